@@ -1,0 +1,51 @@
+#include "core/Logger.h"
+
+#include "core/CoreExceptions.h"
+#include "core/LogMask.h"
+#include "core/LogWriter.h"
+#include "platform/AppPaths.h"
+
+namespace tez {
+
+void Logger::Init() {
+    _logWriter = std::make_unique<LogWriter>(platform::AppPaths::PersistentDataPath());
+    LogWriter* writer = _logWriter.get();
+    _handlerId = platform::EngineLog::AddLogMessageReceived(
+        [writer](const std::string& message, const std::string& stack, platform::LogType type) {
+            writer->ProcessLog(message, stack, type);
+        });
+}
+
+void Logger::Release() {
+    if (!_logWriter) return;
+    platform::EngineLog::RemoveLogMessageReceived(_handlerId);
+    _handlerId = 0;
+    _logWriter->Release();
+    _logWriter.reset();
+}
+
+void Logger::Emit(platform::LogType type, std::string_view message, const std::vector<FormatArg>& argv) {
+    std::string text;
+    if (argv.empty()) {
+        text = LogMask::Mask(message);
+    } else {
+        try {
+            text = LogMask::Mask(TextFormat::Format(message, std::span<const FormatArg>(argv)));
+        } catch (const FormatException&) {
+            // A bad format must not take the caller down: keep the message and its arguments.
+            std::string raw(message);
+            for (const auto& a : argv) raw += " " + a.ToText();
+            text = LogMask::Mask(raw);
+        }
+    }
+    platform::EngineLog::Log(type, text);
+}
+
+void Logger::ResetForTests() {
+    Release();
+    currentLogLevels = LogLevel::DEBUG | LogLevel::INFO | LogLevel::WARNING | LogLevel::ERROR;
+    _debugFilterStr.clear();
+    bugly = false;
+}
+
+}  // namespace tez

@@ -1,0 +1,85 @@
+// The logging facade the whole system calls. Messages are filtered by level bits, formatted
+// ("{0}" placeholders filled from the arguments), cleared of secrets, and handed to the
+// engine's log; after Init the log writer copies every engine message to this run's file.
+// Main thread only, like the engine's log callback.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/LogLevel.h"
+#include "core/LogWriter.h"
+#include "core/TextFormat.h"
+#include "platform/EngineLog.h"
+
+namespace tez {
+
+
+class Logger {
+public:
+    static inline LogLevel currentLogLevels = LogLevel::DEBUG | LogLevel::INFO | LogLevel::WARNING | LogLevel::ERROR;
+    static inline std::set<std::string> _debugFilterStr;
+    // Crash-reporter switch, copied from the app information by the application shell.
+    static inline bool bugly = false;
+
+    // Opens this run's log file under the persistent data folder and listens to the engine's log.
+    static void Init();
+    static void Release();
+    static LogWriter* Writer() { return _logWriter.get(); }
+
+    static bool CanLog(LogLevel type) {
+        return (static_cast<int32_t>(type) & ~static_cast<int32_t>(currentLogLevels)) == 0;
+    }
+
+    template <typename... Args>
+    static void Debug(std::string_view message, const Args&... argv) {
+        if (CanLog(LogLevel::DEBUG)) Emit(platform::LogType::Log, message, Pack(argv...));
+    }
+    template <typename... Args>
+    static void DebugColor(std::string_view message, std::string_view colorStr, const Args&... argv) {
+        if (!CanLog(LogLevel::DEBUG)) return;
+        std::string wrapped = "<color=" + std::string(colorStr) + ">" + std::string(message) + "</color>";
+        Emit(platform::LogType::Log, wrapped, Pack(argv...));
+    }
+    template <typename... Args>
+    static void DebugFilter(std::string_view filter, std::string_view message, const Args&... argv) {
+        if (!CanLog(LogLevel::DEBUG) || !_debugFilterStr.contains(std::string(filter))) return;
+        Emit(platform::LogType::Log, message, Pack(argv...));
+    }
+    template <typename... Args>
+    static void Info(std::string_view message, const Args&... argv) {
+        if (CanLog(LogLevel::INFO)) Emit(platform::LogType::Log, message, Pack(argv...));
+    }
+    template <typename... Args>
+    static void Warning(std::string_view message, const Args&... argv) {
+        if (CanLog(LogLevel::WARNING)) Emit(platform::LogType::Warning, message, Pack(argv...));
+    }
+    template <typename... Args>
+    static void Error(std::string_view message, const Args&... argv) {
+        if (CanLog(LogLevel::ERROR)) Emit(platform::LogType::Error, message, Pack(argv...));
+    }
+    // Writes nothing: only the level check is made when the comparison fails.
+    template <typename... Args>
+    static void Assert(bool comparison, std::string_view /*message*/, const Args&... /*argv*/) {
+        if (!comparison) (void)CanLog(LogLevel::ERROR);
+    }
+    // A crash reporter would take the user id here; there is none.
+    static void SetBuglyInfo(std::string_view /*userId*/) {}
+
+    static void ResetForTests();
+
+private:
+    template <typename... A>
+    static std::vector<FormatArg> Pack(const A&... argv) {
+        return std::vector<FormatArg>{FormatArg(argv)...};
+    }
+    static void Emit(platform::LogType type, std::string_view message, const std::vector<FormatArg>& argv);
+
+    static inline std::unique_ptr<LogWriter> _logWriter;
+    static inline platform::EngineLog::HandlerId _handlerId = 0;
+};
+
+}  // namespace tez
