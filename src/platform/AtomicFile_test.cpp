@@ -22,12 +22,14 @@ size_t FilesIn(const std::string& dir) {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
 }
 
-struct AtomicFileTest : ::testing::Test {
-    void TearDown() override { AtomicFile::ResetForTests(); }
-    test::TempDir dir;
+// Clears the rename hook when a test ends.
+struct HookReset {
+    ~HookReset() { AtomicFile::ResetForTests(); }
 };
 
-TEST_F(AtomicFileTest, WriteReplacesWholeFileWithMode) {
+TEST(AtomicFile, WriteReplacesWholeFileWithMode) {
+    HookReset reset;
+    test::TempDir dir;
     std::string path = dir / "f";
     AtomicFile::Write(path, "a much longer old text");
     AtomicFile::Write(path, "new", 0600);
@@ -38,7 +40,9 @@ TEST_F(AtomicFileTest, WriteReplacesWholeFileWithMode) {
     EXPECT_EQ(FilesIn(dir.Path()), 1u);  // no temporary file left
 }
 
-TEST_F(AtomicFileTest, InterruptedBeforeRenameKeepsOldFile) {
+TEST(AtomicFile, InterruptedBeforeRenameKeepsOldFile) {
+    HookReset reset;
+    test::TempDir dir;
     std::string path = dir / "f";
     AtomicFile::Write(path, "old");
     std::string seenTmp;
@@ -53,13 +57,17 @@ TEST_F(AtomicFileTest, InterruptedBeforeRenameKeepsOldFile) {
     EXPECT_EQ(FilesIn(dir.Path()), 1u);
 }
 
-TEST_F(AtomicFileTest, ErrorsAreThrown) {
+TEST(AtomicFile, ErrorsAreThrown) {
+    HookReset reset;
+    test::TempDir dir;
     EXPECT_THROW(AtomicFile::Write(dir / "missing/f", "x"), std::filesystem::filesystem_error);
     EXPECT_THROW(AtomicFile::Copy(dir / "nope", dir / "to"), std::filesystem::filesystem_error);
     EXPECT_FALSE(std::filesystem::exists(dir / "to"));
 }
 
-TEST_F(AtomicFileTest, CopyReplacesDestination) {
+TEST(AtomicFile, CopyReplacesDestination) {
+    HookReset reset;
+    test::TempDir dir;
     std::string big(200000, 'x');
     big[123456] = 'y';
     AtomicFile::Write(dir / "a", big);

@@ -1,0 +1,26 @@
+#include "app/FileDir.h"
+
+#include <optional>
+
+#include "platform/AppPaths.h"
+
+namespace tez {
+
+namespace {
+std::optional<std::string>& Root() {
+    static std::optional<std::string> root;
+    return root;
+}
+}  // namespace
+
+const std::string& FileDir::PERSISTENT_DATA_PATH_DIR() {
+    auto& root = Root();
+    if (!root) root = platform::AppPaths::PersistentDataPath() + "/";
+    return *root;
+}
+
+void FileDir::ResetForTests() {
+    Root().reset();
+}
+
+}  // namespace tez
