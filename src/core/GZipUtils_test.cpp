@@ -13,7 +13,8 @@ class GZipUtilsTest : public ::testing::Test {
 };
 
 TEST_F(GZipUtilsTest, TextRoundTrips) {
-    for (const std::string& text : std::vector<std::string>{"", "hello", "刘备、关羽、张飞 — 桃园结义 😀", std::string(20000, 'z')}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "hello", "刘备、关羽、张飞 — 桃园结义 😀", std::string(20000, 'z')}) {
         SCOPED_TRACE(text.substr(0, 20));
         const std::string packed = GZipUtils::CompressString(text);
         EXPECT_EQ(GZipUtils::DecompressString(packed), text);

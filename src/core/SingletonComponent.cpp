@@ -1,0 +1,13 @@
+#include "core/SingletonComponent.h"
+
+#include "core/Logger.h"
+
+namespace tez {
+
+platform::SceneObject* SingletonComponentHost::FindOrCreate() {
+    if (platform::SceneObject* host = platform::SceneObject::Find(HostName)) return host;
+    Logger::Error("The host node SingletonComponent did not exist and has been created");
+    return platform::SceneObject::Create(std::string(HostName));
+}
+
+}  // namespace tez
