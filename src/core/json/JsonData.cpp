@@ -1,0 +1,908 @@
+#include "core/json/JsonData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "core/CoreExceptions.h"
+#include "core/Logger.h"
+#include "core/TextFormat.h"
+#include "core/Utf16.h"
+#include "core/json/JsonException.h"
+#include "core/json/JsonWriter.h"
+
+namespace TezJson {
+
+using detail::JsonNode;
+using detail::ObjectStore;
+using tez::ArgumentException;
+using tez::ArgumentOutOfRangeException;
+using tez::InvalidCastException;
+using tez::InvalidOperationException;
+using tez::KeyNotFoundException;
+
+namespace {
+
+constexpr std::size_t kInitialCapacity = 30;
+// Below this many members a linear scan beats hashing; from here on a key index is kept.
+constexpr std::size_t kIndexThreshold = 16;
+// Only a tree that contains itself nests this deep: writing it stops with an error.
+constexpr std::size_t kMaxWriteDepth = 100000;
+
+constexpr const char* kNotDictionary = "Instance of JsonData is not a dictionary";
+constexpr const char* kNotList = "Instance of JsonData is not a list";
+constexpr const char* kNotInitialized = "The JsonData instance has to be initialized first";
+constexpr const char* kIndexRange =
+    "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter "
+    "'index')";
+
+uint64_t HashKey(std::string_view s) noexcept {
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    const char* p = s.data();
+    std::size_t n = s.size();
+    while (n >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+        p += 8;
+        n -= 8;
+    }
+    uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 29);
+}
+
+bool SameText(const JsonString& a, std::string_view b) noexcept {
+    return a.size() == b.size() && (b.empty() || std::memcmp(a.data(), b.data(), b.size()) == 0);
+}
+
+}  // namespace
+
+namespace detail {
+
+// Members in insertion order (the original's map and key list in one). Past kIndexThreshold
+// members an open-addressing index of positions + 1 is built on the first lookup and kept up
+// to date on appends; removals drop it and the next lookup rebuilds it.
+struct ObjectStore {
+    std::vector<JsonMember> members;
+    std::vector<uint32_t> slots;
+
+    int Find(std::string_view key) {
+        const std::size_t n = members.size();
+        if (n < kIndexThreshold) {
+            for (std::size_t i = 0; i < n; ++i)
+                if (SameText(members[i].key, key)) return static_cast<int>(i);
+            return -1;
+        }
+        if (slots.empty()) Rebuild();
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t s = HashKey(key) & mask;; s = (s + 1) & mask) {
+            uint32_t v = slots[s];
+            if (v == 0) return -1;
+            if (SameText(members[v - 1].key, key)) return static_cast<int>(v - 1);
+        }
+    }
+
+    void Append(JsonString key, JsonData value) {
+        members.push_back(JsonMember{std::move(key), std::move(value)});
+        if (slots.empty()) return;
+        if (members.size() * 2 > slots.size()) {
+            Rebuild();
+        } else {
+            Place(members.size() - 1);
+        }
+    }
+
+    void Insert(std::size_t pos, JsonString key, JsonData value) {
+        members.insert(members.begin() + static_cast<std::ptrdiff_t>(pos),
+                       JsonMember{std::move(key), std::move(value)});
+        slots.clear();
+    }
+
+    void EraseAt(std::size_t pos) {
+        members.erase(members.begin() + static_cast<std::ptrdiff_t>(pos));
+        slots.clear();
+    }
+
+    void Clear() {
+        members.clear();
+        slots.clear();
+    }
+
+  private:
+    void Rebuild() {
+        std::size_t cap = 32;
+        while (cap < members.size() * 2) cap *= 2;
+        slots.assign(cap, 0);
+        for (std::size_t i = 0; i < members.size(); ++i) Place(i);
+    }
+    void Place(std::size_t i) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t s = HashKey(members[i].key.View()) & mask;
+        while (slots[s] != 0) s = (s + 1) & mask;
+        slots[s] = static_cast<uint32_t>(i + 1);
+    }
+};
+
+// Frees the node and, without recursion, every node that only it kept alive: a long chain
+// of nested values must not exhaust the stack.
+void DestroyNode(JsonNode* node) noexcept {
+    thread_local std::vector<JsonNode*> pending;
+    thread_local bool draining = false;
+    auto free_one = [](JsonNode* n) {
+        auto drop = [](JsonData& child) {
+            JsonNode* c = child.node_;
+            child.node_ = nullptr;
+            if (c && --c->refs == 0) {
+                if (c->inst_object || c->inst_array) {
+                    pending.push_back(c);
+                } else {
+                    delete c;
+                }
+            }
+        };
+        if (n->inst_object) {
+            for (JsonMember& m : n->inst_object->members) drop(m.value);
+            delete n->inst_object;
+        }
+        if (n->inst_array) {
+            for (JsonData& e : *n->inst_array) drop(e);
+            delete n->inst_array;
+        }
+        delete n;
+    };
+    if (!node->inst_object && !node->inst_array) {
+        delete node;
+        return;
+    }
+    if (draining) {
+        pending.push_back(node);
+        return;
+    }
+    draining = true;
+    free_one(node);
+    while (!pending.empty()) {
+        JsonNode* n = pending.back();
+        pending.pop_back();
+        free_one(n);
+    }
+    draining = false;
+}
+
+}  // namespace detail
+
+// Internal access to the node for the helpers below.
+class JsonDataAccess {
+  public:
+    static JsonNode* Node(const JsonData& d) { return d.Node(); }
+    static JsonNode* Raw(const JsonData& d) { return JsonData::NodeOf(d); }
+    static JsonData Adopt(JsonNode* n) { return JsonData(n); }
+};
+
+namespace {
+
+ObjectStore& EnsureDictionary(JsonNode* n) {
+    if (n->type == JsonType::Object) return *n->inst_object;
+    if (n->type != JsonType::None) throw InvalidOperationException(kNotDictionary);
+    n->type = JsonType::Object;
+    if (n->inst_object) {
+        n->inst_object->Clear();
+    } else {
+        n->inst_object = new ObjectStore;
+        n->inst_object->members.reserve(kInitialCapacity);
+    }
+    return *n->inst_object;
+}
+
+std::vector<JsonData>& EnsureList(JsonNode* n) {
+    if (n->type == JsonType::Array) return *n->inst_array;
+    if (n->type != JsonType::None) throw InvalidOperationException(kNotList);
+    n->type = JsonType::Array;
+    if (n->inst_array) {
+        n->inst_array->clear();
+    } else {
+        n->inst_array = new std::vector<JsonData>;
+        n->inst_array->reserve(kInitialCapacity);
+    }
+    return *n->inst_array;
+}
+
+void EnsureCollection(const JsonNode* n) {
+    if (n->type != JsonType::Object && n->type != JsonType::Array)
+        throw InvalidOperationException(kNotInitialized);
+}
+
+void CheckIndex(int index, std::size_t size) {
+    if (index < 0 || static_cast<std::size_t>(index) >= size) throw ArgumentOutOfRangeException(kIndexRange);
+}
+
+// Keyed write on an Object: an existing key keeps its position.
+void StoreMember(ObjectStore& store, std::string_view key, JsonData value) {
+    int pos = store.Find(key);
+    if (pos >= 0) {
+        store.members[static_cast<std::size_t>(pos)].value = std::move(value);
+    } else {
+        store.Append(JsonString(key), std::move(value));
+    }
+}
+
+// C# casts of a double: truncation toward zero; NaN gives 0 and values past the range saturate.
+int32_t TruncToInt(double v) {
+    if (v != v) return 0;
+    if (v >= 2147483648.0) return INT32_MAX;
+    if (v <= -2147483649.0) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+int64_t TruncToLong(double v) {
+    if (v != v) return 0;
+    if (v >= 9223372036854775808.0) return INT64_MAX;
+    if (v < -9223372036854775808.0) return INT64_MIN;
+    return static_cast<int64_t>(v);
+}
+
+bool IsWhite(char c) {
+    return c == ' ' || (c >= 9 && c <= 13);
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsWhite(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsWhite(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Drops one leading '+' when a digit or a '.' follows (from_chars takes no '+').
+bool StripPlus(std::string_view& s) {
+    if (s.empty() || s.front() != '+') return true;
+    s.remove_prefix(1);
+    return !s.empty() && s.front() != '-' && s.front() != '+';
+}
+
+// Decimal integer with surrounding white space and a leading sign; false when it does not parse
+// or does not fit.
+bool ParseInt(std::string_view text, int32_t& out) {
+    std::string_view s = Trim(text);
+    if (!StripPlus(s) || s.empty()) return false;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+// A decimal text past the double range: like the original's parser, overflow gives an
+// infinity and underflow zero, told apart by the order of magnitude.
+double OutOfRange(std::string_view s) {
+    bool negative = s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    std::size_t e = s.find_first_of("eE");
+    std::string_view mantissa = s.substr(0, e);
+    int64_t order = 0;
+    if (e != std::string_view::npos) {
+        std::string_view exp = s.substr(e + 1);
+        if (!exp.empty() && exp.front() == '+') exp.remove_prefix(1);
+        auto r = std::from_chars(exp.data(), exp.data() + exp.size(), order);
+        if (r.ec != std::errc()) order = (!exp.empty() && exp.front() == '-') ? INT32_MIN : INT32_MAX;
+    }
+    std::size_t dot = mantissa.find('.');
+    std::string_view whole = mantissa.substr(0, dot);
+    std::size_t firstWhole = whole.find_first_not_of('0');
+    if (firstWhole != std::string_view::npos) {
+        order += static_cast<int64_t>(whole.size() - firstWhole);
+    } else if (dot != std::string_view::npos) {
+        std::string_view frac = mantissa.substr(dot + 1);
+        order -= static_cast<int64_t>(std::min(frac.find_first_not_of('0'), frac.size()));
+    }
+    double v = order > 0 ? HUGE_VAL : 0.0;
+    return negative ? -v : v;
+}
+
+double ParseDouble(std::string_view text) {
+    std::string_view s = Trim(text);
+    double v = 0;
+    if (StripPlus(s) && !s.empty()) {
+        auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (r.ec == std::errc() && r.ptr == s.data() + s.size()) return v;
+        if (r.ec == std::errc::result_out_of_range && r.ptr == s.data() + s.size()) return OutOfRange(s);
+    }
+    throw tez::FormatException("Input string was not in a correct format.");
+}
+
+// The tree walk behind both ToJson forms, without recursion. A None value at the top writes
+// nothing (its text then reads back as None); inside a container it writes null, so the text
+// stays valid JSON.
+void WriteTree(JsonNode* root, JsonWriter& writer) {
+    struct Frame {
+        JsonNode* node;
+        std::size_t next;
+    };
+    std::vector<Frame> stack;
+    auto scalar = [&writer](JsonNode* n) {
+        if (!n) {
+            writer.Write(static_cast<const char*>(nullptr));
+            return true;
+        }
+        switch (n->type) {
+            case JsonType::String:
+                writer.Write(n->inst_string);
+                return true;
+            case JsonType::Boolean:
+                writer.Write(n->inst_boolean);
+                return true;
+            case JsonType::Double:
+                writer.Write(n->inst_double);
+                return true;
+            case JsonType::Int:
+                writer.Write(n->inst_int);
+                return true;
+            case JsonType::Long:
+                writer.Write(n->inst_long);
+                return true;
+            case JsonType::None:
+                writer.Write(static_cast<const char*>(nullptr));
+                return true;
+            default:
+                return false;
+        }
+    };
+    auto open = [&](JsonNode* n) {
+        if (stack.size() >= kMaxWriteDepth)
+            throw JsonException("Max allowed object depth reached while trying to export from type JsonData");
+        if (n->type == JsonType::Array) {
+            writer.WriteArrayStart();
+        } else {
+            writer.WriteObjectStart();
+        }
+        stack.push_back(Frame{n, 0});
+    };
+    if (root->type == JsonType::None) return;
+    if (scalar(root)) return;
+    open(root);
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        JsonNode* n = f.node;
+        JsonNode* child;
+        if (n->type == JsonType::Array) {
+            auto& elems = *n->inst_array;
+            if (f.next == elems.size()) {
+                writer.WriteArrayEnd();
+                stack.pop_back();
+                continue;
+            }
+            child = JsonDataAccess::Raw(elems[f.next++]);
+        } else {
+            auto& members = n->inst_object->members;
+            if (f.next == members.size()) {
+                writer.WriteObjectEnd();
+                stack.pop_back();
+                continue;
+            }
+            const JsonMember& m = members[f.next++];
+            writer.WritePropertyName(m.key.View());
+            child = JsonDataAccess::Raw(m.value);
+        }
+        if (!scalar(child)) open(child);
+    }
+}
+
+}  // namespace
+
+// ---- construction
+
+JsonData::JsonData() : node_(new JsonNode) {}
+
+JsonData::JsonData(JsonType type) : node_(new JsonNode) {
+    SetJsonType(type);
+}
+
+JsonData::JsonData(double v) : node_(new JsonNode) {
+    node_->type = JsonType::Double;
+    node_->inst_double = v;
+}
+
+JsonData::JsonData(const char* str) : node_(new JsonNode) {
+    node_->type = JsonType::String;
+    if (str) node_->inst_string = JsonString(std::string_view(str));
+}
+
+JsonData::JsonData(std::string_view str) : node_(new JsonNode) {
+    node_->type = JsonType::String;
+    node_->inst_string = JsonString(str);
+}
+
+JsonData::JsonData(JsonString str) : node_(new JsonNode) {
+    node_->type = JsonType::String;
+    node_->inst_string = std::move(str);
+}
+
+JsonData JsonData::WrapText(std::string_view text) {
+    // At most 10 UTF-16 units: 10 bytes always are, more than 40 never.
+    bool shortText = text.size() <= 10 || (text.size() <= 40 && tez::Utf16::Length(text) <= 10);
+    return JsonData(shortText ? JsonString::Intern(text) : JsonString(text));
+}
+
+void JsonData::ThrowUnwrappable() {
+    throw ArgumentException("Unable to wrap the given object with JsonData");
+}
+
+void JsonData::ThrowAbsent() {
+    throw InvalidOperationException("Object reference not set to an instance of an object.");
+}
+
+// ---- kind and shape
+
+void JsonData::SetJsonType(JsonType type) {
+    JsonNode* n = Node();
+    if (n->type == type) return;
+    switch (type) {
+        case JsonType::Object:
+            if (n->inst_object) {
+                n->inst_object->Clear();
+            } else {
+                n->inst_object = new ObjectStore;
+                n->inst_object->members.reserve(kInitialCapacity);
+            }
+            break;
+        case JsonType::Array:
+            if (n->inst_array) {
+                n->inst_array->clear();
+            } else {
+                n->inst_array = new std::vector<JsonData>;
+                n->inst_array->reserve(kInitialCapacity);
+            }
+            break;
+        case JsonType::String:
+            n->inst_string = JsonString();
+            break;
+        case JsonType::Int:
+            n->inst_int = 0;
+            break;
+        case JsonType::Long:
+            n->inst_long = 0;
+            break;
+        case JsonType::Double:
+            n->inst_double = 0;
+            break;
+        case JsonType::Boolean:
+            n->inst_boolean = false;
+            break;
+        case JsonType::None:
+            break;
+    }
+    n->type = type;
+}
+
+int JsonData::Count() const {
+    JsonNode* n = Node();
+    EnsureCollection(n);
+    return static_cast<int>(n->type == JsonType::Array ? n->inst_array->size()
+                                                       : n->inst_object->members.size());
+}
+
+JsonKeyView JsonData::Keys() const {
+    return JsonKeyView(Members());
+}
+
+std::vector<JsonData> JsonData::Values() const {
+    std::vector<JsonData> values;
+    for (const JsonMember& m : Members()) values.push_back(m.value);
+    return values;
+}
+
+std::span<const JsonMember> JsonData::Members() const {
+    return EnsureDictionary(Node()).members;
+}
+
+std::span<const JsonData> JsonData::Elements() const {
+    return EnsureList(Node());
+}
+
+bool JsonData::ContainsKey(std::string_view key) const {
+    return EnsureDictionary(Node()).Find(key) >= 0;
+}
+
+// ---- keyed and positional access
+
+JsonData JsonData::operator[](std::string_view prop_name) const {
+    ObjectStore& store = EnsureDictionary(Node());
+    int pos = store.Find(prop_name);
+    if (pos < 0)
+        throw KeyNotFoundException("The given key '" + std::string(prop_name) +
+                                   "' was not present in the dictionary.");
+    return store.members[static_cast<std::size_t>(pos)].value;
+}
+
+JsonData JsonData::operator[](int index) const {
+    JsonNode* n = Node();
+    EnsureCollection(n);
+    if (n->type == JsonType::Array) {
+        CheckIndex(index, n->inst_array->size());
+        return (*n->inst_array)[static_cast<std::size_t>(index)];
+    }
+    CheckIndex(index, n->inst_object->members.size());
+    return n->inst_object->members[static_cast<std::size_t>(index)].value;
+}
+
+void JsonData::SetJsonData(std::string_view key, JsonData value) {
+    StoreMember(EnsureDictionary(Node()), key, std::move(value));
+}
+
+void JsonData::SetJsonData(int key, JsonData value) {
+    JsonNode* n = Node();
+    EnsureCollection(n);
+    if (n->type == JsonType::Array) {
+        CheckIndex(key, n->inst_array->size());
+        (*n->inst_array)[static_cast<std::size_t>(key)] = std::move(value);
+        return;
+    }
+    CheckIndex(key, n->inst_object->members.size());
+    n->inst_object->members[static_cast<std::size_t>(key)].value = std::move(value);
+}
+
+// ---- array building and collection adapters
+
+int JsonData::AddJsonData(JsonData value) {
+    auto& list = EnsureList(Node());
+    list.push_back(std::move(value));
+    return static_cast<int>(list.size()) - 1;
+}
+
+int JsonData::IndexOf(const JsonData& value) const {
+    const auto& list = EnsureList(Node());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const JsonData& e = list[i];
+        if (e.IsNull() ? value.IsNull() : e.Equals(value)) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool JsonData::Contains(const JsonData& value) const {
+    return IndexOf(value) >= 0;
+}
+
+void JsonData::Insert(int index, JsonData value) {
+    auto& list = EnsureList(Node());
+    if (index < 0 || static_cast<std::size_t>(index) > list.size())
+        throw ArgumentOutOfRangeException(kIndexRange);
+    list.insert(list.begin() + index, std::move(value));
+}
+
+void JsonData::RemoveAt(int index) {
+    JsonNode* n = Node();
+    if (n->type == JsonType::Object) {
+        CheckIndex(index, n->inst_object->members.size());
+        n->inst_object->EraseAt(static_cast<std::size_t>(index));
+        return;
+    }
+    auto& list = EnsureList(n);
+    CheckIndex(index, list.size());
+    list.erase(list.begin() + index);
+}
+
+void JsonData::Insert(int idx, std::string_view key, JsonData value) {
+    ObjectStore& store = EnsureDictionary(Node());
+    int pos = store.Find(key);
+    std::size_t size = store.members.size() - (pos >= 0 ? 1 : 0);
+    if (idx < 0 || static_cast<std::size_t>(idx) > size) throw ArgumentOutOfRangeException(kIndexRange);
+    JsonString keyText = pos >= 0 ? store.members[static_cast<std::size_t>(pos)].key : JsonString(key);
+    if (pos >= 0) store.EraseAt(static_cast<std::size_t>(pos));
+    store.Insert(static_cast<std::size_t>(idx), std::move(keyText), std::move(value));
+}
+
+void JsonData::Add(std::string_view key, JsonData value) {
+    ObjectStore& store = EnsureDictionary(Node());
+    if (store.Find(key) >= 0)
+        throw ArgumentException("An item with the same key has already been added. Key: " + std::string(key));
+    store.Append(JsonString(key), std::move(value));
+}
+
+// ---- conversions
+
+int32_t JsonData::ToInt() const {
+    JsonNode* n = Node();
+    switch (n->type) {
+        case JsonType::Int:
+            return n->inst_int;
+        case JsonType::Long:
+            return static_cast<int32_t>(static_cast<uint32_t>(n->inst_long));
+        case JsonType::Double:
+            return TruncToInt(n->inst_double);
+        default:
+            throw InvalidCastException("Instance of JsonData doesn't hold an int");
+    }
+}
+
+int64_t JsonData::ToLong() const {
+    JsonNode* n = Node();
+    switch (n->type) {
+        case JsonType::Int:
+            return n->inst_int;
+        case JsonType::Long:
+            return n->inst_long;
+        case JsonType::Double:
+            return TruncToLong(n->inst_double);
+        default:
+            throw InvalidCastException("Instance of JsonData doesn't hold a long");
+    }
+}
+
+double JsonData::ToDouble() const {
+    JsonNode* n = Node();
+    switch (n->type) {
+        case JsonType::Int:
+            return n->inst_int;
+        case JsonType::Double:
+            return n->inst_double;
+        case JsonType::String:
+            return ParseDouble(n->inst_string.View());
+        default:
+            throw InvalidCastException("Instance of JsonData doesn't hold a double");
+    }
+}
+
+float JsonData::ToFloat() const {
+    return static_cast<float>(ToDouble());
+}
+
+bool JsonData::ToBool() const {
+    JsonNode* n = Node();
+    if (n->type != JsonType::Boolean)
+        throw InvalidCastException("Instance of JsonData doesn't hold a boolean");
+    return n->inst_boolean;
+}
+
+std::string JsonData::ToText() const {
+    if (!node_) return std::string();
+    if (node_->type != JsonType::String)
+        throw InvalidCastException("Instance of JsonData doesn't hold a string:" + ToJson());
+    return node_->inst_string.str();
+}
+
+int32_t JsonData::GetInt(int32_t _defVal) const {
+    JsonNode* n = Node();
+    switch (n->type) {
+        case JsonType::Int:
+        case JsonType::Long:
+        case JsonType::Double:
+            return ToInt();
+        case JsonType::String: {
+            int32_t v = 0;
+            return ParseInt(n->inst_string.View(), v) ? v : 0;
+        }
+        default:
+            return _defVal;
+    }
+}
+
+// ---- strict getters and setters
+
+bool JsonData::GetBoolean() const {
+    JsonNode* n = Node();
+    if (n->type != JsonType::Boolean)
+        throw InvalidOperationException("JsonData instance doesn't hold a boolean");
+    return n->inst_boolean;
+}
+
+double JsonData::GetDouble() const {
+    JsonNode* n = Node();
+    if (n->type != JsonType::Double)
+        throw InvalidOperationException("JsonData instance doesn't hold a double");
+    return n->inst_double;
+}
+
+int32_t JsonData::GetInt() const {
+    JsonNode* n = Node();
+    if (n->type != JsonType::Int) throw InvalidOperationException("JsonData instance doesn't hold an int");
+    return n->inst_int;
+}
+
+int64_t JsonData::GetLong() const {
+    JsonNode* n = Node();
+    if (n->type != JsonType::Long) throw InvalidOperationException("JsonData instance doesn't hold a long");
+    return n->inst_long;
+}
+
+const JsonString& JsonData::GetString() const {
+    JsonNode* n = Node();
+    if (n->type != JsonType::String)
+        throw InvalidOperationException("JsonData instance doesn't hold a string");
+    return n->inst_string;
+}
+
+void JsonData::SetBoolean(bool val) {
+    JsonNode* n = Node();
+    n->type = JsonType::Boolean;
+    n->inst_boolean = val;
+}
+
+void JsonData::SetDouble(double val) {
+    JsonNode* n = Node();
+    n->type = JsonType::Double;
+    n->inst_double = val;
+}
+
+void JsonData::SetInt(int32_t val) {
+    JsonNode* n = Node();
+    n->type = JsonType::Int;
+    n->inst_int = val;
+}
+
+void JsonData::SetLong(int64_t val) {
+    JsonNode* n = Node();
+    n->type = JsonType::Long;
+    n->inst_long = val;
+}
+
+void JsonData::SetString(std::string_view val) {
+    SetString(JsonString(val));
+}
+
+void JsonData::SetString(const JsonString& val) {
+    JsonNode* n = Node();
+    n->type = JsonType::String;
+    n->inst_string = val;
+}
+
+// ---- texts
+
+std::string JsonData::ToString() const {
+    JsonNode* n = Node();
+    switch (n->type) {
+        case JsonType::Object:
+            return "JsonData object";
+        case JsonType::Array:
+            return "JsonData array";
+        case JsonType::String:
+            return n->inst_string.str();
+        case JsonType::Int:
+            return std::to_string(n->inst_int);
+        case JsonType::Long:
+            return std::to_string(n->inst_long);
+        case JsonType::Double:
+            return tez::TextFormat::DoubleToText(n->inst_double);
+        case JsonType::Boolean:
+            return n->inst_boolean ? "True" : "False";
+        case JsonType::None:
+            break;
+    }
+    return "Uninitialized JsonData";
+}
+
+std::string JsonData::ToJson() const {
+    JsonNode* n = Node();
+    JsonWriter writer;
+    writer.Validate(false);
+    WriteTree(n, writer);
+    return writer.ToString();
+}
+
+void JsonData::ToJson(JsonWriter& writer) const {
+    JsonNode* n = Node();
+    struct Restore {
+        JsonWriter& w;
+        bool was;
+        ~Restore() { w.Validate(was); }
+    } restore{writer, writer.Validate()};
+    writer.Validate(false);
+    WriteTree(n, writer);
+}
+
+// ---- removal and clearing
+
+bool JsonData::Remove(std::string_view key) {
+    JsonNode* n = Node();
+    if (n->type == JsonType::Object) {
+        int pos = n->inst_object->Find(key);
+        if (pos < 0) throw KeyNotFoundException("The specified key was not found in the JsonData object.");
+        n->inst_object->EraseAt(static_cast<std::size_t>(pos));
+        return true;
+    }
+    if (n->type == JsonType::Array) return Remove(JsonData(key));
+    throw InvalidOperationException("Instance of JsonData is not an object or a list.");
+}
+
+bool JsonData::Remove(const JsonData& value) {
+    JsonNode* n = Node();
+    if (n->type == JsonType::Object)
+        throw InvalidCastException("Unable to cast object of type 'JsonData' to type 'String'.");
+    if (n->type != JsonType::Array)
+        throw InvalidOperationException("Instance of JsonData is not an object or a list.");
+    int pos = IndexOf(value);
+    if (pos < 0) return false;
+    n->inst_array->erase(n->inst_array->begin() + pos);
+    return true;
+}
+
+void JsonData::Clear() {
+    JsonNode* n = Node();
+    if (n->noClear) {
+        tez::Logger::Error("禁止释放标记！！！！");
+        return;
+    }
+    if (n->type == JsonType::Object) {
+        n->inst_object->Clear();
+    } else if (n->type == JsonType::Array) {
+        n->inst_array->clear();
+    }
+}
+
+void JsonData::ClearForceNoClear() {
+    JsonNode* n = Node();
+    if (n->noClear) {
+        n->noClear = false;
+    } else {
+        tez::Logger::Error("没有noClear标记，使用Clear方法释放！！！！");
+    }
+    Clear();
+}
+
+void JsonData::SetNoClear(bool noClearBol, int level) {
+    JsonNode* n = Node();
+    if (level >= 1) n->noClear = noClearBol;
+}
+
+// ---- equality
+
+bool JsonData::Equals(const JsonData& x) const {
+    JsonNode* a = Node();
+    JsonNode* b = x.node_;
+    if (!b) return false;
+    if (a->type != b->type) {
+        if (a->type == JsonType::Int && b->type == JsonType::Long) return b->inst_long == a->inst_int;
+        if (a->type == JsonType::Long && b->type == JsonType::Int) return a->inst_long == b->inst_int;
+        return false;
+    }
+    switch (a->type) {
+        case JsonType::None:
+            return true;
+        case JsonType::Object:
+        case JsonType::Array:
+            return a == b;
+        case JsonType::String:
+            return a->inst_string == b->inst_string;
+        case JsonType::Int:
+            return a->inst_int == b->inst_int;
+        case JsonType::Long:
+            return a->inst_long == b->inst_long;
+        // As the original's double equality: NaN equals NaN.
+        case JsonType::Double:
+            return a->inst_double == b->inst_double ||
+                   (std::isnan(a->inst_double) && std::isnan(b->inst_double));
+        case JsonType::Boolean:
+            return a->inst_boolean == b->inst_boolean;
+    }
+    return false;
+}
+
+// ---- builder API
+
+JsonData JsonData::NewObject() {
+    auto* n = new JsonNode;
+    n->type = JsonType::Object;
+    n->inst_object = new ObjectStore;
+    return JsonData(n);
+}
+
+JsonData JsonData::NewArray() {
+    auto* n = new JsonNode;
+    n->type = JsonType::Array;
+    n->inst_array = new std::vector<JsonData>;
+    return JsonData(n);
+}
+
+void JsonData::BuildMember(JsonString key, JsonData value) {
+    ObjectStore& store = *node_->inst_object;
+    int pos = store.Find(key.View());
+    if (pos >= 0) {
+        store.members[static_cast<std::size_t>(pos)].value = std::move(value);
+    } else {
+        store.Append(std::move(key), std::move(value));
+    }
+}
+
+void JsonData::BuildElement(JsonData value) {
+    node_->inst_array->push_back(std::move(value));
+}
+
+}  // namespace TezJson

@@ -1,0 +1,424 @@
+// JsonData: the one dynamic JSON value of the system, a handle to a shared, reference-counted
+// node. Copying a handle shares the value (no copy, no allocation); a default-constructed
+// JsonData is a new value of kind None, JsonData(nullptr) is the absent value (JSON null).
+// A tree is used by one thread at a time (counts are not atomic): hand a tree to another
+// thread only through a synchronised queue. A tree that contains itself is never freed.
+//
+// Builder API for the reader (no shape checks per member): NewObject() / NewArray() make an
+// empty container value; BuildMember(key, value) is the keyed write with an already shared key
+// instance (a repeated key replaces in place); BuildElement(value) appends to an array.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/json/JsonString.h"
+#include "core/json/JsonType.h"
+
+namespace TezJson {
+
+class JsonData;
+class JsonWriter;
+struct JsonMember;
+class JsonKeyView;
+
+namespace detail {
+
+struct ObjectStore;
+
+// The shared value. Containers are kept across kind changes and reused.
+struct JsonNode {
+    uint32_t refs = 1;
+    JsonType type = JsonType::None;
+    bool noClear = false;
+    union {
+        bool inst_boolean;
+        int32_t inst_int;
+        int64_t inst_long = 0;
+        double inst_double;
+    };
+    JsonString inst_string;
+    // inst_object and object_list in one: members in insertion order, with a lazy key index.
+    ObjectStore* inst_object = nullptr;
+    std::vector<JsonData>* inst_array = nullptr;
+};
+
+void DestroyNode(JsonNode* node) noexcept;
+
+template <class T>
+concept TextLike = std::same_as<std::remove_cvref_t<T>, std::string> ||
+                   std::same_as<std::remove_cvref_t<T>, std::string_view> || std::same_as < std::decay_t<T>,
+const char* > || std::same_as<std::decay_t<T>, char*>;
+
+template <class T>
+concept JsonInteger = std::integral<T> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
+                      !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
+
+}  // namespace detail
+
+class JsonData {
+  public:
+    // ---- construction (the implicit ones are the value conversions of bool, numbers and text)
+    JsonData();
+    JsonData(std::nullptr_t) noexcept {}
+    explicit JsonData(JsonType type);
+    // bool gives Boolean; integers up to 32 bits give Int, wider ones Long (uint64 gives Double).
+    template <detail::JsonInteger T>
+    JsonData(T v);
+    JsonData(double v);
+    JsonData(float v) : JsonData(static_cast<double>(v)) {}
+    // String holding the text unchanged, never interned; a null pointer stores a null text.
+    JsonData(const char* str);
+    JsonData(std::string_view str);
+    JsonData(const std::string& str) : JsonData(std::string_view(str)) {}
+    // String holding this very text instance.
+    JsonData(JsonString str);
+
+    // JsonData(object) of the original: bool, int, long, double, float (as Double) and text
+    // (interned when at most 10 UTF-16 units); a null text raises ArgumentException
+    // "Unable to wrap the given object with JsonData".
+    template <class T>
+    static JsonData Wrap(const T& obj);
+    // null stays null, a JsonData is returned itself, anything else goes through Wrap.
+    template <class T>
+    static JsonData ToJsonData(T&& obj);
+
+    JsonData(const JsonData& other) noexcept : node_(other.node_) {
+        if (node_) ++node_->refs;
+    }
+    JsonData(JsonData&& other) noexcept : node_(other.node_) { other.node_ = nullptr; }
+    // Lvalues only: `js["k"] = v` on a returned handle would silently do nothing.
+    JsonData& operator=(const JsonData& other) & noexcept {
+        if (other.node_) ++other.node_->refs;
+        Release();
+        node_ = other.node_;
+        return *this;
+    }
+    JsonData& operator=(JsonData&& other) & noexcept {
+        if (this != &other) {
+            Release();
+            node_ = other.node_;
+            other.node_ = nullptr;
+        }
+        return *this;
+    }
+    ~JsonData() { Release(); }
+
+    // ---- identity (the platform-level equality: same value, not same content)
+    bool IsNull() const noexcept { return node_ == nullptr; }
+    explicit operator bool() const noexcept { return node_ != nullptr; }
+    friend bool operator==(const JsonData& a, const JsonData& b) noexcept { return a.node_ == b.node_; }
+    friend bool operator==(const JsonData& a, std::nullptr_t) noexcept { return a.node_ == nullptr; }
+    const void* Identity() const noexcept { return node_; }
+
+    // ---- kind tests and shape (every call on an absent value raises InvalidOperationException)
+    bool IsArray() const { return Node()->type == JsonType::Array; }
+    bool IsBoolean() const { return Node()->type == JsonType::Boolean; }
+    bool IsDouble() const { return Node()->type == JsonType::Double; }
+    bool IsInt() const { return Node()->type == JsonType::Int; }
+    bool IsLong() const { return Node()->type == JsonType::Long; }
+    bool IsObject() const { return Node()->type == JsonType::Object; }
+    bool IsString() const { return Node()->type == JsonType::String; }
+    JsonType GetJsonType() const { return Node()->type; }
+    void SetJsonType(JsonType type);
+
+    // Members of an Object or elements of an Array; other kinds raise.
+    int Count() const;
+    // The keys in insertion order (None becomes an empty Object first).
+    JsonKeyView Keys() const;
+    // The values in key order, as a new list.
+    std::vector<JsonData> Values() const;
+    // The members in insertion order (None becomes an empty Object first). The span is valid
+    // until the object is next changed.
+    std::span<const JsonMember> Members() const;
+    // The elements of an Array (None becomes an empty Array first); valid until the next change.
+    std::span<const JsonData> Elements() const;
+    bool ContainsKey(std::string_view key) const;
+
+    // ---- keyed and positional access
+    // Reads; a missing key raises KeyNotFoundException, a bad index ArgumentOutOfRangeException.
+    JsonData operator[](std::string_view prop_name) const;
+    JsonData operator[](int index) const;
+    JsonData Get(int index) const { return (*this)[index]; }
+    JsonData Get(std::string_view key) const { return (*this)[key]; }
+    // Writes: the keyed write keeps an existing key's position; the positional write replaces
+    // the element (Array) or the value of the index-th key (Object). The value is stored itself.
+    void SetJsonData(std::string_view key, JsonData value);
+    void SetJsonData(int key, JsonData value);
+    // Stores ToJsonData(value) under the key and returns the stored child.
+    template <class V>
+    JsonData AddThis(std::string_view key, V&& value);
+
+    // ---- typed setters: Wrap of the value through the keyed or positional write
+    void SetInt(std::string_view key, int32_t value) { SetJsonData(key, Wrap(value)); }
+    void SetInt64(std::string_view key, int64_t value) { SetJsonData(key, Wrap(value)); }
+    void SetDouble(std::string_view key, double value) { SetJsonData(key, Wrap(value)); }
+    void SetBool(std::string_view key, bool value) { SetJsonData(key, Wrap(value)); }
+    void SetString(std::string_view key, std::string_view value) { SetJsonData(key, Wrap(value)); }
+    void SetString(std::string_view key, const char* value) { SetJsonData(key, Wrap(value)); }
+    void SetString(std::string_view key, const JsonString& value) { SetJsonData(key, Wrap(value)); }
+    void SetInt(int key, int32_t value) { SetJsonData(key, Wrap(value)); }
+    void SetInt64(int key, int64_t value) { SetJsonData(key, Wrap(value)); }
+    void SetDouble(int key, double value) { SetJsonData(key, Wrap(value)); }
+    void SetBool(int key, bool value) { SetJsonData(key, Wrap(value)); }
+    void SetString(int key, std::string_view value) { SetJsonData(key, Wrap(value)); }
+    void SetString(int key, const char* value) { SetJsonData(key, Wrap(value)); }
+    void SetString(int key, const JsonString& value) { SetJsonData(key, Wrap(value)); }
+    template <class T>
+    void Set(std::string_view key, const T& value) {
+        SetJsonData(key, Wrap(value));
+    }
+    template <class T>
+    void Set(int key, const T& value) {
+        SetJsonData(key, Wrap(value));
+    }
+
+    // ---- array building (None becomes an empty Array; other kinds raise); each returns the index
+    template <class T>
+    int Add(T&& value) {
+        return AddJsonData(ToJsonData(std::forward<T>(value)));
+    }
+    int AddJsonData(JsonData value);
+    int AddInt(int32_t value) { return AddJsonData(Wrap(value)); }
+    int AddInt64(int64_t value) { return AddJsonData(Wrap(value)); }
+    int AddDouble(double value) { return AddJsonData(Wrap(value)); }
+    int AddBool(bool value) { return AddJsonData(Wrap(value)); }
+    int AddString(std::string_view value) { return AddJsonData(Wrap(value)); }
+    int AddString(const char* value) { return AddJsonData(Wrap(value)); }
+    int AddString(const JsonString& value) { return AddJsonData(Wrap(value)); }
+
+    // ---- collection adapters
+    // List protocol (list shape): membership by Equals, insertion, removal by position. On an
+    // Object, RemoveAt removes the index-th member (ordered-dictionary protocol).
+    bool Contains(const JsonData& value) const;
+    int IndexOf(const JsonData& value) const;
+    void Insert(int index, JsonData value);
+    void RemoveAt(int index);
+    // Ordered-dictionary insert: stores the value under the key and puts the key at `idx`, once.
+    void Insert(int idx, std::string_view key, JsonData value);
+    // Dictionary add: a repeated key raises ArgumentException.
+    void Add(std::string_view key, JsonData value);
+
+    // ---- readers and conversions
+    // Explicit conversions; the value must be present (ToText alone accepts an absent value).
+    int32_t ToInt() const;
+    int64_t ToLong() const;
+    double ToDouble() const;
+    float ToFloat() const;
+    bool ToBool() const;
+    std::string ToText() const;
+    // Int as is, Long's low 32 bits, Double truncated, String parsed (0 when it does not parse),
+    // `_defVal` for the other kinds.
+    int32_t GetInt(int32_t _defVal) const;
+
+    // Strict getters: the payload when the kind matches exactly, else InvalidOperationException.
+    bool GetBoolean() const;
+    double GetDouble() const;
+    int32_t GetInt() const;
+    int64_t GetLong() const;
+    // The text instance itself; valid while this value holds it.
+    const JsonString& GetString() const;
+    // Setters of the kind and the payload (old containers are kept).
+    void SetBoolean(bool val);
+    void SetDouble(double val);
+    void SetInt(int32_t val);
+    void SetLong(int64_t val);
+    void SetString(std::string_view val);
+    void SetString(const JsonString& val);
+
+    std::string ToString() const;
+    // Compact JSON text; a value of kind None at the top gives the empty text.
+    std::string ToJson() const;
+    // Writes into the writer with its validation off for the walk.
+    void ToJson(JsonWriter& writer) const;
+
+    // ---- removal, clearing and the no-clear mark
+    bool Remove(std::string_view key);
+    bool Remove(const char* key) { return Remove(std::string_view(key ? key : "")); }
+    bool Remove(const std::string& key) { return Remove(std::string_view(key)); }
+    bool Remove(const JsonString& key) { return Remove(key.View()); }
+    bool Remove(const JsonData& value);
+    void Clear();
+    void ClearForceNoClear();
+    void SetNoClear(bool noClearBol, int level);
+    bool& noClear() const { return Node()->noClear; }
+
+    // Value equality: Int and Long compare by number; Object and Array only by identity.
+    bool Equals(const JsonData& x) const;
+
+    // ---- builder API (see the top of this file)
+    static JsonData NewObject();
+    static JsonData NewArray();
+    void BuildMember(JsonString key, JsonData value);
+    void BuildElement(JsonData value);
+
+  private:
+    explicit JsonData(detail::JsonNode* node) noexcept : node_(node) {}
+    static JsonData WrapText(std::string_view text);
+    [[noreturn]] static void ThrowUnwrappable();
+    [[noreturn]] static void ThrowAbsent();
+
+    detail::JsonNode* Node() const {
+        if (!node_) ThrowAbsent();
+        return node_;
+    }
+    void Release() noexcept {
+        if (node_ && --node_->refs == 0) detail::DestroyNode(node_);
+    }
+    static detail::JsonNode* NodeOf(const JsonData& d) noexcept { return d.node_; }
+
+    friend void detail::DestroyNode(detail::JsonNode*) noexcept;
+    friend class JsonDataAccess;
+
+    detail::JsonNode* node_ = nullptr;
+};
+
+// One member of an Object: its key instance and its value (possibly absent).
+struct JsonMember {
+    JsonString key;
+    JsonData value;
+};
+
+// The keys of an Object in insertion order, as a range of JsonString.
+class JsonKeyView {
+  public:
+    class iterator {
+      public:
+        using value_type = JsonString;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        explicit iterator(const JsonMember* p) : p_(p) {}
+        const JsonString& operator*() const { return p_->key; }
+        const JsonString* operator->() const { return &p_->key; }
+        iterator& operator++() {
+            ++p_;
+            return *this;
+        }
+        iterator operator++(int) {
+            iterator t = *this;
+            ++p_;
+            return t;
+        }
+        bool operator==(const iterator& o) const { return p_ == o.p_; }
+
+      private:
+        const JsonMember* p_ = nullptr;
+    };
+
+    explicit JsonKeyView(std::span<const JsonMember> members) : members_(members) {}
+    iterator begin() const { return iterator(members_.data()); }
+    iterator end() const { return iterator(members_.data() + members_.size()); }
+    std::size_t size() const { return members_.size(); }
+    bool empty() const { return members_.empty(); }
+    const JsonString& operator[](std::size_t i) const { return members_[i].key; }
+
+  private:
+    std::span<const JsonMember> members_;
+};
+
+// A JSON value in the sense of the library's writable-value interface (JsonData and the
+// reader's mock value both satisfy it); checked at compile time, so no virtual calls.
+template <class W>
+concept IJsonWrapper = requires(W w, const W cw, JsonWriter& writer) {
+    { cw.IsArray() } -> std::same_as<bool>;
+    { cw.IsBoolean() } -> std::same_as<bool>;
+    { cw.IsDouble() } -> std::same_as<bool>;
+    { cw.IsInt() } -> std::same_as<bool>;
+    { cw.IsLong() } -> std::same_as<bool>;
+    { cw.IsObject() } -> std::same_as<bool>;
+    { cw.IsString() } -> std::same_as<bool>;
+    cw.GetBoolean();
+    cw.GetDouble();
+    cw.GetInt();
+    { cw.GetJsonType() } -> std::same_as<JsonType>;
+    cw.GetLong();
+    cw.GetString();
+    w.SetBoolean(true);
+    w.SetDouble(0.0);
+    w.SetInt(int32_t{0});
+    w.SetJsonType(JsonType::None);
+    w.SetLong(int64_t{0});
+    cw.ToJson();
+    cw.ToJson(writer);
+};
+
+// ---- templates
+
+template <detail::JsonInteger T>
+JsonData::JsonData(T v) : node_(new detail::JsonNode) {
+    if constexpr (std::same_as<T, bool>) {
+        node_->type = JsonType::Boolean;
+        node_->inst_boolean = v;
+    } else if constexpr ((std::is_signed_v<T> && sizeof(T) <= 4) ||
+                         (!std::is_signed_v<T> && sizeof(T) <= 2)) {
+        node_->type = JsonType::Int;
+        node_->inst_int = static_cast<int32_t>(v);
+    } else if constexpr (sizeof(T) <= 8 && (std::is_signed_v<T> || sizeof(T) <= 4)) {
+        node_->type = JsonType::Long;
+        node_->inst_long = static_cast<int64_t>(v);
+    } else {
+        node_->type = JsonType::Double;
+        node_->inst_double = static_cast<double>(v);
+    }
+}
+
+template <class T>
+JsonData JsonData::Wrap(const T& obj) {
+    using U = std::remove_cvref_t<T>;
+    if constexpr (std::same_as<U, bool>) {
+        return JsonData(obj);
+    } else if constexpr (std::same_as<U, int32_t> ||
+                         (std::is_integral_v<U> && std::is_signed_v<U> && sizeof(U) == 4)) {
+        return JsonData(static_cast<int32_t>(obj));
+    } else if constexpr (std::is_integral_v<U> && std::is_signed_v<U> && sizeof(U) == 8) {
+        return JsonData(static_cast<int64_t>(obj));
+    } else if constexpr (std::same_as<U, double> || std::same_as<U, float>) {
+        return JsonData(static_cast<double>(obj));
+    } else if constexpr (std::same_as<U, JsonString>) {
+        if (obj.IsNull()) ThrowUnwrappable();
+        return WrapText(obj.View());
+    } else if constexpr (std::same_as<std::decay_t<T>, const char*> || std::same_as<std::decay_t<T>, char*>) {
+        if (obj == nullptr) ThrowUnwrappable();
+        return WrapText(std::string_view(obj));
+    } else if constexpr (std::same_as<U, std::string> || std::same_as<U, std::string_view>) {
+        return WrapText(std::string_view(obj));
+    } else {
+        static_assert(sizeof(U) == 0, "Unable to wrap the given object with JsonData");
+    }
+}
+
+template <class T>
+JsonData JsonData::ToJsonData(T&& obj) {
+    using U = std::remove_cvref_t<T>;
+    if constexpr (std::same_as<U, JsonData>) {
+        return JsonData(std::forward<T>(obj));
+    } else if constexpr (std::same_as<U, std::nullptr_t>) {
+        return JsonData(nullptr);
+    } else {
+        return Wrap(obj);
+    }
+}
+
+template <class V>
+JsonData JsonData::AddThis(std::string_view key, V&& value) {
+    JsonData child = ToJsonData(std::forward<V>(value));
+    SetJsonData(key, child);
+    return child;
+}
+
+}  // namespace TezJson
+
+template <>
+struct std::hash<TezJson::JsonData> {
+    std::size_t operator()(const TezJson::JsonData& d) const noexcept {
+        return std::hash<const void*>()(d.Identity());
+    }
+};

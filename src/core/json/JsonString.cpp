@@ -1,0 +1,51 @@
+#include "core/json/JsonString.h"
+
+#include <cstddef>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <string_view>
+#include <unordered_map>
+
+namespace TezJson {
+
+JsonString::Rep* JsonString::Allocate(std::string_view text, uint32_t refs) {
+    void* mem = ::operator new(offsetof(Rep, data) + text.size() + 1);
+    Rep* rep = static_cast<Rep*>(mem);
+    new (&rep->refs) std::atomic<uint32_t>(refs);
+    rep->size = static_cast<uint32_t>(text.size());
+    if (!text.empty()) std::memcpy(rep->data, text.data(), text.size());
+    rep->data[text.size()] = '\0';
+    return rep;
+}
+
+void JsonString::Free(Rep* rep) noexcept {
+    rep->refs.~atomic();
+    ::operator delete(rep);
+}
+
+JsonString::JsonString(std::string_view text) : rep_(Allocate(text, 1)) {}
+
+JsonString JsonString::Immortal(std::string_view text) {
+    JsonString s;
+    s.rep_ = Allocate(text, kImmortal);
+    return s;
+}
+
+JsonString JsonString::Intern(std::string_view text) {
+    // Keys are views into the immortal instances themselves, so the pool owns no other copy.
+    static std::mutex lock;
+    static std::unordered_map<std::string_view, Rep*> pool;
+    std::lock_guard<std::mutex> guard(lock);
+    auto it = pool.find(text);
+    JsonString s;
+    if (it != pool.end()) {
+        s.rep_ = it->second;
+    } else {
+        s.rep_ = Allocate(text, kImmortal);
+        pool.emplace(std::string_view(s.rep_->data, s.rep_->size), s.rep_);
+    }
+    return s;
+}
+
+}  // namespace TezJson

@@ -1,0 +1,93 @@
+// An immutable UTF-8 text shared by handle, for JSON keys and string values: copying a
+// JsonString never copies the text, and two handles to one instance compare equal by
+// SameInstance (the reader's interning hands out such instances). A default JsonString is
+// the null text. Counted instances may be shared across threads; immortal ones (the interning
+// tables, Intern) are never freed and cost no counting.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace TezJson {
+
+class JsonString {
+  public:
+    JsonString() noexcept = default;
+    // A new counted instance holding a copy of the text.
+    explicit JsonString(std::string_view text);
+
+    // A new instance that is never freed (for process-wide tables: no counting on copies).
+    static JsonString Immortal(std::string_view text);
+    // The one process-wide instance of the text (created immortal on first use); safe from any thread.
+    static JsonString Intern(std::string_view text);
+
+    JsonString(const JsonString& other) noexcept : rep_(other.rep_) { Retain(rep_); }
+    JsonString(JsonString&& other) noexcept : rep_(other.rep_) { other.rep_ = nullptr; }
+    JsonString& operator=(const JsonString& other) noexcept {
+        Retain(other.rep_);
+        Release(rep_);
+        rep_ = other.rep_;
+        return *this;
+    }
+    JsonString& operator=(JsonString&& other) noexcept {
+        if (this != &other) {
+            Release(rep_);
+            rep_ = other.rep_;
+            other.rep_ = nullptr;
+        }
+        return *this;
+    }
+    ~JsonString() { Release(rep_); }
+
+    bool IsNull() const noexcept { return rep_ == nullptr; }
+    // The text; empty for the null text.
+    std::string_view View() const noexcept {
+        return rep_ ? std::string_view(rep_->data, rep_->size) : std::string_view();
+    }
+    operator std::string_view() const noexcept { return View(); }
+    std::string str() const { return std::string(View()); }
+    const char* data() const noexcept { return rep_ ? rep_->data : ""; }
+    std::size_t size() const noexcept { return rep_ ? rep_->size : 0; }
+    bool empty() const noexcept { return size() == 0; }
+
+    // True when both handles hold the very same instance (or both are null).
+    bool SameInstance(const JsonString& other) const noexcept { return rep_ == other.rep_; }
+    const void* Identity() const noexcept { return rep_; }
+
+    // Text equality (ordinal); the null text equals only the null text.
+    friend bool operator==(const JsonString& a, const JsonString& b) noexcept {
+        if (a.rep_ == b.rep_) return true;
+        if (!a.rep_ || !b.rep_) return false;
+        return a.View() == b.View();
+    }
+    friend bool operator==(const JsonString& a, std::string_view b) noexcept {
+        return a.rep_ && a.View() == b;
+    }
+
+  private:
+    static constexpr uint32_t kImmortal = 0xFFFFFFFFu;
+    struct Rep {
+        std::atomic<uint32_t> refs;
+        uint32_t size;
+        char data[1];  // size bytes and a terminating zero
+    };
+
+    static Rep* Allocate(std::string_view text, uint32_t refs);
+    static void Free(Rep* rep) noexcept;
+    static void Retain(Rep* rep) noexcept {
+        if (rep && rep->refs.load(std::memory_order_relaxed) != kImmortal)
+            rep->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    static void Release(Rep* rep) noexcept {
+        if (rep && rep->refs.load(std::memory_order_relaxed) != kImmortal &&
+            rep->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            Free(rep);
+    }
+
+    Rep* rep_ = nullptr;
+};
+
+}  // namespace TezJson

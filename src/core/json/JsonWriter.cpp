@@ -1,0 +1,305 @@
+#include "core/json/JsonWriter.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "core/CoreExceptions.h"
+#include "core/TextFormat.h"
+#include "core/Utf16.h"
+#include "core/json/JsonException.h"
+
+namespace TezJson {
+
+namespace {
+
+// Which bytes need an escape, and the letter after the backslash.
+constexpr std::array<char, 256> MakeEscapes() {
+    std::array<char, 256> t{};
+    t[8] = 'b';
+    t[9] = 't';
+    t[10] = 'n';
+    t[12] = 'f';
+    t[13] = 'r';
+    t['"'] = '"';
+    t['\\'] = '\\';
+    return t;
+}
+constexpr std::array<char, 256> kEscapes = MakeEscapes();
+
+void AppendInt(std::string& out, auto number) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, number);
+    out.append(buf, r.ptr);
+}
+
+}  // namespace
+
+JsonWriter::JsonWriter() : levels(1), writer(&inst_string_builder) {}
+
+JsonWriter::JsonWriter(std::string& sb) : levels(1), own_builder(false), writer(&sb) {}
+
+JsonWriter::JsonWriter(std::string* writer) : levels(1), own_builder(false), writer(writer) {
+    if (!writer) throw tez::ArgumentException("Value cannot be null. (Parameter 'writer')");
+}
+
+void JsonWriter::IndentValue(int value) {
+    // A step of 0 leaves nothing to rescale (and must not divide).
+    indentation = indent_value == 0 ? 0 : (indentation / indent_value) * value;
+    indent_value = value;
+}
+
+void JsonWriter::Reset() {
+    has_reached_end = false;
+    depth = 1;
+    context = 0;
+    levels[0] = WriterContext{};
+    // Forgetting the levels forgets their indentation too.
+    indentation = 0;
+    if (own_builder) inst_string_builder.clear();
+}
+
+std::string JsonWriter::ToString() const {
+    return own_builder ? inst_string_builder : std::string();
+}
+
+void JsonWriter::DoValidation(Condition cond) {
+    WriterContext& c = Context();
+    if (!c.ExpectingValue) c.Count++;
+    if (!validate) return;
+    if (has_reached_end) throw JsonException("A complete JSON symbol has already been written");
+    switch (cond) {
+        case Condition::InArray:
+            if (!c.InArray) throw JsonException("Can't close an array here");
+            break;
+        case Condition::InObject:
+            if (!c.InObject || c.ExpectingValue) throw JsonException("Can't close an object here");
+            break;
+        case Condition::NotAProperty:
+            if (c.InObject && !c.ExpectingValue) throw JsonException("Expected a property");
+            break;
+        case Condition::Property:
+            if (!c.InObject || c.ExpectingValue) throw JsonException("Can't add a property here");
+            break;
+        case Condition::Value:
+            if (!c.InArray && (!c.InObject || !c.ExpectingValue))
+                throw JsonException("Can't add a value here");
+            break;
+    }
+}
+
+void JsonWriter::PutNewline(bool add_comma) {
+    const WriterContext& c = Context();
+    if (add_comma && !c.ExpectingValue && c.Count > 1) writer->push_back(',');
+    if (pretty_print && !c.ExpectingValue) writer->push_back('\n');
+}
+
+void JsonWriter::PutIndent() {
+    if (pretty_print && !Context().ExpectingValue && indentation > 0) writer->append(indentation, ' ');
+}
+
+void JsonWriter::Put(std::string_view str) {
+    PutIndent();
+    writer->append(str);
+}
+
+void JsonWriter::Push(bool inArray) {
+    if (depth == levels.size()) levels.emplace_back();
+    WriterContext& c = levels[depth];
+    c = WriterContext{};
+    c.InArray = inArray;
+    c.InObject = !inArray;
+    context = depth++;
+    if (pretty_print) indentation += indent_value;
+}
+
+void JsonWriter::Pop(const char* message) {
+    // Only reachable with validation off: the root has no level to close.
+    if (depth == 1) throw JsonException(message);
+    --depth;
+    if (depth == 1) {
+        has_reached_end = true;
+    } else {
+        context = depth - 1;
+        Context().ExpectingValue = false;
+    }
+    if (pretty_print) indentation -= indent_value;
+}
+
+void JsonWriter::Write(bool boolean) {
+    DoValidation(Condition::Value);
+    PutNewline();
+    Put(boolean ? "true" : "false");
+    Context().ExpectingValue = false;
+}
+
+void JsonWriter::Write(int32_t number) {
+    DoValidation(Condition::Value);
+    PutNewline();
+    PutIndent();
+    AppendInt(*writer, number);
+    Context().ExpectingValue = false;
+}
+
+void JsonWriter::Write(int64_t number) {
+    DoValidation(Condition::Value);
+    PutNewline();
+    PutIndent();
+    AppendInt(*writer, number);
+    Context().ExpectingValue = false;
+}
+
+void JsonWriter::Write(uint64_t number) {
+    DoValidation(Condition::Value);
+    PutNewline();
+    PutIndent();
+    AppendInt(*writer, number);
+    Context().ExpectingValue = false;
+}
+
+void JsonWriter::Write(float number) {
+    DoValidation(Condition::Value);
+    PutNewline();
+    Put(std::isfinite(number) ? tez::TextFormat::FloatToText(number) : "null");
+    Context().ExpectingValue = false;
+}
+
+void JsonWriter::Write(double number) {
+    DoValidation(Condition::Value);
+    PutNewline();
+    PutIndent();
+    AppendDouble(*writer, number);
+    Context().ExpectingValue = false;
+}
+
+void JsonWriter::Write(std::string_view str) {
+    DoValidation(Condition::Value);
+    PutNewline();
+    PutIndent();
+    AppendQuoted(*writer, str);
+    Context().ExpectingValue = false;
+}
+
+void JsonWriter::Write(const char* str) {
+    if (str) {
+        Write(std::string_view(str));
+        return;
+    }
+    WriteNull();
+}
+
+void JsonWriter::Write(const JsonString& str) {
+    if (!str.IsNull()) {
+        Write(str.View());
+        return;
+    }
+    WriteNull();
+}
+
+void JsonWriter::WriteNull() {
+    DoValidation(Condition::Value);
+    PutNewline();
+    Put("null");
+    Context().ExpectingValue = false;
+}
+
+void JsonWriter::WriteArrayStart() {
+    DoValidation(Condition::NotAProperty);
+    PutNewline();
+    Put("[");
+    Push(true);
+}
+
+void JsonWriter::WriteArrayEnd() {
+    DoValidation(Condition::InArray);
+    PutNewline(false);
+    Pop("Can't close an array here");
+    Put("]");
+}
+
+void JsonWriter::WriteObjectStart() {
+    DoValidation(Condition::NotAProperty);
+    PutNewline();
+    Put("{");
+    Push(false);
+}
+
+void JsonWriter::WriteObjectEnd() {
+    DoValidation(Condition::InObject);
+    PutNewline(false);
+    Pop("Can't close an object here");
+    Put("}");
+}
+
+void JsonWriter::WritePropertyName(std::string_view property_name) {
+    DoValidation(Condition::Property);
+    PutNewline();
+    PutIndent();
+    std::string lowered;
+    if (lower_case_properties) {
+        // Keys are ASCII identifiers: an ASCII lowering is the invariant one for them.
+        lowered.assign(property_name);
+        for (char& ch : lowered)
+            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        property_name = lowered;
+    }
+    AppendQuoted(*writer, property_name);
+    WriterContext& c = Context();
+    if (pretty_print) {
+        int length = tez::Utf16::Length(property_name);
+        if (length > c.Padding) c.Padding = length;
+        writer->append(static_cast<std::size_t>(c.Padding - length + 1), ' ');
+        writer->append(": ");
+    } else {
+        writer->push_back(':');
+    }
+    c.ExpectingValue = true;
+}
+
+void JsonWriter::AppendDouble(std::string& out, double number) {
+    if (!std::isfinite(number)) {
+        out.append("null");
+        return;
+    }
+    char buf[40];
+    const double magnitude = std::fabs(number);
+    // The default text is plain from 1E-05 up to (not including) 1E+15, else exponential.
+    if (magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15)) {
+        auto r = std::to_chars(buf, buf + sizeof buf, number, std::chars_format::fixed);
+        out.append(buf, r.ptr);
+        for (const char* p = buf; p != r.ptr; ++p)
+            if (*p == '.') return;
+        out.append(".0");
+        return;
+    }
+    auto r = std::to_chars(buf, buf + sizeof buf, number, std::chars_format::scientific);
+    const char* e = buf;
+    while (*e != 'e') ++e;
+    out.append(buf, static_cast<std::size_t>(e - buf));
+    out.push_back('E');
+    const char* exp = e + 1;
+    out.push_back(*exp == '-' ? '-' : '+');
+    ++exp;
+    // At least two exponent digits, as "1E+20" and "1E-07".
+    if (r.ptr - exp < 2) out.push_back('0');
+    out.append(exp, static_cast<std::size_t>(r.ptr - exp));
+}
+
+void JsonWriter::AppendQuoted(std::string& out, std::string_view str) {
+    out.push_back('"');
+    const char* p = str.data();
+    const char* end = p + str.size();
+    const char* run = p;
+    for (; p != end; ++p) {
+        char esc = kEscapes[static_cast<unsigned char>(*p)];
+        if (esc == 0) continue;
+        out.append(run, static_cast<std::size_t>(p - run));
+        out.push_back('\\');
+        out.push_back(esc);
+        run = p + 1;
+    }
+    out.append(run, static_cast<std::size_t>(end - run));
+    out.push_back('"');
+}
+
+}  // namespace TezJson
