@@ -11,14 +11,9 @@
 
 #include "app/FileWriter.h"
 #include "core/CoreExceptions.h"
+#include "core/GZlib.h"  // InvalidDataException
 
 namespace tez {
-
-// Data that cannot be what its format says: a length past the end, a negative count.
-class InvalidDataException : public TezException {
-  public:
-    using TezException::TezException;
-};
 
 class FileReader {
   public:

@@ -1,7 +1,5 @@
 #include "app/tools/PackTool.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -9,22 +7,13 @@
 
 #include "app/FileOpUtils.h"
 #include "core/CoreExceptions.h"
+#include "core/GZlib.h"
 
 namespace tez::tools {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<uint8_t> Deflate(const std::string& text) {
-    uLongf size = compressBound(static_cast<uLong>(text.size()));
-    std::vector<uint8_t> out(size);
-    int rc = compress2(out.data(), &size, reinterpret_cast<const Bytef*>(text.data()),
-                       static_cast<uLong>(text.size()), Z_BEST_COMPRESSION);
-    if (rc != Z_OK) throw InvalidOperationException("zlib compression failed: " + std::to_string(rc));
-    out.resize(size);
-    return out;
-}
 
 bool PlainName(const std::string& name) {
     return !name.empty() &&
@@ -43,7 +32,9 @@ BytesDic PackTool::PackFolder(const std::string& folder) {
         std::string name = f.stem().string();
         if (!PlainName(name))
             throw ArgumentException("table name is not plain ASCII: " + f.filename().string());
-        dic.emplace_back(name, Deflate(FileOpUtils::StripBom(FileOpUtils::ReadAll(f.string()))));
+        std::string text = FileOpUtils::StripBom(FileOpUtils::ReadAll(f.string()));
+        dic.emplace_back(name, GZlib::CompressBytes(
+                                   std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())));
     }
     return dic;
 }
