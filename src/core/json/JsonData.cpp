@@ -8,7 +8,6 @@
 
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
-#include "core/TextFormat.h"
 #include "core/Utf16.h"
 #include "core/json/JsonException.h"
 #include "core/json/JsonWriter.h"
@@ -309,10 +308,10 @@ double ParseDouble(std::string_view text) {
     throw tez::FormatException("Input string was not in a correct format.");
 }
 
-// The tree walk behind both ToJson forms, without recursion. A None value at the top writes
-// nothing (its text then reads back as None); inside a container it writes null, so the text
-// stays valid JSON.
-void WriteTree(JsonNode* root, JsonWriter& writer) {
+// The tree walk behind both ToJson forms, without recursion. A None value writes null, so the
+// text stays valid JSON, except at the top of the text form, which is then empty (and reads
+// back as None).
+void WriteTree(JsonNode* root, JsonWriter& writer, bool noneAtTopWritesNothing) {
     struct Frame {
         JsonNode* node;
         std::size_t next;
@@ -356,7 +355,7 @@ void WriteTree(JsonNode* root, JsonWriter& writer) {
         }
         stack.push_back(Frame{n, 0});
     };
-    if (root->type == JsonType::None) return;
+    if (root->type == JsonType::None && noneAtTopWritesNothing) return;
     if (scalar(root)) return;
     open(root);
     while (!stack.empty()) {
@@ -773,7 +772,7 @@ std::string JsonData::ToJson() const {
     JsonNode* n = Node();
     JsonWriter writer;
     writer.Validate(false);
-    WriteTree(n, writer);
+    WriteTree(n, writer, true);
     return writer.ToString();
 }
 
@@ -785,7 +784,7 @@ void JsonData::ToJson(JsonWriter& writer) const {
         ~Restore() { w.Validate(was); }
     } restore{writer, writer.Validate()};
     writer.Validate(false);
-    WriteTree(n, writer);
+    WriteTree(n, writer, false);
 }
 
 // ---- removal and clearing

@@ -235,9 +235,10 @@ class JsonData {
     void SetString(const JsonString& val);
 
     std::string ToString() const;
-    // Compact JSON text; a value of kind None at the top gives the empty text.
+    // Compact JSON text. A value of kind None inside a container writes null; at the top it
+    // gives the empty text (which reads back as None).
     std::string ToJson() const;
-    // Writes into the writer with its validation off for the walk.
+    // Writes into the writer with its validation off for the walk (None writes null).
     void ToJson(JsonWriter& writer) const;
 
     // ---- removal, clearing and the no-clear mark

@@ -1,11 +1,11 @@
 #include "core/json/JsonWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
 #include "core/CoreExceptions.h"
-#include "core/TextFormat.h"
 #include "core/Utf16.h"
 #include "core/json/JsonException.h"
 
@@ -31,6 +31,61 @@ void AppendInt(std::string& out, auto number) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, number);
     out.append(buf, r.ptr);
+}
+
+// The platform's default number text: the shortest digits that read back the same, plain while
+// the decimal exponent lies in -5 < e < max(digits, precision), else "d.dddE+XX".
+template <class F>
+void AppendShortest(std::string& out, F number, int precision) {
+    if (std::isnan(number)) {
+        out.append("NaN");
+        return;
+    }
+    if (std::isinf(number)) {
+        out.append(number > 0 ? "Infinity" : "-Infinity");
+        return;
+    }
+    char buf[48];
+    auto r = std::to_chars(buf, buf + sizeof buf, number, std::chars_format::scientific);
+    const char* p = buf;
+    if (*p == '-') {
+        out.push_back('-');
+        ++p;
+    }
+    char digits[24];
+    int count = 0;
+    for (; *p != 'e'; ++p)
+        if (*p != '.') digits[count++] = *p;
+    int exponent = 0;
+    std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, r.ptr, exponent);
+    if (exponent > -5 && exponent < std::max(count, precision)) {
+        if (exponent < 0) {
+            out.append("0.");
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out.append(digits, static_cast<std::size_t>(count));
+            return;
+        }
+        int whole = exponent + 1;
+        if (count <= whole) {
+            out.append(digits, static_cast<std::size_t>(count));
+            out.append(static_cast<std::size_t>(whole - count), '0');
+            return;
+        }
+        out.append(digits, static_cast<std::size_t>(whole));
+        out.push_back('.');
+        out.append(digits + whole, static_cast<std::size_t>(count - whole));
+        return;
+    }
+    out.push_back(digits[0]);
+    if (count > 1) {
+        out.push_back('.');
+        out.append(digits + 1, static_cast<std::size_t>(count - 1));
+    }
+    out.push_back('E');
+    out.push_back(exponent < 0 ? '-' : '+');
+    int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) out.push_back('0');
+    AppendInt(out, magnitude);
 }
 
 }  // namespace
@@ -160,7 +215,7 @@ void JsonWriter::Write(uint64_t number) {
 void JsonWriter::Write(float number) {
     DoValidation(Condition::Value);
     PutNewline();
-    Put(std::isfinite(number) ? tez::TextFormat::FloatToText(number) : "null");
+    Put(std::isfinite(number) ? DefaultText(number) : "null");
     Context().ExpectingValue = false;
 }
 
@@ -261,28 +316,21 @@ void JsonWriter::AppendDouble(std::string& out, double number) {
         out.append("null");
         return;
     }
-    char buf[40];
-    const double magnitude = std::fabs(number);
-    // The default text is plain from 1E-05 up to (not including) 1E+15, else exponential.
-    if (magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15)) {
-        auto r = std::to_chars(buf, buf + sizeof buf, number, std::chars_format::fixed);
-        out.append(buf, r.ptr);
-        for (const char* p = buf; p != r.ptr; ++p)
-            if (*p == '.') return;
-        out.append(".0");
-        return;
-    }
-    auto r = std::to_chars(buf, buf + sizeof buf, number, std::chars_format::scientific);
-    const char* e = buf;
-    while (*e != 'e') ++e;
-    out.append(buf, static_cast<std::size_t>(e - buf));
-    out.push_back('E');
-    const char* exp = e + 1;
-    out.push_back(*exp == '-' ? '-' : '+');
-    ++exp;
-    // At least two exponent digits, as "1E+20" and "1E-07".
-    if (r.ptr - exp < 2) out.push_back('0');
-    out.append(exp, static_cast<std::size_t>(r.ptr - exp));
+    std::size_t from = out.size();
+    AppendShortest(out, number, 15);
+    if (out.find_first_of(".E", from) == std::string::npos) out.append(".0");
+}
+
+std::string JsonWriter::DefaultText(double number) {
+    std::string out;
+    AppendShortest(out, number, 15);
+    return out;
+}
+
+std::string JsonWriter::DefaultText(float number) {
+    std::string out;
+    AppendShortest(out, number, 7);
+    return out;
 }
 
 void JsonWriter::AppendQuoted(std::string& out, std::string_view str) {

@@ -73,9 +73,13 @@ class JsonWriter {
     void WriteObjectEnd();
     void WritePropertyName(std::string_view property_name);
 
-    // The double text as written: the default shortest text, with ".0" when it has neither a
-    // '.' nor an exponent. NaN and the infinities, which JSON cannot hold, give "null".
+    // The double text as written: the default text, with ".0" when it has neither a '.' nor an
+    // exponent. NaN and the infinities, which JSON cannot hold, give "null".
     static void AppendDouble(std::string& out, double number);
+    // The platform's default text of a number: the shortest digits that read back the same,
+    // plain from 1E-04 up to 15 (float: 7) integer digits, else as "1E+15" ("NaN", "Infinity").
+    static std::string DefaultText(double number);
+    static std::string DefaultText(float number);
     // A double quote, the text with the seven escapes (\b \t \n \f \r \" \\), a double quote.
     static void AppendQuoted(std::string& out, std::string_view str);
 

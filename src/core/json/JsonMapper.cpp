@@ -1,0 +1,90 @@
+#include "core/json/JsonMapper.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace TezJson {
+
+namespace {
+
+struct ExporterTable {
+    std::mutex lock;
+    std::unordered_map<std::type_index, std::shared_ptr<const ExporterFunc>> custom;
+};
+
+ExporterTable& Exporters() {
+    static ExporterTable table;
+    return table;
+}
+
+}  // namespace
+
+std::mutex JsonMapper::static_writer_lock;
+
+JsonWriter& JsonMapper::static_writer() {
+    static JsonWriter writer;
+    return writer;
+}
+
+std::string JsonMapper::ToJson(const JsonData& obj) {
+    std::lock_guard<std::mutex> guard(static_writer_lock);
+    JsonWriter& writer = static_writer();
+    writer.Reset();
+    WriteJsonData(obj, writer, true, 0);
+    return writer.ToString();
+}
+
+void JsonMapper::WriteJsonData(const JsonData& obj, JsonWriter& writer, bool writer_is_private, int depth) {
+    if (obj.IsNull()) {
+        writer.Write(static_cast<const char*>(nullptr));
+    } else if (writer_is_private && depth == 0) {
+        writer.TextWriter() += obj.ToJson();
+    } else {
+        // Inside a list or a record the value goes through the writer, so separators and the
+        // writer's state stay right (its raw text would run into its neighbours).
+        obj.ToJson(writer);
+    }
+}
+
+void JsonMapper::WriteRecord(const void* obj, std::type_index type, JsonWriter& writer,
+                             bool writer_is_private, int depth) {
+    const JsonTypeFields* fields = JsonFieldRegistry::Find(type);
+    if (!fields) throw JsonException("No JSON fields are registered for type " + TypeName(type));
+    writer.WriteObjectStart();
+    for (const JsonFieldInfo& field : fields->fields) {
+        writer.WritePropertyName(field.name);
+        field.write(obj, writer, writer_is_private, depth + 1);
+    }
+    writer.WriteObjectEnd();
+}
+
+std::string JsonMapper::TypeName(std::type_index type) {
+    if (const JsonTypeFields* fields = JsonFieldRegistry::Find(type)) return fields->typeName;
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+std::shared_ptr<const ExporterFunc> JsonMapper::FindExporter(std::type_index type) {
+    ExporterTable& t = Exporters();
+    std::lock_guard<std::mutex> guard(t.lock);
+    auto it = t.custom.find(type);
+    return it == t.custom.end() ? nullptr : it->second;
+}
+
+void JsonMapper::AddExporter(std::type_index type, ExporterFunc exporter) {
+    ExporterTable& t = Exporters();
+    std::lock_guard<std::mutex> guard(t.lock);
+    t.custom[type] = std::make_shared<const ExporterFunc>(std::move(exporter));
+}
+
+void JsonMapper::UnregisterExporters() {
+    ExporterTable& t = Exporters();
+    std::lock_guard<std::mutex> guard(t.lock);
+    t.custom.clear();
+}
+
+}  // namespace TezJson
