@@ -1,0 +1,82 @@
+// The table-driven JSON parser: each Read() reports the next token of the text, with names and
+// string values interned. The lexer, the parse stack and the interning tables are process-wide,
+// so a reader exists only under JsonMapper's parse lock, one at a time, and lives for one parse.
+// Errors are JsonException; the shared state stays usable after one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/json/JsonString.h"
+#include "core/json/Lexer.h"
+
+namespace TezJson {
+
+// What one Read step reports.
+enum class JsonToken : int32_t {
+    None = 0,
+    ObjectStart = 1,
+    PropertyName = 2,
+    ObjectEnd = 3,
+    ArrayStart = 4,
+    ArrayEnd = 5,
+    Int = 6,
+    Long = 7,
+    Double = 8,
+    String = 9,
+    Boolean = 10,
+    Null = 11,
+};
+
+class JsonReader {
+  public:
+    // The text must outlive the reader.
+    explicit JsonReader(std::string_view jsonBytes);
+    JsonReader(const JsonReader&) = delete;
+    JsonReader& operator=(const JsonReader&) = delete;
+
+    // Advances to the next token; false once the text is used up (the last token stays).
+    bool Read();
+    // Interns the last string's text into token_value.
+    void SetProperty();
+    // Converts the number text numberSB[startIndex, numberSBIndex) into token and its value.
+    void ProcessNumberSB(const char* numberSB, std::size_t numberSBIndex, std::size_t startIndex);
+
+    JsonToken token = JsonToken::None;
+    JsonString token_value;
+    int32_t token_int = 0;
+    int64_t token_long = 0;
+    double token_db = 0.0;
+    bool token_bool = false;
+
+    int current_input = 0;   // the lookahead: a character code or a ParserToken
+    int current_symbol = 0;  // the grammar symbol being processed
+    bool end_of_json = false;
+    bool end_of_input = false;
+    bool parser_in_string = false;
+    bool parser_return = false;
+    bool read_started = false;
+    Lexer* lexer = nullptr;
+
+    // The message of a text that ends before its top-level value is complete.
+    static constexpr const char* kEndsInside = "JSON text ends inside an open object or array";
+    // Symbols the shared parse stack holds: 23 nested arrays or 21 nested objects.
+    static constexpr int automatonStackSize = 48;
+
+    static Lexer& lexerBuf();
+
+  private:
+    bool ReadToken();
+    void ProcessSymbol();
+    void SetIntegerToken(uint64_t magnitude, bool negative);
+    double ToDouble(const char* intBegin, const char* intEnd, const char* fracBegin, const char* fracEnd,
+                    int64_t exponent, bool negative);
+
+    static int automaton_stack[automatonStackSize];
+    static int asLen;
+    static std::string numberScratch;
+};
+
+}  // namespace TezJson

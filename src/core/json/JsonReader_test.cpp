@@ -1,0 +1,260 @@
+#include "core/json/JsonReader.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "core/json/JsonException.h"
+
+namespace TezJson {
+namespace {
+
+// The token stream of a text, one short word per token.
+std::string Tokens(const std::string& json) {
+    JsonReader reader(json);
+    std::string out;
+    while (reader.Read()) {
+        if (!out.empty()) out += ' ';
+        switch (reader.token) {
+            case JsonToken::ObjectStart:
+                out += '{';
+                break;
+            case JsonToken::ObjectEnd:
+                out += '}';
+                break;
+            case JsonToken::ArrayStart:
+                out += '[';
+                break;
+            case JsonToken::ArrayEnd:
+                out += ']';
+                break;
+            case JsonToken::PropertyName:
+                out += "name:" + reader.token_value.str();
+                break;
+            case JsonToken::String:
+                out += "str:" + reader.token_value.str();
+                break;
+            case JsonToken::Int:
+                out += "int:" + std::to_string(reader.token_int);
+                break;
+            case JsonToken::Long:
+                out += "long:" + std::to_string(reader.token_long);
+                break;
+            case JsonToken::Double:
+                out += "double";
+                break;
+            case JsonToken::Boolean:
+                out += reader.token_bool ? "true" : "false";
+                break;
+            case JsonToken::Null:
+                out += "null";
+                break;
+            default:
+                out += "none";
+                break;
+        }
+        if (reader.end_of_json) break;
+    }
+    return out;
+}
+
+std::string ErrorOf(const std::string& json) {
+    try {
+        Tokens(json);
+    } catch (const JsonException& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(JsonReader, TokenStream) {
+    struct Case {
+        const char* json;
+        const char* tokens;
+    } cases[] = {
+        {R"({"a":1,"b":[true,null,"x"],"c":{}})", "{ name:a int:1 name:b [ true null str:x ] name:c { } }"},
+        {"[]", "[ ]"},
+        {"{'a':'b'}", "{ name:a str:b }"},
+        {" \n", ""},
+        {"", ""},
+        {"5", ""},  // cut off before a terminator: no token at all
+        // Only one token after the top-level value is looked at.
+        {R"({"a":1} {"b":2})", "{ name:a int:1 }"},
+        {"[1] ]]]", "[ int:1 ]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(Tokens(c.json), c.tokens);
+    }
+}
+
+TEST(JsonReader, FailuresAndMessages) {
+    struct Case {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {"5 ", "Invalid token 'Number' in input string"},
+        {"true", "Invalid token 'True' in input string"},
+        {"\"s\"", "Invalid token '\"' in input string"},
+        {"[1 2]", "Invalid token 'Number' in input string"},
+        {R"({"a":1,})", "Invalid token '}' in input string"},
+        {R"({"a" 1})", "Invalid token 'Number' in input string"},
+        {R"({"a":1])", "Invalid token ']' in input string"},
+        {"[1,]", "Invalid token ']' in input string"},
+        {"{1:2}", "Invalid token 'Number' in input string"},
+        {"[1,2", "JSON text ends inside an open object or array"},
+        {"[", "JSON text ends inside an open object or array"},
+        {R"({"a":)", "JSON text ends inside an open object or array"},
+        {R"({"a)", "JSON text ends inside an open object or array"},
+        {R"(["\u00)", "JSON text ends inside an open object or array"},
+        {"[tru", "JSON text ends inside an open object or array"},
+        {R"({"a":1} // no line feed)", "Unclosed comment in JSON text"},
+        {"[99999999999999999999]", "Number out of range in JSON text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(ErrorOf(c.json), c.message);
+    }
+}
+
+TEST(JsonReader, NestingLimitsAtTheirExactDepths) {
+    auto arrays = [](int n) { return std::string(n, '[') + "1" + std::string(n, ']'); };
+    auto objects = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += "{\"a\":";
+        s += "1";
+        return s + std::string(n, '}');
+    };
+    EXPECT_EQ(ErrorOf(arrays(23)), "no error");
+    EXPECT_EQ(ErrorOf(arrays(24)), "JSON text nested too deeply");
+    EXPECT_EQ(ErrorOf(objects(21)), "no error");
+    EXPECT_EQ(ErrorOf(objects(22)), "JSON text nested too deeply");
+    // Deep hostile nesting fails at the same bound, with no recursion to exhaust.
+    EXPECT_EQ(ErrorOf(std::string(1'000'000, '[')), "JSON text nested too deeply");
+    // The shared stack is reset for the next parse.
+    EXPECT_EQ(Tokens("[[1]]"), "[ [ int:1 ] ]");
+}
+
+struct NumberCase {
+    const char* text;
+    JsonToken kind;
+    int64_t integer;  // Int and Long
+    double real;      // Double
+};
+
+TEST(JsonReader, NumberKinds) {
+    const NumberCase cases[] = {
+        {"0", JsonToken::Int, 0, 0},
+        {"-0", JsonToken::Int, 0, 0},
+        {"2147483647", JsonToken::Int, 2147483647, 0},
+        {"-2147483647", JsonToken::Int, -2147483647, 0},
+        {"2147483648", JsonToken::Long, 2147483648LL, 0},
+        {"-2147483648", JsonToken::Long, -2147483648LL, 0},
+        {"9223372036854775807", JsonToken::Long, INT64_MAX, 0},
+        {"-9223372036854775808", JsonToken::Long, INT64_MIN, 0},
+        {"1e2", JsonToken::Int, 100, 0},
+        {"1E+2", JsonToken::Int, 100, 0},
+        {"1e-2", JsonToken::Int, 0, 0},  // no '.': the scaled value is truncated
+        {"25e-1", JsonToken::Int, 2, 0},
+        {"-25e-1", JsonToken::Int, -2, 0},
+        {"1000000e-6", JsonToken::Int, 1, 0},
+        {"1e11", JsonToken::Long, 100000000000LL, 0},
+        {"123456789012345678901234567890e-20", JsonToken::Int, 1234567890, 0},
+        {"1e+", JsonToken::Int, 1, 0},
+        {"0e999999999999", JsonToken::Int, 0, 0},
+        {"7e-99999999999", JsonToken::Int, 0, 0},
+        {"1.0", JsonToken::Double, 0, 1.0},
+        {"0.0", JsonToken::Double, 0, 0.0},
+        {"1.5e3", JsonToken::Double, 0, 1500.0},
+        {"-2.5", JsonToken::Double, 0, -2.5},
+        {"0.1", JsonToken::Double, 0, 0.1},
+        {"1.23e-5", JsonToken::Double, 0, 1.23e-5},
+        {"3.141592653589793", JsonToken::Double, 0, 3.141592653589793},
+        {"1.7976931348623157e308", JsonToken::Double, 0, 1.7976931348623157e308},
+        {"4.9e-324", JsonToken::Double, 0, 4.9e-324},
+        {"2.2250738585072014e-308", JsonToken::Double, 0, 2.2250738585072014e-308},
+        {"1.0e-400", JsonToken::Double, 0, 0.0},
+        {"0.30000000000000004", JsonToken::Double, 0, 0.30000000000000004},
+        {"123456789012345678901234567890.5", JsonToken::Double, 0, 123456789012345678901234567890.5},
+        {"9007199254740993.0", JsonToken::Double, 0, 9007199254740992.0},  // halfway: to even
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string json = std::string("[") + c.text + "]";
+        JsonReader reader(json);
+        ASSERT_TRUE(reader.Read());
+        ASSERT_TRUE(reader.Read());
+        ASSERT_EQ(reader.token, c.kind);
+        if (c.kind == JsonToken::Int) {
+            EXPECT_EQ(reader.token_int, c.integer);
+        } else if (c.kind == JsonToken::Long) {
+            EXPECT_EQ(reader.token_long, c.integer);
+        } else {
+            EXPECT_EQ(reader.token_db, c.real);
+        }
+    }
+    // The sign of a negative zero survives.
+    JsonReader reader("[-0.0]");
+    reader.Read();
+    reader.Read();
+    EXPECT_TRUE(std::signbit(reader.token_db));
+}
+
+TEST(JsonReader, NumbersOutOfRangeFail) {
+    for (const char* text : {"9223372036854775808", "-9223372036854775809", "1e19", "1e400", "1.0e400",
+                             "-1.8e308", "99999999999999999999999", "1e99999999999999"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ErrorOf(std::string("[") + text + "]"), "Number out of range in JSON text");
+    }
+}
+
+// Every double written in its shortest form, and in long and scaled forms, reads back exactly.
+TEST(JsonReader, DoublesAreCorrectlyRounded) {
+    std::mt19937_64 rng(20261227);
+    char buf[64];
+    for (int i = 0; i < 20000; ++i) {
+        uint64_t bits = rng();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (!std::isfinite(d)) continue;
+        if (i % 2 == 0) d = std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 80) - 60);
+        for (auto format : {std::chars_format::fixed, std::chars_format::scientific}) {
+            auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d, format);
+            if (ec != std::errc()) continue;  // fixed form of a huge value does not fit
+            std::string text(buf, end);
+            if (text.find('.') == std::string::npos) {
+                const auto e = text.find('e');
+                text.insert(e == std::string::npos ? text.size() : e, ".0");
+            }
+            SCOPED_TRACE(text);
+            const std::string json = "[" + text + "]";
+            JsonReader reader(json);
+            reader.Read();
+            reader.Read();
+            ASSERT_EQ(reader.token, JsonToken::Double);
+            ASSERT_EQ(reader.token_db, d);
+        }
+    }
+    // Far more digits than a double holds, rounding one way or the other at the last one.
+    const std::string longNear = "0." + std::string(400, '3') + "5";
+    double expected;
+    std::from_chars(longNear.data(), longNear.data() + longNear.size(), expected);
+    const std::string json = "[" + longNear + "]";
+    JsonReader reader(json);
+    reader.Read();
+    reader.Read();
+    EXPECT_EQ(reader.token_db, expected);
+}
+
+TEST(JsonReader, FailedParseLeavesTheReaderUsable) {
+    EXPECT_NE(ErrorOf("[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1"), "no error");
+    EXPECT_NE(ErrorOf(R"(["a\n)"), "no error");
+    EXPECT_EQ(Tokens(R"({"k":"v\n"})"), "{ name:k str:v\n }");
+}
+
+}  // namespace
+}  // namespace TezJson

@@ -1,0 +1,447 @@
+#include "core/json/JsonStringIntern.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace TezJson {
+
+namespace {
+
+using Text = JsonStringIntern::Text;
+using CacheEntry = JsonStringIntern::CacheEntry;
+
+// The well-known game keys, each with one shared instance, recognised by comparison alone.
+constexpr std::string_view kWellKnownKeys[] = {
+    "runListEffect",
+    "numA",
+    "numB",
+    "type",
+    "mode",
+    "name",
+    "city",
+    "rslv",
+    "luck",
+    "mspd",
+    "ints",
+    "area",
+    "vice",
+    "skill",
+    "intro",
+    "value",
+    "state",
+    "batId",
+    "rwdId",
+    "index",
+    "terms",
+    "actor",
+    "color",
+    "alpha",
+    "payLv",
+    "level",
+    "extPar",
+    "genKey",
+    "source",
+    "format",
+    "weight",
+    "floats",
+    "payLvE",
+    "payLvS",
+    "circle",
+    "funArr",
+    "numArr",
+    "active",
+    "teamName",
+    "gridSize",
+    "injuryRate",
+    "canMove",
+    "mainPar",
+    "modePar",
+    "package",
+    "canSkip",
+    "tipText",
+    "genIcon",
+    "genName",
+    "country",
+    "posCell",
+    "armyLvl",
+    "guwuLvl",
+    "strings",
+    "packType",
+    "moveType",
+    "shipType",
+    "mainType",
+    "waitTime",
+    "caseArea",
+    "day_dur0",
+    "day_dur1",
+    "day_dur2",
+    "stackType",
+    "abilitys",
+    "buildDes",
+    "finish_0",
+    "showInfo",
+    "yidongLvl",
+    "handleData",
+    "handleMode",
+    "maxLife",
+    "genList",
+    "dataPosition",
+    "dataLength",
+    "positionX",
+    "positionY",
+    "positionZ",
+    "maxDisT",
+    "maxDisB",
+    "maxDisL",
+    "maxDisR",
+    "effType",
+    "hitRate",
+    "element",
+    "animPar",
+    "spaceID",
+    "barrierID",
+    "showName",
+    "teamList",
+    "kingSign",
+    "minScale",
+    "maxScale",
+    "rotAngle",
+    "camAngle",
+    "gridXNum",
+    "gridYNum",
+    "nowRound",
+    "compHide",
+    "joinFlag",
+    "groupID",
+    "animType",
+    "delayPar",
+    "genLimit",
+    "extFight",
+    "termList",
+    "dataComp",
+    "rwdIDArr",
+    "MaskBack",
+    "roleType",
+    "quality",
+    "ageType",
+    "ruleObj",
+    "skillId",
+    "modelId",
+    "extType",
+    "equType",
+    "useType",
+    "objType",
+    "objName",
+    "partNum",
+    "start_0",
+    "start_1",
+    "start_2",
+    "start_3",
+    "start_4",
+    "close_0",
+    "close_1",
+    "close_2",
+    "close_3",
+    "close_4",
+    "btnList",
+    "backObj",
+    "rwdType",
+    "teamIndex",
+    "blockGrid",
+    "heightObj",
+    "minCamDis",
+    "maxCamDis",
+    "runAreaID",
+    "normalPar",
+    "buildTime",
+    "uniqueID",
+    "selAreaID",
+    "showTime",
+    "tipColor",
+    "imageUrl",
+    "buffIDArr",
+    "buffLvArr",
+    "buffVal0",
+    "buffVal1",
+    "awakeTimes",
+    "breakTimes",
+    "btnJumpObj",
+    "adaptIndex",
+    "lIntensity",
+    "isEntrance",
+    "exShow_Win",
+    "caseTarget",
+    "alwaysShow",
+    "innerCity",
+    "moveRound",
+    "lStrength",
+    "joinRound",
+    "delayType",
+    "skillIDArr",
+    "skillLvArr",
+    "action_time",
+    "isDemoStage",
+    "storyListID",
+    "genList_Win",
+    "genMove_Win",
+    "exShow_Fail",
+    "groupIndex",
+    "finishType",
+    "actionType",
+    "actionData",
+    "buildLevel",
+    "w0TypeList",
+    "DialogueBack",
+    "winGotoIndex",
+    "lostGotoIndex",
+    "getClientVer",
+    "SpecialObjectCreat",
+    "entranceGrid",
+    "nowRoundStep",
+    "genList_Fail",
+    "genMove_Fail",
+    "genCondition",
+    "preEffValRel",
+    "showRunArea",
+    "soldierType",
+    "effectiveID",
+    "effective",
+    "hitRateRel",
+    "startPar0",
+    "startPar1",
+    "value_float",
+    "defenseBonus",
+    "attributeBonus",
+    "skillAddIDArr",
+    "skillAddLvArr",
+    "diffCoefficient",
+    "isTimeRelated",
+    "curLocalTimeStamp",
+    "miss_getStartDay",
+    "userTeamIndex",
+    "teamIndex_Win",
+    "genMoveXY_Win",
+    "teamIndex_Fail",
+    "genMoveXY_Fail",
+    "endJudgmentInfo",
+    "maxRoundNum_Win",
+    "genMoveList_Win",
+    "includedGenList",
+    "excludedGenList",
+    "maxRoundNum_Fail",
+    "genTeamIndex_Win",
+    "genMoveList_Fail",
+    "genTeamIndex_Fail",
+    "remainingGenNum_Win",
+    "remainingGenNum_Fail",
+};
+static_assert(std::size(kWellKnownKeys) == JsonStringIntern::wellKnownKeyCount);
+
+constexpr int kMinKeyLength = 4;
+constexpr int kMaxKeyLength = 20;
+
+template <typename T>
+using Row = std::array<T, JsonStringIntern::codeMin>;
+
+struct Tables {
+    Text t_Empty = JsonString::Immortal({});
+    std::array<Text, JsonStringIntern::wellKnownKeyCount> keys;
+    // Key indexes by length and first character, so a lookup compares a handful of keys.
+    std::array<std::array<std::vector<uint8_t>, 128>, kMaxKeyLength + 1> keyIndex;
+    std::vector<Text> strOne = std::vector<Text>(JsonStringIntern::codeMax);
+    std::array<std::unique_ptr<Row<Text>>, JsonStringIntern::codeMin> strTwo;
+    std::array<std::unique_ptr<Row<std::unique_ptr<Row<Text>>>>, JsonStringIntern::codeMin> strThree;
+    std::array<std::unique_ptr<CacheEntry[]>, 4> StringCache;
+
+    Tables() {
+        for (int i = 0; i < JsonStringIntern::wellKnownKeyCount; ++i) {
+            const std::string_view k = kWellKnownKeys[i];
+            keys[i] = JsonString::Immortal(k);
+            keyIndex[k.size()][static_cast<unsigned char>(k[0])].push_back(static_cast<uint8_t>(i));
+        }
+        for (auto& cache : StringCache) cache = std::make_unique<CacheEntry[]>(JsonStringIntern::slotSize);
+    }
+
+    const Text* FindKey(std::string_view s) const {
+        for (uint8_t i : keyIndex[s.size()][static_cast<unsigned char>(s[0]) & 0x7F]) {
+            if (kWellKnownKeys[i] == s) return &keys[i];
+        }
+        return nullptr;
+    }
+};
+
+// Interned instances are immortal: the tables never give them up.
+Text NewShared(std::string_view s) {
+    return JsonString::Immortal(s);
+}
+Text NewUnshared(std::string_view s) {
+    return JsonString(s);
+}
+
+// Never destroyed: the immortal texts must stay reachable until the process ends.
+Tables*& TablesSlot() {
+    static Tables* tables = nullptr;
+    return tables;
+}
+
+Tables& GetTables() {
+    Tables*& slot = TablesSlot();
+    if (slot == nullptr) slot = new Tables();
+    return *slot;
+}
+
+// UTF-16 code units of a short, valid UTF-8 text (the lexer checked it).
+void DecodeUnits(std::string_view s, char16_t* out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* end = p + s.size();
+    while (p < end) {
+        uint32_t cp = *p;
+        if (cp < 0x80) {
+            ++p;
+        } else if (cp < 0xE0) {
+            cp = ((cp & 0x1F) << 6) | (p[1] & 0x3F);
+            p += 2;
+        } else if (cp < 0xF0) {
+            cp = ((cp & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+            p += 3;
+        } else {
+            cp = ((cp & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+            p += 4;
+            cp -= 0x10000;
+            *out++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            cp = 0xDC00 + (cp & 0x3FF);
+        }
+        *out++ = static_cast<char16_t>(cp);
+    }
+}
+
+template <typename Unit>
+void SumAndHash(const Unit* units, int len, uint32_t& sum, uint32_t& hash) {
+    uint32_t s = 0;
+    uint32_t h = 3967;
+    for (int i = 0; i < len; ++i) {
+        const uint32_t u = units[i];
+        s += u;
+        h = (h ^ u) * 16777619u;
+    }
+    sum = s;
+    hash = h;
+}
+
+// Looks the text up in the hashed caches; a text that finds its five slots taken by others is
+// used unshared.
+void FromCache(Tables& t, std::string_view s, int n, uint32_t firstUnit, uint32_t sum, uint32_t hash,
+               Text& out) {
+    const uint32_t un = static_cast<uint32_t>(n);
+    CacheEntry* cache = t.StringCache[sum % 4].get();
+    const uint32_t check = sum + (un << 26) + (firstUnit << 16);
+    const uint32_t home =
+        (un * ((1u << 24) + 1) + sum * ((1u << 27) + 1) + hash) % JsonStringIntern::homeSlots;
+    for (uint32_t slot = home; slot < home + JsonStringIntern::probeCount; ++slot) {
+        CacheEntry& e = cache[slot];
+        if (e.Value.IsNull()) {
+            e.CompHash = check;
+            e.Value = NewShared(s);
+            out = e.Value;
+            return;
+        }
+        if (e.CompHash == check && e.Value.View() == s) {
+            out = e.Value;
+            return;
+        }
+    }
+    out = NewUnshared(s);
+}
+
+}  // namespace
+
+void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
+    Tables& t = GetTables();
+    if (n == 0) {
+        out = t.t_Empty;
+        return;
+    }
+    if (n > maxCachedUnits) {
+        out = NewUnshared(s);
+        return;
+    }
+    const bool ascii = s.size() == static_cast<std::size_t>(n);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+    char16_t wide[maxCachedUnits];
+    if (!ascii) DecodeUnits(s, wide);
+    auto unit = [&](int i) -> uint32_t { return ascii ? bytes[i] : wide[i]; };
+
+    if (n == 1) {
+        Text& slot = t.strOne[unit(0)];
+        if (slot.IsNull()) slot = NewShared(s);
+        out = slot;
+        return;
+    }
+    if (n <= 3 && unit(0) < codeMin && unit(1) < codeMin && (n == 2 || unit(2) < codeMin)) {
+        Text* slot;
+        if (n == 2) {
+            auto& row = t.strTwo[unit(0)];
+            if (!row) row = std::make_unique<Row<Text>>();
+            slot = &(*row)[unit(1)];
+        } else {
+            auto& outer = t.strThree[unit(0)];
+            if (!outer) outer = std::make_unique<Row<std::unique_ptr<Row<Text>>>>();
+            auto& row = (*outer)[unit(1)];
+            if (!row) row = std::make_unique<Row<Text>>();
+            slot = &(*row)[unit(2)];
+        }
+        if (slot->IsNull()) *slot = NewShared(s);
+        out = *slot;
+        return;
+    }
+    if (ascii && n >= kMinKeyLength && n <= kMaxKeyLength) {
+        if (const Text* key = t.FindKey(s)) {
+            out = *key;
+            return;
+        }
+    }
+    uint32_t sum;
+    uint32_t hash;
+    if (ascii) {
+        SumAndHash(bytes, n, sum, hash);
+    } else {
+        SumAndHash(wide, n, sum, hash);
+    }
+    FromCache(t, s, n, unit(0), sum, hash, out);
+}
+
+uint32_t JsonStringIntern::FastHash(const char16_t* buffer, int len) {
+    uint32_t sum;
+    uint32_t hash;
+    SumAndHash(buffer, len < 0 ? 0 : len, sum, hash);
+    return hash;
+}
+
+uint32_t JsonStringIntern::GetStrLen(const char16_t* buffer, int len) {
+    uint32_t sum;
+    uint32_t hash;
+    SumAndHash(buffer, len < 0 ? 0 : len, sum, hash);
+    return sum;
+}
+
+const Text& JsonStringIntern::t_Empty() {
+    return GetTables().t_Empty;
+}
+
+const Text& JsonStringIntern::WellKnownKey(std::string_view key) {
+    static const Text none;
+    Tables& t = GetTables();
+    if (key.size() < kMinKeyLength || key.size() > kMaxKeyLength) return none;
+    const Text* found = t.FindKey(key);
+    return found != nullptr ? *found : none;
+}
+
+void JsonStringIntern::ResetForTests() {
+    // Kept, not freed: trees built before may still hold their texts.
+    static auto* retired = new std::vector<Tables*>();
+    if (TablesSlot() != nullptr) retired->push_back(TablesSlot());
+    TablesSlot() = nullptr;
+}
+
+}  // namespace TezJson

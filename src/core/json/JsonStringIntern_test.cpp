@@ -1,0 +1,135 @@
+#include "core/json/JsonStringIntern.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Utf16.h"
+#include "core/json/JsonTreeBuilder.h"
+
+namespace TezJson {
+namespace {
+
+// The instance the reader hands out for a string value and for the same text as a name.
+JsonString ReadString(const std::string& text) {
+    const std::string json = "[\"" + text + "\"]";
+    JsonData v = JsonTreeBuilder::ToWrapper([] { return JsonData(); }, json);
+    return v[0].GetString();
+}
+JsonString ReadName(const std::string& text) {
+    const std::string json = "{\"" + text + "\":1}";
+    JsonData v = JsonTreeBuilder::ToWrapper([] { return JsonData(); }, json);
+    return *v.Keys().begin();
+}
+
+class JsonStringInternTest : public ::testing::Test {
+  protected:
+    void SetUp() override { JsonStringIntern::ResetForTests(); }
+    void TearDown() override { JsonStringIntern::ResetForTests(); }
+};
+
+TEST_F(JsonStringInternTest, WhatIsShared) {
+    const std::string s32(32, 'q');
+    const std::string s33(33, 'q');
+    const std::string cjk32 = [] {
+        std::string s;
+        for (int i = 0; i < 32; ++i) s += "曹";
+        return s;
+    }();
+    std::string emoji17;
+    for (int i = 0; i < 17; ++i) emoji17 += "\xF0\x9F\x98\x80";  // 17 characters, 34 units
+    struct Case {
+        std::string text;
+        bool shared;
+    } cases[] = {
+        {"", true},
+        {"x", true},
+        {"中", true},
+        {"ab", true},
+        {"abc", true},
+        {"\xC3\xA9\xC3\xA8", true},  // two Latin-1 units: the direct table
+        {"曹操", true},              // two units of 256 or more: the hashed caches
+        {"\xF0\x9F\x98\x80", true},  // one character, two units
+        {"ab12", true},
+        {"someLongerKeyName", true},
+        {s32, true},
+        {cjk32, true},
+        {s33, false},
+        {emoji17, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const JsonString first = ReadString(c.text);
+        const JsonString second = ReadString(c.text);
+        const JsonString asName = ReadName(c.text);
+        EXPECT_EQ(first.View(), c.text);
+        EXPECT_EQ(first.SameInstance(second), c.shared);
+        EXPECT_EQ(first.SameInstance(asName), c.shared);
+    }
+    EXPECT_TRUE(ReadString("").SameInstance(JsonStringIntern::t_Empty()));
+}
+
+TEST_F(JsonStringInternTest, WellKnownKeysUseTheirStaticInstance) {
+    const JsonStringIntern::Text& key = JsonStringIntern::WellKnownKey("genCondition");
+    ASSERT_FALSE(key.IsNull());
+    EXPECT_TRUE(ReadName("genCondition").SameInstance(key));
+    EXPECT_TRUE(ReadName("genCondition").SameInstance(key));
+    EXPECT_TRUE(ReadString("remainingGenNum_Fail")
+                    .SameInstance(JsonStringIntern::WellKnownKey("remainingGenNum_Fail")));
+    EXPECT_TRUE(ReadString("numA").SameInstance(JsonStringIntern::WellKnownKey("numA")));
+    // Keys survive a reset of the tables as the same text, not as the same instance.
+    EXPECT_TRUE(JsonStringIntern::WellKnownKey("genConditio").IsNull());
+    EXPECT_TRUE(JsonStringIntern::WellKnownKey("abc").IsNull());
+}
+
+TEST_F(JsonStringInternTest, SameSumAndFirstCharacterStayApart) {
+    // Same length, same first character and same character sum: only the text tells them apart.
+    const JsonString a = ReadString("ab12");
+    const JsonString b = ReadString("ab21");
+    EXPECT_EQ(a.View(), "ab12");
+    EXPECT_EQ(b.View(), "ab21");
+    EXPECT_EQ(ReadString("ab12").View(), "ab12");
+    EXPECT_EQ(ReadString("ab21").View(), "ab21");
+}
+
+TEST_F(JsonStringInternTest, HashesCountUtf16Units) {
+    const std::u16string units = u"曹a";
+    EXPECT_EQ(JsonStringIntern::GetStrLen(units.data(), 2), uint32_t{0x66F9 + 'a'});
+    uint32_t h = 3967;
+    for (char16_t u : units) h = (h ^ u) * 16777619u;
+    EXPECT_EQ(JsonStringIntern::FastHash(units.data(), 2), h);
+    EXPECT_EQ(JsonStringIntern::FastHash(units.data(), 0), 3967u);
+    EXPECT_EQ(JsonStringIntern::GetStrLen(units.data(), -1), 0u);
+}
+
+// Five texts that share a home slot fill its five probes; a sixth is used unshared, and the five
+// stay shared.
+TEST_F(JsonStringInternTest, AFullProbeWindowLeavesTheTextUncached) {
+    std::unordered_map<uint32_t, std::vector<std::string>> buckets;  // by cache and home slot
+    std::vector<std::string> group;
+    for (int i = 0; group.empty(); ++i) {
+        const std::string text = "k" + std::to_string(1000000 + i);
+        const std::u16string u = tez::Utf16::ToUtf16(text);
+        const int n = static_cast<int>(u.size());
+        const uint32_t s = JsonStringIntern::GetStrLen(u.data(), n);
+        const uint32_t h = JsonStringIntern::FastHash(u.data(), n);
+        const uint32_t home =
+            (static_cast<uint32_t>(n) * ((1u << 24) + 1) + s * ((1u << 27) + 1) + h) % 65543u;
+        auto& b = buckets[(s % 4) * 65543u + home];
+        b.push_back(text);
+        if (b.size() == 6) group = b;
+    }
+    std::vector<JsonString> firsts;
+    for (const auto& text : group) firsts.push_back(ReadString(text));
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(group[i]);
+        EXPECT_TRUE(ReadString(group[i]).SameInstance(firsts[i]));
+    }
+    EXPECT_EQ(ReadString(group[5]).View(), group[5]);
+    EXPECT_FALSE(ReadString(group[5]).SameInstance(firsts[5]));
+}
+
+}  // namespace
+}  // namespace TezJson

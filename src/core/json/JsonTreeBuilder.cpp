@@ -1,0 +1,141 @@
+#include "core/json/JsonTreeBuilder.h"
+
+#include <array>
+
+#include "core/json/JsonException.h"
+#include "core/json/JsonMapper.h"
+
+namespace TezJson {
+
+namespace {
+
+// Public members of the value type that the typed import fills or skips by name, as the record
+// mapping would: the no-clear field, and the read-only properties.
+constexpr std::string_view kNoClearField = "noClear";
+constexpr std::array<std::string_view, 9> kReadOnlyProperties = {
+    "Count", "Keys", "IsArray", "IsBoolean", "IsDouble", "IsInt", "IsLong", "IsObject", "IsString",
+};
+
+bool IsReadOnlyProperty(std::string_view name) {
+    for (std::string_view p : kReadOnlyProperties) {
+        if (p == name) return true;
+    }
+    return false;
+}
+
+std::string ValueText(const JsonReader& reader, std::string& type) {
+    switch (reader.token) {
+        case JsonToken::Int:
+            type = "int";
+            return std::to_string(reader.token_int);
+        case JsonToken::Long:
+            type = "long";
+            return std::to_string(reader.token_long);
+        case JsonToken::Double:
+            type = "double";
+            return JsonWriter::DefaultText(reader.token_db);
+        default:
+            type = "string";
+            return reader.token_value.str();
+    }
+}
+
+JsonData ReadTyped(JsonReader& reader, bool nested);
+
+// The no-clear field: a bool member, filled from a boolean only.
+bool ReadTypedFlag(JsonReader& reader) {
+    if (!reader.Read()) JsonTreeBuilder::ThrowEndsInside();
+    switch (reader.token) {
+        case JsonToken::Boolean:
+            return reader.token_bool;
+        case JsonToken::Null:
+            throw JsonException("Can't assign null to an instance of type bool");
+        case JsonToken::ArrayStart:
+            throw JsonException("Type bool can't act as an array");
+        case JsonToken::ObjectStart:
+            // A new bool, whose members (it has none) are read and dropped.
+            for (;;) {
+                if (!reader.Read()) JsonTreeBuilder::ThrowEndsInside();
+                if (reader.token == JsonToken::ObjectEnd) return false;
+                ReadTyped(reader, true);
+            }
+        default: {
+            std::string type;
+            const std::string text = ValueText(reader, type);
+            throw JsonException("Can't assign value '" + text + "' (type " + type + ") to type bool");
+        }
+    }
+}
+
+// The typed import with JsonData as the target: absent for a text without a value, and an empty
+// object or array stays of kind None.
+JsonData ReadTyped(JsonReader& reader, bool nested) {
+    if (!reader.Read() && nested) JsonTreeBuilder::ThrowEndsInside();
+    switch (reader.token) {
+        case JsonToken::Int:
+            return JsonData(reader.token_int);
+        case JsonToken::Long:
+            return JsonData(reader.token_long);
+        case JsonToken::Double:
+            return JsonData(reader.token_db);
+        case JsonToken::Boolean:
+            return JsonData(reader.token_bool);
+        case JsonToken::String:
+            return JsonData(reader.token_value);
+        case JsonToken::ArrayStart: {
+            JsonData list;
+            for (;;) {
+                JsonData element = ReadTyped(reader, true);
+                if (element.IsNull() && reader.token == JsonToken::ArrayEnd) break;
+                list.AddJsonData(std::move(element));
+            }
+            return list;
+        }
+        case JsonToken::ObjectStart: {
+            JsonData record;
+            for (;;) {
+                if (!reader.Read()) JsonTreeBuilder::ThrowEndsInside();
+                if (reader.token == JsonToken::ObjectEnd) break;
+                const JsonString name = reader.token_value;
+                if (name.View() == kNoClearField) {
+                    record.noClear() = ReadTypedFlag(reader);
+                } else if (IsReadOnlyProperty(name.View())) {
+                    ReadTyped(reader, true);
+                } else {
+                    record.Add(name.View(), ReadTyped(reader, true));
+                }
+            }
+            return record;
+        }
+        default:
+            return JsonData(nullptr);  // null, the end of an array, or no value at all
+    }
+}
+
+}  // namespace
+
+std::mutex& JsonTreeBuilder::ParseLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+void JsonTreeBuilder::ThrowEndsInside() {
+    ThrowReadError(JsonReader::kEndsInside);
+}
+
+JsonData JsonMapper::ToObject(std::string_view json) {
+    return JsonTreeBuilder::ToWrapper([] { return JsonData(); }, json);
+}
+
+template <>
+JsonData JsonMapper::ToObject<JsonData>(std::string_view json) {
+    std::lock_guard<std::mutex> guard(JsonTreeBuilder::ParseLock());
+    JsonReader reader(json);
+    return ReadTyped(reader, false);
+}
+
+void JsonMapper::ReadSkip(std::string_view readerStr) {
+    JsonTreeBuilder::ToWrapper([] { return JsonMockWrapper(); }, readerStr);
+}
+
+}  // namespace TezJson

@@ -1,0 +1,517 @@
+#include "core/json/Lexer.h"
+
+#include <bit>
+#include <cstring>
+
+#include "core/json/JsonException.h"
+
+namespace TezJson {
+
+namespace {
+
+constexpr std::size_t kInitialBuffer = 25600;
+
+constexpr const char* kUnclosedComment = "Unclosed comment in JSON text";
+constexpr const char* kInvalidUtf8 = "Invalid UTF-8 in JSON string";
+constexpr const char* kLoneSurrogate = "Unpaired surrogate in JSON string";
+
+inline bool IsWhite(unsigned char c) {
+    return c == ' ' || (c >= 9 && c <= 13);
+}
+inline bool IsDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+inline bool EndsNumber(unsigned char c) {
+    return c == ',' || c == ']' || c == '}';
+}
+
+// Length of the valid UTF-8 sequence at p (2 to 4 bytes) with its code point, or 0 when the
+// bytes are not one: strings are stored as UTF-8, so a broken sequence cannot be kept.
+inline int DecodeMultiByte(const unsigned char* p, const unsigned char* end, uint32_t& cp) {
+    const unsigned b0 = p[0];
+    int need;
+    uint32_t min;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        need = 1, cp = b0 & 0x1F, min = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        need = 2, cp = b0 & 0x0F, min = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        need = 3, cp = b0 & 0x07, min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (end - p <= need) return 0;
+    for (int i = 1; i <= need; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (p[i] & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return need + 1;
+}
+
+inline void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+// Bytes from p that are plain string content: not the closing quote, not a backslash and
+// ASCII. Eight bytes at a time, since string bodies are most of a configuration's text.
+inline std::size_t PlainRun(const unsigned char* p, const unsigned char* end, unsigned char quote) {
+    const unsigned char* s = p;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr uint64_t kHigh = 0x8080808080808080ULL;
+        const uint64_t q = kOnes * quote;
+        const uint64_t b = kOnes * static_cast<unsigned char>('\\');
+        while (end - p >= 8) {
+            uint64_t v;
+            std::memcpy(&v, p, 8);
+            const uint64_t xq = v ^ q;
+            const uint64_t xb = v ^ b;
+            const uint64_t m = (((xq - kOnes) & ~xq) | ((xb - kOnes) & ~xb) | v) & kHigh;
+            if (m != 0) return static_cast<std::size_t>(p - s) + (std::countr_zero(m) >> 3);
+            p += 8;
+        }
+    }
+    while (p < end && *p < 0x80 && *p != quote && *p != '\\') ++p;
+    return static_cast<std::size_t>(p - s);
+}
+
+}  // namespace
+
+void ThrowReadError(const std::string& message) {
+    throw JsonException(message);
+}
+
+Lexer::Lexer() {
+    sbBuff0.reserve(kInitialBuffer);
+    sbBuff1.reserve(kInitialBuffer);
+}
+
+void Lexer::SetReader(std::string_view jsonBytes) {
+    readerChar = jsonBytes.data();
+    readerCharIndex = 0;
+    readerCharLen = jsonBytes.size();
+    end_of_input = false;
+    state = 1;
+    NextState = 1;
+    token = 0;
+    sbBuffIndex = 0;
+    sbBuff0.clear();
+    sbBuff1.clear();
+    sbBuffBack = nullptr;
+    sbBuffBackIndex = 0;
+    sbBuffBackUnits = 0;
+}
+
+bool Lexer::NextToken() {
+    if (end_of_input) return false;
+    switch (state) {
+        case 19:
+            return LexString('"');
+        case 23:
+            return LexString('\'');
+        case 20:
+            return LexCloseQuote('"');
+        case 24:
+            return LexCloseQuote('\'');
+        default:
+            return LexTopLevel();
+    }
+}
+
+void Lexer::Complete(ParserToken kind, const char* text, std::size_t length) {
+    sbBuffBack = text;
+    sbBuffBackIndex = length;
+    // The buffer just filled (when the text lives there) becomes the back buffer; the other
+    // one is emptied for the next token.
+    if (text == FillBuffer().data()) {
+        sbBuffIndex ^= 1;
+        FillBuffer().clear();
+    }
+    token = ToInt(kind);
+}
+
+bool Lexer::LexTopLevel() {
+    const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
+    for (;;) {
+        if (readerCharIndex >= readerCharLen) {
+            end_of_input = true;
+            return false;
+        }
+        const unsigned char c = data[readerCharIndex++];
+        switch (c) {
+            case '"':
+                token = '"';
+                state = NextState = 19;
+                return true;
+            case '\'':
+                token = '"';  // single quotes are reported as double quotes
+                state = NextState = 23;
+                return true;
+            case ',':
+            case ':':
+            case '[':
+            case ']':
+            case '{':
+            case '}':
+                token = c;
+                return true;
+            case '-':
+            case '0':
+            case '1':
+            case '2':
+            case '3':
+            case '4':
+            case '5':
+            case '6':
+            case '7':
+            case '8':
+            case '9':
+                return LexNumber(readerCharIndex - 1, c);
+            case 't':
+                return LexWord("rue", ParserToken::True);
+            case 'f':
+                return LexWord("alse", ParserToken::False);
+            case 'n':
+                return LexWord("ull", ParserToken::Null);
+            case '/':
+                if (!SkipComment()) return false;
+                break;
+            default:
+                break;  // white space and characters that cannot stand here are skipped
+        }
+    }
+}
+
+bool Lexer::LexWord(const char* rest, ParserToken word) {
+    // Characters other than the next letter of the word are skipped.
+    for (const char* w = rest; *w != '\0'; ++w) {
+        const void* hit = std::memchr(readerChar + readerCharIndex, *w, readerCharLen - readerCharIndex);
+        if (hit == nullptr) {
+            readerCharIndex = readerCharLen;
+            end_of_input = true;
+            return false;
+        }
+        readerCharIndex = static_cast<std::size_t>(static_cast<const char*>(hit) - readerChar) + 1;
+    }
+    token = ToInt(word);
+    return true;
+}
+
+bool Lexer::SkipComment() {
+    const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
+    // After the '/': only '*' or '/' starts a comment; anything else is skipped. The end of the
+    // text here is a plain end of input, not yet a comment.
+    for (;;) {
+        if (readerCharIndex >= readerCharLen) {
+            end_of_input = true;
+            return false;
+        }
+        const unsigned char c = data[readerCharIndex++];
+        if (c == '/') {
+            const void* lf = std::memchr(readerChar + readerCharIndex, '\n', readerCharLen - readerCharIndex);
+            if (lf == nullptr) ThrowReadError(kUnclosedComment);
+            readerCharIndex = static_cast<std::size_t>(static_cast<const char*>(lf) - readerChar) + 1;
+            return true;
+        }
+        if (c == '*') break;
+    }
+    for (;;) {
+        const void* star = std::memchr(readerChar + readerCharIndex, '*', readerCharLen - readerCharIndex);
+        if (star == nullptr) ThrowReadError(kUnclosedComment);
+        readerCharIndex = static_cast<std::size_t>(static_cast<const char*>(star) - readerChar) + 1;
+        while (readerCharIndex < readerCharLen && data[readerCharIndex] == '*') ++readerCharIndex;
+        if (readerCharIndex >= readerCharLen) ThrowReadError(kUnclosedComment);
+        if (data[readerCharIndex++] == '/') return true;
+    }
+}
+
+bool Lexer::LexNumber(std::size_t start, unsigned char first) {
+    const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
+    // The kept characters are a view of the input until a skipped character breaks the run;
+    // from then on they are copied into the fill buffer.
+    std::string& buf = FillBuffer();
+    bool contiguous = true;
+    std::size_t& i = readerCharIndex;
+    auto skip = [&] {
+        if (contiguous) {
+            buf.assign(readerChar + start, i - 1 - start);
+            contiguous = false;
+        }
+    };
+    auto keep = [&](unsigned char c) {
+        if (!contiguous) buf.push_back(static_cast<char>(c));
+    };
+    auto keepDigits = [&] {
+        const std::size_t from = i;
+        while (i < readerCharLen && IsDigit(data[i])) ++i;
+        if (!contiguous) buf.append(readerChar + from, i - from);
+    };
+    int st = first == '-' ? 2 : (first == '0' ? 4 : 3);
+    if (st == 3) keepDigits();
+    for (;;) {
+        if (i >= readerCharLen) {
+            end_of_input = true;  // a number the end cuts off never completes
+            return false;
+        }
+        const unsigned char c = data[i++];
+        const bool canEnd = st == 3 || st == 4 || st == 6 || st == 8;
+        if (canEnd && (IsWhite(c) || EndsNumber(c))) {
+            const std::size_t endPos = IsWhite(c) ? i - 1 : --i;  // a terminator is pushed back
+            if (contiguous) {
+                Complete(ParserToken::Number, readerChar + start, endPos - start);
+            } else {
+                Complete(ParserToken::Number, buf.data(), buf.size());
+            }
+            state = NextState = 1;
+            return true;
+        }
+        switch (st) {
+            case 2:
+                if (c == '0') {
+                    keep(c), st = 4;
+                } else if (c >= '1' && c <= '9') {
+                    keep(c), st = 3;
+                    keepDigits();
+                } else {
+                    skip();
+                }
+                break;
+            case 3:
+            case 4:
+                if (c == '.') {
+                    keep(c), st = 5;
+                } else if (c == 'e' || c == 'E') {
+                    keep(c), st = 7;
+                } else if (st == 3 && IsDigit(c)) {
+                    keep(c);
+                    keepDigits();
+                } else {
+                    skip();  // also digits after a leading zero
+                }
+                break;
+            case 5:
+                if (IsDigit(c)) {
+                    keep(c), st = 6;
+                    keepDigits();
+                } else {
+                    skip();
+                }
+                break;
+            case 6:
+                if (IsDigit(c)) {
+                    keep(c);
+                    keepDigits();
+                } else if (c == 'e' || c == 'E') {
+                    keep(c), st = 7;
+                } else {
+                    skip();
+                }
+                break;
+            case 7:
+                if (IsDigit(c) || c == '+' || c == '-') {
+                    keep(c), st = 8;
+                    keepDigits();
+                } else {
+                    skip();
+                }
+                break;
+            default:  // 8
+                if (IsDigit(c)) {
+                    keep(c);
+                    keepDigits();
+                } else {
+                    skip();
+                }
+                break;
+        }
+    }
+}
+
+bool Lexer::LexCloseQuote(char quote) {
+    const void* hit = std::memchr(readerChar + readerCharIndex, quote, readerCharLen - readerCharIndex);
+    if (hit == nullptr) {
+        readerCharIndex = readerCharLen;
+        end_of_input = true;
+        return false;
+    }
+    readerCharIndex = static_cast<std::size_t>(static_cast<const char*>(hit) - readerChar) + 1;
+    token = '"';
+    state = NextState = 1;
+    return true;
+}
+
+bool Lexer::LexString(char quote) {
+    const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
+    const auto* end = data + readerCharLen;
+    const auto q = static_cast<unsigned char>(quote);
+    const std::size_t start = readerCharIndex;
+    std::size_t& i = readerCharIndex;
+    std::string& buf = FillBuffer();
+    bool copied = false;  // set at the first escape: the text is then built in the fill buffer
+    int units = 0;
+    uint32_t pendingHigh = 0;  // a high surrogate escape waiting for its low half
+    for (;;) {
+        const std::size_t run = PlainRun(data + i, end, q);
+        if (run != 0) {
+            if (pendingHigh != 0) ThrowReadError(kLoneSurrogate);
+            if (copied) buf.append(readerChar + i, run);
+            units += static_cast<int>(run);
+            i += run;
+        }
+        if (i >= readerCharLen) {
+            end_of_input = true;
+            return false;
+        }
+        const unsigned char c = data[i];
+        if (c == q) {
+            // The closing quote is pushed back: it is the next token.
+            if (pendingHigh != 0) ThrowReadError(kLoneSurrogate);
+            if (copied) {
+                Complete(ParserToken::CharSeq, buf.data(), buf.size());
+            } else {
+                Complete(ParserToken::CharSeq, readerChar + start, i - start);
+            }
+            sbBuffBackUnits = units;
+            state = NextState = (q == '"') ? 20 : 24;
+            return true;
+        }
+        if (c == '\\') {
+            if (!copied) {
+                buf.assign(readerChar + start, i - start);
+                copied = true;
+            }
+            ++i;
+            if (!LexEscape(buf, units, pendingHigh)) return false;
+            continue;
+        }
+        uint32_t cp;
+        const int n = DecodeMultiByte(data + i, end, cp);
+        if (n == 0) ThrowReadError(kInvalidUtf8);
+        if (pendingHigh != 0) ThrowReadError(kLoneSurrogate);
+        if (copied) buf.append(readerChar + i, static_cast<std::size_t>(n));
+        units += cp >= 0x10000 ? 2 : 1;
+        i += static_cast<std::size_t>(n);
+    }
+}
+
+bool Lexer::LexEscape(std::string& out, int& units, uint32_t& pendingHigh) {
+    const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
+    const auto* end = data + readerCharLen;
+    for (;;) {
+        if (readerCharIndex >= readerCharLen) {
+            end_of_input = true;
+            return false;
+        }
+        const unsigned char c = data[readerCharIndex++];
+        char unit;
+        switch (c) {
+            case '"':
+            case '\'':
+            case '/':
+            case '\\':
+                unit = static_cast<char>(c);
+                break;
+            case 'b':
+                unit = 8;
+                break;
+            case 'f':
+                unit = 12;
+                break;
+            case 'n':
+                unit = 10;
+                break;
+            case 'r':
+                unit = 13;
+                break;
+            case 't':
+                unit = 9;
+                break;
+            case 'u':
+                return LexUnicodeEscape(out, units, pendingHigh);
+            default:
+                // Any other character is skipped and the next one is taken as the escape.
+                if (c >= 0x80) {
+                    uint32_t cp;
+                    const int n = DecodeMultiByte(data + readerCharIndex - 1, end, cp);
+                    if (n == 0) ThrowReadError(kInvalidUtf8);
+                    readerCharIndex += static_cast<std::size_t>(n - 1);
+                }
+                continue;
+        }
+        if (pendingHigh != 0) ThrowReadError(kLoneSurrogate);
+        out.push_back(unit);
+        ++units;
+        return true;
+    }
+}
+
+bool Lexer::LexUnicodeEscape(std::string& out, int& units, uint32_t& pendingHigh) {
+    const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
+    const auto* end = data + readerCharLen;
+    // Four UTF-16 positions; a position that is not a hexadecimal digit adds nothing.
+    unichar = 0;
+    int position = 0;
+    while (position < 4) {
+        if (readerCharIndex >= readerCharLen) {
+            end_of_input = true;
+            return false;
+        }
+        const unsigned char c = data[readerCharIndex];
+        if (c < 0x80) {
+            int v = -1;
+            if (c >= '0' && c <= '9') {
+                v = c - '0';
+            } else if (c >= 'a' && c <= 'f') {
+                v = c - 'a' + 10;
+            } else if (c >= 'A' && c <= 'F') {
+                v = c - 'A' + 10;
+            }
+            if (v >= 0) unichar += static_cast<uint32_t>(v) << (12 - 4 * position);
+            ++readerCharIndex;
+            ++position;
+            continue;
+        }
+        uint32_t cp;
+        const int n = DecodeMultiByte(data + readerCharIndex, end, cp);
+        if (n == 0) ThrowReadError(kInvalidUtf8);
+        position += cp >= 0x10000 ? 2 : 1;
+        // A character outside the basic plane whose second half falls after the escape would
+        // leave that half alone in the text.
+        if (position > 4) ThrowReadError(kLoneSurrogate);
+        readerCharIndex += static_cast<std::size_t>(n);
+    }
+    const uint32_t u = unichar;
+    if (u >= 0xD800 && u <= 0xDBFF) {
+        if (pendingHigh != 0) ThrowReadError(kLoneSurrogate);
+        pendingHigh = u;
+        return true;
+    }
+    if (u >= 0xDC00 && u <= 0xDFFF) {
+        if (pendingHigh == 0) ThrowReadError(kLoneSurrogate);
+        AppendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (u - 0xDC00));
+        pendingHigh = 0;
+        units += 2;
+        return true;
+    }
+    if (pendingHigh != 0) ThrowReadError(kLoneSurrogate);
+    AppendUtf8(out, u);
+    ++units;
+    return true;
+}
+
+}  // namespace TezJson

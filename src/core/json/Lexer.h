@@ -1,0 +1,101 @@
+// The character state machine of the JSON reader. There is one process-wide instance
+// (JsonReader::lexerBuf), used only under the parse lock. The text of a completed string or
+// number token stays valid until the token after the next one completes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace TezJson {
+
+// Grammar symbols. They lie above every UTF-16 code unit, so a one-character token can stand
+// as its own character code in the same int.
+enum class ParserToken : int32_t {
+    None = 65536,
+    Number,
+    True,
+    False,
+    Null,
+    CharSeq,
+    Char,
+    Text,
+    Object,
+    ObjectPrime,
+    Pair,
+    PairRest,
+    Array,
+    ArrayPrime,
+    Value,
+    ValueRest,
+    String,
+    End,
+    Epsilon,
+};
+
+constexpr int ToInt(ParserToken t) {
+    return static_cast<int>(t);
+}
+
+// Raises the reader's error with the message (every failed parse ends here).
+[[noreturn]] void ThrowReadError(const std::string& message);
+
+class Lexer {
+  public:
+    Lexer();
+    Lexer(const Lexer&) = delete;
+    Lexer& operator=(const Lexer&) = delete;
+
+    // Starts a new input in state 1 with empty buffers. The text must outlive the parse.
+    void SetReader(std::string_view jsonBytes);
+    // True with the next token in `token`; false at the end of the input. Throws JsonException
+    // on an unclosed comment and on a string that would not be valid UTF-8.
+    bool NextToken();
+
+    // A character code (',' ':' '[' ']' '{' '}' or the double quote, which single quotes are
+    // reported as) or a ParserToken value (Number, True, False, Null, CharSeq).
+    int token = 0;
+    bool end_of_input = false;
+    // 1 between tokens, 19/23 inside a double- or single-quoted string, 20/24 before its
+    // closing quote; the number, word and comment states never outlast one NextToken call.
+    int state = 1;
+    int NextState = 1;
+
+    // The last CharSeq or Number text: UTF-8 bytes (a view into the input, or into the back
+    // buffer when escapes or skipped characters made a copy necessary).
+    const char* sbBuffBack = nullptr;
+    std::size_t sbBuffBackIndex = 0;
+    // Length of the last CharSeq in UTF-16 code units.
+    int sbBuffBackUnits = 0;
+
+    std::string_view TokenText() const { return {sbBuffBack, sbBuffBackIndex}; }
+    // Where the lexer stands in the input (a byte offset).
+    std::size_t Position() const { return readerCharIndex; }
+
+  private:
+    bool LexTopLevel();
+    bool LexString(char quote);
+    bool LexCloseQuote(char quote);
+    bool LexNumber(std::size_t start, unsigned char first);
+    bool LexWord(const char* rest, ParserToken word);
+    bool SkipComment();
+    // Reads the characters after a backslash; false at the end of the input.
+    bool LexEscape(std::string& out, int& units, uint32_t& pendingHigh);
+    bool LexUnicodeEscape(std::string& out, int& units, uint32_t& pendingHigh);
+    void Complete(ParserToken kind, const char* text, std::size_t length);
+
+    std::string& FillBuffer() { return sbBuffIndex == 0 ? sbBuff0 : sbBuff1; }
+
+    const char* readerChar = nullptr;
+    std::size_t readerCharIndex = 0;
+    std::size_t readerCharLen = 0;
+    // Two token buffers: the one just filled becomes the back buffer the parser reads while the
+    // other receives the next token.
+    std::string sbBuff0;
+    std::string sbBuff1;
+    int sbBuffIndex = 0;
+    uint32_t unichar = 0;
+};
+
+}  // namespace TezJson

@@ -1,0 +1,175 @@
+#include "core/json/Lexer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace TezJson {
+namespace {
+
+// Renders the token stream: characters as themselves, words in angle brackets, string and
+// number tokens with their text.
+std::string Tokens(std::string_view json) {
+    Lexer lexer;
+    lexer.SetReader(json);
+    std::string out;
+    while (lexer.NextToken()) {
+        if (!out.empty()) out += ' ';
+        switch (static_cast<ParserToken>(lexer.token)) {
+            case ParserToken::Number:
+                out += "N(" + std::string(lexer.TokenText()) + ")";
+                break;
+            case ParserToken::CharSeq:
+                out += "S(" + std::string(lexer.TokenText()) + ")" + std::to_string(lexer.sbBuffBackUnits);
+                break;
+            case ParserToken::True:
+                out += "<true>";
+                break;
+            case ParserToken::False:
+                out += "<false>";
+                break;
+            case ParserToken::Null:
+                out += "<null>";
+                break;
+            default:
+                out += static_cast<char>(lexer.token);
+                break;
+        }
+    }
+    return out;
+}
+
+TEST(Lexer, TokensAndLeniency) {
+    struct Case {
+        const char* json;
+        const char* tokens;
+    } cases[] = {
+        {"{\"a\":1}", "{ \" S(a)1 \" : N(1) }"},
+        {" [ true , false,null ] ", "[ <true> , <false> , <null> ]"},
+        // Single quotes are reported as double quotes; the other quote is plain text inside.
+        {"['a\"b']", "[ \" S(a\"b)3 \" ]"},
+        {"[\"it's\"]", "[ \" S(it's)4 \" ]"},
+        // Numbers: a terminator is pushed back, white space is eaten.
+        {"[1,-2 ,3.5]", "[ N(1) , N(-2) , N(3.5) ]"},
+        {"[1e5,1E+2,2.5e-3]", "[ N(1e5) , N(1E+2) , N(2.5e-3) ]"},
+        // Digits after a leading zero are skipped, as is anything a state does not list.
+        {"[01]", "[ N(0) ]"},
+        {"[12a3]", "[ N(123) ]"},
+        {"[1.,2]", "[ N(1.2) ]"},
+        {"[1e,2]", "[ N(1e2) ]"},
+        {"[-,1]", "[ N(-1) ]"},
+        {"[1e+]", "[ N(1e+) ]"},
+        {"[0x5]", "[ N(0) ]"},
+        // Words skip what is not their next letter.
+        {"[tXrue]", "[ <true> ]"},
+        {"[@#1]", "[ N(1) ]"},
+        // Comments.
+        {"/* c */ [1] // x\n", "[ N(1) ]"},
+        {"/***/[/**x**/1]", "[ N(1) ]"},
+        {"/x/ y\n[]", "[ ]"},
+        // The end of the text cuts off a number, a word and a string.
+        {"[5", "["},
+        {"[tru", "["},
+        {"[\"abc", "[ \""},
+        {"/", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(Tokens(c.json), c.tokens);
+    }
+}
+
+TEST(Lexer, Escapes) {
+    struct Case {
+        const char* json;
+        std::string text;
+        int units;
+    } cases[] = {
+        {R"(["\u0041\n"])", "A\n", 2},
+        {R"(["\"\'\/\\\b\f\r\t"])", "\"'/\\\b\f\r\t", 8},
+        {R"(["\u4e2D"])", "中", 1},
+        // A surrogate pair escape becomes one character of two units.
+        {R"(["\ud83d\ude00"])", "\xF0\x9F\x98\x80", 2},
+        // Non-hex positions add nothing; an unknown escape character is skipped.
+        {R"(["\u00zA"])", "\n", 1},
+        {R"(["\qn"])", "\n", 1},
+        {R"(["a\u0000b"])", std::string("a\0b", 3), 3},
+        // Raw non-ASCII text counts in UTF-16 code units.
+        {"[\"曹操\xF0\x9F\x98\x80\"]", "曹操\xF0\x9F\x98\x80", 4},
+        {"[\"\xC3\xA9t\xC3\xA9\"]", "\xC3\xA9t\xC3\xA9", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        Lexer lexer;
+        lexer.SetReader(c.json);
+        ASSERT_TRUE(lexer.NextToken());  // [
+        ASSERT_TRUE(lexer.NextToken());  // "
+        ASSERT_TRUE(lexer.NextToken());
+        ASSERT_EQ(lexer.token, ToInt(ParserToken::CharSeq));
+        EXPECT_EQ(lexer.TokenText(), c.text);
+        EXPECT_EQ(lexer.sbBuffBackUnits, c.units);
+    }
+}
+
+TEST(Lexer, LongStringsCrossTheWordScan) {
+    // Runs of every length up to past two words, ending in a quote, an escape or a CJK character.
+    for (int n = 0; n < 20; ++n) {
+        const std::string body(static_cast<size_t>(n), 'x');
+        for (const std::string tail : {"", "\\n", "中"}) {
+            SCOPED_TRACE(n);
+            const std::string json = "[\"" + body + tail + body + "\"]";
+            const std::string decoded = body + (tail == "\\n" ? "\n" : tail) + body;
+            EXPECT_EQ(Tokens(json),
+                      "[ \" S(" + decoded + ")" + std::to_string(2 * n + (tail.empty() ? 0 : 1)) + " \" ]");
+        }
+    }
+}
+
+TEST(Lexer, TextOfAStringSurvivesTheNextToken) {
+    // Two escaped strings in a row use the two buffers in turn.
+    Lexer lexer;
+    lexer.SetReader(R"(["a\n","b\t"])");
+    std::vector<std::string_view> texts;
+    while (lexer.NextToken()) {
+        if (lexer.token == ToInt(ParserToken::CharSeq)) texts.push_back(lexer.TokenText());
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "b\t");
+}
+
+TEST(Lexer, HostileTextFailsClearly) {
+    struct Case {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {"[1] // x", "Unclosed comment in JSON text"},
+        {"/* x", "Unclosed comment in JSON text"},
+        {"/* x *", "Unclosed comment in JSON text"},
+        {"[\"\xFF\"]", "Invalid UTF-8 in JSON string"},
+        {"[\"\xE4\xB8\"]", "Invalid UTF-8 in JSON string"},
+        {"[\"\xC0\x80\"]", "Invalid UTF-8 in JSON string"},
+        {"[\"\xED\xA0\x80\"]", "Invalid UTF-8 in JSON string"},  // an encoded surrogate
+        {R"(["\ud800"])", "Unpaired surrogate in JSON string"},
+        {R"(["\ud800x"])", "Unpaired surrogate in JSON string"},
+        {R"(["\udc00"])", "Unpaired surrogate in JSON string"},
+        {R"(["\ud800\ud800"])", "Unpaired surrogate in JSON string"},
+        {R"(["\ud800\n"])", "Unpaired surrogate in JSON string"},
+        {"[\"\\u000\xF0\x9F\x98\x80\"]", "Unpaired surrogate in JSON string"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            Tokens(c.json);
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    // Outside strings a broken byte is just a character that cannot stand there.
+    EXPECT_EQ(Tokens("[\xFF 1]"), "[ N(1) ]");
+}
+
+}  // namespace
+}  // namespace TezJson
