@@ -1,0 +1,212 @@
+#include "core/json/JsonWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "core/CoreExceptions.h"
+#include "core/json/JsonData.h"
+#include "core/json/JsonException.h"
+
+namespace TezJson {
+namespace {
+
+// The text of one value written as the only element of an array, without the brackets.
+template <class T>
+std::string Element(T value) {
+    JsonWriter w;
+    w.WriteArrayStart();
+    w.Write(value);
+    w.WriteArrayEnd();
+    std::string s = w.ToString();
+    return s.substr(1, s.size() - 2);
+}
+
+TEST(JsonWriter, NumberForms) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case doubles[] = {
+        {2.0, "2.0"},
+        {-2.5, "-2.5"},
+        {0.1, "0.1"},
+        {0.30000000000000004, "0.30000000000000004"},
+        {1e20, "1E+20"},
+        {1e15, "1E+15"},
+        {123456789012345.0, "123456789012345.0"},
+        {1234567890123456.0, "1234567890123456.0"},
+        {1e-4, "0.0001"},
+        {1.5e-5, "1.5E-05"},
+        {1e-5, "1E-05"},
+        {-0.0, "-0.0"},
+        {0.0, "0.0"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+        {5e-324, "5E-324"},
+        {std::nan(""), "null"},
+        {-std::numeric_limits<double>::infinity(), "null"},
+    };
+    for (const Case& c : doubles) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Element(c.value), c.text);
+    }
+    const struct {
+        float value;
+        const char* text;
+    } floats[] = {{2.0f, "2"}, {0.1f, "0.1"}, {1e7f, "1E+07"}, {12345678.0f, "12345678"}, {NAN, "null"}};
+    for (const auto& c : floats) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Element(c.value), c.text);
+    }
+    EXPECT_EQ(Element(int32_t{2}), "2");
+    EXPECT_EQ(Element(int64_t{-5}), "-5");
+    EXPECT_EQ(Element(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
+    EXPECT_EQ(Element(std::numeric_limits<uint64_t>::max()), "18446744073709551615");
+    EXPECT_EQ(Element(true), "true");
+    EXPECT_EQ(JsonWriter::DefaultText(2.0), "2");
+    EXPECT_EQ(JsonWriter::DefaultText(std::nan("")), "NaN");
+}
+
+TEST(JsonWriter, QuotedStringsEscapeOnlySevenCharacters) {
+    EXPECT_EQ(Element("a\"b\\c\t中"), "\"a\\\"b\\\\c\\t中\"");
+    EXPECT_EQ(Element("\b\f\n\r"), R"("\b\f\n\r")");
+    EXPECT_EQ(Element("\x0b\x01/é"), "\"\x0b\x01/é\"") << "other characters are copied unchanged";
+    EXPECT_EQ(Element(static_cast<const char*>(nullptr)), "null");
+    EXPECT_EQ(Element(JsonString()), "null");
+    EXPECT_EQ(Element(""), "\"\"");
+}
+
+TEST(JsonWriter, CompactAndEmptyContainers) {
+    JsonData b;
+    b.AddBool(true);
+    b.Add(nullptr);
+    b.AddString("x");
+    JsonData obj;
+    obj.SetInt("a", 1);
+    obj.SetJsonData("b", b);
+    obj.SetJsonData("x", nullptr);
+    obj.SetJsonData("e", JsonData(JsonType::Object));
+    obj.SetJsonData("l", JsonData(JsonType::Array));
+    EXPECT_EQ(obj.ToJson(), R"({"a":1,"b":[true,null,"x"],"x":null,"e":{},"l":[]})");
+    EXPECT_EQ(JsonData(JsonType::Object).ToJson(), "{}");
+    EXPECT_EQ(JsonData(JsonType::Array).ToJson(), "[]");
+}
+
+TEST(JsonWriter, IndentedFormAlignsNames) {
+    JsonData list;
+    list.AddInt(1);
+    list.AddInt(2);
+    JsonData obj;
+    obj.SetInt("a", 1);
+    obj.SetJsonData("bb", list);
+    JsonWriter w;
+    w.PrettyPrint(true);
+    obj.ToJson(w);
+    EXPECT_EQ(w.ToString(), "\n{\n    \"a\" : 1,\n    \"bb\" : [\n        1,\n        2\n    ]\n}");
+
+    JsonData names;
+    names.SetInt("long", 1);
+    names.SetInt("a", 2);
+    JsonWriter p;
+    p.PrettyPrint(true);
+    p.IndentValue(2);
+    names.ToJson(p);
+    EXPECT_EQ(p.ToString(), "\n{\n  \"long\" : 1,\n  \"a\"    : 2\n}") << "padded to the longest name so far";
+
+    JsonWriter e;
+    e.PrettyPrint(true);
+    JsonData(JsonType::Object).ToJson(e);
+    EXPECT_EQ(e.ToString(), "\n{\n}");
+}
+
+TEST(JsonWriter, ValidationErrors) {
+    struct Case {
+        const char* name;
+        std::function<void(JsonWriter&)> ops;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"array end in object", [](JsonWriter& w) { w.WriteObjectStart(), w.WriteArrayEnd(); },
+         "Can't close an array here"},
+        {"second top-level value",
+         [](JsonWriter& w) { w.WriteArrayStart(), w.WriteArrayEnd(), w.WriteArrayStart(); },
+         "A complete JSON symbol has already been written"},
+        {"value before its name", [](JsonWriter& w) { w.WriteObjectStart(), w.Write(1); },
+         "Can't add a value here"},
+        {"name in array", [](JsonWriter& w) { w.WriteArrayStart(), w.WritePropertyName("a"); },
+         "Can't add a property here"},
+        {"object end while a value is due",
+         [](JsonWriter& w) { w.WriteObjectStart(), w.WritePropertyName("a"), w.WriteObjectEnd(); },
+         "Can't close an object here"},
+        {"object without a name", [](JsonWriter& w) { w.WriteObjectStart(), w.WriteObjectStart(); },
+         "Expected a property"},
+        {"bare top-level value", [](JsonWriter& w) { w.Write("x"); }, "Can't add a value here"},
+        {"two names",
+         [](JsonWriter& w) { w.WriteObjectStart(), w.WritePropertyName("a"), w.WritePropertyName("b"); },
+         "Can't add a property here"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JsonWriter w;
+        std::string message;
+        try {
+            c.ops(w);
+        } catch (const JsonException& e) {
+            message = e.what();
+        }
+        EXPECT_EQ(message, c.message);
+    }
+}
+
+TEST(JsonWriter, SinksResetAndFlags) {
+    std::string sink = "pre:";
+    JsonWriter w(sink);
+    w.WriteArrayStart();
+    w.Write(1);
+    w.WriteArrayEnd();
+    EXPECT_EQ(sink, "pre:[1]");
+    EXPECT_EQ(w.ToString(), "") << "a caller's sink is not the writer's own text";
+    w.Reset();
+    EXPECT_EQ(sink, "pre:[1]") << "Reset leaves a caller's sink alone";
+    EXPECT_THROW(JsonWriter(static_cast<std::string*>(nullptr)), tez::ArgumentException);
+
+    JsonWriter own;
+    own.WriteObjectStart();
+    own.WritePropertyName("a");
+    EXPECT_THROW(own.WriteObjectEnd(), JsonException);
+    own.Reset();
+    own.LowerCaseProperties(true);
+    own.WriteObjectStart();
+    own.WritePropertyName("MixedCase");
+    own.Write(2.0);
+    own.WriteObjectEnd();
+    EXPECT_EQ(own.ToString(), R"({"mixedcase":2.0})") << "Reset forgets the failed levels";
+
+    JsonWriter lax;
+    lax.Validate(false);
+    lax.Write(1);
+    lax.Write(2);
+    EXPECT_EQ(lax.ToString(), "1,2");
+    EXPECT_THROW(lax.WriteArrayEnd(), JsonException) << "the root has no level to close";
+
+    JsonWriter v;
+    JsonData(3).ToJson(v);
+    EXPECT_TRUE(v.Validate()) << "the walk restores validation";
+    EXPECT_EQ(v.ToString(), "3");
+
+    JsonWriter scale;
+    scale.PrettyPrint(true);
+    scale.WriteArrayStart();
+    scale.WriteArrayStart();
+    scale.IndentValue(2);
+    scale.Write(1);
+    scale.WriteArrayEnd();
+    scale.WriteArrayEnd();
+    EXPECT_EQ(scale.ToString(), "\n[\n    [\n    1\n  ]\n]") << "8 spaces at step 4 become 4 at step 2";
+}
+
+}  // namespace
+}  // namespace TezJson
