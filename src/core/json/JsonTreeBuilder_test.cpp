@@ -1,0 +1,272 @@
+#include "core/json/JsonTreeBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/CoreExceptions.h"
+#include "core/json/JsonException.h"
+#include "core/json/JsonMapper.h"
+
+namespace TezJson {
+namespace {
+
+std::string Keys(const JsonData& obj) {
+    std::string out;
+    for (const JsonString& k : obj.Keys()) out += k.str() + ",";
+    return out;
+}
+
+TEST(JsonTreeBuilder, NoValueGivesNone) {
+    for (const char* json : {"", "  \n", "5", "@#", "/"}) {
+        SCOPED_TRACE(json);
+        const JsonData v = JsonMapper::ToObject(json);
+        ASSERT_FALSE(v.IsNull());
+        EXPECT_EQ(v.GetJsonType(), JsonType::None);
+    }
+}
+
+TEST(JsonTreeBuilder, TreesOfTheEdgeCases) {
+    struct Case {
+        const char* json;
+        const char* written;  // the tree written back; empty: the parse fails
+    } cases[] = {
+        {R"({"a":1,"a":2})", R"({"a":2})"},
+        {R"({"b":1,"a":2,"b":3})", R"({"b":3,"a":2})"},
+        {R"([1,null,"x"])", R"([1,null,"x"])"},
+        {R"({"a":null})", R"({"a":null})"},
+        {R"([2147483647,2147483648,-2147483648,1.0,1e2,1E+2,1e-2,1.5e3])",
+         R"([2147483647,2147483648,-2147483648,1.0,100,100,0,1500.0])"},
+        {"{'a':'b'}", R"({"a":"b"})"},
+        {"/* c */ {\"a\":1} // x\n", R"({"a":1})"},
+        {"/* c */ {\"a\":1} // x", ""},
+        {R"(["\u0041\n"])", R"(["A\n"])"},
+        {"[01]", "[0]"},
+        {"[1 2]", ""},
+        {R"({"a":1,})", ""},
+        {"[1,2", ""},
+        {"5 ", ""},
+        {"true", ""},
+        {R"({"a":1} {"b":2})", R"({"a":1})"},
+        {R"({"a":{},"b":[],"c":[[]]})", R"({"a":{},"b":[],"c":[[]]})"},
+        {R"({"t":true,"f":false,"s":"曹操"})", R"({"t":true,"f":false,"s":"曹操"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        if (*c.written == '\0') {
+            EXPECT_THROW(JsonMapper::ToObject(c.json), JsonException);
+            continue;
+        }
+        EXPECT_EQ(JsonMapper::ToObject(c.json).ToJson(), c.written);
+    }
+}
+
+TEST(JsonTreeBuilder, MembersAndKinds) {
+    const JsonData v =
+        JsonMapper::ToObject(R"({"b":1,"a":[1,null,"x"],"b":3,"n":null,"l":5000000000,"d":0.5})");
+    EXPECT_EQ(Keys(v), "b,a,n,l,d,");
+    EXPECT_EQ(v["b"].GetInt(), 3);
+    ASSERT_EQ(v["a"].Count(), 3);
+    EXPECT_TRUE(v["a"][1].IsNull());
+    EXPECT_EQ(v["a"][2].GetString().View(), "x");
+    EXPECT_TRUE(v.ContainsKey("n"));
+    EXPECT_TRUE(v["n"].IsNull());
+    EXPECT_EQ(v["l"].GetLong(), 5000000000LL);
+    EXPECT_EQ(v["d"].GetDouble(), 0.5);
+    // Names and values share the interned instances.
+    const JsonData w = JsonMapper::ToObject(R"(["x"])");
+    EXPECT_TRUE(w[0].GetString().SameInstance(v["a"][2].GetString()));
+}
+
+TEST(JsonTreeBuilder, FactoryMakesEveryPresentValue) {
+    int made = 0;
+    JsonData v = JsonTreeBuilder::ToWrapper(
+        [&made] {
+            ++made;
+            return JsonData();
+        },
+        R"({"a":[1,null,{}],"b":"s"})");
+    // Objects and arrays are made empty with their kind; the factory makes the scalars.
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(v.ToJson(), R"({"a":[1,null,{}],"b":"s"})");
+}
+
+TEST(JsonTreeBuilder, ReadSkipConsumesAndStillFails) {
+    EXPECT_NO_THROW(JsonMapper::ReadSkip(R"({"a":[1,[2,[3]],{"b":{}}],"c":"d"})"));
+    EXPECT_NO_THROW(JsonMapper::ReadSkip(""));
+    EXPECT_THROW(JsonMapper::ReadSkip(R"({"a":[1,[2]})"), JsonException);
+    EXPECT_THROW(JsonMapper::ReadSkip("[[1],"), JsonException);
+}
+
+TEST(JsonTreeBuilder, TypedImportIntoJsonData) {
+    // A text without a value is absent; empty containers stay of kind None.
+    EXPECT_TRUE(JsonMapper::ToObject<JsonData>("").IsNull());
+    EXPECT_EQ(JsonMapper::ToObject<JsonData>("{}").GetJsonType(), JsonType::None);
+    EXPECT_EQ(JsonMapper::ToObject<JsonData>("[]").GetJsonType(), JsonType::None);
+    EXPECT_EQ(JsonMapper::ToObject<JsonData>(R"({"a":1,"b":[2,null],"c":{}})").ToJson(),
+              R"({"a":1,"b":[2,null],"c":null})");
+    // Members named like the value's public members go there, not into the object.
+    const JsonData v = JsonMapper::ToObject<JsonData>(R"({"noClear":true,"Count":5,"IsInt":{"x":1},"k":2})");
+    EXPECT_TRUE(v.noClear());
+    EXPECT_EQ(v.ToJson(), R"({"k":2})");
+    EXPECT_THROW(JsonMapper::ToObject<JsonData>(R"({"a":1,"a":2})"), tez::ArgumentException);
+    try {
+        JsonMapper::ToObject<JsonData>(R"({"noClear":1})");
+        ADD_FAILURE() << "no error";
+    } catch (const JsonException& e) {
+        EXPECT_STREQ(e.what(), "Can't assign value '1' (type int) to type bool");
+    }
+    EXPECT_THROW(JsonMapper::ToObject<JsonData>(R"({"noClear":null})"), JsonException);
+    EXPECT_THROW(JsonMapper::ToObject<JsonData>("[1,"), JsonException);
+}
+
+TEST(JsonTreeBuilder, AFailedParseLeavesTheNextOneWhole) {
+    EXPECT_THROW(JsonMapper::ToObject(R"({"a":["b\u00)"), JsonException);
+    EXPECT_THROW(JsonMapper::ToObject(std::string(100, '[')), JsonException);
+    EXPECT_EQ(JsonMapper::ToObject(R"({"a":["b"]})").ToJson(), R"({"a":["b"]})");
+}
+
+TEST(JsonTreeBuilder, ParsesFromSeveralThreadsAtOnce) {
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t, &wrong] {
+            const std::string json = "{\"t" + std::to_string(t) + "\":[" + std::to_string(t) + ",\"s\\n" +
+                                     std::to_string(t) + "\",1.5]}";
+            for (int i = 0; i < 300; ++i) {
+                if (JsonMapper::ToObject(json).ToJson() != json) ++wrong[t];
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
+}
+
+// ---- write, then read back: the same tree
+
+class TreeGenerator {
+  public:
+    explicit TreeGenerator(uint64_t seed) : rng_(seed) {}
+
+    JsonData Value(int depth) {
+        const int pick = Below(depth >= 6 ? 7 : 9);
+        switch (pick) {
+            case 0:
+                return JsonData(nullptr);
+            case 1:
+                return JsonData(Below(2) == 0);
+            case 2:
+                return JsonData(static_cast<int32_t>(rng_()));
+            case 3: {
+                int64_t v;
+                do v = static_cast<int64_t>(rng_());
+                while (v >= INT32_MIN && v <= INT32_MAX);
+                return JsonData(v);
+            }
+            case 4:
+                return JsonData(Double());
+            case 5:
+            case 6:
+                return JsonData(Text());
+            case 7: {
+                JsonData arr = JsonData::NewArray();
+                for (int n = Below(5); n > 0; --n) arr.AddJsonData(Value(depth + 1));
+                return arr;
+            }
+            default: {
+                JsonData obj = JsonData::NewObject();
+                for (int n = Below(5); n > 0; --n) obj.SetJsonData(Text(), Value(depth + 1));
+                return obj;
+            }
+        }
+    }
+
+  private:
+    int Below(int n) { return static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
+
+    double Double() {
+        switch (Below(4)) {
+            case 0:
+                return static_cast<double>(Below(2000) - 1000) / 8.0;
+            case 1:
+                return static_cast<double>(Below(100000)) / 1000.0;
+            default: {
+                // Any finite value, written with all its digits.
+                double d;
+                do {
+                    const uint64_t bits = rng_();
+                    std::memcpy(&d, &bits, sizeof d);
+                } while (!std::isfinite(d));
+                return d;
+            }
+        }
+    }
+
+    std::string Text() {
+        static const char* const kPieces[] = {"a",    "Z",           "9",    " ",  "\"",
+                                              "\\",   "/",           "\n",   "\t", "\b",
+                                              "\x01", "'",           "曹操", "é",  "\xF0\x9F\x98\x80",
+                                              "key",  "genCondition"};
+        std::string s;
+        for (int n = Below(8); n > 0; --n) s += kPieces[Below(static_cast<int>(std::size(kPieces)))];
+        return s;
+    }
+
+    std::mt19937_64 rng_;
+};
+
+// Same kinds, payloads (doubles to the bit), key order and elements.
+bool SameTree(const JsonData& a, const JsonData& b, std::string& where) {
+    if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
+    if (a.GetJsonType() != b.GetJsonType()) return false;
+    switch (a.GetJsonType()) {
+        case JsonType::Double: {
+            const double x = a.GetDouble();
+            const double y = b.GetDouble();
+            return std::memcmp(&x, &y, sizeof x) == 0;
+        }
+        case JsonType::Array:
+            if (a.Count() != b.Count()) return false;
+            for (int i = 0; i < a.Count(); ++i) {
+                if (!SameTree(a[i], b[i], where)) return where += "[" + std::to_string(i) + "]", false;
+            }
+            return true;
+        case JsonType::Object: {
+            if (Keys(a) != Keys(b)) return false;
+            for (const JsonMember& m : a.Members()) {
+                if (!SameTree(m.value, b[m.key.View()], where)) return where += "." + m.key.str(), false;
+            }
+            return true;
+        }
+        default:
+            return a.Equals(b);
+    }
+}
+
+TEST(JsonTreeBuilder, WrittenTreesReadBackEqual) {
+    TreeGenerator gen(0x7E2);
+    for (int i = 0; i < 2000; ++i) {
+        JsonData tree = i % 2 == 0 ? JsonData::NewObject() : JsonData::NewArray();
+        for (int n = 0; n < 4; ++n) {
+            if (tree.IsObject()) {
+                tree.SetJsonData("k" + std::to_string(n), gen.Value(1));
+            } else {
+                tree.AddJsonData(gen.Value(1));
+            }
+        }
+        const std::string text = tree.ToJson();
+        SCOPED_TRACE(text);
+        std::string where;
+        const JsonData back = JsonMapper::ToObject(text);
+        ASSERT_TRUE(SameTree(tree, back, where)) << where;
+        ASSERT_EQ(back.ToJson(), text);
+    }
+}
+
+}  // namespace
+}  // namespace TezJson
