@@ -2,6 +2,7 @@
 // and by single doubles for comparison. Keys are rewritten each round, as callers do.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -31,32 +32,40 @@ Keys MakeKeys() {
     return keys;
 }
 
-void BM_PowerSortFiveKeys(benchmark::State& state) {
-    const Keys keys = MakeKeys();
+// One round as callers run it: the list in its original order, keys rewritten, then the sort.
+template <class WriteKeys, class Sort>
+void RunRounds(benchmark::State& state, WriteKeys writeKeys, Sort sort) {
     std::vector<int> ids(kCount);
     for (auto _ : state) {
         for (int i = 0; i < kCount; ++i) ids[i] = i;
         tez::PowerSort::Reset(kCount);
-        for (int i = 0; i < kCount; ++i) {
-            const auto& k = keys.five[i];
-            tez::PowerSort::PowValueVec[i].Set(k[0], k[1], k[2], k[3], k[4]);
-        }
-        benchmark::DoNotOptimize(tez::PowerSort::GetSortedVecFromPowValue(ids, 0, -1).data());
+        writeKeys();
+        benchmark::DoNotOptimize(sort(ids).data());
     }
     state.SetItemsProcessed(state.iterations() * kCount);
+}
+
+void BM_PowerSortFiveKeys(benchmark::State& state) {
+    const Keys keys = MakeKeys();
+    RunRounds(
+        state,
+        [&] {
+            for (int i = 0; i < kCount; ++i) {
+                const auto& k = keys.five[i];
+                tez::PowerSort::PowValueVec[i].Set(k[0], k[1], k[2], k[3], k[4]);
+            }
+        },
+        [](std::vector<int>& ids) -> std::vector<int>& {
+            return tez::PowerSort::GetSortedVecFromPowValue(ids, 0, -1);
+        });
 }
 BENCHMARK(BM_PowerSortFiveKeys);
 
 void BM_PowerSortDoubleKey(benchmark::State& state) {
     const Keys keys = MakeKeys();
-    std::vector<int> ids(kCount);
-    for (auto _ : state) {
-        for (int i = 0; i < kCount; ++i) ids[i] = i;
-        tez::PowerSort::Reset(kCount);
-        for (int i = 0; i < kCount; ++i) tez::PowerSort::PowVec[i] = keys.one[i];
-        benchmark::DoNotOptimize(tez::PowerSort::GetSortedVec(ids, 0, -1).data());
-    }
-    state.SetItemsProcessed(state.iterations() * kCount);
+    RunRounds(
+        state, [&] { std::copy(keys.one.begin(), keys.one.end(), tez::PowerSort::PowVec.begin()); },
+        [](std::vector<int>& ids) -> std::vector<int>& { return tez::PowerSort::GetSortedVec(ids, 0, -1); });
 }
 BENCHMARK(BM_PowerSortDoubleKey);
 
