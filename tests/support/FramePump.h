@@ -1,0 +1,30 @@
+// Steps engine frames while real time passes, for tests whose work finishes on another thread
+// (HTTP requests): each frame follows a short real sleep, until the condition holds or the
+// real-time limit is reached. Returns whether the condition held.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/Engine.h"
+
+namespace tez::test {
+
+inline bool PumpFramesUntil(const std::function<bool()>& condition,
+                            std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        platform::Engine::Step();
+    }
+    return true;
+}
+
+// Steps frames for a stretch of real time, whatever happens meanwhile.
+inline void PumpFramesFor(std::chrono::milliseconds span) {
+    PumpFramesUntil([] { return false; }, span);
+}
+
+}  // namespace tez::test
