@@ -5,24 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/JSManager.h"
 #include "core/SingletonComponent.h"
 
 namespace tez {
 
-class JSCaller : public SingletonComponent<JSCaller> {
+class JSCaller : public SingletonComponent<JSCaller>, public JsPageNames {
   public:
     static constexpr std::string_view ClassName = "JSCaller";
-
-    // The page's functions and fields.
+    // Besides the names of JsPageNames.
     static constexpr std::string_view queryVariable = "queryVariable";
-    static constexpr std::string_view handlerToken = "handlerToken";
-    static constexpr std::string_view handlerData = "handlerData";
-    static constexpr std::string_view GameStart = "GameStart";
-    static constexpr std::string_view GameFinish = "GameFinish";
-    static constexpr std::string_view GameExit = "GameExit";
-    static constexpr std::string_view PvpResult1 = "PvpResult1";
-    static constexpr std::string_view PvpResult2 = "PvpResult2";
-    static constexpr std::string_view clickAvatar = "clickAvatar";
 
     // The first JSCaller that has started, or none.
     static JSCaller* Instance() { return _ins; }

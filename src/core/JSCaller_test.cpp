@@ -23,6 +23,8 @@ TEST(JSCaller, StartsAndLogsCalls) {
     EXPECT_EQ(capture.Count(LogType::Warning, "CallJsFun: hm_game_die,{0}"), 1);
     caller->DestroySelf();
     EXPECT_EQ(JSCaller::Instance(), nullptr);
+    EXPECT_EQ(JSCaller::GameStart, "GameStart");
+    EXPECT_EQ(JSManager::clickAvatar, JSCaller::clickAvatar);
     JSCaller::ResetForTests();
     SceneObject::ResetForTests();
 }

@@ -7,8 +7,8 @@
 
 namespace tez {
 
-class JSManager : public platform::Component {
-  public:
+// The names of the web page's functions and fields that both bridge classes carry.
+struct JsPageNames {
     static constexpr std::string_view handlerToken = "handlerToken";
     static constexpr std::string_view handlerData = "handlerData";
     static constexpr std::string_view GameStart = "GameStart";
@@ -18,5 +18,7 @@ class JSManager : public platform::Component {
     static constexpr std::string_view PvpResult2 = "PvpResult2";
     static constexpr std::string_view clickAvatar = "clickAvatar";
 };
+
+class JSManager : public platform::Component, public JsPageNames {};
 
 }  // namespace tez

@@ -24,6 +24,17 @@ JsonData MemberOrAbsent(const JsonData& node, std::string_view key) {
     return node[key];
 }
 
+// A present member of the update's shape is merged in place (references to it stay valid);
+// one of another shape is cleared, and the caller stores a copy of the update in its place.
+bool MergedInto(const JsonData& old, const JsonData& val) {
+    if (!old.IsNull() && JsonObjectUtils::GetJDType(old) == JsonObjectUtils::GetJDType(val)) {
+        JsonObjectUtils::JsonDataUpdate(old, val);
+        return true;
+    }
+    JsonObjectUtils::ClearJsonForceOrNot(old);
+    return false;
+}
+
 }  // namespace
 
 // ---- reads
@@ -221,15 +232,7 @@ void JsonObjectUtils::SetKeyVal(const JsonData& tarObj, std::string_view k, cons
         return;
     }
     if (IsContainer(val)) {
-        if (tar.ContainsKey(k)) {
-            const JsonData old = tar[k];
-            if (!old.IsNull() && GetJDType(old) == GetJDType(val)) {
-                JsonDataUpdate(old, val);
-                return;
-            }
-            ClearJsonForceOrNot(old);
-        }
-        tar.SetJsonData(k, Clone(val));
+        if (!tar.ContainsKey(k) || !MergedInto(tar[k], val)) tar.SetJsonData(k, Clone(val));
         return;
     }
     changed = true;
@@ -259,13 +262,7 @@ void JsonObjectUtils::SetIndexVal(const JsonData& tarArr, int index, const JsonD
     };
     if (IsContainer(val)) {
         pad();
-        const JsonData old = tar[index];
-        if (!old.IsNull() && GetJDType(old) == GetJDType(val)) {
-            JsonDataUpdate(old, val);
-            return;
-        }
-        ClearJsonForceOrNot(old);
-        tar.SetJsonData(index, Clone(val));
+        if (!MergedInto(tar[index], val)) tar.SetJsonData(index, Clone(val));
         return;
     }
     changed = true;
