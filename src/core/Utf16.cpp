@@ -7,7 +7,9 @@ namespace tez {
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 
-int UnitsOf(char32_t cp) { return cp >= 0x10000 ? 2 : 1; }
+int UnitsOf(char32_t cp) {
+    return cp >= 0x10000 ? 2 : 1;
+}
 }  // namespace
 
 char32_t Utf16::DecodeOne(std::string_view s, std::size_t& pos) {
@@ -16,34 +18,38 @@ char32_t Utf16::DecodeOne(std::string_view s, std::size_t& pos) {
         ++pos;
         return b0;
     }
+    // Lead byte: number of continuation bytes and the allowed range of the first one, which
+    // rules out overlong forms, surrogates and code points past U+10FFFF.
     int need;
+    unsigned char lo = 0x80, hi = 0xBF;
     char32_t cp;
-    char32_t min;
     if (b0 >= 0xC2 && b0 <= 0xDF) {
-        need = 1, cp = b0 & 0x1F, min = 0x80;
+        need = 1, cp = b0 & 0x1F;
     } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        need = 2, cp = b0 & 0x0F, min = 0x800;
+        need = 2, cp = b0 & 0x0F;
+        if (b0 == 0xE0) lo = 0xA0;
+        if (b0 == 0xED) hi = 0x9F;
     } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        need = 3, cp = b0 & 0x07, min = 0x10000;
+        need = 3, cp = b0 & 0x07;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;
     } else {
         ++pos;
         return kReplacement;
     }
-    if (pos + need >= s.size()) {  // truncated sequence
-        ++pos;
-        return kReplacement;
-    }
+    // A broken sequence gives one replacement for its longest valid start, as .NET decodes.
     for (int i = 1; i <= need; ++i) {
-        const auto b = static_cast<unsigned char>(s[pos + i]);
-        if ((b & 0xC0) != 0x80) {
-            ++pos;
+        if (pos + i >= s.size()) {
+            pos += i;
             return kReplacement;
         }
+        const auto b = static_cast<unsigned char>(s[pos + i]);
+        if (b < lo || b > hi) {
+            pos += i;
+            return kReplacement;
+        }
+        lo = 0x80, hi = 0xBF;
         cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++pos;
-        return kReplacement;
     }
     pos += need + 1;
     return cp;
@@ -65,7 +71,9 @@ int Utf16::Length(std::string_view s) {
 }
 
 std::size_t Utf16::ByteOffset(std::string_view s, int index) {
-    if (index < 0) throw ArgumentOutOfRangeException("Index was out of range. Must be non-negative and less than the size of the collection.");
+    if (index < 0)
+        throw ArgumentOutOfRangeException(
+            "Index was out of range. Must be non-negative and less than the size of the collection.");
     int n = 0;
     std::size_t pos = 0;
     while (pos < s.size()) {
@@ -76,7 +84,8 @@ std::size_t Utf16::ByteOffset(std::string_view s, int index) {
         n += units;
     }
     if (n == index) return pos;
-    throw ArgumentOutOfRangeException("Index was out of range. Must be non-negative and less than the size of the collection.");
+    throw ArgumentOutOfRangeException(
+        "Index was out of range. Must be non-negative and less than the size of the collection.");
 }
 
 char16_t Utf16::CharAt(std::string_view s, int index) {

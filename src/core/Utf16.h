@@ -1,7 +1,7 @@
 // Counting, indexing and cutting UTF-8 text in UTF-16 code units, the unit the game's
 // texts were authored in (a CJK character counts 1, a character outside the basic plane 2).
-// Invalid UTF-8 bytes decode as U+FFFD, one unit each; a cut that splits a surrogate pair
-// gives U+FFFD for the lone half, since UTF-8 cannot hold it.
+// Invalid UTF-8 decodes as U+FFFD, one for each broken sequence as .NET reads it; a cut that splits a
+// surrogate pair gives U+FFFD for the lone half, since UTF-8 cannot hold it.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +12,7 @@
 namespace tez {
 
 class Utf16 {
-public:
+  public:
     // Number of UTF-16 code units of the text.
     static int Length(std::string_view utf8);
     // Byte offset of the code unit at `index` (0..Length); an index inside a surrogate pair

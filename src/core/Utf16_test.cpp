@@ -17,9 +17,21 @@ TEST(Utf16, LengthCountsCodeUnits) {
         std::string text;
         int units;
     } cases[] = {
-        {"", 0}, {"abc", 3}, {kCjk, 2}, {kEmoji, 2}, {"a" + kExtB + "b", 4}, {kCjk + kEmoji + "x", 5},
-        // Invalid bytes count one unit each, as the replacement character.
-        {"\xFF", 1}, {"a\xE6\x9B", 3}, {"\xC0\x80", 2},
+        {"", 0},
+        {"abc", 3},
+        {kCjk, 2},
+        {kEmoji, 2},
+        {"a" + kExtB + "b", 4},
+        {kCjk + kEmoji + "x", 5},
+        // A broken sequence counts one unit, as the replacement character, for its longest
+        // valid start; bytes that cannot start or continue one count one each.
+        {"\xFF", 1},
+        {"a\xE6\x9B", 2},
+        {"a\xE6\x9B" "b", 3},
+        {"\xC0\x80", 2},
+        {"\xED\xA0\x80", 3},
+        {"\xF4\x90\x80\x80", 4},
+        {"\xF0\x9F\x98", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
