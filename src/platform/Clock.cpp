@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <thread>
 
 namespace tez::platform {
@@ -24,6 +25,13 @@ int64_t SteadyClock::UtcMilliseconds() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
+}
+
+int32_t SteadyClock::LocalOffsetSeconds(int64_t utcSeconds) const {
+    const std::time_t t = static_cast<std::time_t>(utcSeconds);
+    std::tm local{};
+    if (localtime_r(&t, &local) == nullptr) return 0;
+    return static_cast<int32_t>(local.tm_gmtoff);
 }
 
 void SteadyClock::SleepFor(int64_t nanoseconds) {

@@ -25,6 +25,9 @@ TEST(ManualClock, MovesOnlyWhenToldAndKeepsWallClockInStep) {
     clock.Advance(1);
     EXPECT_EQ(clock.UtcMilliseconds(), -1'500);
     EXPECT_EQ(clock.MonotonicNanoseconds(), 250'500'001);
+    EXPECT_EQ(clock.LocalOffsetSeconds(0), 0);
+    clock.SetLocalOffsetSeconds(-5 * 3600);
+    EXPECT_EQ(clock.LocalOffsetSeconds(1'700'000'000), -5 * 3600);
 }
 
 TEST(ManualClock, SecondsToNanosecondsHasADefinedResultForEveryInput) {
