@@ -1,0 +1,192 @@
+#include "app/ConfigPack.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/CookieUtils.h"
+#include "app/CookieValueKey.h"
+#include "app/FileDir.h"
+#include "app/FileWriter.h"
+#include "app/TimeTaskManager.h"
+#include "core/GZlib.h"
+#include "login/AccountCls.h"
+#include "platform/AppPaths.h"
+#include "platform/Engine.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace tez {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> Z(const std::string& text) {
+    return GZlib::CompressBytes(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// A data folder, a settings store and a built-in pack served from memory.
+struct Cache {
+    Cache() {
+        platform::AppPaths::SetPersistentDataPath(dir.Path());
+        Reset();
+        ConfigPack::SetResourceLoader([this](const std::string& path, auto done) {
+            ++loads;
+            loadedPath = path;
+            if (pack)
+                done(*pack);
+            else
+                done(std::nullopt);
+        });
+    }
+    ~Cache() { Reset(); }
+    static void Reset() {
+        ConfigPack::ResetForTests();
+        CookieUtils::ResetForTests();
+        TimeTaskManager::ResetForTests();
+        FileDir::ResetForTests();
+        CookieValueKey::ResetForTests();
+        AccountCls::ResetForTests();
+        platform::Engine::ResetForTests();
+    }
+    void SetPack(const BytesDic& dic) { pack = FileWriter::EncodeBytesDic(dic, ""); }
+    // Runs the start-up step; -1 when done was not called, else 1 or 0.
+    int Init() {
+        int result = -1;
+        ConfigPack::InitBuffer(lang, id, [&](bool ok) { result = ok ? 1 : 0; });
+        return result;
+    }
+    bool Stale() const { return ConfigPack::CaseOverrideClientVersion(lang, id); }
+    std::string Lang(const std::string& lang = "simplified") const {
+        return dir.Path() + "/Cfgs_v123/" + lang + "/";
+    }
+
+    test::TempDir dir;
+    test::LogCapture log;
+    std::optional<std::vector<uint8_t>> pack;
+    std::string lang = "simplified";
+    ConfigPack::Identity id{"WebPhpConfigure", "1.0.0", "1.0.0"};
+    int loads = 0;
+    std::string loadedPath;
+};
+
+const char* kVers = R"({"ver":3,"barriers":2})";
+const char* kBarriers = "{\"ver\":2, \"b1\" : {\"n\":\"第一关\"}}";
+
+BytesDic FullPack() {
+    return {
+        {"___cfgVers", Z(kVers)}, {"barriers", Z(kBarriers)}, {"genCon", Z(R"({"a":1,"ver":7,"b":[2]})")}};
+}
+
+TEST(ConfigPack, UnpacksThePackOnceThenKeepsTheCache) {
+    Cache c;
+    c.SetPack(FullPack());
+    EXPECT_TRUE(c.Stale());
+    EXPECT_EQ(c.Init(), 1);
+    EXPECT_EQ(c.loadedPath, "Cfgs/simplified/allcfg");
+    EXPECT_EQ(Slurp(c.Lang() + "___cfgVers.bytes"), kVers);
+    EXPECT_EQ(Slurp(c.Lang() + "barriers.bytes"), kBarriers);  // byte for byte, not re-written
+    EXPECT_EQ(Slurp(c.Lang() + "genCon.bytes"), R"({"a":1,"b":[2]})");
+    EXPECT_EQ(Slurp(c.Lang() + "configures.bytes"), "{}");
+    EXPECT_TRUE(c.log.Contains("del Ver genCon ver = 7"));
+    EXPECT_TRUE(c.log.Contains("开始写入配置文件到硬盘：3"));
+
+    // The identity reaches the device file at the next tick.
+    TimeTaskManager::Tick();
+    std::string basic = Slurp(c.dir.Path() + "/ShareObject00/ShareObject_basic");
+    EXPECT_NE(
+        basic.find(
+            R"("CLIENT_CFG_STYLE_1":"WebPhpConfigure","CLIENT_VER_1":"1.0.0","CLIENT_RES_VER_1":"1.0.0",)"
+            R"("CLIENT_local_cfg_buffer_ver_1":"1.0.1")"),
+        std::string::npos)
+        << basic;
+
+    EXPECT_FALSE(c.Stale());
+    EXPECT_EQ(c.Init(), 1);
+    EXPECT_EQ(c.loads, 1);
+    EXPECT_TRUE(c.log.Contains(" 不需要重写配置缓存目录================"));
+}
+
+TEST(ConfigPack, EachRuleTriggersARebuild) {
+    struct Case {
+        const char* name;
+        std::function<void(Cache&)> change;
+    } cases[] = {
+        {"marker deleted", [](Cache& c) { fs::remove(c.Lang() + "configures.bytes"); }},
+        {"versions deleted", [](Cache& c) { fs::remove(c.Lang() + "___cfgVers.bytes"); }},
+        {"layout version", [](Cache&) { CookieUtils::SetBaseVal("CLIENT_local_cfg_buffer_ver_1", "1.0.0"); }},
+        {"style missing (\"998\")", [](Cache&) { CookieUtils::SetBaseVal("CLIENT_CFG_STYLE_1", nullptr); }},
+        {"app version", [](Cache& c) { c.id.appVer = "1.0.1"; }},
+        {"extra version", [](Cache& c) { c.id.extraVer = "2.0.0"; }},
+        {"other language", [](Cache& c) { c.lang = "english"; }},
+    };
+    for (const auto& rule : cases) {
+        SCOPED_TRACE(rule.name);
+        Cache c;
+        c.SetPack(FullPack());
+        ASSERT_EQ(c.Init(), 1);
+        ASSERT_FALSE(c.Stale());
+        rule.change(c);
+        EXPECT_TRUE(c.Stale());
+    }
+}
+
+TEST(ConfigPack, SwitchingLanguageDeletesEveryLanguageCache) {
+    Cache c;
+    c.SetPack(FullPack());
+    ASSERT_EQ(c.Init(), 1);
+    c.lang = "english";
+    ASSERT_EQ(c.Init(), 1);
+    EXPECT_EQ(c.loadedPath, "Cfgs/english/allcfg");
+    EXPECT_FALSE(fs::exists(c.Lang("simplified")));
+    EXPECT_TRUE(fs::exists(c.Lang("english") + "configures.bytes"));
+}
+
+TEST(ConfigPack, EmptyPackWritesOnlyTheMarker) {
+    Cache c;
+    c.SetPack({});
+    EXPECT_EQ(c.Init(), 1);
+    EXPECT_EQ(Slurp(c.Lang() + "configures.bytes"), "{}");
+    EXPECT_EQ(std::distance(fs::directory_iterator(c.Lang()), {}), 1);
+    EXPECT_TRUE(c.Stale());  // no versions file: rebuild next time
+}
+
+TEST(ConfigPack, AFailedUnpackReportsFailureAndLeavesNoMarker) {
+    auto full = FileWriter::EncodeBytesDic(FullPack(), "");
+    BytesDic badZlib = FullPack();
+    badZlib[1].second.resize(badZlib[1].second.size() / 2);
+    struct Case {
+        const char* name;
+        std::optional<std::vector<uint8_t>> pack;
+    } cases[] = {
+        {"truncated pack", std::vector<uint8_t>(full.begin(), full.end() - 5)},
+        {"damaged zlib stream", FileWriter::EncodeBytesDic(badZlib, "")},
+        {"duplicate name", FileWriter::EncodeBytesDic({{"a", Z("{}")}, {"a", Z("{}")}}, "")},
+        {"genCon without ver", FileWriter::EncodeBytesDic({{"genCon", Z(R"({"a":1})")}}, "")},
+        {"missing resource", std::nullopt},
+    };
+    for (const auto& f : cases) {
+        SCOPED_TRACE(f.name);
+        Cache c;
+        c.pack = f.pack;
+        EXPECT_EQ(c.Init(), 0);
+        EXPECT_FALSE(fs::exists(c.Lang() + "configures.bytes"));
+        EXPECT_EQ(CookieUtils::GetBaseString("CLIENT_VER_1", "none"), "none");
+        EXPECT_GE(c.log.Count(platform::LogType::Error), 1);
+        EXPECT_TRUE(c.Stale());
+        // A later start with a sound pack rebuilds in full.
+        c.SetPack(FullPack());
+        EXPECT_EQ(c.Init(), 1);
+        EXPECT_EQ(Slurp(c.Lang() + "barriers.bytes"), kBarriers);
+    }
+}
+
+}  // namespace
+}  // namespace tez

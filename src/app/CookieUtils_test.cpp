@@ -1,0 +1,321 @@
+#include "app/CookieUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+
+#include "app/CookieValueKey.h"
+#include "app/FileDir.h"
+#include "app/TimeTaskManager.h"
+#include "core/CoreExceptions.h"
+#include "login/AccountCls.h"
+#include "platform/AppPaths.h"
+#include "platform/AtomicFile.h"
+#include "platform/Engine.h"
+#include "platform/SecureStore.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace tez {
+namespace {
+
+namespace fs = std::filesystem;
+using TezJson::JsonData;
+using TezJson::StpKeys;
+
+// A settings store over a fresh data folder, with passwords kept in memory.
+struct Store {
+    Store() {
+        platform::AppPaths::SetPersistentDataPath(dir.Path());
+        Reset();
+        platform::SecureStore::SetCurrent(secrets);
+    }
+    ~Store() {
+        Reset();
+        platform::AtomicFile::ResetForTests();
+    }
+    static void Reset() {
+        CookieUtils::ResetForTests();
+        TimeTaskManager::ResetForTests();
+        FileDir::ResetForTests();
+        CookieValueKey::ResetForTests();
+        AccountCls::ResetForTests();
+        platform::SecureStore::ResetForTests();
+        platform::Engine::ResetForTests();
+    }
+    std::string Folder() const { return dir.Path() + "/ShareObject00/"; }
+    std::string Read(const std::string& name) const {
+        std::ifstream f(Folder() + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    bool Exists(const std::string& name) const { return fs::exists(Folder() + name); }
+    void Write(const std::string& name, const std::string& text) const {
+        fs::create_directories(Folder());
+        std::ofstream(Folder() + name, std::ios::binary) << text;
+    }
+    static void Tick() { TimeTaskManager::Tick(); }
+
+    test::TempDir dir;
+    test::LogCapture log;
+    std::shared_ptr<platform::MemorySecureStore> secrets = std::make_shared<platform::MemorySecureStore>();
+};
+
+TEST(CookieUtils, FirstStartWritesDeviceFileAtNextTick) {
+    Store s;
+    CookieUtils::ForceInitDataList(nullptr);
+    s.Tick();
+    EXPECT_FALSE(s.Exists("ShareObject_basic"));  // marked only: no pass requested yet
+    CookieUtils::SetBaseVal("AudioBGVolume", 0.5);
+    CookieUtils::SetBaseVal("xieyi", 1);
+    EXPECT_FALSE(s.Exists("ShareObject_basic"));
+    s.Tick();
+    EXPECT_EQ(s.Read("ShareObject_basic"), R"({"cookie_data_ver":2,"AudioBGVolume":0.5,"xieyi":1})");
+}
+
+TEST(CookieUtils, DeviceFileOfAnotherVersionIsDiscarded) {
+    struct Case {
+        const char* name;
+        const char* text;
+    } cases[] = {{"version 1", R"({"cookie_data_ver":1,"x":3})"},
+                 {"no version", R"({"x":3})"},
+                 {"not json", "{\"x\":"},
+                 {"not an object", "[1,2]"},
+                 {"empty", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        s.Write("ShareObject_basic", c.text);
+        EXPECT_EQ(CookieUtils::GetBaseInt("x", 7), 7);
+        EXPECT_EQ(CookieUtils::basicObj().ToJson(), R"({"cookie_data_ver":2})");
+    }
+}
+
+TEST(CookieUtils, OlderSharedFileIsMigrated) {
+    Store s;
+    s.Write("ShareObject", R"({"basic":{"Audio_caseBG":0}})");
+    EXPECT_EQ(CookieUtils::basicObj().ToJson(), R"({"Audio_caseBG":0,"cookie_data_ver":2})");
+    s.Tick();
+    EXPECT_FALSE(s.Exists("ShareObject_basic"));  // written only with the next change
+    CookieUtils::SetBaseVal("orientation", 1);
+    s.Tick();
+    EXPECT_EQ(s.Read("ShareObject_basic"), R"({"Audio_caseBG":0,"cookie_data_ver":2,"orientation":1})");
+    EXPECT_EQ(s.Read("ShareObject"), R"({"basic":{"Audio_caseBG":0}})");
+}
+
+TEST(CookieUtils, TypedGettersConvertOrThrow) {
+    Store s;
+    CookieUtils::SetBaseVal("n", 5);
+    CookieUtils::SetBaseVal("d", 2.9);
+    CookieUtils::SetBaseVal("t", "2.5");
+    CookieUtils::SetBaseVal("w", "word");
+    CookieUtils::SetRoleVal("n", 5);
+    CookieUtils::SetShortVal("n", 5);
+    EXPECT_EQ(CookieUtils::GetBaseInt("d", 0), 2);
+    EXPECT_EQ(CookieUtils::GetBaseDouble("t", 0), 2.5);
+    EXPECT_EQ(CookieUtils::GetBaseDouble("n", 0), 5.0);
+    EXPECT_EQ(CookieUtils::GetBaseString("w", "x"), "word");
+    EXPECT_EQ(CookieUtils::GetBaseString("none"), "");
+    EXPECT_EQ(CookieUtils::GetBaseString("none", "x"), "x");
+    EXPECT_EQ(CookieUtils::GetRoleString("n"), "5");
+    EXPECT_EQ(CookieUtils::GetShortString("n"), "5");
+    EXPECT_EQ(CookieUtils::GetRoleString("none"), std::nullopt);
+    EXPECT_EQ(CookieUtils::GetRoleString("none", "x"), "x");
+
+    struct Throwing {
+        const char* name;
+        std::function<void()> call;
+        const char* message;
+    } cases[] = {
+        {"string of int", [] { CookieUtils::GetBaseString("n", "x"); },
+         "Instance of JsonData doesn't hold a string:5"},
+        {"account string of int",
+         [] { CookieUtils::SetAccountVal("n", 5), CookieUtils::GetAccountString("n"); },
+         "Instance of JsonData doesn't hold a string:5"},
+        {"int of text", [] { CookieUtils::GetBaseInt("w", 0); }, "Instance of JsonData doesn't hold an int"},
+        {"double of bool", [] { CookieUtils::SetShortVal("b", true), CookieUtils::GetShortDouble("b", 0); },
+         "Instance of JsonData doesn't hold a double"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.call();
+            ADD_FAILURE() << "no exception";
+        } catch (const InvalidCastException& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(CookieUtils, PathsWritesAndDeletes) {
+    Store s;
+    CookieUtils::SetRoleVal("k", 1);
+    CookieUtils::SetRoleVal("k", nullptr);
+    EXPECT_EQ(CookieUtils::GetRoleInt("k", 7), 7);
+
+    CookieUtils::SetAccountVal(StpKeys::GetKeys("m", "x", "y"), 3);
+    EXPECT_EQ(CookieUtils::GetAccountInt(StpKeys::GetKeys("m", "x", "y"), 0), 3);
+    CookieUtils::SetAccountVal("a", 1);
+    std::string before = CookieUtils::GetObjTypeJsonData(CookieUtils::OBJ_TYPE_CURRENT_ACCOUNT).ToJson();
+    CookieUtils::SetAccountVal(StpKeys::GetKeys("a", "b"), 2);  // "a" is a number: blocked
+    CookieUtils::SetAccountVal(StpKeys::GetKeys("a", "b"), nullptr);
+    EXPECT_EQ(CookieUtils::GetObjTypeJsonData(CookieUtils::OBJ_TYPE_CURRENT_ACCOUNT).ToJson(), before);
+
+    // The stored value is a copy: later changes to the caller's object are not stored.
+    JsonData obj = JsonData::NewObject();
+    obj.SetInt("v", 1);
+    CookieUtils::SetBaseVal("o", obj);
+    obj.SetInt("v", 2);
+    EXPECT_EQ(CookieUtils::GetBaseInt(StpKeys::GetKeys("o", "v"), 0), 1);
+
+    // Scope 3 names no object.
+    CookieUtils::SetObjTypeVal(CookieUtils::OBJ_TYPE_ACCOUNTS, StpKeys::GetKeys("k"), 1);
+    EXPECT_TRUE(CookieUtils::GetObjTypeJsonData(CookieUtils::OBJ_TYPE_ACCOUNTS).IsNull());
+    EXPECT_EQ(CookieUtils::GetObjTypeValue(CookieUtils::OBJ_TYPE_ACCOUNTS, StpKeys::GetKeys("k"), 4).ToInt(),
+              4);
+}
+
+TEST(CookieUtils, RoleObjectsLiveInTheAccountFile) {
+    Store s;
+    AccountCls::openid = "acc1";
+    AccountCls::current_role_id = "1001";
+    CookieUtils::SetRoleVal("teamFollow", 1);
+    CookieUtils::SetLastLoginRoleID(std::string("1001"));
+    s.Tick();
+    std::string file = s.Read("ShareObject_acc_acc1");
+    EXPECT_NE(file.find(R"("ridObjs":{"1001":{"teamFollow":1}})"), std::string::npos) << file;
+    EXPECT_EQ(CookieUtils::GetLastLoginRoleID(), "1001");
+    EXPECT_GT(CookieUtils::GetRoleIDLastLoginTimestamp("1001"), 0);
+    EXPECT_EQ(CookieUtils::GetRoleIDLastLoginTimestamp(""), 0);
+    CookieUtils::SetLastLoginRoleID(std::nullopt);
+    EXPECT_EQ(CookieUtils::GetLastLoginRoleID(), "");
+}
+
+TEST(CookieUtils, ShortScopeNeverWrites) {
+    Store s;
+    CookieUtils::SetShortVal("autoClickLogin", 1);
+    s.Tick();
+    EXPECT_FALSE(fs::exists(s.Folder()));
+    EXPECT_EQ(CookieUtils::GetShortInt("autoClickLogin", 0), 1);
+    CookieUtils::Clean();
+    EXPECT_EQ(CookieUtils::GetShortInt("autoClickLogin", 0), 0);
+}
+
+TEST(CookieUtils, WritesAreCoalescedPerTick) {
+    Store s;
+    CookieUtils::SetAccountVal("a", 1);
+    CookieUtils::SetAccountVal("b", 2);
+    s.log.Clear();
+    s.Tick();
+    s.Tick();
+    EXPECT_EQ(s.log.Count(platform::LogType::Warning, "[Cookie] WriteCookie _saveAccObj === 01"), 1);
+    EXPECT_EQ(s.Read("ShareObject_acc_unset"), R"({"cookie_data_ver":2,"a":1,"b":2})");
+}
+
+TEST(CookieUtils, SwitchingAccountReadsTheOtherFile) {
+    Store s;
+    s.Write("ShareObject_acc_B", R"({"cookie_data_ver":2,"x":"b"})");
+    AccountCls::openid = "A";
+    CookieUtils::SetAccountVal("x", "a");
+    AccountCls::openid = "B";
+    EXPECT_EQ(CookieUtils::GetAccountString("x", "none"), "b");
+    // A's change was written before B's file was loaded, without waiting for a tick.
+    EXPECT_EQ(s.Read("ShareObject_acc_A"), R"({"cookie_data_ver":2,"x":"a"})");
+    AccountCls::openid = "C";
+    EXPECT_EQ(CookieUtils::GetAccountString("x", "none"), "none");
+    AccountCls::openid = "A";
+    EXPECT_EQ(CookieUtils::GetAccountString("x", "none"), "a");
+}
+
+TEST(CookieUtils, AccountIdsNeverLeaveTheFolder) {
+    for (const char* id : {"../x", "a/b", "用户"}) {
+        SCOPED_TRACE(id);
+        Store s;
+        AccountCls::openid = id;
+        CookieUtils::SetAccountVal("k", 1);
+        s.Tick();
+        int files = 0;
+        for (const auto& e : fs::recursive_directory_iterator(s.dir.Path())) {
+            if (!e.is_regular_file()) continue;
+            ++files;
+            EXPECT_EQ(e.path().parent_path().string() + "/", s.Folder());
+        }
+        EXPECT_EQ(files, 1);
+        EXPECT_TRUE(s.Exists(CookieValueKey::GetAccFileName(id)));
+    }
+}
+
+TEST(CookieUtils, SavedPasswordsStayOutOfTheFiles) {
+    Store s;
+    CookieUtils::SaveAccount("", "pw");
+    EXPECT_EQ(CookieUtils::GetAllAccounts().Count(), 0);
+    CookieUtils::SaveAccount("13800000000", "s3cret-pw");
+    s.Tick();
+    std::string file = s.Read("ShareObject_basic");
+    EXPECT_EQ(file.find("s3cret"), std::string::npos);
+    EXPECT_EQ(file.find("pwd"), std::string::npos);
+    EXPECT_NE(file.find(R"("account":"13800000000")"), std::string::npos);
+    EXPECT_EQ(CookieUtils::GetAccountPwd("13800000000"), "s3cret-pw");
+    EXPECT_EQ(CookieUtils::GetAccountPwd("other"), "");
+    for (const auto& m : s.log.Messages()) EXPECT_EQ(m.message.find("s3cret"), std::string::npos);
+
+    CookieUtils::DelAccount("13800000000");
+    EXPECT_EQ(CookieUtils::GetAccountPwd("13800000000"), "");
+    EXPECT_FALSE(CookieUtils::GetAllAccounts().ContainsKey("13800000000"));
+}
+
+TEST(CookieUtils, PasswordsOfAnEarlierVersionMoveToProtectedStorage) {
+    Store s;
+    s.Write(
+        "ShareObject_basic",
+        R"({"cookie_data_ver":2,"accounts":{"u":{"account":"u","pwd":"old-secret","time":1},"v":{"account":"v","time":2}}})");
+    CookieUtils::ForceInitDataList(nullptr);
+    EXPECT_EQ(CookieUtils::GetAccountPwd("u"), "old-secret");
+    EXPECT_FALSE(CookieUtils::GetAllAccounts()["u"].ContainsKey("pwd"));
+    s.Tick();
+    EXPECT_EQ(
+        s.Read("ShareObject_basic"),
+        R"({"cookie_data_ver":2,"accounts":{"u":{"account":"u","time":1},"v":{"account":"v","time":2}}})");
+}
+
+TEST(CookieUtils, FlushesAtPauseFocusLossAndQuit) {
+    struct Case {
+        const char* name;
+        std::function<void()> notify;
+    } cases[] = {
+        {"pause", [] { platform::Engine::NotifyApplicationPause(true); }},
+        {"focus loss", [] { platform::Engine::NotifyApplicationFocus(false); }},
+        {"quit", [] { platform::Engine::Quit(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        CookieUtils::SetBaseVal("k", 1);
+        c.notify();
+        if (std::string(c.name) == "quit") platform::Engine::Step();
+        EXPECT_EQ(s.Read("ShareObject_basic"), R"({"cookie_data_ver":2,"k":1})");
+    }
+}
+
+TEST(CookieUtils, InterruptedWriteKeepsTheOldFile) {
+    Store s;
+    CookieUtils::SetBaseVal("k", 1);
+    s.Tick();
+    std::string old = s.Read("ShareObject_basic");
+    platform::AtomicFile::SetBeforeRenameHookForTests(
+        [](const std::string&, const std::string&) { throw std::runtime_error("power cut"); });
+    CookieUtils::SetBaseVal("k", 2);
+    s.Tick();
+    EXPECT_EQ(s.Read("ShareObject_basic"), old);
+    EXPECT_EQ(s.log.Count(platform::LogType::Error, "SafeWriteAllText failed! path = "), 1);
+    platform::AtomicFile::ResetForTests();
+    CookieUtils::SetBaseVal("k", 3);  // the data stayed in memory and goes out with the next change
+    s.Tick();
+    EXPECT_EQ(s.Read("ShareObject_basic"), R"({"cookie_data_ver":2,"k":3})");
+}
+
+}  // namespace
+}  // namespace tez
