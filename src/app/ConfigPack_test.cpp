@@ -15,6 +15,7 @@
 #include "login/AccountCls.h"
 #include "platform/AppPaths.h"
 #include "platform/Engine.h"
+#include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -25,11 +26,6 @@ namespace fs = std::filesystem;
 
 std::vector<uint8_t> Z(const std::string& text) {
     return GZlib::CompressBytes(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 // A data folder, a settings store and a built-in pack served from memory.
@@ -91,16 +87,16 @@ TEST(ConfigPack, UnpacksThePackOnceThenKeepsTheCache) {
     EXPECT_TRUE(c.Stale());
     EXPECT_EQ(c.Init(), 1);
     EXPECT_EQ(c.loadedPath, "Cfgs/simplified/allcfg");
-    EXPECT_EQ(Slurp(c.Lang() + "___cfgVers.bytes"), kVers);
-    EXPECT_EQ(Slurp(c.Lang() + "barriers.bytes"), kBarriers);  // byte for byte, not re-written
-    EXPECT_EQ(Slurp(c.Lang() + "genCon.bytes"), R"({"a":1,"b":[2]})");
-    EXPECT_EQ(Slurp(c.Lang() + "configures.bytes"), "{}");
+    EXPECT_EQ(test::ReadFileText(c.Lang() + "___cfgVers.bytes"), kVers);
+    EXPECT_EQ(test::ReadFileText(c.Lang() + "barriers.bytes"), kBarriers);  // byte for byte, not re-written
+    EXPECT_EQ(test::ReadFileText(c.Lang() + "genCon.bytes"), R"({"a":1,"b":[2]})");
+    EXPECT_EQ(test::ReadFileText(c.Lang() + "configures.bytes"), "{}");
     EXPECT_TRUE(c.log.Contains("del Ver genCon ver = 7"));
     EXPECT_TRUE(c.log.Contains("开始写入配置文件到硬盘：3"));
 
     // The identity reaches the device file at the next tick.
     TimeTaskManager::Tick();
-    std::string basic = Slurp(c.dir.Path() + "/ShareObject00/ShareObject_basic");
+    std::string basic = test::ReadFileText(c.dir.Path() + "/ShareObject00/ShareObject_basic");
     EXPECT_NE(
         basic.find(
             R"("CLIENT_CFG_STYLE_1":"WebPhpConfigure","CLIENT_VER_1":"1.0.0","CLIENT_RES_VER_1":"1.0.0",)"
@@ -153,7 +149,7 @@ TEST(ConfigPack, EmptyPackWritesOnlyTheMarker) {
     Cache c;
     c.SetPack({});
     EXPECT_EQ(c.Init(), 1);
-    EXPECT_EQ(Slurp(c.Lang() + "configures.bytes"), "{}");
+    EXPECT_EQ(test::ReadFileText(c.Lang() + "configures.bytes"), "{}");
     EXPECT_EQ(std::distance(fs::directory_iterator(c.Lang()), {}), 1);
     EXPECT_TRUE(c.Stale());  // no versions file: rebuild next time
 }
@@ -184,7 +180,7 @@ TEST(ConfigPack, AFailedUnpackReportsFailureAndLeavesNoMarker) {
         // A later start with a sound pack rebuilds in full.
         c.SetPack(FullPack());
         EXPECT_EQ(c.Init(), 1);
-        EXPECT_EQ(Slurp(c.Lang() + "barriers.bytes"), kBarriers);
+        EXPECT_EQ(test::ReadFileText(c.Lang() + "barriers.bytes"), kBarriers);
     }
 }
 

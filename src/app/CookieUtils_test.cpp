@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -17,6 +15,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Engine.h"
 #include "platform/SecureStore.h"
+#include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -48,14 +47,10 @@ struct Store {
         platform::Engine::ResetForTests();
     }
     std::string Folder() const { return dir.Path() + "/ShareObject00/"; }
-    std::string Read(const std::string& name) const {
-        std::ifstream f(Folder() + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
+    std::string Read(const std::string& name) const { return test::ReadFileText(Folder() + name); }
     bool Exists(const std::string& name) const { return fs::exists(Folder() + name); }
     void Write(const std::string& name, const std::string& text) const {
-        fs::create_directories(Folder());
-        std::ofstream(Folder() + name, std::ios::binary) << text;
+        test::WriteFileText(Folder() + name, text);
     }
     static void Tick() { TimeTaskManager::Tick(); }
 

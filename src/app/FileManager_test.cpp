@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/FileReader.h"
+#include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -16,16 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::LogType;
 using TezJson::JsonData;
-
-std::string Slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-void Put(const std::string& path, const std::string& text) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 struct BuglyReset {
     ~BuglyReset() { FileManager::ResetForTests(); }
@@ -40,17 +31,17 @@ TEST(FileManager, WriteJsonStringWithBuglyWritesTwoCopies) {
     FileManager::bugly = true;
     EXPECT_TRUE(FileManager::CaseSaveJsonAfterByte());
     FileManager::WriteJsonString(dir, "u.bytes", R"({"b":1})");
-    EXPECT_EQ(Slurp(dir + "u.bytes"), R"({"b":1})");
-    EXPECT_EQ(Slurp(dir + "u.bytes_json"), R"({"b":1})");
-    EXPECT_EQ(Slurp(dir + "t.bytes"), R"({"a":"文"})");
+    EXPECT_EQ(test::ReadFileText(dir + "u.bytes"), R"({"b":1})");
+    EXPECT_EQ(test::ReadFileText(dir + "u.bytes_json"), R"({"b":1})");
+    EXPECT_EQ(test::ReadFileText(dir + "t.bytes"), R"({"a":"文"})");
 }
 
 TEST(FileManager, ReadJsonCallsBackOrLogs) {
     test::TempDir tmp;
     std::string dir = tmp.Path() + "/";
-    Put(dir + "empty", "");
-    Put(dir + "broken", R"({"pwd":"hunter2",)");
-    Put(dir + "good", R"({"k":[1,2]})");
+    test::WriteFileText(dir + "empty", "");
+    test::WriteFileText(dir + "broken", R"({"pwd":"hunter2",)");
+    test::WriteFileText(dir + "good", R"({"k":[1,2]})");
     int calls = 0;
     JsonData last = JsonData::NewObject();
     auto cb = [&](const std::string&, const std::string&, JsonData data) {
@@ -80,12 +71,12 @@ TEST(FileManager, ReadJsonDataTakesSevenBitLength) {
     test::TempDir tmp;
     std::string dir = tmp.Path() + "/";
     std::string text = R"({"a":")" + std::string(200, 'x') + R"("})";  // 208 bytes: two length bytes
-    Put(dir + "ok", std::string("\xD0\x01", 2) + text);
+    test::WriteFileText(dir + "ok", std::string("\xD0\x01", 2) + text);
     EXPECT_EQ(FileManager::ReadJsonData(dir, "ok").ToJson(), text);
     EXPECT_TRUE(FileManager::ReadJsonData(dir, "missing").IsNull());
-    Put(dir + "short", std::string("\x7F", 1) + "{}");
+    test::WriteFileText(dir + "short", std::string("\x7F", 1) + "{}");
     EXPECT_THROW(FileManager::ReadJsonData(dir, "short"), InvalidDataException);
-    Put(dir + "endless", std::string(6, '\xFF'));
+    test::WriteFileText(dir + "endless", std::string(6, '\xFF'));
     EXPECT_THROW(FileManager::ReadJsonData(dir, "endless"), FormatException);
 }
 
@@ -97,21 +88,21 @@ TEST(FileManager, WriteFileForms) {
     FileManager::WriteFile(dir, "a", obj);
     FileManager::WriteJson(dir, "b", obj);
     FileManager::WriteFile(dir, "c", std::vector<uint8_t>{'h', 'i'});
-    EXPECT_EQ(Slurp(dir + "a"), R"({"k":"v"})");
-    EXPECT_EQ(Slurp(dir + "b"), R"({"k":"v"})");
-    EXPECT_EQ(Slurp(dir + "c"), "hi");
+    EXPECT_EQ(test::ReadFileText(dir + "a"), R"({"k":"v"})");
+    EXPECT_EQ(test::ReadFileText(dir + "b"), R"({"k":"v"})");
+    EXPECT_EQ(test::ReadFileText(dir + "c"), "hi");
 }
 
 TEST(FileManager, CopyFilesOnlyIntoANewFolder) {
     test::TempDir tmp;
     std::string src = tmp / "src", dst = tmp / "dst";
-    Put(src + "/a", "a");
-    Put(src + "/x/y/z/b", "b");
+    test::WriteFileText(src + "/a", "a");
+    test::WriteFileText(src + "/x/y/z/b", "b");
     FileManager::CopyFiles(src, dst);
-    EXPECT_EQ(Slurp(dst + "/a"), "a");
-    EXPECT_EQ(Slurp(dst + "/x/y/z/b"), "b");
+    EXPECT_EQ(test::ReadFileText(dst + "/a"), "a");
+    EXPECT_EQ(test::ReadFileText(dst + "/x/y/z/b"), "b");
 
-    Put(src + "/c", "c");
+    test::WriteFileText(src + "/c", "c");
     FileManager::CopyFiles(src, dst);  // exists: nothing copied
     EXPECT_FALSE(fs::exists(dst + "/c"));
 

@@ -77,18 +77,26 @@ void CopyTree(const std::string& sourcePath, const std::string& distPath, size_t
     }
 }
 
+// Runs `work`; an error is logged with the path and turned into false.
+template <typename Work>
+bool Guarded(const char* failFormat, const std::string& path, Work&& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        LogFailure(failFormat, path, e.what());
+        return false;
+    }
+}
+
 template <typename Write>
 bool SafeWrite(const std::string& outFile, const char* failFormat, Write&& write) {
     if (outFile.empty()) return false;
-    try {
+    return Guarded(failFormat, outFile, [&] {
         FileOpUtils::CheckFileAndCreateDirWhenNeeded(outFile);
         FileOpUtils::ResetAttributes(outFile);
         write();
-        return true;
-    } catch (const std::exception& e) {
-        LogFailure(failFormat, outFile, e.what());
-        return false;
-    }
+    });
 }
 
 template <typename Read>
@@ -268,52 +276,34 @@ std::optional<std::string> FileOpUtils::SafeReadAllText(const std::string& inFil
 
 bool FileOpUtils::SafeClearDir(const std::string& folderPath) {
     if (folderPath.empty()) return true;
-    try {
+    return Guarded("SafeClearDir failed! path = {0} with err = {1}", folderPath, [&] {
         if (IsDir(folderPath)) DeleteDirectory(folderPath);
         fs::create_directories(folderPath);
-        return true;
-    } catch (const std::exception& e) {
-        LogFailure("SafeClearDir failed! path = {0} with err = {1}", folderPath, e.what());
-        return false;
-    }
+    });
 }
 
 bool FileOpUtils::SafeDeleteDir(const std::string& folderPath) {
-    try {
+    return Guarded("SafeDeleteDir failed! path = {0} with err: {1}", folderPath, [&] {
         if (!folderPath.empty() && IsDir(folderPath)) DeleteDirectory(folderPath);
-        return true;
-    } catch (const std::exception& e) {
-        LogFailure("SafeDeleteDir failed! path = {0} with err: {1}", folderPath, e.what());
-        return false;
-    }
+    });
 }
 
 bool FileOpUtils::SafeDeleteFile(const std::string& filePath) {
-    try {
-        if (!filePath.empty() && IsFile(filePath)) {
-            ResetAttributes(filePath);
-            fs::remove(filePath);
-        }
-        return true;
-    } catch (const std::exception& e) {
-        LogFailure("SafeDeleteFile failed! path = {0} with err: {1}", filePath, e.what());
-        return false;
-    }
+    return Guarded("SafeDeleteFile failed! path = {0} with err: {1}", filePath, [&] {
+        if (filePath.empty() || !IsFile(filePath)) return;
+        ResetAttributes(filePath);
+        fs::remove(filePath);
+    });
 }
 
 bool FileOpUtils::SafeRenameFile(const std::string& sourceFileName, const std::string& destFileName) {
     if (sourceFileName.empty()) return false;
-    try {
-        if (IsFile(sourceFileName)) {
-            SafeDeleteFile(destFileName);
-            ResetAttributes(sourceFileName);
-            fs::rename(sourceFileName, destFileName);
-        }
-        return true;
-    } catch (const std::exception& e) {
-        LogFailure("SafeRenameFile failed! path = {0} with err: {1}", sourceFileName, e.what());
-        return false;
-    }
+    return Guarded("SafeRenameFile failed! path = {0} with err: {1}", sourceFileName, [&] {
+        if (!IsFile(sourceFileName)) return;
+        SafeDeleteFile(destFileName);
+        ResetAttributes(sourceFileName);
+        fs::rename(sourceFileName, destFileName);
+    });
 }
 
 bool FileOpUtils::SafeCopyFile(const std::string& fromFile, const std::string& toFile) {

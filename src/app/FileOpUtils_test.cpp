@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/AppPaths.h"
+#include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -16,16 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::LogType;
-
-void Put(const std::string& path, const std::string& text) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 TEST(FileOpUtils, PathFunctions) {
     EXPECT_EQ(FileOpUtils::FormatToSlashPath("a\\b\\c"), "a/b/c");
@@ -49,7 +40,7 @@ TEST(FileOpUtils, PathFunctions) {
 TEST(FileOpUtils, ListsFilesByExtensionAndPattern) {
     test::TempDir dir;
     for (const char* f : {"a.json", "b.JSON", "c.txt", "sub/d.bytes", "sub/deep/e.json", "sub/deep/f"})
-        Put(dir / f, "x");
+        test::WriteFileText(dir / f, "x");
     std::string root = dir.Path();
     auto kept = FileOpUtils::GetSpecifyFilesInFolder(root, std::vector<std::string>{".json"}, true);
     ASSERT_TRUE(kept);
@@ -75,11 +66,11 @@ TEST(FileOpUtils, SafeWritersAndReaders) {
     // Read-only targets are overwritten, as clearing the attribute allows.
     ::chmod(f.c_str(), 0444);
     EXPECT_TRUE(FileOpUtils::SafeWriteAllText(f, "again"));
-    EXPECT_EQ(Slurp(f), "again");
+    EXPECT_EQ(test::ReadFileText(f), "again");
 
     EXPECT_TRUE(FileOpUtils::SafeWriteAllLines(dir / "l", {"a", "", "b"}));
-    EXPECT_EQ(Slurp(dir / "l"), "a\n\nb\n");
-    Put(dir / "crlf", "\xEF\xBB\xBFone\r\ntwo\rthree");
+    EXPECT_EQ(test::ReadFileText(dir / "l"), "a\n\nb\n");
+    test::WriteFileText(dir / "crlf", "\xEF\xBB\xBFone\r\ntwo\rthree");
     EXPECT_EQ(*FileOpUtils::SafeReadAllLines(dir / "crlf"),
               (std::vector<std::string>{"one", "two", "three"}));
     EXPECT_EQ(FileOpUtils::SafeReadAllText(dir / "crlf")->substr(0, 3), "one");
@@ -95,7 +86,7 @@ TEST(FileOpUtils, SafeWritersAndReaders) {
 
 TEST(FileOpUtils, SafeOperationsLogTheirMessage) {
     test::TempDir dir;
-    Put(dir / "file", "x");
+    test::WriteFileText(dir / "file", "x");
     std::string underFile = dir / "file/child";
     test::LogCapture log;
     struct Case {
@@ -124,35 +115,35 @@ TEST(FileOpUtils, SafeOperationsLogTheirMessage) {
         EXPECT_TRUE(log.Messages()[i].message.starts_with(cases[i].prefix)) << log.Messages()[i].message;
         EXPECT_GT(log.Messages()[i].message.size(), cases[i].prefix.size());
     }
-    EXPECT_EQ(Slurp(dir / "file"), "x");
+    EXPECT_EQ(test::ReadFileText(dir / "file"), "x");
 }
 
 TEST(FileOpUtils, DeleteRenameAndCopy) {
     test::TempDir dir;
-    Put(dir / "t/a", "a");
-    Put(dir / "t/s/b", "b");
+    test::WriteFileText(dir / "t/a", "a");
+    test::WriteFileText(dir / "t/s/b", "b");
     ::chmod((dir / "t/s/b").c_str(), 0444);
     fs::create_symlink(dir / "t", dir / "t/s/loop");
-    Put(dir / "keep/x", "x");
+    test::WriteFileText(dir / "keep/x", "x");
     fs::create_symlink(dir / "keep", dir / "t/linkToKeep");
     EXPECT_TRUE(FileOpUtils::SafeDeleteDir(dir / "t"));
     EXPECT_FALSE(fs::exists(dir / "t"));
-    EXPECT_EQ(Slurp(dir / "keep/x"), "x");  // a link is removed, never followed
+    EXPECT_EQ(test::ReadFileText(dir / "keep/x"), "x");  // a link is removed, never followed
     EXPECT_TRUE(FileOpUtils::SafeDeleteDir(dir / "t"));
     EXPECT_TRUE(FileOpUtils::SafeDeleteFile(dir / "none"));
 
-    Put(dir / "src", "new");
-    Put(dir / "dst", "old");
+    test::WriteFileText(dir / "src", "new");
+    test::WriteFileText(dir / "dst", "old");
     EXPECT_TRUE(FileOpUtils::SafeRenameFile(dir / "src", dir / "dst"));
-    EXPECT_EQ(Slurp(dir / "dst"), "new");
+    EXPECT_EQ(test::ReadFileText(dir / "dst"), "new");
     EXPECT_FALSE(fs::exists(dir / "src"));
     EXPECT_TRUE(FileOpUtils::SafeRenameFile(dir / "src", dir / "dst"));  // missing source: nothing
-    EXPECT_EQ(Slurp(dir / "dst"), "new");
+    EXPECT_EQ(test::ReadFileText(dir / "dst"), "new");
     EXPECT_FALSE(FileOpUtils::SafeRenameFile("", dir / "dst"));
 
     EXPECT_FALSE(FileOpUtils::SafeCopyFile(dir / "none", dir / "c"));
     EXPECT_TRUE(FileOpUtils::SafeCopyFile(dir / "dst", dir / "new/dir/c"));
-    EXPECT_EQ(Slurp(dir / "new/dir/c"), "new");
+    EXPECT_EQ(test::ReadFileText(dir / "new/dir/c"), "new");
 
     EXPECT_TRUE(FileOpUtils::SafeClearDir(dir / "new"));
     EXPECT_TRUE(fs::is_directory(dir / "new"));
@@ -161,18 +152,18 @@ TEST(FileOpUtils, DeleteRenameAndCopy) {
 
 TEST(FileOpUtils, CopyDirKeepsRelativePaths) {
     test::TempDir dir;
-    Put(dir / "s/a", "a");
-    Put(dir / "s/x/y/b", "b");
+    test::WriteFileText(dir / "s/a", "a");
+    test::WriteFileText(dir / "s/x/y/b", "b");
     FileOpUtils::SafeCopyDir(dir / "s", dir / "d1");
     FileOpUtils::SafeCopyDirect(dir / "s/", dir / "d2/");
     for (const char* d : {"d1", "d2"}) {
         SCOPED_TRACE(d);
-        EXPECT_EQ(Slurp(dir / d + "/a"), "a");
-        EXPECT_EQ(Slurp(dir / d + "/x/y/b"), "b");
+        EXPECT_EQ(test::ReadFileText(dir / d + "/a"), "a");
+        EXPECT_EQ(test::ReadFileText(dir / d + "/x/y/b"), "b");
     }
     // The wrong variant keeps a leading "/" in the relative part; it still lands under the target.
     FileOpUtils::SafeCopyDirect(dir / "s", dir / "d3");
-    EXPECT_EQ(Slurp(dir / "d3/x/y/b"), "b");
+    EXPECT_EQ(test::ReadFileText(dir / "d3/x/y/b"), "b");
 }
 
 }  // namespace

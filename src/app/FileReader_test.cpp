@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
+#include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 
 namespace tez {
@@ -14,7 +13,7 @@ struct Files {
     Files() { FileReader::ResetForTests(); }
     ~Files() { FileReader::ResetForTests(); }
     void Put(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir.Path() + "/" + name, std::ios::binary) << bytes;
+        test::WriteFileText(dir.Path() + "/" + name, bytes);
     }
     std::string Dir() const { return dir.Path() + "/"; }
     test::TempDir dir;

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "app/FileReader.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 
 namespace tez {
@@ -14,18 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 TEST(FileWriter, WriteBytesIsLengthPrefixed) {
     test::TempDir tmp;
     std::string dir = tmp.Path() + "/made/";
     FileWriter::WriteBytes(dir, "empty", {}, FileMode::Create);
-    EXPECT_EQ(Slurp(dir + "empty"), std::string(4, '\0'));
+    EXPECT_EQ(test::ReadFileText(dir + "empty"), std::string(4, '\0'));
     FileWriter::WriteBytes(dir, "three", {7, 8, 9}, FileMode::Create, true);
-    EXPECT_EQ(Slurp(dir + "three"), std::string("\x03\0\0\0\x07\x08\x09", 7));
+    EXPECT_EQ(test::ReadFileText(dir + "three"), std::string("\x03\0\0\0\x07\x08\x09", 7));
 }
 
 TEST(FileWriter, WriteStringHonoursTheOpenMode) {
@@ -54,15 +50,15 @@ TEST(FileWriter, WriteStringHonoursTheOpenMode) {
         SCOPED_TRACE(c.before ? c.before : "(none)");
         std::string path = dir + "f";
         fs::remove(path);
-        if (c.before) std::ofstream(path, std::ios::binary) << c.before;
+        if (c.before) test::WriteFileText(path, c.before);
         if (c.after) {
             FileWriter::WriteString(dir, "f", "abc", c.mode);
-            EXPECT_EQ(Slurp(path), c.after);
+            EXPECT_EQ(test::ReadFileText(path), c.after);
         } else {
             EXPECT_THROW(FileWriter::WriteString(dir, "f", "abc", c.mode), fs::filesystem_error);
             EXPECT_EQ(fs::exists(path), c.before != nullptr);
             if (c.before) {
-                EXPECT_EQ(Slurp(path), c.before);
+                EXPECT_EQ(test::ReadFileText(path), c.before);
             }
         }
     }
@@ -73,7 +69,7 @@ TEST(FileWriter, PackRoundTripsAndPrefixesNames) {
     BytesDic dic = {{"zeta", {1, 2}}, {"alpha", {}}, {"名", {3}}};
     std::string path = tmp / "allcfg";
     FileWriter::WriteFile_BytesDic(path, dic, "p_");
-    auto raw = Slurp(path);
+    auto raw = test::ReadFileText(path);
     auto back = FileReader::ReadFile_BytesDic(std::vector<uint8_t>(raw.begin(), raw.end()));
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back[0], (BytesDic::value_type{"p_zeta", {1, 2}}));  // file order, not sorted

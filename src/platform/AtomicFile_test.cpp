@@ -8,15 +8,11 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 
 namespace tez::platform {
 namespace {
-
-std::string Slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 size_t FilesIn(const std::string& dir) {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
@@ -33,7 +29,7 @@ TEST(AtomicFile, WriteReplacesWholeFileWithMode) {
     std::string path = dir / "f";
     AtomicFile::Write(path, "a much longer old text");
     AtomicFile::Write(path, "new", 0600);
-    EXPECT_EQ(Slurp(path), "new");
+    EXPECT_EQ(test::ReadFileText(path), "new");
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -48,11 +44,11 @@ TEST(AtomicFile, InterruptedBeforeRenameKeepsOldFile) {
     std::string seenTmp;
     AtomicFile::SetBeforeRenameHookForTests([&](const std::string& tmp, const std::string&) {
         seenTmp = tmp;
-        EXPECT_EQ(Slurp(tmp), "new content");  // the new data is complete before the rename
+        EXPECT_EQ(test::ReadFileText(tmp), "new content");  // the new data is complete before the rename
         throw std::runtime_error("killed");
     });
     EXPECT_THROW(AtomicFile::Write(path, "new content"), std::runtime_error);
-    EXPECT_EQ(Slurp(path), "old");
+    EXPECT_EQ(test::ReadFileText(path), "old");
     EXPECT_EQ(std::filesystem::path(seenTmp).parent_path(), std::filesystem::path(dir.Path()));
     EXPECT_EQ(FilesIn(dir.Path()), 1u);
 }
@@ -73,7 +69,7 @@ TEST(AtomicFile, CopyReplacesDestination) {
     AtomicFile::Write(dir / "a", big);
     AtomicFile::Write(dir / "b", "old");
     AtomicFile::Copy(dir / "a", dir / "b");
-    EXPECT_EQ(Slurp(dir / "b"), big);
+    EXPECT_EQ(test::ReadFileText(dir / "b"), big);
 }
 
 }  // namespace

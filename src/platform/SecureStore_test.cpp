@@ -7,16 +7,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace tez::platform {
 namespace {
-
-std::string Slurp(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 unsigned ModeOf(const std::string& path) {
     struct stat st {};
@@ -46,8 +42,8 @@ TEST(SecureStore, FileStoreKeepsSecretsEncryptedAndPrivate) {
     EXPECT_EQ(ModeOf(data), 0600u);
     EXPECT_EQ(ModeOf(key), 0600u);
     EXPECT_EQ(ModeOf(folder), 0700u);
-    EXPECT_EQ(Slurp(key).size(), 32u);
-    EXPECT_EQ(Slurp(data).find("hunter2"), std::string::npos);
+    EXPECT_EQ(test::ReadFileText(key).size(), 32u);
+    EXPECT_EQ(test::ReadFileText(data).find("hunter2"), std::string::npos);
 
     FileSecureStore again(folder);  // a later run reads what the first wrote
     EXPECT_EQ(again.Get("13800000000"), "hunter2-secret");
@@ -61,9 +57,9 @@ TEST(SecureStore, TamperedFileIsSetAsideNotOverwritten) {
     std::string folder = dir / "ss";
     FileSecureStore(folder).Put("u", "p");
     std::string dataPath = folder + "/" + FileSecureStore::kDataFile;
-    std::string data = Slurp(dataPath);
+    std::string data = test::ReadFileText(dataPath);
     data[data.size() / 2] ^= 0x01;
-    std::ofstream(dataPath, std::ios::binary | std::ios::trunc) << data;
+    test::WriteFileText(dataPath, data);
 
     test::LogCapture log;
     FileSecureStore store(folder);
@@ -75,7 +71,7 @@ TEST(SecureStore, TamperedFileIsSetAsideNotOverwritten) {
     for (const auto& e : std::filesystem::directory_iterator(folder))
         if (e.path().filename().string().starts_with("secrets.bin.unreadable-")) {
             ++kept;
-            EXPECT_EQ(Slurp(e.path().string()), data);
+            EXPECT_EQ(test::ReadFileText(e.path().string()), data);
         }
     EXPECT_EQ(kept, 1);
 }
