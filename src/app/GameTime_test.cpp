@@ -12,6 +12,7 @@
 #include "core/Notice.h"
 #include "login/AccountCls.h"
 #include "platform/Engine.h"
+#include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez {
@@ -24,40 +25,37 @@ constexpr int64_t kTs = 1'700'000'000;        // 2023-11-15 06:13:20, a Wednesda
 constexpr int64_t kMidnight = 1'707'494'400;  // 2024-02-10 00:00:00, lunar new year
 
 // A fresh clock on a manual engine clock, ticked by the timer service in every fixed step.
-struct Clock {
-    Clock() {
+struct GameClock : test::FreshEngine {
+    GameClock() : test::FreshEngine(50) {
         Reset();
-        Engine::SetTargetFrameRate(50);
         tick = Engine::AddFixedStepHook(&TimeTaskManager::Tick);
     }
-    ~Clock() {
+    ~GameClock() {
         tick.Reset();
         Reset();
     }
     static void Reset() {
-        Engine::ResetForTests();
         Logger::ResetForTests();
         TimeTaskManager::ResetForTests();
         GameTime::ResetForTests();
         Notice::ResetForTests();
         AccountCls::ResetForTests();
     }
-    static platform::ManualClock& Manual() { return static_cast<platform::ManualClock&>(Engine::Clock()); }
     static void RunMs(int ms) { Engine::Step(ms / 20); }
 
     platform::Hook tick;
 };
 
 TEST(GameTime, ServerTimeRunsOnRealTimeFromTheLastAnchor) {
-    Clock c;
+    GameClock c;
     int watchdogStops = 0;
     GameTime::stopHeartIE = [&] { ++watchdogStops; };
     // Not anchored: the device's UTC clock.
     EXPECT_EQ(GameTime::GetMilliTimestamp(), 1'700'000'000'000);
 
-    Clock::Manual().AdvanceSeconds(50);
+    GameClock::Clock().AdvanceSeconds(50);
     GameTime::ReTimeSyns(0, 1'000'000);
-    Clock::Manual().AdvanceMilliseconds(2500);
+    GameClock::Clock().AdvanceMilliseconds(2500);
     EXPECT_EQ(GameTime::GetMilliTimestamp(), 1'002'500);
     EXPECT_EQ(GameTime::GetTimestamp(), 1002);
 
@@ -83,7 +81,7 @@ TEST(GameTime, ServerTimeRunsOnRealTimeFromTheLastAnchor) {
 
     // A pause stops game time, not this clock.
     Engine::SetTimeScale(0);
-    Clock::RunMs(3000);
+    GameClock::RunMs(3000);
     EXPECT_EQ(GameTime::GetMilliTimestamp(), 5'003'000);
 
     // Dispose drops the anchor: the device clock again until the next push.
@@ -93,7 +91,7 @@ TEST(GameTime, ServerTimeRunsOnRealTimeFromTheLastAnchor) {
 }
 
 TEST(GameTime, ZoneComesFromTheCurrentServer) {
-    Clock c;
+    GameClock c;
     EXPECT_EQ(GameTime::getLocalSecondsOffset(), 28'800);
     AccountCls::servers[3] = SrvCls{3, "s3", 0, -5};
     AccountCls::current_srv_index = 3;
@@ -128,7 +126,7 @@ TEST(GameTime, PeriodBoundaries) {
         {"daysS", kTs, 0},
         {"", kTs, 0},
     };
-    Clock c;
+    GameClock c;
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.kind << " " << k.ts);
         EXPECT_EQ(GameTime::GetCustomTimestamp(k.kind, k.ts), k.expected);
@@ -137,7 +135,7 @@ TEST(GameTime, PeriodBoundaries) {
 }
 
 TEST(GameTime, CalendarFieldsInServerTime) {
-    Clock c;
+    GameClock c;
     int y, M, d, h, m, s;
     GameTime::CalcTimestampYYYYMMDDhhmmss(kTs, y, M, d, h, m, s);
     EXPECT_EQ(std::vector<int>({y, M, d, h, m, s}), std::vector<int>({2023, 10, 14, 6, 13, 20}));
@@ -169,7 +167,7 @@ TEST(GameTime, CalendarFieldsInServerTime) {
 }
 
 TEST(GameTime, Comparisons) {
-    Clock c;
+    GameClock c;
     struct Case {
         int64_t a, b;
         int kind;
@@ -210,7 +208,7 @@ TEST(GameTime, Comparisons) {
 }
 
 TEST(GameTime, DateTimeConversions) {
-    Clock c;
+    GameClock c;
     const DateTime utc = GameTime::GetDateTimeUTCFromTimeStamp(kTs);
     EXPECT_EQ(utc.Kind(), DateTimeKind::Utc);
     EXPECT_EQ(utc.Hour(), 22);
@@ -222,7 +220,7 @@ TEST(GameTime, DateTimeConversions) {
               kTs);
 
     // A value without kind is read in the device's zone.
-    Clock::Manual().SetLocalOffsetSeconds(2 * 3600);
+    GameClock::Clock().SetLocalOffsetSeconds(2 * 3600);
     const DateTime noKind(2023, 11, 15, 0, 13, 20);
     EXPECT_EQ(GameTime::GetLocalTimestampFromDataTime(noKind), kTs);
     EXPECT_EQ(GameTime::GetTimeStampFromDateTime(noKind), kTs - 28'800);
@@ -252,8 +250,8 @@ TEST(GameTime, DateTextsAreReadInTheDeviceZone) {
         {"2023-11-15 10", 0},
         {"20231115", 0},
     };
-    Clock c;
-    Clock::Manual().SetLocalOffsetSeconds(2 * 3600);
+    GameClock c;
+    GameClock::Clock().SetLocalOffsetSeconds(2 * 3600);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
         EXPECT_EQ(GameTime::GetFormatStr_TimestampUTC(k.text), k.expected);
@@ -276,7 +274,7 @@ struct EventLog {
 };
 
 TEST(GameTime, OneSecondStepRaisesTheClockEventsInOrder) {
-    Clock c;
+    GameClock c;
     EventLog log;
     log.Listen();
     GameTime::ReTimeSyns(0, (kMidnight - 2) * 1000);  // 23:59:58
@@ -284,7 +282,7 @@ TEST(GameTime, OneSecondStepRaisesTheClockEventsInOrder) {
     GameTime::Init();  // once only
     EXPECT_EQ(GameTime::eventTimestampDict.size(), 2u);
 
-    Clock::RunMs(3000);
+    GameClock::RunMs(3000);
     const std::vector<std::string> expected = {
         "SECOND_HAND_JUMP " + std::to_string(kMidnight - 1),
         "NEXT_DAY",
@@ -297,13 +295,13 @@ TEST(GameTime, OneSecondStepRaisesTheClockEventsInOrder) {
     // An hour later, only the hour turns.
     log.seen.clear();
     GameTime::ReTimeSyns(0, (kMidnight + 3600 - 1) * 1000 + 500);
-    Clock::RunMs(1000);
+    GameClock::RunMs(1000);
     EXPECT_EQ(log.seen, (std::vector<std::string>{"NEXT_HOUR",
                                                   "SECOND_HAND_JUMP " + std::to_string(kMidnight + 3600)}));
 
     GameTime::Dispose();
     log.seen.clear();
-    Clock::RunMs(3000);
+    GameClock::RunMs(3000);
     EXPECT_TRUE(log.seen.empty());
     EXPECT_EQ(GameTime::timeFrameID, 0u);
 }
@@ -316,7 +314,7 @@ struct PointLog {
 };
 
 TEST(GameTime, TimePointCallbacksRunOnceAtTheirSecond) {
-    Clock c;
+    GameClock c;
     test::LogCapture capture;
     std::vector<std::string> log;
     PointLog a{&log, "a"}, b{&log, "b"}, x{&log, "x"}, late{&log, "late"}, past{&log, "past"};
@@ -330,10 +328,10 @@ TEST(GameTime, TimePointCallbacksRunOnceAtTheirSecond) {
     GameTime::AddTimePointEvent(runA, kMidnight + 9);
     GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&past), kMidnight - 30);
     GameTime::AddTimePointEvent(ActionCallback(), kMidnight + 2);
-    Clock::RunMs(1000);
+    GameClock::RunMs(1000);
     // A second already past runs at the next step instead of waiting forever.
     EXPECT_EQ(log, (std::vector<std::string>{"past"}));
-    Clock::RunMs(1000);
+    GameClock::RunMs(1000);
     // In the order added; the throwing one is logged and the others still run.
     EXPECT_EQ(log, (std::vector<std::string>{"past", "a", "b"}));
     EXPECT_EQ(capture.Count(platform::LogType::Error, "point failed"), 1);
@@ -349,16 +347,16 @@ TEST(GameTime, TimePointCallbacksRunOnceAtTheirSecond) {
     GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&b), kMidnight + 4);
     GameTime::AddTimePointEvent(ActionCallback::Of<&PointLog::Run>(&a), kMidnight + 30);
     Engine::SetTimeScale(0);
-    Clock::RunMs(4000);
+    GameClock::RunMs(4000);
     EXPECT_TRUE(log.empty());
     Engine::SetTimeScale(1);
-    Clock::RunMs(20);
+    GameClock::RunMs(20);
     EXPECT_EQ(log, (std::vector<std::string>{"b", "late"}));
     EXPECT_EQ(GameTime::timePtCallDict.size(), 1u);
 }
 
 TEST(GameTimeLdDate, LunarDateOfTheServerDay) {
-    Clock c;
+    GameClock c;
     // 2024-02-09 17:00 UTC is already 01:00 on lunar new year's day at UTC+8.
     EXPECT_EQ(GameTimeLdDate::GetLdDate(kMidnight + 3600), (std::vector<int>{2024, 1, 1}));
     // 2023 has a leap month, so its last month is the 13th.

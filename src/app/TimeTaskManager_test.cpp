@@ -8,6 +8,7 @@
 
 #include "core/Logger.h"
 #include "platform/Engine.h"
+#include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez {
@@ -17,18 +18,15 @@ using platform::Engine;
 
 // The scheduler as the game drives it: Tick in every fixed step, 20 ms frames, one fixed step
 // each, so the tick counter reads 20, 40, 60 ...
-struct Scheduler {
-    Scheduler() {
-        Engine::ResetForTests();
+struct Scheduler : test::FreshEngine {
+    Scheduler() : test::FreshEngine(50) {
         Logger::ResetForTests();
         TimeTaskManager::ResetForTests();
-        Engine::SetTargetFrameRate(50);
         tick = Engine::AddFixedStepHook(&TimeTaskManager::Tick);
     }
     ~Scheduler() {
         tick.Reset();
         TimeTaskManager::ResetForTests();
-        Engine::ResetForTests();
     }
     static void RunMs(int ms) { Engine::Step(ms / 20); }
 

@@ -11,21 +11,13 @@
 #include "platform/FaultReport.h"
 #include "platform/Routine.h"
 #include "platform/SceneObject.h"
+#include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez::platform {
 namespace {
 
-// Every test starts and ends with a fresh engine on a manual clock and an empty scene.
-struct FreshEngine {
-    FreshEngine() { Reset(); }
-    ~FreshEngine() { Reset(); }
-    static void Reset() {
-        Engine::ResetForTests();
-        SceneObject::ResetForTests();
-        FaultReport::ResetForTests();
-    }
-};
+using test::FreshEngine;
 
 using Log = std::vector<std::string>;
 
@@ -109,7 +101,7 @@ TEST(Engine, LongFrameCountsAtMostMaximumDeltaTimeOfGameTime) {
     EXPECT_EQ(Engine::TimeNanoseconds(), 333'333'333);
     EXPECT_EQ(Engine::FixedStepCount(), 16);
     // RealtimeSinceStartup reads the clock at the call, between frames too.
-    static_cast<ManualClock&>(Engine::Clock()).AdvanceMilliseconds(500);
+    FreshEngine::Clock().AdvanceMilliseconds(500);
     EXPECT_NEAR(Engine::RealtimeSinceStartup(), 10.5, 1e-9);
 }
 
@@ -232,7 +224,10 @@ TEST(Engine, HooksAndComponentsChangedDuringAStep) {
          [](World& w) {
              SceneObject* a = SceneObject::Create("a");
              SceneObject* b = SceneObject::Create("b");
-             a->AddComponent<Recorder>(&w.log, "a")->onUpdate = [b] { SceneObject::Destroy(b); };
+             // Held weakly: after the first step the object is gone.
+             a->AddComponent<Recorder>(&w.log, "a")->onUpdate = [weak = b->Handle()] {
+                 if (auto o = weak.lock()) SceneObject::Destroy(o.get());
+             };
              b->AddComponent<Recorder>(&w.log, "b");
          },
          {"a.Start", "b.Start", "a.Update"},

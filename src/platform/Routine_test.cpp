@@ -11,21 +11,15 @@
 #include "platform/Engine.h"
 #include "platform/FaultReport.h"
 #include "platform/SceneObject.h"
+#include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez::platform {
 namespace {
 
-struct FreshEngine {
-    FreshEngine() { Reset(); }
-    ~FreshEngine() { Reset(); }
-    static void Reset() {
-        Engine::ResetForTests();
-        SceneObject::ResetForTests();
-        FaultReport::ResetForTests();
-        // 20 ms frames: one fixed step per frame.
-        Engine::SetTargetFrameRate(50);
-    }
+// 20 ms frames: one fixed step per frame.
+struct FreshEngine : test::FreshEngine {
+    FreshEngine() : test::FreshEngine(50) {}
 };
 
 // Counts its destruction, to show that a routine's frame (and so its locals) is gone.

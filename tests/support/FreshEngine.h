@@ -1,0 +1,32 @@
+// A fresh engine for a test: on a manual clock at its start time, with default settings, no
+// hooks, listeners or routines, an empty scene and the engine log as the fault sink; the same
+// again when the test ends, so nothing leaks into the next one.
+#pragma once
+
+#include "platform/Engine.h"
+#include "platform/FaultReport.h"
+#include "platform/SceneObject.h"
+
+namespace tez::test {
+
+struct FreshEngine {
+    // `frameRate` > 0 sets the target frame rate for Engine::Step.
+    explicit FreshEngine(int frameRate = 0) {
+        Reset();
+        if (frameRate > 0) platform::Engine::SetTargetFrameRate(frameRate);
+    }
+    ~FreshEngine() { Reset(); }
+    FreshEngine(const FreshEngine&) = delete;
+    FreshEngine& operator=(const FreshEngine&) = delete;
+
+    static void Reset() {
+        platform::Engine::ResetForTests();
+        platform::SceneObject::ResetForTests();
+        platform::FaultReport::ResetForTests();
+    }
+    static platform::ManualClock& Clock() {
+        return static_cast<platform::ManualClock&>(platform::Engine::Clock());
+    }
+};
+
+}  // namespace tez::test
