@@ -11,94 +11,8 @@ namespace {
 
 constexpr const char* kTooDeep = "JSON text nested too deeply";
 
-constexpr int kQuote = '"';
 constexpr int Sym(ParserToken t) {
     return static_cast<int>(t);
-}
-
-// Columns of the parse table: the tokens the lexer can report.
-constexpr int InputColumn(int input) {
-    switch (input) {
-        case '"':
-            return 0;
-        case '[':
-            return 1;
-        case ']':
-            return 2;
-        case '{':
-            return 3;
-        case '}':
-            return 4;
-        case ',':
-            return 5;
-        case ':':
-            return 6;
-        default:
-            break;
-    }
-    if (input >= Sym(ParserToken::Number) && input <= Sym(ParserToken::CharSeq)) {
-        return 7 + (input - Sym(ParserToken::Number));
-    }
-    return -1;
-}
-constexpr int kColumns = 12;
-constexpr int kFirstRow = Sym(ParserToken::Text);
-constexpr int kRows = Sym(ParserToken::String) - kFirstRow + 1;
-
-struct Production {
-    bool present;  // false: no entry, the parse fails
-    int length;    // 0 for epsilon
-    int symbols[3];
-};
-
-struct ParseTable {
-    Production cells[kRows][kColumns] = {};
-
-    constexpr void Rule(ParserToken row, int input, std::initializer_list<int> symbols) {
-        Production& p = cells[Sym(row) - kFirstRow][InputColumn(input)];
-        p.present = true;
-        p.length = 0;
-        for (int s : symbols) {
-            if (s != Sym(ParserToken::Epsilon)) p.symbols[p.length++] = s;
-        }
-    }
-};
-
-constexpr ParseTable BuildParseTable() {
-    using P = ParserToken;
-    constexpr int number = Sym(P::Number), yes = Sym(P::True), no = Sym(P::False), null = Sym(P::Null);
-    ParseTable t;
-    t.Rule(P::Text, '[', {Sym(P::Array)});
-    t.Rule(P::Text, '{', {Sym(P::Object)});
-    t.Rule(P::Object, '{', {'{', Sym(P::ObjectPrime)});
-    t.Rule(P::ObjectPrime, kQuote, {Sym(P::Pair), Sym(P::PairRest), '}'});
-    t.Rule(P::ObjectPrime, '}', {'}'});
-    t.Rule(P::Pair, kQuote, {Sym(P::String), ':', Sym(P::Value)});
-    t.Rule(P::PairRest, ',', {',', Sym(P::Pair), Sym(P::PairRest)});
-    t.Rule(P::PairRest, '}', {Sym(P::Epsilon)});
-    t.Rule(P::Array, '[', {'[', Sym(P::ArrayPrime)});
-    for (int input : {kQuote, int('['), int('{'), number, yes, no, null}) {
-        t.Rule(P::ArrayPrime, input, {Sym(P::Value), Sym(P::ValueRest), ']'});
-    }
-    t.Rule(P::ArrayPrime, ']', {']'});
-    t.Rule(P::Value, kQuote, {Sym(P::String)});
-    t.Rule(P::Value, '[', {Sym(P::Array)});
-    t.Rule(P::Value, '{', {Sym(P::Object)});
-    for (int input : {number, yes, no, null}) t.Rule(P::Value, input, {input});
-    t.Rule(P::ValueRest, ',', {',', Sym(P::Value), Sym(P::ValueRest)});
-    t.Rule(P::ValueRest, ']', {Sym(P::Epsilon)});
-    t.Rule(P::String, kQuote, {kQuote, Sym(P::CharSeq), kQuote});
-    return t;
-}
-
-constexpr ParseTable parse_table = BuildParseTable();
-
-const Production* Lookup(int symbol, int input) {
-    const int row = symbol - kFirstRow;
-    const int column = InputColumn(input);
-    if (row < 0 || row >= kRows || column < 0) return nullptr;
-    const Production& p = parse_table.cells[row][column];
-    return p.present ? &p : nullptr;
 }
 
 std::string TokenName(int input) {
@@ -171,9 +85,10 @@ NumberParts Split(const char* p, const char* end) {
 
 }  // namespace
 
-int JsonReader::automaton_stack[JsonReader::automatonStackSize];
-int JsonReader::asLen = 0;
+JsonReader::Context JsonReader::context_stack[JsonReader::maxDepth];
+int JsonReader::depth = 0;
 std::string JsonReader::numberScratch;
+JsonString JsonReader::emptyText;
 
 Lexer& JsonReader::lexerBuf() {
     static Lexer lexer;
@@ -181,10 +96,10 @@ Lexer& JsonReader::lexerBuf() {
 }
 
 JsonReader::JsonReader(std::string_view jsonBytes) {
-    token_value = JsonStringIntern::t_Empty();
-    automaton_stack[0] = Sym(ParserToken::End);
-    automaton_stack[1] = Sym(ParserToken::Text);
-    asLen = 2;
+    emptyText = JsonStringIntern::t_Empty();
+    token_value = emptyText;
+    depth = 0;
+    top = Context::Top;
     lexer = &lexerBuf();
     lexer->SetReader(jsonBytes);
 }
@@ -200,98 +115,127 @@ bool JsonReader::ReadToken() {
     return true;
 }
 
+// The grammar of an LL(1) table over a stack of 48 symbols, walked by hand. Each open container
+// keeps two symbols on that stack (its closing bracket and the rest of its list) below the one
+// it is in, over the end marker; a step may push a few more for a moment. A step that would take
+// the stack past 48 fails, so the checks below name the symbols each step would hold:
+//   scalar value base+3, nested container base+4, string value base+5, key base+7, and the
+//   comma of an array base+4, where base = 2 * depth - 1.
 bool JsonReader::Read() {
     if (end_of_input) return false;
     if (end_of_json) {
         end_of_json = false;
-        automaton_stack[0] = Sym(ParserToken::End);
-        automaton_stack[1] = Sym(ParserToken::Text);
-        asLen = 2;
+        depth = 0;
+        top = Context::Top;
     }
-    token_value = JsonStringIntern::t_Empty();
-    parser_in_string = false;
-    parser_return = false;
+    token_value = emptyText;
     token = JsonToken::None;
     if (!read_started) {
         read_started = true;
         if (!ReadToken()) return false;  // nothing but white space, skipped characters or a cut-off number
     }
-    for (;;) {
-        if (parser_return) {
-            if (automaton_stack[asLen - 1] == Sym(ParserToken::End)) end_of_json = true;
-            return true;
-        }
-        if (asLen == 0) ThrowInvalidToken(current_input);
-        current_symbol = automaton_stack[--asLen];
-        ProcessSymbol();
-        if (current_symbol == current_input) {
-            if (!ReadToken()) {
-                // Only a complete top-level value may end the text.
-                if (asLen != 1) ThrowReadError(JsonReader::kEndsInside);
-                return parser_return;
-            }
-            continue;
-        }
-        const Production* rule = Lookup(current_symbol, current_input);
-        if (rule == nullptr) ThrowInvalidToken(current_input);
-        if (asLen + rule->length > automatonStackSize) ThrowReadError(kTooDeep);
-        for (int k = rule->length - 1; k >= 0; --k) automaton_stack[asLen++] = rule->symbols[k];
+    Context& at = depth == 0 ? top : context_stack[depth - 1];
+    const int base = 2 * depth - 1;
+    switch (at) {
+        case Context::Top:
+            if (current_input == '[' || current_input == '{') return Open();
+            break;
+        case Context::ArrayOpen:
+            if (current_input == ']') return Close(JsonToken::ArrayEnd);
+            return ReadValue(at, Context::ArrayAfterValue, base);
+        case Context::ArrayAfterValue:
+            if (current_input == ']') return Close(JsonToken::ArrayEnd);
+            if (current_input != ',') break;
+            if (base + 4 > automatonStackSize) ThrowReadError(kTooDeep);
+            Advance();
+            return ReadValue(at, Context::ArrayAfterValue, base);
+        case Context::ObjectOpen:
+            if (current_input == '}') return Close(JsonToken::ObjectEnd);
+            return ReadName(at, base);
+        case Context::ObjectAfterName:
+            if (current_input != ':') break;
+            Advance();
+            return ReadValue(at, Context::ObjectAfterValue, base);
+        case Context::ObjectAfterValue:
+            if (current_input == '}') return Close(JsonToken::ObjectEnd);
+            if (current_input != ',') break;
+            Advance();
+            return ReadName(at, base);
     }
+    ThrowInvalidToken(current_input);
 }
 
-void JsonReader::ProcessSymbol() {
-    switch (current_symbol) {
-        case kQuote:
-            if (parser_in_string) {
-                parser_return = true;
-            } else {
-                if (token == JsonToken::None) token = JsonToken::String;
-                parser_in_string = true;
-            }
-            return;
-        case '[':
-            token = JsonToken::ArrayStart;
-            parser_return = true;
-            return;
-        case ']':
-            token = JsonToken::ArrayEnd;
-            parser_return = true;
-            return;
-        case '{':
-            token = JsonToken::ObjectStart;
-            parser_return = true;
-            return;
-        case '}':
-            token = JsonToken::ObjectEnd;
-            parser_return = true;
-            return;
-        default:
-            break;
+void JsonReader::Advance() {
+    // Inside a value only a complete top-level value may end the text.
+    if (!ReadToken()) ThrowReadError(kEndsInside);
+}
+
+bool JsonReader::Open() {
+    token = current_input == '[' ? JsonToken::ArrayStart : JsonToken::ObjectStart;
+    context_stack[depth++] = current_input == '[' ? Context::ArrayOpen : Context::ObjectOpen;
+    Advance();
+    return true;
+}
+
+bool JsonReader::Close(JsonToken end) {
+    token = end;
+    --depth;
+    if (depth == 0) {
+        top = Context::Top;
+        // One token after the top-level value is read; the rest of the text is never looked at.
+        ReadToken();
+        end_of_json = true;
+    } else {
+        Advance();
     }
-    switch (static_cast<ParserToken>(current_symbol)) {
-        case ParserToken::Number:
-            ProcessNumberSB(lexer->sbBuffBack, lexer->sbBuffBackIndex, 0);
-            parser_return = true;
-            return;
-        case ParserToken::True:
-        case ParserToken::False:
-            token = JsonToken::Boolean;
-            token_bool = current_symbol == Sym(ParserToken::True);
-            parser_return = true;
-            return;
-        case ParserToken::Null:
-            token = JsonToken::Null;
-            parser_return = true;
-            return;
-        case ParserToken::CharSeq:
+    return true;
+}
+
+bool JsonReader::ReadName(Context& at, int base) {
+    if (current_input != '"') ThrowInvalidToken(current_input);
+    if (base + 7 > automatonStackSize) ThrowReadError(kTooDeep);
+    if (!lexer->LexStringBody()) ThrowReadError(kEndsInside);
+    SetProperty();
+    token = JsonToken::PropertyName;
+    at = Context::ObjectAfterName;
+    Advance();
+    return true;
+}
+
+bool JsonReader::ReadValue(Context& at, Context after, int base) {
+    switch (current_input) {
+        case '"':
+            if (base + 5 > automatonStackSize) ThrowReadError(kTooDeep);
+            if (!lexer->LexStringBody()) ThrowReadError(kEndsInside);
             SetProperty();
-            return;
-        case ParserToken::Pair:
-            token = JsonToken::PropertyName;
-            return;
-        default:
-            return;
+            token = JsonToken::String;
+            break;
+        case '[':
+        case '{':
+            if (base + 4 > automatonStackSize) ThrowReadError(kTooDeep);
+            at = after;
+            return Open();
+        default: {
+            const bool number = current_input == Sym(ParserToken::Number);
+            const bool word = current_input == Sym(ParserToken::True) ||
+                              current_input == Sym(ParserToken::False) ||
+                              current_input == Sym(ParserToken::Null);
+            if (!number && !word) ThrowInvalidToken(current_input);
+            if (base + 3 > automatonStackSize) ThrowReadError(kTooDeep);
+            if (number) {
+                ProcessNumberSB(lexer->sbBuffBack, lexer->sbBuffBackIndex, 0);
+            } else if (current_input == Sym(ParserToken::Null)) {
+                token = JsonToken::Null;
+            } else {
+                token = JsonToken::Boolean;
+                token_bool = current_input == Sym(ParserToken::True);
+            }
+            break;
+        }
     }
+    at = after;
+    Advance();
+    return true;
 }
 
 void JsonReader::SetProperty() {

@@ -51,32 +51,48 @@ class JsonReader {
     double token_db = 0.0;
     bool token_bool = false;
 
-    int current_input = 0;   // the lookahead: a character code or a ParserToken
-    int current_symbol = 0;  // the grammar symbol being processed
+    int current_input = 0;  // the lookahead: a character code or a ParserToken
     bool end_of_json = false;
     bool end_of_input = false;
-    bool parser_in_string = false;
-    bool parser_return = false;
     bool read_started = false;
     Lexer* lexer = nullptr;
 
     // The message of a text that ends before its top-level value is complete.
     static constexpr const char* kEndsInside = "JSON text ends inside an open object or array";
-    // Symbols the shared parse stack holds: 23 nested arrays or 21 nested objects.
+    // Symbols of the grammar's stack: 23 nested arrays or 21 nested objects.
     static constexpr int automatonStackSize = 48;
 
     static Lexer& lexerBuf();
 
   private:
+    // Where the parser stands in the innermost open container (or at the top level).
+    enum class Context : uint8_t {
+        Top,
+        ArrayOpen,
+        ArrayAfterValue,
+        ObjectOpen,
+        ObjectAfterName,
+        ObjectAfterValue
+    };
+    // The stack limit allows 23 open containers.
+    static constexpr int maxDepth = 24;
+
     bool ReadToken();
-    void ProcessSymbol();
+    void Advance();
+    bool Open();
+    bool Close(JsonToken end);
+    bool ReadName(Context& at, int base);
+    bool ReadValue(Context& at, Context after, int base);
     void SetIntegerToken(uint64_t magnitude, bool negative);
     double ToDouble(const char* intBegin, const char* intEnd, const char* fracBegin, const char* fracEnd,
                     int64_t exponent, bool negative);
 
-    static int automaton_stack[automatonStackSize];
-    static int asLen;
+    Context top = Context::Top;
+    // Process-wide, like the lexer: one parse at a time.
+    static Context context_stack[maxDepth];
+    static int depth;
     static std::string numberScratch;
+    static JsonString emptyText;  // the shared empty text, set by the first reader
 };
 
 }  // namespace TezJson

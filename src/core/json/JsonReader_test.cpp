@@ -7,8 +7,10 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/json/JsonException.h"
+#include "tests/support/JsonReferenceReader.h"
 
 namespace TezJson {
 namespace {
@@ -254,6 +256,185 @@ TEST(JsonReader, FailedParseLeavesTheReaderUsable) {
     EXPECT_NE(ErrorOf("[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1"), "no error");
     EXPECT_NE(ErrorOf(R"(["a\n)"), "no error");
     EXPECT_EQ(Tokens(R"({"k":"v\n"})"), "{ name:k str:v\n }");
+}
+
+// ---- the hand-written automaton against the literal table walk
+
+std::string NumberToken(const std::string& text) {
+    const std::string json = "[" + text + "]";
+    JsonReader reader(json);
+    try {
+        reader.Read();
+        reader.Read();
+    } catch (const JsonException& e) {
+        return std::string("error:") + e.what();
+    }
+    switch (reader.token) {
+        case JsonToken::Int:
+            return "int:" + std::to_string(reader.token_int);
+        case JsonToken::Long:
+            return "long:" + std::to_string(reader.token_long);
+        default: {
+            uint64_t bits;
+            std::memcpy(&bits, &reader.token_db, sizeof bits);
+            return "double:" + std::to_string(bits);
+        }
+    }
+}
+
+std::vector<std::string> ReaderTokens(const std::string& json) {
+    std::vector<std::string> out;
+    try {
+        JsonReader reader(json);
+        while (reader.Read()) {
+            switch (reader.token) {
+                case JsonToken::ObjectStart:
+                    out.push_back("{");
+                    break;
+                case JsonToken::ObjectEnd:
+                    out.push_back("}");
+                    break;
+                case JsonToken::ArrayStart:
+                    out.push_back("[");
+                    break;
+                case JsonToken::ArrayEnd:
+                    out.push_back("]");
+                    break;
+                case JsonToken::PropertyName:
+                    out.push_back("name:" + reader.token_value.str());
+                    break;
+                case JsonToken::String:
+                    out.push_back("str:" + reader.token_value.str());
+                    break;
+                case JsonToken::Int:
+                    out.push_back("int:" + std::to_string(reader.token_int));
+                    break;
+                case JsonToken::Long:
+                    out.push_back("long:" + std::to_string(reader.token_long));
+                    break;
+                case JsonToken::Double: {
+                    uint64_t bits;
+                    std::memcpy(&bits, &reader.token_db, sizeof bits);
+                    out.push_back("double:" + std::to_string(bits));
+                    break;
+                }
+                case JsonToken::Boolean:
+                    out.push_back(reader.token_bool ? "true" : "false");
+                    break;
+                case JsonToken::Null:
+                    out.push_back("null");
+                    break;
+                default:
+                    out.push_back("none");
+                    break;
+            }
+            if (reader.end_of_json) break;
+        }
+    } catch (const JsonException& e) {
+        const std::string m = e.what();
+        if (m.rfind("Invalid token", 0) == 0) {
+            out.push_back("error:token");
+        } else if (m == JsonReader::kEndsInside) {
+            out.push_back("error:ends");
+        } else if (m == "JSON text nested too deeply") {
+            out.push_back("error:deep");
+        } else {
+            out.push_back("error:" + m);
+        }
+    }
+    return out;
+}
+
+// The reference's tokens with its number texts converted the way the reader converts them.
+std::vector<std::string> ReferenceTokens(const std::string& json) {
+    std::vector<std::string> out;
+    for (const std::string& t : tez::test::JsonReferenceReader::Tokens(json)) {
+        if (t.rfind("num:", 0) != 0) {
+            out.push_back(t);
+            continue;
+        }
+        out.push_back(NumberToken(t.substr(4)));
+        if (out.back().rfind("error:", 0) == 0) break;
+    }
+    return out;
+}
+
+// Nearly-JSON texts: nested values near the depth limits, with a token dropped, doubled or
+// swapped now and then, and the lexer's lenient corners.
+class NearJson {
+  public:
+    explicit NearJson(uint64_t seed) : rng_(seed) {}
+
+    std::string Text() {
+        std::string s;
+        maxDepth_ = 1 + Below(28);
+        Value(s, 0);
+        if (Below(4) == 0) s += Pick(kTails);
+        return s;
+    }
+
+  private:
+    static constexpr const char* kScalars[] = {
+        "1",   "-2.5e3",  "0",  "01",          "true",       "false",  "null",   "\"a\"",
+        "'b'", "\"\\n\"", "1e", "\"\\u00zz\"", "2147483648", "\"曹\"", "9.5E+2", "-0.0"};
+    static constexpr const char* kNoise[] = {",", ":",    "]",     "}", "[",  "{",
+                                             " ", "/**/", "//c\n", "x", "\"", "'"};
+    static constexpr const char* kTails[] = {" ", "// tail", "/* open", " {\"b\":2}", "\"\xFF\"", "5"};
+
+    template <std::size_t N>
+    const char* Pick(const char* const (&items)[N]) {
+        return items[Below(static_cast<int>(N))];
+    }
+    int Below(int n) { return static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
+
+    void Noise(std::string& s) {
+        if (Below(40) == 0) s += Pick(kNoise);
+    }
+
+    void Value(std::string& s, int depth) {
+        Noise(s);
+        if (depth >= maxDepth_ || Below(5) == 0) {
+            s += Pick(kScalars);
+            return;
+        }
+        const bool object = Below(2) == 0;
+        s += object ? '{' : '[';
+        const int n = Below(3);
+        for (int i = 0; i < n; ++i) {
+            if (i) s += ',';
+            Noise(s);
+            if (object) s += Below(2) ? "\"k\":" : "'k':";
+            Value(s, depth + 1);
+        }
+        Noise(s);
+        s += object ? '}' : ']';
+    }
+
+    std::mt19937_64 rng_;
+    int maxDepth_ = 1;
+};
+
+TEST(JsonReader, AgreesWithTheLiteralTableWalk) {
+    NearJson gen(42);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string json = gen.Text();
+        SCOPED_TRACE(json);
+        ASSERT_EQ(ReaderTokens(json), ReferenceTokens(json));
+    }
+    // Every depth around both limits, closed and cut off.
+    for (int depth = 18; depth <= 26; ++depth) {
+        for (const char* inner : {"1", "\"s\"", "[]", "{}", "1,2", "[1]"}) {
+            std::string arrays = std::string(static_cast<std::size_t>(depth), '[') + inner +
+                                 std::string(static_cast<std::size_t>(depth), ']');
+            std::string objects;
+            for (int k = 0; k < depth; ++k) objects += "{\"a\":";
+            objects += std::string(inner) + std::string(static_cast<std::size_t>(depth), '}');
+            for (const std::string& json : {arrays, objects, arrays.substr(0, arrays.size() / 2)}) {
+                SCOPED_TRACE(json);
+                ASSERT_EQ(ReaderTokens(json), ReferenceTokens(json));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "core/json/JsonStringIntern.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -244,28 +246,72 @@ constexpr int kMaxKeyLength = 20;
 template <typename T>
 using Row = std::array<T, JsonStringIntern::codeMin>;
 
+// Texts here are at most 96 bytes: a plain loop beats a library call.
+inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+    for (; n >= 8; a += 8, b += 8, n -= 8) {
+        uint64_t x;
+        uint64_t y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    for (; n > 0; ++a, ++b, --n) {
+        if (*a != *b) return false;
+    }
+    return true;
+}
+
+inline bool SameText(const Text& t, std::string_view s) {
+    return t.size() == s.size() && SameBytes(t.data(), s.data(), s.size());
+}
+
+// A small table in front of the hashed caches, remembering where a text was last found. A
+// cache slot keeps its text for good, so what it points to is what the probe would find.
+struct FrontEntry {
+    uint32_t hash = 0;
+    uint32_t check = 0;
+    const CacheEntry* entry = nullptr;
+};
+constexpr uint32_t kFrontSize = 2048;
+
 struct Tables {
     Text t_Empty = JsonString::Immortal({});
     std::array<Text, JsonStringIntern::wellKnownKeyCount> keys;
-    // Key indexes by length and first character, so a lookup compares a handful of keys.
-    std::array<std::array<std::vector<uint8_t>, 128>, kMaxKeyLength + 1> keyIndex;
+    // Key indexes sorted by length and first character, with the range of each pair, so a
+    // lookup compares a handful of keys.
+    std::array<uint8_t, JsonStringIntern::wellKnownKeyCount> keyOrder{};
+    std::array<std::array<uint8_t, 128>, kMaxKeyLength + 1> keyBegin{};
+    std::array<std::array<uint8_t, 128>, kMaxKeyLength + 1> keyCount{};
     std::vector<Text> strOne = std::vector<Text>(JsonStringIntern::codeMax);
     std::array<std::unique_ptr<Row<Text>>, JsonStringIntern::codeMin> strTwo;
     std::array<std::unique_ptr<Row<std::unique_ptr<Row<Text>>>>, JsonStringIntern::codeMin> strThree;
     std::array<std::unique_ptr<CacheEntry[]>, 4> StringCache;
+    std::vector<FrontEntry> front = std::vector<FrontEntry>(kFrontSize);
 
     Tables() {
+        std::vector<std::pair<std::pair<std::size_t, unsigned char>, int>> sorted;
         for (int i = 0; i < JsonStringIntern::wellKnownKeyCount; ++i) {
             const std::string_view k = kWellKnownKeys[i];
             keys[i] = JsonString::Immortal(k);
-            keyIndex[k.size()][static_cast<unsigned char>(k[0])].push_back(static_cast<uint8_t>(i));
+            sorted.push_back({{k.size(), static_cast<unsigned char>(k[0])}, i});
+        }
+        std::sort(sorted.begin(), sorted.end());
+        for (std::size_t pos = 0; pos < sorted.size(); ++pos) {
+            const auto [length, first] = sorted[pos].first;
+            if (keyCount[length][first]++ == 0) keyBegin[length][first] = static_cast<uint8_t>(pos);
+            keyOrder[pos] = static_cast<uint8_t>(sorted[pos].second);
         }
         for (auto& cache : StringCache) cache = std::make_unique<CacheEntry[]>(JsonStringIntern::slotSize);
     }
 
+    // `s` is ASCII and 4 to 20 bytes long.
     const Text* FindKey(std::string_view s) const {
-        for (uint8_t i : keyIndex[s.size()][static_cast<unsigned char>(s[0]) & 0x7F]) {
-            if (kWellKnownKeys[i] == s) return &keys[i];
+        const auto first = static_cast<unsigned char>(s[0]);
+        const int begin = keyBegin[s.size()][first];
+        const int end = begin + keyCount[s.size()][first];
+        for (int pos = begin; pos < end; ++pos) {
+            const int i = keyOrder[static_cast<std::size_t>(pos)];
+            if (SameBytes(kWellKnownKeys[i].data(), s.data(), s.size())) return &keys[i];
         }
         return nullptr;
     }
@@ -334,8 +380,13 @@ void SumAndHash(const Unit* units, int len, uint32_t& sum, uint32_t& hash) {
 void FromCache(Tables& t, std::string_view s, int n, uint32_t firstUnit, uint32_t sum, uint32_t hash,
                Text& out) {
     const uint32_t un = static_cast<uint32_t>(n);
-    CacheEntry* cache = t.StringCache[sum % 4].get();
     const uint32_t check = sum + (un << 26) + (firstUnit << 16);
+    FrontEntry& f = t.front[hash & (kFrontSize - 1)];
+    if (f.entry != nullptr && f.hash == hash && f.check == check && SameText(f.entry->Value, s)) {
+        out = f.entry->Value;
+        return;
+    }
+    CacheEntry* cache = t.StringCache[sum % 4].get();
     const uint32_t home =
         (un * ((1u << 24) + 1) + sum * ((1u << 27) + 1) + hash) % JsonStringIntern::homeSlots;
     for (uint32_t slot = home; slot < home + JsonStringIntern::probeCount; ++slot) {
@@ -343,13 +394,12 @@ void FromCache(Tables& t, std::string_view s, int n, uint32_t firstUnit, uint32_
         if (e.Value.IsNull()) {
             e.CompHash = check;
             e.Value = NewShared(s);
-            out = e.Value;
-            return;
+        } else if (e.CompHash != check || !SameText(e.Value, s)) {
+            continue;
         }
-        if (e.CompHash == check && e.Value.View() == s) {
-            out = e.Value;
-            return;
-        }
+        f = FrontEntry{hash, check, &e};
+        out = e.Value;
+        return;
     }
     out = NewUnshared(s);
 }
@@ -433,6 +483,9 @@ const Text& JsonStringIntern::WellKnownKey(std::string_view key) {
     static const Text none;
     Tables& t = GetTables();
     if (key.size() < kMinKeyLength || key.size() > kMaxKeyLength) return none;
+    for (char c : key) {
+        if (static_cast<unsigned char>(c) >= 0x80) return none;
+    }
     const Text* found = t.FindKey(key);
     return found != nullptr ? *found : none;
 }

@@ -117,7 +117,7 @@ void Lexer::SetReader(std::string_view jsonBytes) {
     sbBuffBackUnits = 0;
 }
 
-bool Lexer::NextToken() {
+bool Lexer::NextTokenSlow() {
     if (end_of_input) return false;
     switch (state) {
         case 19:
@@ -131,6 +131,15 @@ bool Lexer::NextToken() {
         default:
             return LexTopLevel();
     }
+}
+
+bool Lexer::LexStringBody() {
+    if (end_of_input) return false;
+    if (!LexString(state == 23 ? '\'' : '"')) return false;
+    ++readerCharIndex;  // the closing quote that LexString pushed back
+    token = '"';
+    state = NextState = 1;
+    return true;
 }
 
 void Lexer::Complete(ParserToken kind, const char* text, std::size_t length) {

@@ -51,7 +51,21 @@ class Lexer {
     void SetReader(std::string_view jsonBytes);
     // True with the next token in `token`; false at the end of the input. Throws JsonException
     // on an unclosed comment and on a string that would not be valid UTF-8.
-    bool NextToken();
+    bool NextToken() {
+        // Punctuation right after the last token is half of all tokens: no call for it.
+        if (state == 1 && !end_of_input && readerCharIndex < readerCharLen) {
+            const auto c = static_cast<unsigned char>(readerChar[readerCharIndex]);
+            if (c == ',' || c == ':' || c == ']' || c == '}' || c == '[' || c == '{') {
+                ++readerCharIndex;
+                token = c;
+                return true;
+            }
+        }
+        return NextTokenSlow();
+    }
+    // After a double-quote token: the string's text (the CharSeq) and its closing quote in one
+    // step, as two NextToken calls would give them. False at the end of the input.
+    bool LexStringBody();
 
     // A character code (',' ':' '[' ']' '{' '}' or the double quote, which single quotes are
     // reported as) or a ParserToken value (Number, True, False, Null, CharSeq).
@@ -74,6 +88,7 @@ class Lexer {
     std::size_t Position() const { return readerCharIndex; }
 
   private:
+    bool NextTokenSlow();
     bool LexTopLevel();
     bool LexString(char quote);
     bool LexCloseQuote(char quote);
