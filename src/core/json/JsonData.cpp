@@ -1,13 +1,16 @@
 #include "core/json/JsonData.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
+#include "core/NumberUtils.h"
 #include "core/Utf16.h"
 #include "core/json/JsonException.h"
 #include "core/json/JsonWriter.h"
@@ -29,6 +32,8 @@ constexpr std::size_t kInitialCapacity = 30;
 constexpr std::size_t kIndexThreshold = 16;
 // Only a tree that contains itself nests this deep: writing it stops with an error.
 constexpr std::size_t kMaxWriteDepth = 100000;
+// The write buffer a thread keeps between ToJson calls, at most.
+constexpr std::size_t kMaxKeptScratch = 8u << 20;
 
 constexpr const char* kNotDictionary = "Instance of JsonData is not a dictionary";
 constexpr const char* kNotList = "Instance of JsonData is not a list";
@@ -49,10 +54,34 @@ uint64_t HashKey(std::string_view s) noexcept {
         p += 8;
         n -= 8;
     }
+    // The last 0..7 bytes without a variable-length copy (overlapping loads are fine for a hash).
     uint64_t w = 0;
-    std::memcpy(&w, p, n);
-    h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 29);
+    if (n >= 4) {
+        uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        w = a | (uint64_t{b} << 32);
+    } else if (n > 0) {
+        w = static_cast<unsigned char>(p[0]) |
+            (static_cast<unsigned>(static_cast<unsigned char>(p[n / 2])) << 8) |
+            (static_cast<unsigned>(static_cast<unsigned char>(p[n - 1])) << 16);
+    }
+    // A full final mix: the index takes the low bits, which a product alone leaves weak.
+    h ^= w;
+    h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
+    h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 33);
+}
+
+// The key instance for a new member. Keys repeat across thousands of objects, so short ones
+// come from a small per-thread cache instead of a new allocation each time (bounded: a slot
+// keeps the last key that hashed to it).
+JsonString KeyText(std::string_view key) {
+    if (key.size() > 32) return JsonString(key);
+    thread_local std::array<JsonString, 1024> cache;
+    JsonString& slot = cache[HashKey(key) & 1023];
+    if (!(slot == key)) slot = JsonString(key);
+    return slot;
 }
 
 bool SameText(const JsonString& a, std::string_view b) noexcept {
@@ -225,23 +254,8 @@ void StoreMember(ObjectStore& store, std::string_view key, JsonData value) {
     if (pos >= 0) {
         store.members[static_cast<std::size_t>(pos)].value = std::move(value);
     } else {
-        store.Append(JsonString(key), std::move(value));
+        store.Append(KeyText(key), std::move(value));
     }
-}
-
-// C# casts of a double: truncation toward zero; NaN gives 0 and values past the range saturate.
-int32_t TruncToInt(double v) {
-    if (v != v) return 0;
-    if (v >= 2147483648.0) return INT32_MAX;
-    if (v <= -2147483649.0) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
-
-int64_t TruncToLong(double v) {
-    if (v != v) return 0;
-    if (v >= 9223372036854775808.0) return INT64_MAX;
-    if (v < -9223372036854775808.0) return INT64_MIN;
-    return static_cast<int64_t>(v);
 }
 
 bool IsWhite(char c) {
@@ -383,6 +397,148 @@ void WriteTree(JsonNode* root, JsonWriter& writer, bool noneAtTopWritesNothing) 
         }
         if (!scalar(child)) open(child);
     }
+}
+
+// The compact text of ToJson(): the same text as the writer gives without validation or
+// indentation, written straight into a per-thread buffer that keeps its capacity between calls
+// (the hot path of every upload and log line); the result is copied out once at its size.
+class CompactText {
+  public:
+    CompactText() {
+        Buffer& b = buffer();
+        if (!b.data) Reserve(b, 4096);
+        begin_ = p_ = b.data.get();
+        end_ = begin_ + b.capacity;
+    }
+    ~CompactText() {
+        Buffer& b = buffer();
+        if (b.capacity > kMaxKeptScratch) b = Buffer{};
+    }
+    char* Room(std::size_t n) {
+        if (static_cast<std::size_t>(end_ - p_) < n) Grow(n);
+        return p_;
+    }
+    void Done(char* end) { p_ = end; }
+    void Put(char c) { *Room(1) = c, ++p_; }
+    void Quoted(std::string_view text) { p_ = JsonWriter::FormatQuoted(Room(2 * text.size() + 2), text); }
+    std::string Take() const { return std::string(begin_, p_); }
+
+  private:
+    struct Buffer {
+        std::unique_ptr<char[]> data;
+        std::size_t capacity = 0;
+    };
+    static Buffer& buffer() {
+        thread_local Buffer b;
+        return b;
+    }
+    static void Reserve(Buffer& b, std::size_t capacity) {
+        auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+        b.data = std::move(bigger);
+        b.capacity = capacity;
+    }
+    [[gnu::noinline]] void Grow(std::size_t n) {
+        Buffer& b = buffer();
+        std::size_t used = static_cast<std::size_t>(p_ - begin_);
+        std::size_t capacity = std::max(b.capacity * 2, used + n + 4096);
+        auto bigger = std::make_unique_for_overwrite<char[]>(capacity);
+        std::memcpy(bigger.get(), begin_, used);
+        b.data = std::move(bigger);
+        b.capacity = capacity;
+        begin_ = b.data.get();
+        p_ = begin_ + used;
+        end_ = begin_ + capacity;
+    }
+
+    char* begin_;
+    char* p_;
+    char* end_;
+};
+
+std::string WriteCompact(JsonNode* root) {
+    struct Frame {
+        JsonNode* node;
+        std::size_t next;
+    };
+    thread_local std::vector<Frame> stack;
+    stack.clear();
+    CompactText text;
+    auto scalar = [&text](JsonNode* n) {
+        JsonType type = n ? n->type : JsonType::None;
+        switch (type) {
+            case JsonType::String:
+                if (!n->inst_string.IsNull()) {
+                    text.Quoted(n->inst_string.View());
+                    return true;
+                }
+                break;
+            case JsonType::Boolean:
+                text.Done(n->inst_boolean ? std::copy_n("true", 4, text.Room(4))
+                                          : std::copy_n("false", 5, text.Room(5)));
+                return true;
+            case JsonType::Double:
+                text.Done(JsonWriter::FormatDouble(text.Room(JsonWriter::kMaxNumberText), n->inst_double));
+                return true;
+            case JsonType::Int: {
+                char* p = text.Room(12);
+                text.Done(std::to_chars(p, p + 12, n->inst_int).ptr);
+                return true;
+            }
+            case JsonType::Long: {
+                char* p = text.Room(21);
+                text.Done(std::to_chars(p, p + 21, n->inst_long).ptr);
+                return true;
+            }
+            case JsonType::Object:
+            case JsonType::Array:
+                return false;
+            case JsonType::None:
+                break;
+        }
+        text.Done(std::copy_n("null", 4, text.Room(4)));
+        return true;
+    };
+    auto open = [&](JsonNode* n) {
+        if (stack.size() >= kMaxWriteDepth)
+            throw JsonException("Max allowed object depth reached while trying to export from type JsonData");
+        text.Put(n->type == JsonType::Array ? '[' : '{');
+        stack.push_back(Frame{n, 0});
+    };
+    if (root->type == JsonType::None) return std::string();
+    if (scalar(root)) return text.Take();
+    open(root);
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        JsonNode* n = f.node;
+        JsonNode* child;
+        if (n->type == JsonType::Array) {
+            const auto& elems = *n->inst_array;
+            if (f.next == elems.size()) {
+                text.Put(']');
+                stack.pop_back();
+                continue;
+            }
+            if (f.next > 0) text.Put(',');
+            child = JsonDataAccess::Raw(elems[f.next++]);
+        } else {
+            const auto& members = n->inst_object->members;
+            if (f.next == members.size()) {
+                text.Put('}');
+                stack.pop_back();
+                continue;
+            }
+            const JsonMember& m = members[f.next];
+            std::string_view key = m.key.View();
+            char* p = text.Room(2 * key.size() + 4);
+            if (f.next++ > 0) *p++ = ',';
+            p = JsonWriter::FormatQuoted(p, key);
+            *p++ = ':';
+            text.Done(p);
+            child = JsonDataAccess::Raw(m.value);
+        }
+        if (!scalar(child)) open(child);
+    }
+    return text.Take();
 }
 
 }  // namespace
@@ -584,7 +740,7 @@ void JsonData::Insert(int idx, std::string_view key, JsonData value) {
     int pos = store.Find(key);
     std::size_t size = store.members.size() - (pos >= 0 ? 1 : 0);
     if (idx < 0 || static_cast<std::size_t>(idx) > size) throw ArgumentOutOfRangeException(kIndexRange);
-    JsonString keyText = pos >= 0 ? store.members[static_cast<std::size_t>(pos)].key : JsonString(key);
+    JsonString keyText = pos >= 0 ? store.members[static_cast<std::size_t>(pos)].key : KeyText(key);
     if (pos >= 0) store.EraseAt(static_cast<std::size_t>(pos));
     store.Insert(static_cast<std::size_t>(idx), std::move(keyText), std::move(value));
 }
@@ -593,7 +749,7 @@ void JsonData::Add(std::string_view key, JsonData value) {
     ObjectStore& store = EnsureDictionary(Node());
     if (store.Find(key) >= 0)
         throw ArgumentException("An item with the same key has already been added. Key: " + std::string(key));
-    store.Append(JsonString(key), std::move(value));
+    store.Append(KeyText(key), std::move(value));
 }
 
 // ---- conversions
@@ -606,7 +762,7 @@ int32_t JsonData::ToInt() const {
         case JsonType::Long:
             return static_cast<int32_t>(static_cast<uint32_t>(n->inst_long));
         case JsonType::Double:
-            return TruncToInt(n->inst_double);
+            return tez::NumberUtils::TruncToInt(n->inst_double);
         default:
             throw InvalidCastException("Instance of JsonData doesn't hold an int");
     }
@@ -620,7 +776,7 @@ int64_t JsonData::ToLong() const {
         case JsonType::Long:
             return n->inst_long;
         case JsonType::Double:
-            return TruncToLong(n->inst_double);
+            return tez::NumberUtils::TruncToLong(n->inst_double);
         default:
             throw InvalidCastException("Instance of JsonData doesn't hold a long");
     }
@@ -769,11 +925,7 @@ std::string JsonData::ToString() const {
 }
 
 std::string JsonData::ToJson() const {
-    JsonNode* n = Node();
-    JsonWriter writer;
-    writer.Validate(false);
-    WriteTree(n, writer, true);
-    return writer.ToString();
+    return WriteCompact(Node());
 }
 
 void JsonData::ToJson(JsonWriter& writer) const {

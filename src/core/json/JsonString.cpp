@@ -1,7 +1,9 @@
 #include "core/json/JsonString.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <string_view>
@@ -33,18 +35,26 @@ JsonString JsonString::Immortal(std::string_view text) {
 }
 
 JsonString JsonString::Intern(std::string_view text) {
+    // Recent texts per thread first: the shared pool takes a lock.
+    thread_local std::array<Rep*, 512> recent{};
+    Rep*& hint = recent[std::hash<std::string_view>()(text) & 511];
+    JsonString s;
+    if (hint && hint->size == text.size() && std::memcmp(hint->data, text.data(), text.size()) == 0) {
+        s.rep_ = hint;
+        return s;
+    }
     // Keys are views into the immortal instances themselves, so the pool owns no other copy.
     static std::mutex lock;
     static std::unordered_map<std::string_view, Rep*> pool;
     std::lock_guard<std::mutex> guard(lock);
     auto it = pool.find(text);
-    JsonString s;
     if (it != pool.end()) {
         s.rep_ = it->second;
     } else {
         s.rep_ = Allocate(text, kImmortal);
         pool.emplace(std::string_view(s.rep_->data, s.rep_->size), s.rep_);
     }
+    hint = s.rep_;
     return s;
 }
 

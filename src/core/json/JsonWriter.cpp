@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "core/CoreExceptions.h"
 #include "core/Utf16.h"
@@ -33,23 +34,23 @@ void AppendInt(std::string& out, auto number) {
     out.append(buf, r.ptr);
 }
 
+char* Copy(char* out, const char* text, std::size_t n) {
+    std::memcpy(out, text, n);
+    return out + n;
+}
+
 // The platform's default number text: the shortest digits that read back the same, plain while
-// the decimal exponent lies in -5 < e < max(digits, precision), else "d.dddE+XX".
+// the decimal exponent lies in -5 < e < max(digits, precision), else "d.dddE+XX". At most 26
+// characters.
 template <class F>
-void AppendShortest(std::string& out, F number, int precision) {
-    if (std::isnan(number)) {
-        out.append("NaN");
-        return;
-    }
-    if (std::isinf(number)) {
-        out.append(number > 0 ? "Infinity" : "-Infinity");
-        return;
-    }
+char* FormatShortest(char* out, F number, int precision) {
+    if (std::isnan(number)) return Copy(out, "NaN", 3);
+    if (std::isinf(number)) return number > 0 ? Copy(out, "Infinity", 8) : Copy(out, "-Infinity", 9);
     char buf[48];
     auto r = std::to_chars(buf, buf + sizeof buf, number, std::chars_format::scientific);
     const char* p = buf;
     if (*p == '-') {
-        out.push_back('-');
+        *out++ = '-';
         ++p;
     }
     char digits[24];
@@ -60,32 +61,29 @@ void AppendShortest(std::string& out, F number, int precision) {
     std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, r.ptr, exponent);
     if (exponent > -5 && exponent < std::max(count, precision)) {
         if (exponent < 0) {
-            out.append("0.");
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out.append(digits, static_cast<std::size_t>(count));
-            return;
+            out = Copy(out, "0.0000", static_cast<std::size_t>(1 - exponent));
+            return Copy(out, digits, static_cast<std::size_t>(count));
         }
         int whole = exponent + 1;
         if (count <= whole) {
-            out.append(digits, static_cast<std::size_t>(count));
-            out.append(static_cast<std::size_t>(whole - count), '0');
-            return;
+            out = Copy(out, digits, static_cast<std::size_t>(count));
+            std::memset(out, '0', static_cast<std::size_t>(whole - count));
+            return out + (whole - count);
         }
-        out.append(digits, static_cast<std::size_t>(whole));
-        out.push_back('.');
-        out.append(digits + whole, static_cast<std::size_t>(count - whole));
-        return;
+        out = Copy(out, digits, static_cast<std::size_t>(whole));
+        *out++ = '.';
+        return Copy(out, digits + whole, static_cast<std::size_t>(count - whole));
     }
-    out.push_back(digits[0]);
+    *out++ = digits[0];
     if (count > 1) {
-        out.push_back('.');
-        out.append(digits + 1, static_cast<std::size_t>(count - 1));
+        *out++ = '.';
+        out = Copy(out, digits + 1, static_cast<std::size_t>(count - 1));
     }
-    out.push_back('E');
-    out.push_back(exponent < 0 ? '-' : '+');
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
     int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) out.push_back('0');
-    AppendInt(out, magnitude);
+    if (magnitude < 10) *out++ = '0';
+    return std::to_chars(out, out + 8, magnitude).ptr;
 }
 
 }  // namespace
@@ -311,43 +309,70 @@ void JsonWriter::WritePropertyName(std::string_view property_name) {
     c.ExpectingValue = true;
 }
 
+char* JsonWriter::FormatDouble(char* out, double number) {
+    if (!std::isfinite(number)) return Copy(out, "null", 4);
+    char* start = out;
+    out = FormatShortest(out, number, 15);
+    for (const char* p = start; p != out; ++p)
+        if (*p == '.' || *p == 'E') return out;
+    return Copy(out, ".0", 2);
+}
+
 void JsonWriter::AppendDouble(std::string& out, double number) {
-    if (!std::isfinite(number)) {
-        out.append("null");
-        return;
-    }
-    std::size_t from = out.size();
-    AppendShortest(out, number, 15);
-    if (out.find_first_of(".E", from) == std::string::npos) out.append(".0");
+    char buf[kMaxNumberText];
+    out.append(buf, static_cast<std::size_t>(FormatDouble(buf, number) - buf));
 }
 
 std::string JsonWriter::DefaultText(double number) {
-    std::string out;
-    AppendShortest(out, number, 15);
-    return out;
+    char buf[kMaxNumberText];
+    return std::string(buf, FormatShortest(buf, number, 15));
 }
 
 std::string JsonWriter::DefaultText(float number) {
-    std::string out;
-    AppendShortest(out, number, 7);
+    char buf[kMaxNumberText];
+    return std::string(buf, FormatShortest(buf, number, 7));
+}
+
+char* JsonWriter::FormatQuoted(char* out, std::string_view str) {
+    *out++ = '"';
+    const char* p = str.data();
+    const char* const end = p + str.size();
+    const char* run = p;
+    auto escapeTo = [&](const char* stop) {
+        for (; p != stop; ++p) {
+            char esc = kEscapes[static_cast<unsigned char>(*p)];
+            if (esc == 0) continue;
+            out = Copy(out, run, static_cast<std::size_t>(p - run));
+            *out++ = '\\';
+            *out++ = esc;
+            run = p + 1;
+        }
+    };
+    // Eight bytes at a time are skipped when none of them can need an escape (below 14, '"', '\\').
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    while (end - p >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        uint64_t quote = w ^ (kOnes * '"');
+        uint64_t slash = w ^ (kOnes * '\\');
+        uint64_t hit = ((w - kOnes * 14) & ~w) | ((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash);
+        if (hit & kHighs) {
+            escapeTo(p + 8);
+        } else {
+            p += 8;
+        }
+    }
+    escapeTo(end);
+    out = Copy(out, run, static_cast<std::size_t>(end - run));
+    *out++ = '"';
     return out;
 }
 
 void JsonWriter::AppendQuoted(std::string& out, std::string_view str) {
-    out.push_back('"');
-    const char* p = str.data();
-    const char* end = p + str.size();
-    const char* run = p;
-    for (; p != end; ++p) {
-        char esc = kEscapes[static_cast<unsigned char>(*p)];
-        if (esc == 0) continue;
-        out.append(run, static_cast<std::size_t>(p - run));
-        out.push_back('\\');
-        out.push_back(esc);
-        run = p + 1;
-    }
-    out.append(run, static_cast<std::size_t>(end - run));
-    out.push_back('"');
+    std::size_t from = out.size();
+    out.resize(from + 2 * str.size() + 2);
+    out.resize(static_cast<std::size_t>(FormatQuoted(out.data() + from, str) - out.data()));
 }
 
 }  // namespace TezJson

@@ -76,12 +76,17 @@ class JsonWriter {
     // The double text as written: the default text, with ".0" when it has neither a '.' nor an
     // exponent. NaN and the infinities, which JSON cannot hold, give "null".
     static void AppendDouble(std::string& out, double number);
+    // The same into a buffer of at least kMaxNumberText characters; returns the end.
+    static constexpr std::size_t kMaxNumberText = 32;
+    static char* FormatDouble(char* out, double number);
     // The platform's default text of a number: the shortest digits that read back the same,
     // plain from 1E-04 up to 15 (float: 7) integer digits, else as "1E+15" ("NaN", "Infinity").
     static std::string DefaultText(double number);
     static std::string DefaultText(float number);
     // A double quote, the text with the seven escapes (\b \t \n \f \r \" \\), a double quote.
     static void AppendQuoted(std::string& out, std::string_view str);
+    // The same into a buffer of at least 2 * size + 2 characters; returns the end.
+    static char* FormatQuoted(char* out, std::string_view str);
 
   private:
     void DoValidation(Condition cond);

@@ -79,6 +79,82 @@ TEST(JsonWriter, QuotedStringsEscapeOnlySevenCharacters) {
     EXPECT_EQ(Element(""), "\"\"");
 }
 
+TEST(JsonWriter, EscapesAtEveryPositionOfLongTexts) {
+    // Long texts are scanned eight bytes at a time: an escape may sit anywhere in a word.
+    const char specials[] = {'"', '\\', '\b', '\t', '\n', '\f', '\r', '\x0b', 'x'};
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            for (char c : specials) {
+                std::string text(length, 'a');
+                text[at] = c;
+                std::string expected = "\"";
+                for (char ch : text) {
+                    switch (ch) {
+                        case '"':
+                            expected += "\\\"";
+                            break;
+                        case '\\':
+                            expected += "\\\\";
+                            break;
+                        case '\b':
+                            expected += "\\b";
+                            break;
+                        case '\t':
+                            expected += "\\t";
+                            break;
+                        case '\n':
+                            expected += "\\n";
+                            break;
+                        case '\f':
+                            expected += "\\f";
+                            break;
+                        case '\r':
+                            expected += "\\r";
+                            break;
+                        default:
+                            expected += ch;
+                    }
+                }
+                expected += '"';
+                ASSERT_EQ(Element(text), expected) << "length " << length << " at " << at;
+                ASSERT_EQ(JsonData(text).ToJson(), expected) << "length " << length << " at " << at;
+            }
+        }
+    }
+}
+
+TEST(JsonWriter, CompactTextEqualsTheWritersText) {
+    // ToJson() has its own fast path: it must give what the writer gives.
+    JsonData inner;
+    inner.SetString("t", "引号\"与\\反斜杠\n");
+    inner.SetJsonData("none", JsonData());
+    inner.SetJsonData("absent", nullptr);
+    inner.SetJsonData("e", JsonData(JsonType::Object));
+    JsonData list;
+    list.AddDouble(2.0);
+    list.AddDouble(-1.5e-7);
+    list.AddInt64(-9000000000);
+    list.AddBool(false);
+    list.AddJsonData(inner);
+    list.AddJsonData(JsonData(JsonType::Array));
+    list.Add(nullptr);
+    JsonData nullText;
+    nullText.SetString(JsonString());
+    list.AddJsonData(nullText);
+    JsonData root;
+    root.SetJsonData("list", list);
+    root.SetJsonData("inner", inner);
+    root.SetInt("n", -1);
+    JsonWriter w;
+    w.Validate(false);
+    root.ToJson(w);
+    EXPECT_EQ(root.ToJson(), w.ToString());
+    EXPECT_EQ(
+        root.ToJson(),
+        R"({"list":[2.0,-1.5E-07,-9000000000,false,{"t":"引号\"与\\反斜杠\n","none":null,"absent":null,"e":{}},[],null,null],)"
+        R"("inner":{"t":"引号\"与\\反斜杠\n","none":null,"absent":null,"e":{}},"n":-1})");
+}
+
 TEST(JsonWriter, CompactAndEmptyContainers) {
     JsonData b;
     b.AddBool(true);
