@@ -347,5 +347,19 @@ TEST(Engine, QuitAskedInAFrameEndsItThenRunReturns) {
     EXPECT_EQ(quits, 2);
 }
 
+TEST(Engine, RunKeepsTheFrameRateOnTheRealClock) {
+    FreshEngine fresh;
+    Engine::SetClock(std::make_shared<SteadyClock>());
+    Engine::SetTargetFrameRate(200);
+    Hook quitter = Engine::AddFrameHook([] {
+        if (Engine::FrameCount() == 5) Engine::Quit();
+    });
+    Engine::Run();
+    EXPECT_EQ(Engine::FrameCount(), 5);
+    // Four waits of 5 ms lie between the first frame and the fifth.
+    EXPECT_GE(Engine::UnscaledTime(), 0.019);
+    EXPECT_GE(Engine::RealtimeSinceStartup(), Engine::UnscaledTime());
+}
+
 }  // namespace
 }  // namespace tez::platform
