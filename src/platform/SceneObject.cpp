@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
-#include "platform/EngineLog.h"
+#include "platform/FaultReport.h"
 
 namespace tez::platform {
 
@@ -12,13 +13,7 @@ namespace {
 // A throwing hook is reported like the engine does and does not stop the operation that sent it.
 template <class F>
 void SendHook(F&& hook) {
-    try {
-        hook();
-    } catch (const std::exception& e) {
-        EngineLog::LogException(e.what());
-    } catch (...) {
-        EngineLog::LogException("unknown exception in a component hook");
-    }
+    FaultReport::Guard("component hook", std::forward<F>(hook));
 }
 
 }  // namespace
@@ -143,6 +138,8 @@ void SceneObject::DestroyTree() {
     const auto children = children_;
     for (const auto& child : children) {
         if (!child->destroyed_) child->DestroyTree();
+        // A child someone still holds must not point at a parent that may be freed first.
+        child->parent_ = nullptr;
     }
 }
 

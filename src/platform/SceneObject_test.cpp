@@ -81,9 +81,14 @@ TEST_F(SceneObjectTest, DestroyAndHandles) {
     std::weak_ptr<SceneObject> handle = child->Handle();
     hooks.clear();
 
+    // A child held past its parent's end must not reach back to the freed parent.
+    std::shared_ptr<SceneObject> held = sleeping->Handle().lock();
     SceneObject::Destroy(root);
     EXPECT_EQ(hooks, (Hooks{"c.OnDisable", "c.OnDestroy"}));
     EXPECT_TRUE(handle.expired());
+    EXPECT_TRUE(held->IsDestroyed());
+    EXPECT_EQ(held->Parent(), nullptr);
+    EXPECT_FALSE(held->ActiveInHierarchy());
     EXPECT_TRUE(SceneObject::LoadedRoots().empty());
     SceneObject::Destroy(nullptr);
 }
