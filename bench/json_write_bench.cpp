@@ -77,30 +77,29 @@ void BM_JsonBuildConfigTree(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonBuildConfigTree)->Unit(benchmark::kMillisecond);
 
-void BM_JsonWriteConfigTree(benchmark::State& state) {
+// Writes the configuration tree with `write` in the timed loop, counting the bytes written.
+template <class Write>
+void WriteLoop(benchmark::State& state, Write write) {
     JsonData root;
     BuildConfig(root);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string text = root.ToJson();
+        std::string text = write(root);
         bytes += text.size();
         benchmark::DoNotOptimize(text);
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
     state.counters["text_MB"] = static_cast<double>(root.ToJson().size()) / 1e6;
 }
+
+void BM_JsonWriteConfigTree(benchmark::State& state) {
+    WriteLoop(state, [](const JsonData& root) { return root.ToJson(); });
+}
 BENCHMARK(BM_JsonWriteConfigTree)->Unit(benchmark::kMillisecond);
 
+// The same through the one shared writer of JsonMapper.
 void BM_JsonMapperToJson(benchmark::State& state) {
-    JsonData root;
-    BuildConfig(root);
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::string text = TezJson::JsonMapper::ToJson(root);
-        bytes += text.size();
-        benchmark::DoNotOptimize(text);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    WriteLoop(state, [](const JsonData& root) { return TezJson::JsonMapper::ToJson(root); });
 }
 BENCHMARK(BM_JsonMapperToJson)->Unit(benchmark::kMillisecond);
 

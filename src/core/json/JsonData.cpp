@@ -322,83 +322,6 @@ double ParseDouble(std::string_view text) {
     throw tez::FormatException("Input string was not in a correct format.");
 }
 
-// The tree walk behind both ToJson forms, without recursion. A None value writes null, so the
-// text stays valid JSON, except at the top of the text form, which is then empty (and reads
-// back as None).
-void WriteTree(JsonNode* root, JsonWriter& writer, bool noneAtTopWritesNothing) {
-    struct Frame {
-        JsonNode* node;
-        std::size_t next;
-    };
-    std::vector<Frame> stack;
-    auto scalar = [&writer](JsonNode* n) {
-        if (!n) {
-            writer.Write(static_cast<const char*>(nullptr));
-            return true;
-        }
-        switch (n->type) {
-            case JsonType::String:
-                writer.Write(n->inst_string);
-                return true;
-            case JsonType::Boolean:
-                writer.Write(n->inst_boolean);
-                return true;
-            case JsonType::Double:
-                writer.Write(n->inst_double);
-                return true;
-            case JsonType::Int:
-                writer.Write(n->inst_int);
-                return true;
-            case JsonType::Long:
-                writer.Write(n->inst_long);
-                return true;
-            case JsonType::None:
-                writer.Write(static_cast<const char*>(nullptr));
-                return true;
-            default:
-                return false;
-        }
-    };
-    auto open = [&](JsonNode* n) {
-        if (stack.size() >= kMaxWriteDepth)
-            throw JsonException("Max allowed object depth reached while trying to export from type JsonData");
-        if (n->type == JsonType::Array) {
-            writer.WriteArrayStart();
-        } else {
-            writer.WriteObjectStart();
-        }
-        stack.push_back(Frame{n, 0});
-    };
-    if (root->type == JsonType::None && noneAtTopWritesNothing) return;
-    if (scalar(root)) return;
-    open(root);
-    while (!stack.empty()) {
-        Frame& f = stack.back();
-        JsonNode* n = f.node;
-        JsonNode* child;
-        if (n->type == JsonType::Array) {
-            auto& elems = *n->inst_array;
-            if (f.next == elems.size()) {
-                writer.WriteArrayEnd();
-                stack.pop_back();
-                continue;
-            }
-            child = JsonDataAccess::Raw(elems[f.next++]);
-        } else {
-            auto& members = n->inst_object->members;
-            if (f.next == members.size()) {
-                writer.WriteObjectEnd();
-                stack.pop_back();
-                continue;
-            }
-            const JsonMember& m = members[f.next++];
-            writer.WritePropertyName(m.key.View());
-            child = JsonDataAccess::Raw(m.value);
-        }
-        if (!scalar(child)) open(child);
-    }
-}
-
 // The compact text of ToJson(): the same text as the writer gives without validation or
 // indentation, written straight into a per-thread buffer that keeps its capacity between calls
 // (the hot path of every upload and log line); the result is copied out once at its size.
@@ -455,91 +378,130 @@ class CompactText {
     char* end_;
 };
 
-std::string WriteCompact(JsonNode* root) {
+// The walk of a tree behind both ToJson forms, without recursion. `emit` writes: Scalar(node)
+// gives false for a container, which Open / Close then bracket; Name(key, notFirst) comes
+// before each member, Element(notFirst) before each element.
+template <class Emit>
+void WalkTree(JsonNode* root, Emit& emit) {
     struct Frame {
         JsonNode* node;
         std::size_t next;
     };
-    thread_local std::vector<Frame> stack;
-    stack.clear();
-    CompactText text;
-    auto scalar = [&text](JsonNode* n) {
-        JsonType type = n ? n->type : JsonType::None;
-        switch (type) {
+    std::vector<Frame> stack;
+    auto visit = [&](JsonNode* n) {
+        if (emit.Scalar(n)) return;
+        if (stack.size() >= kMaxWriteDepth)
+            throw JsonException("Max allowed object depth reached while trying to export from type JsonData");
+        emit.Open(n->type == JsonType::Array);
+        stack.push_back(Frame{n, 0});
+    };
+    visit(root);
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        const bool isArray = f.node->type == JsonType::Array;
+        const std::size_t size = isArray ? f.node->inst_array->size() : f.node->inst_object->members.size();
+        if (f.next == size) {
+            emit.Close(isArray);
+            stack.pop_back();
+            continue;
+        }
+        const bool notFirst = f.next > 0;
+        JsonNode* child;
+        if (isArray) {
+            emit.Element(notFirst);
+            child = JsonDataAccess::Raw((*f.node->inst_array)[f.next++]);
+        } else {
+            const JsonMember& m = f.node->inst_object->members[f.next++];
+            emit.Name(m.key.View(), notFirst);
+            child = JsonDataAccess::Raw(m.value);
+        }
+        visit(child);  // may grow the stack: `f` is not used after this
+    }
+}
+
+// Through a JsonWriter (which places the separators itself). None writes null.
+struct WriterEmit {
+    JsonWriter& writer;
+    bool Scalar(const JsonNode* n) {
+        switch (n ? n->type : JsonType::None) {
             case JsonType::String:
-                if (!n->inst_string.IsNull()) {
-                    text.Quoted(n->inst_string.View());
-                    return true;
-                }
+                writer.Write(n->inst_string);
                 break;
             case JsonType::Boolean:
-                text.Done(n->inst_boolean ? std::copy_n("true", 4, text.Room(4))
-                                          : std::copy_n("false", 5, text.Room(5)));
-                return true;
+                writer.Write(n->inst_boolean);
+                break;
             case JsonType::Double:
-                text.Done(JsonWriter::FormatDouble(text.Room(JsonWriter::kMaxNumberText), n->inst_double));
-                return true;
-            case JsonType::Int: {
-                char* p = text.Room(12);
-                text.Done(std::to_chars(p, p + 12, n->inst_int).ptr);
-                return true;
-            }
-            case JsonType::Long: {
-                char* p = text.Room(21);
-                text.Done(std::to_chars(p, p + 21, n->inst_long).ptr);
-                return true;
-            }
+                writer.Write(n->inst_double);
+                break;
+            case JsonType::Int:
+                writer.Write(n->inst_int);
+                break;
+            case JsonType::Long:
+                writer.Write(n->inst_long);
+                break;
+            case JsonType::None:
+                writer.Write(static_cast<const char*>(nullptr));
+                break;
             case JsonType::Object:
             case JsonType::Array:
                 return false;
-            case JsonType::None:
-                break;
         }
-        text.Done(std::copy_n("null", 4, text.Room(4)));
         return true;
-    };
-    auto open = [&](JsonNode* n) {
-        if (stack.size() >= kMaxWriteDepth)
-            throw JsonException("Max allowed object depth reached while trying to export from type JsonData");
-        text.Put(n->type == JsonType::Array ? '[' : '{');
-        stack.push_back(Frame{n, 0});
-    };
-    if (root->type == JsonType::None) return std::string();
-    if (scalar(root)) return text.Take();
-    open(root);
-    while (!stack.empty()) {
-        Frame& f = stack.back();
-        JsonNode* n = f.node;
-        JsonNode* child;
-        if (n->type == JsonType::Array) {
-            const auto& elems = *n->inst_array;
-            if (f.next == elems.size()) {
-                text.Put(']');
-                stack.pop_back();
-                continue;
-            }
-            if (f.next > 0) text.Put(',');
-            child = JsonDataAccess::Raw(elems[f.next++]);
-        } else {
-            const auto& members = n->inst_object->members;
-            if (f.next == members.size()) {
-                text.Put('}');
-                stack.pop_back();
-                continue;
-            }
-            const JsonMember& m = members[f.next];
-            std::string_view key = m.key.View();
-            char* p = text.Room(2 * key.size() + 4);
-            if (f.next++ > 0) *p++ = ',';
-            p = JsonWriter::FormatQuoted(p, key);
-            *p++ = ':';
-            text.Done(p);
-            child = JsonDataAccess::Raw(m.value);
-        }
-        if (!scalar(child)) open(child);
     }
-    return text.Take();
-}
+    void Open(bool isArray) { isArray ? writer.WriteArrayStart() : writer.WriteObjectStart(); }
+    void Close(bool isArray) { isArray ? writer.WriteArrayEnd() : writer.WriteObjectEnd(); }
+    void Element(bool) {}
+    void Name(std::string_view key, bool) { writer.WritePropertyName(key); }
+};
+
+// Straight into the compact text, the same text the writer gives without validation or indentation.
+struct CompactEmit {
+    CompactText& text;
+    bool Scalar(const JsonNode* n) {
+        switch (n ? n->type : JsonType::None) {
+            case JsonType::String:
+                if (n->inst_string.IsNull()) return Put("null");
+                text.Quoted(n->inst_string.View());
+                return true;
+            case JsonType::Boolean:
+                return n->inst_boolean ? Put("true") : Put("false");
+            case JsonType::Double:
+                text.Done(JsonWriter::FormatDouble(text.Room(JsonWriter::kMaxNumberText), n->inst_double));
+                return true;
+            case JsonType::Int:
+                return Number(n->inst_int);
+            case JsonType::Long:
+                return Number(n->inst_long);
+            case JsonType::None:
+                return Put("null");
+            case JsonType::Object:
+            case JsonType::Array:
+                return false;
+        }
+        return true;
+    }
+    void Open(bool isArray) { text.Put(isArray ? '[' : '{'); }
+    void Close(bool isArray) { text.Put(isArray ? ']' : '}'); }
+    void Element(bool notFirst) {
+        if (notFirst) text.Put(',');
+    }
+    void Name(std::string_view key, bool notFirst) {
+        char* p = text.Room(2 * key.size() + 4);
+        if (notFirst) *p++ = ',';
+        p = JsonWriter::FormatQuoted(p, key);
+        *p++ = ':';
+        text.Done(p);
+    }
+    bool Put(std::string_view word) {
+        text.Done(std::copy(word.begin(), word.end(), text.Room(word.size())));
+        return true;
+    }
+    bool Number(int64_t v) {
+        char* p = text.Room(21);
+        text.Done(std::to_chars(p, p + 21, v).ptr);
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -754,32 +716,35 @@ void JsonData::Add(std::string_view key, JsonData value) {
 
 // ---- conversions
 
-int32_t JsonData::ToInt() const {
-    JsonNode* n = Node();
+namespace {
+
+// The integer conversions: Int widened, Long cut to its low bits, Double truncated.
+template <class T>
+T ToWhole(const JsonNode* n, const char* message) {
     switch (n->type) {
         case JsonType::Int:
             return n->inst_int;
         case JsonType::Long:
-            return static_cast<int32_t>(static_cast<uint32_t>(n->inst_long));
+            return static_cast<T>(static_cast<std::make_unsigned_t<T>>(n->inst_long));
         case JsonType::Double:
-            return tez::NumberUtils::TruncToInt(n->inst_double);
+            if constexpr (sizeof(T) == 4) {
+                return tez::NumberUtils::TruncToInt(n->inst_double);
+            } else {
+                return tez::NumberUtils::TruncToLong(n->inst_double);
+            }
         default:
-            throw InvalidCastException("Instance of JsonData doesn't hold an int");
+            throw InvalidCastException(message);
     }
 }
 
+}  // namespace
+
+int32_t JsonData::ToInt() const {
+    return ToWhole<int32_t>(Node(), "Instance of JsonData doesn't hold an int");
+}
+
 int64_t JsonData::ToLong() const {
-    JsonNode* n = Node();
-    switch (n->type) {
-        case JsonType::Int:
-            return n->inst_int;
-        case JsonType::Long:
-            return n->inst_long;
-        case JsonType::Double:
-            return tez::NumberUtils::TruncToLong(n->inst_double);
-        default:
-            throw InvalidCastException("Instance of JsonData doesn't hold a long");
-    }
+    return ToWhole<int64_t>(Node(), "Instance of JsonData doesn't hold a long");
 }
 
 double JsonData::ToDouble() const {
@@ -832,37 +797,34 @@ int32_t JsonData::GetInt(int32_t _defVal) const {
 
 // ---- strict getters and setters
 
+namespace {
+
+// The node when it holds exactly the kind, for the strict getters.
+const JsonNode* Holding(const JsonNode* n, JsonType type, const char* message) {
+    if (n->type != type) throw InvalidOperationException(message);
+    return n;
+}
+
+}  // namespace
+
 bool JsonData::GetBoolean() const {
-    JsonNode* n = Node();
-    if (n->type != JsonType::Boolean)
-        throw InvalidOperationException("JsonData instance doesn't hold a boolean");
-    return n->inst_boolean;
+    return Holding(Node(), JsonType::Boolean, "JsonData instance doesn't hold a boolean")->inst_boolean;
 }
 
 double JsonData::GetDouble() const {
-    JsonNode* n = Node();
-    if (n->type != JsonType::Double)
-        throw InvalidOperationException("JsonData instance doesn't hold a double");
-    return n->inst_double;
+    return Holding(Node(), JsonType::Double, "JsonData instance doesn't hold a double")->inst_double;
 }
 
 int32_t JsonData::GetInt() const {
-    JsonNode* n = Node();
-    if (n->type != JsonType::Int) throw InvalidOperationException("JsonData instance doesn't hold an int");
-    return n->inst_int;
+    return Holding(Node(), JsonType::Int, "JsonData instance doesn't hold an int")->inst_int;
 }
 
 int64_t JsonData::GetLong() const {
-    JsonNode* n = Node();
-    if (n->type != JsonType::Long) throw InvalidOperationException("JsonData instance doesn't hold a long");
-    return n->inst_long;
+    return Holding(Node(), JsonType::Long, "JsonData instance doesn't hold a long")->inst_long;
 }
 
 const JsonString& JsonData::GetString() const {
-    JsonNode* n = Node();
-    if (n->type != JsonType::String)
-        throw InvalidOperationException("JsonData instance doesn't hold a string");
-    return n->inst_string;
+    return Holding(Node(), JsonType::String, "JsonData instance doesn't hold a string")->inst_string;
 }
 
 void JsonData::SetBoolean(bool val) {
@@ -925,7 +887,13 @@ std::string JsonData::ToString() const {
 }
 
 std::string JsonData::ToJson() const {
-    return WriteCompact(Node());
+    JsonNode* n = Node();
+    // None at the top writes nothing, so the text reads back as None.
+    if (n->type == JsonType::None) return std::string();
+    CompactText text;
+    CompactEmit emit{text};
+    WalkTree(n, emit);
+    return text.Take();
 }
 
 void JsonData::ToJson(JsonWriter& writer) const {
@@ -936,7 +904,8 @@ void JsonData::ToJson(JsonWriter& writer) const {
         ~Restore() { w.Validate(was); }
     } restore{writer, writer.Validate()};
     writer.Validate(false);
-    WriteTree(n, writer, false);
+    WriterEmit emit{writer};
+    WalkTree(n, emit);
 }
 
 // ---- removal and clearing

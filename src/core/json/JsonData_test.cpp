@@ -430,7 +430,7 @@ TEST(JsonData, LargeObjectsKeepLookupAndOrderThroughChanges) {
 }
 
 TEST(JsonData, BuilderAppendsWithoutShapeChecks) {
-    JsonString key = JsonString::Immortal("genCondition");
+    JsonString key = JsonString::Intern("genCondition");
     JsonData obj = JsonData::NewObject();
     obj.BuildMember(key, JsonData(1));
     obj.BuildMember(JsonString("b"), nullptr);
@@ -438,7 +438,7 @@ TEST(JsonData, BuilderAppendsWithoutShapeChecks) {
     EXPECT_EQ(obj.ToJson(), R"({"genCondition":2,"b":null})");
     EXPECT_TRUE(obj.Keys()[0].SameInstance(key)) << "a repeated name keeps the first key";
     JsonData arr = JsonData::NewArray();
-    arr.BuildElement(JsonData(JsonString::Immortal("x")));
+    arr.BuildElement(JsonData(JsonString::Intern("x")));
     arr.BuildElement(nullptr);
     EXPECT_EQ(arr.ToJson(), R"(["x",null])");
 }

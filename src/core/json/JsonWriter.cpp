@@ -179,81 +179,62 @@ void JsonWriter::Pop(const char* message) {
     if (pretty_print) indentation -= indent_value;
 }
 
-void JsonWriter::Write(bool boolean) {
+template <class Emit>
+void JsonWriter::WriteScalar(Emit&& put) {
     DoValidation(Condition::Value);
     PutNewline();
-    Put(boolean ? "true" : "false");
+    PutIndent();
+    put(*writer);
     Context().ExpectingValue = false;
+}
+
+void JsonWriter::Write(bool boolean) {
+    WriteScalar([boolean](std::string& out) { out.append(boolean ? "true" : "false"); });
 }
 
 void JsonWriter::Write(int32_t number) {
-    DoValidation(Condition::Value);
-    PutNewline();
-    PutIndent();
-    AppendInt(*writer, number);
-    Context().ExpectingValue = false;
+    WriteScalar([number](std::string& out) { AppendInt(out, number); });
 }
 
 void JsonWriter::Write(int64_t number) {
-    DoValidation(Condition::Value);
-    PutNewline();
-    PutIndent();
-    AppendInt(*writer, number);
-    Context().ExpectingValue = false;
+    WriteScalar([number](std::string& out) { AppendInt(out, number); });
 }
 
 void JsonWriter::Write(uint64_t number) {
-    DoValidation(Condition::Value);
-    PutNewline();
-    PutIndent();
-    AppendInt(*writer, number);
-    Context().ExpectingValue = false;
+    WriteScalar([number](std::string& out) { AppendInt(out, number); });
 }
 
 void JsonWriter::Write(float number) {
-    DoValidation(Condition::Value);
-    PutNewline();
-    Put(std::isfinite(number) ? DefaultText(number) : "null");
-    Context().ExpectingValue = false;
+    WriteScalar(
+        [number](std::string& out) { out.append(std::isfinite(number) ? DefaultText(number) : "null"); });
 }
 
 void JsonWriter::Write(double number) {
-    DoValidation(Condition::Value);
-    PutNewline();
-    PutIndent();
-    AppendDouble(*writer, number);
-    Context().ExpectingValue = false;
+    WriteScalar([number](std::string& out) { AppendDouble(out, number); });
 }
 
 void JsonWriter::Write(std::string_view str) {
-    DoValidation(Condition::Value);
-    PutNewline();
-    PutIndent();
-    AppendQuoted(*writer, str);
-    Context().ExpectingValue = false;
+    WriteScalar([str](std::string& out) { AppendQuoted(out, str); });
 }
 
 void JsonWriter::Write(const char* str) {
     if (str) {
         Write(std::string_view(str));
-        return;
+    } else {
+        WriteNull();
     }
-    WriteNull();
 }
 
 void JsonWriter::Write(const JsonString& str) {
-    if (!str.IsNull()) {
+    if (str.IsNull()) {
+        WriteNull();
+    } else {
         Write(str.View());
-        return;
     }
-    WriteNull();
 }
 
 void JsonWriter::WriteNull() {
-    DoValidation(Condition::Value);
-    PutNewline();
-    Put("null");
-    Context().ExpectingValue = false;
+    WriteScalar([](std::string& out) { out.append("null"); });
 }
 
 void JsonWriter::WriteArrayStart() {

@@ -96,6 +96,9 @@ class JsonWriter {
     void Push(bool inArray);
     void Pop(const char* message);
     void WriteNull();
+    // One value: validation, separator, indentation, then `put` appends its text.
+    template <class Emit>
+    void WriteScalar(Emit&& put);
     WriterContext& Context() { return levels[context]; }
 
     // Levels live in a pool that never shrinks; `context` indexes the current one and, as in
