@@ -1,38 +1,18 @@
 #include "core/TextFormat.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "core/CoreExceptions.h"
+#include "core/json/JsonWriter.h"
 
 namespace tez {
 
 namespace {
 const char* kBadFormat = "Input string was not in a correct format.";
-
-// Turns to_chars' "1e+21" into the "1E+21" form, switching to it past `maxDigits` integer digits.
-template <typename F>
-std::string ShortestText(F v, int maxDigits) {
-    if (std::isnan(v)) return "NaN";
-    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    std::string sci(buf, r.ptr);
-    // Exponent of the shortest form decides the layout.
-    auto epos = sci.find('e');
-    int exp = std::stoi(sci.substr(epos + 1));
-    if (exp >= -5 && exp < maxDigits) {
-        r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-        return std::string(buf, r.ptr);
-    }
-    std::string mant = sci.substr(0, epos);
-    char eb[16];
-    std::snprintf(eb, sizeof eb, "E%c%02d", exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
-    return mant + eb;
-}
 
 std::string GroupThousands(const std::string& digits) {
     // digits may start with '-' and may hold a '.' fraction.
@@ -58,8 +38,12 @@ std::string Fixed(double v, int decimals) {
 }
 }  // namespace
 
-std::string TextFormat::DoubleToText(double v) { return ShortestText(v, 15); }
-std::string TextFormat::FloatToText(float v) { return ShortestText(v, 7); }
+std::string TextFormat::DoubleToText(double v) {
+    return TezJson::JsonWriter::DefaultText(v);
+}
+std::string TextFormat::FloatToText(float v) {
+    return TezJson::JsonWriter::DefaultText(v);
+}
 
 std::string FormatArg::ToText(std::string_view format) const {
     if (const auto* s = std::get_if<std::string>(&value_)) return *s;
@@ -69,21 +53,29 @@ std::string FormatArg::ToText(std::string_view format) const {
     if (format.size() > 1) {
         int p = 0;
         auto r = std::from_chars(format.data() + 1, format.data() + format.size(), p);
-        if (r.ec == std::errc() && r.ptr == format.data() + format.size() && p >= 0 && p < 100) precision = p;
-        else kind = '\0';
+        if (r.ec == std::errc() && r.ptr == format.data() + format.size() && p >= 0 && p < 100)
+            precision = p;
+        else
+            kind = '\0';
     }
     double asDouble = 0;
     bool integral = true;
-    if (const auto* i = std::get_if<int64_t>(&value_)) asDouble = static_cast<double>(*i);
-    else if (const auto* u = std::get_if<uint64_t>(&value_)) asDouble = static_cast<double>(*u);
+    if (const auto* i = std::get_if<int64_t>(&value_))
+        asDouble = static_cast<double>(*i);
+    else if (const auto* u = std::get_if<uint64_t>(&value_))
+        asDouble = static_cast<double>(*u);
     else {
         integral = false;
-        asDouble = std::holds_alternative<double>(value_) ? std::get<double>(value_) : std::get<float>(value_);
+        asDouble =
+            std::holds_alternative<double>(value_) ? std::get<double>(value_) : std::get<float>(value_);
     }
     switch (kind) {
-        case 'F': return Fixed(asDouble, precision < 0 ? 2 : precision);
-        case 'N': return GroupThousands(Fixed(asDouble, precision < 0 ? 2 : precision));
-        case 'P': return Fixed(asDouble * 100.0, precision < 0 ? 2 : precision) + " %";
+        case 'F':
+            return Fixed(asDouble, precision < 0 ? 2 : precision);
+        case 'N':
+            return GroupThousands(Fixed(asDouble, precision < 0 ? 2 : precision));
+        case 'P':
+            return Fixed(asDouble * 100.0, precision < 0 ? 2 : precision) + " %";
         case 'D':
         case 'X':
             if (integral) {
@@ -106,7 +98,8 @@ std::string FormatArg::ToText(std::string_view format) const {
                 return neg ? "-" + digits : digits;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     if (const auto* i = std::get_if<int64_t>(&value_)) return std::to_string(*i);
     if (const auto* u = std::get_if<uint64_t>(&value_)) return std::to_string(*u);

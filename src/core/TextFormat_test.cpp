@@ -18,7 +18,8 @@ TEST(TextFormat, FillsPlaceholders) {
     EXPECT_EQ(TextFormat::Format("[{0,4}|{0,-4}]", 7), "[   7|7   ]");
     EXPECT_EQ(TextFormat::Format("{0:F2} {1:D3} {2:X} {3:N0} {4:P1}", 2.345, 7, 255, 1234567, 0.5),
               "2.35 007 FF 1,234,567 50.0 %");
-    EXPECT_EQ(TextFormat::Format("{0} {1} {2}", 2.0, 0.1f, 1e21), "2 0.1 1E+21");
+    EXPECT_EQ(TextFormat::Format("{0} {1} {2} {3}", 2.0, 0.1f, 1e21, 0.00001), "2 0.1 1E+21 1E-05");
+    EXPECT_EQ(TextFormat::Format("{0} {1}", 1234567890123456.0, 12345678.0f), "1234567890123456 12345678");
 }
 
 TEST(TextFormat, RejectsMalformedFormats) {
