@@ -45,14 +45,15 @@ JsonString JsonString::Intern(std::string_view text) {
     }
     // Keys are views into the immortal instances themselves, so the pool owns no other copy.
     static std::mutex lock;
-    static std::unordered_map<std::string_view, Rep*> pool;
+    // Never destroyed: interned texts live to the end of the process and stay reachable from here.
+    static auto* pool = new std::unordered_map<std::string_view, Rep*>();
     std::lock_guard<std::mutex> guard(lock);
-    auto it = pool.find(text);
-    if (it != pool.end()) {
+    auto it = pool->find(text);
+    if (it != pool->end()) {
         s.rep_ = it->second;
     } else {
         s.rep_ = Allocate(text, kImmortal);
-        pool.emplace(std::string_view(s.rep_->data, s.rep_->size), s.rep_);
+        pool->emplace(std::string_view(s.rep_->data, s.rep_->size), s.rep_);
     }
     hint = s.rep_;
     return s;
