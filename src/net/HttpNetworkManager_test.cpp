@@ -98,13 +98,15 @@ TEST_F(HttpNetworkManagerTest, ConnectionFailureAndSilentServerEndInErrors) {
     HttpNetworkManager::totalTimeoutMs = 300;
     LoopbackHttpServer silent([](const HttpExchange&) {
         HttpAnswer a;
-        a.delay = std::chrono::milliseconds(4000);
+        a.delay = std::chrono::milliseconds(800);
         return a;
     });
     HttpNetworkManager::Instance()->Post(silent.Url("/slow"), {}, Record());
     ASSERT_TRUE(
-        test::PumpFramesUntil([this] { return outcome.has_value(); }, std::chrono::milliseconds(3000)));
+        test::PumpFramesUntil([this] { return outcome.has_value(); }, std::chrono::milliseconds(700)));
     EXPECT_TRUE(outcome->isError);
+    // The server's late answer ends its connection before the server goes.
+    test::PumpFramesFor(std::chrono::milliseconds(700));
 }
 
 }  // namespace

@@ -1,0 +1,371 @@
+#include "config/Configures.h"
+
+#include <cctype>
+#include <exception>
+#include <fstream>
+
+#include "app/ConfigPack.h"
+#include "app/FileDir.h"
+#include "app/FileManager.h"
+#include "config/GameCFG.h"
+#include "core/Logger.h"
+#include "core/json/JsonMapper.h"
+#include "platform/Routine.h"
+
+namespace tez {
+
+using TezJson::JsonData;
+using TezJson::JsonType;
+
+namespace {
+
+constexpr std::string_view kCfg = "cfg";
+constexpr std::string_view kJsonString = "jsonString";
+constexpr size_t kMaxCfgNameLength = 64;
+
+bool IsObject(const JsonData& js) {
+    return !js.IsNull() && js.GetJsonType() == JsonType::Object;
+}
+
+platform::Routine WriteCFGToDiskIE(std::string dir, std::string fName, std::string text) {
+    // The store may change the same table again in this frame; the write waits one frame.
+    co_await platform::NextFrame();
+    FileManager::WriteJsonString(dir, fName, text);
+}
+
+}  // namespace
+
+// ---- settings and start-up
+
+void Configures::InitConfigSetting(CfgSourceStyle style, std::string lang, std::string appVersion,
+                                   std::string extVersion) {
+    language = std::move(lang);
+    cfgSourceStyle = style;
+    APP_VER = std::move(appVersion);
+    EXTRA_VER = std::move(extVersion);
+    settingInited = true;
+}
+
+void Configures::SetWebPhpUpdate(bool updateEnable, std::string fullPhp) {
+    GET_CFG_TO_CLIENT_PHP = std::move(fullPhp);
+    cfgUpdateEnable = updateEnable;
+    webPhpUpInited = true;
+}
+
+bool Configures::CheckInitSetting() {
+    if (settingInited) return true;
+    Logger::Error("请在使用配置前调用 Configures.InitConfigSetting 方法");
+    return false;
+}
+
+bool Configures::CheckSetWebPhpUpdate() {
+    if (webPhpUpInited) return true;
+    Logger::Error("请在更新配置前调用 Configures.SetWebPhpUpdate 方法");
+    return false;
+}
+
+std::string Configures::StyleName(CfgSourceStyle style) {
+    switch (style) {
+        case CfgSourceStyle::unset:
+            return "unset";
+        case CfgSourceStyle::WebPhpConfigure:
+            return "WebPhpConfigure";
+        case CfgSourceStyle::ResourceConfig:
+            return "ResourceConfig";
+        case CfgSourceStyle::AddressableConfig:
+            return "AddressableConfig";
+    }
+    return std::to_string(static_cast<int32_t>(style));
+}
+
+void Configures::InitBuffConfigures(Done callback) {
+    if (!CheckInitSetting()) return;
+    if (cfgSourceStyle != CfgSourceStyle::WebPhpConfigure) {
+        // Only the device cache synced from the configuration server exists in this build.
+        Logger::Error("[Configure] table source not available in this build: " + StyleName(cfgSourceStyle));
+        if (callback) callback(false);
+        return;
+    }
+    Do_WebPhpInitBuffer(std::move(callback));
+}
+
+bool Configures::CaseOverrideClientVersion() {
+    return ConfigPack::CaseOverrideClientVersion(language, {StyleName(cfgSourceStyle), APP_VER, EXTRA_VER});
+}
+
+void Configures::Do_WebPhpInitBuffer(Done callback) {
+    ConfigPack::InitBuffer(language, {StyleName(cfgSourceStyle), APP_VER, EXTRA_VER},
+                           [callback = std::move(callback)](bool ok) {
+                               // A failed unpack leaves the store unreadable; start-up is told.
+                               if (ok) bufferInitComplete = true;
+                               if (callback) callback(ok);
+                           });
+}
+
+void Configures::SetNewClientVersion() {
+    ConfigPack::SetNewClientVersion({StyleName(cfgSourceStyle), APP_VER, EXTRA_VER});
+}
+
+// ---- paths
+
+std::string Configures::GetCfgLangDir(const std::string& langKey) {
+    return ConfigPack::GetCfgLangDir(langKey.empty() ? language : langKey);
+}
+
+std::string Configures::GetCfgFullName(const std::string& cfgName) {
+    return cfgName + ".bytes";
+}
+
+std::string Configures::GetCfgFullPath(const std::string& cfgName, const std::string& langKey) {
+    return GetCfgLangDir(langKey) + GetCfgFullName(cfgName);
+}
+
+bool Configures::CheckCfgName(std::string_view cfgName) {
+    bool ok = !cfgName.empty() && cfgName.size() <= kMaxCfgNameLength;
+    for (char c : cfgName) {
+        const bool allowed =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        ok = ok && allowed;
+    }
+    if (!ok) {
+        // Quoted and escaped, so a hostile name cannot forge log lines.
+        Logger::Error("[Configure] table name refused: " + JsonData(cfgName).ToJson());
+    }
+    return ok;
+}
+
+// ---- the in-memory store
+
+JsonData Configures::Branch() {
+    if (!IsObject(totalCfgs) || !totalCfgs.ContainsKey(language)) return JsonData(nullptr);
+    return totalCfgs[language];
+}
+
+JsonData Configures::Entry(const std::string& cfgName) {
+    JsonData branch = Branch();
+    if (branch.IsNull() || !branch.ContainsKey(cfgName)) return JsonData(nullptr);
+    return branch[cfgName];
+}
+
+void Configures::ResetCfgSaveJs(const std::string& cfgName) {
+    if (!IsObject(totalCfgs)) totalCfgs = JsonData::NewObject();
+    if (!totalCfgs.ContainsKey(language)) totalCfgs.SetJsonData(language, JsonData::NewObject());
+    JsonData branch = totalCfgs[language];
+    if (!branch.ContainsKey(cfgName) || branch[cfgName].IsNull())
+        branch.SetJsonData(cfgName, JsonData::NewObject());
+}
+
+JsonData Configures::RepEmptyCFG() {
+    if (repEmptyCfg_.IsNull()) {
+        repEmptyCfg_ = JsonData::NewObject();
+        repEmptyCfg_.SetInt("ver", 0);
+        repEmptyText_ = repEmptyCfg_.ToJson();
+    }
+    return repEmptyCfg_;
+}
+
+bool Configures::CaseRepEmpty(const std::string& cfgName) {
+    auto it = repEmptyDict.find(cfgName);
+    return it != repEmptyDict.end() && it->second == 0;
+}
+
+bool Configures::CaseDirectCFG(const std::string& cfgId) {
+    JsonData list = GetCfgFromTotal(ALL_CFG_LIST);
+    return IsObject(list) && list.ContainsKey(cfgId);
+}
+
+JsonData Configures::GetCfgFromTotal(const std::string& cfgName) {
+    if (!bufferInitComplete) return JsonData(nullptr);
+    if (CaseRepEmpty(cfgName)) return RepEmptyCFG();
+    return GetStoredCfg(cfgName);
+}
+
+JsonData Configures::GetStoredCfg(const std::string& cfgName) {
+    if (!bufferInitComplete) return JsonData(nullptr);
+    JsonData entry = Entry(cfgName);
+    if (IsObject(entry) && entry.ContainsKey(kCfg) && !entry[kCfg].IsNull()) return entry[kCfg];
+    return GetCfgFromDisk(cfgName);
+}
+
+std::optional<std::string> Configures::ReadCfgFile(const std::string& cfgName) {
+    if (!CheckCfgName(cfgName)) return std::nullopt;
+    try {
+        return FileManager::ReadJsonString(GetCfgLangDir(), GetCfgFullName(cfgName));
+    } catch (const std::exception& e) {
+        Logger::Error("_cfgName--------->" + cfgName + " " + e.what());
+        return std::nullopt;
+    }
+}
+
+JsonData Configures::GetCfgFromDisk(const std::string& cfgName) {
+    std::optional<std::string> text = ReadCfgFile(cfgName);
+    if (!text || text->empty()) return JsonData(nullptr);
+    JsonData table(nullptr);
+    std::string failure;
+    try {
+        table = TezJson::JsonMapper::ToObject(*text);
+        if (!IsObject(table)) failure = "no table in it";
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!failure.empty()) {
+        // A damaged file reads as missing; the next sync lists it with -1 and gets it whole.
+        Logger::Error("[Configure] cache file of " + cfgName + " does not parse: " + failure);
+        brokenCfgs_.insert(cfgName);
+        return JsonData(nullptr);
+    }
+    // "genCon" keeps its version only in the versions record.
+    if (!table.ContainsKey("ver") && cfgName != "genCon") table.SetInt("ver", 0);
+    SetCfgToTotal(cfgName, table, false);
+    return table;
+}
+
+bool Configures::CfgFileUsable(const std::string& cfgName) {
+    if (brokenCfgs_.contains(cfgName)) return false;
+    // Framing only, so a sync parses nothing: a missing, empty or cut file fails here, and a file
+    // that fails to parse when read is remembered in brokenCfgs_.
+    std::ifstream in(GetCfgFullPath(cfgName), std::ios::binary);
+    if (!in) return false;
+    auto firstText = [&in]() -> char {
+        char c = 0;
+        while (in.get(c))
+            if (!std::isspace(static_cast<unsigned char>(c))) return c;
+        return 0;
+    };
+    if (firstText() != '{') return false;
+    in.clear();
+    in.seekg(0, std::ios::end);
+    std::streamoff pos = in.tellg();
+    while (pos > 0) {
+        in.seekg(--pos);
+        char c = 0;
+        if (!in.get(c)) return false;
+        if (!std::isspace(static_cast<unsigned char>(c))) return c == '}';
+    }
+    return false;
+}
+
+void Configures::ClearCfgFromLocal(const std::string& cfgName, const JsonData& newCfgJs) {
+    JsonData branch = Branch();
+    if (branch.IsNull() || !branch.ContainsKey(cfgName)) return;
+    JsonData entry = branch[cfgName];
+    if (IsObject(entry) && entry.ContainsKey(kCfg)) {
+        JsonData old = entry[kCfg];
+        if (!old.IsNull() && old != newCfgJs) {
+            // The facade must never hand out the old object once it is replaced or emptied.
+            GameCFG::configBuff.erase(cfgName);
+            if (CaseDirectCFG(cfgName) && IsObject(old)) old.ClearForceNoClear();
+        }
+    }
+    if (IsObject(entry)) entry.Clear();
+    branch.Remove(cfgName);
+}
+
+void Configures::SetCfgToTotal(const std::string& cfgName, JsonData table, bool toDisk) {
+    ClearCfgFromLocal(cfgName, table);
+    ResetCfgSaveJs(cfgName);
+    if (table.IsNull()) {
+        Branch().Remove(cfgName);
+        return;
+    }
+    if (toDisk) brokenCfgs_.erase(cfgName);
+    if (!table.noClear()) table.SetNoClear(true, 99);
+    Entry(cfgName).SetJsonData(kCfg, table);
+    if (!toDisk) return;
+    Logger::Info("save " + GetCfgFullPath(cfgName));
+    if (cfgName == "genCon" && table.ContainsKey("ver")) {
+        table.SetNoClear(false, 99);
+        table.Remove("ver");
+        table.SetNoClear(true, 99);
+    }
+    WriteCFGToDisk(cfgName, table.ToJson());
+}
+
+void Configures::WriteCFGToDisk(const std::string& cfgName, std::string text) {
+    if (!CheckCfgName(cfgName)) return;
+    platform::RoutineHost::Persistent()
+        .Start(WriteCFGToDiskIE(GetCfgLangDir(), GetCfgFullName(cfgName), std::move(text)))
+        .Detach();
+}
+
+void Configures::SetCfgJsonStringToTotal(const std::string& cfgName, const std::string& jsonString) {
+    ResetCfgSaveJs(cfgName);
+    Entry(cfgName).SetString(kJsonString, jsonString);
+}
+
+std::optional<std::string> Configures::TextFromLocal(const std::string& cfgName, bool readDiskIfNull) {
+    if (CaseRepEmpty(cfgName)) {
+        RepEmptyCFG();
+        return repEmptyText_;
+    }
+    JsonData entry = Entry(cfgName);
+    if (IsObject(entry) && entry.ContainsKey(kJsonString)) {
+        JsonData text = entry[kJsonString];
+        if (!text.IsNull() && text.IsString() && !text.GetString().View().empty())
+            return std::string(text.GetString().View());
+    }
+    if (!readDiskIfNull) return std::nullopt;
+    std::optional<std::string> text = ReadCfgFile(cfgName);
+    if (!text || text->empty()) return std::nullopt;
+    SetCfgJsonStringToTotal(cfgName, *text);
+    return text;
+}
+
+std::optional<std::string> Configures::GetCfgJsonStringFromLocal(const std::string& cfgName,
+                                                                 bool readDiskIfNull) {
+    if (!bufferInitComplete) return std::nullopt;
+    return TextFromLocal(cfgName, readDiskIfNull);
+}
+
+std::optional<std::vector<uint8_t>> Configures::GetCfgJsonByteStringFromLocal(const std::string& cfgName,
+                                                                              bool readDiskIfNull) {
+    std::optional<std::string> text = TextFromLocal(cfgName, readDiskIfNull);
+    if (!text) return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
+}
+
+// ---- debug-only tables
+
+void Configures::SetDebugCfgWorked(bool worked) {
+    caseDebugCfgWorked = worked;
+    RefreshRepEmptyCFGList();
+}
+
+void Configures::RefreshRepEmptyCFGList() {
+    repEmptyDict.clear();
+    JsonData list = GetCfgFromTotal(ALL_CFG_LIST);
+    if (!IsObject(list)) return;
+    for (const auto& member : list.Members()) {
+        const std::string name(member.key.View());
+        if (name == "ver" || !IsObject(member.value) || !member.value.ContainsKey("loginDms_w")) continue;
+        JsonData dms = member.value["loginDms_w"];
+        const bool enabled = !dms.IsNull() && dms.IsArray() && dms.Count() > 0 && caseDebugCfgWorked;
+        repEmptyDict[name] = enabled ? 1 : 0;
+        Logger::Info(name + " 是否生效 = " + (enabled ? "True" : "False"));
+    }
+}
+
+void Configures::ResetForTests() {
+    totalCfgs = JsonData(nullptr);
+    language = "simplified";
+    cfgSourceStyle = CfgSourceStyle::unset;
+    APP_VER = "1.0.0";
+    EXTRA_VER = "1.0.0";
+    GET_CFG_TO_CLIENT_PHP.clear();
+    cfgUpdateEnable = true;
+    settingInited = false;
+    webPhpUpInited = false;
+    bufferInitComplete = false;
+    caseDebugCfgWorked = false;
+    running = false;
+    defaultCfgStyle = 1;
+    rfChgBody = JsonData::NewObject();
+    rfCfgArr.clear();
+    repEmptyDict.clear();
+    sw = platform::Stopwatch();
+    repEmptyCfg_ = JsonData(nullptr);
+    repEmptyText_.clear();
+    brokenCfgs_.clear();
+}
+
+}  // namespace tez

@@ -1,0 +1,115 @@
+#include "config/GameCFG.h"
+
+#include <vector>
+
+#include "config/Configures.h"
+#include "config/GameCFGCalcMerged.h"
+#include "config/GameCFGSystem.h"
+#include "core/Notice.h"
+
+namespace tez {
+
+using TezJson::JsonData;
+using TezJson::JsonType;
+
+namespace {
+
+constexpr std::string_view kOwner = "GameCFG";
+constexpr std::string_view kLoginEvent = "ApplicationEvent_LOGIN";
+
+bool IsObject(const JsonData& js) {
+    return !js.IsNull() && js.GetJsonType() == JsonType::Object;
+}
+
+void ForgetNamesOf(const JsonData& names) {
+    if (!IsObject(names)) return;
+    for (const auto& key : names.Keys()) GameCFG::configBuff.erase(std::string(key.View()));
+}
+
+}  // namespace
+
+JsonData GameCFG::GetConfig(const std::string& cfgName) {
+    auto it = configBuff.find(cfgName);
+    if (it != configBuff.end()) return it->second;
+    Init();
+    JsonData value = GetConfig_NotNormalApi(cfgName);
+    // Not cached while absent, so a later call tries again.
+    if (value.IsNull()) return value;
+    configBuff.emplace(cfgName, value);
+    return value;
+}
+
+JsonData GameCFG::GetConfig_NotNormalApi(const std::string& cfgName) {
+    if (GameCFGCalcMerged::IsMergedCFG(cfgName)) return GameCFGCalcMerged::GetMergedCFG(cfgName);
+    return Configures::GetCfgFromTotal(cfgName);
+}
+
+std::optional<std::string> GameCFG::GetConfigJson(const std::string& cfgName) {
+    return Configures::GetCfgJsonStringFromLocal(cfgName, true);
+}
+
+void GameCFG::FreeMemory() {
+    JsonData list = Configures::GetCfgFromTotal(Configures::ALL_CFG_LIST);
+    if (!IsObject(list)) return;
+    // Names first: dropping a table may empty "allCfgList" itself in place.
+    std::vector<std::string> drop;
+    for (const auto& member : list.Members()) {
+        if (member.key.View() == "ver") continue;
+        const JsonData& entry = member.value;
+        const bool keep = IsObject(entry) && entry.ContainsKey("keep") && !entry["keep"].IsNull() &&
+                          entry["keep"].GetInt(0) != 0;
+        if (!keep) drop.emplace_back(member.key.View());
+    }
+    for (const std::string& name : drop) {
+        configBuff.erase(name);
+        Configures::ClearCfgFromLocal(name, JsonData(nullptr));
+    }
+}
+
+void GameCFG::Init() {
+    if (running) return;
+    running = true;
+    Notice::AddListener(kOwner, kLoginEvent, NoticeCallback::Of<&GameCFG::LoginEvent>(), 0);
+    Notice::AddListener(kOwner, Configures::GAME_CONFIGS_REFRESHED,
+                        NoticeCallback::Of<&GameCFG::GameCFGCacheRefreshed>(), 0);
+}
+
+void GameCFG::Dispose() {
+    if (!running) return;
+    running = false;
+    Notice::RemoveListener(kOwner, kLoginEvent, NoticeCallback::Of<&GameCFG::LoginEvent>());
+    Notice::RemoveListener(kOwner, Configures::GAME_CONFIGS_REFRESHED,
+                           NoticeCallback::Of<&GameCFG::GameCFGCacheRefreshed>());
+}
+
+void GameCFG::LoginEvent(const std::string&, const std::any&) {
+    // The general table's cache is dropped here once that accessor exists.
+}
+
+void GameCFG::GameCFGCacheRefreshed(const std::string&, const std::any& body) {
+    // The merged names of the old rules go too: their tables are emptied by the next merge, and
+    // a name that is no longer merged must be read from the store again.
+    ForgetNamesOf(GameCFGCalcMerged::mergeRuleObj());
+    GameCFGCalcMerged::Do();
+    ForgetNamesOf(GameCFGCalcMerged::mergeRuleObj());
+    if (const auto* changed = std::any_cast<JsonData>(&body)) ForgetNamesOf(*changed);
+}
+
+void GameCFG::ResetForTests() {
+    Dispose();
+    GameCFGSystem::running = false;
+    configBuff.clear();
+    GameCFGCalcMerged::ResetForTests();
+    Configures::ResetForTests();
+    Configures::InitConfigSetting(CfgSourceStyle::WebPhpConfigure, "simplified", "1.0.0", "1.0.0");
+    Configures::bufferInitComplete = true;
+}
+
+void GameCFG::SetConfigForTests(const std::string& cfgName, const JsonData& table) {
+    Configures::SetCfgToTotal(cfgName, table, false);
+    JsonData body = JsonData::NewObject();
+    body.SetInt(cfgName, 1);
+    Notice::DispatchEvent(Configures::GAME_CONFIGS_REFRESHED, std::any(body));
+}
+
+}  // namespace tez
