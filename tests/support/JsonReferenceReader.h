@@ -3,20 +3,49 @@
 // same texts; the reader test and the fuzz target compare the two.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/json/JsonException.h"
+#include "core/json/JsonReader.h"
+#include "core/json/JsonTreeBuilder.h"
 #include "core/json/Lexer.h"
 
 namespace tez::test {
 
+// A number text as the reader converts it, in the form ReaderTokens gives it.
+inline std::string NumberToken(const std::string& text) {
+    std::lock_guard<std::mutex> guard(TezJson::JsonTreeBuilder::ParseLock());
+    const std::string json = "[" + text + "]";
+    TezJson::JsonReader reader(json);
+    try {
+        reader.Read();
+        reader.Read();
+    } catch (const TezJson::JsonException& e) {
+        return std::string("error:") + e.what();
+    }
+    switch (reader.token) {
+        case TezJson::JsonToken::Int:
+            return "int:" + std::to_string(reader.token_int);
+        case TezJson::JsonToken::Long:
+            return "long:" + std::to_string(reader.token_long);
+        default: {
+            uint64_t bits;
+            std::memcpy(&bits, &reader.token_db, sizeof bits);
+            return "double:" + std::to_string(bits);
+        }
+    }
+}
+
 class JsonReferenceReader {
   public:
     // One entry per token as the reader reports it: "{", "}", "[", "]", "name:<text>",
-    // "str:<text>", "num:<number text>", "true", "false", "null"; then, on a failure,
-    // "error:<message>". Only the first top-level value and its one token of lookahead are read.
+    // "str:<text>", numbers as NumberToken gives them, "true", "false", "null"; then, on a
+    // failure, "error:<message>". Only the first top-level value and its one token of lookahead
+    // are read.
     static std::vector<std::string> Tokens(std::string_view json) {
         JsonReferenceReader r(json);
         return r.Run();
@@ -86,7 +115,13 @@ class JsonReferenceReader {
                         break;
                     default:
                         if (symbol == S(P::Number)) {
-                            pending = "num:" + std::string(lexer_.TokenText()), done = true;
+                            // Converted when taken off the stack, before the next token is read.
+                            pending = NumberToken(std::string(lexer_.TokenText()));
+                            if (pending.rfind("error:", 0) == 0) {
+                                out.push_back(pending);
+                                return out;
+                            }
+                            done = true;
                         } else if (symbol == S(P::True) || symbol == S(P::False) || symbol == S(P::Null)) {
                             pending = symbol == S(P::True)    ? "true"
                                       : symbol == S(P::False) ? "false"
@@ -103,7 +138,8 @@ class JsonReferenceReader {
                 if (symbol == input_) {
                     if (!ReadToken()) {
                         // The end of the text fails the step unless the top-level value is complete.
-                        out.push_back(stack.size() != 1 ? "error:ends" : pending);
+                        if (stack.size() == 1) out.push_back(pending);
+                        if (stack.size() != 1) out.push_back("error:ends");
                         return out;
                     }
                     if (done) {
@@ -134,5 +170,75 @@ class JsonReferenceReader {
     TezJson::Lexer lexer_;
     int input_ = 0;
 };
+
+// The reader's tokens in the reference's form, failures by kind (token, ends, deep) or message.
+inline std::vector<std::string> ReaderTokens(const std::string& json) {
+    std::lock_guard<std::mutex> guard(TezJson::JsonTreeBuilder::ParseLock());
+    std::vector<std::string> out;
+    try {
+        TezJson::JsonReader reader(json);
+        while (reader.Read()) {
+            switch (reader.token) {
+                case TezJson::JsonToken::ObjectStart:
+                    out.push_back("{");
+                    break;
+                case TezJson::JsonToken::ObjectEnd:
+                    out.push_back("}");
+                    break;
+                case TezJson::JsonToken::ArrayStart:
+                    out.push_back("[");
+                    break;
+                case TezJson::JsonToken::ArrayEnd:
+                    out.push_back("]");
+                    break;
+                case TezJson::JsonToken::PropertyName:
+                    out.push_back("name:" + reader.token_value.str());
+                    break;
+                case TezJson::JsonToken::String:
+                    out.push_back("str:" + reader.token_value.str());
+                    break;
+                case TezJson::JsonToken::Int:
+                    out.push_back("int:" + std::to_string(reader.token_int));
+                    break;
+                case TezJson::JsonToken::Long:
+                    out.push_back("long:" + std::to_string(reader.token_long));
+                    break;
+                case TezJson::JsonToken::Double: {
+                    uint64_t bits;
+                    std::memcpy(&bits, &reader.token_db, sizeof bits);
+                    out.push_back("double:" + std::to_string(bits));
+                    break;
+                }
+                case TezJson::JsonToken::Boolean:
+                    out.push_back(reader.token_bool ? "true" : "false");
+                    break;
+                case TezJson::JsonToken::Null:
+                    out.push_back("null");
+                    break;
+                default:
+                    out.push_back("none");
+                    break;
+            }
+            if (reader.end_of_json) break;
+        }
+    } catch (const TezJson::JsonException& e) {
+        const std::string m = e.what();
+        if (m.rfind("Invalid token", 0) == 0) {
+            out.push_back("error:token");
+        } else if (m == TezJson::JsonReader::kEndsInside) {
+            out.push_back("error:ends");
+        } else if (m == "JSON text nested too deeply") {
+            out.push_back("error:deep");
+        } else {
+            out.push_back("error:" + m);
+        }
+    }
+    return out;
+}
+
+// The reference's tokens.
+inline std::vector<std::string> ReferenceTokens(const std::string& json) {
+    return JsonReferenceReader::Tokens(json);
+}
 
 }  // namespace tez::test

@@ -260,105 +260,6 @@ TEST(JsonReader, FailedParseLeavesTheReaderUsable) {
 
 // ---- the hand-written automaton against the literal table walk
 
-std::string NumberToken(const std::string& text) {
-    const std::string json = "[" + text + "]";
-    JsonReader reader(json);
-    try {
-        reader.Read();
-        reader.Read();
-    } catch (const JsonException& e) {
-        return std::string("error:") + e.what();
-    }
-    switch (reader.token) {
-        case JsonToken::Int:
-            return "int:" + std::to_string(reader.token_int);
-        case JsonToken::Long:
-            return "long:" + std::to_string(reader.token_long);
-        default: {
-            uint64_t bits;
-            std::memcpy(&bits, &reader.token_db, sizeof bits);
-            return "double:" + std::to_string(bits);
-        }
-    }
-}
-
-std::vector<std::string> ReaderTokens(const std::string& json) {
-    std::vector<std::string> out;
-    try {
-        JsonReader reader(json);
-        while (reader.Read()) {
-            switch (reader.token) {
-                case JsonToken::ObjectStart:
-                    out.push_back("{");
-                    break;
-                case JsonToken::ObjectEnd:
-                    out.push_back("}");
-                    break;
-                case JsonToken::ArrayStart:
-                    out.push_back("[");
-                    break;
-                case JsonToken::ArrayEnd:
-                    out.push_back("]");
-                    break;
-                case JsonToken::PropertyName:
-                    out.push_back("name:" + reader.token_value.str());
-                    break;
-                case JsonToken::String:
-                    out.push_back("str:" + reader.token_value.str());
-                    break;
-                case JsonToken::Int:
-                    out.push_back("int:" + std::to_string(reader.token_int));
-                    break;
-                case JsonToken::Long:
-                    out.push_back("long:" + std::to_string(reader.token_long));
-                    break;
-                case JsonToken::Double: {
-                    uint64_t bits;
-                    std::memcpy(&bits, &reader.token_db, sizeof bits);
-                    out.push_back("double:" + std::to_string(bits));
-                    break;
-                }
-                case JsonToken::Boolean:
-                    out.push_back(reader.token_bool ? "true" : "false");
-                    break;
-                case JsonToken::Null:
-                    out.push_back("null");
-                    break;
-                default:
-                    out.push_back("none");
-                    break;
-            }
-            if (reader.end_of_json) break;
-        }
-    } catch (const JsonException& e) {
-        const std::string m = e.what();
-        if (m.rfind("Invalid token", 0) == 0) {
-            out.push_back("error:token");
-        } else if (m == JsonReader::kEndsInside) {
-            out.push_back("error:ends");
-        } else if (m == "JSON text nested too deeply") {
-            out.push_back("error:deep");
-        } else {
-            out.push_back("error:" + m);
-        }
-    }
-    return out;
-}
-
-// The reference's tokens with its number texts converted the way the reader converts them.
-std::vector<std::string> ReferenceTokens(const std::string& json) {
-    std::vector<std::string> out;
-    for (const std::string& t : tez::test::JsonReferenceReader::Tokens(json)) {
-        if (t.rfind("num:", 0) != 0) {
-            out.push_back(t);
-            continue;
-        }
-        out.push_back(NumberToken(t.substr(4)));
-        if (out.back().rfind("error:", 0) == 0) break;
-    }
-    return out;
-}
-
 // Nearly-JSON texts: nested values near the depth limits, with a token dropped, doubled or
 // swapped now and then, and the lexer's lenient corners.
 class NearJson {
@@ -419,7 +320,7 @@ TEST(JsonReader, AgreesWithTheLiteralTableWalk) {
     for (int i = 0; i < 20000; ++i) {
         const std::string json = gen.Text();
         SCOPED_TRACE(json);
-        ASSERT_EQ(ReaderTokens(json), ReferenceTokens(json));
+        ASSERT_EQ(tez::test::ReaderTokens(json), tez::test::ReferenceTokens(json));
     }
     // Every depth around both limits, closed and cut off.
     for (int depth = 18; depth <= 26; ++depth) {
@@ -431,7 +332,7 @@ TEST(JsonReader, AgreesWithTheLiteralTableWalk) {
             objects += std::string(inner) + std::string(static_cast<std::size_t>(depth), '}');
             for (const std::string& json : {arrays, objects, arrays.substr(0, arrays.size() / 2)}) {
                 SCOPED_TRACE(json);
-                ASSERT_EQ(ReaderTokens(json), ReferenceTokens(json));
+                ASSERT_EQ(tez::test::ReaderTokens(json), tez::test::ReferenceTokens(json));
             }
         }
     }
