@@ -8,24 +8,21 @@
 #include "app/FileDir.h"
 #include "app/FileManager.h"
 #include "config/GameCFG.h"
+#include "config/internal/JsonKinds.h"
 #include "core/Logger.h"
 #include "core/json/JsonMapper.h"
 #include "platform/Routine.h"
 
 namespace tez {
 
+using config::IsObject;
 using TezJson::JsonData;
-using TezJson::JsonType;
 
 namespace {
 
 constexpr std::string_view kCfg = "cfg";
 constexpr std::string_view kJsonString = "jsonString";
 constexpr size_t kMaxCfgNameLength = 64;
-
-bool IsObject(const JsonData& js) {
-    return !js.IsNull() && js.GetJsonType() == JsonType::Object;
-}
 
 platform::Routine WriteCFGToDiskIE(std::string dir, std::string fName, std::string text) {
     // The store may change the same table again in this frame; the write waits one frame.

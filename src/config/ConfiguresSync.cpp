@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/Configures.h"
+#include "config/internal/JsonKinds.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
 #include "core/Notice.h"
@@ -12,26 +13,12 @@
 
 namespace tez {
 
+using config::ChildObject;
+using config::IntOf;
+using config::IsObject;
 using TezJson::JsonData;
-using TezJson::JsonType;
 
 namespace {
-
-bool IsObject(const JsonData& js) {
-    return !js.IsNull() && js.GetJsonType() == JsonType::Object;
-}
-
-JsonData ChildObject(const JsonData& parent, std::string_view key) {
-    if (!IsObject(parent) || !parent.ContainsKey(key)) return JsonData(nullptr);
-    JsonData child = parent[key];
-    return IsObject(child) ? child : JsonData(nullptr);
-}
-
-int32_t IntOf(const JsonData& parent, std::string_view key, int32_t def) {
-    if (!IsObject(parent) || !parent.ContainsKey(key)) return def;
-    JsonData v = parent[key];
-    return v.IsNull() ? def : v.GetInt(def);
-}
 
 std::string TextOf(const JsonData& js) {
     return js.IsNull() ? "null" : js.ToJson();

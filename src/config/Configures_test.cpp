@@ -296,11 +296,14 @@ TEST_F(ConfiguresTest, CacheCheckRebuildsFromThePackThenTheStoreReads) {
     BytesDic pack{{"___cfgVers", z(R"({"basic":2})")}, {"basic", z(R"({"ver":2,"k":"v"})")}};
     ConfigPack::SetResourceLoader(
         [&](const std::string&, auto done) { done(FileWriter::EncodeBytesDic(pack, "")); });
-    Configures::InitConfigSetting(CfgSourceStyle::WebPhpConfigure, "simplified", "1.0.0", "1.0.0");
-    Configures::InitBuffConfigures([&](bool ok) {
-        ++calls;
-        result = ok;
-    });
+    auto init = [&] {
+        Configures::InitConfigSetting(CfgSourceStyle::WebPhpConfigure, "simplified", "1.0.0", "1.0.0");
+        Configures::InitBuffConfigures([&](bool ok) {
+            ++calls;
+            result = ok;
+        });
+    };
+    init();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(result);
     EXPECT_TRUE(Configures::bufferInitComplete);
@@ -310,11 +313,7 @@ TEST_F(ConfiguresTest, CacheCheckRebuildsFromThePackThenTheStoreReads) {
     Configures::ResetForTests();
     fs::remove_all(dir.Path() + "/Cfgs_v123");
     pack = {{"basic", {1, 2, 3}}};
-    Configures::InitConfigSetting(CfgSourceStyle::WebPhpConfigure, "simplified", "1.0.0", "1.0.0");
-    Configures::InitBuffConfigures([&](bool ok) {
-        ++calls;
-        result = ok;
-    });
+    init();
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(result);
     EXPECT_FALSE(Configures::bufferInitComplete);

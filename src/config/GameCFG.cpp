@@ -5,21 +5,18 @@
 #include "config/Configures.h"
 #include "config/GameCFGCalcMerged.h"
 #include "config/GameCFGSystem.h"
+#include "config/internal/JsonKinds.h"
 #include "core/Notice.h"
 
 namespace tez {
 
+using config::IsObject;
 using TezJson::JsonData;
-using TezJson::JsonType;
 
 namespace {
 
 constexpr std::string_view kOwner = "GameCFG";
 constexpr std::string_view kLoginEvent = "ApplicationEvent_LOGIN";
-
-bool IsObject(const JsonData& js) {
-    return !js.IsNull() && js.GetJsonType() == JsonType::Object;
-}
 
 void ForgetNamesOf(const JsonData& names) {
     if (!IsObject(names)) return;

@@ -3,24 +3,18 @@
 #include <vector>
 
 #include "config/Configures.h"
+#include "config/internal/JsonKinds.h"
 #include "core/json/JsonObjectUtils.h"
 #include "login/AccountCls.h"
 
 namespace tez {
 
+using config::IsKind;
+using config::Member;
 using TezJson::JsonData;
 using TezJson::JsonType;
 
 namespace {
-
-bool IsKind(const JsonData& js, JsonType type) {
-    return !js.IsNull() && js.GetJsonType() == type;
-}
-
-JsonData Member(const JsonData& obj, std::string_view key) {
-    if (!IsKind(obj, JsonType::Object) || !obj.ContainsKey(key)) return JsonData(nullptr);
-    return obj[key];
-}
 
 bool NonEmptyArray(const JsonData& js) {
     return IsKind(js, JsonType::Array) && js.Count() > 0;
@@ -42,10 +36,10 @@ JsonData GameCFGCalcMerged::mergeRuleObj() {
     if (!mergeRuleChangeBol) return mergeRuleObj_;
     mergeRuleChangeBol = false;
     mergeRuleObj_ = JsonData::NewObject();
-    JsonData config = Configures::GetCfgFromTotal("mergeConfig");
-    if (!IsKind(config, JsonType::Object)) return mergeRuleObj_;
+    JsonData rules = Configures::GetCfgFromTotal("mergeConfig");
+    if (!IsKind(rules, JsonType::Object)) return mergeRuleObj_;
     const int32_t s = AccountCls::current_srv_index;
-    for (const auto& member : config.Members()) {
+    for (const auto& member : rules.Members()) {
         if (member.key.View() == "ver") continue;
         const JsonData& rule = member.value;
         JsonData blacks = Member(rule, "blacks");
