@@ -1,0 +1,18 @@
+// The role's named counters: the map `any` and the daily map `day_any`. The role-data tree is
+// not built yet, so every counter reads as absent.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tez {
+
+class RAny {
+  public:
+    // The counter of the key in `any`; 0 when absent.
+    static int64_t GetNormalAny(std::string_view anyKey);
+    // The counter of the key in `day_any`; 0 when absent or not stored today.
+    static int64_t GetDayAny(std::string_view anyKey);
+};
+
+}  // namespace tez

@@ -1,0 +1,9 @@
+#include "roledata/RBasic.h"
+
+namespace tez {
+
+int RBasic::GetVip() {
+    return 0;
+}
+
+}  // namespace tez

@@ -1,0 +1,259 @@
+#include "roledata/RwdList.h"
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+#include <vector>
+
+#include "core/Logger.h"
+#include "core/MathUtils.h"
+#include "core/NumberUtils.h"
+#include "core/StringUtils.h"
+
+namespace tez {
+
+using TezJson::JsonData;
+using TezJson::JsonType;
+
+namespace {
+
+constexpr std::string_view kMode = "mode";
+constexpr std::string_view kPackType = "packType";
+constexpr std::string_view kPackage = "package";
+constexpr std::string_view kType = "type";
+constexpr std::string_view kId = "id";
+constexpr std::string_view kNum = "num";
+constexpr std::string_view kMaxNum = "maxNum";
+constexpr std::string_view kProbability = "probability";
+constexpr std::string_view kRwdListCon = "rwdListCon";
+
+// RCurMapInfo.GetMapID answers "root0" while the role data is not running; the world map that
+// tracks the current map is not built yet.
+constexpr std::string_view kCurrentMapID = "root0";
+
+bool Has(const JsonData& js, std::string_view key) {
+    return !js.IsNull() && js.IsObject() && js.ContainsKey(key) && !js[key].IsNull();
+}
+
+// A number of any JSON kind (a Long does not convert to double in the JSON value).
+double NumberOf(const JsonData& v) {
+    return v.IsLong() ? static_cast<double>(v.GetLong()) : v.ToDouble();
+}
+
+double NumberOr(const JsonData& js, std::string_view key, double def) {
+    return Has(js, key) ? NumberOf(js[key]) : def;
+}
+
+int32_t IntOr(const JsonData& js, std::string_view key, int32_t def) {
+    return Has(js, key) ? js[key].ToInt() : def;
+}
+
+// The id as text, whatever its kind ("id" may hold a number).
+std::string IdText(const JsonData& v) {
+    if (v.IsNull()) return {};
+    return v.IsString() ? std::string(v.GetString().View()) : v.ToString();
+}
+
+bool Independent(const JsonData& node) {
+    return IntOr(node, kMode, 0) == 0;
+}
+
+bool IsLeaf(const JsonData& node) {
+    return IntOr(node, kPackType, 0) == 1;
+}
+
+int32_t Weight(const JsonData& node) {
+    return NumberUtils::TruncToInt(RwdList::GetModePar(node));
+}
+
+JsonData EntryIn(const JsonData& table, std::string_view id) {
+    if (table.IsNull() || !table.IsObject() || !table.ContainsKey(id)) return JsonData(nullptr);
+    return table[id];
+}
+
+JsonData Definition(std::string_view rwdId) {
+    JsonData def = RwdList::GetRwdCFG_auto(rwdId);
+    if (def.IsNull()) Logger::Error("错误的RwdID {0}", rwdId);
+    return def;
+}
+
+}  // namespace
+
+JsonData RwdList::GetRealRwdList(std::string_view _rwdId, bool _justShowComp) {
+    if (_justShowComp) return GetProbabilityPropList(_rwdId);
+    const JsonData def = Definition(_rwdId);
+    JsonData out(JsonType::Array);
+    if (def.IsNull()) return out;
+    if (Has(def, kPackage)) GetRwdListFromPackage(def[kPackage], out);
+    return GetMergeRwdList(out);
+}
+
+JsonData RwdList::GetProbabilityPropList(std::string_view _rwdId) {
+    const JsonData def = Definition(_rwdId);
+    JsonData out(JsonType::Array);
+    if (def.IsNull()) return out;
+    if (Has(def, kPackage)) CaseProbability(def[kPackage], 100, out);
+    for (int i = out.Count() - 1; i >= 0; --i) {
+        if (!(NumberOf(out[i][kProbability]) > 0)) out.RemoveAt(i);
+    }
+    return out;
+}
+
+JsonData RwdList::GetRwdCFG_auto(std::string_view _rwdID) {
+    if (!configTable) return JsonData(nullptr);
+    std::string mapTable = "rwdCon_";
+    mapTable += kCurrentMapID;
+    JsonData entry = EntryIn(configTable(mapTable), _rwdID);
+    if (!entry.IsNull()) return entry;
+    return EntryIn(configTable(std::string(kRwdListCon)), _rwdID);
+}
+
+JsonData RwdList::GetRwdListFromPackage(const JsonData& packObj, JsonData PmArr) {
+    if (PmArr.IsNull()) PmArr = JsonData(JsonType::Array);
+    if (Independent(packObj) && !IsPackProbabilityLegal(packObj)) return PmArr;
+    if (IsLeaf(packObj)) {
+        JsonData entry = GetInsertObjJs(packObj);
+        if (!entry.IsNull()) PmArr.AddJsonData(entry);
+        return PmArr;
+    }
+    if (!Has(packObj, kPackage)) return PmArr;
+    // Independent children are walked at once; one of the weighted ones is picked afterwards.
+    std::vector<JsonData> weighted;
+    const JsonData children = packObj[kPackage];
+    for (const JsonData& child : children.Elements()) {
+        if (Independent(child)) {
+            GetRwdListFromPackage(child, PmArr);
+        } else {
+            weighted.push_back(child);
+        }
+    }
+    if (weighted.empty()) return PmArr;
+    std::vector<int64_t> starts;
+    int64_t total = 0;
+    for (const JsonData& child : weighted) {
+        starts.push_back(total);
+        total += Weight(child);
+    }
+    const float r = GetRandomFloat(0, static_cast<float>(total));
+    std::size_t picked = 0;
+    for (std::size_t k = weighted.size() - 1; k >= 1; --k) {
+        if (r >= static_cast<float>(starts[k])) {
+            picked = k;
+            break;
+        }
+    }
+    return GetRwdListFromPackage(weighted[picked], PmArr);
+}
+
+JsonData RwdList::GetMergeRwdList(const JsonData& rwdJson) {
+    JsonData arr = rwdJson;
+    for (int i = 0; i < arr.Count(); ++i) {
+        JsonData first = arr[i];
+        if (first.Count() != 3) continue;
+        const int32_t type = first[kType].ToInt();
+        const std::string id = IdText(first[kId]);
+        for (int j = arr.Count() - 1; j > i; --j) {
+            const JsonData later = arr[j];
+            if (later[kType].ToInt() != type || IdText(later[kId]) != id) continue;
+            // Summed as 32-bit counts, wrapping as the original's unchecked sum does.
+            const int64_t sum = static_cast<int64_t>(first[kNum].ToInt()) + later[kNum].ToInt();
+            first.SetInt(kNum, static_cast<int32_t>(sum));
+            arr.RemoveAt(j);
+        }
+    }
+    return arr;
+}
+
+JsonData RwdList::GetInsertObjJs(const JsonData& PackObj) {
+    const float numA = static_cast<float>(NumberOr(PackObj, "numA", 1));
+    const float numB = static_cast<float>(NumberOr(PackObj, "numB", numA));
+    const float partNum = static_cast<float>(NumberOr(PackObj, "partNum", 1));
+    const float x = GetRandomFloat(std::min(numA, numB), std::max(numA, numB));
+    const int64_t num = NumberUtils::TruncToLong(partNum * x);
+    if (num < 1) return JsonData(nullptr);
+    JsonData entry(JsonType::Object);
+    entry.SetInt(kType, PackObj[kType].ToInt());
+    entry.SetJsonData(kId, PackObj[kId]);
+    entry.SetInt64(kNum, num);
+    return entry;
+}
+
+bool RwdList::IsPackProbabilityLegal(const JsonData& PackObj) {
+    const double modePar = GetModePar(PackObj);
+    if (modePar == 0) return false;
+    return modePar > GetRandomFloat(0, 100);
+}
+
+double RwdList::GetModePar(const JsonData& js) {
+    return NumberOr(js, "modePar", 100);
+}
+
+float RwdList::GetRandomFloat(float NumLeft, float NumRight) {
+    // The shared draw can be exactly 1.0; the range stays open at its upper end.
+    float u = MathUtils::GetRandomFloat();
+    if (u >= 1.0f) u = std::nextafter(1.0f, 0.0f);
+    return NumLeft + (NumRight - NumLeft) * u;
+}
+
+void RwdList::CaseProbability(const JsonData& _package, double _probability, const JsonData& _outPackage) {
+    try {
+        double p = _probability;
+        if (Independent(_package)) p = p * GetModePar(_package) / 100;
+        if (!IsLeaf(_package)) {
+            if (!Has(_package, kPackage)) return;
+            const JsonData children = _package[kPackage];
+            int64_t W = 0;
+            for (const JsonData& child : children.Elements()) {
+                if (IntOr(child, kMode, 0) == 1) W += Weight(child);
+            }
+            for (const JsonData& child : children.Elements()) {
+                const bool weighted = IntOr(child, kMode, 0) == 1;
+                const double childP = weighted && W != 0 ? p * Weight(child) / static_cast<double>(W) : p;
+                CaseProbability(child, childP, _outPackage);
+            }
+            return;
+        }
+        if (!(p > 0)) return;
+        const int64_t partNum = Has(_package, "partNum") ? _package["partNum"].ToLong() : 1;
+        const int64_t numA = Has(_package, "numA") ? _package["numA"].ToLong() : 1;
+        const int64_t numB = _package["numB"].ToLong();
+        SetProbability(_outPackage, _package[kType].ToInt(), IdText(_package[kId]), p, partNum * numA,
+                       partNum * numB);
+    } catch (const std::exception&) {
+        Logger::Error("解析包裹出错！！！ CaseProbability ");
+        Logger::Error("_package = {0}", StringUtils::Encode(std::any(_package)));
+        Logger::Error("_probability = {0}", StringUtils::Encode(std::any(_probability)));
+        Logger::Error("_outPackage = {0}", StringUtils::Encode(std::any(_outPackage)));
+    }
+}
+
+void RwdList::SetProbability(const JsonData& _outPackage, int32_t _type, const std::string& _id,
+                             double _probability, int64_t numA, int64_t numB) {
+    JsonData out = _outPackage;
+    const int64_t lo = std::min(numA, numB);
+    const int64_t hi = std::max(numA, numB);
+    bool found = false;
+    for (JsonData entry : out.Elements()) {
+        if (entry[kType].ToInt() != _type || IdText(entry[kId]) != _id) continue;
+        found = true;
+        double p = NumberOf(entry[kProbability]) + _probability;
+        if (NumberUtils::TruncToLong(p) > 100) p = 100;
+        entry.SetDouble(kProbability, p);
+        entry.SetInt64(kNum, entry[kNum].ToLong() + lo);
+        entry.SetInt64(kMaxNum, entry[kMaxNum].ToLong() + hi);
+    }
+    if (found) return;
+    JsonData entry(JsonType::Object);
+    entry.SetInt(kType, _type);
+    entry.SetString(kId, _id);
+    entry.SetDouble(kProbability, _probability);
+    entry.SetInt64(kNum, lo);
+    entry.SetInt64(kMaxNum, hi);
+    out.AddJsonData(entry);
+}
+
+void RwdList::ResetForTests() {
+    configTable = nullptr;
+}
+
+}  // namespace tez

@@ -1,0 +1,149 @@
+#include "roledata/RwdList.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/MathUtils.h"
+#include "core/json/JsonMapper.h"
+#include "tests/support/LogCapture.h"
+
+namespace tez {
+namespace {
+
+using TezJson::JsonData;
+using TezJson::JsonMapper;
+
+JsonData Js(const std::string& text) {
+    return JsonMapper::ToObject(text);
+}
+
+// Reward tables served from memory; draws scripted where a test depends on them.
+class RwdListTest : public ::testing::Test {
+  protected:
+    RwdListTest() {
+        RwdList::configTable = [this](const std::string& name) {
+            auto it = tables.find(name);
+            return it == tables.end() ? JsonData(nullptr) : it->second;
+        };
+    }
+    ~RwdListTest() override {
+        RwdList::ResetForTests();
+        MathUtils::ResetForTests();
+    }
+    void Define(const std::string& id, const std::string& package, const std::string& table = "rwdListCon") {
+        if (!tables.contains(table)) tables[table] = Js("{}");
+        tables[table].SetJsonData(id, Js(R"({"package":)" + package + "}"));
+    }
+    static void Draws(std::vector<double> d) { MathUtils::random.ScriptForTests(std::move(d)); }
+
+    std::map<std::string, JsonData> tables;
+    test::LogCapture log;
+};
+
+constexpr const char* kGold10 = R"({"packType":1,"type":9,"id":"gold","numA":10,"numB":10})";
+
+TEST_F(RwdListTest, UnknownIdLogsAndGivesAnEmptyArray) {
+    EXPECT_EQ(RwdList::GetRealRwdList("nope").ToJson(), "[]");
+    EXPECT_EQ(RwdList::GetRealRwdList("nope", true).ToJson(), "[]");
+    EXPECT_EQ(log.Count(platform::LogType::Error, "错误的RwdID nope"), 2);
+
+    RwdList::configTable = nullptr;
+    Define("r", kGold10);
+    EXPECT_EQ(RwdList::GetRealRwdList("r").ToJson(), "[]");
+}
+
+TEST_F(RwdListTest, TheCurrentMapTableComesFirst) {
+    Define("r", kGold10);
+    Define("r", R"({"packType":1,"type":3,"id":"p1","numA":2,"numB":2})", "rwdCon_root0");
+    Define("only", kGold10);
+    EXPECT_EQ(RwdList::GetRealRwdList("r").ToJson(), R"([{"type":3,"id":"p1","num":2}])");
+    EXPECT_EQ(RwdList::GetRealRwdList("only").ToJson(), R"([{"type":9,"id":"gold","num":10}])");
+}
+
+TEST_F(RwdListTest, LeafCountsAndChances) {
+    struct Case {
+        const char* name;
+        const char* package;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"fixed count", kGold10, R"([{"type":9,"id":"gold","num":10}])"},
+        {"upper end is open", R"({"packType":1,"type":9,"id":"gold","numA":1,"numB":2})",
+         R"([{"type":9,"id":"gold","num":1}])"},
+        {"below one gives nothing", R"({"packType":1,"type":9,"id":"gold","numA":0,"numB":1})", "[]"},
+        {"part multiplies", R"({"packType":1,"type":9,"id":"gold","numA":3,"partNum":4})",
+         R"([{"type":9,"id":"gold","num":12}])"},
+        {"no chance", R"({"packType":1,"modePar":0,"type":9,"id":"gold","numA":1})", "[]"},
+        {"group without chance", R"({"modePar":0,"package":[{"packType":1,"type":9,"id":"gold"}]})", "[]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Define("r", c.package);
+        for (double u : {0.0, 0.5, 0.999999}) {
+            Draws({u, u, u, u});
+            EXPECT_EQ(RwdList::GetRealRwdList("r").ToJson(), c.expected);
+        }
+    }
+}
+
+TEST_F(RwdListTest, WeightedChildrenPickOneAfterTheIndependentOnes) {
+    Define("r", R"({"package":[
+        {"mode":1,"modePar":1,"packType":1,"type":3,"id":"a","numA":1},
+        {"packType":1,"type":3,"id":"c","numA":1},
+        {"mode":1,"modePar":3,"packType":1,"type":3,"id":"b","numA":1}]})");
+    // Draws: root chance, c's chance, c's count, the pick over [0, 4), the picked leaf's count.
+    Draws({0.5, 0.5, 0.5, 0.2, 0.5});
+    EXPECT_EQ(RwdList::GetRealRwdList("r").ToJson(),
+              R"([{"type":3,"id":"c","num":1},{"type":3,"id":"a","num":1}])");
+    Draws({0.5, 0.5, 0.5, 0.25, 0.5});
+    EXPECT_EQ(RwdList::GetRealRwdList("r").ToJson(),
+              R"([{"type":3,"id":"c","num":1},{"type":3,"id":"b","num":1}])");
+
+    // All weights 0: the last weighted child.
+    Define("z", R"({"package":[{"mode":1,"modePar":0,"packType":1,"type":3,"id":"a","numA":1},
+        {"mode":1,"modePar":0,"packType":1,"type":3,"id":"b","numA":1}]})");
+    EXPECT_EQ(RwdList::GetRealRwdList("z").ToJson(), R"([{"type":3,"id":"b","num":1}])");
+}
+
+TEST_F(RwdListTest, EqualEntriesAreSummedInTheFirstPlace) {
+    Define("r", R"({"package":[
+        {"packType":1,"type":9,"id":"gold","numA":2},
+        {"packType":1,"type":3,"id":"p1","numA":1},
+        {"packType":1,"type":9,"id":"gold","numA":5}]})");
+    EXPECT_EQ(RwdList::GetRealRwdList("r").ToJson(),
+              R"([{"type":9,"id":"gold","num":7},{"type":3,"id":"p1","num":1}])");
+
+    JsonData withMore = Js(R"([{"type":9,"id":"g","num":1,"probability":5},{"type":9,"id":"g","num":2},
+                               {"type":9,"id":"g","num":3}])");
+    EXPECT_EQ(RwdList::GetMergeRwdList(withMore).ToJson(),
+              R"([{"type":9,"id":"g","num":1,"probability":5},{"type":9,"id":"g","num":5}])");
+}
+
+TEST_F(RwdListTest, PreviewSharesChancesWithoutDrawing) {
+    Define("r", R"({"package":[
+        {"modePar":50,"package":[
+            {"mode":1,"modePar":1,"packType":1,"type":3,"id":"a","numA":1,"numB":3},
+            {"mode":1,"modePar":1,"packType":1,"type":3,"id":"b","numA":2,"numB":2,"partNum":2}]},
+        {"packType":1,"modePar":0,"type":3,"id":"never","numA":1,"numB":1},
+        {"packType":1,"type":3,"id":"a","numA":4,"numB":1}]})");
+    EXPECT_EQ(RwdList::GetRealRwdList("r", true).ToJson(),
+              R"([{"type":3,"id":"a","probability":100.0,"num":2,"maxNum":7},)"
+              R"({"type":3,"id":"b","probability":25.0,"num":4,"maxNum":4}])");
+}
+
+TEST_F(RwdListTest, ABrokenPreviewNodeIsLoggedAndSkipped) {
+    Define("r",
+           R"({"package":[{"packType":1,"type":3,"id":"a"},{"packType":1,"type":3,"id":"b","numB":1}]})");
+    EXPECT_EQ(RwdList::GetRealRwdList("r", true).ToJson(),
+              R"([{"type":3,"id":"b","probability":100.0,"num":1,"maxNum":1}])");
+    EXPECT_EQ(log.Count(platform::LogType::Error, "解析包裹出错！！！ CaseProbability"), 1);
+    EXPECT_TRUE(log.Contains(R"(_package = {"packType":1,"type":3,"id":"a"})"));
+    EXPECT_EQ(log.Count(platform::LogType::Error, "_probability = 100"), 1);
+    EXPECT_EQ(log.Count(platform::LogType::Error, "_outPackage = []"), 1);
+}
+
+}  // namespace
+}  // namespace tez
