@@ -1,7 +1,8 @@
 // The one door through which the system reads configuration tables: a table by name (a stored
 // table of Configures, or a merged table built by the "mergeConfig" rules), cached per name.
 // Callers ask again at every use and keep no table across "GAME_CONFIGS_REFRESHED": the cache
-// entries of changed and merged tables are dropped on that event. Main thread only.
+// entries of changed and merged tables are dropped on that event, and a table the store replaces
+// (and so empties in place) is dropped at once. Main thread only.
 //
 // Tests install tables without a server or files:
 //     GameCFG::ResetForTests();                        // empty store and facade, store readable
