@@ -1,0 +1,79 @@
+#include "config/TextStyleCFG.h"
+
+#include "config/GameCFG.h"
+#include "config/internal/JsonKinds.h"
+
+namespace tez {
+namespace {
+
+using TezJson::JsonData;
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+const TextStyleCFG::Color& TextStyleCFG::IndexColorVal::color() {
+    if (!caseSet) {
+        TryParseHtmlColor(col, _color);
+        caseSet = true;
+    }
+    return _color;
+}
+
+bool TextStyleCFG::TryParseHtmlColor(std::string_view html, Color& out) {
+    if (html.empty() || html[0] != '#') return false;
+    const std::string_view hex = html.substr(1);
+    const std::size_t n = hex.size();
+    if (n != 3 && n != 4 && n != 6 && n != 8) return false;
+    const bool shortForm = n <= 4;
+    const std::size_t channels = shortForm ? n : n / 2;
+    float v[4] = {0, 0, 0, 1};
+    for (std::size_t c = 0; c < channels; ++c) {
+        int byte;
+        if (shortForm) {
+            const int d = HexDigit(hex[c]);
+            if (d < 0) return false;
+            byte = d * 17;
+        } else {
+            const int hi = HexDigit(hex[2 * c]), lo = HexDigit(hex[2 * c + 1]);
+            if (hi < 0 || lo < 0) return false;
+            byte = hi * 16 + lo;
+        }
+        v[c] = static_cast<float>(byte) / 255.0f;
+    }
+    out = Color{v[0], v[1], v[2], v[3]};
+    return true;
+}
+
+TextStyleCFGTuple& TextStyleCFG::GetStyleCFGTuple(std::string_view tStyleID, int type,
+                                                  const void* /*component*/) {
+    static const std::string tableName(TEXT_STYLES);
+    const JsonData table = GameCFG::GetConfig(tableName);
+    tupleTextStyle.customCFG = JsonData(nullptr);
+    if (!config::IsObject(table)) return tupleTextStyle;
+    const std::string_view id = !tStyleID.empty() && table.ContainsKey(tStyleID) ? tStyleID : "Default";
+    const JsonData row = config::Member(table, id);
+    if (!config::IsKind(row, TezJson::JsonType::Array) || row.Count() == 0) return tupleTextStyle;
+    tupleTextStyle.defaultCFG = row[0];
+    tupleTextStyle.customCFG = type + 1 < row.Count() ? row[type + 1] : row[0];
+    return tupleTextStyle;
+}
+
+void TextStyleCFG::ResetForTests() {
+    tupleTextStyle = TextStyleCFGTuple();
+    auto forget = [](auto& list) {
+        for (IndexColorVal& c : list) c.caseSet = false;
+    };
+    forget(blackColorList);
+    forget(whiteColorList);
+    forget(goldColorList);
+    forget(grayColorList);
+    forget(yellowColorList);
+}
+
+}  // namespace tez
