@@ -187,17 +187,23 @@ std::string BattleRecord() {
     return s + "]}";
 }
 
-void RunParse(benchmark::State& state, const std::string& text) {
-    TezJson::JsonMapper::ToObject(text);  // first use creates the reader's shared tables
+// Runs `parse` on the text for the benchmark's iterations, reporting MB/s and allocations per parse.
+template <class Parse>
+void Run(benchmark::State& state, const std::string& text, Parse parse) {
+    parse(text);  // first use creates the reader's shared tables
     const int64_t before = allocations.load();
-    for (auto _ : state) {
-        TezJson::JsonData tree = TezJson::JsonMapper::ToObject(text);
-        benchmark::DoNotOptimize(tree);
-    }
+    for (auto _ : state) parse(text);
     const int64_t made = allocations.load() - before;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
     state.counters["allocs/parse"] = static_cast<double>(made) / static_cast<double>(state.iterations());
     state.counters["KB"] = static_cast<double>(text.size()) / 1024.0;
+}
+
+void RunParse(benchmark::State& state, const std::string& text) {
+    Run(state, text, [](const std::string& t) {
+        TezJson::JsonData tree = TezJson::JsonMapper::ToObject(t);
+        benchmark::DoNotOptimize(tree);
+    });
 }
 
 void BM_ReadConfigTable(benchmark::State& state) {
@@ -221,8 +227,7 @@ BENCHMARK(BM_ReadBattleRecord)->Unit(benchmark::kMicrosecond);
 // The reader alone, storing nothing: what the tree costs on top.
 void BM_SkipConfigTable(benchmark::State& state) {
     static const std::string text = ConfigTable(2u << 20);
-    for (auto _ : state) TezJson::JsonMapper::ReadSkip(text);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    Run(state, text, [](const std::string& t) { TezJson::JsonMapper::ReadSkip(t); });
 }
 BENCHMARK(BM_SkipConfigTable)->Unit(benchmark::kMillisecond);
 

@@ -246,14 +246,30 @@ constexpr int kMaxKeyLength = 20;
 template <typename T>
 using Row = std::array<T, JsonStringIntern::codeMin>;
 
-// Texts here are at most 96 bytes: a plain loop beats a library call.
+// Texts here are at most 96 bytes: word compares beat a library call.
 inline bool SameBytes(const char* a, const char* b, std::size_t n) {
-    for (; n >= 8; a += 8, b += 8, n -= 8) {
-        uint64_t x;
-        uint64_t y;
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        if (x != y) return false;
+    uint64_t x;
+    uint64_t y;
+    if (n >= 8) {
+        for (; n > 8; a += 8, b += 8, n -= 8) {
+            std::memcpy(&x, a, 8);
+            std::memcpy(&y, b, 8);
+            if (x != y) return false;
+        }
+        // The last word overlaps the one before: no byte loop for the tail.
+        std::memcpy(&x, a + n - 8, 8);
+        std::memcpy(&y, b + n - 8, 8);
+        return x == y;
+    }
+    if (n >= 4) {
+        uint32_t u;
+        uint32_t v;
+        std::memcpy(&u, a, 4);
+        std::memcpy(&v, b, 4);
+        if (u != v) return false;
+        std::memcpy(&u, a + n - 4, 4);
+        std::memcpy(&v, b + n - 4, 4);
+        return u == v;
     }
     for (; n > 0; ++a, ++b, --n) {
         if (*a != *b) return false;
@@ -272,7 +288,7 @@ struct FrontEntry {
     uint32_t check = 0;
     const CacheEntry* entry = nullptr;
 };
-constexpr uint32_t kFrontSize = 2048;
+constexpr uint32_t kFrontSize = 16384;
 
 struct Tables {
     Text t_Empty = JsonString::Immortal({});

@@ -48,7 +48,7 @@ struct WrapperTraits;
 
 template <class W>
 struct DefaultWrapperTraits {
-    // An empty object or array, made as the factory's value given its kind.
+    // An empty object or array: the factory's value given its kind (containers of capacity 30).
     template <class Factory>
     static W NewContainer(Factory& factory, JsonType type) {
         W value = factory();
@@ -58,13 +58,8 @@ struct DefaultWrapperTraits {
 };
 
 template <>
-struct WrapperTraits<JsonData> {
+struct WrapperTraits<JsonData> : DefaultWrapperTraits<JsonData> {
     static JsonData Absent() { return JsonData(nullptr); }
-    // The same empty container as a new value given the kind, without its first allocation.
-    template <class Factory>
-    static JsonData NewContainer(Factory&, JsonType type) {
-        return type == JsonType::Object ? JsonData::NewObject() : JsonData::NewArray();
-    }
     static void AddMember(JsonData& obj, JsonString key, JsonData value) {
         obj.BuildMember(std::move(key), std::move(value));
     }

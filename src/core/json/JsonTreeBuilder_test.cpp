@@ -91,8 +91,8 @@ TEST(JsonTreeBuilder, FactoryMakesEveryPresentValue) {
             return JsonData();
         },
         R"({"a":[1,null,{}],"b":"s"})");
-    // Objects and arrays are made empty with their kind; the factory makes the scalars.
-    EXPECT_EQ(made, 2);
+    // The root, the array, 1, the inner object and "s"; not the absent element.
+    EXPECT_EQ(made, 5);
     EXPECT_EQ(v.ToJson(), R"({"a":[1,null,{}],"b":"s"})");
 }
 

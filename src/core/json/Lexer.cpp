@@ -408,13 +408,26 @@ bool Lexer::LexString(char quote) {
             if (!LexEscape(buf, units, pendingHigh)) return false;
             continue;
         }
-        uint32_t cp;
-        const int n = DecodeMultiByte(data + i, end, cp);
-        if (n == 0) ThrowReadError(kInvalidUtf8);
         if (pendingHigh != 0) ThrowReadError(kLoneSurrogate);
-        if (copied) buf.append(readerChar + i, static_cast<std::size_t>(n));
-        units += cp >= 0x10000 ? 2 : 1;
-        i += static_cast<std::size_t>(n);
+        // Runs of CJK text: three-byte characters whose lead rules out overlong forms and
+        // surrogates need only their continuation bytes checked.
+        const std::size_t from = i;
+        while (i < readerCharLen) {
+            const unsigned char b0 = data[i];
+            if (b0 < 0x80) break;
+            if (((b0 >= 0xE1 && b0 <= 0xEC) || b0 >= 0xEE) && b0 <= 0xEF && readerCharLen - i >= 3 &&
+                (data[i + 1] & 0xC0) == 0x80 && (data[i + 2] & 0xC0) == 0x80) {
+                i += 3;
+                ++units;
+                continue;
+            }
+            uint32_t cp;
+            const int n = DecodeMultiByte(data + i, end, cp);
+            if (n == 0) ThrowReadError(kInvalidUtf8);
+            units += cp >= 0x10000 ? 2 : 1;
+            i += static_cast<std::size_t>(n);
+        }
+        if (copied) buf.append(readerChar + from, i - from);
     }
 }
 

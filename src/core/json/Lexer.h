@@ -52,12 +52,18 @@ class Lexer {
     // True with the next token in `token`; false at the end of the input. Throws JsonException
     // on an unclosed comment and on a string that would not be valid UTF-8.
     bool NextToken() {
-        // Punctuation right after the last token is half of all tokens: no call for it.
+        // Punctuation and quotes right after the last token are most tokens: no call for them.
         if (state == 1 && !end_of_input && readerCharIndex < readerCharLen) {
             const auto c = static_cast<unsigned char>(readerChar[readerCharIndex]);
             if (c == ',' || c == ':' || c == ']' || c == '}' || c == '[' || c == '{') {
                 ++readerCharIndex;
                 token = c;
+                return true;
+            }
+            if (c == '"' || c == '\'') {
+                ++readerCharIndex;
+                token = '"';  // single quotes are reported as double quotes
+                state = NextState = c == '"' ? 19 : 23;
                 return true;
             }
         }
