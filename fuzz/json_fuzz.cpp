@@ -24,36 +24,6 @@ using TezJson::JsonType;
     std::abort();
 }
 
-// Same kinds, payloads (doubles to the bit), key order and elements.
-bool SameTree(const JsonData& a, const JsonData& b) {
-    if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
-    if (a.GetJsonType() != b.GetJsonType()) return false;
-    switch (a.GetJsonType()) {
-        case JsonType::Double: {
-            const double x = a.GetDouble();
-            const double y = b.GetDouble();
-            return std::memcmp(&x, &y, sizeof x) == 0;
-        }
-        case JsonType::Array:
-            if (a.Count() != b.Count()) return false;
-            for (int i = 0; i < a.Count(); ++i) {
-                if (!SameTree(a[i], b[i])) return false;
-            }
-            return true;
-        case JsonType::Object: {
-            if (a.Count() != b.Count()) return false;
-            auto ma = a.Members();
-            auto mb = b.Members();
-            for (std::size_t i = 0; i < ma.size(); ++i) {
-                if (ma[i].key.View() != mb[i].key.View() || !SameTree(ma[i].value, mb[i].value)) return false;
-            }
-            return true;
-        }
-        default:
-            return a.Equals(b);
-    }
-}
-
 // The writer gives a double whose shortest digits are one digit in exponent form without a '.'
 // ("1E-05", "1E+20"), which the reader's rules take for an integer: a fault of the writer,
 // reported to its owner. Such trees are left out of the round trip until it is mended.
@@ -118,7 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const TezJson::JsonException& e) {
         Fail(e.what(), written);
     }
-    if (!SameTree(tree, back)) Fail("the written tree reads back different", written);
+    std::string where;
+    if (!tez::test::SameTree(tree, back, where))
+        Fail(("the written tree reads back different at " + where).c_str(), written);
     if (back.ToJson() != written) Fail("the tree read back writes differently", written);
     return 0;
 }

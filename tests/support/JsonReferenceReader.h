@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonData.h"
 #include "core/json/JsonException.h"
 #include "core/json/JsonReader.h"
 #include "core/json/JsonTreeBuilder.h"
@@ -234,6 +235,39 @@ inline std::vector<std::string> ReaderTokens(const std::string& json) {
         }
     }
     return out;
+}
+
+// Same kinds, payloads (doubles to the bit), key order and elements; `where` gets the path to
+// the first difference, innermost step first.
+inline bool SameTree(const TezJson::JsonData& a, const TezJson::JsonData& b, std::string& where) {
+    using TezJson::JsonType;
+    if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
+    if (a.GetJsonType() != b.GetJsonType()) return false;
+    switch (a.GetJsonType()) {
+        case JsonType::Double: {
+            const double x = a.GetDouble();
+            const double y = b.GetDouble();
+            return std::memcmp(&x, &y, sizeof x) == 0;
+        }
+        case JsonType::Array:
+            if (a.Count() != b.Count()) return false;
+            for (int i = 0; i < a.Count(); ++i) {
+                if (!SameTree(a[i], b[i], where)) return where += "[" + std::to_string(i) + "]", false;
+            }
+            return true;
+        case JsonType::Object: {
+            const auto ma = a.Members();
+            const auto mb = b.Members();
+            if (ma.size() != mb.size()) return false;
+            for (std::size_t i = 0; i < ma.size(); ++i) {
+                if (ma[i].key.View() != mb[i].key.View()) return where += "." + ma[i].key.str(), false;
+                if (!SameTree(ma[i].value, mb[i].value, where)) return where += "." + ma[i].key.str(), false;
+            }
+            return true;
+        }
+        default:
+            return a.Equals(b);
+    }
 }
 
 // The reference's tokens.

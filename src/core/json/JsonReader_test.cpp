@@ -17,56 +17,16 @@ namespace {
 
 // The token stream of a text, one short word per token.
 std::string Tokens(const std::string& json) {
-    JsonReader reader(json);
     std::string out;
-    while (reader.Read()) {
-        if (!out.empty()) out += ' ';
-        switch (reader.token) {
-            case JsonToken::ObjectStart:
-                out += '{';
-                break;
-            case JsonToken::ObjectEnd:
-                out += '}';
-                break;
-            case JsonToken::ArrayStart:
-                out += '[';
-                break;
-            case JsonToken::ArrayEnd:
-                out += ']';
-                break;
-            case JsonToken::PropertyName:
-                out += "name:" + reader.token_value.str();
-                break;
-            case JsonToken::String:
-                out += "str:" + reader.token_value.str();
-                break;
-            case JsonToken::Int:
-                out += "int:" + std::to_string(reader.token_int);
-                break;
-            case JsonToken::Long:
-                out += "long:" + std::to_string(reader.token_long);
-                break;
-            case JsonToken::Double:
-                out += "double";
-                break;
-            case JsonToken::Boolean:
-                out += reader.token_bool ? "true" : "false";
-                break;
-            case JsonToken::Null:
-                out += "null";
-                break;
-            default:
-                out += "none";
-                break;
-        }
-        if (reader.end_of_json) break;
-    }
+    for (const std::string& t : tez::test::ReaderTokens(json)) out += (out.empty() ? "" : " ") + t;
     return out;
 }
 
 std::string ErrorOf(const std::string& json) {
     try {
-        Tokens(json);
+        JsonReader reader(json);
+        while (reader.Read() && !reader.end_of_json) {
+        }
     } catch (const JsonException& e) {
         return e.what();
     }

@@ -37,7 +37,7 @@ class JsonStringIntern {
     static uint32_t GetStrLen(const char16_t* buffer, int len);
 
     // The shared empty text and the shared instance of a well-known key (null when `key` is
-    // not one).
+    // not one). Under the parse lock, like Intern.
     static const Text& t_Empty();
     static const Text& WellKnownKey(std::string_view key);
 

@@ -42,6 +42,13 @@ class JsonMockWrapper {
     int Count() const { return 0; }
 };
 
+// A function without arguments that returns a new value of a wrapper kind; the tree builder
+// calls it once per present value.
+template <class F>
+concept WrapperFactory = requires(F f) {
+    f();
+};
+
 // How the tree builder stores into a wrapper kind: the absent value, members and elements.
 template <class W>
 struct WrapperTraits;
@@ -80,7 +87,7 @@ class JsonTreeBuilder {
 
     // Parses under the lock; `factory` makes each value (called once per value, absent ones
     // excepted). The empty text gives the factory's value of kind None.
-    template <class Factory>
+    template <WrapperFactory Factory>
     static auto ToWrapper(Factory&& factory, std::string_view json) {
         using W = decltype(factory());
         std::lock_guard<std::mutex> guard(ParseLock());

@@ -12,6 +12,7 @@
 #include "core/CoreExceptions.h"
 #include "core/json/JsonException.h"
 #include "core/json/JsonMapper.h"
+#include "tests/support/JsonReferenceReader.h"
 
 namespace TezJson {
 namespace {
@@ -220,34 +221,6 @@ class TreeGenerator {
     std::mt19937_64 rng_;
 };
 
-// Same kinds, payloads (doubles to the bit), key order and elements.
-bool SameTree(const JsonData& a, const JsonData& b, std::string& where) {
-    if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
-    if (a.GetJsonType() != b.GetJsonType()) return false;
-    switch (a.GetJsonType()) {
-        case JsonType::Double: {
-            const double x = a.GetDouble();
-            const double y = b.GetDouble();
-            return std::memcmp(&x, &y, sizeof x) == 0;
-        }
-        case JsonType::Array:
-            if (a.Count() != b.Count()) return false;
-            for (int i = 0; i < a.Count(); ++i) {
-                if (!SameTree(a[i], b[i], where)) return where += "[" + std::to_string(i) + "]", false;
-            }
-            return true;
-        case JsonType::Object: {
-            if (Keys(a) != Keys(b)) return false;
-            for (const JsonMember& m : a.Members()) {
-                if (!SameTree(m.value, b[m.key.View()], where)) return where += "." + m.key.str(), false;
-            }
-            return true;
-        }
-        default:
-            return a.Equals(b);
-    }
-}
-
 TEST(JsonTreeBuilder, WrittenTreesReadBackEqual) {
     TreeGenerator gen(0x7E2);
     for (int i = 0; i < 2000; ++i) {
@@ -263,7 +236,7 @@ TEST(JsonTreeBuilder, WrittenTreesReadBackEqual) {
         SCOPED_TRACE(text);
         std::string where;
         const JsonData back = JsonMapper::ToObject(text);
-        ASSERT_TRUE(SameTree(tree, back, where)) << where;
+        ASSERT_TRUE(tez::test::SameTree(tree, back, where)) << where;
         ASSERT_EQ(back.ToJson(), text);
     }
 }

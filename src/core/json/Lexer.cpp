@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "core/Utf16.h"
 #include "core/json/JsonException.h"
 
 namespace TezJson {
@@ -47,24 +48,6 @@ inline int DecodeMultiByte(const unsigned char* p, const unsigned char* end, uin
     }
     if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
     return need + 1;
-}
-
-inline void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
 }
 
 // Bytes from p that are plain string content: not the closing quote, not a backslash and
@@ -154,14 +137,30 @@ void Lexer::Complete(ParserToken kind, const char* text, std::size_t length) {
     token = ToInt(kind);
 }
 
+bool Lexer::GetChar(unsigned char& c) {
+    if (readerCharIndex >= readerCharLen) {
+        end_of_input = true;
+        return false;
+    }
+    c = static_cast<unsigned char>(readerChar[readerCharIndex++]);
+    return true;
+}
+
+bool Lexer::SkipPast(char c) {
+    const void* hit = std::memchr(readerChar + readerCharIndex, c, readerCharLen - readerCharIndex);
+    if (hit == nullptr) {
+        readerCharIndex = readerCharLen;
+        end_of_input = true;
+        return false;
+    }
+    readerCharIndex = static_cast<std::size_t>(static_cast<const char*>(hit) - readerChar) + 1;
+    return true;
+}
+
 bool Lexer::LexTopLevel() {
-    const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
+    unsigned char c;
     for (;;) {
-        if (readerCharIndex >= readerCharLen) {
-            end_of_input = true;
-            return false;
-        }
-        const unsigned char c = data[readerCharIndex++];
+        if (!GetChar(c)) return false;
         switch (c) {
             case '"':
                 token = '"';
@@ -209,43 +208,29 @@ bool Lexer::LexTopLevel() {
 bool Lexer::LexWord(const char* rest, ParserToken word) {
     // Characters other than the next letter of the word are skipped.
     for (const char* w = rest; *w != '\0'; ++w) {
-        const void* hit = std::memchr(readerChar + readerCharIndex, *w, readerCharLen - readerCharIndex);
-        if (hit == nullptr) {
-            readerCharIndex = readerCharLen;
-            end_of_input = true;
-            return false;
-        }
-        readerCharIndex = static_cast<std::size_t>(static_cast<const char*>(hit) - readerChar) + 1;
+        if (!SkipPast(*w)) return false;
     }
     token = ToInt(word);
     return true;
 }
 
 bool Lexer::SkipComment() {
-    const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
     // After the '/': only '*' or '/' starts a comment; anything else is skipped. The end of the
     // text here is a plain end of input, not yet a comment.
-    for (;;) {
-        if (readerCharIndex >= readerCharLen) {
-            end_of_input = true;
-            return false;
-        }
-        const unsigned char c = data[readerCharIndex++];
-        if (c == '/') {
-            const void* lf = std::memchr(readerChar + readerCharIndex, '\n', readerCharLen - readerCharIndex);
-            if (lf == nullptr) ThrowReadError(kUnclosedComment);
-            readerCharIndex = static_cast<std::size_t>(static_cast<const char*>(lf) - readerChar) + 1;
-            return true;
-        }
-        if (c == '*') break;
+    unsigned char c;
+    do {
+        if (!GetChar(c)) return false;
+    } while (c != '/' && c != '*');
+    if (c == '/') {
+        if (!SkipPast('\n')) ThrowReadError(kUnclosedComment);
+        return true;
     }
     for (;;) {
-        const void* star = std::memchr(readerChar + readerCharIndex, '*', readerCharLen - readerCharIndex);
-        if (star == nullptr) ThrowReadError(kUnclosedComment);
-        readerCharIndex = static_cast<std::size_t>(static_cast<const char*>(star) - readerChar) + 1;
-        while (readerCharIndex < readerCharLen && data[readerCharIndex] == '*') ++readerCharIndex;
-        if (readerCharIndex >= readerCharLen) ThrowReadError(kUnclosedComment);
-        if (data[readerCharIndex++] == '/') return true;
+        if (!SkipPast('*')) ThrowReadError(kUnclosedComment);
+        do {
+            if (!GetChar(c)) ThrowReadError(kUnclosedComment);
+        } while (c == '*');
+        if (c == '/') return true;
     }
 }
 
@@ -352,13 +337,7 @@ bool Lexer::LexNumber(std::size_t start, unsigned char first) {
 }
 
 bool Lexer::LexCloseQuote(char quote) {
-    const void* hit = std::memchr(readerChar + readerCharIndex, quote, readerCharLen - readerCharIndex);
-    if (hit == nullptr) {
-        readerCharIndex = readerCharLen;
-        end_of_input = true;
-        return false;
-    }
-    readerCharIndex = static_cast<std::size_t>(static_cast<const char*>(hit) - readerChar) + 1;
+    if (!SkipPast(quote)) return false;
     token = '"';
     state = NextState = 1;
     return true;
@@ -434,12 +413,9 @@ bool Lexer::LexString(char quote) {
 bool Lexer::LexEscape(std::string& out, int& units, uint32_t& pendingHigh) {
     const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
     const auto* end = data + readerCharLen;
+    unsigned char c;
     for (;;) {
-        if (readerCharIndex >= readerCharLen) {
-            end_of_input = true;
-            return false;
-        }
-        const unsigned char c = data[readerCharIndex++];
+        if (!GetChar(c)) return false;
         char unit;
         switch (c) {
             case '"':
@@ -525,13 +501,13 @@ bool Lexer::LexUnicodeEscape(std::string& out, int& units, uint32_t& pendingHigh
     }
     if (u >= 0xDC00 && u <= 0xDFFF) {
         if (pendingHigh == 0) ThrowReadError(kLoneSurrogate);
-        AppendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (u - 0xDC00));
+        tez::Utf16::AppendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (u - 0xDC00));
         pendingHigh = 0;
         units += 2;
         return true;
     }
     if (pendingHigh != 0) ThrowReadError(kLoneSurrogate);
-    AppendUtf8(out, u);
+    tez::Utf16::AppendUtf8(out, u);
     ++units;
     return true;
 }

@@ -95,6 +95,10 @@ class Lexer {
 
   private:
     bool NextTokenSlow();
+    // The next character, or false (with end_of_input set) at the end of the input.
+    bool GetChar(unsigned char& c);
+    // Moves past the next `c`; false (with end_of_input set) when there is none.
+    bool SkipPast(char c);
     bool LexTopLevel();
     bool LexString(char quote);
     bool LexCloseQuote(char quote);
