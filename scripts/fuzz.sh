@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 bash scripts/deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTEZ_BUILD_FUZZ=ON -DTEZ_BUILD_TESTS=OFF -DTEZ_BUILD_BENCH=OFF > /dev/null
+  -DTEZ_BUILD_FUZZ=ON -DTEZ_BUILD_TESTS=ON -DTEZ_BUILD_BENCH=OFF > /dev/null
 cmake --build build-fuzz --parallel "$(nproc)" --target json_fuzz
 # New inputs go to a scratch copy, so the committed seeds stay as they are.
 corpus=$(mktemp -d)
