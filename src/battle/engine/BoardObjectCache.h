@@ -1,0 +1,62 @@
+// The least of the window framework's component cache that the battle records need for their
+// shown objects on the board: instances of a resource path, taken from a per-path pool or made
+// new under a parent, and given back. The engine's transform is not part of the scene-object
+// stand-in, so the local placement of a board object is kept by a BoardPlacement component, and
+// a resource's text element by a BoardText component. Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/SceneObject.h"
+#include "platform/Vector.h"
+
+namespace tez {
+
+// Local position, rotation (degrees about x, y, z) and scale of a board object.
+class BoardPlacement : public platform::Component {
+  public:
+    BoardPlacement() = default;
+    platform::Vector3 localPosition{0, 0, 0};
+    platform::Vector3 localEulerAngles{0, 0, 0};
+    platform::Vector3 localScale{1, 1, 1};
+
+    // The object's placement, added when it has none yet.
+    static BoardPlacement& Of(platform::SceneObject& object);
+};
+
+// The text element of a resource instance (a signpost's label).
+class BoardText : public platform::Component {
+  public:
+    BoardText() = default;
+    std::string text;
+
+    // The first text element on the object or its descendants, or null.
+    static BoardText* Find(platform::SceneObject& object);
+};
+
+class BoardObjectCache {
+  public:
+    // Makes an instance of the resource under the parent, or null when the resource cannot be
+    // made. Default: an empty object (the asset catalogue's templates stand behind this later).
+    static inline std::function<platform::SceneObject*(const std::string& path,
+                                                       platform::SceneObject* parent)>
+        instantiate;
+
+    // A pooled instance of the resource (or a new one named after it) under the parent, active,
+    // at position 0 and scale 1. Null with an error log for a null parent or a resource that
+    // cannot be made.
+    static platform::SceneObject* GetUIComp_Buff(const std::string& _comName, platform::SceneObject* _parent);
+    // Back to the pool of its name, inactive. A null object is logged.
+    static void DisUIComp_Buff(platform::SceneObject* _obj);
+
+    static void ResetForTests();
+
+  private:
+    static inline std::unordered_map<std::string, std::vector<std::weak_ptr<platform::SceneObject>>> pool_;
+};
+
+}  // namespace tez

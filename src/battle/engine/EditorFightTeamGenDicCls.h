@@ -1,0 +1,32 @@
+// A field-team general record that also knows its sub-team (tid), so that one merged team can
+// hold the generals of two field teams. Records are pooled. Main thread only.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "roledata/FightTeamGenDicCls.h"
+
+namespace tez {
+
+class EditorFightTeamGenDicCls : public FightTeamGenDicCls {
+  public:
+    int tid = 0;
+
+    // The first objCacheLen entries are free records.
+    static inline std::vector<std::shared_ptr<EditorFightTeamGenDicCls>> objCache;
+    static inline int objCacheLen = 0;
+    // The record handed out last.
+    static inline std::shared_ptr<EditorFightTeamGenDicCls> rtnObj;
+
+    // The last record given back (or a new one), initialised.
+    static std::shared_ptr<EditorFightTeamGenDicCls> GetObject();
+    // Disposes the record and gives it back; null does nothing. DisposeT is not used.
+    static void DisObject(const std::shared_ptr<EditorFightTeamGenDicCls>& returnDt, bool DisposeT = false);
+    // A pooled record with life, lifeBK, id and pos of the general and the given tid.
+    static std::shared_ptr<EditorFightTeamGenDicCls> CloneFrom(const FightTeamGenDicCls& ftgCls, int tid);
+
+    static void ResetForTests();
+};
+
+}  // namespace tez

@@ -1,0 +1,196 @@
+// One general in a grid battle (also the off-board king-sign and doctor units of a side): its
+// identity and attributes, attack and defence with permanent and temporary modifiers, four skill
+// slots, ten buff slots, enchantments, equipment, cell and facing, turn flags and AI settings.
+// Both the in-process rules and the board hold their own copy of every general, built from the
+// JSON form of this file (GetJson / GetGen). Records come from a pool (GetGenData). Main thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/engine/EquipBasicData.h"
+#include "battle/engine/GridCell.h"
+#include "core/json/JsonData.h"
+#include "platform/Vector.h"
+
+namespace tez {
+
+namespace platform {
+class SceneObject;
+}
+
+class WarData;
+class GenData;
+using GenDataPtr = std::shared_ptr<GenData>;
+
+class GenData {
+  public:
+    static constexpr int equipLen = 6;
+    static constexpr int buffLen = 10;
+    static constexpr int fumoLen = 10;
+
+    int loyal = 0;
+    int flag = 0;
+    int tid = 0;
+    int lv = 0;
+    std::string id;
+    float cmd = 0, frc = 0, iq = 0, pol = 0, cha = 0;
+    int adapt = 0;
+    int camp = 0;
+    int breakTimes = 0;
+    int awakeTimes = 0;
+    int role = 0;
+    int hash = 0;
+    int hideUI = 0;
+    // Shared with clones: equipment records never change after creation. Null is an empty slot.
+    std::array<std::shared_ptr<const EquipBasicData>, equipLen> equips{};
+    float att0 = 0, att1 = 0, def0 = 0, def1 = 0;
+    bool isDie = false;
+    float att0Ratio = 0, att1Ratio = 0, att0Add = 0, att1Add = 0;
+    float def0Ratio = 0, def1Ratio = 0, def0Add = 0, def1Add = 0;
+    std::array<float, 4> damageAdaptRatio{};
+    bool isNPC = false;
+    std::string showName;
+    // Board handle of the can-select marker; set and cleared by the board.
+    std::weak_ptr<platform::SceneObject> canSelObj;
+    // Vice generals; shared with clones. Null when there are none.
+    std::shared_ptr<const std::vector<std::string>> vice;
+    int cfol = 1;
+    bool isAllKey = false;
+    bool isMG = false;
+    float att0RatioTmp = 0, att1RatioTmp = 0, att0AddTmp = 0, att1AddTmp = 0;
+    float def0RatioTmp = 0, def1RatioTmp = 0, def0AddTmp = 0, def1AddTmp = 0;
+    float damage0Ratio = 0, damage0RatioTmp = 0, damage1Ratio = 0, damage1RatioTmp = 0;
+    float damage0ReduceRatio = 0, damage0ReduceRatioTmp = 0, damage1ReduceRatio = 0,
+          damage1ReduceRatioTmp = 0;
+    float injuredRatioAdd = 0, injuredRatioAddTmp = 0, injuredRatioDecTmp = 0;
+    float healRatioAdd = 0, healRatioAddTmp = 0;
+    float luckyRatio = 0;
+    float expAdd = 0;
+    int life = 0;
+    int lifeCheck = 0;
+    int lifeBK = 0;
+    int maxLife = 0;
+    int killNum = 0;
+    std::array<std::string, 4> skillIDArr{};
+    std::array<int, 4> skillLvArr{};
+    std::array<std::string, 4> skillAddIDArr{};
+    std::array<int, 4> skillAddLvArr{};
+    std::array<int, 4> skillRunRound{};
+    std::array<int, 4> skillMPArr{};
+    std::array<std::string, buffLen> buffIDArr{};
+    std::array<int, buffLen> buffLvArr{};
+    std::array<int, buffLen> buffRunRound{};
+    std::array<int, buffLen> buffTimesArr{};
+    std::array<int, buffLen> buffRoundArr{};
+    std::array<float, buffLen> buffVal0{};
+    std::array<float, buffLen> buffVal1{};
+    // Immunities; a slot never used is none (written as null), a freed one may be "".
+    std::array<std::optional<std::string>, buffLen> debuff{};
+    std::array<std::string, fumoLen> fumoIDArr{};
+    std::array<int, fumoLen> fumoLvArr{};
+    int chk_result = 0;
+    GridCell XY;
+    GridCell XYBackup;
+    int toward = 0;
+    bool isRun = false;
+    bool isAtt = false;
+    // Board handles, set by the board; never copied or written.
+    std::weak_ptr<platform::SceneObject> itemObj;
+    std::weak_ptr<void> itemDicObj;
+    std::weak_ptr<void> warGenCon;
+    std::weak_ptr<void> tezAnimatorControl;
+    int stepNumAdj = 0;
+    bool isKingSign = false;
+    bool isDoctor = false;
+    std::array<int, 5> shareLifeIDArr{};
+    std::array<float, 5> shareLifeRatioArr{};
+    std::array<int, 5> shareLifeDisArr{};
+    int aiType = 0;
+    int aiArea = -1;
+    int moveRound = 0;
+    float att0RatioTmpPri = 0, att1RatioTmpPri = 0, att0AddTmpPri = 0, att1AddTmpPri = 0;
+    float def0RatioTmpPri = 0, def1RatioTmpPri = 0, def0AddTmpPri = 0, def1AddTmpPri = 0;
+    float damage0RatioTmpPri = 0, damage1RatioTmpPri = 0, damage0ReduceRatioTmpPri = 0,
+          damage1ReduceRatioTmpPri = 0;
+    float injuredRatioAddTmpPri = 0, injuredRatioDecTmpPri = 0, healRatioAddTmpPri = 0;
+    bool isDis = false;
+
+    // The pool: the first genDataBuffLen entries are free records.
+    static inline std::vector<GenDataPtr> genDataBuff;
+    static inline int genDataBuffLen = 0;
+    // Scratch of the JSON reader.
+    static inline std::vector<std::string> viceTmp;
+
+    GenData();
+
+    // A record from the pool (cleared to a new record's state) or a new one; isDis false.
+    static GenDataPtr GetGenData();
+    // Back to the pool, once; the caller must not use the record afterwards.
+    static void DisGenData(const GenDataPtr& _genData);
+
+    void ResettingData();
+
+    // Attack and defence from the attributes and the battle's multipliers, the basic attack and
+    // its level, the own skill, the role and the equipment.
+    void Init(int _adapt, float _attributeBonus, float _defenseBonus, float _diffRatio, float _att0Ratio,
+              float _att1Ratio, float _def0Ratio, float _def1Ratio);
+    void CaseEquips();
+    // One enchantment string: a skill id, optionally "|" and a level.
+    void AddFuMo(const std::string& _fumoID);
+    // Stores an enchantment in the first free slot; nothing when all are taken.
+    void AddFuMo(const std::string& _fumoID, int _fumoLv);
+    void AddSpecialFuMo(const std::string& _fumoID);
+    void AddDeBuff(const std::string& _deBuffID);
+    void CaseSkillMP();
+
+    // Support-unit bonuses: only for a general of that sub-team; the fields are replaced.
+    void SetBasicRatioAdd(float _att0Ratio, float _att1Ratio, float _def0Ratio, float _def1Ratio, int _camp,
+                          int _tid);
+    void SetInjuredRatioAdd(float _val, int _camp, int _tid);
+
+    // Buff slots whose buff has this "mode" in the battle skill table.
+    int GetBuffNum(int _buffIndex) const;
+
+    void ClearValTmp();
+    void BackupTmpValue();
+    void RestoreTmpValue();
+
+    void SetXYBackup(int _x, int _y) { XYBackup = GridCell{_x, _y}; }
+    GridCell GetXYBackup() const { return XYBackup; }
+
+    // Facing from world position A to B (their x and z are the board's x and y).
+    void CaseToward(const platform::Vector3& _posA, const platform::Vector3& _posB);
+    // Turns the board object (itemObj) to the facing.
+    void SetToward();
+    void InitToward(const WarData& _warData);
+
+    // Copy for simulation: shares equipment and vices, carries tid; no board handles.
+    GenDataPtr Clone() const;
+
+    TezJson::JsonData GetJson(bool _isAllKey) const;
+    // Reads the JSON form; a required key missing or of the wrong kind raises and nothing is
+    // returned.
+    static GenDataPtr GetGen(const TezJson::JsonData& _genJson, float _diffRatio, float _lifeRatio,
+                             float _att0Ratio, float _att1Ratio, float _def0Ratio, float _def1Ratio);
+
+    static void SetGenXY(TezJson::JsonData _genJson, int x, int y);
+    static void SetGenSkill(TezJson::JsonData _genJson, const std::array<std::string, 4>& _skillIDArr,
+                            const std::array<std::string, 4>& _skillAddIDArr,
+                            const std::array<int, 4>& _skillLvArr, const std::array<int, 4>& _skillAddLvArr);
+    static void JsonArrAddString(TezJson::JsonData _jsonData, const std::string& _str);
+
+    float GetAtt0() const { return att0 * (1 + att0Ratio + att0RatioTmp) + (att0Add + att0AddTmp); }
+    float GetAtt1() const { return att1 * (1 + att1Ratio + att1RatioTmp) + (att1Add + att1AddTmp); }
+    float GetDef0() const { return def0 * (1 + def0Ratio + def0RatioTmp) + (def0Add + def0AddTmp); }
+    float GetDef1() const { return def1 * (1 + def1Ratio + def1RatioTmp) + (def1Add + def1AddTmp); }
+    std::string GetName() const;
+
+    static void ResetForTests();
+};
+
+}  // namespace tez

@@ -1,0 +1,285 @@
+#include "battle/engine/GenData.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/engine/BasicDataLogic.h"
+#include "battle/engine/BattleTestFixture.h"
+#include "core/CoreExceptions.h"
+#include "core/MathUtils.h"
+
+namespace tez::test {
+namespace {
+
+using TezJson::JsonData;
+
+class GenDataTest : public BattleTest {};
+
+TEST_F(GenDataTest, BasicAttackLevelIsTheMeanOfTheOtherSlots) {
+    struct Case {
+        const char* skills;
+        int level;
+    } cases[] = {
+        {R"("skillIDArr":["","own1","s2",""],"skillLvArr":[0,5,4,0])", 3},
+        {R"("skillIDArr":["","own1","s2","s3"],"skillLvArr":[0,5,4,3])", 4},
+        {R"("skillIDArr":["","","",""],"skillLvArr":[9,5,4,3])", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skills);
+        GenDataPtr g = GenData::GetGen(Gen("g1", c.skills), 1, 1, 1, 1, 1, 1);
+        EXPECT_EQ(g->skillLvArr[0], c.level);
+        EXPECT_EQ(g->skillIDArr[1], "own1");
+    }
+}
+
+TEST_F(GenDataTest, BasicAttackFollowsSoldierType) {
+    struct Case {
+        int adapt;
+        const char* stored;
+        const char* expected;
+        int errors;
+    } cases[] = {
+        {3, "New", "PuGongQiangNew", 0},
+        {1, "PuGongGJ", "PuGongDun", 0},
+        {0, "", "PuGongGJ", 0},
+        {2, "PuGongQiangNew", "PuGongNew", 0},
+        {5, "New", "New", 1},
+        {-1, "Other", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.adapt);
+        logs.Clear();
+        JsonData js = Gen("g1", std::string(R"("skillIDArr":[")") + c.stored + R"(","","",""])");
+        js.SetInt("adapt", c.adapt);
+        GenDataPtr g = GenData::GetGen(js, 1, 1, 1, 1, 1, 1);
+        EXPECT_EQ(g->skillIDArr[0], c.expected);
+        EXPECT_EQ(logs.Count(platform::LogType::Error, "武将兵种adapt出错："), c.errors);
+    }
+}
+
+TEST_F(GenDataTest, AttackAndDefenceFromAttributes) {
+    float a0, a1, d0, d1;
+    BasicDataLogic::CaseAttDefVal(100, 100, 100, 0, 1, 1, 10, a0, a1, d0, d1);
+    EXPECT_FLOAT_EQ(a0, 162);
+    EXPECT_FLOAT_EQ(a1, 162);
+    EXPECT_FLOAT_EQ(d0, 108);
+    EXPECT_FLOAT_EQ(d1, 108);
+
+    // The battle's multipliers and the stage's bonuses and additions on top.
+    GenDataPtr g = GenData::GetGen(Gen("g1", R"("attributeBonus":2,"defenseBonus":0.5,"addGenAtt0":1)"), 0.5f,
+                                   1, 2, 1, 1, 1);
+    EXPECT_FLOAT_EQ(g->att0, 162 * 2 * (2 * 0.5f) + 1);
+    EXPECT_FLOAT_EQ(g->att1, 162 * 2 * 0.5f);
+    EXPECT_FLOAT_EQ(g->def0, 108 * (2 * 0.5f) * 0.5f);
+}
+
+TEST_F(GenDataTest, LifeAndMaxLifeTakeTheLifeRatio) {
+    GenDataPtr scaled = GenData::GetGen(Gen("g1", R"("maxLife":1000,"lifeBK":40)"), 1, 0.75f, 1, 1, 1, 1);
+    EXPECT_EQ(scaled->life, 750);
+    EXPECT_EQ(scaled->maxLife, 750);
+    GenDataPtr derived = GenData::GetGen(Gen("g1", R"("life":300,"lifeBK":40)"), 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(derived->maxLife, 340);
+    EXPECT_EQ(derived->loyal, 100);
+}
+
+TEST_F(GenDataTest, EnchantmentsFromEquipment) {
+    auto item = [](int slot, const char* fumo) {
+        std::string equips = R"("equips":[)";
+        for (int i = 0; i < 6; ++i) {
+            if (i > 0) equips += ",";
+            equips += i == slot
+                          ? std::string(R"({"id":"blade","val0":0,"val1":0,"val2":0,"val3":0,"fumo":")") +
+                                fumo + R"("})"
+                          : "null";
+        }
+        return equips + "]";
+    };
+    // Applied twice, "pgAddNew" appends "New" once.
+    JsonData twice = Gen("g1", item(0, "pgAddNewFumo"));
+    twice["equips"].SetJsonData(
+        1, Parse(R"({"id":"blade","val0":0,"val1":0,"val2":0,"val3":0,"fumo":"pgAddNewFumo"})"));
+    EXPECT_EQ(GenData::GetGen(twice, 1, 1, 1, 1, 1, 1)->skillIDArr[0], "PuGongNew");
+
+    GenDataPtr mou = GenData::GetGen(Gen("g1", item(3, "pgMouFumo")), 1, 1, 1, 1, 1, 1);
+    EXPECT_TRUE(mou->isMG);
+
+    GenDataPtr levelled = GenData::GetGen(Gen("g1", item(2, "lvFumo|7")), 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(levelled->fumoIDArr[0], "lvFumo");
+    EXPECT_EQ(levelled->fumoLvArr[0], 7);
+
+    // "soldierType" 1 only admits soldier type 0; this general is type 2: no effect at all.
+    GenDataPtr barred = GenData::GetGen(Gen("g1", item(2, "infantryFumo|3")), 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(barred->fumoIDArr[0], "");
+
+    GenDataPtr immune = GenData::GetGen(Gen("g1", item(5, "immuneFumo")), 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(immune->debuff[0], std::optional<std::string>("buffB_XY"));
+    EXPECT_EQ(immune->debuff[1], std::nullopt);
+
+    EXPECT_THROW(GenData::GetGen(Gen("g1", item(2, "lvFumo|x")), 1, 1, 1, 1, 1, 1), FormatException);
+    EXPECT_THROW(GenData::GetGen(Gen("g1", item(2, "unknownFumo")), 1, 1, 1, 1, 1, 1), KeyNotFoundException);
+}
+
+TEST_F(GenDataTest, EquipmentBonusesAndExclusiveExtras) {
+    GenDataPtr plain = GenData::GetGen(Gen("g1"), 1, 1, 1, 1, 1, 1);
+    const std::string equips =
+        R"("equips":[{"id":"armor99","val0":10,"val1":20,"val2":30,"val3":40,"genId":"g1"},)"
+        R"(null,null,null,{"id":"blade","val0":10,"val1":0,"val2":0,"val3":0,"genId":"g1"},)"
+        R"({"id":"blade","val0":5,"val1":6,"val2":0,"val3":0}])";
+    GenDataPtr g = GenData::GetGen(Gen("g1", equips), 1, 1, 1, 1, 1, 1);
+    // Slot 0 of type 99 adds its defence values too; its exclusive extra uses the factor of slot 2.
+    EXPECT_FLOAT_EQ(g->att0, plain->att0 + 10 + 10 * 0.5f);
+    EXPECT_FLOAT_EQ(g->def1, plain->def1 + 40 + 40 * 0.5f);
+    EXPECT_FLOAT_EQ(g->damage0Ratio, 10 * 0.01f + (10 * 0.01f) * 0.5f);
+    EXPECT_FLOAT_EQ(g->damage0ReduceRatio, 5 * 0.01f);
+    EXPECT_FLOAT_EQ(g->damage1ReduceRatio, 6 * 0.01f);
+
+    JsonData seven = Gen("g1", R"("equips":[null,null,null,null,null,null,null])");
+    EXPECT_THROW(GenData::GetGen(seven, 1, 1, 1, 1, 1, 1), ArgumentOutOfRangeException);
+}
+
+TEST_F(GenDataTest, RequiredKeysAndShortArraysFailTheRead) {
+    for (const char* key : {"id", "lv", "cmd", "camp", "life", "breakTimes", "adapt"}) {
+        SCOPED_TRACE(key);
+        JsonData js = Gen("g1");
+        js.Remove(key);
+        EXPECT_THROW(GenData::GetGen(js, 1, 1, 1, 1, 1, 1), KeyNotFoundException);
+    }
+    EXPECT_THROW(GenData::GetGen(Gen("g1", R"("damageAdaptRatio":[1,2])"), 1, 1, 1, 1, 1, 1),
+                 ArgumentOutOfRangeException);
+    EXPECT_THROW(GenData::GetGen(Gen("g1", R"("lv":"ten")"), 1, 1, 1, 1, 1, 1), InvalidCastException);
+}
+
+TEST_F(GenDataTest, FullFormReadsBackToTheSameText) {
+    JsonData js =
+        Gen("g2", R"("tid":1,"cfol":0,"showName":"先锋","vice":["v1"],"XY":[2,-3],"hash":1001,)"
+                  R"("skillIDArr":["New","own1","s2",""],"skillLvArr":[0,5,4,0],"buffIDArr":["buffB_XY"],)"
+                  R"("buffLvArr":[2],"buffRoundArr":[3],"debuff":["buffA_DC"],"aiArea":4,"moveRound":3,)"
+                  R"("isRun":true,"toward":2)");
+    GenDataPtr g = GenData::GetGen(js, 1, 1, 1, 1, 1, 1);
+    g->att0RatioTmp = 0.25f;
+    g->shareLifeIDArr[0] = 7;
+    const std::string first = g->GetJson(true).ToJson();
+    GenDataPtr back = GenData::GetGen(Parse(first), 1, 1, 1, 1, 1, 1);
+    EXPECT_TRUE(back->isAllKey);
+    EXPECT_EQ(back->cfol, 0);
+    EXPECT_EQ(back->moveRound, 3);
+    EXPECT_TRUE(back->isAtt);  // absent "isAtt" follows "isRun" only in the base form
+    EXPECT_EQ(back->GetJson(true).ToJson(), first);
+    // The base form without "isAllKey" recomputes attack and defence and writes no full keys.
+    const JsonData base = g->GetJson(false);
+    EXPECT_FALSE(base.ContainsKey("att0"));
+    EXPECT_FALSE(base["isAllKey"].ToBool());
+    EXPECT_EQ(base["cfol"].ToInt(), 0);
+}
+
+TEST_F(GenDataTest, WriterKeyOrder) {
+    GenDataPtr g = GenData::GetGen(Gen("g1", R"("vice":["v1"])"), 1, 1, 1, 1, 1, 1);
+    const JsonData base = g->GetJson(false);
+    std::string keys;
+    for (const auto& k : base.Keys()) keys += k.str() + " ";
+    EXPECT_EQ(
+        keys,
+        "loyal id tid lv cmd frc iq pol cha camp life lifeBK maxLife breakTimes awakeTimes adapt hash hideUI "
+        "damageAdaptRatio killNum equips stepNumAdj XY skillIDArr skillAddIDArr skillLvArr skillAddLvArr "
+        "vice "
+        "isAllKey ");
+    const JsonData full = g->GetJson(true);
+    EXPECT_FALSE(full.ContainsKey("aiArea"));
+    EXPECT_FALSE(full.ContainsKey("moveRound"));
+    EXPECT_TRUE(full["debuff"][0].IsNull());
+}
+
+TEST_F(GenDataTest, CloneCarriesTidAndSharesEquipmentAndVices) {
+    GenDataPtr g = GenData::GetGen(
+        Gen("g1", R"("tid":1,"vice":["v1"],"equips":[{"id":"blade","val0":1,"val1":1,"val2":0,"val3":0}],)"
+                  R"("chk_result":2,"skillIDArr":["","own1","s2",""])"),
+        1, 1, 1, 1, 1, 1);
+    g->SetXYBackup(4, 4);
+    g->att0RatioTmp = 3;
+    GenDataPtr c = g->Clone();
+    EXPECT_EQ(c->tid, 1);
+    EXPECT_EQ(c->vice, g->vice);
+    EXPECT_EQ(c->equips[0], g->equips[0]);
+    EXPECT_EQ(c->skillMPArr[2], 3);
+    EXPECT_EQ(c->chk_result, 0);
+    EXPECT_EQ(c->GetXYBackup(), (GridCell{0, 0}));
+    EXPECT_EQ(c->att0RatioTmp, 0);
+    EXPECT_FALSE(c->isAllKey);
+}
+
+TEST_F(GenDataTest, PooledRecordComesBackClean) {
+    GenDataPtr g =
+        GenData::GetGen(Gen("g1", R"("tid":1,"showName":"x","buffIDArr":["buffB_XY"])"), 1, 1, 1, 1, 1, 1);
+    g->AddDeBuff("buffA_DC");
+    GenData::DisGenData(g);
+    GenData::DisGenData(g);  // once only
+    EXPECT_EQ(GenData::genDataBuffLen, 1);
+    GenDataPtr again = GenData::GetGenData();
+    EXPECT_EQ(again.get(), g.get());
+    EXPECT_FALSE(again->isDis);
+    EXPECT_EQ(again->id, "");
+    EXPECT_EQ(again->tid, 0);
+    EXPECT_EQ(again->showName, "");
+    EXPECT_EQ(again->buffIDArr[0], "");
+    EXPECT_EQ(again->debuff[0], std::nullopt);
+    EXPECT_EQ(again->hash, -1);
+    EXPECT_EQ(again->skillRunRound[0], -100);
+}
+
+TEST_F(GenDataTest, SupportBonusesApplyToTheirSubTeamOnly) {
+    GenDataPtr g = GenData::GetGen(Gen("g1", R"("tid":1)"), 1, 1, 1, 1, 1, 1);
+    g->SetBasicRatioAdd(0.1f, 0.2f, 0.3f, 0.4f, 1, 0);
+    EXPECT_EQ(g->att0Ratio, 0);
+    g->SetBasicRatioAdd(0.1f, 0.2f, 0.3f, 0.4f, 1, 1);
+    EXPECT_FLOAT_EQ(g->att0Ratio, 0.1f + 0.01f);
+    g->SetBasicRatioAdd(0.5f, 0.2f, 0.3f, 0.4f, 3, 1);
+    EXPECT_FLOAT_EQ(g->att0Ratio, 0.5f);  // replaced, not added to
+    g->SetInjuredRatioAdd(0.2f, 1, 1);
+    EXPECT_FLOAT_EQ(g->injuredRatioAdd, 0.21f);
+}
+
+TEST_F(GenDataTest, FacingTowardsATarget) {
+    struct Case {
+        int from;
+        platform::Vector3 to;
+        int facing;
+    } cases[] = {
+        {1, {1, 0, 1}, 0},  {3, {1, 0, 1}, 3},  {0, {1, 0, 1}, 0},  {2, {0.0004f, 0, 0}, 2},
+        {1, {-2, 0, 1}, 2}, {0, {0, 0, -1}, 1}, {0, {-1, 0, 1}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        GenData g;
+        g.toward = c.from;
+        g.CaseToward({0, 0, 0}, c.to);
+        EXPECT_EQ(g.toward, c.facing);
+    }
+    // Facing 2 on the diagonal towards +x +z: neither side is one turn away, a draw decides.
+    MathUtils::random.ScriptForTests({0.9, 0.1});
+    GenData g;
+    g.toward = 2;
+    g.CaseToward({0, 0, 0}, {1, 0, 1});
+    EXPECT_EQ(g.toward, 0);
+    g.toward = 2;
+    g.CaseToward({0, 0, 0}, {1, 0, 1});
+    EXPECT_EQ(g.toward, 3);
+}
+
+TEST_F(GenDataTest, BuffCountsAndTemporaries) {
+    GenDataPtr g =
+        GenData::GetGen(Gen("g1", R"("buffIDArr":["buffB_XY","","buffA_DC","buffB_XY"])"), 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(g->GetBuffNum(5), 2);
+    EXPECT_EQ(g->GetBuffNum(6), 1);
+    EXPECT_TRUE(BasicDataLogic::CaseGenVertigo(*g));
+    g->def1AddTmp = 4;
+    g->BackupTmpValue();
+    g->ClearValTmp();
+    EXPECT_EQ(g->def1AddTmp, 0);
+    g->RestoreTmpValue();
+    EXPECT_EQ(g->def1AddTmp, 4);
+    EXPECT_EQ(g->GetName(), "关羽");
+    g->showName = "先锋";
+    EXPECT_EQ(g->GetName(), "先锋");
+}
+
+}  // namespace
+}  // namespace tez::test
