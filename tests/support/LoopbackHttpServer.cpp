@@ -32,11 +32,12 @@ std::string UrlDecode(std::string_view s) {
     return out;
 }
 
-struct Runtime {
+}  // namespace
+
+struct LoopbackHttpServer::Runtime {
     asio::io_context io;
     tcp::acceptor acceptor{io};
 };
-}  // namespace
 
 std::vector<std::pair<std::string, std::string>> HttpExchange::FormFields() const {
     std::vector<std::pair<std::string, std::string>> fields;
@@ -56,7 +57,8 @@ std::vector<std::pair<std::string, std::string>> HttpExchange::FormFields() cons
 }
 
 LoopbackHttpServer::LoopbackHttpServer(Handler handler) : handler_(std::move(handler)) {
-    auto* rt = new Runtime();
+    rt_ = std::make_unique<Runtime>();
+    Runtime* rt = rt_.get();
     tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), 0);
     rt->acceptor.open(ep.protocol());
     rt->acceptor.set_option(tcp::acceptor::reuse_address(true));
@@ -64,7 +66,7 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler) : handler_(std::move(han
     rt->acceptor.listen();
     port_ = rt->acceptor.local_endpoint().port();
     thread_ = std::thread([this, rt] {
-        std::unique_ptr<Runtime> owned(rt);
+        Runtime* owned = rt;
         while (!stopping_) {
             tcp::socket socket(owned->io);
             beast::error_code ec;

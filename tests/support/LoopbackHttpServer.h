@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -47,7 +48,7 @@ class LoopbackHttpServer {
     std::vector<HttpExchange> Received() const;
 
   private:
-    void Serve();
+    struct Runtime;
 
     mutable std::mutex mutex_;
     Handler handler_;
@@ -56,6 +57,8 @@ class LoopbackHttpServer {
     std::atomic<bool> stopping_{false};
     std::thread thread_;
     std::vector<std::thread> connections_;
+    // Destroyed last: the connection threads' sockets belong to its I/O context.
+    std::unique_ptr<Runtime> rt_;
 };
 
 }  // namespace tez::test
