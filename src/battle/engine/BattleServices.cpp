@@ -1,5 +1,6 @@
 #include "battle/engine/BattleServices.h"
 
+#include "app/CookieUtils.h"
 #include "battle/engine/TeamData.h"
 #include "core/Logger.h"
 #include "net/ByteArray.h"
@@ -45,7 +46,7 @@ std::string BattleServices::GetNick() {
 }
 
 JsonData BattleServices::GetRoleChild(const std::string& key) {
-    return getRoleChild ? getRoleChild(key) : JsonData(nullptr);
+    return getRoleChild ? getRoleChild(key) : CookieUtils::GetRoleChild(key);
 }
 
 std::string BattleServices::AppVersion() {

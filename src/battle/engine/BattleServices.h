@@ -50,7 +50,8 @@ class BattleServices {
     // ---- role data and the application shell (RBasic.GetNick, CookieUtils, launch configuration)
     // RBasic.GetNick; default "".
     static inline std::function<std::string()> getNick;
-    // CookieUtils.GetRoleChild(key); default null.
+    // The role's stored object under a key; default CookieUtils::GetRoleChild (the shell sits
+    // below the engine; tests install their own answer instead of a settings store on disk).
     static inline std::function<TezJson::JsonData(const std::string&)> getRoleChild;
     // The running app's version text ("a.b.c"); default "".
     static inline std::function<std::string()> appVersion;

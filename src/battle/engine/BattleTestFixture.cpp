@@ -72,6 +72,8 @@ void ResetAll() {
 
 void BattleTest::SetUp() {
     ResetAll();
+    // No settings store on disk: the role has no saved deployment.
+    BattleServices::getRoleChild = [](const std::string&) { return JsonData(nullptr); };
     GameCFG::SetConfigForTests("warChessSkill", Parse(kSkills));
     GameCFG::SetConfigForTests("genCon", Parse(kGenerals));
     GameCFG::SetConfigForTests("basic", Parse(kBasic));
