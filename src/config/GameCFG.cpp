@@ -6,6 +6,7 @@
 #include "config/GameCFGCalcMerged.h"
 #include "config/GameCFGSystem.h"
 #include "config/internal/JsonKinds.h"
+#include "config/tables/GenCFG.h"
 #include "core/Notice.h"
 
 namespace tez {
@@ -80,7 +81,7 @@ void GameCFG::Dispose() {
 }
 
 void GameCFG::LoginEvent(const std::string&, const std::any&) {
-    // The general table's cache is dropped here once that accessor exists.
+    GenCFG::ClearCache();
 }
 
 void GameCFG::GameCFGCacheRefreshed(const std::string&, const std::any& body) {
@@ -104,6 +105,8 @@ void GameCFG::ResetForTests() {
 
 void GameCFG::SetConfigForTests(const std::string& cfgName, const JsonData& table) {
     Configures::SetCfgToTotal(cfgName, table, false);
+    // Accessors that read the text form see the same table.
+    if (!table.IsNull()) Configures::SetCfgJsonStringToTotal(cfgName, table.ToJson());
     JsonData body = JsonData::NewObject();
     body.SetInt(cfgName, 1);
     Notice::DispatchEvent(Configures::GAME_CONFIGS_REFRESHED, std::any(body));

@@ -7,8 +7,10 @@
 // Tests install tables without a server or files:
 //     GameCFG::ResetForTests();                        // empty store and facade, store readable
 //     GameCFG::SetConfigForTests("basic", basicTable); // stored in memory, then the refresh event
-// SetConfigForTests stores through the store's own in-memory path (no disk write) and raises
-// "GAME_CONFIGS_REFRESHED" with {name: 1}, as a sync that changed that table would.
+// SetConfigForTests stores through the store's own in-memory path (no disk write; the text form
+// GetConfigJson gives is the table's JSON text) and raises "GAME_CONFIGS_REFRESHED" with
+// {name: 1}, as a sync that changed that table would. A table never installed is looked for
+// in the data folder: point platform::AppPaths at a temporary folder in such tests.
 #pragma once
 
 #include <any>

@@ -6,6 +6,7 @@
 #include "config/ConfigTestFixture.h"
 #include "config/GameCFGCalcMerged.h"
 #include "config/GameCFGSystem.h"
+#include "config/tables/GenCFG.h"
 
 namespace tez {
 namespace {
@@ -166,6 +167,18 @@ TEST_F(GameCFGTest, ListenersAreRegisteredOnceAndTextAndPathReadsWork) {
     GameCFGSystem::Dispose();
     EXPECT_FALSE(GameCFG::running);
     EXPECT_FALSE(Notice::HasListener("GameCFG", Configures::GAME_CONFIGS_REFRESHED, listener));
+}
+
+TEST_F(GameCFGTest, TestTablesShowInTextFormAndLoginDropsTheGeneralCache) {
+    GameCFGSystem::Init();
+    GameCFG::SetConfigForTests("genCon", Js(R"({"g1":{"name":"甲"}})"));
+    EXPECT_EQ(GameCFG::GetConfigJson("genCon"), R"({"g1":{"name":"甲"}})");
+    EXPECT_EQ(GenCFG::totalGenCFG().Count(), 1);
+    GameCFG::SetConfigForTests("genCon", Js(R"({"g1":{"name":"甲"},"g2":{"name":"乙"}})"));
+    EXPECT_EQ(GenCFG::totalGenCFG().Count(), 1);
+    Notice::DispatchEvent("ApplicationEvent_LOGIN");
+    EXPECT_EQ(GenCFG::totalGenCFG().Count(), 2);
+    GenCFG::ClearCache();
 }
 
 }  // namespace
