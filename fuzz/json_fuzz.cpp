@@ -24,31 +24,6 @@ using TezJson::JsonType;
     std::abort();
 }
 
-// The writer gives a double whose shortest digits are one digit in exponent form without a '.'
-// ("1E-05", "1E+20"), which the reader's rules take for an integer: a fault of the writer,
-// reported to its owner. Such trees are left out of the round trip until it is mended.
-bool HasExponentOnlyDouble(const JsonData& v) {
-    if (v.IsNull()) return false;
-    switch (v.GetJsonType()) {
-        case JsonType::Double: {
-            const std::string text = TezJson::JsonWriter::DefaultText(v.GetDouble());
-            return text.find('E') != std::string::npos && text.find('.') == std::string::npos;
-        }
-        case JsonType::Array:
-            for (const JsonData& e : v.Elements()) {
-                if (HasExponentOnlyDouble(e)) return true;
-            }
-            return false;
-        case JsonType::Object:
-            for (const auto& m : v.Members()) {
-                if (HasExponentOnlyDouble(m.value)) return true;
-            }
-            return false;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -80,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const tez::ArgumentException&) {  // a repeated name in the typed import
     }
 
-    if (!parsed || tree.GetJsonType() == JsonType::None || HasExponentOnlyDouble(tree)) return 0;
+    if (!parsed || tree.GetJsonType() == JsonType::None) return 0;
     const std::string written = tree.ToJson();
     JsonData back;
     try {

@@ -294,9 +294,17 @@ char* JsonWriter::FormatDouble(char* out, double number) {
     if (!std::isfinite(number)) return Copy(out, "null", 4);
     char* start = out;
     out = FormatShortest(out, number, 15);
-    for (const char* p = start; p != out; ++p)
-        if (*p == '.' || *p == 'E') return out;
-    return Copy(out, ".0", 2);
+    char* exponent = nullptr;
+    for (char* p = start; p != out; ++p) {
+        if (*p == '.') return out;
+        if (*p == 'E') exponent = p;
+    }
+    if (exponent == nullptr) return Copy(out, ".0", 2);
+    // "1E-05" would read back as an integer: keep a fraction in front of the exponent.
+    std::memmove(exponent + 2, exponent, static_cast<std::size_t>(out - exponent));
+    exponent[0] = '.';
+    exponent[1] = '0';
+    return out + 2;
 }
 
 void JsonWriter::AppendDouble(std::string& out, double number) {

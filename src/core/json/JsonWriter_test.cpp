@@ -1,5 +1,7 @@
 #include "core/json/JsonWriter.h"
 
+#include "core/json/JsonMapper.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,17 +37,17 @@ TEST(JsonWriter, NumberForms) {
         {-2.5, "-2.5"},
         {0.1, "0.1"},
         {0.30000000000000004, "0.30000000000000004"},
-        {1e20, "1E+20"},
-        {1e15, "1E+15"},
+        {1e20, "1.0E+20"},
+        {1e15, "1.0E+15"},
         {123456789012345.0, "123456789012345.0"},
         {1234567890123456.0, "1234567890123456.0"},
         {1e-4, "0.0001"},
         {1.5e-5, "1.5E-05"},
-        {1e-5, "1E-05"},
+        {1e-5, "1.0E-05"},
         {-0.0, "-0.0"},
         {0.0, "0.0"},
         {std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
-        {5e-324, "5E-324"},
+        {5e-324, "5.0E-324"},
         {std::nan(""), "null"},
         {-std::numeric_limits<double>::infinity(), "null"},
     };
@@ -282,6 +284,23 @@ TEST(JsonWriter, SinksResetAndFlags) {
     scale.WriteArrayEnd();
     scale.WriteArrayEnd();
     EXPECT_EQ(scale.ToString(), "\n[\n    [\n    1\n  ]\n]") << "8 spaces at step 4 become 4 at step 2";
+}
+
+}  // namespace
+}  // namespace TezJson
+
+namespace TezJson {
+namespace {
+
+TEST(JsonWriter, ExponentDoublesReadBackAsDoubles) {
+    for (double v : {1e20, 1e-5, 5e-324, -1e300, 1e15}) {
+        SCOPED_TRACE(v);
+        JsonData array(JsonType::Array);
+        array.AddDouble(v);
+        JsonData back = JsonMapper::ToObject(array.ToJson());
+        ASSERT_TRUE(back[0].IsDouble());
+        EXPECT_EQ(back[0].GetDouble(), v);
+    }
 }
 
 }  // namespace
