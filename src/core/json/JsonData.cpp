@@ -598,7 +598,7 @@ int JsonData::Count() const {
 }
 
 JsonKeyView JsonData::Keys() const {
-    return JsonKeyView(Members());
+    return JsonKeyView(*this, Members());
 }
 
 std::vector<JsonData> JsonData::Values() const {

@@ -314,7 +314,9 @@ class JsonKeyView {
         const JsonMember* p_ = nullptr;
     };
 
-    explicit JsonKeyView(std::span<const JsonMember> members) : members_(members) {}
+    // Holds the object itself, so the keys of a returned temporary stay valid for a range-for.
+    JsonKeyView(JsonData owner, std::span<const JsonMember> members)
+        : owner_(std::move(owner)), members_(members) {}
     iterator begin() const { return iterator(members_.data()); }
     iterator end() const { return iterator(members_.data() + members_.size()); }
     std::size_t size() const { return members_.size(); }
@@ -322,6 +324,7 @@ class JsonKeyView {
     const JsonString& operator[](std::size_t i) const { return members_[i].key; }
 
   private:
+    JsonData owner_;
     std::span<const JsonMember> members_;
 };
 

@@ -474,3 +474,22 @@ TEST(JsonData, AbsentValueIsNotNone) {
 
 }  // namespace
 }  // namespace TezJson
+
+namespace TezJson {
+namespace {
+
+JsonData FreshObject() {
+    JsonData o(JsonType::Object);
+    o.SetInt("a", 1);
+    o.SetInt("b", 2);
+    return o;
+}
+
+TEST(JsonData, KeysOfATemporaryStayValidInARangeFor) {
+    std::string joined;
+    for (const JsonString& k : FreshObject().Keys()) joined += k.str();
+    EXPECT_EQ(joined, "ab");
+}
+
+}  // namespace
+}  // namespace TezJson
