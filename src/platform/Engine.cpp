@@ -40,15 +40,19 @@ void StartPending(const ComponentSnapshot& components) {
 void SendFixedUpdate() {
     const ComponentSnapshot components = TakeComponents();
     StartPending(components);
-    for (const auto& [object, c] : components)
+    for (const auto& entry : components) {
+        Component* c = entry.second;
         if (c->IsActiveAndEnabled()) FaultReport::Guard("FixedUpdate", [c] { c->FixedUpdate(); });
+    }
 }
 
 void SendUpdate() {
     const ComponentSnapshot components = TakeComponents();
     StartPending(components);
-    for (const auto& [object, c] : components)
+    for (const auto& entry : components) {
+        Component* c = entry.second;
         if (c->IsActiveAndEnabled()) FaultReport::Guard("Update", [c] { c->Update(); });
+    }
 }
 }  // namespace
 
