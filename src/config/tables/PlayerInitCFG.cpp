@@ -1,0 +1,63 @@
+#include "config/tables/PlayerInitCFG.h"
+
+#include "config/ExcelCfgInfo.h"
+#include "config/GameCFG.h"
+#include "core/json/JsonObjectUtils.h"
+
+namespace tez {
+
+using TezJson::JsonData;
+
+namespace {
+
+// The field of the node; null for an absent node or a null field. A node without the field
+// raises, as every node is expected to carry it.
+JsonData Field(std::string_view key, std::string_view field) {
+    const JsonData node = PlayerInitCFG::GetStpKeysVal(key);
+    return node.IsNull() ? JsonData(nullptr) : node[field];
+}
+
+}  // namespace
+
+JsonData PlayerInitCFG::GetCFG() {
+    return GameCFG::GetConfig(ExcelCfgInfo::playerInit);
+}
+
+JsonData PlayerInitCFG::GetStpKeysVal(std::string_view key) {
+    const JsonData cfg = GetCFG();
+    if (cfg.IsNull() || !TezJson::JsonObjectUtils::IsObjContain(cfg, key)) return nullptr;
+    return cfg[key];
+}
+
+std::string PlayerInitCFG::GetName(std::string_view key) {
+    return Field(key, "name").ToText();
+}
+std::string PlayerInitCFG::GetName1(std::string_view key) {
+    return Field(key, "name1").ToText();
+}
+
+std::string PlayerInitCFG::GetUnit(std::string_view key) {
+    return TezJson::JsonObjectUtils::GetString(GetStpKeysVal(key), "unit", "");
+}
+
+int32_t PlayerInitCFG::GetValueInt(std::string_view key) {
+    const JsonData v = Field(key, "value");
+    return v.IsNull() ? 0 : v.ToInt();
+}
+
+float PlayerInitCFG::GetValueFloat(std::string_view key) {
+    const JsonData v = Field(key, "value");
+    return v.IsNull() ? 0.0f : v.ToFloat();
+}
+
+int32_t PlayerInitCFG::GetNodeType(std::string_view key) {
+    const JsonData v = Field(key, "type");
+    return v.IsNull() ? 0 : v.ToInt();
+}
+
+int32_t PlayerInitCFG::GetNodeType1(std::string_view key) {
+    const JsonData v = Field(key, "type1");
+    return v.IsNull() ? 0 : v.ToInt();
+}
+
+}  // namespace tez

@@ -1,0 +1,33 @@
+// Set-up of the accessor suites of basic values, buildings, maps, missions, stories and
+// activities: the tables-I set-up (empty store, fixture files of testdata/, texts on, scripted
+// draws, captured log) plus a fresh state for the caches of these families and the current map.
+#pragma once
+
+#include "config/tables/BarrierCFG.h"
+#include "config/tables/BuildInfoCFG.h"
+#include "config/tables/MissionCFGInfo.h"
+#include "config/tables/MissionCFGRep.h"
+#include "config/tables/MissionCFGTerm.h"
+#include "config/tables/StoryCFG.h"
+#include "config/tables/TablesITestFixture.h"
+#include "worldmap/RCurMapInfo.h"
+
+namespace tez::test {
+
+class TablesIITest : public TablesITest {
+  protected:
+    TablesIITest() { Reset(); }
+    ~TablesIITest() override { Reset(); }
+
+    static void Reset() {
+        MissionCFGInfo::ResetForTests();
+        MissionCFGTerm::ResetForTests();
+        MissionCFGRep::ResetForTests();
+        StoryCFGRep::ResetForTests();
+        BuildInfoCFG::ResetForTests();
+        BarrierCFG::ResetForTests();
+        RCurMapInfo::ResetForTests();
+    }
+};
+
+}  // namespace tez::test

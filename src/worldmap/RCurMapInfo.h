@@ -1,0 +1,39 @@
+// The role's current map as the configuration tables ask for it: the campaign map index, the
+// world-map id and the campaign mission area of that map. Main thread only.
+//
+// The role data that holds the current map is not built yet: until it runs, the answers are
+// those of a role outside the role data (index 0, map "root0"). The building tables sit below
+// the world map, so the one cache that must follow a map change registers its drop here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tez {
+
+class RCurMapInfo {
+  public:
+    // "storyCfg_" + GetMapID(): the campaign mission area of the current map.
+    static std::string GetPveArea();
+    // The current campaign map index (0 while the role data is not running). When it differs
+    // from the index returned last, mapIndexChanged runs first.
+    static int GetMapIndex();
+    // The current world-map id ("root0" while the role data is not running).
+    static std::string GetMapID();
+
+    // Run by GetMapIndex when the index changes (BuildInfoCFG::ClearCache once that cache has
+    // been filled).
+    static inline void (*mapIndexChanged)() = nullptr;
+
+    // The role data's current map, as the role data would hold it.
+    static void SetRoleMapForTests(int mapIndex, std::string_view mapID);
+    static void ResetForTests();
+
+  private:
+    static inline bool running_ = false;
+    static inline int mapIndex_ = 0;
+    static inline std::string mapID_;
+    static inline int lastMapIndex_ = 0;
+};
+
+}  // namespace tez
