@@ -1,0 +1,71 @@
+// Set-up of the accessor suites of generals, items, shops, skills and affairs: an empty store
+// with the fixture tables of one file of testdata/ installed ({table name: table, ...}), the
+// reward rolls reading the facade, texts on, draws scriptable, and the log captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/LaunchManager.h"
+#include "config/Configures.h"
+#include "config/GameCFG.h"
+#include "config/LanguageCFG.h"
+#include "config/Rep.h"
+#include "config/tables/GenCFG.h"
+#include "config/tables/RwdListCFG.h"
+#include "core/MathUtils.h"
+#include "core/json/JsonMapper.h"
+#include "login/AccountCls.h"
+#include "platform/AppPaths.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace tez::test {
+
+inline TezJson::JsonData Js(const std::string& text) {
+    return TezJson::JsonMapper::ToObject(text);
+}
+
+class TablesITest : public ::testing::Test {
+  protected:
+    TablesITest() {
+        platform::AppPaths::SetPersistentDataPath(dir.Path());
+        Reset();
+        RwdListCFG::Init();
+        LanguageCFG::gameInfo = LanguageGameInfo{};
+    }
+    ~TablesITest() override { Reset(); }
+
+    static void Reset() {
+        GameCFG::ResetForTests();
+        GenCFG::ResetForTests();
+        RwdListCFG::ResetForTests();
+        LanguageCFG::ResetForTests();
+        Rep::ResetForTests();
+        MathUtils::ResetForTests();
+        AccountCls::ResetForTests();
+        LaunchManager::ResetForTests();
+    }
+
+    // Installs every table of the fixture file; "genCon" also as the stored text GenCFG reads.
+    static void Load(const std::string& file) {
+        std::ifstream in(std::string(TEZ_CONFIG_TESTDATA) + "/" + file, std::ios::binary);
+        ASSERT_TRUE(in) << file;
+        const TezJson::JsonData tables = Js(std::string(std::istreambuf_iterator<char>(in), {}));
+        for (const auto& member : tables.Members()) Install(std::string(member.key.View()), member.value);
+    }
+    static void Install(const std::string& name, const TezJson::JsonData& table) {
+        GameCFG::SetConfigForTests(name, table);
+        if (name == "genCon") Configures::SetCfgJsonStringToTotal(name, table.ToJson());
+    }
+    static void Draws(std::vector<double> d) { MathUtils::random.ScriptForTests(std::move(d)); }
+
+    TempDir dir;
+    LogCapture log;
+};
+
+}  // namespace tez::test

@@ -1,0 +1,17 @@
+#include "config/tables/internal/GeneralEntry.h"
+
+#include "config/CFGUtils.h"
+#include "core/Logger.h"
+#include "core/json/StpKeys.h"
+
+namespace tez::tables1 {
+
+TezJson::JsonData GeneralMember(const std::string& table, std::string_view genID, std::string_view key) {
+    if (genID.empty()) {
+        Logger::Error("genId is Null");
+        return TezJson::JsonData(nullptr);
+    }
+    return CFGUtils::GetStpChild(table, TezJson::StpKeys::GetKeys(genID, key));
+}
+
+}  // namespace tez::tables1

@@ -1,0 +1,14 @@
+// The member of a general's entry in a table keyed by general id, shared by the marriage tables.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/json/JsonData.h"
+
+namespace tez::tables1 {
+
+// table[genID][key], or null; an empty genID logs "genId is Null".
+TezJson::JsonData GeneralMember(const std::string& table, std::string_view genID, std::string_view key);
+
+}  // namespace tez::tables1
