@@ -155,6 +155,12 @@ TEST_F(ConfiguresTest, NoRequestWhenUpdatesAreOffOrTheStoreIsNotSetUp) {
     EXPECT_TRUE(log.Contains("请在更新配置前调用 Configures.SetWebPhpUpdate 方法"));
     EXPECT_TRUE(events.seen.empty());
 
+    // Before the cache check a sync could only replace the versions record with a partial one.
+    Configures::SetWebPhpUpdate(true, server.Url("/x"));
+    Configures::ReqCfgsFromPhpSrv(1);
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"E", "-"}));
+    events.seen.clear();
+
     Configures::SetWebPhpUpdate(false, server.Url("/x"));
     Configures::bufferInitComplete = true;
     Configures::ForceRefreshConfigures();
