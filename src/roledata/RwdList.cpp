@@ -9,6 +9,7 @@
 #include "core/MathUtils.h"
 #include "core/NumberUtils.h"
 #include "core/StringUtils.h"
+#include "worldmap/RCurMapInfo.h"
 
 namespace tez {
 
@@ -26,10 +27,6 @@ constexpr std::string_view kNum = "num";
 constexpr std::string_view kMaxNum = "maxNum";
 constexpr std::string_view kProbability = "probability";
 constexpr std::string_view kRwdListCon = "rwdListCon";
-
-// RCurMapInfo.GetMapID answers "root0" while the role data is not running; the world map that
-// tracks the current map is not built yet.
-constexpr std::string_view kCurrentMapID = "root0";
 
 bool Has(const JsonData& js, std::string_view key) {
     return !js.IsNull() && js.IsObject() && js.ContainsKey(key) && !js[key].IsNull();
@@ -101,9 +98,7 @@ JsonData RwdList::GetProbabilityPropList(std::string_view _rwdId) {
 
 JsonData RwdList::GetRwdCFG_auto(std::string_view _rwdID) {
     if (!configTable) return JsonData(nullptr);
-    std::string mapTable = "rwdCon_";
-    mapTable += kCurrentMapID;
-    JsonData entry = EntryIn(configTable(mapTable), _rwdID);
+    JsonData entry = EntryIn(configTable("rwdCon_" + RCurMapInfo::GetMapID()), _rwdID);
     if (!entry.IsNull()) return entry;
     return EntryIn(configTable(std::string(kRwdListCon)), _rwdID);
 }

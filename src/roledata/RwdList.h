@@ -31,7 +31,8 @@ class RwdList {
     // chance are left out.
     static JsonData GetProbabilityPropList(std::string_view _rwdId);
 
-    // The definition in the current map's table "rwdCon_" + map id, else in "rwdListCon"; null.
+    // The definition in the current map's table "rwdCon_" + RCurMapInfo::GetMapID(), else in
+    // "rwdListCon"; null.
     static JsonData GetRwdCFG_auto(std::string_view _rwdID);
     // Walks one node of a package tree into PmArr (a new array when null) and returns it.
     static JsonData GetRwdListFromPackage(const JsonData& packObj, JsonData PmArr);

@@ -9,6 +9,7 @@
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
 #include "tests/support/LogCapture.h"
+#include "worldmap/RCurMapInfo.h"
 
 namespace tez {
 namespace {
@@ -31,6 +32,7 @@ class RwdListTest : public ::testing::Test {
     }
     ~RwdListTest() override {
         RwdList::ResetForTests();
+        RCurMapInfo::ResetForTests();
         MathUtils::ResetForTests();
     }
     void Define(const std::string& id, const std::string& package, const std::string& table = "rwdListCon") {
@@ -61,6 +63,11 @@ TEST_F(RwdListTest, TheCurrentMapTableComesFirst) {
     Define("only", kGold10);
     EXPECT_EQ(RwdList::GetRealRwdList("r").ToJson(), R"([{"type":3,"id":"p1","num":2}])");
     EXPECT_EQ(RwdList::GetRealRwdList("only").ToJson(), R"([{"type":9,"id":"gold","num":10}])");
+
+    RCurMapInfo::SetRoleMapForTests(1, "root1");
+    EXPECT_EQ(RwdList::GetRealRwdList("r").ToJson(), R"([{"type":9,"id":"gold","num":10}])");
+    Define("r", R"({"packType":1,"type":3,"id":"p2","numA":1})", "rwdCon_root1");
+    EXPECT_EQ(RwdList::GetRealRwdList("r").ToJson(), R"([{"type":3,"id":"p2","num":1}])");
 }
 
 TEST_F(RwdListTest, LeafCountsAndChances) {

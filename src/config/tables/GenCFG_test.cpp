@@ -4,6 +4,7 @@
 
 #include "config/Configures.h"
 #include "config/tables/TablesITestFixture.h"
+#include "core/Notice.h"
 
 namespace tez {
 namespace {
@@ -180,7 +181,8 @@ TEST_F(GenCFGTest, RecordsAndBondsStayUntilTheCacheIsCleared) {
     EXPECT_EQ(GenCFG::GetQlt("g_cao"), 4);
     EXPECT_TRUE(GenCFG::CaseBonds("g_cao", "g_lv"));
 
-    GenCFG::ClearCache();
+    // The facade drops the records at every login.
+    Notice::DispatchEvent("ApplicationEvent_LOGIN", std::any());
     EXPECT_EQ(GenCFG::GetQlt("g_cao"), 2);
     EXPECT_EQ(GenCFG::GetGenCFG("g_lv"), nullptr);
     EXPECT_FALSE(GenCFG::CaseBonds("g_cao", "g_lv"));

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/LaunchManager.h"
-#include "config/Configures.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "config/Rep.h"
@@ -23,6 +22,7 @@
 #include "platform/AppPaths.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "worldmap/RCurMapInfo.h"
 
 namespace tez::test {
 
@@ -49,9 +49,10 @@ class TablesITest : public ::testing::Test {
         MathUtils::ResetForTests();
         AccountCls::ResetForTests();
         LaunchManager::ResetForTests();
+        RCurMapInfo::ResetForTests();
     }
 
-    // Installs every table of the fixture file; "genCon" also as the stored text GenCFG reads.
+    // Installs every table of the fixture file.
     static void Load(const std::string& file) {
         std::ifstream in(std::string(TEZ_CONFIG_TESTDATA) + "/" + file, std::ios::binary);
         ASSERT_TRUE(in) << file;
@@ -60,7 +61,6 @@ class TablesITest : public ::testing::Test {
     }
     static void Install(const std::string& name, const TezJson::JsonData& table) {
         GameCFG::SetConfigForTests(name, table);
-        if (name == "genCon") Configures::SetCfgJsonStringToTotal(name, table.ToJson());
     }
     static void Draws(std::vector<double> d) { MathUtils::random.ScriptForTests(std::move(d)); }
 
