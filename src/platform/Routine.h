@@ -149,6 +149,9 @@ inline WaitAwaiter WaitRealSeconds(double seconds) {
 }
 // Checked once per frame from the next frame on; resumes once the condition is true. A
 // condition that throws resumes the routine with that exception.
+// Trap: GCC 12 destroys a capturing lambda written inside a co_await expression twice. Build
+// the condition first: `auto done = [request] { return request->IsDone(); };
+// co_await WaitUntil(done);`.
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return WaitAwaiter(detail::Wait(detail::WaitKind::Until, 0, std::move(condition)));
 }
