@@ -82,12 +82,24 @@ void ConfigPack::Rebuild(const std::string& lang, const Identity& id, Done done)
     });
 }
 
+bool ConfigPack::CheckCfgName(std::string_view cfgName) {
+    bool ok = !cfgName.empty() && cfgName.size() <= 64;
+    for (char c : cfgName) {
+        const bool allowed =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        ok = ok && allowed;
+    }
+    if (!ok) Logger::Error("[Configure] table name refused: " + TezJson::JsonData(cfgName).ToJson());
+    return ok;
+}
+
 bool ConfigPack::Unpack(const Bytes& pack, const std::string& lang) {
     std::string dir = GetCfgLangDir(lang);
     try {
         BytesDic dic = FileReader::ReadFile_BytesDic(pack);
         Logger::Info("开始写入配置文件到硬盘：{0}", static_cast<int64_t>(dic.size()));
         for (const auto& [name, value] : dic) {
+            if (!CheckCfgName(name)) continue;
             int32_t len = 0;
             auto out = GZlib::DeCompressBytes(value, static_cast<int>(value.size()), len, 0, true);
             std::string_view text(reinterpret_cast<const char*>(out->data()), static_cast<size_t>(len));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tez {
@@ -39,6 +40,9 @@ class ConfigPack {
     // Persistent folder + "Cfgs_v123/" + lang + "/".
     static std::string GetCfgLangDir(const std::string& lang);
     static std::string GetCfgFullName(const std::string& name) { return name + ".bytes"; }
+    // A table name becomes a file name only when it matches [A-Za-z0-9_]{1,64}; any other name
+    // is refused and logged (quoted and escaped).
+    static bool CheckCfgName(std::string_view cfgName);
 
     // True when the cache of `lang` must be rebuilt for `id`.
     static bool CaseOverrideClientVersion(const std::string& lang, const Identity& id);

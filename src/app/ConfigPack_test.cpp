@@ -154,6 +154,17 @@ TEST(ConfigPack, EmptyPackWritesOnlyTheMarker) {
     EXPECT_TRUE(c.Stale());  // no versions file: rebuild next time
 }
 
+TEST(ConfigPack, HostileTableNamesAreNotWritten) {
+    Cache c;
+    test::LogCapture log;
+    c.SetPack({{"../escape", Z("{}")}, {"a/b", Z("{}")}, {"good_1", Z(R"({"ver":1})")}});
+    EXPECT_EQ(c.Init(), 1);
+    EXPECT_EQ(test::ReadFileText(c.Lang() + "good_1.bytes"), R"({"ver":1})");
+    EXPECT_FALSE(fs::exists(c.Lang() + "../escape.bytes"));
+    EXPECT_FALSE(fs::exists(c.Lang() + "a"));
+    EXPECT_EQ(log.Count(platform::LogType::Error, "table name refused"), 2);
+}
+
 TEST(ConfigPack, AFailedUnpackReportsFailureAndLeavesNoMarker) {
     auto full = FileWriter::EncodeBytesDic(FullPack(), "");
     BytesDic badZlib = FullPack();

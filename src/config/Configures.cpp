@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::string_view kCfg = "cfg";
 constexpr std::string_view kJsonString = "jsonString";
-constexpr size_t kMaxCfgNameLength = 64;
 
 platform::Routine WriteCFGToDiskIE(std::string dir, std::string fName, std::string text) {
     // The store may change the same table again in this frame; the write waits one frame.
@@ -118,17 +117,7 @@ std::string Configures::GetCfgFullPath(const std::string& cfgName, const std::st
 }
 
 bool Configures::CheckCfgName(std::string_view cfgName) {
-    bool ok = !cfgName.empty() && cfgName.size() <= kMaxCfgNameLength;
-    for (char c : cfgName) {
-        const bool allowed =
-            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-        ok = ok && allowed;
-    }
-    if (!ok) {
-        // Quoted and escaped, so a hostile name cannot forge log lines.
-        Logger::Error("[Configure] table name refused: " + JsonData(cfgName).ToJson());
-    }
-    return ok;
+    return ConfigPack::CheckCfgName(cfgName);
 }
 
 // ---- the in-memory store
