@@ -150,9 +150,8 @@ JsonData RwdList::GetMergeRwdList(const JsonData& rwdJson) {
         for (int j = arr.Count() - 1; j > i; --j) {
             const JsonData later = arr[j];
             if (later[kType].ToInt() != type || IdText(later[kId]) != id) continue;
-            // Summed as 32-bit counts, wrapping as the original's unchecked sum does.
-            const int64_t sum = static_cast<int64_t>(first[kNum].ToInt()) + later[kNum].ToInt();
-            first.SetInt(kNum, static_cast<int32_t>(sum));
+            // Counts are 64-bit: a 32-bit sum would cut or wrap large rewards.
+            first.SetInt64(kNum, first[kNum].ToLong() + later[kNum].ToLong());
             arr.RemoveAt(j);
         }
     }

@@ -123,6 +123,11 @@ TEST_F(RwdListTest, EqualEntriesAreSummedInTheFirstPlace) {
     EXPECT_EQ(RwdList::GetRealRwdList("r").ToJson(),
               R"([{"type":9,"id":"gold","num":7},{"type":3,"id":"p1","num":1}])");
 
+    // 64-bit sums: no cut to 32 bits.
+    Define("big", R"({"package":[{"packType":1,"type":9,"id":"gold","numA":2000000000},
+        {"packType":1,"type":9,"id":"gold","numA":2000000000}]})");
+    EXPECT_EQ(RwdList::GetRealRwdList("big").ToJson(), R"([{"type":9,"id":"gold","num":4000000000}])");
+
     JsonData withMore = Js(R"([{"type":9,"id":"g","num":1,"probability":5},{"type":9,"id":"g","num":2},
                                {"type":9,"id":"g","num":3}])");
     EXPECT_EQ(RwdList::GetMergeRwdList(withMore).ToJson(),

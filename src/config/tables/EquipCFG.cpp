@@ -9,6 +9,7 @@
 #include "config/tables/GenCFG.h"
 #include "config/tables/NumTextUtils.h"
 #include "config/tables/PropCFG.h"
+#include "config/tables/internal/TableReads.h"
 #include "core/ArrayUtils.h"
 #include "core/ListUtils.h"
 #include "core/NumberUtils.h"
@@ -66,16 +67,6 @@ int IntOr0(const JsonData& v) {
     return v.IsNull() ? 0 : v.ToInt();
 }
 
-// A number of any JSON kind (a Long does not convert to double in the JSON value).
-double NumberOf(const JsonData& v) {
-    return v.IsLong() ? static_cast<double>(v.GetLong()) : v.ToDouble();
-}
-
-std::string Text(const JsonData& v) {
-    if (v.IsNull()) return {};
-    return v.IsString() ? std::string(v.GetString().View()) : v.ToString();
-}
-
 bool ListsText(const JsonData& node, std::string_view s) {
     if (node.IsNull()) return false;
     if (node.IsString()) return node.GetString().View() == s;
@@ -105,7 +96,7 @@ double EquipCFG::GetEquipExclusiveVal(std::string_view equipID) {
     const JsonData arr = GetEquipExclusiveVal();
     const int p = GetCalcPositonIndex(equipID);
     if (arr.IsNull() || !arr.IsArray() || p < 0 || p >= arr.Count()) return 0;
-    return NumberOf(arr[p]);
+    return tables1::NumberOf(arr[p]);
 }
 
 JsonData EquipCFG::GetEquBubbleBuyPriceArr() {
@@ -149,7 +140,8 @@ std::string EquipCFG::GetQltName(std::string_view propID) {
 }
 
 std::string EquipCFG::GetIndexQltName(int qlt) {
-    return Text(ListUtils::GetIndexVal(BasicCFG::GetCfgJson("public", "equipQltNames"), qlt, false));
+    return tables1::TextOf(
+        ListUtils::GetIndexVal(BasicCFG::GetCfgJson("public", "equipQltNames"), qlt, false));
 }
 
 std::string EquipCFG::GetQltAndName(std::string_view equipId, bool qltColor) {
@@ -207,7 +199,7 @@ JsonData EquipCFG::GetEquipZSCostArrClone_Gold(std::string_view equipID) {
 }
 
 JsonData EquipCFG::GetEquipZSCostArrClone_Card() {
-    return RwdList::GetRealRwdList(Text(Other("zs_extCostID")));
+    return RwdList::GetRealRwdList(tables1::TextOf(Other("zs_extCostID")));
 }
 
 JsonData EquipCFG::GetEquipZSCostArrClone_GenPiece(std::string_view genID, int64_t pieceNum) {
@@ -252,7 +244,7 @@ JsonData EquipCFG::GetEquipDecDataArrGetClone(std::string_view EquipID, std::str
     JsonData returned(nullptr);
     // A quality past the list returns no materials.
     if (!list.IsNull() && list.IsArray() && q >= 0 && q < list.Count()) {
-        const std::string d = Text(list[q]);
+        const std::string d = tables1::TextOf(list[q]);
         returned = RwdPm::AddProp(PropCFG::GetPropDecId(d), PropCFG::GetPropDecNum(d));
     }
     JsonData pieces(nullptr);
@@ -269,14 +261,14 @@ std::string EquipCFG::GetFinalEquipZS(std::string_view equipID, std::string_view
     const JsonData limited = JsonObjectUtils::GetChild(bags, "equipLimitBag");
     if (!limited.IsNull() && limited.IsArray()) {
         for (int i = limited.Count() - 1; i >= 0; --i) {
-            const std::string id = Text(limited[i]);
+            const std::string id = tables1::TextOf(limited[i]);
             if (PropCFG::GetPropExtType(id) == e && ListsText(PropCFG::GetPropGenId(id), genID))
                 candidates.push_back(id);
         }
     }
     if (!candidates.empty()) return ListUtils::GetRndElement(candidates);
     if (bag.IsNull() || !bag.IsArray() || bag.Count() == 0) return {};
-    return Text(bag[0]);
+    return tables1::TextOf(bag[0]);
 }
 
 // ---- positions and stat lines
@@ -316,7 +308,7 @@ void EquipCFG::GetIndexEquipExclusiveVal(std::string_view equipID, double initVa
     const JsonData arr = GetEquipExclusiveVal();
     // A position past the configured ratios has no bonus.
     if (arr.IsNull() || !arr.IsArray() || p >= arr.Count()) return;
-    const double ratio = NumberOf(arr[p]);
+    const double ratio = tables1::NumberOf(arr[p]);
     val0 = ratio * initVal0;
     val1 = ratio * initVal1;
     if (p == 2) {

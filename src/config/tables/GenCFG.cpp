@@ -8,6 +8,7 @@
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "config/tables/BasicCFG.h"
+#include "config/tables/internal/TableReads.h"
 #include "core/ListUtils.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
@@ -99,11 +100,6 @@ std::string QualityColored(std::string text, int quality, int colorType) {
 
 std::string ExtConfText(std::string_view k0, std::string_view genID, std::string_view k2) {
     return CFGUtils::GetStpString(ExcelCfgInfo::genExtConf, StpKeys::GetKeys(k0, genID, k2), "");
-}
-
-std::string Text(const JsonData& v) {
-    if (v.IsNull()) return {};
-    return v.IsString() ? std::string(v.GetString().View()) : v.ToString();
 }
 
 }  // namespace
@@ -364,7 +360,7 @@ std::string GenCFG::GetPosTypeName(int posType) {
 std::string GenCFG::GetQltName(int qlt) {
     const JsonData names = BasicCFG::GetCfgJson("gen", "qltNames");
     if (names.IsNull() || !names.IsArray()) return {};
-    return Text(ListUtils::GetIndexVal(names, qlt, false));
+    return tables1::TextOf(ListUtils::GetIndexVal(names, qlt, false));
 }
 
 void GenCFG::AddGenNamesText(std::string& genNamesStr, std::string_view genID, int colorType) {
@@ -393,7 +389,7 @@ bool GenCFG::CaseBonds(std::string_view genID, std::string_view tarGenID) {
 bool GenCFG::CaseInStrListJs(std::string_view s, const JsonData& jsArr) {
     if (jsArr.IsNull() || !jsArr.IsArray()) return false;
     for (const JsonData& element : jsArr.Elements()) {
-        if (Text(element) == s) return true;
+        if (tables1::TextOf(element) == s) return true;
     }
     return false;
 }
@@ -406,7 +402,8 @@ std::string GenCFG::GetBondGenNames(std::string_view tarGenID, int colorType) {
         if (!CaseInStrListJs(tarGenID, JsonObjectUtils::GetChild(bond.value, "gen1_ids"))) continue;
         const JsonData gen0 = JsonObjectUtils::GetChild(bond.value, "gen0_ids");
         if (gen0.IsNull() || !gen0.IsArray()) continue;
-        for (int i = gen0.Count() - 1; i >= 0; --i) AddGenNamesText(names, Text(gen0[i]), colorType);
+        for (int i = gen0.Count() - 1; i >= 0; --i)
+            AddGenNamesText(names, tables1::TextOf(gen0[i]), colorType);
     }
     return names;
 }

@@ -2,7 +2,7 @@
 
 #include "config/ExcelCfgInfo.h"
 #include "config/GameCFG.h"
-#include "config/tables/internal/GeneralEntry.h"
+#include "config/tables/internal/TableReads.h"
 
 namespace tez {
 

@@ -10,6 +10,7 @@
 #include "config/CFGUtils.h"
 #include "config/ExcelCfgInfo.h"
 #include "config/GameCFG.h"
+#include "config/tables/internal/TableReads.h"
 #include "core/Logger.h"
 #include "core/StringUtils.h"
 #include "core/json/JsonObjectUtils.h"
@@ -29,11 +30,6 @@ namespace {
 
 JsonData Pay(std::string_view payId) {
     return PayConCFG::GetCfgJson("pays", payId);
-}
-
-std::string Text(const JsonData& v) {
-    if (v.IsNull()) return {};
-    return v.IsString() ? std::string(v.GetString().View()) : v.ToString();
 }
 
 // The fields of a condition text, or none when it has fewer than three.
@@ -109,7 +105,7 @@ JsonData PayConCFG::GetRwdJson(std::string_view payId) {
     const JsonData bagIds = JsonObjectUtils::GetChild(Pay(payId), "bags");
     if (bagIds.IsNull() || !bagIds.IsArray()) return result;
     for (const JsonData& bagId : bagIds.Elements()) {
-        const JsonData bag = GetCfgJson("bags", Text(bagId));
+        const JsonData bag = GetCfgJson("bags", tables1::TextOf(bagId));
         if (bag.IsNull()) continue;
         const JsonData rules = JsonObjectUtils::GetChild(bag, "ruleList");
         bool skip = false;
@@ -123,7 +119,7 @@ JsonData PayConCFG::GetRwdJson(std::string_view payId) {
                 }
             }
         }
-        if (!skip) result = AddRewards(result, Text(JsonObjectUtils::GetChild(bag, "packId")));
+        if (!skip) result = AddRewards(result, tables1::TextOf(JsonObjectUtils::GetChild(bag, "packId")));
     }
     return result;
 }
@@ -132,7 +128,7 @@ JsonData PayConCFG::GetMonthCardDayRwd(std::string_view payId) {
     const JsonData dayRwd = JsonObjectUtils::GetChild(GetCfgJson("cardPay", payId), "dayRwd");
     if (dayRwd.IsNull() || !dayRwd.IsArray()) return RwdPm::GetEmptyObjs();
     JsonData result(nullptr);
-    for (const JsonData& id : dayRwd.Elements()) result = AddRewards(result, Text(id));
+    for (const JsonData& id : dayRwd.Elements()) result = AddRewards(result, tables1::TextOf(id));
     return result;
 }
 
@@ -141,9 +137,9 @@ bool PayConCFG::IsValidId(std::string_view payId) {
     const JsonData rules = JsonObjectUtils::GetChild(Pay(payId), "blackList");
     if (rules.IsNull() || !rules.IsArray()) return false;
     for (const JsonData& rule : rules.Elements()) {
-        const std::string items[] = {Text(JsonObjectUtils::GetChild(rule, "item0")),
-                                     Text(JsonObjectUtils::GetChild(rule, "item1")),
-                                     Text(JsonObjectUtils::GetChild(rule, "item2"))};
+        const std::string items[] = {tables1::TextOf(JsonObjectUtils::GetChild(rule, "item0")),
+                                     tables1::TextOf(JsonObjectUtils::GetChild(rule, "item1")),
+                                     tables1::TextOf(JsonObjectUtils::GetChild(rule, "item2"))};
         if (items[0].empty() && items[1].empty() && items[2].empty()) continue;
         bool all = true;
         for (const std::string& item : items) all = all && IsValidCondition(payId, item);
