@@ -1,6 +1,6 @@
-// The end rules of a battle and their JSON form (keys are the field names, in field order).
-// The battle records only create, carry and convert the rules; judging them belongs to the
-// round rules, which complete this class.
+// The end rules of a battle, their JSON form (keys are the field names, in field order), and
+// the judgement of a battle copy against them: 1 the player side has won, -1 it has lost, 0 the
+// battle goes on. Judging changes nothing in the battle. Main thread only.
 #pragma once
 
 #include <memory>
@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/engine/GenData.h"
 #include "core/json/JsonData.h"
 
 namespace tez {
+
+class WarData;
 
 struct EndJudgmentInfo {
     int teamIndex_Fail = 0;
@@ -49,6 +52,18 @@ class EndJudgment {
     // raises). With addVip, a maxRoundNum_Fail of 15 gains the "public"/"vip_addMaxRoundNum"
     // entry at the player's VIP level.
     static std::shared_ptr<EndJudgmentInfo> FromJson(const TezJson::JsonData& value, bool addVip);
+
+    // The first of the rules that holds decides; no record judges 0. A team index the battle
+    // does not have, or a cell rule without its cell, switches that rule off.
+    static int CaseEndJudgment(const WarData& warData, const EndJudgmentInfo* endJudgmentInfo);
+    // {"t": "gameOver", "index": index, "endType": endType}.
+    static TezJson::JsonData GetGameOverData(int index, int endType);
+    // Some entry (ids joined by ",") has all its ids among the generals.
+    static bool CompGenListIDArr(const std::vector<std::string>& caseIDArr,
+                                 const std::vector<GenDataPtr>& genList);
+    // Every id matches its own general of the list (an id listed twice needs two); an empty list
+    // never matches. The generals are not changed.
+    static bool CompGenList(const std::vector<std::string>& genIDArr, const std::vector<GenDataPtr>& genList);
 
     static void ResetForTests() { endType = 0; }
 };
