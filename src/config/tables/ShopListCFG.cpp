@@ -95,4 +95,8 @@ JsonData ShopListCFG::GetPriceObj(int PriceType) {
     return JsonObjectUtils::GetChild(other(), "price_unit_" + std::to_string(PriceType));
 }
 
+void ShopListCFG::ResetForTests() {
+    GoodCFGValue::instance = GoodCFGValue();
+}
+
 }  // namespace tez

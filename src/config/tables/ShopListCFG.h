@@ -59,6 +59,8 @@ class ShopListCFG {
     static JsonData GetPriceCostClone(int PriceType, int Price, int Num);
     // "other"."price_unit_" + PriceType, or null.
     static JsonData GetPriceObj(int PriceType);
+
+    static void ResetForTests();
 };
 
 inline ShopListCFG::GoodCFGValue ShopListCFG::GoodCFGValue::instance;

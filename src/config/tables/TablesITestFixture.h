@@ -16,6 +16,7 @@
 #include "config/Rep.h"
 #include "config/tables/GenCFG.h"
 #include "config/tables/RwdListCFG.h"
+#include "config/tables/ShopListCFG.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
 #include "login/AccountCls.h"
@@ -44,6 +45,7 @@ class TablesITest : public ::testing::Test {
         GameCFG::ResetForTests();
         GenCFG::ResetForTests();
         RwdListCFG::ResetForTests();
+        ShopListCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         Rep::ResetForTests();
         MathUtils::ResetForTests();
