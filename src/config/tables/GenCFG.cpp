@@ -62,14 +62,14 @@ constexpr std::pair<std::string_view, int32_t GenCfgClass::*> kIntFields[] = {
     {"affair", &GenCfgClass::affair},     {"hColor", &GenCfgClass::hColor},
 };
 
-std::unique_ptr<GenCfgDic> ParseGenerals(const std::string& text) {
+GenCfgDic ParseGenerals(const std::string& text) {
     const JsonData table = TezJson::JsonMapper::ToObject(text);
-    auto dic = std::make_unique<GenCfgDic>();
+    GenCfgDic dic;
     if (table.IsNull() || !table.IsObject()) return dic;
     for (const auto& member : table.Members()) {
         auto record = std::make_shared<GenCfgClass>();
         GenCfgClass::Fill(member.value, *record);
-        dic->Set(std::string(member.key.View()), std::move(record));
+        dic.Set(std::string(member.key.View()), std::move(record));
     }
     return dic;
 }
@@ -105,17 +105,15 @@ std::string ExtConfText(std::string_view k0, std::string_view genID, std::string
 }  // namespace
 
 const GenCfgDic& GenCFG::totalGenCFG() {
-    if (_totalGenCFGDic && _totalGenCFGDic->Count() > 0) return *_totalGenCFGDic;
+    if (_totalGenCFGDic.Count() > 0) return _totalGenCFGDic;
     const std::optional<std::string> text = GameCFG::GetConfigJson(ExcelCfgInfo::genCon);
-    if (text && !text->empty()) {
-        try {
-            _totalGenCFGDic = ParseGenerals(*text);
-        } catch (const std::exception& e) {
-            Logger::Error("GenCFGDic 解析出错：{0}", e.what());
-        }
+    if (!text || text->empty()) return _totalGenCFGDic;
+    try {
+        _totalGenCFGDic = ParseGenerals(*text);
+    } catch (const std::exception& e) {
+        Logger::Error("GenCFGDic 解析出错：{0}", e.what());
     }
-    if (!_totalGenCFGDic) _totalGenCFGDic = std::make_unique<GenCfgDic>();
-    return *_totalGenCFGDic;
+    return _totalGenCFGDic;
 }
 
 std::shared_ptr<GenCfgClass> GenCFG::GetGenCFG(std::string_view genID) {
@@ -409,8 +407,7 @@ std::string GenCFG::GetBondGenNames(std::string_view tarGenID, int colorType) {
 }
 
 void GenCFG::ClearCache() {
-    if (_totalGenCFGDic) _totalGenCFGDic->Clear();
-    _totalGenCFGDic.reset();
+    _totalGenCFGDic.Clear();
     ClearCache_Bonds();
 }
 

@@ -44,6 +44,7 @@ class GenCFG {
     using Color = TextStyleCFG::Color;
 
     // ---- records
+    // The one map for the run: a reference kept across ClearCache reads as empty, then refilled.
     static const GenCfgDic& totalGenCFG();
     // Null for an unknown general; an empty id logs "genId is Null".
     static std::shared_ptr<GenCfgClass> GetGenCFG(std::string_view genID);
@@ -118,7 +119,7 @@ class GenCFG {
     static void ResetForTests();
 
   private:
-    static inline std::unique_ptr<GenCfgDic> _totalGenCFGDic;
+    static inline GenCfgDic _totalGenCFGDic;
     static inline std::unordered_map<std::string, Color> kingSignColorDic;
     static inline JsonData _bonds{nullptr};
 };

@@ -176,6 +176,7 @@ TEST_F(GenCFGTest, NameListsAndBonds) {
 TEST_F(GenCFGTest, RecordsAndBondsStayUntilTheCacheIsCleared) {
     EXPECT_EQ(GenCFG::GetQlt("g_cao"), 4);
     EXPECT_TRUE(GenCFG::CaseBonds("g_cao", "g_lv"));
+    const GenCfgDic& kept = GenCFG::totalGenCFG();
     Install("genCon", Js(R"({"g_cao":{"xing":"曹","ming":"操","quality":2}})"));
     Install("gen_bond", Js(R"({"bonds":{}})"));
     EXPECT_EQ(GenCFG::GetQlt("g_cao"), 4);
@@ -187,6 +188,7 @@ TEST_F(GenCFGTest, RecordsAndBondsStayUntilTheCacheIsCleared) {
     EXPECT_EQ(GenCFG::GetGenCFG("g_lv"), nullptr);
     EXPECT_FALSE(GenCFG::CaseBonds("g_cao", "g_lv"));
     EXPECT_EQ(GenCFG::totalGenCFG().Count(), 1);
+    EXPECT_EQ(&kept, &GenCFG::totalGenCFG());
 }
 
 TEST_F(GenCFGTest, AGeneralTableThatDoesNotReadIsLoggedAndEmpty) {
