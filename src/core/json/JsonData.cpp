@@ -159,15 +159,16 @@ struct ObjectStore {
 // Frees the node and, without recursion, every node that only it kept alive: a long chain
 // of nested values must not exhaust the stack.
 void DestroyNode(JsonNode* node) noexcept {
-    thread_local std::vector<JsonNode*> pending;
-    thread_local bool draining = false;
+    // The work list lives in the outermost call's frame: a thread_local vector would already be
+    // destroyed when a static tree is freed at exit.
+    thread_local std::vector<JsonNode*>* pending = nullptr;
     auto free_one = [](JsonNode* n) {
         auto drop = [](JsonData& child) {
             JsonNode* c = child.node_;
             child.node_ = nullptr;
             if (c && --c->refs == 0) {
                 if (c->inst_object || c->inst_array) {
-                    pending.push_back(c);
+                    pending->push_back(c);
                 } else {
                     delete c;
                 }
@@ -187,18 +188,19 @@ void DestroyNode(JsonNode* node) noexcept {
         delete node;
         return;
     }
-    if (draining) {
-        pending.push_back(node);
+    if (pending != nullptr) {
+        pending->push_back(node);
         return;
     }
-    draining = true;
+    std::vector<JsonNode*> work;
+    pending = &work;
     free_one(node);
-    while (!pending.empty()) {
-        JsonNode* n = pending.back();
-        pending.pop_back();
+    while (!work.empty()) {
+        JsonNode* n = work.back();
+        work.pop_back();
         free_one(n);
     }
-    draining = false;
+    pending = nullptr;
 }
 
 }  // namespace detail

@@ -493,3 +493,21 @@ TEST(JsonData, KeysOfATemporaryStayValidInARangeFor) {
 
 }  // namespace
 }  // namespace TezJson
+
+namespace TezJson {
+namespace {
+
+// Freed after the thread's own storage at exit: the sanitizer build checks the free is clean.
+TEST(JsonData, AStaticTreeIsFreedCleanlyAtExit) {
+    static JsonData kept = [] {
+        JsonData o(JsonType::Object);
+        JsonData list(JsonType::Array);
+        list.AddJsonData(JsonData(JsonType::Object));
+        o.SetJsonData("list", list);
+        return o;
+    }();
+    EXPECT_EQ(kept["list"].Count(), 1);
+}
+
+}  // namespace
+}  // namespace TezJson
