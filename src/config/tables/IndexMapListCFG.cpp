@@ -3,10 +3,13 @@
 #include "config/CFGUtils.h"
 #include "config/ExcelCfgInfo.h"
 #include "config/GameCFG.h"
+#include "config/tables/internal/OptionalText.h"
 #include "core/json/JsonObjectUtils.h"
 #include "roledata/RAny.h"
 
 namespace tez {
+
+using tables::OptionalText;
 
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
@@ -17,11 +20,6 @@ namespace {
 // The map the reader expects: an absent table or map raises.
 JsonData RequiredMap(std::string_view mapID) {
     return GameCFG::GetConfig(ExcelCfgInfo::allMapInfo)[mapID];
-}
-
-std::optional<std::string> OptionalText(const JsonData& node) {
-    if (node.IsNull()) return std::nullopt;
-    return node.ToText();
 }
 
 }  // namespace

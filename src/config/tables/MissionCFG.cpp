@@ -7,10 +7,13 @@
 #include "config/tables/MissionCFGTerm.h"
 #include "config/tables/StoryCFG.h"
 #include "config/tables/StoryParType.h"
+#include "config/tables/internal/OptionalText.h"
 #include "core/json/JsonObjectUtils.h"
 #include "roledata/MissDicCls.h"
 
 namespace tez {
+
+using tables::OptionalText;
 
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
@@ -18,11 +21,6 @@ using TezJson::JsonObjectUtils;
 MissCFGCacheDirect MissCFGCacheDirect::cache;
 
 namespace {
-
-std::optional<std::string> OptionalText(const JsonData& node) {
-    if (node.IsNull()) return std::nullopt;
-    return node.ToText();
-}
 
 // The configuration id the role record was made from, when it names another one.
 std::string_view ConfigMissId(std::string_view missId, const MissDicCls* missDic) {

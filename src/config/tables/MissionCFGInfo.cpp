@@ -3,6 +3,7 @@
 #include "config/Configures.h"
 #include "config/ExcelCfgInfo.h"
 #include "config/GameCFG.h"
+#include "config/tables/internal/OptionalText.h"
 #include "core/Notice.h"
 #include "core/json/JsonObjectUtils.h"
 #include "worldmap/RCurMapInfo.h"
@@ -21,9 +22,7 @@ NoticeCallback RefreshListener() {
 }
 
 std::optional<std::string> OptionalText(const JsonData& entry, std::string_view key) {
-    const JsonData v = JsonObjectUtils::GetChild(entry, key);
-    if (v.IsNull()) return std::nullopt;
-    return v.ToText();
+    return tables::OptionalText(JsonObjectUtils::GetChild(entry, key));
 }
 
 }  // namespace

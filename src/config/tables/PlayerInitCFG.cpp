@@ -17,6 +17,11 @@ JsonData Field(std::string_view key, std::string_view field) {
     return node.IsNull() ? JsonData(nullptr) : node[field];
 }
 
+int32_t IntOrZero(std::string_view key, std::string_view field) {
+    const JsonData v = Field(key, field);
+    return v.IsNull() ? 0 : v.ToInt();
+}
+
 }  // namespace
 
 JsonData PlayerInitCFG::GetCFG() {
@@ -41,8 +46,7 @@ std::string PlayerInitCFG::GetUnit(std::string_view key) {
 }
 
 int32_t PlayerInitCFG::GetValueInt(std::string_view key) {
-    const JsonData v = Field(key, "value");
-    return v.IsNull() ? 0 : v.ToInt();
+    return IntOrZero(key, "value");
 }
 
 float PlayerInitCFG::GetValueFloat(std::string_view key) {
@@ -51,13 +55,10 @@ float PlayerInitCFG::GetValueFloat(std::string_view key) {
 }
 
 int32_t PlayerInitCFG::GetNodeType(std::string_view key) {
-    const JsonData v = Field(key, "type");
-    return v.IsNull() ? 0 : v.ToInt();
+    return IntOrZero(key, "type");
 }
-
 int32_t PlayerInitCFG::GetNodeType1(std::string_view key) {
-    const JsonData v = Field(key, "type1");
-    return v.IsNull() ? 0 : v.ToInt();
+    return IntOrZero(key, "type1");
 }
 
 }  // namespace tez

@@ -5,6 +5,7 @@
 #include "config/ExcelCfgInfo.h"
 #include "config/GameCFG.h"
 #include "config/tables/BasicCFG.h"
+#include "config/tables/internal/OptionalText.h"
 #include "core/TextFormat.h"
 #include "core/json/JsonObjectUtils.h"
 
@@ -31,8 +32,7 @@ TrickCFG::TrickCFGValue& TrickCFG::TrickCFGValue::Set(const JsonData& js) {
     eff_status_type = JsonObjectUtils::GetInt(js, "eff_status_type", 0);
     group = JsonObjectUtils::GetInt(js, "group", 0);
     winPct = JsonObjectUtils::GetInt(js, "winPct", 0);
-    const JsonData n = JsonObjectUtils::GetChild(js, "name");
-    name = n.IsNull() ? std::nullopt : std::optional<std::string>(n.ToText());
+    name = tables::OptionalText(JsonObjectUtils::GetChild(js, "name"));
     eff_vals = js["eff_vals"];
     return *this;
 }
