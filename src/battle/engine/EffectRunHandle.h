@@ -56,7 +56,8 @@ class EffectRunHandle {
     // modes 0 and 3 of a doctor or king sign (they are not on the board).
     static JsonData CreatSkillRunData(const GenDataPtr& effGenData, int mode, std::string_view key, float val,
                                       float valRaw, int index, bool force);
-    // A text record (modes 5 and 6; any other mode is logged and keeps only mode, key, hash).
+    // A text record, also for a dead general; none for no general. Modes 5 and 6 carry the
+    // values; any other mode is logged and keeps only mode, key and hash.
     static JsonData CreatSkillRunData(const GenDataPtr& effGenData, int mode, std::string_view key,
                                       std::string_view val, std::string_view valRaw, int index);
     // Appends the numeric record unless it only serves the presentation while the AI runs,

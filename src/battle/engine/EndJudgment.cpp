@@ -1,6 +1,8 @@
 #include "battle/engine/EndJudgment.h"
 
+#include "battle/engine/WarData.h"
 #include "battle/engine/internal/PendingTableReads.h"
+#include "core/StringUtils.h"
 #include "core/json/JsonObjectUtils.h"
 #include "roledata/RBasic.h"
 
@@ -49,7 +51,134 @@ void ReadCells(const JsonData& json, std::string_view key, JsonData& field) {
     field = cells.IsNull() ? JsonData::NewArray() : TezJson::JsonObjectUtils::Clone(cells);
 }
 
+// The team of that index, or none: a rule naming a team the battle does not have is off.
+const TeamData* TeamAt(const WarData& warData, int index) {
+    if (index < 0 || index >= static_cast<int>(warData.teamList.size())) return nullptr;
+    return warData.teamList[index].get();
+}
+
+// Entry i of a cell list {"x", "y"}, or none when the stage gives no such cell.
+std::optional<GridCell> CellAt(const JsonData& cells, int i) {
+    if (cells.IsNull() || !cells.IsArray() || i < 0 || i >= cells.Count()) return std::nullopt;
+    const JsonData cell = cells[i];
+    if (cell.IsNull() || !cell.IsObject() || !cell.ContainsKey("x") || !cell.ContainsKey("y"))
+        return std::nullopt;
+    const JsonData x = cell["x"];
+    const JsonData y = cell["y"];
+    if (x.IsNull() || y.IsNull() || !x.IsInt() || !y.IsInt()) return std::nullopt;
+    return GridCell{x.GetInt(), y.GetInt()};
+}
+
+// Rules 8 and 9: some team is down to at most its number of generals.
+bool RemainingHolds(const WarData& warData, const std::vector<int>& remaining) {
+    for (int i = 0; i < static_cast<int>(remaining.size()); ++i) {
+        if (remaining[i] == -1) continue;
+        const TeamData* team = TeamAt(warData, i);
+        if (team && remaining[i] >= static_cast<int>(team->genList.size())) return true;
+    }
+    return false;
+}
+
+// Rules 10 and 11: a general (any, for an empty name) stands on its team's cell.
+bool MoveHolds(const WarData& warData, const std::vector<int>& on, const std::vector<std::string>& names,
+               const JsonData& cells) {
+    for (int i = 0; i < static_cast<int>(on.size()); ++i) {
+        if (on[i] == -1) continue;
+        const TeamData* team = TeamAt(warData, i);
+        const std::optional<GridCell> cell = CellAt(cells, i);
+        if (!team || !cell) continue;
+        for (const std::string& name : names) {
+            for (const GenDataPtr& gen : team->genList) {
+                if (gen && gen->XY == *cell && (name.empty() || name == gen->id)) return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Rules 6 and 7.
+bool DeadHold(const WarData& warData, int teamIndex, const std::vector<std::string>& entries) {
+    if (teamIndex == -1) return false;
+    const TeamData* team = TeamAt(warData, teamIndex);
+    return team && EndJudgment::CompGenListIDArr(entries, team->dieGenList);
+}
+
 }  // namespace
+
+int EndJudgment::CaseEndJudgment(const WarData& warData, const EndJudgmentInfo* endJudgmentInfo) {
+    endType = 0;
+    if (endJudgmentInfo == nullptr) return 0;
+    const EndJudgmentInfo& info = *endJudgmentInfo;
+
+    if (info.teamIndex_Fail != -1) {
+        if (const TeamData* team = TeamAt(warData, info.teamIndex_Fail)) {
+            if (team->genList.empty()) return -1;
+            if (info.teamIndex_Fail == warData.userTeamIndex) {
+                int played = 0;
+                for (const GenDataPtr& gen : team->genList) {
+                    if (gen && !(gen->isNPC && gen->aiType != 0)) ++played;
+                }
+                if (played == 0) return -1;
+            }
+        }
+    }
+    if (info.teamIndex_Win != -1) {
+        const TeamData* team = TeamAt(warData, info.teamIndex_Win);
+        if (team && team->genList.empty()) return 1;
+    }
+    if (info.maxRoundNum_Fail != -1 && warData.nowRound >= info.maxRoundNum_Fail) {
+        endType = 1;
+        return -1;
+    }
+    if (info.maxRoundNum_Win != -1 && warData.nowRound > info.maxRoundNum_Win) {
+        endType = 1;
+        return 1;
+    }
+    if (DeadHold(warData, info.genTeamIndex_Fail, info.genList_Fail)) return -1;
+    if (DeadHold(warData, info.genTeamIndex_Win, info.genList_Win)) return 1;
+    if (RemainingHolds(warData, info.remainingGenNum_Fail)) return -1;
+    if (RemainingHolds(warData, info.remainingGenNum_Win)) return 1;
+    if (MoveHolds(warData, info.genMove_Fail, info.genMoveList_Fail, info.genMoveXY_Fail)) return -1;
+    if (MoveHolds(warData, info.genMove_Win, info.genMoveList_Win, info.genMoveXY_Win)) return 1;
+    if (info.caseWinVal != -1 && warData.winVal >= info.caseWinVal) return 1;
+    if (info.caseFailVal != -1 && warData.failVal >= info.caseFailVal) return -1;
+    return 0;
+}
+
+JsonData EndJudgment::GetGameOverData(int index, int endType) {
+    JsonData result = JsonData::NewObject();
+    result.SetString("t", "gameOver");
+    result.SetInt("index", index);
+    result.SetInt("endType", endType);
+    return result;
+}
+
+bool EndJudgment::CompGenListIDArr(const std::vector<std::string>& caseIDArr,
+                                   const std::vector<GenDataPtr>& genList) {
+    for (const std::string& entry : caseIDArr) {
+        const auto ids = StringUtils::GetSplitArr(entry, ",", false);
+        if (CompGenList(*ids, genList)) return true;
+    }
+    return false;
+}
+
+bool EndJudgment::CompGenList(const std::vector<std::string>& genIDArr,
+                              const std::vector<GenDataPtr>& genList) {
+    if (genList.empty()) return false;
+    // Marks of our own: the dead generals' isDie is their record, not scratch space.
+    std::vector<bool> used(genList.size(), false);
+    for (const std::string& id : genIDArr) {
+        bool found = false;
+        for (std::size_t i = 0; i < genList.size(); ++i) {
+            if (used[i] || !genList[i] || genList[i]->id != id) continue;
+            used[i] = true;
+            found = true;
+            break;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
 
 JsonData EndJudgment::ToJsonData(const EndJudgmentInfo* info) {
     if (info == nullptr) return JsonData(nullptr);
