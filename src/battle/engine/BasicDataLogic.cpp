@@ -1,23 +1,55 @@
+// The skill table cache, step points, buff lookups, combat values and the VIP values.
 #include "battle/engine/BasicDataLogic.h"
+
+#include <algorithm>
 
 #include "battle/engine/GenData.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/WarData.h"
-#include "battle/engine/internal/PendingTableReads.h"
 #include "config/GameCFG.h"
+#include "config/tables/BasicCFG.h"
+#include "config/tables/SkillShopCFG.h"
 #include "core/CoreExceptions.h"
+#include "core/Logger.h"
+#include "generals/roster/RGenerals.h"
 #include "roledata/RBasic.h"
+#include "ui/framework/TezSceneBase.h"
+#include "ui/framework/UiConfig.h"
 
 namespace tez {
 
 using TezJson::JsonData;
 
+namespace {
+
+// A part the table lacks stays null: a later lookup in it fails there, with the key in its message.
+JsonData Part(const JsonData& table, std::string_view key) {
+    if (table.IsNull() || !table.IsObject() || !table.ContainsKey(key)) return JsonData(nullptr);
+    return table[key];
+}
+
+JsonData VipEntry(std::string_view key) {
+    return BasicCFG::GetVipIndexVal(BasicCFG::GetCfgJson("public", key), RBasic::GetVip());
+}
+
+}  // namespace
+
 void BasicDataLogic::InitCFG(bool _force) {
     if (_force) warChessSkill = JsonData(nullptr);
     if (!warChessSkill.IsNull()) return;
-    JsonData table = GameCFG::GetConfig("warChessSkill");
+    const JsonData table = GameCFG::GetConfig("warChessSkill");
     if (table.IsNull()) return;
-    skillCfg = table["skillObj"];
+    skillCfg = Part(table, "skillObj");
+    areaCfg = Part(table, "areaObj");
+    effectCfg = Part(table, "effectObj");
+    effectiveCfg = Part(table, "effectiveObj");
+    effectivePointCfg = Part(table, "effectivePointObj");
+    aniCfg = Part(table, "aniObj");
+    summonCfg = Part(table, "summonObj");
+    skillShop = SkillShopCFG::allCfg();
+    skillShop_skills = Part(skillShop, "skills");
+    skillShop_group = Part(skillShop, "group");
+    // Set last, so a caller never sees the table without its parts.
     warChessSkill = table;
 }
 
@@ -27,6 +59,22 @@ JsonData BasicDataLogic::GetSkillObj(const std::string& skillId) {
         throw KeyNotFoundException("The given key '" + skillId + "' was not present in the dictionary.");
     }
     return skillCfg[skillId];
+}
+
+int BasicDataLogic::GetStepNum(const GenData& _genData) {
+    if (CaseGenBuff_Index(_genData, "buffB_DS") >= 0 || CaseGenBuff_Index(_genData, "buffB_XY") >= 0)
+        return 0;
+    if (_genData.adapt < 0 || _genData.adapt >= static_cast<int>(WarBasicCfg::adaptStepNum.size())) {
+        throw ArgumentOutOfRangeException("Index was outside the bounds of the array.");
+    }
+    int p = WarBasicCfg::adaptStepNum[_genData.adapt] + _genData.stepNumAdj;
+    if (_genData.awakeTimes >= 1) p += 2;
+    if (CaseGenBuff(_genData, "buffB_CZ")) p -= 1;
+    return std::max(0, p);
+}
+
+int BasicDataLogic::GetUseStepNum(const WarData& _warData, int _x, int _y) {
+    return CaseInArea(_x, _y, _warData) ? 2 : 10000;
 }
 
 int BasicDataLogic::CaseGenBuff_Index(const GenData& _genData, std::string_view _buffName) {
@@ -49,7 +97,7 @@ void BasicDataLogic::CaseAttDefVal(float _frc, float _iq, float _cmd, int _break
                                    float _defenseBonus, int _lv, float& _att0, float& _att1, float& _def0,
                                    float& _def1) {
     using C = WarBasicCfg;
-    const float topLv = static_cast<float>(internal::PendingTableReads::GenTopLv());
+    const float topLv = static_cast<float>(RGenerals::GetGenTopLv());
     const float f =
         static_cast<float>(_breakTimes + C::basicBreakTimes) / static_cast<float>(C::topBreakTimes);
     auto scale = [&](float v) { return v * static_cast<float>(_lv) / topLv + (v * f) * C::breakRatio; };
@@ -72,24 +120,34 @@ int BasicDataLogic::GetVIPLv() {
     return RBasic::GetVip();
 }
 
-bool BasicDataLogic::GetIsSamrtAI() {
-    return GetVIPLv() >= internal::PendingTableReads::BasicPublicInt("vip_SmartAI", 0);
+float BasicDataLogic::GetCityMoveTimeBasic() {
+    return WarBasicCfg::cityMoveTimeBasic * VipEntry("vip_CityMoveTimeScale").ToFloat();
 }
 
-int BasicDataLogic::GetInitToward(const WarData& _warData, GridCell _XY) {
-    const int l = _XY.x - _warData.minX;
-    const int r = _warData.maxX - _XY.x;
-    const int b = _XY.y - _warData.minY;
-    const int t = _warData.maxY - _XY.y;
-    if (l <= r && l <= b && l <= t) return 0;
-    if (r <= b && r <= t) return 2;
-    if (b <= t) return 3;
-    return 1;
+int BasicDataLogic::GetCopperRecruitLimit() {
+    return VipEntry("vip_CopperRecruit").ToInt();
+}
+
+int BasicDataLogic::GetCopperNumLimit() {
+    return VipEntry("vip_CopperNumLimit").ToInt();
+}
+
+bool BasicDataLogic::GetIsSamrtAI() {
+    return GetVIPLv() >= BasicCFG::GetCfgJsonInt("public", "vip_SmartAI", 0);
+}
+
+float BasicDataLogic::GetHorizontalCamNearScale() {
+    const float h = UiConfig::TranslatePxToCm(static_cast<float>(TezSceneBase::screenHeight));
+    if (h >= WarBasicCfg::horizontalCamMinCmH) return 1.0f;
+    Logger::Error("横版，摄像机距离推进{0}", h / 10);
+    return h / WarBasicCfg::horizontalCamMinCmH;
 }
 
 void BasicDataLogic::ResetForTests() {
-    warChessSkill = JsonData(nullptr);
-    skillCfg = JsonData(nullptr);
+    for (JsonData* part : {&warChessSkill, &skillCfg, &areaCfg, &effectCfg, &effectiveCfg, &effectivePointCfg,
+                           &aniCfg, &summonCfg, &skillShop, &skillShop_skills, &skillShop_group}) {
+        *part = JsonData(nullptr);
+    }
 }
 
 }  // namespace tez

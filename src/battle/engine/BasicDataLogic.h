@@ -1,58 +1,185 @@
-// Rule functions shared by the rules, the board and the windows, and the cached parts of the
-// battle skill table. This file holds what the battle records call: the skill table cache,
-// buff lookups, the attack and defence formula, the support-unit ratios, the smart-AI setting
-// and the initial facing. The grid, area, step and placement rules come with the round rules.
-// Main thread only; the cached table parts are static.
+// Rule functions that the in-process rules, the board, the AI and the skill windows must answer
+// the same way: the cached parts of the battle skill table, step points, board bounds and work
+// grids, areas of skills, facings, placement of generals, general lookups, attack and defence,
+// a few VIP values (BasicDataLogic.cpp, BasicDataLogicGrid.cpp), and the skill and buff texts
+// (BasicDataLogicText.cpp). Main thread only; the cached table parts are static.
+//
+// Work grids are indexed [x - minX][y - minY]; -99999 marks a blocked cell. Area lists are
+// offsets from the area's origin, except whole-board areas, which list board cells.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "battle/engine/GenData.h"
 #include "battle/engine/GridCell.h"
 #include "core/json/JsonData.h"
 
 namespace tez {
 
-class GenData;
 class WarData;
 
 class BasicDataLogic {
   public:
-    // The whole "warChessSkill" table and its "skillObj" part (skills, buffs and enchantments
-    // by id); null until InitCFG loads them.
-    static inline TezJson::JsonData warChessSkill{nullptr};
-    static inline TezJson::JsonData skillCfg{nullptr};
+    using JsonData = TezJson::JsonData;
+    using WorkGrid = std::vector<std::vector<int>>;
+    using CellList = std::vector<GridCell>;
+
+    // ---- cached table parts (null until InitCFG finds the tables)
+    // The whole "warChessSkill" table and its parts.
+    static inline JsonData warChessSkill{nullptr};
+    static inline JsonData skillCfg{nullptr};
+    static inline JsonData areaCfg{nullptr};
+    static inline JsonData effectCfg{nullptr};
+    static inline JsonData effectiveCfg{nullptr};
+    static inline JsonData effectivePointCfg{nullptr};
+    static inline JsonData aniCfg{nullptr};
+    static inline JsonData summonCfg{nullptr};
+    // The skill-shop table and its "skills" and "group" parts.
+    static inline JsonData skillShop{nullptr};
+    static inline JsonData skillShop_skills{nullptr};
+    static inline JsonData skillShop_group{nullptr};
 
     // The stage id that means: resume the battle from the stored copy.
     static constexpr std::string_view ResumeWarData = "ResumeWarData";
     // Skills whose "uniqueID" lies in 1 to this are basic attacks.
     static constexpr int uniqueIDPuGong_Max = 10;
+    // Text keys that skill texts give a help link.
+    static constexpr std::array<std::string_view, 1> spRepKey = {"JiShaLv"};
+    // The search order of GetCoincideXY around a taken cell.
+    static constexpr std::array<GridCell, 24> nearXYArr = {{
+        {1, 0}, {0, 1},  {-1, 0}, {0, -1},  {-1, -1}, {-1, 1}, {1, 1},  {1, -1},
+        {2, 0}, {0, 2},  {-2, 0}, {0, -2},  {2, 1},   {2, -1}, {-2, 1}, {-2, -1},
+        {1, 2}, {-1, 2}, {1, -2}, {-1, -2}, {2, 2},   {-2, 2}, {2, -2}, {-2, -2},
+    }};
+    static constexpr int blockedCell = -99999;
 
-    // With _force the cache is dropped first; a missing table leaves the cache as it is.
+    // ---- table cache
+    // With _force the cache is dropped first. A missing "warChessSkill" table leaves the cache as
+    // it is; a part the table lacks stays null, so a lookup in it fails at the lookup.
     static void InitCFG(bool _force);
     // The skill-table entry of the id (loading the table first when needed); an id without an
     // entry raises KeyNotFoundException.
-    static TezJson::JsonData GetSkillObj(const std::string& skillId);
+    static JsonData GetSkillObj(const std::string& skillId);
 
+    // ---- steps and buffs
+    // Step points of a general for its move; a soldier type outside 0 to 3 raises.
+    static int GetStepNum(const GenData& _genData);
+    // 2 inside the board, 10000 outside.
+    static int GetUseStepNum(const WarData& _warData, int _x, int _y);
     // The first buff slot holding this id, else -1.
     static int CaseGenBuff_Index(const GenData& _genData, std::string_view _buffName);
     static bool CaseGenBuff(const GenData& _genData, std::string_view _buffName);
     // The general is stunned.
     static bool CaseGenVertigo(const GenData& _genData);
 
-    // Attack and defence of a general from its attributes, in single precision.
+    // ---- board and work grids
+    static bool CaseInArea(int _x, int _y, const WarData& _warData);
+    // The cell is in the battle's blockGrid.
+    static bool CaseBlock(const WarData& _warData, int _x, int _y);
+    // A grid of the battle's size filled with _val, blocked cells marked.
+    static WorkGrid GetSelGrid(const WarData& _warData, int _val);
+    // GetSelGrid with every general's cell set to side index x 0x10000 + hash; a general off the
+    // board raises ArgumentOutOfRangeException.
+    static WorkGrid GetBasicGrid(const WarData& _warData, int _val);
+    // Marks the blocked cells and the blocking special objects; cells outside the grid are
+    // skipped.
+    static void SetBlock(const WarData& _warData, WorkGrid& _tmpGridRoute);
+
+    // ---- areas
+    // An empty id: the single cell (_x, _y) with target 2; otherwise GetAreaListFull facing
+    // _toward, with the area's "target".
+    static void GetAreaList(const std::string& _areaID, CellList& _areaList, int _x, int _y, int _toward,
+                            const WarData& _warData, bool& _isAllArea, int& _targetVal,
+                            const GridCell* _selfXY, const WorkGrid* _tmpGrid, int _selfFlag);
+    // The expansion below with the battle's bounds.
+    static void GetAreaListFull(CellList& _areaList, const std::string& _areaID, int _direction,
+                                const WarData& _warData, bool& _isAllArea, const GridCell* _selfXY,
+                                const WorkGrid* _tmpGrid, int _selfFlag);
+    // Appends the cells of one area id facing _direction (de-duplicated). A whole-board area
+    // ([-1]) lists board cells; unless its target has all of 8, 4, 2 and 1 (or there is no
+    // battle) it lists generals' cells and needs _selfXY, else ArgumentException. An unknown id
+    // raises KeyNotFoundException.
+    static void GetAreaList(CellList& _areaList, const std::string& _areaID, int _direction, int _minX,
+                            int _maxX, int _minY, int _maxY, bool& _isAllArea, const WarData* _warData,
+                            const GridCell* _selfXY, const WorkGrid* _tmpGrid, int _selfFlag);
+    // The union of several area ids (a JSON array of ids); a whole-board id alone is the result.
+    static CellList GetAreaArrList(const JsonData& _effAreaArr, int _direction, const WarData& _warData,
+                                   bool& _isAllArea, const GridCell* _selfXY, int _selfFlag);
+    // The paths of an area's "area" array walked from the cell in front for the facing.
+    static void GetAreaListByDirection(CellList& _areaList, const JsonData& area, int _direction);
+    // Marks in an attack grid the cells that the general at work-grid entry (_x, _y) reaches;
+    // with a near point (both >= 0) the source closest to it wins a cell.
+    static void SetAttArea(const WarData& _warData, WorkGrid& _tmpAttGrid, const CellList& _areaList, int _x,
+                           int _y, bool _force, bool _isAllArea, int _nearX, int _nearY);
+
+    // ---- facings
+    static int GetDirection(bool _reDirection, GridCell _xy);
+    // Faces away from the nearest edge of the grid; ties go left, right, bottom, top.
+    static int GetInitToward(const WarData& _warData, GridCell _XY);
+
+    // ---- placement
+    static int GetXYGenNum(int _x, int _y, const WarData& _warData);
+    // The cell when usable, else the first usable cell around it: the 24 cells of nearXYArr in
+    // order, then ring after ring further out. None when no cell of the board is usable.
+    static std::optional<GridCell> GetCoincideXY(int _x, int _y, const WarData& _warData,
+                                                 bool _caseEntranceGrid);
+    static bool CaseEntranceGrid(int _x, int _y, const JsonData& _entranceGrid);
+    // The rules' side of the "entranceDone" order.
+    static void EntranceDone(const JsonData& _jsonData, WarData& _warData);
+    // Places the opponent's generals one after the other on free cells; a general for which no
+    // cell is free keeps its cell and is logged.
+    static void EntranceDoneCase(WarData& _warData);
+
+    // ---- lookups
+    static GenDataPtr GetGenData(int _hash, const WarData& _warData);
+    // Codes in _x: 99998 kingSign, 99996 kingSign1, 99999 doctor, 99997 doctor1 of side _y;
+    // otherwise the general standing on (_x, _y).
+    static GenDataPtr GetGenData(int _x, int _y, const WarData& _warData);
+    static int GetNewHash(const WarData& _warData, int _teamIndex);
+
+    // ---- combat values, in single precision
     static void CaseAttDefVal(float _frc, float _iq, float _cmd, int _breakTimes, float _attributeBonus,
                               float _defenseBonus, int _lv, float& _att0, float& _att1, float& _def0,
                               float& _def1);
     static float GetDoctorRatio(float _att0, float _att1, float _def0, float _def1);
     static float GetKingSignAdditionRatio(float _val);
 
+    // ---- VIP values ("public" arrays of the basic table by VIP level; an absent array raises)
     static int GetVIPLv();
+    static float GetCityMoveTimeBasic();
+    static int GetCopperRecruitLimit();
+    static int GetCopperNumLimit();
     // The player's VIP level reaches "public"."vip_SmartAI".
     static bool GetIsSamrtAI();
+    // 1 on a screen at least horizontalCamMinCmH high, else its height over that.
+    static float GetHorizontalCamNearScale();
 
-    // Faces away from the nearest edge of the grid; ties go left, right, bottom, top.
-    static int GetInitToward(const WarData& _warData, GridCell _XY);
+    // ---- skill and buff texts (rich text; colours are six hex digits without "#")
+    static std::string GetSkillBrief(const std::string& _skillID, bool _needName, bool _needLimit,
+                                     std::string_view _numColor, bool _needRepBuffStr, bool _underline);
+    static std::string GetSkillTypeStr(const std::string& _skillId, bool _needLimit, bool _needRepBuffStr);
+    static std::string GetSkillTypeAndLimitStr(const JsonData& skillData, int& skillType,
+                                               std::string_view _suffix, bool _needLimit,
+                                               bool _needRepBuffStr);
+    static std::string GetSkillTypeName(int skillType, bool _needRepBuffStr);
+    // _lv is the 0-based level; _showNextLv 0 current values, 1 with arrows to the next level, 2
+    // the "lvAdd" placeholders at the top level.
+    static std::string GetSkillIntro(const std::string& _skillID, int _lv, int _showNextLv, bool _needName,
+                                     std::string_view _txtColor, std::string_view _numColor, bool _needLimit,
+                                     std::string_view _numNextColor, std::string_view _suffix);
+    static std::string RepSkillIntroEffArr(const std::string& intro, const JsonData& effArr, int skillType,
+                                           int _lv, int _showNextLv, std::string_view _repPre,
+                                           std::string_view _numColor, std::string_view _numNextColor);
+    static std::string RepSkillIntro(const std::string& _intro, int _lv, const JsonData& _lvArr,
+                                     const JsonData& _hitRateArr, int _index, std::string_view _repStr,
+                                     std::string_view _numColor, int _skillType, int _lvArrStartIndex);
+    static std::string RepBuffStr(const std::string& _intro, std::string_view _buffColor);
+    // A general's id from its name or its id; _name becomes the full name, or "" for neither.
+    static std::string GetGenIDAndName(std::string& _name);
 
     static void ResetForTests();
 };

@@ -69,6 +69,11 @@ void WarData::HandleBackupTeamInfo(WarData& warData, const std::string& backupTe
     const int side = js["teamIndex"].ToInt();
     JsonData& add = warData.additional;
     const int n = add["reAttTimes"].ToInt();
+    if (reLifeTime <= 0) {
+        // No recovery period to heal over: the backup is dropped and the side keeps the stage's state.
+        Logger::Error("HandleBackupTeamInfo reLifeTime 非法：{0}", reLifeTime);
+        return;
+    }
 
     if (add.ContainsKey("extParObj")) {
         const JsonData ext = add["extParObj"];
@@ -85,7 +90,10 @@ void WarData::HandleBackupTeamInfo(WarData& warData, const std::string& backupTe
         return;
     }
     Logger::Error("反复讨伐次数为：{0}", n);
-    const float f = static_cast<float>(reLifeTime - elapsed) / static_cast<float>(reLifeTime);
+    // A battle created before the loss (clock skew) would give a factor above 1, which heals below
+    // the stored life, down to negative values.
+    const float f =
+        std::clamp(static_cast<float>(reLifeTime - elapsed) / static_cast<float>(reLifeTime), 0.0f, 1.0f);
 
     TeamData& team = SideAt(warData.teamList, side);
     for (int j = static_cast<int>(team.genList.size()) - 1; j >= 0; --j) {
@@ -102,7 +110,7 @@ void WarData::HandleBackupTeamInfo(WarData& warData, const std::string& backupTe
             team.genList.erase(team.genList.begin() + j);
             team.dieGenList.push_back(g);
         } else {
-            g->life = g->life - NumberUtils::TruncToInt(f * static_cast<float>(g->life - v));
+            g->life = std::max(0, g->life - NumberUtils::TruncToInt(f * static_cast<float>(g->life - v)));
             g->aiType = js[h + "aiType"].ToInt();
             g->XY = GridCell{js[h + "X"].ToInt(), js[h + "Y"].ToInt()};
         }

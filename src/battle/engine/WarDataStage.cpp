@@ -6,7 +6,7 @@
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/internal/JsonKeys.h"
-#include "battle/engine/internal/PendingTableReads.h"
+#include "config/tables/YwtCFG.h"
 #include "core/CoreExceptions.h"
 #include "core/json/JsonObjectUtils.h"
 #include "net/ByteArray.h"
@@ -282,9 +282,7 @@ WarDataPtr WarData::GetWarData(JsonData stageJson, bool /*isPreview*/) {
             }
             if (TeamData* user = side(userIndex)) {
                 const int count = static_cast<int>(user->genList.size());
-                const int m = std::min(
-                    internal::PendingTableReads::BasicPublicIndexInt("vip_ywtManualNum", RBasic::GetVip(), 0),
-                    count);
+                const int m = std::min(YwtCFG::GetManualNum(RBasic::GetVip()), count);
                 if (m > 0) {
                     w->forceAutomatic = 0;
                     for (const auto& g : user->genList) g->aiType = 1;

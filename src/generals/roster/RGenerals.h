@@ -1,0 +1,59 @@
+// The player's generals as the rest of the client reads them: the role-data record of a
+// general, its skill slots, its vice list, its soldier cap and the level tables. So far the
+// readers that the battle set-up calls; the roster's derived values, sorting, filters and
+// widgets come with the roster itself. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "core/json/JsonData.h"
+#include "roledata/GenDicCls.h"
+
+namespace tez {
+
+class RGenerals {
+  public:
+    using JsonData = TezJson::JsonData;
+    // (skill id, level, slot position); an empty slot has the id "".
+    using SkillSlot = std::tuple<std::string, int, int>;
+    // Attribute name -> bonus, in the order the bonuses were added.
+    using ViceAddMap = std::vector<std::pair<std::string, double>>;
+
+    // The shared vice addition map: every GetViceAdd call clears and refills it.
+    static inline ViceAddMap viceAddMap;
+
+    // The level cap: the number of entries of "gen"."gen_up_exp" of the basic table.
+    static int GetGenTopLv();
+    // The role's record of the general; null for an empty or unknown id, and with mustHasExp
+    // also for a general without experience (not activated).
+    static std::shared_ptr<GenDicCls> GetGenData(std::string_view genId, bool mustHasExp);
+    // The battle cost in action power at a level: the cost of the last [minLv, cost] row of
+    // "public"."action_power_cost" whose minLv is not above lv (the first row below all); 0
+    // without rows.
+    static int GetCostPowerByLv(int lv);
+    // "gen"."genRedifNumLmtCoef" x lv + the player's "genRedifPlus" gain.
+    static int GetGenLifeTopNumByLv(int lv);
+    // The soldier cap at the general's level; 0 for a general without a record.
+    static int GetGenLifeTopNum(std::string_view genId);
+    // The vice list (positions 0-3 vices, 4-5 wives); an empty array when the text is empty,
+    // does not parse or the general has no record.
+    static JsonData GetViceList(std::string_view genId);
+    // The general's vice and wife bonuses ("addGenAtt0", "addGenAtt1", "addGenDef0",
+    // "addGenDef1"), in viceAddMap. Empty so far: the bonuses are the vices' combat values, which
+    // come with the roster's derived values.
+    static const ViceAddMap& GetViceAdd(std::string_view genId);
+    // Four slots, positions 0 to 3: a stored slot gives (id, lv, stored pos), slot "s1" always
+    // the general's own skill; a position without a record gives ("", 0, position).
+    static std::vector<SkillSlot> GetSkillListFull(std::string_view genId);
+    // The same over the extra slots, each with its stored id.
+    static std::vector<SkillSlot> GetSkillExtListFull(std::string_view genId);
+
+    static void ResetForTests();
+};
+
+}  // namespace tez
