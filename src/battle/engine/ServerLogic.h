@@ -1,24 +1,79 @@
-// The engine side of the battle: its own battle copy and the AI-run switch. The rules read
-// these two; the pass over the board's orders, the step and round change and the battle set-up
-// (StartGame, RoundOverRun, CaseCreatGen, ...) complete this class with the round flow.
-// Main thread only.
+// The engine side of the battle: its own battle copy, the AI-run switch, the order handlers of
+// moves, step ends and reinforcements, the step and round change and the battle set-up from a
+// "startGame" order. The pass over the board's orders is ClientToServer. Main thread only.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "battle/engine/WarData.h"
+#include "core/json/JsonData.h"
+#include "platform/Routine.h"
 
 namespace tez {
 
+// A general that a skill summons during one skill order, created after the skill has run.
+struct CreatGenSkillData {
+    TezJson::JsonData genJson{nullptr};
+    std::string showName;
+};
+
 class ServerLogic {
   public:
+    using JsonData = TezJson::JsonData;
+
     // The engine's battle copy; every rule reads and writes this one. None before a battle.
     static inline WarDataPtr warData;
     // Set while the battle AI or the whole-battle evaluation runs orders on a copy: records
     // that only serve the presentation are then left out.
     static inline bool isAITest = false;
 
+    // ---- StartGame state
+    static inline bool loadStageDone = false;
+    static inline bool loadTeamDone = false;
+    static inline JsonData loadStageJson{nullptr};
+
+    // The generals that the running skill order summoned; emptied around each skill order.
+    static inline std::vector<CreatGenSkillData> creatGenList;
+
+    // ---- order handlers (a refused order is logged with its JSON text and changes nothing)
+    // The "move" order: the order itself on success, else null.
+    static JsonData Move(const JsonData& jsonData);
+    // The "roundOver" order: the step-end results, else null.
+    static JsonData RoundOver(const JsonData& jsonData);
+
+    // ---- step and round
+    // Ends the step when every general of the stepping team has moved; else null.
+    static JsonData CaseRoundStep();
+    // Ends the step of the stepping team unconditionally; always an array.
+    static JsonData RoundOverRun();
+
+    // ---- battle set-up
+    // Builds the battle copy for a "startGame" order (or, for "ResumeWarData", puts the running
+    // copy's JSON into the order's "stage").
+    static platform::Routine StartGame(JsonData jsonData);
+    static void SetWarData(const WarDataPtr& data);
+    // Appends one result to the battle's replay log unless the battle has noReplay.
+    static void SetActionList(const JsonData& result);
+
+    // ---- generals joining mid-battle
+    static void CaseCreatGen(JsonData returnDatas, WarData& war, const JsonData& genListJson,
+                             const std::string& showName, bool stepByStepCreat, bool caseCoincide,
+                             bool inReplayList);
+    static void CreatGenReturnData(JsonData returnDatas, JsonData genList, bool stepByStepCreat,
+                                   bool inReplayList);
+    // returnDatas may be null: the generals are created, nothing is collected.
+    static void CreatSingleGen(JsonData returnDatas, WarData& war,
+                               const std::vector<CreatGenSkillData>& list);
+    static void CaseFriendly(JsonData returnDatas, WarData& war);
+
     static void ResetForTests() {
         warData = nullptr;
         isAITest = false;
+        loadStageDone = false;
+        loadTeamDone = false;
+        loadStageJson = nullptr;
+        creatGenList.clear();
     }
 };
 
