@@ -111,7 +111,8 @@ bool GeneralMeets(const std::vector<Condition>& conditions, const std::string& g
 std::vector<std::string> Rules(const std::string& list) {
     std::vector<std::string> rules;
     if (list.empty()) return rules;
-    for (const std::string& rule : *StringUtils::GetSplitArr(list, ",", false)) {
+    const auto pieces = StringUtils::GetSplitArr(list, ",", false);
+    for (const std::string& rule : *pieces) {
         if (!rule.empty()) rules.push_back(rule);
     }
     return rules;
