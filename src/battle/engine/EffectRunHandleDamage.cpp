@@ -55,12 +55,7 @@ bool ValidAdapt(int adapt) {
 
 // The living general (or support unit) with that hash in the engine's copy.
 GenDataPtr FindGen(int hash) {
-    if (!ServerLogic::warData) return nullptr;
-    for (const TeamDataPtr& team : ServerLogic::warData->teamList) {
-        if (!team) continue;
-        if (GenDataPtr g = team->GetGenData(hash)) return g;
-    }
-    return nullptr;
+    return ServerLogic::warData ? BasicDataLogic::GetGenData(hash, *ServerLogic::warData) : nullptr;
 }
 
 std::optional<float> NumberMember(const JsonData& obj, std::string_view key) {
