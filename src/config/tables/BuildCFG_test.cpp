@@ -26,6 +26,27 @@ TEST_F(BuildCFGTest, RolesWithoutPerMapTablesReadBuildInfoOnEveryMap) {
     }
 }
 
+TEST_F(BuildCFGTest, RolesWithPerMapTablesReadTheTableOfTheirMap) {
+    RAny::SetNormalAnyForTests("newBuildCfg1", 1);
+    struct Case {
+        int mapIndex;
+        const char* table;     // BuildCFG's choice: the map's table even when it is absent
+        const char* name;      // through BuildCFG
+        const char* infoName;  // through BuildInfoCFG, which falls back to "buildInfo"
+    } cases[] = {
+        {0, "buildInfo2", "大营", "大营"},  // map 0 names building table 2
+        {1, "buildInfo5", "", "军营"},      // map 1 names table 5, which does not exist
+        {2, "buildInfo", "军营", "军营"},   // no "build" entry
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mapIndex);
+        RCurMapInfo::SetRoleMapForTests(c.mapIndex, "root" + std::to_string(c.mapIndex));
+        EXPECT_EQ(BuildCFG::GetBuildTotalCFG(), GameCFG::GetConfig(c.table));
+        EXPECT_EQ(BuildCFG::GetBuildName("b_a"), c.name);
+        EXPECT_EQ(BuildInfoCFG::GetBuildName("b_a"), c.infoName);
+    }
+}
+
 TEST_F(BuildInfoCFGTest, CachedTableIsDroppedWhenTheMapChanges) {
     EXPECT_EQ(BuildInfoCFG::GetBuildName("b_a"), "军营");
     GameCFG::SetConfigForTests("buildInfo", Js(R"({"ver":2,"b_a":{"buildName":"新营"}})"));

@@ -3,6 +3,8 @@
 // draws, captured log) plus a fresh state for the caches of these families and the current map.
 #pragma once
 
+#include "roledata/RAny.h"
+
 #include "config/tables/BarrierCFG.h"
 #include "config/tables/BuildInfoCFG.h"
 #include "config/tables/MissionCFGInfo.h"
@@ -27,6 +29,7 @@ class TablesIITest : public TablesITest {
         BuildInfoCFG::ResetForTests();
         BarrierCFG::ResetForTests();
         RCurMapInfo::ResetForTests();
+        RAny::ResetForTests();
     }
 };
 
