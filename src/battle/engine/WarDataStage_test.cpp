@@ -259,6 +259,23 @@ TEST_F(BackupTeamTest, AWholePeriodResetsTheCount) {
     EXPECT_EQ(again->additional["reAttTimes"].ToInt(), 0);
 }
 
+TEST_F(BackupTeamTest, HealingStaysWithinTheRecoveryPeriod) {
+    // A battle created before the loss (clock skew) takes no more than the stored life.
+    EXPECT_EQ(Attack(-900)->teamList[1]->genList[0]->life, 200);
+
+    // Without a recovery period the backup is refused: the side keeps the stage's state.
+    const std::string additional =
+        R"({"backupTeam":")" + Backup() +
+        R"(","reLifeTime":0,"backLifeTime":1000,"create_time":900,"reAttTimes":2})";
+    WarDataPtr none = Read(StageText(TwoSides(), R"("additional":)" + additional));
+    ASSERT_EQ(none->teamList[1]->genList.size(), 2u);
+    EXPECT_EQ(none->teamList[1]->genList[0]->life, 1000);
+    EXPECT_EQ(none->nowRound, 0);
+    EXPECT_EQ(none->additional["reAttTimes"].ToInt(), 2);
+    EXPECT_FALSE(none->additional.ContainsKey("backupTeam"));
+    EXPECT_EQ(logs.Count(platform::LogType::Error, "HandleBackupTeamInfo reLifeTime 非法：0"), 1);
+}
+
 TEST_F(BackupTeamTest, CorruptOrOversizedTextsAreClearErrors) {
     const std::string base = R"(,"reLifeTime":3600,"backLifeTime":1000,"create_time":1900,"reAttTimes":1})";
     EXPECT_THROW(Read(StageText(TwoSides(), R"("additional":{"backupTeam":"@@@@")" + base)), FormatException);
