@@ -12,11 +12,13 @@
 #include "core/Logger.h"
 #include "core/NumberUtils.h"
 #include "core/Utf16.h"
+#include "core/json/JsonContainers.h"
 #include "core/json/JsonException.h"
 #include "core/json/JsonWriter.h"
 
 namespace TezJson {
 
+using detail::ArrayStore;
 using detail::JsonNode;
 using detail::ObjectStore;
 using tez::ArgumentException;
@@ -27,9 +29,7 @@ using tez::KeyNotFoundException;
 
 namespace {
 
-constexpr std::size_t kInitialCapacity = 30;
-// Below this many members a linear scan beats hashing; from here on a key index is kept.
-constexpr std::size_t kIndexThreshold = 16;
+constexpr uint32_t kInitialCapacity = 30;
 // Only a tree that contains itself nests this deep: writing it stops with an error.
 constexpr std::size_t kMaxWriteDepth = 100000;
 // The write buffer a thread keeps between ToJson calls, at most.
@@ -42,165 +42,68 @@ constexpr const char* kIndexRange =
     "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter "
     "'index')";
 
-uint64_t HashKey(std::string_view s) noexcept {
-    uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
-    const char* p = s.data();
-    std::size_t n = s.size();
-    while (n >= 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        h ^= h >> 32;
-        p += 8;
-        n -= 8;
-    }
-    // The last 0..7 bytes without a variable-length copy (overlapping loads are fine for a hash).
-    uint64_t w = 0;
-    if (n >= 4) {
-        uint32_t a, b;
-        std::memcpy(&a, p, 4);
-        std::memcpy(&b, p + n - 4, 4);
-        w = a | (uint64_t{b} << 32);
-    } else if (n > 0) {
-        w = static_cast<unsigned char>(p[0]) |
-            (static_cast<unsigned>(static_cast<unsigned char>(p[n / 2])) << 8) |
-            (static_cast<unsigned>(static_cast<unsigned char>(p[n - 1])) << 16);
-    }
-    // A full final mix: the index takes the low bits, which a product alone leaves weak.
-    h ^= w;
-    h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
-    h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 33);
-}
-
 // The key instance for a new member. Keys repeat across thousands of objects, so short ones
 // come from a small per-thread cache instead of a new allocation each time (bounded: a slot
 // keeps the last key that hashed to it).
 JsonString KeyText(std::string_view key) {
     if (key.size() > 32) return JsonString(key);
     thread_local std::array<JsonString, 1024> cache;
-    JsonString& slot = cache[HashKey(key) & 1023];
+    JsonString& slot = cache[detail::HashKey(key) & 1023];
     if (!(slot == key)) slot = JsonString(key);
     return slot;
-}
-
-bool SameText(const JsonString& a, std::string_view b) noexcept {
-    return a.size() == b.size() && (b.empty() || std::memcmp(a.data(), b.data(), b.size()) == 0);
 }
 
 }  // namespace
 
 namespace detail {
 
-// Members in insertion order (the original's map and key list in one). Past kIndexThreshold
-// members an open-addressing index of positions + 1 is built on the first lookup and kept up
-// to date on appends; removals drop it and the next lookup rebuilds it.
-struct ObjectStore {
-    std::vector<JsonMember> members;
-    std::vector<uint32_t> slots;
+namespace {
 
-    int Find(std::string_view key) {
-        const std::size_t n = members.size();
-        if (n < kIndexThreshold) {
-            for (std::size_t i = 0; i < n; ++i)
-                if (SameText(members[i].key, key)) return static_cast<int>(i);
-            return -1;
-        }
-        if (slots.empty()) Rebuild();
-        const std::size_t mask = slots.size() - 1;
-        for (std::size_t s = HashKey(key) & mask;; s = (s + 1) & mask) {
-            uint32_t v = slots[s];
-            if (v == 0) return -1;
-            if (SameText(members[v - 1].key, key)) return static_cast<int>(v - 1);
-        }
-    }
+void FreeNode(JsonNode* n) noexcept {
+    n->~JsonNode();
+    JsonBlockPool::Free(n, sizeof(JsonNode));
+}
 
-    void Append(JsonString key, JsonData value) {
-        members.push_back(JsonMember{std::move(key), std::move(value)});
-        if (slots.empty()) return;
-        if (members.size() * 2 > slots.size()) {
-            Rebuild();
-        } else {
-            Place(members.size() - 1);
-        }
-    }
-
-    void Insert(std::size_t pos, JsonString key, JsonData value) {
-        members.insert(members.begin() + static_cast<std::ptrdiff_t>(pos),
-                       JsonMember{std::move(key), std::move(value)});
-        slots.clear();
-    }
-
-    void EraseAt(std::size_t pos) {
-        members.erase(members.begin() + static_cast<std::ptrdiff_t>(pos));
-        slots.clear();
-    }
-
-    void Clear() {
-        members.clear();
-        slots.clear();
-    }
-
-  private:
-    void Rebuild() {
-        std::size_t cap = 32;
-        while (cap < members.size() * 2) cap *= 2;
-        slots.assign(cap, 0);
-        for (std::size_t i = 0; i < members.size(); ++i) Place(i);
-    }
-    void Place(std::size_t i) {
-        const std::size_t mask = slots.size() - 1;
-        std::size_t s = HashKey(members[i].key.View()) & mask;
-        while (slots[s] != 0) s = (s + 1) & mask;
-        slots[s] = static_cast<uint32_t>(i + 1);
-    }
-};
+}  // namespace
 
 // Frees the node and, without recursion, every node that only it kept alive: a long chain
-// of nested values must not exhaust the stack.
+// of nested values must not exhaust the stack. Nodes whose containers are still to be emptied
+// wait on a list threaded through the nodes themselves, so freeing allocates nothing.
 void DestroyNode(JsonNode* node) noexcept {
-    // The work list lives in the outermost call's frame: a thread_local vector would already be
-    // destroyed when a static tree is freed at exit.
-    thread_local std::vector<JsonNode*>* pending = nullptr;
-    auto free_one = [](JsonNode* n) {
-        auto drop = [](JsonData& child) {
-            JsonNode* c = child.node_;
-            child.node_ = nullptr;
-            if (c && --c->refs == 0) {
-                if (c->inst_object || c->inst_array) {
-                    pending->push_back(c);
-                } else {
-                    delete c;
-                }
+    JsonNode* pending = nullptr;
+    auto drop = [&pending](JsonData& child) {
+        JsonNode* c = child.node_;
+        if (c && --c->refs == 0) {
+            if (c->inst_object || c->inst_array) {
+                c->DropString();
+                c->nextToFree = pending;
+                pending = c;
+            } else {
+                FreeNode(c);
             }
-        };
-        if (n->inst_object) {
-            for (JsonMember& m : n->inst_object->members) drop(m.value);
-            delete n->inst_object;
         }
-        if (n->inst_array) {
-            for (JsonData& e : *n->inst_array) drop(e);
-            delete n->inst_array;
-        }
-        delete n;
     };
-    if (!node->inst_object && !node->inst_array) {
-        delete node;
-        return;
+    node->DropString();
+    node->nextToFree = nullptr;
+    pending = node;
+    // The members and elements are released here one by one and their blocks freed as raw
+    // memory: running their destructors would come back into this function.
+    while (pending != nullptr) {
+        JsonNode* n = pending;
+        pending = n->nextToFree;
+        if (ObjectStore* s = n->inst_object) {
+            for (JsonMember& m : s->Span()) {
+                m.key.~JsonString();
+                drop(m.value);
+            }
+            ObjectStore::Delete(s);
+        }
+        if (ArrayStore* a = n->inst_array) {
+            for (JsonData& e : a->Span()) drop(e);
+            ArrayStore::Delete(a);
+        }
+        FreeNode(n);
     }
-    if (pending != nullptr) {
-        pending->push_back(node);
-        return;
-    }
-    std::vector<JsonNode*> work;
-    pending = &work;
-    free_one(node);
-    while (!work.empty()) {
-        JsonNode* n = work.back();
-        work.pop_back();
-        free_one(n);
-    }
-    pending = nullptr;
 }
 
 }  // namespace detail
@@ -215,30 +118,53 @@ class JsonDataAccess {
 
 namespace {
 
-ObjectStore& EnsureDictionary(JsonNode* n) {
-    if (n->type == JsonType::Object) return *n->inst_object;
-    if (n->type != JsonType::None) throw InvalidOperationException(kNotDictionary);
-    n->type = JsonType::Object;
+// The kept containers come back emptied; new ones have the capacity 30.
+void MakeObject(JsonNode* n) {
     if (n->inst_object) {
         n->inst_object->Clear();
     } else {
-        n->inst_object = new ObjectStore;
-        n->inst_object->members.reserve(kInitialCapacity);
+        n->inst_object = ObjectStore::New(kInitialCapacity, false);
     }
-    return *n->inst_object;
+    n->DropString();
+    n->type = JsonType::Object;
 }
 
-std::vector<JsonData>& EnsureList(JsonNode* n) {
-    if (n->type == JsonType::Array) return *n->inst_array;
-    if (n->type != JsonType::None) throw InvalidOperationException(kNotList);
-    n->type = JsonType::Array;
+void MakeArray(JsonNode* n) {
     if (n->inst_array) {
-        n->inst_array->clear();
+        n->inst_array->Clear();
     } else {
-        n->inst_array = new std::vector<JsonData>;
-        n->inst_array->reserve(kInitialCapacity);
+        n->inst_array = ArrayStore::New(kInitialCapacity);
     }
-    return *n->inst_array;
+    n->DropString();
+    n->type = JsonType::Array;
+}
+
+// The text payload, started when the kind was another one.
+void PutString(JsonNode* n, JsonString text) {
+    if (n->type == JsonType::String) {
+        n->inst_string = std::move(text);
+        return;
+    }
+    n->DropString();
+    new (&n->inst_string) JsonString(std::move(text));
+    n->type = JsonType::String;
+}
+
+// The node's store pointer itself, which a growing container replaces.
+ObjectStore*& EnsureDictionary(JsonNode* n) {
+    if (n->type != JsonType::Object) {
+        if (n->type != JsonType::None) throw InvalidOperationException(kNotDictionary);
+        MakeObject(n);
+    }
+    return n->inst_object;
+}
+
+ArrayStore*& EnsureList(JsonNode* n) {
+    if (n->type != JsonType::Array) {
+        if (n->type != JsonType::None) throw InvalidOperationException(kNotList);
+        MakeArray(n);
+    }
+    return n->inst_array;
 }
 
 void EnsureCollection(const JsonNode* n) {
@@ -251,12 +177,15 @@ void CheckIndex(int index, std::size_t size) {
 }
 
 // Keyed write on an Object: an existing key keeps its position.
-void StoreMember(ObjectStore& store, std::string_view key, JsonData value) {
-    int pos = store.Find(key);
+template <class Key>
+void StoreMember(ObjectStore*& store, const Key& key, JsonData value) {
+    const int pos = store->Find(key);
     if (pos >= 0) {
-        store.members[static_cast<std::size_t>(pos)].value = std::move(value);
+        store->Members()[pos].value = std::move(value);
+    } else if constexpr (std::is_same_v<Key, JsonString>) {
+        ObjectStore::Append(store, key, std::move(value));
     } else {
-        store.Append(KeyText(key), std::move(value));
+        ObjectStore::Append(store, KeyText(key), std::move(value));
     }
 }
 
@@ -401,7 +330,7 @@ void WalkTree(JsonNode* root, Emit& emit) {
     while (!stack.empty()) {
         Frame& f = stack.back();
         const bool isArray = f.node->type == JsonType::Array;
-        const std::size_t size = isArray ? f.node->inst_array->size() : f.node->inst_object->members.size();
+        const std::size_t size = isArray ? f.node->inst_array->size : f.node->inst_object->size;
         if (f.next == size) {
             emit.Close(isArray);
             stack.pop_back();
@@ -411,9 +340,9 @@ void WalkTree(JsonNode* root, Emit& emit) {
         JsonNode* child;
         if (isArray) {
             emit.Element(notFirst);
-            child = JsonDataAccess::Raw((*f.node->inst_array)[f.next++]);
+            child = JsonDataAccess::Raw(f.node->inst_array->Elements()[f.next++]);
         } else {
-            const JsonMember& m = f.node->inst_object->members[f.next++];
+            const JsonMember& m = f.node->inst_object->Members()[f.next++];
             emit.Name(m.key.View(), notFirst);
             child = JsonDataAccess::Raw(m.value);
         }
@@ -425,7 +354,7 @@ void WalkTree(JsonNode* root, Emit& emit) {
 struct WriterEmit {
     JsonWriter& writer;
     bool Scalar(const JsonNode* n) {
-        switch (n ? n->type : JsonType::None) {
+        switch (n ? JsonType(n->type) : JsonType::None) {
             case JsonType::String:
                 writer.Write(n->inst_string);
                 break;
@@ -460,7 +389,7 @@ struct WriterEmit {
 struct CompactEmit {
     CompactText& text;
     bool Scalar(const JsonNode* n) {
-        switch (n ? n->type : JsonType::None) {
+        switch (n ? JsonType(n->type) : JsonType::None) {
             case JsonType::String:
                 if (n->inst_string.IsNull()) return Put("null");
                 text.Quoted(n->inst_string.View());
@@ -509,30 +438,27 @@ struct CompactEmit {
 
 // ---- construction
 
-JsonData::JsonData() : node_(new JsonNode) {}
+JsonData::JsonData() : node_(detail::NewNode()) {}
 
-JsonData::JsonData(JsonType type) : node_(new JsonNode) {
+JsonData::JsonData(JsonType type) : node_(detail::NewNode()) {
     SetJsonType(type);
 }
 
-JsonData::JsonData(double v) : node_(new JsonNode) {
+JsonData::JsonData(double v) : node_(detail::NewNode()) {
     node_->type = JsonType::Double;
     node_->inst_double = v;
 }
 
-JsonData::JsonData(const char* str) : node_(new JsonNode) {
-    node_->type = JsonType::String;
-    if (str) node_->inst_string = JsonString(std::string_view(str));
+JsonData::JsonData(const char* str) : node_(detail::NewNode()) {
+    PutString(node_, str ? JsonString(std::string_view(str)) : JsonString());
 }
 
-JsonData::JsonData(std::string_view str) : node_(new JsonNode) {
-    node_->type = JsonType::String;
-    node_->inst_string = JsonString(str);
+JsonData::JsonData(std::string_view str) : node_(detail::NewNode()) {
+    PutString(node_, JsonString(str));
 }
 
-JsonData::JsonData(JsonString str) : node_(new JsonNode) {
-    node_->type = JsonType::String;
-    node_->inst_string = std::move(str);
+JsonData::JsonData(JsonString str) : node_(detail::NewNode()) {
+    PutString(node_, std::move(str));
 }
 
 JsonData JsonData::WrapText(std::string_view text) {
@@ -556,37 +482,32 @@ void JsonData::SetJsonType(JsonType type) {
     if (n->type == type) return;
     switch (type) {
         case JsonType::Object:
-            if (n->inst_object) {
-                n->inst_object->Clear();
-            } else {
-                n->inst_object = new ObjectStore;
-                n->inst_object->members.reserve(kInitialCapacity);
-            }
+            MakeObject(n);
             break;
         case JsonType::Array:
-            if (n->inst_array) {
-                n->inst_array->clear();
-            } else {
-                n->inst_array = new std::vector<JsonData>;
-                n->inst_array->reserve(kInitialCapacity);
-            }
+            MakeArray(n);
             break;
         case JsonType::String:
-            n->inst_string = JsonString();
+            PutString(n, JsonString());
             break;
         case JsonType::Int:
+            n->DropString();
             n->inst_int = 0;
             break;
         case JsonType::Long:
+            n->DropString();
             n->inst_long = 0;
             break;
         case JsonType::Double:
+            n->DropString();
             n->inst_double = 0;
             break;
         case JsonType::Boolean:
+            n->DropString();
             n->inst_boolean = false;
             break;
         case JsonType::None:
+            n->DropString();
             break;
     }
     n->type = type;
@@ -595,8 +516,7 @@ void JsonData::SetJsonType(JsonType type) {
 int JsonData::Count() const {
     JsonNode* n = Node();
     EnsureCollection(n);
-    return static_cast<int>(n->type == JsonType::Array ? n->inst_array->size()
-                                                       : n->inst_object->members.size());
+    return static_cast<int>(n->type == JsonType::Array ? n->inst_array->size : n->inst_object->size);
 }
 
 JsonKeyView JsonData::Keys() const {
@@ -610,37 +530,37 @@ std::vector<JsonData> JsonData::Values() const {
 }
 
 std::span<const JsonMember> JsonData::Members() const {
-    return EnsureDictionary(Node()).members;
+    return EnsureDictionary(Node())->Span();
 }
 
 std::span<const JsonData> JsonData::Elements() const {
-    return EnsureList(Node());
+    return EnsureList(Node())->Span();
 }
 
 bool JsonData::ContainsKey(std::string_view key) const {
-    return EnsureDictionary(Node()).Find(key) >= 0;
+    return EnsureDictionary(Node())->Find(key) >= 0;
 }
 
 // ---- keyed and positional access
 
 JsonData JsonData::operator[](std::string_view prop_name) const {
-    ObjectStore& store = EnsureDictionary(Node());
-    int pos = store.Find(prop_name);
+    ObjectStore* store = EnsureDictionary(Node());
+    const int pos = store->Find(prop_name);
     if (pos < 0)
         throw KeyNotFoundException("The given key '" + std::string(prop_name) +
                                    "' was not present in the dictionary.");
-    return store.members[static_cast<std::size_t>(pos)].value;
+    return store->Members()[pos].value;
 }
 
 JsonData JsonData::operator[](int index) const {
     JsonNode* n = Node();
     EnsureCollection(n);
     if (n->type == JsonType::Array) {
-        CheckIndex(index, n->inst_array->size());
-        return (*n->inst_array)[static_cast<std::size_t>(index)];
+        CheckIndex(index, n->inst_array->size);
+        return n->inst_array->Elements()[index];
     }
-    CheckIndex(index, n->inst_object->members.size());
-    return n->inst_object->members[static_cast<std::size_t>(index)].value;
+    CheckIndex(index, n->inst_object->size);
+    return n->inst_object->Members()[index].value;
 }
 
 void JsonData::SetJsonData(std::string_view key, JsonData value) {
@@ -651,24 +571,24 @@ void JsonData::SetJsonData(int key, JsonData value) {
     JsonNode* n = Node();
     EnsureCollection(n);
     if (n->type == JsonType::Array) {
-        CheckIndex(key, n->inst_array->size());
-        (*n->inst_array)[static_cast<std::size_t>(key)] = std::move(value);
+        CheckIndex(key, n->inst_array->size);
+        n->inst_array->Elements()[key] = std::move(value);
         return;
     }
-    CheckIndex(key, n->inst_object->members.size());
-    n->inst_object->members[static_cast<std::size_t>(key)].value = std::move(value);
+    CheckIndex(key, n->inst_object->size);
+    n->inst_object->Members()[key].value = std::move(value);
 }
 
 // ---- array building and collection adapters
 
 int JsonData::AddJsonData(JsonData value) {
-    auto& list = EnsureList(Node());
-    list.push_back(std::move(value));
-    return static_cast<int>(list.size()) - 1;
+    ArrayStore*& list = EnsureList(Node());
+    ArrayStore::Append(list, std::move(value));
+    return static_cast<int>(list->size) - 1;
 }
 
 int JsonData::IndexOf(const JsonData& value) const {
-    const auto& list = EnsureList(Node());
+    const std::span<const JsonData> list = EnsureList(Node())->Span();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const JsonData& e = list[i];
         if (e.IsNull() ? value.IsNull() : e.Equals(value)) return static_cast<int>(i);
@@ -681,39 +601,39 @@ bool JsonData::Contains(const JsonData& value) const {
 }
 
 void JsonData::Insert(int index, JsonData value) {
-    auto& list = EnsureList(Node());
-    if (index < 0 || static_cast<std::size_t>(index) > list.size())
+    ArrayStore*& list = EnsureList(Node());
+    if (index < 0 || static_cast<std::size_t>(index) > list->size)
         throw ArgumentOutOfRangeException(kIndexRange);
-    list.insert(list.begin() + index, std::move(value));
+    ArrayStore::Insert(list, static_cast<std::size_t>(index), std::move(value));
 }
 
 void JsonData::RemoveAt(int index) {
     JsonNode* n = Node();
     if (n->type == JsonType::Object) {
-        CheckIndex(index, n->inst_object->members.size());
+        CheckIndex(index, n->inst_object->size);
         n->inst_object->EraseAt(static_cast<std::size_t>(index));
         return;
     }
-    auto& list = EnsureList(n);
-    CheckIndex(index, list.size());
-    list.erase(list.begin() + index);
+    ArrayStore* list = EnsureList(n);
+    CheckIndex(index, list->size);
+    list->EraseAt(static_cast<std::size_t>(index));
 }
 
 void JsonData::Insert(int idx, std::string_view key, JsonData value) {
-    ObjectStore& store = EnsureDictionary(Node());
-    int pos = store.Find(key);
-    std::size_t size = store.members.size() - (pos >= 0 ? 1 : 0);
+    ObjectStore*& store = EnsureDictionary(Node());
+    const int pos = store->Find(key);
+    const std::size_t size = store->size - (pos >= 0 ? 1 : 0);
     if (idx < 0 || static_cast<std::size_t>(idx) > size) throw ArgumentOutOfRangeException(kIndexRange);
-    JsonString keyText = pos >= 0 ? store.members[static_cast<std::size_t>(pos)].key : KeyText(key);
-    if (pos >= 0) store.EraseAt(static_cast<std::size_t>(pos));
-    store.Insert(static_cast<std::size_t>(idx), std::move(keyText), std::move(value));
+    JsonString keyText = pos >= 0 ? store->Members()[pos].key : KeyText(key);
+    if (pos >= 0) store->EraseAt(static_cast<std::size_t>(pos));
+    ObjectStore::Insert(store, static_cast<std::size_t>(idx), std::move(keyText), std::move(value));
 }
 
 void JsonData::Add(std::string_view key, JsonData value) {
-    ObjectStore& store = EnsureDictionary(Node());
-    if (store.Find(key) >= 0)
+    ObjectStore*& store = EnsureDictionary(Node());
+    if (store->Find(key) >= 0)
         throw ArgumentException("An item with the same key has already been added. Key: " + std::string(key));
-    store.Append(KeyText(key), std::move(value));
+    ObjectStore::Append(store, KeyText(key), std::move(value));
 }
 
 // ---- conversions
@@ -831,24 +751,28 @@ const JsonString& JsonData::GetString() const {
 
 void JsonData::SetBoolean(bool val) {
     JsonNode* n = Node();
+    n->DropString();
     n->type = JsonType::Boolean;
     n->inst_boolean = val;
 }
 
 void JsonData::SetDouble(double val) {
     JsonNode* n = Node();
+    n->DropString();
     n->type = JsonType::Double;
     n->inst_double = val;
 }
 
 void JsonData::SetInt(int32_t val) {
     JsonNode* n = Node();
+    n->DropString();
     n->type = JsonType::Int;
     n->inst_int = val;
 }
 
 void JsonData::SetLong(int64_t val) {
     JsonNode* n = Node();
+    n->DropString();
     n->type = JsonType::Long;
     n->inst_long = val;
 }
@@ -858,9 +782,7 @@ void JsonData::SetString(std::string_view val) {
 }
 
 void JsonData::SetString(const JsonString& val) {
-    JsonNode* n = Node();
-    n->type = JsonType::String;
-    n->inst_string = val;
+    PutString(Node(), val);
 }
 
 // ---- texts
@@ -932,7 +854,7 @@ bool JsonData::Remove(const JsonData& value) {
         throw InvalidOperationException("Instance of JsonData is not an object or a list.");
     int pos = IndexOf(value);
     if (pos < 0) return false;
-    n->inst_array->erase(n->inst_array->begin() + pos);
+    n->inst_array->EraseAt(static_cast<std::size_t>(pos));
     return true;
 }
 
@@ -945,7 +867,7 @@ void JsonData::Clear() {
     if (n->type == JsonType::Object) {
         n->inst_object->Clear();
     } else if (n->type == JsonType::Array) {
-        n->inst_array->clear();
+        n->inst_array->Clear();
     }
 }
 
@@ -1000,31 +922,39 @@ bool JsonData::Equals(const JsonData& x) const {
 // ---- builder API
 
 JsonData JsonData::NewObject() {
-    auto* n = new JsonNode;
-    n->type = JsonType::Object;
-    n->inst_object = new ObjectStore;
-    return JsonData(n);
+    JsonData d(detail::NewNode());
+    d.node_->inst_object = ObjectStore::New(0, false);
+    d.node_->type = JsonType::Object;
+    return d;
 }
 
 JsonData JsonData::NewArray() {
-    auto* n = new JsonNode;
-    n->type = JsonType::Array;
-    n->inst_array = new std::vector<JsonData>;
-    return JsonData(n);
+    JsonData d(detail::NewNode());
+    d.node_->inst_array = ArrayStore::New(0);
+    d.node_->type = JsonType::Array;
+    return d;
 }
 
 void JsonData::BuildMember(JsonString key, JsonData value) {
-    ObjectStore& store = *node_->inst_object;
-    int pos = store.Find(key.View());
-    if (pos >= 0) {
-        store.members[static_cast<std::size_t>(pos)].value = std::move(value);
-    } else {
-        store.Append(std::move(key), std::move(value));
-    }
+    StoreMember(node_->inst_object, key, std::move(value));
 }
 
 void JsonData::BuildElement(JsonData value) {
-    node_->inst_array->push_back(std::move(value));
+    ArrayStore::Append(node_->inst_array, std::move(value));
+}
+
+JsonData JsonData::BuildObject(std::span<JsonMember> members, bool internedKeysDistinct) {
+    JsonData d(detail::NewNode());
+    d.node_->inst_object = ObjectStore::FromMembers(members, internedKeysDistinct);
+    d.node_->type = JsonType::Object;
+    return d;
+}
+
+JsonData JsonData::BuildArray(std::span<JsonData> elements) {
+    JsonData d(detail::NewNode());
+    d.node_->inst_array = ArrayStore::FromElements(elements);
+    d.node_->type = JsonType::Array;
+    return d;
 }
 
 }  // namespace TezJson

@@ -6,7 +6,10 @@
 //
 // Builder API for the reader (no shape checks per member): NewObject() / NewArray() make an
 // empty container value; BuildMember(key, value) is the keyed write with an already shared key
-// instance (a repeated key replaces in place); BuildElement(value) appends to an array.
+// instance (a repeated key replaces in place); BuildElement(value) appends to an array;
+// BuildObject(members) / BuildArray(elements) make a container of exactly the given entries.
+// Values, containers and texts come from per-thread free lists (JsonBlockPool), so a tree may
+// be freed on another thread than the one that built it, after the synchronised hand-over.
 #pragma once
 
 #include <concepts>
@@ -20,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/json/JsonBlockPool.h"
 #include "core/json/JsonString.h"
 #include "core/json/JsonType.h"
 
@@ -33,23 +37,53 @@ class JsonKeyView;
 namespace detail {
 
 struct ObjectStore;
+struct ArrayStore;
 
-// The shared value. Containers are kept across kind changes and reused.
+// A JsonType held in one byte, so that a node fits in 32 bytes.
+struct NodeKind {
+    uint8_t value = 0;
+    NodeKind() = default;
+    NodeKind(JsonType t) : value(static_cast<uint8_t>(t)) {}
+    operator JsonType() const { return static_cast<JsonType>(value); }
+};
+
+// The shared value. Containers are kept across kind changes and reused. The text payload
+// shares its place with the numbers, so it exists only while the kind is String: every change
+// of kind away from String ends it first (DropString).
 struct JsonNode {
     uint32_t refs = 1;
-    JsonType type = JsonType::None;
+    NodeKind type = JsonType::None;
     bool noClear = false;
     union {
         bool inst_boolean;
         int32_t inst_int;
         int64_t inst_long = 0;
         double inst_double;
+        JsonString inst_string;
+        JsonNode* nextToFree;  // only while the node is being freed
     };
-    JsonString inst_string;
     // inst_object and object_list in one: members in insertion order, with a lazy key index.
     ObjectStore* inst_object = nullptr;
-    std::vector<JsonData>* inst_array = nullptr;
+    // The elements in one block.
+    ArrayStore* inst_array = nullptr;
+
+    JsonNode() noexcept {}
+    JsonNode(const JsonNode&) = delete;
+    JsonNode& operator=(const JsonNode&) = delete;
+    ~JsonNode() { DropString(); }
+    void DropString() noexcept {
+        if (type == JsonType::String) {
+            inst_string.~JsonString();
+            inst_long = 0;
+            type = JsonType::None;
+        }
+    }
 };
+static_assert(sizeof(JsonNode) == 32);
+
+inline JsonNode* NewNode() {
+    return new (JsonBlockPool::Allocate(sizeof(JsonNode))) JsonNode;
+}
 
 void DestroyNode(JsonNode* node) noexcept;
 
@@ -260,6 +294,12 @@ class JsonData {
     static JsonData NewArray();
     void BuildMember(JsonString key, JsonData value);
     void BuildElement(JsonData value);
+    // Moves the entries out of the spans into a new container of their count. A repeated key
+    // keeps its first position and takes the last value. With `internedKeysDistinct` the caller
+    // vouches that two immortal key instances hold the same text only when they are one instance
+    // (true of the keys of one parse), which spares comparing their bytes.
+    static JsonData BuildObject(std::span<JsonMember> members, bool internedKeysDistinct = false);
+    static JsonData BuildArray(std::span<JsonData> elements);
 
   private:
     explicit JsonData(detail::JsonNode* node) noexcept : node_(node) {}
@@ -357,7 +397,7 @@ concept IJsonWrapper = requires(W w, const W cw, JsonWriter& writer) {
 // ---- templates
 
 template <detail::JsonInteger T>
-JsonData::JsonData(T v) : node_(new detail::JsonNode) {
+JsonData::JsonData(T v) : node_(detail::NewNode()) {
     if constexpr (std::same_as<T, bool>) {
         node_->type = JsonType::Boolean;
         node_->inst_boolean = v;

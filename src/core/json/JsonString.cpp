@@ -9,10 +9,16 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/json/JsonBlockPool.h"
+
 namespace TezJson {
 
+std::size_t JsonString::RepBytes(std::size_t size) noexcept {
+    return offsetof(Rep, data) + size + 1;
+}
+
 JsonString::Rep* JsonString::Allocate(std::string_view text, uint32_t refs) {
-    void* mem = ::operator new(offsetof(Rep, data) + text.size() + 1);
+    void* mem = detail::JsonBlockPool::Allocate(RepBytes(text.size()));
     Rep* rep = static_cast<Rep*>(mem);
     new (&rep->refs) std::atomic<uint32_t>(refs);
     rep->size = static_cast<uint32_t>(text.size());
@@ -22,8 +28,9 @@ JsonString::Rep* JsonString::Allocate(std::string_view text, uint32_t refs) {
 }
 
 void JsonString::Free(Rep* rep) noexcept {
+    const std::size_t bytes = RepBytes(rep->size);
     rep->refs.~atomic();
-    ::operator delete(rep);
+    detail::JsonBlockPool::Free(rep, bytes);
 }
 
 JsonString::JsonString(std::string_view text) : rep_(Allocate(text, 1)) {}

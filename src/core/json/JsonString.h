@@ -55,6 +55,10 @@ class JsonString {
 
     // True when both handles hold the very same instance (or both are null).
     bool SameInstance(const JsonString& other) const noexcept { return rep_ == other.rep_; }
+    // True for an instance that is never freed (Immortal, Intern, the reader's interning).
+    bool IsImmortal() const noexcept {
+        return rep_ && rep_->refs.load(std::memory_order_relaxed) == kImmortal;
+    }
     const void* Identity() const noexcept { return rep_; }
 
     // Text equality (ordinal); the null text equals only the null text.
@@ -75,6 +79,7 @@ class JsonString {
         char data[1];  // size bytes and a terminating zero
     };
 
+    static std::size_t RepBytes(std::size_t size) noexcept;
     static Rep* Allocate(std::string_view text, uint32_t refs);
     static void Free(Rep* rep) noexcept;
     static void Retain(Rep* rep) noexcept {

@@ -1,6 +1,8 @@
 #include "core/json/JsonTreeBuilder.h"
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "core/json/JsonException.h"
 #include "core/json/JsonMapper.h"
@@ -114,6 +116,116 @@ JsonData ReadTyped(JsonReader& reader, bool nested) {
 
 }  // namespace
 
+namespace {
+
+// A scalar token as its value; no value at all gives a value of kind None.
+JsonData ScalarOf(JsonReader& reader) {
+    switch (reader.token) {
+        case JsonToken::String:
+            return JsonData(std::move(reader.token_value));
+        case JsonToken::Int:
+            return JsonData(reader.token_int);
+        case JsonToken::Long:
+            return JsonData(reader.token_long);
+        case JsonToken::Double:
+            return JsonData(reader.token_db);
+        case JsonToken::Boolean:
+            return JsonData(reader.token_bool);
+        default:
+            return JsonData();
+    }
+}
+
+bool Opens(JsonToken t) {
+    return t == JsonToken::ObjectStart || t == JsonToken::ArrayStart;
+}
+
+// The members and elements of the open containers, kept between parses (under the parse lock).
+struct BuildStacks {
+    std::vector<JsonMember> members;
+    std::vector<JsonData> elements;
+};
+
+BuildStacks& Stacks() {
+    static BuildStacks stacks;
+    return stacks;
+}
+
+}  // namespace
+
+JsonData JsonTreeBuilder::BuildTree(JsonReader& reader) {
+    reader.Read();
+    if (!Opens(reader.token)) {
+        if (reader.token == JsonToken::ArrayEnd || reader.token == JsonToken::Null) return JsonData(nullptr);
+        return ScalarOf(reader);
+    }
+    BuildStacks& stacks = Stacks();
+    std::vector<JsonMember>& members = stacks.members;
+    std::vector<JsonData>& elements = stacks.elements;
+    // A failed parse leaves entries behind: they go before the lock is released.
+    struct Release {
+        BuildStacks& s;
+        ~Release() {
+            s.members.clear();
+            s.elements.clear();
+        }
+    } release{stacks};
+    struct Frame {
+        bool object;
+        std::size_t start;  // this container's first entry on its stack
+    };
+    // The reader allows 24 open containers; the frames keep to that on their own as well.
+    constexpr int kMaxFrames = 64;
+    Frame frames[kMaxFrames];
+    int depth = 0;
+    auto open = [&](JsonToken t) {
+        if (depth == kMaxFrames) ThrowReadError("JSON text nested too deeply");
+        const bool object = t == JsonToken::ObjectStart;
+        frames[depth++] = Frame{object, object ? members.size() : elements.size()};
+    };
+    open(reader.token);
+    for (;;) {
+        const Frame& f = frames[depth - 1];
+        if (!reader.Read()) ThrowEndsInside();
+        JsonData done(nullptr);
+        if (f.object) {
+            if (reader.token != JsonToken::ObjectEnd) {
+                members.push_back(JsonMember{std::move(reader.token_value), JsonData(nullptr)});
+                if (!reader.Read()) ThrowEndsInside();
+                if (Opens(reader.token)) {
+                    open(reader.token);
+                } else if (reader.token != JsonToken::Null && reader.token != JsonToken::ArrayEnd) {
+                    members.back().value = ScalarOf(reader);
+                }
+                continue;
+            }
+            // The keys of one parse are the reader's interned instances (or unshared ones).
+            done = JsonData::BuildObject(std::span(members).subspan(f.start), true);
+            members.resize(f.start);
+        } else {
+            if (reader.token != JsonToken::ArrayEnd) {
+                if (Opens(reader.token)) {
+                    elements.emplace_back(nullptr);
+                    open(reader.token);
+                } else if (reader.token == JsonToken::Null) {
+                    elements.emplace_back(nullptr);
+                } else {
+                    elements.push_back(ScalarOf(reader));
+                }
+                continue;
+            }
+            done = JsonData::BuildArray(std::span(elements).subspan(f.start));
+            elements.resize(f.start);
+        }
+        if (--depth == 0) return done;
+        if (frames[depth - 1].object) {
+            members.back().value = std::move(done);
+        } else {
+            elements.back() = std::move(done);
+        }
+    }
+}
+
 std::mutex& JsonTreeBuilder::ParseLock() {
     static std::mutex lock;
     return lock;
@@ -124,7 +236,9 @@ void JsonTreeBuilder::ThrowEndsInside() {
 }
 
 JsonData JsonMapper::ToObject(std::string_view json) {
-    return JsonTreeBuilder::ToWrapper([] { return JsonData(); }, json);
+    std::lock_guard<std::mutex> guard(JsonTreeBuilder::ParseLock());
+    JsonReader reader(json);
+    return JsonTreeBuilder::BuildTree(reader);
 }
 
 template <>

@@ -153,6 +153,10 @@ class JsonTreeBuilder {
         return true;
     }
 
+    // The tree of ToObject: what ReadValue gives with a factory of new values, but each
+    // container is made once, at its final size, when it closes.
+    static JsonData BuildTree(JsonReader& reader);
+
     [[noreturn]] static void ThrowEndsInside();
 };
 

@@ -1,0 +1,140 @@
+#include "core/json/JsonBlockPool.h"
+
+#include <mutex>
+#include <vector>
+
+namespace TezJson::detail {
+
+namespace {
+
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+// A full list holds about 32 KB of blocks: long enough that the depot's lock is rare.
+constexpr uint32_t BatchOf(int c) {
+    const auto n = static_cast<uint32_t>(32 * 1024 / JsonBlockPool::ClassSize(c));
+    return n < 16 ? 16 : n;
+}
+
+struct Batch {
+    void* head;
+    uint32_t count;
+};
+
+struct Depot {
+    std::mutex lock;
+    std::vector<Batch> batches[JsonBlockPool::kClasses];
+    // Every chunk ever cut, so the memory stays reachable (and leak checkers quiet).
+    std::vector<void*> chunks;
+};
+
+// Never destroyed: values freed during the process's end still give their blocks back here.
+Depot& TheDepot() {
+    static Depot* depot = new Depot;
+    return *depot;
+}
+
+// Under the depot's lock. Without memory for the depot's own list the blocks are kept by no one.
+void Deposit(Depot& d, int c, void* head, uint32_t count) noexcept {
+    if (head == nullptr) return;
+    try {
+        d.batches[c].push_back(Batch{head, count});
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+thread_local constinit JsonBlockPool::Lists JsonBlockPool::lists{};
+
+// Hands the lists of a thread that ends to the depot.
+struct PoolThreadEnd {
+    ~PoolThreadEnd() {
+        JsonBlockPool::Lists& t = JsonBlockPool::lists;
+        t.ended = true;
+        for (int c = 0; c < JsonBlockPool::kClasses; ++c) t.limit[c] = 0;
+        Depot& d = TheDepot();
+        std::lock_guard<std::mutex> guard(d.lock);
+        for (int c = 0; c < JsonBlockPool::kClasses; ++c) {
+            Deposit(d, c, t.head[c], t.count[c]);
+            Deposit(d, c, t.spare[c], t.spareCount[c]);
+            t.head[c] = t.spare[c] = nullptr;
+            t.count[c] = t.spareCount[c] = 0;
+        }
+    }
+};
+
+void JsonBlockPool::Register(Lists& t) {
+    t.registered = true;
+    for (int c = 0; c < kClasses; ++c) t.limit[c] = BatchOf(c);
+    static thread_local PoolThreadEnd end;
+    (void)end;
+}
+
+void* JsonBlockPool::AllocateSlow(int c) {
+    Lists& t = lists;
+    if (!t.registered) Register(t);
+    const std::size_t size = ClassSize(c);
+    if (t.spare[c] != nullptr) {
+        t.head[c] = t.spare[c];
+        t.count[c] = t.spareCount[c];
+        t.spare[c] = nullptr;
+        t.spareCount[c] = 0;
+    } else if (static_cast<std::size_t>(t.cutEnd[c] - t.cut[c]) >= size) {
+        void* p = t.cut[c];
+        t.cut[c] += size;
+        Unpoison(p, size);
+        return p;
+    } else {
+        Depot& d = TheDepot();
+        std::lock_guard<std::mutex> guard(d.lock);
+        if (!d.batches[c].empty()) {
+            t.head[c] = static_cast<FreeBlock*>(d.batches[c].back().head);
+            t.count[c] = d.batches[c].back().count;
+            d.batches[c].pop_back();
+        } else {
+            d.chunks.reserve(d.chunks.size() + 1);
+            char* chunk = static_cast<char*>(::operator new(kChunkBytes));
+            d.chunks.push_back(chunk);
+            Poison(chunk, kChunkBytes);
+            t.cut[c] = chunk + size;
+            t.cutEnd[c] = chunk + kChunkBytes;
+            Unpoison(chunk, size);
+            return chunk;
+        }
+    }
+    void* p = Allocate(size);
+    // A thread past its end keeps nothing: what it took along goes back at once.
+    if (t.ended) FreeSlow(c);
+    return p;
+}
+
+void JsonBlockPool::FreeSlow(int c) noexcept {
+    Lists& t = lists;
+    if (!t.registered) Register(t);
+    if (t.count[c] < t.limit[c]) return;
+    Depot& d = TheDepot();
+    if (t.ended) {
+        std::lock_guard<std::mutex> guard(d.lock);
+        Deposit(d, c, t.head[c], t.count[c]);
+        t.head[c] = nullptr;
+        t.count[c] = 0;
+        return;
+    }
+    // The active list is full: it becomes the spare, and a spare already there goes to the depot.
+    if (t.spare[c] != nullptr) {
+        std::lock_guard<std::mutex> guard(d.lock);
+        Deposit(d, c, t.spare[c], t.spareCount[c]);
+    }
+    t.spare[c] = t.head[c];
+    t.spareCount[c] = t.count[c];
+    t.head[c] = nullptr;
+    t.count[c] = 0;
+}
+
+std::size_t JsonBlockPool::CachedOnThisThread(std::size_t bytes) {
+    if (bytes > kMaxBlock) return 0;
+    const int c = ClassOf(bytes);
+    return lists.count[c] + lists.spareCount[c];
+}
+
+}  // namespace TezJson::detail

@@ -1,0 +1,305 @@
+#include "core/json/JsonContainers.h"
+
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "core/json/JsonBlockPool.h"
+
+namespace TezJson::detail {
+
+namespace {
+
+// Far beyond any real container; doubling stays inside 32 bits.
+constexpr uint32_t kMaxEntries = 1u << 30;
+
+uint32_t GrownCapacity(uint32_t capacity) {
+    if (capacity >= kMaxEntries) throw std::bad_alloc();
+    return capacity < 2 ? 4 : capacity * 2;
+}
+
+// At most half the slots in use, so probes stay short.
+uint32_t SlotCountFor(uint32_t entries) {
+    uint32_t n = 32;
+    while (n < 2 * entries) n *= 2;
+    return n;
+}
+
+std::size_t ObjectBytes(uint32_t capacity, uint32_t slotsInBlock) {
+    return sizeof(ObjectStore) + std::size_t{capacity} * sizeof(JsonMember) + std::size_t{slotsInBlock} * 4;
+}
+
+std::size_t ArrayBytes(uint32_t capacity) {
+    return sizeof(ArrayStore) + std::size_t{capacity} * sizeof(JsonData);
+}
+
+bool SameText(const JsonString& a, std::string_view b) noexcept {
+    return a.size() == b.size() && (b.empty() || std::memcmp(a.data(), b.data(), b.size()) == 0);
+}
+
+bool SameKey(const JsonString& a, const JsonString& b) noexcept {
+    return a.SameInstance(b) || SameText(a, b.View());
+}
+
+}  // namespace
+
+static_assert(sizeof(ObjectStore) % alignof(JsonMember) == 0);
+static_assert(sizeof(ArrayStore) % alignof(JsonData) == 0);
+
+// ---- ObjectStore
+
+ObjectStore* ObjectStore::New(uint32_t capacity, bool roomForIndex) {
+    const bool inBlock = roomForIndex && capacity >= kIndexThreshold;
+    const uint32_t slots = inBlock ? SlotCountFor(capacity) : 0;
+    auto* s = new (JsonBlockPool::Allocate(ObjectBytes(capacity, slots))) ObjectStore;
+    s->capacity = capacity;
+    if (inBlock) {
+        s->slotCount = slots;
+        s->slotsInBlock = true;
+        s->slots = reinterpret_cast<uint32_t*>(s->Members() + capacity);
+    }
+    return s;
+}
+
+void ObjectStore::Delete(ObjectStore* s) noexcept {
+    if (!s->slotsInBlock && s->slots != nullptr) JsonBlockPool::Free(s->slots, std::size_t{s->slotCount} * 4);
+    JsonBlockPool::Free(s, ObjectBytes(s->capacity, s->slotsInBlock ? s->slotCount : 0));
+}
+
+ObjectStore* ObjectStore::FromMembers(std::span<JsonMember> members, bool internedKeysDistinct) {
+    const auto n = static_cast<uint32_t>(members.size());
+    if (n >= kIndexThreshold) {
+        // The index is wanted for lookups anyway: building it finds the repeated keys.
+        ObjectStore* s = New(n, true);
+        std::memset(s->slots, 0, std::size_t{s->slotCount} * 4);
+        const uint32_t mask = s->slotCount - 1;
+        JsonMember* kept = s->Members();
+        for (JsonMember& m : members) {
+            for (uint32_t slot = static_cast<uint32_t>(HashKey(m.key.View())) & mask;;
+                 slot = (slot + 1) & mask) {
+                const uint32_t v = s->slots[slot];
+                if (v == 0) {
+                    new (kept + s->size) JsonMember(std::move(m));
+                    s->slots[slot] = ++s->size;
+                    break;
+                }
+                if (SameKey(kept[v - 1].key, m.key)) {
+                    kept[v - 1].value = std::move(m.value);
+                    break;
+                }
+            }
+        }
+        s->indexValid = true;
+        return s;
+    }
+    // Few members: the repeated keys are found in place. Keys of one parse that are interned
+    // are told apart by identity, with a 64-bit filter over their addresses sparing most scans.
+    uint32_t count = 0;
+    uint64_t seen = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        JsonMember& m = members[i];
+        int repeat = -1;
+        if (internedKeysDistinct && m.key.IsImmortal()) {
+            const uint64_t bit = uint64_t{1} << ((reinterpret_cast<uintptr_t>(m.key.Identity()) >> 4) & 63);
+            if ((seen & bit) != 0) {
+                for (uint32_t j = 0; j < count; ++j) {
+                    if (members[j].key.SameInstance(m.key)) {
+                        repeat = static_cast<int>(j);
+                        break;
+                    }
+                }
+            }
+            seen |= bit;
+        } else {
+            for (uint32_t j = 0; j < count; ++j) {
+                if (SameKey(members[j].key, m.key)) {
+                    repeat = static_cast<int>(j);
+                    break;
+                }
+            }
+        }
+        if (repeat >= 0) {
+            members[static_cast<std::size_t>(repeat)].value = std::move(m.value);
+        } else {
+            if (count != i) members[count] = std::move(m);
+            ++count;
+        }
+    }
+    ObjectStore* s = New(count, false);
+    JsonMember* kept = s->Members();
+    for (uint32_t i = 0; i < count; ++i) new (kept + i) JsonMember(std::move(members[i]));
+    s->size = count;
+    return s;
+}
+
+int ObjectStore::Find(std::string_view key) {
+    JsonMember* m = Members();
+    if (size < kIndexThreshold) {
+        for (uint32_t i = 0; i < size; ++i)
+            if (SameText(m[i].key, key)) return static_cast<int>(i);
+        return -1;
+    }
+    if (!indexValid) BuildIndex();
+    const uint32_t mask = slotCount - 1;
+    for (uint32_t slot = static_cast<uint32_t>(HashKey(key)) & mask;; slot = (slot + 1) & mask) {
+        const uint32_t v = slots[slot];
+        if (v == 0) return -1;
+        if (SameText(m[v - 1].key, key)) return static_cast<int>(v - 1);
+    }
+}
+
+int ObjectStore::Find(const JsonString& key) {
+    JsonMember* m = Members();
+    if (size < kIndexThreshold) {
+        for (uint32_t i = 0; i < size; ++i)
+            if (SameKey(m[i].key, key)) return static_cast<int>(i);
+        return -1;
+    }
+    if (!indexValid) BuildIndex();
+    const uint32_t mask = slotCount - 1;
+    for (uint32_t slot = static_cast<uint32_t>(HashKey(key.View())) & mask;; slot = (slot + 1) & mask) {
+        const uint32_t v = slots[slot];
+        if (v == 0) return -1;
+        if (SameKey(m[v - 1].key, key)) return static_cast<int>(v - 1);
+    }
+}
+
+void ObjectStore::BuildIndex() {
+    const uint32_t want = SlotCountFor(size);
+    if (slotCount < want) {
+        // Only a separate index can be too small: one in the block is sized for the capacity.
+        uint32_t* bigger = static_cast<uint32_t*>(JsonBlockPool::Allocate(std::size_t{want} * 4));
+        if (slots != nullptr) JsonBlockPool::Free(slots, std::size_t{slotCount} * 4);
+        slots = bigger;
+        slotCount = want;
+    }
+    std::memset(slots, 0, std::size_t{slotCount} * 4);
+    for (uint32_t i = 0; i < size; ++i) Place(i);
+    indexValid = true;
+}
+
+void ObjectStore::Place(uint32_t i) noexcept {
+    const uint32_t mask = slotCount - 1;
+    uint32_t slot = static_cast<uint32_t>(HashKey(Members()[i].key.View())) & mask;
+    while (slots[slot] != 0) slot = (slot + 1) & mask;
+    slots[slot] = i + 1;
+}
+
+ObjectStore* ObjectStore::Grow(ObjectStore* s) {
+    ObjectStore* bigger = New(GrownCapacity(s->capacity), true);
+    JsonMember* from = s->Members();
+    JsonMember* to = bigger->Members();
+    for (uint32_t i = 0; i < s->size; ++i) new (to + i) JsonMember(std::move(from[i]));
+    bigger->size = s->size;
+    Delete(s);
+    return bigger;
+}
+
+void ObjectStore::Append(ObjectStore*& s, JsonString key, JsonData value) {
+    if (s->size == s->capacity) s = Grow(s);
+    new (s->Members() + s->size) JsonMember{std::move(key), std::move(value)};
+    ++s->size;
+    if (!s->indexValid) return;
+    if (std::size_t{s->size} * 2 > s->slotCount) {
+        s->indexValid = false;  // rebuilt larger at the next lookup
+    } else {
+        s->Place(s->size - 1);
+    }
+}
+
+void ObjectStore::Insert(ObjectStore*& s, std::size_t pos, JsonString key, JsonData value) {
+    if (s->size == s->capacity) s = Grow(s);
+    JsonMember* m = s->Members();
+    if (pos == s->size) {
+        new (m + pos) JsonMember{std::move(key), std::move(value)};
+    } else {
+        new (m + s->size) JsonMember(std::move(m[s->size - 1]));
+        for (std::size_t i = s->size - 1; i > pos; --i) m[i] = std::move(m[i - 1]);
+        m[pos] = JsonMember{std::move(key), std::move(value)};
+    }
+    ++s->size;
+    s->indexValid = false;
+}
+
+void ObjectStore::EraseAt(std::size_t pos) {
+    JsonMember* m = Members();
+    // Released once the store is whole again.
+    JsonMember gone = std::move(m[pos]);
+    for (std::size_t i = pos; i + 1 < size; ++i) m[i] = std::move(m[i + 1]);
+    m[size - 1].~JsonMember();
+    --size;
+    indexValid = false;
+}
+
+void ObjectStore::Clear() noexcept {
+    const uint32_t n = size;
+    size = 0;
+    indexValid = false;
+    JsonMember* m = Members();
+    for (uint32_t i = 0; i < n; ++i) m[i].~JsonMember();
+}
+
+// ---- ArrayStore
+
+ArrayStore* ArrayStore::New(uint32_t capacity) {
+    auto* a = new (JsonBlockPool::Allocate(ArrayBytes(capacity))) ArrayStore;
+    a->capacity = capacity;
+    return a;
+}
+
+void ArrayStore::Delete(ArrayStore* a) noexcept {
+    JsonBlockPool::Free(a, ArrayBytes(a->capacity));
+}
+
+ArrayStore* ArrayStore::FromElements(std::span<JsonData> elements) {
+    ArrayStore* a = New(static_cast<uint32_t>(elements.size()));
+    JsonData* e = a->Elements();
+    for (JsonData& v : elements) new (e + a->size++) JsonData(std::move(v));
+    return a;
+}
+
+ArrayStore* ArrayStore::Grow(ArrayStore* a) {
+    ArrayStore* bigger = New(GrownCapacity(a->capacity));
+    JsonData* from = a->Elements();
+    JsonData* to = bigger->Elements();
+    for (uint32_t i = 0; i < a->size; ++i) new (to + i) JsonData(std::move(from[i]));
+    bigger->size = a->size;
+    Delete(a);
+    return bigger;
+}
+
+void ArrayStore::Append(ArrayStore*& a, JsonData value) {
+    if (a->size == a->capacity) a = Grow(a);
+    new (a->Elements() + a->size) JsonData(std::move(value));
+    ++a->size;
+}
+
+void ArrayStore::Insert(ArrayStore*& a, std::size_t pos, JsonData value) {
+    if (a->size == a->capacity) a = Grow(a);
+    JsonData* e = a->Elements();
+    if (pos == a->size) {
+        new (e + pos) JsonData(std::move(value));
+    } else {
+        new (e + a->size) JsonData(std::move(e[a->size - 1]));
+        for (std::size_t i = a->size - 1; i > pos; --i) e[i] = std::move(e[i - 1]);
+        e[pos] = std::move(value);
+    }
+    ++a->size;
+}
+
+void ArrayStore::EraseAt(std::size_t pos) {
+    JsonData* e = Elements();
+    JsonData gone = std::move(e[pos]);
+    for (std::size_t i = pos; i + 1 < size; ++i) e[i] = std::move(e[i + 1]);
+    e[size - 1].~JsonData();
+    --size;
+}
+
+void ArrayStore::Clear() noexcept {
+    const uint32_t n = size;
+    size = 0;
+    JsonData* e = Elements();
+    for (uint32_t i = 0; i < n; ++i) e[i].~JsonData();
+}
+
+}  // namespace TezJson::detail

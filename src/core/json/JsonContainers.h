@@ -1,0 +1,80 @@
+// The container blocks of JsonData: an Object's members in insertion order with their key
+// index, and an Array's elements, each in one block from JsonBlockPool. A container that grows
+// moves to a bigger block, so the node's pointer to it changes (the static members that can grow
+// take that pointer); spans over members or elements hold until the container is next changed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "core/json/JsonData.h"
+#include "core/json/JsonKeyHash.h"
+
+namespace TezJson::detail {
+
+// Members in insertion order (the original's map and key list in one). From kIndexThreshold
+// members on, lookups go through an open-addressing index of positions + 1, built on the first
+// lookup and kept up to date on appends; inserts and removals drop it until the next lookup. The
+// index lives in the block when the block was made with room for it, else in a block of its own.
+struct ObjectStore {
+    static constexpr uint32_t kIndexThreshold = 16;
+
+    uint32_t size = 0;
+    uint32_t capacity = 0;
+    uint32_t slotCount = 0;  // entries of `slots`, a power of two; 0 while there are none
+    bool indexValid = false;
+    bool slotsInBlock = false;
+    uint32_t* slots = nullptr;
+
+    static ObjectStore* New(uint32_t capacity, bool roomForIndex);
+    // A store of exactly the members, moved out of the span. A repeated key keeps its first
+    // position and takes the last value; see JsonData::BuildObject for `internedKeysDistinct`.
+    static ObjectStore* FromMembers(std::span<JsonMember> members, bool internedKeysDistinct);
+    // Frees the block; its members must be gone already (destroyed or moved out).
+    static void Delete(ObjectStore* s) noexcept;
+
+    JsonMember* Members() noexcept { return reinterpret_cast<JsonMember*>(this + 1); }
+    std::span<JsonMember> Span() noexcept { return {Members(), size}; }
+
+    // The position of the key, or -1.
+    int Find(std::string_view key);
+    // The same for a key instance: its identity is checked before its bytes.
+    int Find(const JsonString& key);
+
+    static void Append(ObjectStore*& s, JsonString key, JsonData value);
+    static void Insert(ObjectStore*& s, std::size_t pos, JsonString key, JsonData value);
+    void EraseAt(std::size_t pos);
+    void Clear() noexcept;
+
+  private:
+    static ObjectStore* Grow(ObjectStore* s);
+    void BuildIndex();
+    void Place(uint32_t i) noexcept;
+};
+
+// The elements of an Array in one block.
+struct ArrayStore {
+    uint32_t size = 0;
+    uint32_t capacity = 0;
+
+    static ArrayStore* New(uint32_t capacity);
+    // A store of exactly the elements, moved out of the span.
+    static ArrayStore* FromElements(std::span<JsonData> elements);
+    // Frees the block; its elements must be gone already (destroyed or moved out).
+    static void Delete(ArrayStore* a) noexcept;
+
+    JsonData* Elements() noexcept { return reinterpret_cast<JsonData*>(this + 1); }
+    std::span<JsonData> Span() noexcept { return {Elements(), size}; }
+
+    static void Append(ArrayStore*& a, JsonData value);
+    static void Insert(ArrayStore*& a, std::size_t pos, JsonData value);
+    void EraseAt(std::size_t pos);
+    void Clear() noexcept;
+
+  private:
+    static ArrayStore* Grow(ArrayStore* a);
+};
+
+}  // namespace TezJson::detail
