@@ -104,7 +104,7 @@ JsonReader::JsonReader(std::string_view jsonBytes) {
     lexer->SetReader(jsonBytes);
 }
 
-bool JsonReader::ReadToken() {
+[[gnu::always_inline]] inline bool JsonReader::ReadToken() {
     if (end_of_input) return false;
     if (!lexer->NextToken()) {
         end_of_json = true;
@@ -112,6 +112,79 @@ bool JsonReader::ReadToken() {
         return false;
     }
     current_input = lexer->token;
+    return true;
+}
+
+[[gnu::always_inline]] inline void JsonReader::Advance() {
+    // Inside a value only a complete top-level value may end the text.
+    if (!ReadToken()) ThrowReadError(kEndsInside);
+}
+
+[[gnu::always_inline]] inline bool JsonReader::Open() {
+    token = current_input == '[' ? JsonToken::ArrayStart : JsonToken::ObjectStart;
+    context_stack[depth++] = current_input == '[' ? Context::ArrayOpen : Context::ObjectOpen;
+    Advance();
+    return true;
+}
+
+[[gnu::always_inline]] inline bool JsonReader::Close(JsonToken end) {
+    token = end;
+    --depth;
+    if (depth == 0) {
+        top = Context::Top;
+        // One token after the top-level value is read; the rest of the text is never looked at.
+        ReadToken();
+        end_of_json = true;
+    } else {
+        Advance();
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline bool JsonReader::ReadName(Context& at, int base) {
+    if (current_input != '"') ThrowInvalidToken(current_input);
+    if (base + 7 > automatonStackSize) ThrowReadError(kTooDeep);
+    if (!lexer->LexStringBody()) ThrowReadError(kEndsInside);
+    SetProperty();
+    token = JsonToken::PropertyName;
+    at = Context::ObjectAfterName;
+    Advance();
+    return true;
+}
+
+[[gnu::always_inline]] inline bool JsonReader::ReadValue(Context& at, Context after, int base) {
+    switch (current_input) {
+        case '"':
+            if (base + 5 > automatonStackSize) ThrowReadError(kTooDeep);
+            if (!lexer->LexStringBody()) ThrowReadError(kEndsInside);
+            SetProperty();
+            token = JsonToken::String;
+            break;
+        case '[':
+        case '{':
+            if (base + 4 > automatonStackSize) ThrowReadError(kTooDeep);
+            at = after;
+            return Open();
+        default: {
+            const bool number = current_input == Sym(ParserToken::Number);
+            const bool word = current_input == Sym(ParserToken::True) ||
+                              current_input == Sym(ParserToken::False) ||
+                              current_input == Sym(ParserToken::Null);
+            if (!number && !word) ThrowInvalidToken(current_input);
+            if (base + 3 > automatonStackSize) ThrowReadError(kTooDeep);
+            if (number) {
+                TakeNumber();
+            } else if (current_input == Sym(ParserToken::Null)) {
+                token = JsonToken::Null;
+            } else {
+                token = JsonToken::Boolean;
+                token_bool = current_input == Sym(ParserToken::True);
+            }
+            break;
+        }
+    }
+    at = after;
+    Advance();
     return true;
 }
 
@@ -128,7 +201,7 @@ bool JsonReader::Read() {
         depth = 0;
         top = Context::Top;
     }
-    token_value = emptyText;
+    if (!token_value.SameInstance(emptyText)) token_value = emptyText;
     token = JsonToken::None;
     if (!read_started) {
         read_started = true;
@@ -163,83 +236,6 @@ bool JsonReader::Read() {
             return ReadName(at, base);
     }
     ThrowInvalidToken(current_input);
-}
-
-void JsonReader::Advance() {
-    // Inside a value only a complete top-level value may end the text.
-    if (!ReadToken()) ThrowReadError(kEndsInside);
-}
-
-bool JsonReader::Open() {
-    token = current_input == '[' ? JsonToken::ArrayStart : JsonToken::ObjectStart;
-    context_stack[depth++] = current_input == '[' ? Context::ArrayOpen : Context::ObjectOpen;
-    Advance();
-    return true;
-}
-
-bool JsonReader::Close(JsonToken end) {
-    token = end;
-    --depth;
-    if (depth == 0) {
-        top = Context::Top;
-        // One token after the top-level value is read; the rest of the text is never looked at.
-        ReadToken();
-        end_of_json = true;
-    } else {
-        Advance();
-    }
-    return true;
-}
-
-bool JsonReader::ReadName(Context& at, int base) {
-    if (current_input != '"') ThrowInvalidToken(current_input);
-    if (base + 7 > automatonStackSize) ThrowReadError(kTooDeep);
-    if (!lexer->LexStringBody()) ThrowReadError(kEndsInside);
-    SetProperty();
-    token = JsonToken::PropertyName;
-    at = Context::ObjectAfterName;
-    Advance();
-    return true;
-}
-
-bool JsonReader::ReadValue(Context& at, Context after, int base) {
-    switch (current_input) {
-        case '"':
-            if (base + 5 > automatonStackSize) ThrowReadError(kTooDeep);
-            if (!lexer->LexStringBody()) ThrowReadError(kEndsInside);
-            SetProperty();
-            token = JsonToken::String;
-            break;
-        case '[':
-        case '{':
-            if (base + 4 > automatonStackSize) ThrowReadError(kTooDeep);
-            at = after;
-            return Open();
-        default: {
-            const bool number = current_input == Sym(ParserToken::Number);
-            const bool word = current_input == Sym(ParserToken::True) ||
-                              current_input == Sym(ParserToken::False) ||
-                              current_input == Sym(ParserToken::Null);
-            if (!number && !word) ThrowInvalidToken(current_input);
-            if (base + 3 > automatonStackSize) ThrowReadError(kTooDeep);
-            if (number) {
-                ProcessNumberSB(lexer->sbBuffBack, lexer->sbBuffBackIndex, 0);
-            } else if (current_input == Sym(ParserToken::Null)) {
-                token = JsonToken::Null;
-            } else {
-                token = JsonToken::Boolean;
-                token_bool = current_input == Sym(ParserToken::True);
-            }
-            break;
-        }
-    }
-    at = after;
-    Advance();
-    return true;
-}
-
-void JsonReader::SetProperty() {
-    JsonStringIntern::Intern(lexer->TokenText(), lexer->sbBuffBackUnits, token_value);
 }
 
 void JsonReader::ProcessNumberSB(const char* numberSB, std::size_t numberSBIndex, std::size_t startIndex) {
@@ -280,6 +276,17 @@ void JsonReader::ProcessNumberSB(const char* numberSB, std::size_t numberSBIndex
     }
     token = JsonToken::Double;
     token_db = ToDouble(n.intBegin, n.intEnd, n.fracBegin, n.fracEnd, n.exponent, n.negative);
+}
+
+[[gnu::always_inline]] inline void JsonReader::TakeNumber() {
+    if (!lexer->numberReady) {
+        ProcessNumberSB(lexer->sbBuffBack, lexer->sbBuffBackIndex, 0);
+    } else if (lexer->numberIsDouble) {
+        token = JsonToken::Double;
+        token_db = lexer->numberDouble;
+    } else {
+        SetIntegerToken(lexer->numberMagnitude, lexer->numberNegative);
+    }
 }
 
 void JsonReader::SetIntegerToken(uint64_t magnitude, bool negative) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/json/JsonString.h"
+#include "core/json/JsonStringIntern.h"
 #include "core/json/Lexer.h"
 
 namespace TezJson {
@@ -40,7 +41,7 @@ class JsonReader {
     // Advances to the next token; false once the text is used up (the last token stays).
     bool Read();
     // Interns the last string's text into token_value.
-    void SetProperty();
+    void SetProperty() { JsonStringIntern::Intern(lexer->TokenText(), lexer->sbBuffBackUnits, token_value); }
     // Converts the number text numberSB[startIndex, numberSBIndex) into token and its value.
     void ProcessNumberSB(const char* numberSB, std::size_t numberSBIndex, std::size_t startIndex);
 
@@ -83,6 +84,8 @@ class JsonReader {
     bool Close(JsonToken end);
     bool ReadName(Context& at, int base);
     bool ReadValue(Context& at, Context after, int base);
+    // The number token from the lexer's value when it has one, else from its text.
+    void TakeNumber();
     void SetIntegerToken(uint64_t magnitude, bool negative);
     double ToDouble(const char* intBegin, const char* intEnd, const char* fracBegin, const char* fracEnd,
                     int64_t exponent, bool negative);

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/json/JsonKeyHash.h"
+
 namespace TezJson {
 
 namespace {
@@ -281,14 +283,14 @@ inline bool SameText(const Text& t, std::string_view s) {
     return t.size() == s.size() && SameBytes(t.data(), s.data(), s.size());
 }
 
-// A small table in front of the hashed caches, remembering where a text was last found. A
-// cache slot keeps its text for good, so what it points to is what the probe would find.
-struct FrontEntry {
-    uint32_t hash = 0;
-    uint32_t check = 0;
-    const CacheEntry* entry = nullptr;
+// A small table in front of the UTF-16 paths, from a text's UTF-8 bytes to the shared
+// instance it was last found as. A shared instance keeps its slot for good, so a hit is what
+// those paths would find again; texts they leave unshared are never remembered.
+struct MemoEntry {
+    uint64_t hash = 0;
+    const Text* text = nullptr;
 };
-constexpr uint32_t kFrontSize = 16384;
+constexpr uint32_t kMemoSize = 16384;
 
 struct Tables {
     Text t_Empty = JsonString::Immortal({});
@@ -296,13 +298,17 @@ struct Tables {
     // Key indexes sorted by length and first character, with the range of each pair, so a
     // lookup compares a handful of keys.
     std::array<uint8_t, JsonStringIntern::wellKnownKeyCount> keyOrder{};
+    // Per sorted position: the key's first and last 8 bytes (4 for keys under 8 bytes), which
+    // decide every key of up to 16 bytes without touching its text.
+    std::array<uint64_t, JsonStringIntern::wellKnownKeyCount> keyHead{};
+    std::array<uint64_t, JsonStringIntern::wellKnownKeyCount> keyTail{};
     std::array<std::array<uint8_t, 128>, kMaxKeyLength + 1> keyBegin{};
     std::array<std::array<uint8_t, 128>, kMaxKeyLength + 1> keyCount{};
     std::vector<Text> strOne = std::vector<Text>(JsonStringIntern::codeMax);
     std::array<std::unique_ptr<Row<Text>>, JsonStringIntern::codeMin> strTwo;
     std::array<std::unique_ptr<Row<std::unique_ptr<Row<Text>>>>, JsonStringIntern::codeMin> strThree;
     std::array<std::unique_ptr<CacheEntry[]>, 4> StringCache;
-    std::vector<FrontEntry> front = std::vector<FrontEntry>(kFrontSize);
+    std::vector<MemoEntry> memo = std::vector<MemoEntry>(kMemoSize);
 
     Tables() {
         std::vector<std::pair<std::pair<std::size_t, unsigned char>, int>> sorted;
@@ -316,8 +322,24 @@ struct Tables {
             const auto [length, first] = sorted[pos].first;
             if (keyCount[length][first]++ == 0) keyBegin[length][first] = static_cast<uint8_t>(pos);
             keyOrder[pos] = static_cast<uint8_t>(sorted[pos].second);
+            Ends(kWellKnownKeys[sorted[pos].second], keyHead[pos], keyTail[pos]);
         }
         for (auto& cache : StringCache) cache = std::make_unique<CacheEntry[]>(JsonStringIntern::slotSize);
+    }
+
+    // The first and last 8 bytes of a text of 8 bytes or more, else its first and last 4.
+    static void Ends(std::string_view s, uint64_t& head, uint64_t& tail) {
+        if (s.size() >= 8) {
+            std::memcpy(&head, s.data(), 8);
+            std::memcpy(&tail, s.data() + s.size() - 8, 8);
+        } else {
+            uint32_t h;
+            uint32_t t;
+            std::memcpy(&h, s.data(), 4);
+            std::memcpy(&t, s.data() + s.size() - 4, 4);
+            head = h;
+            tail = t;
+        }
     }
 
     // `s` is ASCII and 4 to 20 bytes long.
@@ -325,9 +347,15 @@ struct Tables {
         const auto first = static_cast<unsigned char>(s[0]);
         const int begin = keyBegin[s.size()][first];
         const int end = begin + keyCount[s.size()][first];
+        if (begin == end) return nullptr;
+        uint64_t head;
+        uint64_t tail;
+        Ends(s, head, tail);
         for (int pos = begin; pos < end; ++pos) {
-            const int i = keyOrder[static_cast<std::size_t>(pos)];
-            if (SameBytes(kWellKnownKeys[i].data(), s.data(), s.size())) return &keys[i];
+            const auto p = static_cast<std::size_t>(pos);
+            if (keyHead[p] != head || keyTail[p] != tail) continue;
+            const int i = keyOrder[p];
+            if (s.size() <= 16 || SameBytes(kWellKnownKeys[i].data(), s.data(), s.size())) return &keys[i];
         }
         return nullptr;
     }
@@ -391,17 +419,10 @@ void SumAndHash(const Unit* units, int len, uint32_t& sum, uint32_t& hash) {
     hash = h;
 }
 
-// Looks the text up in the hashed caches; a text that finds its five slots taken by others is
-// used unshared.
-void FromCache(Tables& t, std::string_view s, int n, uint32_t firstUnit, uint32_t sum, uint32_t hash,
-               Text& out) {
+// The slot of the text in the hashed caches, or null when its five slots are taken by others.
+Text* FromCache(Tables& t, std::string_view s, int n, uint32_t firstUnit, uint32_t sum, uint32_t hash) {
     const uint32_t un = static_cast<uint32_t>(n);
     const uint32_t check = sum + (un << 26) + (firstUnit << 16);
-    FrontEntry& f = t.front[hash & (kFrontSize - 1)];
-    if (f.entry != nullptr && f.hash == hash && f.check == check && SameText(f.entry->Value, s)) {
-        out = f.entry->Value;
-        return;
-    }
     CacheEntry* cache = t.StringCache[sum % 4].get();
     const uint32_t home =
         (un * ((1u << 24) + 1) + sum * ((1u << 27) + 1) + hash) % JsonStringIntern::homeSlots;
@@ -413,11 +434,42 @@ void FromCache(Tables& t, std::string_view s, int n, uint32_t firstUnit, uint32_
         } else if (e.CompHash != check || !SameText(e.Value, s)) {
             continue;
         }
-        f = FrontEntry{hash, check, &e};
-        out = e.Value;
-        return;
+        return &e.Value;
     }
-    out = NewUnshared(s);
+    return nullptr;
+}
+
+// A short table's slot, created on first use.
+Text& DirectSlot(Tables& t, int n, const uint32_t* u) {
+    if (n == 1) return t.strOne[u[0]];
+    if (n == 2) {
+        auto& row = t.strTwo[u[0]];
+        if (!row) row = std::make_unique<Row<Text>>();
+        return (*row)[u[1]];
+    }
+    auto& outer = t.strThree[u[0]];
+    if (!outer) outer = std::make_unique<Row<std::unique_ptr<Row<Text>>>>();
+    auto& row = (*outer)[u[1]];
+    if (!row) row = std::make_unique<Row<Text>>();
+    return (*row)[u[2]];
+}
+
+// The shared instance's slot for a text that is not ASCII (of 1 to 32 units), or null when the
+// text stays unshared.
+Text* SharedSlot(Tables& t, std::string_view s, int n) {
+    char16_t wide[JsonStringIntern::maxCachedUnits];
+    DecodeUnits(s, wide);
+    const uint32_t u[3] = {wide[0], n > 1 ? wide[1] : 0u, n > 2 ? wide[2] : 0u};
+    if (n == 1 || (n <= 3 && u[0] < JsonStringIntern::codeMin && u[1] < JsonStringIntern::codeMin &&
+                   (n == 2 || u[2] < JsonStringIntern::codeMin))) {
+        Text& slot = DirectSlot(t, n, u);
+        if (slot.IsNull()) slot = NewShared(s);
+        return &slot;
+    }
+    uint32_t sum;
+    uint32_t hash;
+    SumAndHash(wide, n, sum, hash);
+    return FromCache(t, s, n, u[0], sum, hash);
 }
 
 }  // namespace
@@ -433,48 +485,43 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
         return;
     }
     const bool ascii = s.size() == static_cast<std::size_t>(n);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
-    char16_t wide[maxCachedUnits];
-    if (!ascii) DecodeUnits(s, wide);
-    auto unit = [&](int i) -> uint32_t { return ascii ? bytes[i] : wide[i]; };
-
-    if (n == 1) {
-        Text& slot = t.strOne[unit(0)];
-        if (slot.IsNull()) slot = NewShared(s);
-        out = slot;
-        return;
-    }
-    if (n <= 3 && unit(0) < codeMin && unit(1) < codeMin && (n == 2 || unit(2) < codeMin)) {
-        Text* slot;
-        if (n == 2) {
-            auto& row = t.strTwo[unit(0)];
-            if (!row) row = std::make_unique<Row<Text>>();
-            slot = &(*row)[unit(1)];
-        } else {
-            auto& outer = t.strThree[unit(0)];
-            if (!outer) outer = std::make_unique<Row<std::unique_ptr<Row<Text>>>>();
-            auto& row = (*outer)[unit(1)];
-            if (!row) row = std::make_unique<Row<Text>>();
-            slot = &(*row)[unit(2)];
-        }
-        if (slot->IsNull()) *slot = NewShared(s);
-        out = *slot;
-        return;
-    }
-    if (ascii && n >= kMinKeyLength && n <= kMaxKeyLength) {
-        if (const Text* key = t.FindKey(s)) {
-            out = *key;
+    if (ascii) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(s.data());
+        if (n <= 3) {
+            const uint32_t u[3] = {bytes[0], n > 1 ? bytes[1] : 0u, n > 2 ? bytes[2] : 0u};
+            Text& slot = DirectSlot(t, n, u);
+            if (slot.IsNull()) slot = NewShared(s);
+            out = slot;
             return;
         }
+        if (n <= kMaxKeyLength) {
+            if (const Text* key = t.FindKey(s)) {
+                out = *key;
+                return;
+            }
+        }
     }
-    uint32_t sum;
-    uint32_t hash;
+    const uint64_t h = detail::HashKey(s);
+    MemoEntry& memo = t.memo[h & (kMemoSize - 1)];
+    if (memo.text != nullptr && memo.hash == h && SameText(*memo.text, s)) {
+        out = *memo.text;
+        return;
+    }
+    Text* shared;
     if (ascii) {
-        SumAndHash(bytes, n, sum, hash);
+        uint32_t sum;
+        uint32_t hash;
+        SumAndHash(reinterpret_cast<const unsigned char*>(s.data()), n, sum, hash);
+        shared = FromCache(t, s, n, static_cast<unsigned char>(s[0]), sum, hash);
     } else {
-        SumAndHash(wide, n, sum, hash);
+        shared = SharedSlot(t, s, n);
     }
-    FromCache(t, s, n, unit(0), sum, hash, out);
+    if (shared == nullptr) {
+        out = NewUnshared(s);
+        return;
+    }
+    memo = MemoEntry{h, shared};
+    out = *shared;
 }
 
 uint32_t JsonStringIntern::FastHash(const char16_t* buffer, int len) {

@@ -118,7 +118,22 @@ bool Lexer::NextTokenSlow() {
 
 bool Lexer::LexStringBody() {
     if (end_of_input) return false;
-    if (!LexString(state == 23 ? '\'' : '"')) return false;
+    const char quote = state == 23 ? '\'' : '"';
+    // Plain ASCII up to the closing quote, most keys and many values: a view into the input.
+    const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
+    const std::size_t start = readerCharIndex;
+    const std::size_t close =
+        start + PlainRun(data + start, data + readerCharLen, static_cast<unsigned char>(quote));
+    if (close < readerCharLen && readerChar[close] == quote) {
+        sbBuffBack = readerChar + start;
+        sbBuffBackIndex = close - start;
+        sbBuffBackUnits = static_cast<int>(close - start);
+        readerCharIndex = close + 1;
+        token = '"';
+        state = NextState = 1;
+        return true;
+    }
+    if (!LexString(quote)) return false;
     ++readerCharIndex;  // the closing quote that LexString pushed back
     token = '"';
     state = NextState = 1;
@@ -234,7 +249,56 @@ bool Lexer::SkipComment() {
     }
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 bool Lexer::LexNumber(std::size_t start, unsigned char first) {
+    // The plain forms, -?(0|[1-9][0-9]*)(.[0-9]+)? with a terminator right after, are most
+    // numbers of the data: scanned and converted at once. Anything else goes the long way.
+    const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
+    const std::size_t len = readerCharLen;
+    std::size_t i = start + (first == '-' ? 1 : 0);
+    const std::size_t intBegin = i;
+    uint64_t m = 0;
+    if (i < len && data[i] == '0') {
+        ++i;
+    } else {
+        while (i < len && IsDigit(data[i])) m = m * 10 + (data[i++] - '0');
+    }
+    const std::size_t intDigits = i - intBegin;
+    std::size_t fracDigits = 0;
+    if (intDigits == 0 || intDigits > 18 || i >= len || IsDigit(data[i])) return LexNumberText(start, first);
+    if (data[i] == '.') {
+        const std::size_t fracBegin = ++i;
+        while (i < len && IsDigit(data[i])) m = m * 10 + (data[i++] - '0');
+        fracDigits = i - fracBegin;
+        if (fracDigits == 0 || intDigits + fracDigits > 18 || i >= len) return LexNumberText(start, first);
+    }
+    const unsigned char c = data[i];
+    if (IsWhite(c)) {
+        readerCharIndex = i + 1;
+    } else if (EndsNumber(c)) {
+        readerCharIndex = i;  // the terminator is the next token
+    } else {
+        return LexNumberText(start, first);
+    }
+    Complete(ParserToken::Number, readerChar + start, i - start);
+    state = NextState = 1;
+    numberNegative = first == '-';
+    numberMagnitude = m;
+    numberIsDouble = fracDigits != 0;
+    // Exact operands and one correctly rounded division: the correctly rounded value.
+    numberReady = !numberIsDouble || m <= (uint64_t{1} << 53);
+    if (numberIsDouble) {
+        const double v = static_cast<double>(m) / kExactPow10[fracDigits];
+        numberDouble = numberNegative ? -v : v;
+    }
+    return true;
+}
+
+bool Lexer::LexNumberText(std::size_t start, unsigned char first) {
+    numberReady = false;
     const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
     // The kept characters are a view of the input until a skipped character breaks the run;
     // from then on they are copied into the fill buffer.

@@ -3,6 +3,7 @@
 // number token stays valid until the token after the next one completes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -52,19 +53,26 @@ class Lexer {
     // True with the next token in `token`; false at the end of the input. Throws JsonException
     // on an unclosed comment and on a string that would not be valid UTF-8.
     bool NextToken() {
-        // Punctuation and quotes right after the last token are most tokens: no call for them.
-        if (state == 1 && !end_of_input && readerCharIndex < readerCharLen) {
+        // A token that starts right after the last one is the common case: punctuation and
+        // quotes need no call, numbers go straight to their scanner. (end_of_input is only
+        // ever set with the whole text read, so the index test stands for it.)
+        if (state == 1 && readerCharIndex < readerCharLen) {
             const auto c = static_cast<unsigned char>(readerChar[readerCharIndex]);
-            if (c == ',' || c == ':' || c == ']' || c == '}' || c == '[' || c == '{') {
-                ++readerCharIndex;
-                token = c;
-                return true;
-            }
-            if (c == '"' || c == '\'') {
-                ++readerCharIndex;
-                token = '"';  // single quotes are reported as double quotes
-                state = NextState = c == '"' ? 19 : 23;
-                return true;
+            switch (kTokenStart[c]) {
+                case kPunctuation:
+                    ++readerCharIndex;
+                    token = c;
+                    return true;
+                case kQuote:
+                    ++readerCharIndex;
+                    token = '"';  // single quotes are reported as double quotes
+                    state = NextState = c == '"' ? 19 : 23;
+                    return true;
+                case kNumberStart:
+                    ++readerCharIndex;
+                    return LexNumber(readerCharIndex - 1, c);
+                default:
+                    break;
             }
         }
         return NextTokenSlow();
@@ -89,11 +97,32 @@ class Lexer {
     // Length of the last CharSeq in UTF-16 code units.
     int sbBuffBackUnits = 0;
 
+    // The value of the last Number when it had a plain form (-?digits, up to 18 of them, with
+    // an optional fraction) that the lexer converted while scanning: an integer magnitude and
+    // its sign, or a double. numberReady is false for other numbers, whose text the reader
+    // converts.
+    bool numberReady = false;
+    bool numberNegative = false;
+    bool numberIsDouble = false;
+    uint64_t numberMagnitude = 0;
+    double numberDouble = 0.0;
+
     std::string_view TokenText() const { return {sbBuffBack, sbBuffBackIndex}; }
     // Where the lexer stands in the input (a byte offset).
     std::size_t Position() const { return readerCharIndex; }
 
   private:
+    // What a character starts between tokens, for the fast path of NextToken.
+    enum TokenStart : uint8_t { kOther, kPunctuation, kQuote, kNumberStart };
+    static constexpr std::array<uint8_t, 256> kTokenStart = [] {
+        std::array<uint8_t, 256> t{};
+        for (unsigned char c : std::string_view(",:[]{}")) t[c] = kPunctuation;
+        t['"'] = t['\''] = kQuote;
+        t['-'] = kNumberStart;
+        for (int c = '0'; c <= '9'; ++c) t[c] = kNumberStart;
+        return t;
+    }();
+
     bool NextTokenSlow();
     // The next character, or false (with end_of_input set) at the end of the input.
     bool GetChar(unsigned char& c);
@@ -103,6 +132,7 @@ class Lexer {
     bool LexString(char quote);
     bool LexCloseQuote(char quote);
     bool LexNumber(std::size_t start, unsigned char first);
+    bool LexNumberText(std::size_t start, unsigned char first);
     bool LexWord(const char* rest, ParserToken word);
     bool SkipComment();
     // Reads the characters after a backslash; false at the end of the input.
