@@ -113,6 +113,7 @@ BasicDataLogic::WorkGrid BasicDataLogic::GetBasicGrid(const WarData& _warData, i
     WorkGrid grid = GetSelGrid(_warData, _val);
     for (int t = 0; t < static_cast<int>(_warData.teamList.size()); ++t) {
         for (const auto& g : _warData.teamList[t]->genList) {
+            if (!g) continue;
             const int i = g->XY.x - _warData.minX;
             const int j = g->XY.y - _warData.minY;
             if (!InGrid(grid, i, j)) ThrowIndex();
@@ -182,13 +183,15 @@ void BasicDataLogic::GetAreaList(CellList& _areaList, const std::string& _areaID
             }
             if ((target & 8) != 0) {
                 if (const TeamData* enemy = SideOrNull(*_warData, 1 - _selfFlag)) {
-                    for (const auto& g : enemy->genList) _areaList.push_back(g->XY);
+                    for (const auto& g : enemy->genList) {
+                        if (g) _areaList.push_back(g->XY);
+                    }
                 }
             }
             if ((target & 4) != 0) {
                 if (const TeamData* own = SideOrNull(*_warData, _selfFlag)) {
                     for (const auto& g : own->genList) {
-                        if ((target & 2) == 0 && g->XY == *_selfXY) continue;
+                        if (!g || ((target & 2) == 0 && g->XY == *_selfXY)) continue;
                         _areaList.push_back(g->XY);
                     }
                 }
@@ -286,7 +289,7 @@ int BasicDataLogic::GetXYGenNum(int _x, int _y, const WarData& _warData) {
     int count = 0;
     for (const auto& team : _warData.teamList) {
         for (const auto& g : team->genList) {
-            if (g->XY.x == _x && g->XY.y == _y) ++count;
+            if (g && g->XY.x == _x && g->XY.y == _y) ++count;
         }
     }
     return count;
@@ -332,7 +335,7 @@ void BasicDataLogic::EntranceDone(const JsonData& _jsonData, WarData& _warData) 
         const int n = std::min(cells.Count(), static_cast<int>(user->genList.size()));
         for (int i = 0; i < n; ++i) {
             const JsonData pair = cells[i];
-            user->genList[i]->XY = GridCell{pair[0].ToInt(), pair[1].ToInt()};
+            if (user->genList[i]) user->genList[i]->XY = GridCell{pair[0].ToInt(), pair[1].ToInt()};
         }
     }
     EntranceDoneCase(_warData);
@@ -343,6 +346,7 @@ void BasicDataLogic::EntranceDoneCase(WarData& _warData) {
     const TeamData* enemy = SideOrNull(_warData, 1 - _warData.userTeamIndex);
     if (enemy == nullptr) return;
     for (const auto& g : enemy->genList) {
+        if (!g) continue;
         const GridCell remembered = g->XY;
         // Off the board while its own cell is judged, so it does not count as taking it.
         g->XY = GridCell{blockedCell, blockedCell};
@@ -389,7 +393,7 @@ GenDataPtr BasicDataLogic::GetGenData(int _x, int _y, const WarData& _warData) {
     }
     for (const auto& team : _warData.teamList) {
         for (const auto& g : team->genList) {
-            if (g->XY.x == _x && g->XY.y == _y) return g;
+            if (g && g->XY.x == _x && g->XY.y == _y) return g;
         }
     }
     return nullptr;
@@ -400,7 +404,9 @@ int BasicDataLogic::GetNewHash(const WarData& _warData, int _teamIndex) {
     if (side == nullptr) ThrowIndex();
     int largest = -1;
     for (const auto* list : {&side->genList, &side->dieGenList}) {
-        for (const auto& g : *list) largest = std::max(largest, g->hash);
+        for (const auto& g : *list) {
+            if (g) largest = std::max(largest, g->hash);
+        }
     }
     if (largest == -1) return _teamIndex * WarBasicCfg::flagHashStartVal;
     return largest + 1;

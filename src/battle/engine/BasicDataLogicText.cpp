@@ -2,6 +2,7 @@
 // and limits, and help links on buff names. All texts come from the localised texts; the skill
 // table entries are read through the cache of InitCFG.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -15,6 +16,7 @@
 #include "config/tables/GenCFG.h"
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/NumberUtils.h"
+#include "core/StringUtils.h"
 #include "core/Utf16.h"
 #include "core/json/JsonObjectUtils.h"
 
@@ -45,17 +47,8 @@ constexpr std::string_view kBuffIDs[] = {
 
 // Every occurrence, left to right; an empty key replaces nothing.
 void ReplaceAll(std::string& text, std::string_view key, std::string_view value) {
-    if (key.empty()) return;
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, from)) {
-        out.append(text, from, at - from);
-        out.append(value);
-        from = at + key.size();
-    }
-    if (from == 0) return;
-    out.append(text, from, std::string::npos);
-    text = std::move(out);
+    const std::array<std::pair<std::string_view, std::string_view>, 1> pair{{{key, value}}};
+    text = StringUtils::GetReplacedString(text, &pair);
 }
 
 bool IsWhiteSpace(char16_t c) {
@@ -195,25 +188,24 @@ std::string BasicDataLogic::GetSkillBrief(const std::string& _skillID, bool _nee
 }
 
 std::string BasicDataLogic::RepBuffStr(const std::string& _intro, std::string_view _buffColor) {
+    // A help link around the shown text, in the buff colour and underlined.
+    auto link = [&_buffColor](std::string_view helpKey, const std::string& shown) {
+        std::string s = "<link=ShowHelp&";
+        s += helpKey;
+        s += "><color=#";
+        s += _buffColor;
+        s += "><u>" + shown + "</u></color></link>";
+        return s;
+    };
     std::string s = _intro;
     for (std::string_view buffID : kBuffIDs) {
         const JsonData entry = SkillEntry(std::string(buffID));
         const std::string bracketed = "【" + JsonObjectUtils::GetString(entry, "name", "") + "】";
-        std::string link = "<link=ShowHelp&";
-        link += buffID;
-        link += "><color=#";
-        link += _buffColor;
-        link += "><u>" + bracketed + "</u></color></link>";
-        ReplaceAll(s, bracketed, link);
+        ReplaceAll(s, bracketed, link(buffID, bracketed));
     }
     for (std::string_view key : spRepKey) {
         const std::string word = Text(key);
-        std::string link = "<link=ShowHelp&";
-        link += key;
-        link += "_spKey><color=#";
-        link += _buffColor;
-        link += "><u>" + word + "</u></color></link>";
-        ReplaceAll(s, word, link);
+        ReplaceAll(s, word, link(std::string(key) + "_spKey", word));
     }
     return s;
 }
