@@ -131,10 +131,4 @@ void JsonBlockPool::FreeSlow(int c) noexcept {
     t.count[c] = 0;
 }
 
-std::size_t JsonBlockPool::CachedOnThisThread(std::size_t bytes) {
-    if (bytes > kMaxBlock) return 0;
-    const int c = ClassOf(bytes);
-    return lists.count[c] + lists.spareCount[c];
-}
-
 }  // namespace TezJson::detail

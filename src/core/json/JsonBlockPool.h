@@ -65,9 +65,6 @@ class JsonBlockPool {
         return 512 + static_cast<std::size_t>(c - 23) * 64;
     }
 
-    // Blocks of the size of `bytes` that this thread holds ready (for tests).
-    static std::size_t CachedOnThisThread(std::size_t bytes);
-
   private:
     struct FreeBlock {
         FreeBlock* next;

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/CoreExceptions.h"
 #include "core/json/JsonException.h"
+#include "core/json/JsonMapper.h"
 #include "tests/support/LogCapture.h"
 
 namespace TezJson {
@@ -507,6 +512,62 @@ TEST(JsonData, AStaticTreeIsFreedCleanlyAtExit) {
         return o;
     }();
     EXPECT_EQ(kept["list"].Count(), 1);
+}
+
+}  // namespace
+}  // namespace TezJson
+
+namespace TezJson {
+namespace {
+
+TEST(JsonData, KindChangesKeepTheTextOnlyWhileItIsAString) {
+    JsonData child(5);
+    JsonData js = ObjectXY();
+    js.SetJsonData("c", child);
+    js.SetString(std::string_view("a text long enough to be counted, not interned"));
+    EXPECT_EQ(js.GetString().View(), "a text long enough to be counted, not interned");
+    js.SetDouble(1.5);
+    EXPECT_EQ(js.GetDouble(), 1.5);
+    js.SetJsonType(JsonType::String);
+    EXPECT_TRUE(js.GetString().IsNull());
+    js.SetString(JsonString("again"));
+    js.SetJsonType(JsonType::Object);
+    EXPECT_EQ(js.Count(), 0) << "the kept container comes back empty";
+    js.SetJsonData("c", child);
+    js.SetString(std::string_view("freed with its kept members"));
+    EXPECT_EQ(child.GetInt(), 5);
+}
+
+// A tree is used by one thread at a time, and may be freed by another after a hand-over.
+TEST(JsonData, TreesBuiltOnOneThreadAreFreedOnAnother) {
+    const std::string text =
+        R"({"id":7,"name":"曹操","arr":[1,2.5,"x",{"b":null}],"long":"a text of more than thirty-two units"})";
+    std::mutex lock;
+    std::condition_variable ready;
+    std::deque<JsonData> queue;
+    std::thread builder([&] {
+        for (int i = 0; i < 300; ++i) {
+            JsonData tree = i % 2 ? JsonMapper::ToObject(text) : ObjectXY();
+            std::lock_guard<std::mutex> guard(lock);
+            queue.push_back(std::move(tree));
+            ready.notify_one();
+        }
+    });
+    int seen = 0;
+    while (seen < 300) {
+        JsonData tree(nullptr);
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            ready.wait(guard, [&] { return !queue.empty(); });
+            tree = std::move(queue.front());
+            queue.pop_front();
+        }
+        EXPECT_EQ(tree.ToJson(), seen % 2 ? text : R"({"x":1,"y":2})");
+        ++seen;
+        JsonData local = ObjectXY();  // built from what the freed trees gave back
+        local.SetJsonData("t", tree);
+    }
+    builder.join();
 }
 
 }  // namespace

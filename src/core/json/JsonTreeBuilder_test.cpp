@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -146,6 +147,52 @@ TEST(JsonTreeBuilder, ParsesFromSeveralThreadsAtOnce) {
     }
     for (auto& th : threads) th.join();
     EXPECT_EQ(wrong, std::vector<int>(4, 0));
+}
+
+// Keys of every interning kind (shared by table or cache, unshared past 32 units), repeated in
+// small and in large objects: each keeps its first position and takes its last value.
+TEST(JsonTreeBuilder, RepeatedNamesOfEveryKindKeepTheirFirstPlace) {
+    std::vector<std::string> keys = {"",
+                                     "a",
+                                     "id",
+                                     "abc",
+                                     "name",
+                                     "genCondition",
+                                     "att0",
+                                     "曹操",
+                                     "中",
+                                     "é",
+                                     "\xF0\x9F\x98\x80",
+                                     std::string(33, 'k'),
+                                     std::string(40, 'k')};
+    for (int i = 0; i < 20; ++i) keys.push_back("key" + std::to_string(i));
+    std::mt19937 rng(11);
+    for (int round = 0; round < 300; ++round) {
+        const int members = static_cast<int>(round % 2 ? 1 + rng() % 12 : 16 + rng() % 40);
+        std::string json = "{";
+        std::vector<std::pair<std::string, int>> expected;
+        for (int i = 0; i < members; ++i) {
+            const std::string& k = keys[rng() % keys.size()];
+            json += (i ? ",\"" : "\"") + k + "\":" + std::to_string(i);
+            auto it =
+                std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == k; });
+            if (it != expected.end()) {
+                it->second = i;
+            } else {
+                expected.emplace_back(k, i);
+            }
+        }
+        json += "}";
+        SCOPED_TRACE(json);
+        const JsonData tree = JsonMapper::ToObject(json);
+        const auto got = tree.Members();
+        ASSERT_EQ(got.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(got[i].key.View(), expected[i].first);
+            EXPECT_EQ(got[i].value.GetInt(), expected[i].second);
+            EXPECT_EQ(tree[expected[i].first].GetInt(), expected[i].second);
+        }
+    }
 }
 
 // ---- write, then read back: the same tree
