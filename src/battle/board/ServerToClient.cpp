@@ -1,0 +1,49 @@
+#include "battle/board/ServerToClient.h"
+
+#include <algorithm>
+
+#include "battle/board/MapLogic.h"
+#include "battle/engine/ClientToServer.h"
+#include "battle/engine/ServerLogic.h"
+
+namespace tez {
+
+using TezJson::JsonData;
+
+void ServerToClient::TakeOrders(JsonData jsonDatas) {
+    playQueue.push_back(jsonDatas);
+    isPlaying = true;
+}
+
+void ServerToClient::DispatchOrders(JsonData jsonDatas) {
+    if (MapLogic::warData && MapLogic::warData->isRePlay) return;
+    if (ServerLogic::isAITest) {
+        ClientToServer::TakeOrdersRun(jsonDatas);
+        return;
+    }
+    lockText = "加载中...";
+    // Finished passes are dropped first so the list only holds running ones.
+    std::erase_if(passes, [](const platform::RoutineHandle& h) { return !h.IsRunning(); });
+    passes.push_back(platform::RoutineHost::Persistent().Start(PassIE(jsonDatas)));
+}
+
+platform::Routine ServerToClient::PassIE(JsonData jsonDatas) {
+    if (!fastMode) co_await platform::NextFrame();
+    co_await ClientToServer::TakeOrders(jsonDatas);
+    lockText.clear();
+}
+
+int ServerToClient::RunningPasses() {
+    return static_cast<int>(
+        std::count_if(passes.begin(), passes.end(), [](const auto& h) { return h.IsRunning(); }));
+}
+
+void ServerToClient::ResetForTests() {
+    passes.clear();
+    playQueue.clear();
+    isPlaying = false;
+    fastMode = false;
+    lockText.clear();
+}
+
+}  // namespace tez

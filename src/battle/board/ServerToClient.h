@@ -1,0 +1,37 @@
+// The board's end of the order channel: order arrays go to the engine (DispatchOrders) and
+// result arrays come back for playback (TakeOrders). Playback itself is the board's own issue;
+// this least form queues the arrays in order. Main thread only.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "core/json/JsonData.h"
+#include "platform/Routine.h"
+
+namespace tez {
+
+class ServerToClient {
+  public:
+    // Result arrays waiting for playback, oldest first.
+    static inline std::deque<TezJson::JsonData> playQueue;
+    static inline bool isPlaying = false;
+    // The board plays at once (no frame waited before a pass).
+    static inline bool fastMode = false;
+    // The battle window's lock text while a dispatched pass runs; empty when unlocked.
+    static inline std::string lockText;
+
+    static void TakeOrders(TezJson::JsonData jsonDatas);
+    // Ignored during a replay; at once while the AI runs; otherwise a pass on a later frame.
+    static void DispatchOrders(TezJson::JsonData jsonDatas);
+    // The passes started and still running.
+    static int RunningPasses();
+
+    static void ResetForTests();
+
+  private:
+    static platform::Routine PassIE(TezJson::JsonData jsonDatas);
+    static inline std::vector<platform::RoutineHandle> passes;
+};
+
+}  // namespace tez

@@ -1,0 +1,316 @@
+#include "battle/engine/internal/PendingSkillRules.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include "battle/engine/BasicDataLogic.h"
+#include "battle/engine/BattleTestFixture.h"
+#include "battle/engine/ClientToServer.h"
+#include "battle/engine/ServerLogic.h"
+#include "battle/engine/WarData.h"
+#include "config/GameCFG.h"
+#include "core/MathUtils.h"
+
+namespace tez::test {
+
+using TezJson::JsonData;
+
+namespace {
+
+// Skills of the fixture: "pg" a basic attack on the cell in front, "op_<key>" one effect of that
+// key on the cell in front (or on the user for "self_<key>"), "cd" an attack with a two-round
+// cooldown. Areas: "front" the cell in front of the user, "origin" the target cell itself.
+constexpr std::string_view kSkillTable = R"({
+ "skillObj":{
+  "own1":{"type":0,"uniqueID":2,"MP":2,"mode":0,"name":"own","selAreaID":["front"],"effArr":[]},
+  "pg":{"type":0,"uniqueID":1,"name":"普攻","selAreaID":["front"],"effArr":[{"runAreaID":"origin","runListEffect":"att","hitRateRel":0}]},
+  "cd":{"type":0,"uniqueID":20,"MP":2,"name":"冷却技","selAreaID":["front"],"effArr":[{"runAreaID":"origin","runListEffect":"att","hitRateRel":0}]},
+  "gate":{"type":0,"uniqueID":20,"name":"连环","selAreaID":["front"],"effArr":[
+     {"runAreaID":"origin","runListEffect":"miss","hitRateRel":0},
+     {"runAreaID":"origin","runListEffect":"injure","hitRateRel":1}]},
+  "half":{"type":0,"uniqueID":20,"name":"半","selAreaID":["front"],"effArr":[{"runAreaID":"origin","runListEffect":"halfAtt","hitRateRel":0}]},
+  "op":{"type":0,"uniqueID":20,"name":"术","selAreaID":["front"],"effArr":[{"runAreaID":"origin","runListEffect":"X","hitRateRel":0}]},
+  "buffB_CF":{"type":2,"mode":6,"asMode":-1,"effectiveID":"never","effArr":[]},
+  "passive":{"type":1,"effectiveID":"fightStart","name":"被动","effArr":[{"runAreaID":"","runListEffect":"selfUp","hitRateRel":0}]}
+ },
+ "areaObj":{"front":{"area":[[1]],"target":8},"origin":{"area":[[]],"target":8}},
+ "effectObj":{
+  "att":{"effType":0,"caseTarget":1,"mode":3,"hitRate":[1],"lvArr":[1],"preEffValRel":0},
+  "halfAtt":{"effType":0,"caseTarget":1,"mode":3,"hitRate":[0.3,0.5],"lvArr":[1],"preEffValRel":0},
+  "miss":{"effType":0,"caseTarget":1,"mode":3,"hitRate":[0],"lvArr":[1],"preEffValRel":0},
+  "selfUp":{"effType":0,"caseTarget":0,"mode":1,"key":"att0Add","hitRate":[1],"lvArr":[5],"preEffValRel":0},
+  "injure":{"effType":2,"caseTarget":1,"key":"soldiersInjured","hitRate":[1],"lvArr":[0.5],"preEffValRel":0},
+  "restore":{"effType":2,"caseTarget":1,"key":"restoreAll","hitRate":[1],"lvArr":[0.5],"preEffValRel":0},
+  "again":{"effType":2,"caseTarget":0,"key":"takeActionAgain","hitRate":[1],"lvArr":[0],"preEffValRel":0},
+  "swap":{"effType":2,"caseTarget":1,"key":"swapJump","hitRate":[1],"lvArr":[0],"preEffValRel":0},
+  "jump":{"effType":2,"caseTarget":0,"key":"jump","hitRate":[1],"lvArr":["origin"],"preEffValRel":0},
+  "summon":{"effType":2,"caseTarget":1,"key":"creatGen","hitRate":[1],"lvArr":["s1"],"preEffValRel":0},
+  "summonNone":{"effType":2,"caseTarget":1,"key":"creatGen","hitRate":[1],"lvArr":["nope"],"preEffValRel":0},
+  "lvDec":{"effType":2,"caseTarget":1,"key":"skillLvDec","hitRate":[1],"lvArr":[0],"preEffValRel":0},
+  "cdDec":{"effType":2,"caseTarget":1,"key":"skillCDDec","hitRate":[1],"lvArr":[0],"preEffValRel":0},
+  "allUse":{"effType":2,"caseTarget":1,"key":"allSkillUse","hitRate":[1],"lvArr":[0],"preEffValRel":0},
+  "share":{"effType":2,"caseTarget":1,"key":"addShareLifeID","hitRate":[1],"lvArr":[2,0.25],"preEffValRel":0},
+  "rePg":{"effType":2,"caseTarget":1,"key":"rePuGong","hitRate":[1],"lvArr":["pg2"],"preEffValRel":0},
+  "unknownOp":{"effType":2,"caseTarget":1,"key":"fly","hitRate":[1],"lvArr":[0],"preEffValRel":0},
+  "shortBuff":{"effType":1,"caseTarget":1,"key":"buffB_CF","hitRate":[1],"lvArr":[1],"preEffValRel":0},
+  "buff":{"effType":1,"caseTarget":1,"key":"buffB_CF","hitRate":[1],"lvArr":[1,2],"preEffValRel":0}
+ },
+ "effectiveObj":{},
+ "summonObj":{"s1":{"showName":"木人","genJson":{"id":"c3","lv":1,"cmd":10,"frc":10,"iq":10,"pol":1,"cha":1,"camp":1,"life":100,"breakTimes":0,"awakeTimes":0,"adapt":2,"flag":0}}}
+})";
+
+// g1 (side 0) at (0, 0) facing +x, c1 (side 1) in front of it at (1, 0), c2 (side 1) at (5, 5).
+class SkillRulesTest : public BattleTest {
+  protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        ServerLogic::ResetForTests();
+        ClientToServer::ResetForTests();
+        GameCFG::SetConfigForTests("warChessSkill", Parse(kSkillTable));
+        BasicDataLogic::InitCFG(true);
+        const std::string sides = SideText("wei", GenText("g1", R"("flag":0,"hash":0,"XY":[0,0])")) + "," +
+                                  SideText("shu", GenText("c1", R"("flag":1,"hash":1000,"XY":[1,0])") + "," +
+                                                      GenText("c2", R"("flag":1,"hash":1001,"XY":[5,5])"));
+        ServerLogic::SetWarData(WarData::GetWarData(Parse(StageText(sides)), false));
+        ServerLogic::warData->nowRound = 3;
+        user = At(0, 0);
+        user->toward = 0;
+        user->isRun = true;
+        user->skillIDArr = {"pg", "cd", "op", ""};
+    }
+    void TearDown() override {
+        ServerLogic::ResetForTests();
+        BattleTest::TearDown();
+    }
+    static GenDataPtr At(int team, int index) { return ServerLogic::warData->teamList[team]->genList[index]; }
+    // The "op" skill with its one effect set to `effect`.
+    static void UseEffect(const std::string& effect) {
+        BasicDataLogic::skillCfg["op"]["effArr"][0].SetString("runListEffect", effect);
+    }
+    static JsonData Order(int slot, int x = 1, int y = 0) {
+        JsonData o = Parse(R"({"t":"skill","nowRound":3,"teamIndex":0,"genIndex":0})");
+        o.SetInt("useSkillIndex", slot);
+        o.SetInt("attX", x);
+        o.SetInt("attY", y);
+        return o;
+    }
+    int ErrorsContaining(const std::string& text) const { return logs.Count(platform::LogType::Error, text); }
+    GenDataPtr user;
+};
+
+}  // namespace
+
+TEST_F(SkillRulesTest, CheckSkillRefusalsCarryTheirMessages) {
+    struct Case {
+        const char* name;
+        std::string order;
+        std::string log;  // empty: refused without a message
+        bool withOrderText = true;
+    };
+    const std::string base = R"("t":"skill","nowRound":3,"teamIndex":0,"genIndex":0)";
+    const Case cases[] = {
+        {"missing key", "{" + base + R"(,"useSkillIndex":0,"attX":1})", "SkillLogic.CheckSkill 有节点缺失 "},
+        {"wrong kind", "{" + base + R"(,"useSkillIndex":"0","attX":1,"attY":0})",
+         "SkillLogic.CheckSkill 数据类型错误 "},
+        {"team",
+         R"({"t":"skill","nowRound":3,"teamIndex":5,"genIndex":0,"useSkillIndex":0,"attX":1,"attY":0})",
+         "SkillLogic.CheckSkill teamIndex 越界 "},
+        {"general",
+         R"({"t":"skill","nowRound":3,"teamIndex":0,"genIndex":3,"useSkillIndex":0,"attX":1,"attY":0})",
+         "SkillLogic.CheckSkill genIndex 越界 "},
+        {"slot", "{" + base + R"(,"useSkillIndex":4,"attX":1,"attY":0})",
+         "SkillLogic.CheckSkill useSkillIndex 越界 "},
+        {"empty slot", "{" + base + R"(,"useSkillIndex":3,"attX":1,"attY":0})",
+         "SkillLogic.CheckSkill 欲使用技能为空 "},
+        {"off the board", "{" + base + R"(,"useSkillIndex":0,"attX":99,"attY":0})",
+         "SkillLogic.CheckSkill attXY 越界 "},
+        {"outside the selection", "{" + base + R"(,"useSkillIndex":0,"attX":0,"attY":1})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.Clear();
+        const JsonData order = Parse(c.order);
+        EXPECT_FALSE(pending_skill::CheckSkill(order));
+        if (c.log.empty()) {
+            EXPECT_EQ(logs.Count(platform::LogType::Error), 0);
+        } else {
+            EXPECT_TRUE(logs.Contains(c.log + order.ToJson()));
+        }
+    }
+    EXPECT_TRUE(pending_skill::CheckSkill(Order(0)));
+
+    user->isRun = false;
+    EXPECT_FALSE(pending_skill::CheckSkill(Order(0)));
+    EXPECT_TRUE(logs.Contains("SkillLogic.CheckSkill 该人物 isRun 为false 尚未移动 " + Order(0).ToJson()));
+    user->isRun = true;
+    user->isAtt = true;
+    EXPECT_FALSE(pending_skill::CheckSkill(Order(0)));
+    EXPECT_TRUE(logs.Contains("SkillLogic.CheckSkill 该人物 isAtt 为true " + Order(0).ToJson()));
+    user->isAtt = false;
+    user->life = 0;
+    EXPECT_FALSE(pending_skill::CheckSkill(Order(0)));
+    EXPECT_TRUE(logs.Contains("武将[g1]血量为0，这个技能不执行了。"));
+}
+
+TEST_F(SkillRulesTest, CooldownRefusesUntilMpRoundsHavePassed) {
+    user->skillRunRound[1] = 3;
+    for (int round : {4, 5, 6}) {
+        SCOPED_TRACE(round);
+        logs.Clear();
+        ServerLogic::warData->nowRound = round;
+        EXPECT_EQ(pending_skill::CheckSkill(Order(1)), round == 6);
+        if (round < 6)
+            EXPECT_TRUE(logs.Contains("服务器SkillLogic判定，该技能[冷却技]正在冷却中，无法使用：3, " +
+                                      std::to_string(round)));
+    }
+}
+
+TEST_F(SkillRulesTest, AttackRunsWithOpeningAndClosingRecords) {
+    const int before = At(1, 0)->life;
+    const JsonData results = pending_skill::Skill(Order(1));
+    ASSERT_FALSE(results.IsNull());
+    ASSERT_EQ(results.Count(), 2);
+    EXPECT_LT(At(1, 0)->life, before);
+    EXPECT_EQ(user->skillRunRound[1], 3);
+    const JsonData open = results[0]["skillGridList"][0];
+    EXPECT_EQ(open["x"].GetInt(), 0);
+    EXPECT_EQ(open["runList"][0]["mode"].GetInt(), 3);
+    const JsonData grids = results[1]["skillGridList"];
+    ASSERT_EQ(grids.Count(), 2);  // the target cell, then the closing record
+    EXPECT_EQ(grids[0]["x"].GetInt(), 1);
+    const JsonData close = grids[1]["runList"];
+    EXPECT_EQ(close[close.Count() - 1]["mode"].GetInt(), 16);
+    // The skill order is refused now that the skill cools down.
+    ServerLogic::warData->nowRound = 4;
+    EXPECT_TRUE(pending_skill::Skill(Order(1)).IsNull());
+}
+
+TEST_F(SkillRulesTest, HitGatesOfASeededSource) {
+    // A missed first effect also stops the next effect that needs it.
+    BasicDataLogic::skillCfg["op"].SetJsonData("effArr", BasicDataLogic::skillCfg["gate"]["effArr"]);
+    const int life = At(1, 0)->life;
+    pending_skill::Skill(Order(2));
+    EXPECT_EQ(At(1, 0)->life, life);
+    EXPECT_EQ(logs.Count(platform::LogType::Warning, "效果因为命中率原因没有生效，命中率：0"), 1);
+
+    // hitRate [0.3, 0.5] at level 4 lands with chance 0.5: about half of many tries.
+    BasicDataLogic::skillCfg["op"]["effArr"][0].SetString("runListEffect", "halfAtt");
+    user->skillLvArr[2] = 4;
+    MathUtils::random.Seed(7);
+    int landed = 0;
+    for (int i = 0; i < 200; ++i) {
+        At(1, 0)->life = 1000;
+        pending_skill::Skill(Order(2));
+        if (At(1, 0)->life < 1000) ++landed;
+    }
+    EXPECT_GT(landed, 70);
+    EXPECT_LT(landed, 130);
+}
+
+TEST_F(SkillRulesTest, SpecialOperations) {
+    struct Case {
+        const char* effect;
+        std::function<void()> check;
+    };
+    const GenDataPtr target = At(1, 0);
+    target->life = 800;
+    target->lifeBK = 200;
+    target->skillIDArr = {"pg", "cd", "op", ""};
+    target->skillLvArr = {0, 2, 0, 0};
+    target->skillRunRound = {0, 2, 0, 0};
+    const Case cases[] = {
+        {"injure",
+         [&] {
+             EXPECT_EQ(target->life, 400);
+             EXPECT_EQ(target->lifeBK, 600);
+         }},
+        {"restore",
+         [&] {
+             EXPECT_EQ(target->life, 700);
+             EXPECT_EQ(target->lifeBK, 300);
+         }},
+        {"lvDec",
+         [&] {
+             EXPECT_EQ(target->skillLvArr[1], 1);
+             EXPECT_EQ(target->skillLvArr[2], 0);
+         }},
+        {"cdDec", [&] { EXPECT_EQ(target->skillRunRound[1], 1); }},
+        {"allUse",
+         [&] {
+             EXPECT_EQ(target->skillRunRound[1], 2);
+             EXPECT_EQ(target->skillRunRound[2], 2);
+         }},
+        {"share",
+         [&] {
+             EXPECT_EQ(target->shareLifeIDArr[0], user->hash);
+             EXPECT_FLOAT_EQ(target->shareLifeRatioArr[0], 0.25f);
+             EXPECT_EQ(target->shareLifeDisArr[0], 2);
+         }},
+        {"rePg", [&] { EXPECT_EQ(target->skillIDArr[0], "pg2"); }},
+        {"swap",
+         [&] {
+             EXPECT_EQ(target->XY, (GridCell{0, 0}));
+             EXPECT_EQ(user->XY, (GridCell{1, 0}));
+         }},
+        {"unknownOp", [&] { EXPECT_EQ(ErrorsContaining("尚未支持的特殊操作：fly"), 1); }},
+        {"shortBuff",
+         [&] {
+             EXPECT_EQ(ErrorsContaining("lvArr holds no uses and rounds pair"), 1);
+             EXPECT_EQ(BasicDataLogic::CaseGenBuff_Index(*target, "buffB_CF"), -1);
+         }},
+        {"buff", [&] { EXPECT_GE(BasicDataLogic::CaseGenBuff_Index(*target, "buffB_CF"), 0); }},
+        {"summonNone",
+         [&] { EXPECT_EQ(ErrorsContaining("无法创建id为nope的武将，请检查技能表 - 召唤武将"), 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.effect);
+        logs.Clear();
+        UseEffect(c.effect);
+        ASSERT_FALSE(pending_skill::Skill(Order(2)).IsNull());
+        c.check();
+        // Back in front of the user for the next case.
+        user->XY = {0, 0};
+        target->XY = {1, 0};
+        user->skillRunRound[2] = 0;
+    }
+}
+
+TEST_F(SkillRulesTest, TakeActionAgainAndSummonThroughTheOrderPass) {
+    UseEffect("again");
+    pending_skill::Skill(Order(2));
+    EXPECT_FALSE(user->isRun);
+    EXPECT_FALSE(user->isAtt);
+
+    user->isRun = true;
+    UseEffect("summon");
+    JsonData results = JsonData::NewArray();
+    ClientToServer::TakeOrderRun(Order(2), results);
+    const JsonData last = results[results.Count() - 1];
+    EXPECT_EQ(last["t"].ToString(), "joinGen");
+    // The summon joins the side of the other party (the user here).
+    const GenDataPtr summoned = ServerLogic::warData->teamList[0]->genList.back();
+    EXPECT_EQ(summoned->id, "c3");
+    EXPECT_EQ(summoned->showName, "木人");
+    // Moved off the target cell, which c1 holds.
+    EXPECT_FALSE(summoned->XY == (GridCell{1, 0}));
+    // The table entry itself is untouched.
+    EXPECT_FALSE(BasicDataLogic::summonCfg["s1"]["genJson"].ContainsKey("XY"));
+}
+
+TEST_F(SkillRulesTest, PassiveSkillsRunAtTheirEffectivePoint) {
+    user->skillIDArr[1] = "passive";
+    const float add = user->att0Add;
+    EXPECT_TRUE(pending_skill::GetFullSkillData_Effectivepoint("beforeRound", 0, 0, 0).IsNull());
+    const JsonData result = pending_skill::GetFullSkillData_Effectivepoint("fightStart", 0, 0, 0);
+    ASSERT_FALSE(result.IsNull());
+    EXPECT_EQ(result["t"].ToString(), "skill");
+    EXPECT_GT(user->att0Add, add);
+    EXPECT_EQ(user->skillRunRound[1], 3);
+    // A stunned general runs nothing.
+    user->buffIDArr[0] = "buffB_XY";
+    const float now = user->att0Add;
+    pending_skill::GetFullSkillData_Effectivepoint("fightStart", 0, 0, 0);
+    EXPECT_EQ(user->att0Add, now);
+}
+
+}  // namespace tez::test
