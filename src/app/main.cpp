@@ -1,49 +1,271 @@
-// tez-client: the headless client. Starts the core services and reports itself.
-#include <cstring>
+// tez-client: the headless client. Starts the core services, sets up the configuration store
+// from the built-in pack as start-up does (no configuration server: updates are off, so the
+// first sync completes at once), and reports what the tables hold.
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/CookieUtils.h"
+#include "app/TimeTaskManager.h"
+#include "config/Configures.h"
+#include "config/GameCFG.h"
+#include "config/GameCFGSystem.h"
+#include "config/LanguageCFG.h"
+#include "config/tables/GenCFG.h"
 #include "core/LogMask.h"
 #include "core/Logger.h"
+#include "core/Notice.h"
 #include "platform/AppPaths.h"
+#include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/FaultReport.h"
 
 namespace {
 
-void PrintUsage() {
-    std::cout
-        << "usage: tez-client [--data-dir DIR] [--assets DIR]\n"
+using namespace tez;
+using TezJson::JsonData;
+
+constexpr int kExitConfig = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitDataDir = 3;
+// The pack is read from disk at once; the frames only carry the deferred steps. Ten seconds of
+// frames is far more than start-up needs and keeps a broken start from hanging.
+constexpr int kMaxStartFrames = 300;
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: tez-client [--data-dir DIR] [--assets DIR] [--list-stages]\n"
            "  --data-dir DIR  persistent data folder (default: $TEZ_DATA_DIR or ~/.local/share/tez-client)\n"
-           "  --assets DIR    shipped asset folder (default: $TEZ_ASSET_DIR or ./assets)\n";
+           "  --assets DIR    shipped asset folder holding Cfgs/simplified/allcfg\n"
+           "                  (default: $TEZ_ASSET_DIR, else the build's packed sample assets)\n"
+           "  --list-stages   print the id and name of every battle stage\n";
+}
+
+struct Options {
+    bool listStages = false;
+    bool help = false;
+};
+
+// Parses the command line into the paths and options; false (with a message) for bad input.
+bool ParseArgs(int argc, char** argv, Options& options) {
+    bool assetsGiven = std::getenv("TEZ_ASSET_DIR") != nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--data-dir" || arg == "--assets") {
+            if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
+                std::cerr << "tez-client: " << arg << " needs a folder\n";
+                return false;
+            }
+            if (arg == "--data-dir") {
+                platform::AppPaths::SetPersistentDataPath(argv[++i]);
+            } else {
+                platform::AppPaths::SetStreamingAssetsPath(argv[++i]);
+                assetsGiven = true;
+            }
+        } else if (arg == "--list-stages") {
+            options.listStages = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else {
+            std::cerr << "tez-client: unknown argument '" << arg << "'\n";
+            return false;
+        }
+    }
+#ifdef TEZ_BUILT_ASSET_DIR
+    if (!assetsGiven) platform::AppPaths::SetStreamingAssetsPath(TEZ_BUILT_ASSET_DIR);
+#endif
+    return true;
+}
+
+// The store writes its cache and the settings under the data folder: find out now, before the
+// log file and the cache rebuild try, that it can be written.
+bool DataDirWritable(const std::string& dir, std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    const fs::path probe = fs::path(dir) / ".tez-client-write-check";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        out << "ok";
+        if (!out) {
+            why = "cannot create files in it";
+            return false;
+        }
+    }
+    fs::remove(probe, ec);
+    return true;
+}
+
+// Start-up's wait for the store: the cache check (and rebuild) and then the one completion
+// event of the first sync.
+class ConfigStart {
+  public:
+    enum class State { Waiting, Ready, Failed };
+
+    void Begin() {
+        // The game information of the shipped build: no language suffix.
+        LanguageCFG::gameInfo.emplace();
+        CookieUtils::ForceInitDataList(nullptr);
+        Configures::InitConfigSetting(CfgSourceStyle::WebPhpConfigure, "simplified", "1.0.0", "1.0.0");
+        // No configuration server in the headless program: the sync completes without a request.
+        Configures::SetWebPhpUpdate(false, "");
+        Configures::InitBuffConfigures([this](bool ok) {
+            if (!ok) {
+                state_ = State::Failed;
+                return;
+            }
+            Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED,
+                                NoticeCallback::Of<&ConfigStart::OnRefreshed>(this), 0);
+            GameCFGSystem::Init();
+            Configures::ReqCfgsFromPhpSrv(1);
+        });
+    }
+
+    void End() {
+        Notice::RemoveListener(Configures::GAME_CONFIGS_REFRESHED,
+                               NoticeCallback::Of<&ConfigStart::OnRefreshed>(this));
+    }
+
+    State state() const { return state_; }
+
+  private:
+    void OnRefreshed(const std::string&, const std::any&) {
+        if (state_ == State::Waiting) state_ = State::Ready;
+    }
+
+    State state_ = State::Waiting;
+};
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+// The stage ids of the stage table, in table order.
+std::vector<std::string> StageIds(const JsonData& barriers) {
+    std::vector<std::string> ids;
+    for (const auto& member : barriers.Members()) {
+        if (member.key.View() == "ver" || !member.value.IsObject()) continue;
+        ids.emplace_back(member.key.View());
+    }
+    return ids;
+}
+
+std::string StageName(const std::string& id) {
+    const std::string key = id + "_name";
+    return LanguageCFG::CaseKeyExist(key) ? LanguageCFG::GetText(key) : id;
+}
+
+// Prints the summary; false (with a message) when a table the program needs is missing.
+bool PrintSummary(bool listStages) {
+    const JsonData skillTable = GameCFG::GetConfig("warChessSkill");
+    const JsonData barriers = GameCFG::GetConfig("barriers");
+    const JsonData language = GameCFG::GetConfig(std::string(LanguageCFG::LANGUAGE_CFG));
+    const GenCfgDic& generals = GenCFG::totalGenCFG();
+    std::vector<std::string> missing;
+    if (generals.Count() == 0) missing.emplace_back("genCon");
+    if (skillTable.IsNull() || !skillTable.IsObject() || !skillTable.ContainsKey("skillObj") ||
+        !skillTable["skillObj"].IsObject())
+        missing.emplace_back("warChessSkill");
+    if (barriers.IsNull() || !barriers.IsObject() || StageIds(barriers).empty())
+        missing.emplace_back("barriers");
+    if (language.IsNull() || !language.IsObject()) missing.emplace_back("language");
+    if (!missing.empty()) {
+        std::cerr << "tez-client: the configuration lacks the tables: " << Join(missing) << "\n";
+        return false;
+    }
+
+    std::vector<std::string> genNames;
+    for (const auto& [id, record] : generals) genNames.push_back(GenCFG::GetGenName(id, 0, 0));
+    std::vector<std::string> skillNames;
+    for (const auto& member : skillTable["skillObj"].Members()) {
+        const JsonData name = member.value.IsObject() && member.value.ContainsKey("name")
+                                  ? member.value["name"]
+                                  : JsonData(nullptr);
+        skillNames.emplace_back(name.IsString() ? std::string(name.GetString().View())
+                                                : std::string(member.key.View()));
+    }
+    const std::vector<std::string> stageIds = StageIds(barriers);
+    std::vector<std::string> stageNames;
+    for (const std::string& id : stageIds) stageNames.push_back(StageName(id));
+
+    std::cout << "tez-client: configuration ready (language " << Configures::language << ")\n";
+    std::cout << "generals: " << genNames.size() << " (" << Join(genNames) << ")\n";
+    std::cout << "skills: " << skillNames.size() << " (" << Join(skillNames) << ")\n";
+    std::cout << "stages: " << stageIds.size() << " (" << Join(stageNames) << ")\n";
+    if (listStages) {
+        for (size_t i = 0; i < stageIds.size(); ++i)
+            std::cout << stageIds[i] << "\t" << stageNames[i] << "\n";
+    }
+    return true;
+}
+
+int Run(const Options& options) {
+    platform::Hook tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
+    ConfigStart start;
+    start.Begin();
+    for (int i = 0; i < kMaxStartFrames && start.state() == ConfigStart::State::Waiting; ++i)
+        platform::Engine::Step();
+    start.End();
+
+    int code = 0;
+    if (start.state() == ConfigStart::State::Failed) {
+        std::cerr << "tez-client: the built-in configuration pack "
+                  << platform::AppPaths::StreamingAssetsPath() << "/Cfgs/" << Configures::language
+                  << "/allcfg is missing or damaged (details in the log under the data folder)\n";
+        code = kExitConfig;
+    } else if (start.state() == ConfigStart::State::Waiting) {
+        std::cerr << "tez-client: the configuration store did not become ready\n";
+        code = kExitConfig;
+    } else if (!PrintSummary(options.listStages)) {
+        code = kExitConfig;
+    }
+    // Quitting writes the settings store (the cache identity of a rebuild among them).
+    platform::Engine::Quit();
+    return code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace tez;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if ((arg == "--data-dir" || arg == "--assets") && i + 1 < argc) {
-            if (arg == "--data-dir")
-                platform::AppPaths::SetPersistentDataPath(argv[++i]);
-            else
-                platform::AppPaths::SetStreamingAssetsPath(argv[++i]);
-        } else if (arg == "--help" || arg == "-h") {
-            PrintUsage();
-            return 0;
-        } else {
-            std::cerr << "tez-client: unknown argument '" << arg << "'\n";
-            PrintUsage();
-            return 2;
-        }
+    Options options;
+    if (!ParseArgs(argc, argv, options)) {
+        PrintUsage(std::cerr);
+        return kExitUsage;
+    }
+    if (options.help) {
+        PrintUsage(std::cout);
+        return 0;
+    }
+    std::string why;
+    const std::string dataDir = platform::AppPaths::PersistentDataPath();
+    if (!DataDirWritable(dataDir, why)) {
+        std::cerr << "tez-client: the data folder " << dataDir << " cannot be written: " << why << "\n";
+        return kExitDataDir;
     }
 
     Logger::Init();
     // Exceptions caught by the engine layer are logged like the game's own lines, secrets masked.
     platform::FaultReport::SetSink(
         [](const std::string& text) { platform::EngineLog::LogException(LogMask::Mask(text)); });
-    Logger::Info("tez-client started, data folder {0}", platform::AppPaths::PersistentDataPath());
+    Logger::Info("tez-client started, data folder {0}", dataDir);
+    int code = kExitConfig;
+    try {
+        code = Run(options);
+    } catch (const std::exception& e) {
+        Logger::Error("tez-client stopped: {0}", std::string(e.what()));
+        std::cerr << "tez-client: " << e.what() << "\n";
+    }
     Logger::Release();
-    return 0;
+    return code;
 }
