@@ -49,6 +49,8 @@ void MapLogic::Install() {
     ClientToServer::boardDispatchOrders = [](JsonData o) { ServerToClient::DispatchOrders(o); };
     ClientToServer::boardClearEntrance = [] { ClearEntrance(); };
     ClientToServer::boardGetUserTeamXY = [] { return GetUserTeamXY(); };
+    ClientToServer::boardHighlightGen = [](int hash, bool dispatch) { HighlightGen(hash, dispatch); };
+    ClientToServer::boardGenDie = [](const GenDataPtr& gen, bool toLive) { GenDie(gen, toLive); };
     BattleServices::boardWarData = [] { return warData; };
     BattleServices::boardIsLose = [] { return isLose; };
 }

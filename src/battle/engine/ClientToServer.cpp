@@ -200,6 +200,8 @@ void ClientToServer::ResetForTests() {
     boardDispatchOrders = nullptr;
     boardClearEntrance = nullptr;
     boardGetUserTeamXY = nullptr;
+    boardHighlightGen = nullptr;
+    boardGenDie = nullptr;
     scenePaused = nullptr;
 }
 

@@ -6,11 +6,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "core/json/JsonData.h"
 #include "platform/Routine.h"
 
 namespace tez {
+
+class GenData;
 
 class ClientToServer {
   public:
@@ -24,6 +28,9 @@ class ClientToServer {
     // MapLogic.ClearEntrance and MapLogic.GetUserTeamXY (array of [x, y]).
     static inline std::function<void()> boardClearEntrance;
     static inline std::function<JsonData()> boardGetUserTeamXY;
+    // MapLogic.HighlightGen(hash, dispatchEvent) and MapLogic.GenDie(general, toLive).
+    static inline std::function<void(int, bool)> boardHighlightGen;
+    static inline std::function<void(const std::shared_ptr<GenData>&, bool)> boardGenDie;
     // UIClass.nowScene.pauseStatus.
     static inline std::function<bool()> scenePaused;
 

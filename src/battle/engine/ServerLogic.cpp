@@ -1,10 +1,13 @@
 #include "battle/engine/ServerLogic.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <string_view>
 
 #include "battle/engine/BasicDataLogic.h"
+#include "battle/engine/BattleServices.h"
+#include "battle/engine/ClientToServer.h"
 #include "battle/engine/SpecialObjectInfo.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/internal/OrderKeys.h"
@@ -12,6 +15,7 @@
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "core/Logger.h"
+#include "core/NumberUtils.h"
 #include "core/json/JsonObjectUtils.h"
 
 namespace tez {
@@ -340,6 +344,63 @@ void ServerLogic::CaseFriendly(JsonData returnDatas, WarData& war) {
     }
     if (!friendly.ContainsKey("genList")) return;
     CaseCreatGen(returnDatas, war, friendly["genList"], name, false, true, true);
+}
+
+void ServerLogic::StoryCallLogic(const JsonData& jsonData) {
+    if (order_keys::Member(jsonData, "ruleName").IsNull() ||
+        order_keys::Member(jsonData, "teamIndex").IsNull()) {
+        Logger::Error("StoryCallLogic执行节点不全：{0}",
+                      jsonData.IsNull() ? std::string("null") : jsonData.ToJson());
+        return;
+    }
+    const std::string rule = jsonData["ruleName"].ToText();
+    const int teamIndex = jsonData["teamIndex"].ToInt();
+    const JsonData id = order_keys::Member(jsonData, "id");
+    const std::string genID = id.IsNull() ? std::string() : id.ToText();
+    const WarDataPtr board = BattleServices::BoardWarData();
+    if (rule == "lifeRatio") {
+        const JsonData v = order_keys::Member(jsonData, "val");
+        const float val = v.IsNull() ? 0.0f : v.ToFloat();
+        if (warData) SCL_LifeRatio(*warData, teamIndex, val, genID, false);
+        if (board) SCL_LifeRatio(*board, teamIndex, val, genID, true);
+    } else if (rule == "disappear" || rule == "disappearToLive") {
+        const bool toLive = rule == "disappearToLive";
+        if (warData) SCL_Disappear(*warData, teamIndex, genID, false, toLive);
+        if (board) SCL_Disappear(*board, teamIndex, genID, true, toLive);
+    } else {
+        Logger::Error("StoryCallLogic未支持指令：{0}", rule);
+    }
+}
+
+void ServerLogic::SCL_LifeRatio(WarData& war, int teamIndex, float val, const std::string& genID, bool ref) {
+    if (teamIndex < 0 || teamIndex >= static_cast<int>(war.teamList.size()) || !war.teamList[teamIndex])
+        return;
+    const std::vector<GenDataPtr>& gens = war.teamList[teamIndex]->genList;
+    for (auto it = gens.rbegin(); it != gens.rend(); ++it) {
+        const GenDataPtr& gen = *it;
+        if (!gen || (!genID.empty() && gen->id != genID)) continue;
+        gen->life = std::max(1, NumberUtils::TruncToInt(static_cast<float>(gen->life) * val));
+        if (ref && ClientToServer::boardHighlightGen) ClientToServer::boardHighlightGen(gen->hash, true);
+    }
+}
+
+void ServerLogic::SCL_Disappear(WarData& war, int teamIndex, const std::string& genID, bool ref,
+                                bool toLive) {
+    if (teamIndex < 0 || teamIndex >= static_cast<int>(war.teamList.size()) || !war.teamList[teamIndex])
+        return;
+    TeamData& team = *war.teamList[teamIndex];
+    // From the end, so removing a general keeps the indexes still to visit.
+    for (int i = static_cast<int>(team.genList.size()) - 1; i >= 0; --i) {
+        const GenDataPtr gen = team.genList[i];
+        if (!gen || (!genID.empty() && gen->id != genID)) continue;
+        gen->life = 0;
+        if (ref) {
+            if (ClientToServer::boardGenDie) ClientToServer::boardGenDie(gen, toLive);
+            continue;
+        }
+        if (!toLive) team.dieGenList.push_back(gen);
+        team.genList.erase(team.genList.begin() + i);
+    }
 }
 
 }  // namespace tez

@@ -67,6 +67,12 @@ class ServerLogic {
                                const std::vector<CreatGenSkillData>& list);
     static void CaseFriendly(JsonData returnDatas, WarData& war);
 
+    // ---- stage-script calls, on the engine's copy and then on the board's
+    static void StoryCallLogic(const JsonData& jsonData);
+    // ref: war is the board's copy (highlights and removals go to the board).
+    static void SCL_LifeRatio(WarData& war, int teamIndex, float val, const std::string& genID, bool ref);
+    static void SCL_Disappear(WarData& war, int teamIndex, const std::string& genID, bool ref, bool toLive);
+
     static void ResetForTests() {
         warData = nullptr;
         isAITest = false;

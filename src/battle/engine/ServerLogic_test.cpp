@@ -201,4 +201,26 @@ TEST_F(ServerLogicTest, ActionListKeepsResultsUnlessNoReplay) {
     EXPECT_EQ(ServerLogic::warData->actionList.size(), 1u);
 }
 
+TEST_F(ServerLogicTest, StoryCallsChangeLifeAndRemoveGenerals) {
+    ServerLogic::StoryCallLogic(Parse(R"({"ruleName":"lifeRatio"})"));
+    EXPECT_TRUE(logs.Contains(std::string("StoryCallLogic执行节点不全：") + R"({"ruleName":"lifeRatio"})"));
+    ServerLogic::StoryCallLogic(Parse(R"({"ruleName":"fly","teamIndex":0})"));
+    EXPECT_TRUE(logs.Contains("StoryCallLogic未支持指令：fly"));
+
+    ServerLogic::StoryCallLogic(Parse(R"({"ruleName":"lifeRatio","teamIndex":0,"id":"g2","val":0.5})"));
+    EXPECT_EQ(At(0, 0)->life, 1000);
+    EXPECT_EQ(At(0, 1)->life, 500);
+    ServerLogic::StoryCallLogic(Parse(R"({"ruleName":"lifeRatio","teamIndex":0,"val":0})"));
+    EXPECT_EQ(At(0, 0)->life, 1);
+    EXPECT_EQ(At(0, 1)->life, 1);
+
+    ServerLogic::StoryCallLogic(Parse(R"({"ruleName":"disappearToLive","teamIndex":0,"id":"g1"})"));
+    const TeamDataPtr team = ServerLogic::warData->teamList[0];
+    ASSERT_EQ(team->genList.size(), 1u);
+    EXPECT_TRUE(team->dieGenList.empty());
+    ServerLogic::StoryCallLogic(Parse(R"({"ruleName":"disappear","teamIndex":0})"));
+    EXPECT_TRUE(team->genList.empty());
+    EXPECT_EQ(team->dieGenList.size(), 1u);
+}
+
 }  // namespace tez::test
