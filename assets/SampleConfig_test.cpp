@@ -1,0 +1,192 @@
+// The shipped sample pack, unpacked through the store into a temporary data folder: every table
+// parses, the lists of tables agree, and every id a table names exists where it is defined.
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/engine/BasicDataLogic.h"
+#include "battle/engine/BattleServices.h"
+#include "battle/engine/WarData.h"
+#include "config/ConfigTestFixture.h"
+#include "config/GameCFG.h"
+#include "config/LanguageCFG.h"
+#include "config/tables/GenCFG.h"
+#include "core/json/JsonObjectUtils.h"
+
+namespace tez::test {
+namespace {
+
+class SampleConfig : public ConfigTest {
+  protected:
+    SampleConfig() {
+        platform::AppPaths::SetStreamingAssetsPath(TEZ_SAMPLE_ASSET_DIR);
+        LanguageCFG::gameInfo.emplace();
+        BattleServices::ResetForTests();
+        WarData::ResetForTests();
+        BasicDataLogic::ResetForTests();
+        GenCFG::ResetForTests();
+    }
+    ~SampleConfig() override {
+        LanguageCFG::gameInfo.reset();
+        BattleServices::ResetForTests();
+        WarData::ResetForTests();
+        BasicDataLogic::ResetForTests();
+        GenCFG::ResetForTests();
+    }
+
+    // Start-up's store set-up without a configuration server; true once the sync completed.
+    bool StartStore() {
+        Configures::InitConfigSetting(CfgSourceStyle::WebPhpConfigure, "simplified", "1.0.0", "1.0.0");
+        Configures::SetWebPhpUpdate(false, "");
+        bool unpacked = false;
+        Configures::InitBuffConfigures([&unpacked](bool ok) { unpacked = ok; });
+        if (!unpacked) return false;
+        Configures::ReqCfgsFromPhpSrv(1);
+        return events.completions == 1;
+    }
+
+    static std::vector<std::string> Keys(const JsonData& obj) {
+        std::vector<std::string> keys;
+        for (const auto& m : obj.Members())
+            if (m.key.View() != "ver") keys.emplace_back(m.key.View());
+        return keys;
+    }
+    static std::set<std::string> KeySet(const JsonData& obj) {
+        std::vector<std::string> keys = Keys(obj);
+        return {keys.begin(), keys.end()};
+    }
+    static std::vector<std::string> Texts(const JsonData& arr) {
+        std::vector<std::string> out;
+        if (arr.IsNull() || !arr.IsArray()) return out;
+        for (const JsonData& e : arr.Elements()) out.push_back(e.ToText());
+        return out;
+    }
+    static JsonData Table(const std::string& name) { return GameCFG::GetConfig(name); }
+};
+
+TEST_F(SampleConfig, EveryTableOfThePackParsesThroughTheStore) {
+    ASSERT_TRUE(StartStore());
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"-"}));
+
+    const JsonData list = Configures::GetCfgFromTotal(Configures::ALL_CFG_LIST);
+    ASSERT_TRUE(list.IsObject());
+    const std::set<std::string> listed = KeySet(list);
+    // The versions record names the same tables, and the pack brought exactly those (and the record).
+    EXPECT_EQ(KeySet(Configures::GetCfgFromTotal(Configures::CFG_VERS)), listed);
+    std::set<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(LangDir()))
+        files.insert(e.path().stem().string());
+    std::set<std::string> expectedFiles = listed;
+    expectedFiles.insert({Configures::CFG_VERS, Configures::basicCfgName});
+    EXPECT_EQ(files, expectedFiles);
+
+    for (const std::string& name : listed) {
+        SCOPED_TRACE(name);
+        const JsonData table = Configures::GetCfgFromTotal(name);
+        ASSERT_TRUE(table.IsObject());
+        EXPECT_FALSE(Keys(table).empty());
+    }
+    // "genCon" keeps its version only in the versions record.
+    EXPECT_EQ(ReadCache("genCon").find("\"ver\""), std::string::npos);
+
+    // Every part of a merge rule is a listed table, and the merged tables are there.
+    for (const std::string& rule : Keys(Table("mergeConfig"))) {
+        SCOPED_TRACE(rule);
+        for (const std::string& part : Texts(Table("mergeConfig")[rule]["cfgs"]))
+            EXPECT_TRUE(listed.contains(part));
+    }
+    EXPECT_EQ(Keys(Table("barriers")).size(), 3u);
+    EXPECT_TRUE(LanguageCFG::CaseKeyExist("root0_s2_name"));
+}
+
+TEST_F(SampleConfig, EveryIdNamedByATableExists) {
+    ASSERT_TRUE(StartStore());
+    log.Clear();
+    const std::set<std::string> generals = KeySet(Table("genCon"));
+    const JsonData skillTable = Table("warChessSkill");
+    const std::set<std::string> skills = KeySet(skillTable["skillObj"]);
+    const std::set<std::string> areas = KeySet(skillTable["areaObj"]);
+    const std::set<std::string> effects = KeySet(skillTable["effectObj"]);
+    const std::set<std::string> texts = KeySet(Table("language"));
+    ASSERT_EQ(generals.size(), 6u);
+    EXPECT_EQ(GenCFG::totalGenCFG().Count(), 6);
+
+    // Generals: own skill, the basic attack of their soldier type, a quality with a name.
+    const char* basicAttacks[] = {"PuGongGJ", "PuGongDun", "PuGong", "PuGongQiang"};
+    const size_t qualityNames = Table("basic")["gen"]["qltNames"].Count();
+    for (const std::string& id : generals) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(skills.contains(GenCFG::GetGenSkillId(id)));
+        const int adapt = GenCFG::GetAdaptIndex(id);
+        ASSERT_TRUE(adapt >= 0 && adapt <= 3);
+        EXPECT_TRUE(skills.contains(basicAttacks[adapt]));
+        EXPECT_LT(static_cast<size_t>(GenCFG::GetQlt(id)), qualityNames);
+        EXPECT_FALSE(GenCFG::GetGenName(id, 0, 0).empty());
+    }
+
+    // Skills: their areas, effects and description texts.
+    for (const std::string& id : skills) {
+        SCOPED_TRACE(id);
+        const JsonData skill = skillTable["skillObj"][id];
+        EXPECT_FALSE(skill["name"].ToText().empty());
+        EXPECT_TRUE(texts.contains(id + "_intro"));
+        for (const std::string& area : Texts(skill["selAreaID"])) EXPECT_TRUE(areas.contains(area)) << area;
+        for (const JsonData& eff : skill["effArr"].Elements()) {
+            const std::string run = eff["runAreaID"].ToText();
+            EXPECT_TRUE(run.empty() || areas.contains(run)) << run;
+            EXPECT_TRUE(effects.contains(eff["runListEffect"].ToText()));
+        }
+    }
+
+    // Maps: campaign maps exist, cities are ruled by known generals.
+    const JsonData maps = Table("allMapInfo");
+    for (const JsonData& entry : Table("mapListConfig")["pveMapList"].Elements()) {
+        const std::string mapId = entry["mapId"].ToText();
+        SCOPED_TRACE(mapId);
+        ASSERT_TRUE(maps.ContainsKey(mapId));
+        for (const std::string& city : Keys(maps[mapId]["cityDict"]))
+            EXPECT_TRUE(generals.contains(maps[mapId]["cityDict"][city]["kingID"].ToText())) << city;
+        EXPECT_TRUE(KeySet(maps[mapId]["cityDict"]).contains(maps[mapId]["capitalID"].ToText()));
+    }
+    EXPECT_TRUE(generals.contains(Table("mapListConfig")["fanwai"]["rebelKingID0"].ToText()));
+
+    // Stages: the battle reader takes each; every general and every id of the end rule is known.
+    for (const std::string& id : Keys(Table("barriers"))) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(texts.contains(id + "_name"));
+        const JsonData stage = TezJson::JsonObjectUtils::Clone(Table("barriers")[id]);
+        std::set<std::string> stageGens;
+        for (const JsonData& side : stage["teamList"].Elements())
+            for (const JsonData& g : side["genList"].Elements()) stageGens.insert(g["id"].ToText());
+        for (const std::string& g : stageGens) EXPECT_TRUE(generals.contains(g)) << g;
+        const JsonData end = stage["endJudgmentInfo"];
+        for (const char* key : {"genList_Fail", "genList_Win", "genMoveList_Fail", "genMoveList_Win"})
+            for (const std::string& g : Texts(end.ContainsKey(key) ? end[key] : JsonData(nullptr)))
+                EXPECT_TRUE(stageGens.contains(g)) << key << " " << g;
+
+        WarDataPtr war = WarData::GetWarData(stage, false);
+        ASSERT_NE(war, nullptr);
+        ASSERT_EQ(war->teamList.size(), 2u);
+        for (const auto& side : war->teamList) {
+            for (const auto& g : side->genList) {
+                EXPECT_TRUE(skills.contains(g->skillIDArr[0])) << g->id << " " << g->skillIDArr[0];
+                EXPECT_EQ(g->skillIDArr[1], GenCFG::GetGenSkillId(g->id));
+            }
+        }
+    }
+
+    // The scripted stage: fire, bushes and a signpost on the board, a reinforcement, a goal cell.
+    WarDataPtr bowang =
+        WarData::GetWarData(TezJson::JsonObjectUtils::Clone(Table("barriers")["root0_s2"]), false);
+    EXPECT_EQ(bowang->specialObjectsGrid.Count(), 3);
+    EXPECT_EQ(bowang->additional["friendlyJson"]["genList"].Count(), 1);
+    EXPECT_EQ(bowang->endJudgmentInfo->genMoveList_Win, (std::vector<std::string>{"g_zhugeliang"}));
+    EXPECT_EQ(bowang->endJudgmentInfo->genMoveXY_Win[0]["x"].ToInt(), 5);
+    EXPECT_LE(bowang->endJudgmentInfo->genMoveXY_Win[0]["x"].ToInt(), bowang->maxX);
+    // Nothing the tables name was looked for in vain.
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+}
+
+}  // namespace
+}  // namespace tez::test
