@@ -35,8 +35,12 @@ class JsonBlockPool {
         void* p = t.head[c];
         if (p == nullptr) return AllocateSlow(c);
         Unpoison(p, ClassSize(c));
-        t.head[c] = static_cast<FreeBlock*>(p)->next;
+        FreeBlock* next = static_cast<FreeBlock*>(p)->next;
+        t.head[c] = next;
         --t.count[c];
+        // The next block's line is fetched while the caller works: popping a cold list would
+        // otherwise wait for one cache miss after another.
+        __builtin_prefetch(next, 1);
         return p;
     }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "core/CoreExceptions.h"
 #include "core/Utf16.h"
@@ -39,11 +40,44 @@ char* Copy(char* out, const char* text, std::size_t n) {
     return out + n;
 }
 
+constexpr double kScale[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+constexpr uint64_t kScaleInt[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// A double of up to six decimals from 1e-4 to under 1e6, as most numbers of the data are, from
+// integer arithmetic. No two decimals of six places or fewer lie within a rounding step of such
+// a double, so the first count of places whose decimal reads back the same is the shortest text;
+// a decimal that ends in 0 there means a shorter one was passed over, and the long way decides.
+bool FormatPlain(char*& out, double number) {
+    const double magnitude = number < 0 ? -number : number;
+    if (!(magnitude >= 1e-4 && magnitude < 1e6)) return false;
+    for (int places = 0; places <= 6; ++places) {
+        const double scaled = magnitude * kScale[places];
+        const auto n = static_cast<uint64_t>(scaled);
+        if (static_cast<double>(n) != scaled) continue;
+        if (static_cast<double>(n) / kScale[places] != magnitude || (places > 0 && n % 10 == 0)) return false;
+        if (number < 0) *out++ = '-';
+        const uint64_t whole = n / kScaleInt[places];
+        out = std::to_chars(out, out + 8, whole).ptr;
+        if (places > 0) {
+            *out++ = '.';
+            uint64_t fraction = n % kScaleInt[places];
+            for (int i = places - 1; i >= 0; --i, fraction /= 10)
+                out[i] = static_cast<char>('0' + fraction % 10);
+            out += places;
+        }
+        return true;
+    }
+    return false;
+}
+
 // The platform's default number text: the shortest digits that read back the same, plain while
 // the decimal exponent lies in -5 < e < max(digits, precision), else "d.dddE+XX". At most 26
 // characters.
 template <class F>
 char* FormatShortest(char* out, F number, int precision) {
+    if constexpr (std::is_same_v<F, double>) {
+        if (FormatPlain(out, number)) return out;
+    }
     if (std::isnan(number)) return Copy(out, "NaN", 3);
     if (std::isinf(number)) return number > 0 ? Copy(out, "Infinity", 8) : Copy(out, "-Infinity", 9);
     char buf[48];

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "core/CoreExceptions.h"
@@ -70,6 +72,33 @@ TEST(JsonWriter, NumberForms) {
     EXPECT_EQ(Element(true), "true");
     EXPECT_EQ(JsonWriter::DefaultText(2.0), "2");
     EXPECT_EQ(JsonWriter::DefaultText(std::nan("")), "NaN");
+}
+
+// Plain decimals take a shortcut to their text; it must give the shortest digits that read back,
+// as the standard library's shortest fixed form does in this range.
+TEST(JsonWriter, DecimalDoublesTakeTheirShortestDigits) {
+    std::mt19937_64 rng(42);
+    auto check = [](double v) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+        ASSERT_EQ(JsonWriter::DefaultText(v), std::string(buf, r.ptr)) << v;
+    };
+    for (double v : {1e-4, 0.00010000000000000002, 999999.999999, 999999.9999999, 0.3, 0.30000000000000004,
+                     100.5, -7.25, 123456.123456, 0.000123456}) {
+        check(v);
+    }
+    for (int i = 0; i < 200000; ++i) {
+        const int places = static_cast<int>(rng() % 8);
+        const double scale = std::pow(10.0, places);
+        double v = static_cast<double>(rng() % 2000000000000ULL) / scale;
+        if (i % 3 == 0) {
+            // Any double of the range, not only short decimals.
+            const double unit = static_cast<double>(rng() >> 11) / 9007199254740992.0;
+            v = std::pow(10.0, -4 + 10 * unit);
+        }
+        if (v < 1e-4 || v >= 1e6) continue;
+        check(i % 2 ? v : -v);
+    }
 }
 
 TEST(JsonWriter, QuotedStringsEscapeOnlySevenCharacters) {

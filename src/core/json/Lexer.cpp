@@ -73,6 +73,43 @@ inline std::size_t PlainRun(const unsigned char* p, const unsigned char* end, un
     return static_cast<std::size_t>(p - s);
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// The value of eight ASCII digits loaded as one little-endian word (bytes of 0 count as '0').
+inline uint64_t EightDigits(uint64_t w) {
+    w = ((w & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+    w = ((w & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    return ((w & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+}
+
+// The length of the run of ASCII digits at p, its value appended to m (only the first 19 digits
+// count: longer runs take the long way anyway). Eight bytes at a time where the text has them.
+inline std::size_t ScanDigits(const unsigned char* p, const unsigned char* end, uint64_t& m) {
+    std::size_t n = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            // A byte is a digit when its high half is 3, also after adding 6; a carry out of a
+            // byte only reaches bytes after the first one that is not a digit.
+            const uint64_t high = w & 0xF0F0F0F0F0F0F0F0ULL;
+            const uint64_t shifted = (w + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL;
+            const uint64_t other = (high ^ 0x3030303030303030ULL) | (shifted ^ 0x3030303030303030ULL);
+            const int k = other == 0 ? 8 : std::countr_zero(other) >> 3;
+            if (k == 0) return n;
+            m = m * kPow10[k] + EightDigits(w << (8 * (8 - k)));
+            n += static_cast<std::size_t>(k);
+            p += k;
+            if (k < 8) return n;
+        }
+    }
+    for (; p < end && IsDigit(*p); ++p, ++n) m = m * 10 + (*p - '0');
+    return n;
+}
+
 }  // namespace
 
 void ThrowReadError(const std::string& message) {
@@ -249,30 +286,27 @@ bool Lexer::SkipComment() {
     }
 }
 
-// Powers of ten that a double holds exactly.
-constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 bool Lexer::LexNumber(std::size_t start, unsigned char first) {
     // The plain forms, -?(0|[1-9][0-9]*)(.[0-9]+)? with a terminator right after, are most
     // numbers of the data: scanned and converted at once. Anything else goes the long way.
     const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
+    const auto* end = data + readerCharLen;
     const std::size_t len = readerCharLen;
     std::size_t i = start + (first == '-' ? 1 : 0);
-    const std::size_t intBegin = i;
     uint64_t m = 0;
+    std::size_t intDigits = 1;
     if (i < len && data[i] == '0') {
         ++i;
     } else {
-        while (i < len && IsDigit(data[i])) m = m * 10 + (data[i++] - '0');
+        intDigits = ScanDigits(data + i, end, m);
+        i += intDigits;
     }
-    const std::size_t intDigits = i - intBegin;
     std::size_t fracDigits = 0;
     if (intDigits == 0 || intDigits > 18 || i >= len || IsDigit(data[i])) return LexNumberText(start, first);
     if (data[i] == '.') {
-        const std::size_t fracBegin = ++i;
-        while (i < len && IsDigit(data[i])) m = m * 10 + (data[i++] - '0');
-        fracDigits = i - fracBegin;
+        ++i;
+        fracDigits = ScanDigits(data + i, end, m);
+        i += fracDigits;
         if (fracDigits == 0 || intDigits + fracDigits > 18 || i >= len) return LexNumberText(start, first);
     }
     const unsigned char c = data[i];
@@ -283,8 +317,10 @@ bool Lexer::LexNumber(std::size_t start, unsigned char first) {
     } else {
         return LexNumberText(start, first);
     }
-    Complete(ParserToken::Number, readerChar + start, i - start);
-    state = NextState = 1;
+    // The text stays a view into the input, as Complete would leave it.
+    sbBuffBack = readerChar + start;
+    sbBuffBackIndex = i - start;
+    token = ToInt(ParserToken::Number);
     numberNegative = first == '-';
     numberMagnitude = m;
     numberIsDouble = fracDigits != 0;
