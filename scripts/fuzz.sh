@@ -14,5 +14,12 @@ corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 cp fuzz/corpus/json/* "$corpus"/
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-build-fuzz/fuzz/json_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-  -print_final_stats=1 -artifact_prefix=build-fuzz/ "$corpus"
+# The fuzzer's progress lines go to a log; its end (or the crash report) is printed.
+log=build-fuzz/json_fuzz.log
+if build-fuzz/fuzz/json_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  -print_final_stats=1 -artifact_prefix=build-fuzz/ "$corpus" > "$log" 2>&1; then
+  grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added)' "$log" || tail -n 5 "$log"
+else
+  tail -n 80 "$log"
+  exit 1
+fi
