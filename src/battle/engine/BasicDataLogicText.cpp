@@ -250,7 +250,9 @@ std::string BasicDataLogic::GetSkillIntro(const std::string& _skillID, int _lv, 
         if (dot == std::string::npos || s.find(']', dot + 1) == std::string::npos) break;
         const std::string refID = s.substr(at + 2, dot - at - 2);
         if (!HasSkill(refID)) {
-            BattleSetupServices::AddFlyUpText("无法找到ID为[" + refID + "]的技能，请检查配置！");
+            // The id is text of the server's tables, shown as typed, never read as markup.
+            BattleSetupServices::AddFlyUpText("无法找到ID为[" + LanguageCFG::EscapeMarkup(refID) +
+                                              "]的技能，请检查配置！");
             break;
         }
         std::string filled = RepSkillIntroEffArr(s, Member(skillCfg[refID], "effArr"), kReferencedSkill, _lv,

@@ -20,6 +20,7 @@ constexpr std::string_view kTexts = R"({
   "ref_intro":"引用[@fire.lvPArr0]和[@fire.lvArr1]",
   "badref_intro":"[@fire.lvArr9]与[lvArr0]",
   "missingref_intro":"[@nobody.lvArr0]",
+  "markupref_intro":"[@<b>x.lvArr0]",
   "ActiveSkill_Txt":"主动技","ActiveSkill_Txt_min":"主动",
   "PassiveSkill_Txt":"被动技","PassiveSkill_Txt_min":"被动",
   "AdditionalSkill_Txt":"附加技","AdditionalSkill_Txt_min":"附加",
@@ -139,6 +140,8 @@ TEST_F(BasicDataLogicTextTest, ReferencesToOtherSkills) {
     EXPECT_EQ(BasicDataLogic::GetSkillIntro("missingref", 0, 0, false, "", "", false, "", ""),
               C("B1976B", "被动技[@nobody.lvArr0]"));
     EXPECT_EQ(flyUps, (std::vector<std::string>{"无法找到ID为[nobody]的技能，请检查配置！"}));
+    BasicDataLogic::GetSkillIntro("markupref", 0, 0, false, "", "", false, "", "");
+    EXPECT_EQ(flyUps.back(), "无法找到ID为[" + LanguageCFG::EscapeMarkup("<b>x") + "]的技能，请检查配置！");
 }
 
 TEST_F(BasicDataLogicTextTest, BriefsAndBuffLinks) {
