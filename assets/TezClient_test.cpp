@@ -104,6 +104,13 @@ TEST_F(TezClient, BadInputEndsWithAMessageAndAnExitCode) {
     }
     // A damaged pack leaves no marker, so the next start tries the rebuild again.
     EXPECT_FALSE(std::filesystem::exists(dir / "c/Cfgs_v123/simplified/configures.bytes"));
+
+    // A cache file damaged after a good start: the table reads as missing, the run says which.
+    ASSERT_EQ(RunClient({"--data-dir", dir / "e"}).code, 0);
+    std::ofstream(dir / "e/Cfgs_v123/simplified/genCon.bytes", std::ios::trunc) << R"({"g_x": {"xing": )";
+    RunResult r = RunClient({"--data-dir", dir / "e"});
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("the configuration lacks the tables: genCon\n"), std::string::npos) << r.out;
 }
 
 }  // namespace
