@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
+#include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BattleTestFixture.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
 #include "config/GameCFG.h"
+#include "core/MathUtils.h"
 #include "core/json/JsonObjectUtils.h"
 #include "platform/Engine.h"
 #include "platform/Routine.h"
@@ -150,6 +155,111 @@ TEST_F(ClientToServerTest, PausedSceneHoldsTheResults) {
     platform::Engine::Step();
     EXPECT_FALSE(h.IsRunning());
     EXPECT_EQ(delivered.size(), 1u);
+}
+
+namespace {
+
+// A whole battle: g1 and g2 (side 0) against c1 and c2 (side 1) with a basic attack and a
+// passive guard, from "startGame" to "gameOver". The second half also runs on a battle resumed
+// from the JSON of the first, from the same random state.
+class ScriptedBattleTest : public ClientToServerTest {
+  protected:
+    void SetUp() override {
+        ClientToServerTest::SetUp();
+        GameCFG::SetConfigForTests("warChessSkill", Parse(TestData("orders_skills.json")));
+        BasicDataLogic::InitCFG(true);
+        const std::string skills = R"("skillIDArr":["PuGong","","",""])";
+        const std::string sides =
+            SideText("wei", GenText("g1", R"("flag":0,"hash":0,"XY":[0,0],)" + skills) + "," +
+                                GenText("g2", R"("flag":0,"hash":1,"XY":[0,2],)" + skills)) +
+            "," +
+            SideText("shu", GenText("c1", R"("flag":1,"hash":1000,"XY":[3,0],"life":200,)" + skills) + "," +
+                                GenText("c2", R"("flag":1,"hash":1001,"XY":[3,2],"life":150,)" + skills));
+        GameCFG::SetConfigForTests("barriers", Parse(R"({"st2":)" + StageText(sides) + "}"));
+    }
+    static std::string Move(int team, int gen, const std::string& route, int round) {
+        return R"({"t":"move","nowRound":)" + std::to_string(round) + R"(,"teamIndex":)" +
+               std::to_string(team) + R"(,"genIndex":)" + std::to_string(gen) + R"(,"moveRouteList":)" +
+               route + "}";
+    }
+    static std::string Attack(int team, int gen, int x, int y, int round) {
+        return R"({"t":"skill","nowRound":)" + std::to_string(round) + R"(,"teamIndex":)" +
+               std::to_string(team) + R"(,"genIndex":)" + std::to_string(gen) +
+               R"(,"useSkillIndex":0,"attX":)" + std::to_string(x) + R"(,"attY":)" + std::to_string(y) + "}";
+    }
+    // Passes after the first half: g1 and g2 strike until side 1 is gone.
+    std::vector<std::string> SecondHalf() const {
+        std::vector<std::string> passes;
+        for (int round = 1; round <= 12; ++round) {
+            passes.push_back("[" + Move(0, 0, "[]", round) + "," + Attack(0, 0, 3, 0, round) + "]");
+            passes.push_back("[" + Move(0, 1, "[]", round) + "," + Attack(0, 1, 3, 2, round) + "]");
+            passes.push_back(R"([{"t":"roundOver","nowRound":)" + std::to_string(round) +
+                             R"(,"teamIndex":1}])");
+        }
+        return passes;
+    }
+    JsonData Play(const std::vector<std::string>& passes) {
+        JsonData all = JsonData::NewArray();
+        for (const std::string& p : passes) {
+            const JsonData r = Pass(p);
+            if (!r.IsNull()) all.AddJsonData(r);
+            if (ServerLogic::warData && !ServerLogic::warData->actionList.empty() &&
+                ServerLogic::warData->actionList.back()["t"].ToString() == "gameOver")
+                break;
+        }
+        return all;
+    }
+};
+
+}  // namespace
+
+TEST_F(ScriptedBattleTest, PlaysToGameOverAndResumesIdentically) {
+    const std::vector<std::string> firstHalf = {
+        R"([{"t":"startGame","stageID":"st2"}])",
+        R"([{"t":"initGame"}])",
+        "[" + Move(0, 0, R"([{"x":2,"y":0},{"x":1,"y":0}])", 0) + "," + Attack(0, 0, 3, 0, 0) + "]",
+        "[" + Move(0, 1, R"([{"x":2,"y":2},{"x":1,"y":2}])", 0) + "," + Attack(0, 1, 3, 2, 0) + "]",
+        R"([{"t":"roundOver","nowRound":0,"teamIndex":1}])",
+    };
+    MathUtils::random.Seed(11);
+    JsonData first = Play({firstHalf[0]});
+    // Slot 1 holds each general's own skill from the general table; the guard goes in slot 2.
+    for (const TeamDataPtr& team : ServerLogic::warData->teamList)
+        for (const GenDataPtr& gen : team->genList) gen->skillIDArr[2] = "guard";
+    const JsonData rest = Play({firstHalf.begin() + 1, firstHalf.end()});
+    for (int i = 0; i < rest.Count(); ++i) first.AddJsonData(rest[i]);
+    const JsonData snapshot = ServerLogic::warData->GetJson();
+    MathUtils::random.Seed(12);
+    const JsonData second = Play(SecondHalf());
+    ASSERT_GT(second.Count(), 0);
+    const JsonData lastPass = second[second.Count() - 1];
+    const JsonData over = lastPass[lastPass.Count() - 1];
+    EXPECT_EQ(over.ToJson(), R"({"t":"gameOver","index":1,"endType":0})");
+
+    // Results of every pass and the replay log (which holds the same "startGame" echo), without
+    // the echo's stage.
+    first[0][0].Remove("stage");
+    JsonData replay = JsonData::NewArray();
+    for (const JsonData& r : ServerLogic::warData->actionList)
+        replay.AddJsonData(TezJson::JsonObjectUtils::Clone(r));
+    JsonData golden = JsonData::NewObject();
+    golden.SetJsonData("first", first);
+    golden.SetJsonData("second", second);
+    golden.SetJsonData("replay", replay);
+    // TEZ_WRITE_GOLDEN=1 rewrites the golden file after an intended change of the rules.
+    if (std::getenv("TEZ_WRITE_GOLDEN"))
+        std::ofstream(std::string(TEZ_BATTLE_TESTDATA) + "/orders_golden.json") << golden.ToJson();
+    EXPECT_EQ(golden.ToJson(), TestData("orders_golden.json"));
+
+    // A battle resumed from the first half's JSON plays the second half the same way.
+    ServerLogic::ResetForTests();
+    JsonData start = Parse(R"([{"t":"startGame","stageID":"resumed"}])");
+    start[0].SetJsonData("stage", snapshot);
+    const JsonData resumedStart = Pass(start.ToJson());
+    ASSERT_TRUE(ServerLogic::warData);
+    EXPECT_EQ(ServerLogic::warData->nowRound, 1);
+    MathUtils::random.Seed(12);
+    EXPECT_EQ(Play(SecondHalf()).ToJson(), second.ToJson());
 }
 
 }  // namespace tez::test
