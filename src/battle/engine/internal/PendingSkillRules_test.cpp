@@ -105,7 +105,6 @@ TEST_F(SkillRulesTest, CheckSkillRefusalsCarryTheirMessages) {
         const char* name;
         std::string order;
         std::string log;  // empty: refused without a message
-        bool withOrderText = true;
     };
     const std::string base = R"("t":"skill","nowRound":3,"teamIndex":0,"genIndex":0)";
     const Case cases[] = {

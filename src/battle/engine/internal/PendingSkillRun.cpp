@@ -744,8 +744,10 @@ JsonData RunSkill(const JsonData& order) {
     std::vector<GenDataPtr> hits;
     GenDataPtr target;
     const JsonData selArea = Member(cfg, "selAreaID");
-    const bool emptyCells = !selArea.IsNull() && selArea.IsArray() && selArea.Count() > 0 &&
-                            selArea[0].IsString() && selArea[0].ToString().rfind("K_", 0) == 0;
+    const JsonData firstArea =
+        !selArea.IsNull() && selArea.IsArray() ? ByLevel(selArea, 0) : JsonData(nullptr);
+    const bool emptyCells =
+        !firstArea.IsNull() && firstArea.IsString() && firstArea.ToString().rfind("K_", 0) == 0;
     const JsonData effArr = Member(cfg, "effArr");
     bool preHit = true;
     float preVal = 0;
