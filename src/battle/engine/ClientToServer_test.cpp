@@ -86,11 +86,15 @@ TEST_F(ClientToServerTest, DecisionAfterAutomaticStepEndReportsTheSecondJudgemen
     // Side 0 loses when round 1 is reached.
     ServerLogic::warData->endJudgmentInfo->maxRoundNum_Fail = 1;
     Pass(R"([{"t":"roundOver","nowRound":0,"teamIndex":0}])");
-    const JsonData results = Pass(R"([{"t":"roundOver","nowRound":0,"teamIndex":1}])");
+    const JsonData results =
+        Pass(R"([{"t":"move","nowRound":0,"teamIndex":1,"genIndex":0,"moveRouteList":[]}])");
     ASSERT_FALSE(results.IsNull());
-    const JsonData last = results[results.Count() - 1];
-    EXPECT_EQ(last["t"].ToString(), "gameOver");
-    EXPECT_NE(last["index"].GetInt(), 0);
+    // The step-end results are dropped; the engine's copy has moved on all the same.
+    EXPECT_EQ(Types(results), "move,gameOver");
+    const JsonData over = results[1];
+    EXPECT_NE(over["index"].GetInt(), 0);
+    EXPECT_EQ(over["endType"].GetInt(), 1);
+    EXPECT_EQ(ServerLogic::warData->nowRound, 1);
 }
 
 TEST_F(ClientToServerTest, BadOrdersAreRefusedAndLogged) {
@@ -116,6 +120,15 @@ TEST_F(ClientToServerTest, BadOrdersAreRefusedAndLogged) {
     Pass("[5,null,[]]");
     EXPECT_EQ(logs.Count(platform::LogType::Error), 3);
     EXPECT_EQ(ServerLogic::warData->nowRoundStep, 0);
+}
+
+TEST_F(ClientToServerTest, NoReplayKeepsTheLogEmptyButResultsReachTheBoard) {
+    Pass(R"([{"t":"startGame","stageID":"st1"}])");
+    ServerLogic::warData->noReplay = true;
+    ServerLogic::warData->actionList.clear();
+    const JsonData results = Pass(R"([{"t":"roundOver","nowRound":0,"teamIndex":0}])");
+    EXPECT_EQ(Types(results), "round");
+    EXPECT_TRUE(ServerLogic::warData->actionList.empty());
 }
 
 TEST_F(ClientToServerTest, ResumeCarriesTheRunningBattle) {
