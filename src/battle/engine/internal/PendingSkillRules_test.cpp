@@ -312,4 +312,21 @@ TEST_F(SkillRulesTest, PassiveSkillsRunAtTheirEffectivePoint) {
     EXPECT_EQ(user->att0Add, now);
 }
 
+TEST_F(SkillRulesTest, TargetBitsChooseWhoIsActedOn) {
+    UseEffect("injure");
+    struct Case {
+        int bits;
+        bool hits;
+    };
+    for (const Case& c : {Case{8, true}, Case{4, false}, Case{2, false}}) {
+        SCOPED_TRACE(c.bits);
+        BasicDataLogic::areaCfg["origin"].SetInt("target", c.bits);
+        At(1, 0)->life = 800;
+        At(1, 0)->lifeBK = 0;
+        user->skillRunRound[2] = 0;
+        pending_skill::Skill(Order(2));
+        EXPECT_EQ(At(1, 0)->life == 400, c.hits);
+    }
+}
+
 }  // namespace tez::test
