@@ -34,7 +34,7 @@ std::size_t ArrayBytes(uint32_t capacity) {
 }
 
 bool SameText(const JsonString& a, std::string_view b) noexcept {
-    return a.size() == b.size() && (b.empty() || std::memcmp(a.data(), b.data(), b.size()) == 0);
+    return a.size() == b.size() && SameBytes(a.data(), b.data(), b.size());
 }
 
 bool SameKey(const JsonString& a, const JsonString& b) noexcept {

@@ -1,5 +1,5 @@
-// The 64-bit hash of a short text (JSON keys and string values), for the key index of objects
-// and the reader's interning memo. Word-at-a-time and well mixed in its low bits.
+// The hash and the equality of short texts (JSON keys and string values), for the key index of
+// objects and the reader's interning: word at a time, the hash well mixed in its low bits.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +38,37 @@ inline uint64_t HashKey(std::string_view s) noexcept {
     h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
     h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
     return h ^ (h >> 33);
+}
+
+// Equality of n bytes; for short texts word compares beat a library call.
+inline bool SameBytes(const char* a, const char* b, std::size_t n) noexcept {
+    uint64_t x;
+    uint64_t y;
+    if (n >= 8) {
+        for (; n > 8; a += 8, b += 8, n -= 8) {
+            std::memcpy(&x, a, 8);
+            std::memcpy(&y, b, 8);
+            if (x != y) return false;
+        }
+        // The last word overlaps the one before: no byte loop for the tail.
+        std::memcpy(&x, a + n - 8, 8);
+        std::memcpy(&y, b + n - 8, 8);
+        return x == y;
+    }
+    if (n >= 4) {
+        uint32_t u;
+        uint32_t v;
+        std::memcpy(&u, a, 4);
+        std::memcpy(&v, b, 4);
+        if (u != v) return false;
+        std::memcpy(&u, a + n - 4, 4);
+        std::memcpy(&v, b + n - 4, 4);
+        return u == v;
+    }
+    for (; n > 0; ++a, ++b, --n) {
+        if (*a != *b) return false;
+    }
+    return true;
 }
 
 }  // namespace TezJson::detail

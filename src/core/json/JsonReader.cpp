@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/json/JsonKeyHash.h"
 #include "core/json/JsonStringIntern.h"
 
 namespace TezJson {
@@ -85,8 +86,11 @@ NumberParts Split(const char* p, const char* end) {
 
 }  // namespace
 
-JsonReader::Context JsonReader::context_stack[JsonReader::maxDepth];
+JsonReader::Context JsonReader::context_stack[JsonReader::maxDepth + 1];
 int JsonReader::depth = 0;
+JsonReader::NameGuess JsonReader::nameGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers];
+uint32_t JsonReader::memberPosition[JsonReader::maxDepth + 1];
+uint32_t JsonReader::parseCount = 0;
 std::string JsonReader::numberScratch;
 JsonString JsonReader::emptyText;
 
@@ -99,7 +103,8 @@ JsonReader::JsonReader(std::string_view jsonBytes) {
     emptyText = JsonStringIntern::t_Empty();
     token_value = emptyText;
     depth = 0;
-    top = Context::Top;
+    context_stack[0] = Context::Top;
+    ++parseCount;
     lexer = &lexerBuf();
     lexer->SetReader(jsonBytes);
 }
@@ -122,7 +127,8 @@ JsonReader::JsonReader(std::string_view jsonBytes) {
 
 [[gnu::always_inline]] inline bool JsonReader::Open() {
     token = current_input == '[' ? JsonToken::ArrayStart : JsonToken::ObjectStart;
-    context_stack[depth++] = current_input == '[' ? Context::ArrayOpen : Context::ObjectOpen;
+    context_stack[++depth] = current_input == '[' ? Context::ArrayOpen : Context::ObjectOpen;
+    memberPosition[depth] = 0;
     Advance();
     return true;
 }
@@ -131,7 +137,6 @@ JsonReader::JsonReader(std::string_view jsonBytes) {
     token = end;
     --depth;
     if (depth == 0) {
-        top = Context::Top;
         // One token after the top-level value is read; the rest of the text is never looked at.
         ReadToken();
         end_of_json = true;
@@ -141,11 +146,28 @@ JsonReader::JsonReader(std::string_view jsonBytes) {
     return true;
 }
 
+[[gnu::always_inline]] inline void JsonReader::InternName() {
+    const uint32_t position = memberPosition[depth]++;
+    if (position >= kGuessedMembers) {
+        SetProperty();
+        return;
+    }
+    NameGuess& guess = nameGuess[depth][position];
+    const std::string_view text = lexer->TokenText();
+    if (guess.parse == parseCount && guess.name.size() == text.size() &&
+        detail::SameBytes(guess.name.data(), text.data(), text.size())) {
+        token_value = guess.name;
+        return;
+    }
+    SetProperty();
+    if (token_value.IsImmortal()) guess = NameGuess{token_value, parseCount};
+}
+
 [[gnu::always_inline]] inline bool JsonReader::ReadName(Context& at, int base) {
     if (current_input != '"') ThrowInvalidToken(current_input);
     if (base + 7 > automatonStackSize) ThrowReadError(kTooDeep);
     if (!lexer->LexStringBody()) ThrowReadError(kEndsInside);
-    SetProperty();
+    InternName();
     token = JsonToken::PropertyName;
     at = Context::ObjectAfterName;
     Advance();
@@ -199,7 +221,7 @@ bool JsonReader::Read() {
     if (end_of_json) {
         end_of_json = false;
         depth = 0;
-        top = Context::Top;
+        context_stack[0] = Context::Top;
     }
     if (!token_value.SameInstance(emptyText)) token_value = emptyText;
     token = JsonToken::None;
@@ -207,7 +229,7 @@ bool JsonReader::Read() {
         read_started = true;
         if (!ReadToken()) return false;  // nothing but white space, skipped characters or a cut-off number
     }
-    Context& at = depth == 0 ? top : context_stack[depth - 1];
+    Context& at = context_stack[depth];
     const int base = 2 * depth - 1;
     switch (at) {
         case Context::Top:

@@ -90,10 +90,22 @@ class JsonReader {
     double ToDouble(const char* intBegin, const char* intEnd, const char* fracBegin, const char* fracEnd,
                     int64_t exponent, bool negative);
 
-    Context top = Context::Top;
     // Process-wide, like the lexer: one parse at a time.
-    static Context context_stack[maxDepth];
+    // context_stack[depth]: the top level at 0, then one per open container.
+    static Context context_stack[maxDepth + 1];
     static int depth;
+    // Records of a table name their members in the same order: per depth and member position,
+    // the interned name met there last in this parse, which a name of the same bytes takes
+    // without a lookup. Only shared instances are kept, so the result is what interning gives.
+    static constexpr int kGuessedMembers = 32;
+    struct NameGuess {
+        JsonString name;
+        uint32_t parse = 0;  // the parse that set it; older guesses are void
+    };
+    static NameGuess nameGuess[maxDepth + 1][kGuessedMembers];
+    static uint32_t memberPosition[maxDepth + 1];
+    static uint32_t parseCount;
+    void InternName();
     static std::string numberScratch;
     static JsonString emptyText;  // the shared empty text, set by the first reader
 };

@@ -248,39 +248,8 @@ constexpr int kMaxKeyLength = 20;
 template <typename T>
 using Row = std::array<T, JsonStringIntern::codeMin>;
 
-// Texts here are at most 96 bytes: word compares beat a library call.
-inline bool SameBytes(const char* a, const char* b, std::size_t n) {
-    uint64_t x;
-    uint64_t y;
-    if (n >= 8) {
-        for (; n > 8; a += 8, b += 8, n -= 8) {
-            std::memcpy(&x, a, 8);
-            std::memcpy(&y, b, 8);
-            if (x != y) return false;
-        }
-        // The last word overlaps the one before: no byte loop for the tail.
-        std::memcpy(&x, a + n - 8, 8);
-        std::memcpy(&y, b + n - 8, 8);
-        return x == y;
-    }
-    if (n >= 4) {
-        uint32_t u;
-        uint32_t v;
-        std::memcpy(&u, a, 4);
-        std::memcpy(&v, b, 4);
-        if (u != v) return false;
-        std::memcpy(&u, a + n - 4, 4);
-        std::memcpy(&v, b + n - 4, 4);
-        return u == v;
-    }
-    for (; n > 0; ++a, ++b, --n) {
-        if (*a != *b) return false;
-    }
-    return true;
-}
-
 inline bool SameText(const Text& t, std::string_view s) {
-    return t.size() == s.size() && SameBytes(t.data(), s.data(), s.size());
+    return t.size() == s.size() && detail::SameBytes(t.data(), s.data(), s.size());
 }
 
 // A small table in front of the UTF-16 paths, from a text's UTF-8 bytes to the shared
@@ -355,7 +324,8 @@ struct Tables {
             const auto p = static_cast<std::size_t>(pos);
             if (keyHead[p] != head || keyTail[p] != tail) continue;
             const int i = keyOrder[p];
-            if (s.size() <= 16 || SameBytes(kWellKnownKeys[i].data(), s.data(), s.size())) return &keys[i];
+            if (s.size() <= 16 || detail::SameBytes(kWellKnownKeys[i].data(), s.data(), s.size()))
+                return &keys[i];
         }
         return nullptr;
     }

@@ -50,29 +50,6 @@ inline int DecodeMultiByte(const unsigned char* p, const unsigned char* end, uin
     return need + 1;
 }
 
-// Bytes from p that are plain string content: not the closing quote, not a backslash and
-// ASCII. Eight bytes at a time, since string bodies are most of a configuration's text.
-inline std::size_t PlainRun(const unsigned char* p, const unsigned char* end, unsigned char quote) {
-    const unsigned char* s = p;
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr uint64_t kOnes = 0x0101010101010101ULL;
-        constexpr uint64_t kHigh = 0x8080808080808080ULL;
-        const uint64_t q = kOnes * quote;
-        const uint64_t b = kOnes * static_cast<unsigned char>('\\');
-        while (end - p >= 8) {
-            uint64_t v;
-            std::memcpy(&v, p, 8);
-            const uint64_t xq = v ^ q;
-            const uint64_t xb = v ^ b;
-            const uint64_t m = (((xq - kOnes) & ~xq) | ((xb - kOnes) & ~xb) | v) & kHigh;
-            if (m != 0) return static_cast<std::size_t>(p - s) + (std::countr_zero(m) >> 3);
-            p += 8;
-        }
-    }
-    while (p < end && *p < 0x80 && *p != quote && *p != '\\') ++p;
-    return static_cast<std::size_t>(p - s);
-}
-
 // Powers of ten that a double holds exactly.
 constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -153,23 +130,7 @@ bool Lexer::NextTokenSlow() {
     }
 }
 
-bool Lexer::LexStringBody() {
-    if (end_of_input) return false;
-    const char quote = state == 23 ? '\'' : '"';
-    // Plain ASCII up to the closing quote, most keys and many values: a view into the input.
-    const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
-    const std::size_t start = readerCharIndex;
-    const std::size_t close =
-        start + PlainRun(data + start, data + readerCharLen, static_cast<unsigned char>(quote));
-    if (close < readerCharLen && readerChar[close] == quote) {
-        sbBuffBack = readerChar + start;
-        sbBuffBackIndex = close - start;
-        sbBuffBackUnits = static_cast<int>(close - start);
-        readerCharIndex = close + 1;
-        token = '"';
-        state = NextState = 1;
-        return true;
-    }
+bool Lexer::LexStringBodySlow(char quote) {
     if (!LexString(quote)) return false;
     ++readerCharIndex;  // the closing quote that LexString pushed back
     token = '"';
@@ -491,21 +452,23 @@ bool Lexer::LexString(char quote) {
         // Runs of CJK text: three-byte characters whose lead rules out overlong forms and
         // surrogates need only their continuation bytes checked.
         const std::size_t from = i;
-        while (i < readerCharLen) {
-            const unsigned char b0 = data[i];
+        const unsigned char* p = data + i;
+        while (p < end) {
+            const unsigned char b0 = *p;
             if (b0 < 0x80) break;
-            if (((b0 >= 0xE1 && b0 <= 0xEC) || b0 >= 0xEE) && b0 <= 0xEF && readerCharLen - i >= 3 &&
-                (data[i + 1] & 0xC0) == 0x80 && (data[i + 2] & 0xC0) == 0x80) {
-                i += 3;
+            if (end - p >= 3 && b0 >= 0xE1 && b0 <= 0xEF && b0 != 0xED &&
+                ((p[1] ^ 0x80) | (p[2] ^ 0x80)) < 0x40) {
+                p += 3;
                 ++units;
                 continue;
             }
             uint32_t cp;
-            const int n = DecodeMultiByte(data + i, end, cp);
+            const int n = DecodeMultiByte(p, end, cp);
             if (n == 0) ThrowReadError(kInvalidUtf8);
             units += cp >= 0x10000 ? 2 : 1;
-            i += static_cast<std::size_t>(n);
+            p += n;
         }
+        i = static_cast<std::size_t>(p - data);
         if (copied) buf.append(readerChar + from, i - from);
     }
 }

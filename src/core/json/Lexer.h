@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -79,7 +81,23 @@ class Lexer {
     }
     // After a double-quote token: the string's text (the CharSeq) and its closing quote in one
     // step, as two NextToken calls would give them. False at the end of the input.
-    bool LexStringBody();
+    bool LexStringBody() {
+        if (end_of_input) return false;
+        const char quote = state == 23 ? '\'' : '"';
+        // Plain ASCII up to the closing quote, most keys and many values: a view into the input.
+        const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
+        const std::size_t start = readerCharIndex;
+        const std::size_t close =
+            start + PlainRun(data + start, data + readerCharLen, static_cast<unsigned char>(quote));
+        if (close >= readerCharLen || readerChar[close] != quote) return LexStringBodySlow(quote);
+        sbBuffBack = readerChar + start;
+        sbBuffBackIndex = close - start;
+        sbBuffBackUnits = static_cast<int>(close - start);
+        readerCharIndex = close + 1;
+        token = '"';
+        state = NextState = 1;
+        return true;
+    }
 
     // A character code (',' ':' '[' ']' '{' '}' or the double quote, which single quotes are
     // reported as) or a ParserToken value (Number, True, False, Null, CharSeq).
@@ -123,6 +141,29 @@ class Lexer {
         return t;
     }();
 
+    // Bytes from p that are plain string content: not the closing quote, not a backslash and
+    // ASCII. Eight bytes at a time, since string bodies are most of a configuration's text.
+    static std::size_t PlainRun(const unsigned char* p, const unsigned char* end, unsigned char quote) {
+        const unsigned char* s = p;
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr uint64_t kOnes = 0x0101010101010101ULL;
+            constexpr uint64_t kHigh = 0x8080808080808080ULL;
+            const uint64_t q = kOnes * quote;
+            const uint64_t b = kOnes * static_cast<unsigned char>('\\');
+            while (end - p >= 8) {
+                uint64_t v;
+                std::memcpy(&v, p, 8);
+                const uint64_t xq = v ^ q;
+                const uint64_t xb = v ^ b;
+                const uint64_t m = (((xq - kOnes) & ~xq) | ((xb - kOnes) & ~xb) | v) & kHigh;
+                if (m != 0) return static_cast<std::size_t>(p - s) + (std::countr_zero(m) >> 3);
+                p += 8;
+            }
+        }
+        while (p < end && *p < 0x80 && *p != quote && *p != '\\') ++p;
+        return static_cast<std::size_t>(p - s);
+    }
+    bool LexStringBodySlow(char quote);
     bool NextTokenSlow();
     // The next character, or false (with end_of_input set) at the end of the input.
     bool GetChar(unsigned char& c);
