@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/json/JsonException.h"
+#include "core/json/JsonTreeBuilder.h"
 #include "tests/support/JsonReferenceReader.h"
 
 namespace TezJson {
@@ -296,6 +297,34 @@ TEST(JsonReader, AgreesWithTheLiteralTableWalk) {
             }
         }
     }
+}
+
+// Records that name their members alike, with names that change at some positions, more members
+// than positions are remembered, and nesting: each name reads as itself, and a name too long to
+// share is a new instance in every record.
+TEST(JsonReader, NamesRepeatedAcrossRecordsReadAsThemselves) {
+    const std::string longName(33, 'n');
+    std::string json = "[";
+    for (int r = 0; r < 6; ++r) {
+        json += r ? ",{" : "{";
+        for (int m = 0; m < 40; ++m) {
+            const std::string name = (m + r) % 7 == 0 ? "k" + std::to_string(r) : "m" + std::to_string(m);
+            json += (m ? ",\"" : "\"") + name + "\":" + (m == 3 ? "{\"m3\":{\"id\":1}}" : "1");
+        }
+        json += ",\"" + longName + "\":0}";
+    }
+    json += "]";
+    ASSERT_EQ(tez::test::ReaderTokens(json), tez::test::ReferenceTokens(json));
+
+    std::vector<JsonString> longs;
+    std::lock_guard<std::mutex> guard(JsonTreeBuilder::ParseLock());
+    JsonReader reader(json);
+    while (reader.Read() && !reader.end_of_json) {
+        if (reader.token == JsonToken::PropertyName && reader.token_value.View() == longName)
+            longs.push_back(reader.token_value);
+    }
+    ASSERT_EQ(longs.size(), 6u);
+    EXPECT_FALSE(longs[0].SameInstance(longs[1]));
 }
 
 }  // namespace
