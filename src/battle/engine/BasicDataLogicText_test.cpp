@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BattleSetupServices.h"
 #include "battle/engine/BattleTestFixture.h"
+#include "battle/engine/BuffID.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "config/Rep.h"
@@ -169,6 +172,33 @@ TEST_F(BasicDataLogicTextTest, GeneralIdAndName) {
     EXPECT_EQ(name, "");
     name.clear();
     EXPECT_EQ(BasicDataLogic::GetGenIDAndName(name), "");
+}
+
+}  // namespace
+}  // namespace tez::test
+
+namespace tez::test {
+namespace {
+
+TEST_F(BasicDataLogicTextTest, AllBuffBriefsOneLineEach) {
+    // Buff entries of the shipped table carry a skill's limit fields; the fixture's lack them.
+    JsonData table = Parse(TestData("skill_texts.json"));
+    JsonData skills = table.ContainsKey("skillObj") ? table["skillObj"] : table;
+    for (std::string_view id : BuffID::kAll) {
+        if (!skills.ContainsKey(id)) continue;
+        JsonData buff = skills[id];
+        buff.SetInt("soldierType", 15);
+        buff.SetInt("camp", 15);
+        buff.SetInt("role", -1);
+    }
+    GameCFG::SetConfigForTests("warChessSkill", table);
+    BasicDataLogic::InitCFG(true);
+    const std::string text = BuffID::GetAllBuffBrief();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 23);
+    EXPECT_TRUE(text.ends_with("\n"));
+    // The first line is the first named buff's brief as the skill windows show it.
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              BasicDataLogic::GetSkillBrief(std::string(BuffID::DongChaBuffID), true, true, "", true, true));
 }
 
 }  // namespace

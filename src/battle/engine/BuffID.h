@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace tez {
@@ -34,6 +35,16 @@ class BuffID {
     static constexpr std::string_view JiQiongBuffID = "buffB_JQ";
     static constexpr std::string_view XRBuffID = "buffB_XR";
     static constexpr std::string_view CFBuffID = "buffB_CF";
+
+    // Every named buff, in the order above.
+    static constexpr std::array<std::string_view, 23> kAll = {
+        DongChaBuffID,  WuDiBuffID,     BiLeiBuffID,    PingZhangBuffID, MianSiBuffID, JiJiuBuffID,
+        DaoGeBuffID,    GongXinBuffID,  LianJiBuffID,   JiFengBuffID,    BuDongBuffID, ChiZhiBuffID,
+        ZhuoShaoBuffID, XuanYunBuffID,  DingShenBuffID, EYunBuffID,      LiuXueBuffID, ZDBuffID,
+        PJBuffID,       JingLiaoBuffID, JiQiongBuffID,  XRBuffID,        CFBuffID};
+
+    // The help text of all named buffs: each one's brief from the skill table, one per line.
+    static std::string GetAllBuffBrief();
 };
 
 }  // namespace tez
