@@ -37,8 +37,46 @@ bool SameText(const JsonString& a, std::string_view b) noexcept {
     return a.size() == b.size() && SameBytes(a.data(), b.data(), b.size());
 }
 
+// Members and elements alike are handles, moved from place to place in their block.
+template <class T>
+void MoveInto(T* to, T* from, uint32_t n) noexcept {
+    for (uint32_t i = 0; i < n; ++i) new (to + i) T(std::move(from[i]));
+}
+
+// Makes room at `pos` among `size` entries (the block has room for one more); the place at
+// `pos` is left without an entry.
+template <class T>
+void OpenGap(T* e, std::size_t size, std::size_t pos) noexcept {
+    if (pos == size) return;
+    new (e + size) T(std::move(e[size - 1]));
+    for (std::size_t i = size - 1; i > pos; --i) e[i] = std::move(e[i - 1]);
+    e[pos].~T();
+}
+
+// Takes the entry at `pos` out of `size` entries and closes the gap.
+template <class T>
+T CloseGap(T* e, std::size_t size, std::size_t pos) noexcept {
+    T gone = std::move(e[pos]);
+    for (std::size_t i = pos; i + 1 < size; ++i) e[i] = std::move(e[i + 1]);
+    e[size - 1].~T();
+    return gone;
+}
+
+template <class T>
+void DestroyAll(T* e, uint32_t n) noexcept {
+    for (uint32_t i = 0; i < n; ++i) e[i].~T();
+}
+
+// A key instance is checked by identity before its bytes.
 bool SameKey(const JsonString& a, const JsonString& b) noexcept {
     return a.SameInstance(b) || SameText(a, b.View());
+}
+
+bool Matches(const JsonString& a, std::string_view b) noexcept {
+    return SameText(a, b);
+}
+bool Matches(const JsonString& a, const JsonString& b) noexcept {
+    return SameKey(a, b);
 }
 
 }  // namespace
@@ -126,41 +164,34 @@ ObjectStore* ObjectStore::FromMembers(std::span<JsonMember> members, bool intern
         }
     }
     ObjectStore* s = New(count, false);
-    JsonMember* kept = s->Members();
-    for (uint32_t i = 0; i < count; ++i) new (kept + i) JsonMember(std::move(members[i]));
+    MoveInto(s->Members(), members.data(), count);
     s->size = count;
     return s;
 }
 
 int ObjectStore::Find(std::string_view key) {
-    JsonMember* m = Members();
-    if (size < kIndexThreshold) {
-        for (uint32_t i = 0; i < size; ++i)
-            if (SameText(m[i].key, key)) return static_cast<int>(i);
-        return -1;
-    }
-    if (!indexValid) BuildIndex();
-    const uint32_t mask = slotCount - 1;
-    for (uint32_t slot = static_cast<uint32_t>(HashKey(key)) & mask;; slot = (slot + 1) & mask) {
-        const uint32_t v = slots[slot];
-        if (v == 0) return -1;
-        if (SameText(m[v - 1].key, key)) return static_cast<int>(v - 1);
-    }
+    return Lookup(key);
 }
 
 int ObjectStore::Find(const JsonString& key) {
+    return Lookup(key);
+}
+
+template <class Key>
+int ObjectStore::Lookup(const Key& key) {
     JsonMember* m = Members();
     if (size < kIndexThreshold) {
         for (uint32_t i = 0; i < size; ++i)
-            if (SameKey(m[i].key, key)) return static_cast<int>(i);
+            if (Matches(m[i].key, key)) return static_cast<int>(i);
         return -1;
     }
     if (!indexValid) BuildIndex();
     const uint32_t mask = slotCount - 1;
-    for (uint32_t slot = static_cast<uint32_t>(HashKey(key.View())) & mask;; slot = (slot + 1) & mask) {
+    for (uint32_t slot = static_cast<uint32_t>(HashKey(std::string_view(key))) & mask;;
+         slot = (slot + 1) & mask) {
         const uint32_t v = slots[slot];
         if (v == 0) return -1;
-        if (SameKey(m[v - 1].key, key)) return static_cast<int>(v - 1);
+        if (Matches(m[v - 1].key, key)) return static_cast<int>(v - 1);
     }
 }
 
@@ -187,9 +218,7 @@ void ObjectStore::Place(uint32_t i) noexcept {
 
 ObjectStore* ObjectStore::Grow(ObjectStore* s) {
     ObjectStore* bigger = New(GrownCapacity(s->capacity), true);
-    JsonMember* from = s->Members();
-    JsonMember* to = bigger->Members();
-    for (uint32_t i = 0; i < s->size; ++i) new (to + i) JsonMember(std::move(from[i]));
+    MoveInto(bigger->Members(), s->Members(), s->size);
     bigger->size = s->size;
     Delete(s);
     return bigger;
@@ -209,24 +238,15 @@ void ObjectStore::Append(ObjectStore*& s, JsonString key, JsonData value) {
 
 void ObjectStore::Insert(ObjectStore*& s, std::size_t pos, JsonString key, JsonData value) {
     if (s->size == s->capacity) s = Grow(s);
-    JsonMember* m = s->Members();
-    if (pos == s->size) {
-        new (m + pos) JsonMember{std::move(key), std::move(value)};
-    } else {
-        new (m + s->size) JsonMember(std::move(m[s->size - 1]));
-        for (std::size_t i = s->size - 1; i > pos; --i) m[i] = std::move(m[i - 1]);
-        m[pos] = JsonMember{std::move(key), std::move(value)};
-    }
+    OpenGap(s->Members(), s->size, pos);
+    new (s->Members() + pos) JsonMember{std::move(key), std::move(value)};
     ++s->size;
     s->indexValid = false;
 }
 
 void ObjectStore::EraseAt(std::size_t pos) {
-    JsonMember* m = Members();
     // Released once the store is whole again.
-    JsonMember gone = std::move(m[pos]);
-    for (std::size_t i = pos; i + 1 < size; ++i) m[i] = std::move(m[i + 1]);
-    m[size - 1].~JsonMember();
+    JsonMember gone = CloseGap(Members(), size, pos);
     --size;
     indexValid = false;
 }
@@ -235,8 +255,7 @@ void ObjectStore::Clear() noexcept {
     const uint32_t n = size;
     size = 0;
     indexValid = false;
-    JsonMember* m = Members();
-    for (uint32_t i = 0; i < n; ++i) m[i].~JsonMember();
+    DestroyAll(Members(), n);
 }
 
 // ---- ArrayStore
@@ -253,16 +272,14 @@ void ArrayStore::Delete(ArrayStore* a) noexcept {
 
 ArrayStore* ArrayStore::FromElements(std::span<JsonData> elements) {
     ArrayStore* a = New(static_cast<uint32_t>(elements.size()));
-    JsonData* e = a->Elements();
-    for (JsonData& v : elements) new (e + a->size++) JsonData(std::move(v));
+    MoveInto(a->Elements(), elements.data(), a->capacity);
+    a->size = a->capacity;
     return a;
 }
 
 ArrayStore* ArrayStore::Grow(ArrayStore* a) {
     ArrayStore* bigger = New(GrownCapacity(a->capacity));
-    JsonData* from = a->Elements();
-    JsonData* to = bigger->Elements();
-    for (uint32_t i = 0; i < a->size; ++i) new (to + i) JsonData(std::move(from[i]));
+    MoveInto(bigger->Elements(), a->Elements(), a->size);
     bigger->size = a->size;
     Delete(a);
     return bigger;
@@ -276,30 +293,20 @@ void ArrayStore::Append(ArrayStore*& a, JsonData value) {
 
 void ArrayStore::Insert(ArrayStore*& a, std::size_t pos, JsonData value) {
     if (a->size == a->capacity) a = Grow(a);
-    JsonData* e = a->Elements();
-    if (pos == a->size) {
-        new (e + pos) JsonData(std::move(value));
-    } else {
-        new (e + a->size) JsonData(std::move(e[a->size - 1]));
-        for (std::size_t i = a->size - 1; i > pos; --i) e[i] = std::move(e[i - 1]);
-        e[pos] = std::move(value);
-    }
+    OpenGap(a->Elements(), a->size, pos);
+    new (a->Elements() + pos) JsonData(std::move(value));
     ++a->size;
 }
 
 void ArrayStore::EraseAt(std::size_t pos) {
-    JsonData* e = Elements();
-    JsonData gone = std::move(e[pos]);
-    for (std::size_t i = pos; i + 1 < size; ++i) e[i] = std::move(e[i + 1]);
-    e[size - 1].~JsonData();
+    JsonData gone = CloseGap(Elements(), size, pos);
     --size;
 }
 
 void ArrayStore::Clear() noexcept {
     const uint32_t n = size;
     size = 0;
-    JsonData* e = Elements();
-    for (uint32_t i = 0; i < n; ++i) e[i].~JsonData();
+    DestroyAll(Elements(), n);
 }
 
 }  // namespace TezJson::detail

@@ -49,6 +49,8 @@ struct ObjectStore {
     void Clear() noexcept;
 
   private:
+    template <class Key>
+    int Lookup(const Key& key);
     static ObjectStore* Grow(ObjectStore* s);
     void BuildIndex();
     void Place(uint32_t i) noexcept;

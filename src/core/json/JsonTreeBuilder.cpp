@@ -42,6 +42,24 @@ std::string ValueText(const JsonReader& reader, std::string& type) {
     }
 }
 
+// A scalar token as its value; no value at all gives a value of kind None.
+JsonData ScalarOf(JsonReader& reader) {
+    switch (reader.token) {
+        case JsonToken::String:
+            return JsonData(std::move(reader.token_value));
+        case JsonToken::Int:
+            return JsonData(reader.token_int);
+        case JsonToken::Long:
+            return JsonData(reader.token_long);
+        case JsonToken::Double:
+            return JsonData(reader.token_db);
+        case JsonToken::Boolean:
+            return JsonData(reader.token_bool);
+        default:
+            return JsonData();
+    }
+}
+
 JsonData ReadTyped(JsonReader& reader, bool nested);
 
 // The no-clear field: a bool member, filled from a boolean only.
@@ -75,15 +93,11 @@ JsonData ReadTyped(JsonReader& reader, bool nested) {
     if (!reader.Read() && nested) JsonTreeBuilder::ThrowEndsInside();
     switch (reader.token) {
         case JsonToken::Int:
-            return JsonData(reader.token_int);
         case JsonToken::Long:
-            return JsonData(reader.token_long);
         case JsonToken::Double:
-            return JsonData(reader.token_db);
         case JsonToken::Boolean:
-            return JsonData(reader.token_bool);
         case JsonToken::String:
-            return JsonData(reader.token_value);
+            return ScalarOf(reader);
         case JsonToken::ArrayStart: {
             JsonData list;
             for (;;) {
@@ -111,28 +125,6 @@ JsonData ReadTyped(JsonReader& reader, bool nested) {
         }
         default:
             return JsonData(nullptr);  // null, the end of an array, or no value at all
-    }
-}
-
-}  // namespace
-
-namespace {
-
-// A scalar token as its value; no value at all gives a value of kind None.
-JsonData ScalarOf(JsonReader& reader) {
-    switch (reader.token) {
-        case JsonToken::String:
-            return JsonData(std::move(reader.token_value));
-        case JsonToken::Int:
-            return JsonData(reader.token_int);
-        case JsonToken::Long:
-            return JsonData(reader.token_long);
-        case JsonToken::Double:
-            return JsonData(reader.token_db);
-        case JsonToken::Boolean:
-            return JsonData(reader.token_bool);
-        default:
-            return JsonData();
     }
 }
 
