@@ -62,6 +62,16 @@ inline uint64_t EightDigits(uint64_t w) {
     return ((w & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
 }
 
+// How many of the eight bytes of a little-endian word, from the first, are ASCII digits.
+inline int LeadingDigits(uint64_t w) {
+    // A byte is a digit when its high half is 3, also after adding 6; a carry out of a byte only
+    // reaches bytes after the first one that is not a digit.
+    const uint64_t high = w & 0xF0F0F0F0F0F0F0F0ULL;
+    const uint64_t shifted = (w + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL;
+    const uint64_t other = (high ^ 0x3030303030303030ULL) | (shifted ^ 0x3030303030303030ULL);
+    return other == 0 ? 8 : std::countr_zero(other) >> 3;
+}
+
 // The length of the run of ASCII digits at p, its value appended to m (only the first 19 digits
 // count: longer runs take the long way anyway). Eight bytes at a time where the text has them.
 inline std::size_t ScanDigits(const unsigned char* p, const unsigned char* end, uint64_t& m) {
@@ -70,12 +80,7 @@ inline std::size_t ScanDigits(const unsigned char* p, const unsigned char* end, 
         while (end - p >= 8) {
             uint64_t w;
             std::memcpy(&w, p, 8);
-            // A byte is a digit when its high half is 3, also after adding 6; a carry out of a
-            // byte only reaches bytes after the first one that is not a digit.
-            const uint64_t high = w & 0xF0F0F0F0F0F0F0F0ULL;
-            const uint64_t shifted = (w + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL;
-            const uint64_t other = (high ^ 0x3030303030303030ULL) | (shifted ^ 0x3030303030303030ULL);
-            const int k = other == 0 ? 8 : std::countr_zero(other) >> 3;
+            const int k = LeadingDigits(w);
             if (k == 0) return n;
             m = m * kPow10[k] + EightDigits(w << (8 * (8 - k)));
             n += static_cast<std::size_t>(k);
@@ -254,6 +259,26 @@ bool Lexer::LexNumber(std::size_t start, unsigned char first) {
     const auto* end = data + readerCharLen;
     const std::size_t len = readerCharLen;
     std::size_t i = start + (first == '-' ? 1 : 0);
+    numberNegative = first == '-';
+    // Most of all: an integer of up to seven digits right before a ',', ']' or '}'.
+    if constexpr (std::endian::native == std::endian::little) {
+        if (end - (data + i) >= 8 && data[i] != '0') {
+            uint64_t w;
+            std::memcpy(&w, data + i, 8);
+            const int k = LeadingDigits(w);
+            const std::size_t stop = i + static_cast<std::size_t>(k);
+            if (k > 0 && k < 8 && EndsNumber(data[stop])) {
+                readerCharIndex = stop;
+                sbBuffBack = readerChar + start;
+                sbBuffBackIndex = stop - start;
+                token = ToInt(ParserToken::Number);
+                numberMagnitude = EightDigits(w << (8 * (8 - k)));
+                numberIsDouble = false;
+                numberReady = true;
+                return true;
+            }
+        }
+    }
     uint64_t m = 0;
     std::size_t intDigits = 1;
     if (i < len && data[i] == '0') {
@@ -282,7 +307,6 @@ bool Lexer::LexNumber(std::size_t start, unsigned char first) {
     sbBuffBack = readerChar + start;
     sbBuffBackIndex = i - start;
     token = ToInt(ParserToken::Number);
-    numberNegative = first == '-';
     numberMagnitude = m;
     numberIsDouble = fracDigits != 0;
     // Exact operands and one correctly rounded division: the correctly rounded value.
