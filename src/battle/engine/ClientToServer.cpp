@@ -6,9 +6,9 @@
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/EndJudgment.h"
 #include "battle/engine/ServerLogic.h"
+#include "battle/engine/SkillLogic.h"
 #include "battle/engine/ai/WarChessCombatEvaluation.h"
 #include "battle/engine/internal/OrderKeys.h"
-#include "battle/engine/internal/PendingSkillRules.h"
 #include "core/Logger.h"
 
 namespace tez {
@@ -31,14 +31,14 @@ std::optional<std::string> OrderType(const JsonData& order) {
 // The handlers every path shares; returns false for a type it does not know.
 bool RunShared(const std::string& t, const JsonData& order, JsonData returnDatas) {
     if (t == "initGame") {
-        ClientToServer::AddJson(returnDatas, pending_skill::InitGame(order));
+        ClientToServer::AddJson(returnDatas, WarChess::SkillLogic::InitGame(order));
     } else if (t == "move") {
         ClientToServer::AddJson(returnDatas, ServerLogic::Move(order));
     } else if (t == "roundOver") {
         ClientToServer::AddJson(returnDatas, ServerLogic::RoundOver(order));
     } else if (t == "skill") {
         ServerLogic::creatGenList.clear();
-        ClientToServer::AddJson(returnDatas, pending_skill::Skill(order));
+        ClientToServer::AddJson(returnDatas, WarChess::SkillLogic::Skill(order));
         if (!ServerLogic::creatGenList.empty() && ServerLogic::warData)
             ServerLogic::CreatSingleGen(returnDatas, *ServerLogic::warData, ServerLogic::creatGenList);
         ServerLogic::creatGenList.clear();

@@ -9,9 +9,9 @@
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/SpecialObjectInfo.h"
+#include "battle/engine/SkillLogic.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/internal/OrderKeys.h"
-#include "battle/engine/internal/PendingSkillRules.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "core/Logger.h"
@@ -189,7 +189,7 @@ JsonData ServerLogic::RoundOverRun() {
     auto append = [&results](const JsonData& r) {
         if (!r.IsNull()) results.AddJsonData(r);
     };
-    append(pending_skill::GetFullSkillData_Effectivepoint("afterRound", war.nowRoundStep, 0, 0));
+    append(WarChess::SkillLogic::GetFullSkillData_Effectivepoint("afterRound", war.nowRoundStep, 0, 0));
     war.nowRoundStep += 1;
     if (war.nowRoundStep >= static_cast<int>(war.teamList.size())) {
         war.nowRound += 1;
@@ -208,9 +208,9 @@ JsonData ServerLogic::RoundOverRun() {
     round.SetInt("nowRound", war.nowRound);
     round.SetInt("nowRoundStep", war.nowRoundStep);
     results.AddJsonData(round);
-    append(pending_skill::GetFullSkillData_Effectivepoint("beforeRound", war.nowRoundStep, 0, 0));
+    append(WarChess::SkillLogic::GetFullSkillData_Effectivepoint("beforeRound", war.nowRoundStep, 0, 0));
     CaseFriendly(results, war);
-    append(pending_skill::GetFullSkillData_Effectivepoint("fightStart", war.nowRoundStep, 0, 0));
+    append(WarChess::SkillLogic::GetFullSkillData_Effectivepoint("fightStart", war.nowRoundStep, 0, 0));
     return results;
 }
 

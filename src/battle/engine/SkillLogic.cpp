@@ -1,7 +1,17 @@
 #include "battle/engine/SkillLogic.h"
 
+#include <array>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/EffectRunHandle.h"
 #include "battle/engine/ServerLogic.h"
+#include "battle/engine/SkillRunHandle.h"
+#include "battle/engine/internal/OrderKeys.h"
+#include "battle/engine/internal/PendingSkillRun.h"
+#include "core/Logger.h"
 
 namespace tez::WarChess {
 
@@ -41,6 +51,169 @@ void SkillLogic::CaseBuffRound(int nowRoundStep, JsonData runList) {
             CountDown(gen, runList, gen->buffRoundArr, "buffRoundArr", i);
         }
     }
+}
+
+using order_keys::Refuse;
+
+namespace {
+
+constexpr std::string_view kSkillKeys[] = {"nowRound",      "teamIndex", "genIndex",
+                                           "useSkillIndex", "attX",      "attY"};
+
+int IntOr(const JsonData& obj, std::string_view key, int fallback) {
+    const JsonData v = order_keys::Member(obj, key);
+    return !v.IsNull() && v.IsInt() ? v.GetInt() : fallback;
+}
+
+std::string TextOr(const JsonData& obj, std::string_view key) {
+    const JsonData v = order_keys::Member(obj, key);
+    return !v.IsNull() && v.IsString() ? v.ToString() : std::string();
+}
+
+// The skill table entry, or null (logged) for an id the table does not have.
+JsonData SkillEntry(const std::string& skillID) {
+    try {
+        return BasicDataLogic::GetSkillObj(skillID);
+    } catch (const std::exception& e) {
+        Logger::Error("skill {0} is not in the skill table: {1}", skillID, e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+JsonData SkillLogic::InitGame(const JsonData&) {
+    if (!ServerLogic::warData) return nullptr;
+    JsonData results = JsonData::NewArray();
+    JsonData head = JsonData::NewObject();
+    head.SetString("t", "initGame");
+    results.AddJsonData(head);
+    const JsonData parts[] = {
+        GetFullSkillData_Effectivepoint("fightStart", 0, 0, 0),
+        GetFullSkillData_Effectivepoint("fightStart", 1, 0, 0),
+        GetFullSkillData_Effectivepoint("beforeRound", ServerLogic::warData->nowRoundStep, 0, 0),
+    };
+    for (const JsonData& part : parts)
+        if (!part.IsNull()) results.AddJsonData(part);
+    return results;
+}
+
+bool SkillLogic::CheckSkill(const JsonData& jsonData) {
+    for (std::string_view key : kSkillKeys) {
+        if (order_keys::Member(jsonData, key).IsNull()) {
+            Refuse("SkillLogic.CheckSkill 有节点缺失 ", jsonData);
+            return false;
+        }
+    }
+    for (std::string_view key : kSkillKeys) {
+        if (!order_keys::IntKey(jsonData, key)) {
+            Refuse("SkillLogic.CheckSkill 数据类型错误 ", jsonData);
+            return false;
+        }
+    }
+    if (!ServerLogic::warData) return false;
+    const WarData& war = *ServerLogic::warData;
+    const int teamIndex = jsonData["teamIndex"].GetInt();
+    if (teamIndex < 0 || teamIndex >= static_cast<int>(war.teamList.size()) || !war.teamList[teamIndex]) {
+        Refuse("SkillLogic.CheckSkill teamIndex 越界 ", jsonData);
+        return false;
+    }
+    const TeamData& team = *war.teamList[teamIndex];
+    const int genIndex = jsonData["genIndex"].GetInt();
+    if (genIndex < 0 || genIndex >= static_cast<int>(team.genList.size()) || !team.genList[genIndex]) {
+        Refuse("SkillLogic.CheckSkill genIndex 越界 ", jsonData);
+        return false;
+    }
+    const GenData& gen = *team.genList[genIndex];
+    if (!gen.isRun) {
+        Refuse("SkillLogic.CheckSkill 该人物 isRun 为false 尚未移动 ", jsonData);
+        return false;
+    }
+    if (gen.isAtt) {
+        Refuse("SkillLogic.CheckSkill 该人物 isAtt 为true ", jsonData);
+        return false;
+    }
+    const int slot = jsonData["useSkillIndex"].GetInt();
+    if (slot < 0 || slot >= static_cast<int>(gen.skillIDArr.size())) {
+        Refuse("SkillLogic.CheckSkill useSkillIndex 越界 ", jsonData);
+        return false;
+    }
+    const std::string& skillID = gen.skillIDArr[slot];
+    if (skillID.empty()) {
+        Refuse("SkillLogic.CheckSkill 欲使用技能为空 ", jsonData);
+        return false;
+    }
+    const int attX = jsonData["attX"].GetInt();
+    const int attY = jsonData["attY"].GetInt();
+    if (attX < war.minX || attX > war.maxX || attY < war.minY || attY > war.maxY) {
+        Refuse("SkillLogic.CheckSkill attXY 越界 ", jsonData);
+        return false;
+    }
+    if (gen.life <= 0) {
+        Logger::Error("武将[{0}]血量为0，这个技能不执行了。", gen.id);
+        return false;
+    }
+    const JsonData skill = SkillEntry(skillID);
+    if (skill.IsNull()) return false;
+    const int mp = IntOr(skill, "MP", 0);
+    if (mp > 0 && gen.skillRunRound[slot] + mp >= war.nowRound) {
+        Logger::Error("服务器SkillLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
+                      TextOr(skill, "name"), gen.skillRunRound[slot], war.nowRound);
+        return false;
+    }
+    const JsonData selArea = order_keys::Member(skill, "selAreaID");
+    if (selArea.IsNull() || !selArea.IsArray()) {
+        Logger::Error("skill {0} has no selAreaID", skillID);
+        return false;
+    }
+    try {
+        BasicDataLogic::WorkGrid grid = BasicDataLogic::GetSelGrid(war, -1);
+        bool isAllArea = false;
+        const BasicDataLogic::CellList area =
+            BasicDataLogic::GetAreaArrList(selArea, gen.toward, war, isAllArea, &gen.XY, gen.flag);
+        BasicDataLogic::SetAttArea(war, grid, area, gen.XY.x - war.minX, gen.XY.y - war.minY, false,
+                                   isAllArea, -1, -1);
+        return grid[attX - war.minX][attY - war.minY] >= 0;
+    } catch (const std::exception& e) {
+        Logger::Error("skill {0} selection area unreadable: {1}", skillID, e.what());
+        return false;
+    }
+}
+
+JsonData SkillLogic::GetFullSkillData_Effectivepoint(std::string_view point, int nowRoundStep, int attX,
+                                                     int attY) {
+    if (!ServerLogic::warData) return nullptr;
+    WarData& war = *ServerLogic::warData;
+    JsonData grid = EffectRunHandle::CreatSkillGridData(0, 0);
+    JsonData runList = grid["runList"];
+    if (point == "beforeRound")
+        pending_skill::EffectivepointRunSkill("BeforeRoundDefOperation", war.nowRound, 0, "", 0, nullptr,
+                                              nullptr, point, 0, 0, 0, runList, 0, 0);
+    if (nowRoundStep >= 0 && nowRoundStep < static_cast<int>(war.teamList.size()) &&
+        war.teamList[nowRoundStep]) {
+        const TeamDataPtr team = war.teamList[nowRoundStep];
+        for (const GenDataPtr& unit : {team->doctor, team->doctor1, team->kingSign, team->kingSign1})
+            if (unit)
+                pending_skill::RunSkillRecursion_Effectivepoint(unit, nullptr, point, runList, 0, attX, attY,
+                                                                true);
+        // A general may die or join while the list runs: walk a copy.
+        const std::vector<GenDataPtr> gens = team->genList;
+        for (const GenDataPtr& gen : gens)
+            pending_skill::RunSkillRecursion_Effectivepoint(gen, nullptr, point, runList, 0, attX, attY,
+                                                            true);
+    }
+    if (point == "afterRound") {
+        for (int t = 0; t < static_cast<int>(war.teamList.size()); ++t) CaseBuffRound(t, runList);
+    }
+    if (runList.Count() == 0) return nullptr;
+    JsonData result = SkillRunHandle::GetSkillData(war.nowRound);
+    result["skillGridList"].AddJsonData(grid);
+    return result;
+}
+
+JsonData SkillLogic::Skill(const JsonData& jsonData) {
+    if (!CheckSkill(jsonData)) return nullptr;
+    return pending_skill::RunSkill(jsonData);
 }
 
 }  // namespace tez::WarChess

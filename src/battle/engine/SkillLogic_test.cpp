@@ -1,4 +1,4 @@
-#include "battle/engine/internal/PendingSkillRules.h"
+#include "battle/engine/SkillLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -129,25 +129,25 @@ TEST_F(SkillRulesTest, CheckSkillRefusalsCarryTheirMessages) {
         SCOPED_TRACE(c.name);
         logs.Clear();
         const JsonData order = Parse(c.order);
-        EXPECT_FALSE(pending_skill::CheckSkill(order));
+        EXPECT_FALSE(WarChess::SkillLogic::CheckSkill(order));
         if (c.log.empty()) {
             EXPECT_EQ(logs.Count(platform::LogType::Error), 0);
         } else {
             EXPECT_TRUE(logs.Contains(c.log + order.ToJson()));
         }
     }
-    EXPECT_TRUE(pending_skill::CheckSkill(Order(0)));
+    EXPECT_TRUE(WarChess::SkillLogic::CheckSkill(Order(0)));
 
     user->isRun = false;
-    EXPECT_FALSE(pending_skill::CheckSkill(Order(0)));
+    EXPECT_FALSE(WarChess::SkillLogic::CheckSkill(Order(0)));
     EXPECT_TRUE(logs.Contains("SkillLogic.CheckSkill 该人物 isRun 为false 尚未移动 " + Order(0).ToJson()));
     user->isRun = true;
     user->isAtt = true;
-    EXPECT_FALSE(pending_skill::CheckSkill(Order(0)));
+    EXPECT_FALSE(WarChess::SkillLogic::CheckSkill(Order(0)));
     EXPECT_TRUE(logs.Contains("SkillLogic.CheckSkill 该人物 isAtt 为true " + Order(0).ToJson()));
     user->isAtt = false;
     user->life = 0;
-    EXPECT_FALSE(pending_skill::CheckSkill(Order(0)));
+    EXPECT_FALSE(WarChess::SkillLogic::CheckSkill(Order(0)));
     EXPECT_TRUE(logs.Contains("武将[g1]血量为0，这个技能不执行了。"));
 }
 
@@ -157,7 +157,7 @@ TEST_F(SkillRulesTest, CooldownRefusesUntilMpRoundsHavePassed) {
         SCOPED_TRACE(round);
         logs.Clear();
         ServerLogic::warData->nowRound = round;
-        EXPECT_EQ(pending_skill::CheckSkill(Order(1)), round == 6);
+        EXPECT_EQ(WarChess::SkillLogic::CheckSkill(Order(1)), round == 6);
         if (round < 6)
             EXPECT_TRUE(logs.Contains("服务器SkillLogic判定，该技能[冷却技]正在冷却中，无法使用：3, " +
                                       std::to_string(round)));
@@ -166,7 +166,7 @@ TEST_F(SkillRulesTest, CooldownRefusesUntilMpRoundsHavePassed) {
 
 TEST_F(SkillRulesTest, AttackRunsWithOpeningAndClosingRecords) {
     const int before = At(1, 0)->life;
-    const JsonData results = pending_skill::Skill(Order(1));
+    const JsonData results = WarChess::SkillLogic::Skill(Order(1));
     ASSERT_FALSE(results.IsNull());
     ASSERT_EQ(results.Count(), 2);
     EXPECT_LT(At(1, 0)->life, before);
@@ -181,14 +181,14 @@ TEST_F(SkillRulesTest, AttackRunsWithOpeningAndClosingRecords) {
     EXPECT_EQ(close[close.Count() - 1]["mode"].GetInt(), 16);
     // The skill order is refused now that the skill cools down.
     ServerLogic::warData->nowRound = 4;
-    EXPECT_TRUE(pending_skill::Skill(Order(1)).IsNull());
+    EXPECT_TRUE(WarChess::SkillLogic::Skill(Order(1)).IsNull());
 }
 
 TEST_F(SkillRulesTest, HitGatesOfASeededSource) {
     // A missed first effect also stops the next effect that needs it.
     BasicDataLogic::skillCfg["op"].SetJsonData("effArr", BasicDataLogic::skillCfg["gate"]["effArr"]);
     const int life = At(1, 0)->life;
-    pending_skill::Skill(Order(2));
+    WarChess::SkillLogic::Skill(Order(2));
     EXPECT_EQ(At(1, 0)->life, life);
     EXPECT_EQ(logs.Count(platform::LogType::Warning, "效果因为命中率原因没有生效，命中率：0"), 1);
 
@@ -199,7 +199,7 @@ TEST_F(SkillRulesTest, HitGatesOfASeededSource) {
     int landed = 0;
     for (int i = 0; i < 200; ++i) {
         At(1, 0)->life = 1000;
-        pending_skill::Skill(Order(2));
+        WarChess::SkillLogic::Skill(Order(2));
         if (At(1, 0)->life < 1000) ++landed;
     }
     EXPECT_GT(landed, 70);
@@ -265,7 +265,7 @@ TEST_F(SkillRulesTest, SpecialOperations) {
         SCOPED_TRACE(c.effect);
         logs.Clear();
         UseEffect(c.effect);
-        ASSERT_FALSE(pending_skill::Skill(Order(2)).IsNull());
+        ASSERT_FALSE(WarChess::SkillLogic::Skill(Order(2)).IsNull());
         c.check();
         // Back in front of the user for the next case.
         user->XY = {0, 0};
@@ -276,7 +276,7 @@ TEST_F(SkillRulesTest, SpecialOperations) {
 
 TEST_F(SkillRulesTest, TakeActionAgainAndSummonThroughTheOrderPass) {
     UseEffect("again");
-    pending_skill::Skill(Order(2));
+    WarChess::SkillLogic::Skill(Order(2));
     EXPECT_FALSE(user->isRun);
     EXPECT_FALSE(user->isAtt);
 
@@ -299,8 +299,8 @@ TEST_F(SkillRulesTest, TakeActionAgainAndSummonThroughTheOrderPass) {
 TEST_F(SkillRulesTest, PassiveSkillsRunAtTheirEffectivePoint) {
     user->skillIDArr[1] = "passive";
     const float add = user->att0Add;
-    EXPECT_TRUE(pending_skill::GetFullSkillData_Effectivepoint("beforeRound", 0, 0, 0).IsNull());
-    const JsonData result = pending_skill::GetFullSkillData_Effectivepoint("fightStart", 0, 0, 0);
+    EXPECT_TRUE(WarChess::SkillLogic::GetFullSkillData_Effectivepoint("beforeRound", 0, 0, 0).IsNull());
+    const JsonData result = WarChess::SkillLogic::GetFullSkillData_Effectivepoint("fightStart", 0, 0, 0);
     ASSERT_FALSE(result.IsNull());
     EXPECT_EQ(result["t"].ToString(), "skill");
     EXPECT_GT(user->att0Add, add);
@@ -308,7 +308,7 @@ TEST_F(SkillRulesTest, PassiveSkillsRunAtTheirEffectivePoint) {
     // A stunned general runs nothing.
     user->buffIDArr[0] = "buffB_XY";
     const float now = user->att0Add;
-    pending_skill::GetFullSkillData_Effectivepoint("fightStart", 0, 0, 0);
+    WarChess::SkillLogic::GetFullSkillData_Effectivepoint("fightStart", 0, 0, 0);
     EXPECT_EQ(user->att0Add, now);
 }
 
@@ -324,7 +324,7 @@ TEST_F(SkillRulesTest, TargetBitsChooseWhoIsActedOn) {
         At(1, 0)->life = 800;
         At(1, 0)->lifeBK = 0;
         user->skillRunRound[2] = 0;
-        pending_skill::Skill(Order(2));
+        WarChess::SkillLogic::Skill(Order(2));
         EXPECT_EQ(At(1, 0)->life == 400, c.hits);
     }
 }
