@@ -1,9 +1,9 @@
 // One effect of one skill use on one pair of generals, and the records of what it changed.
 // Every change to a general goes, in the order it is made, into runList as a small JSON record
 // that the board replays on its own copy (CreatSkillRunData / AddSkillRunData). This file holds
-// the records, the damage, healing and field-change arithmetic and the buff slots; the effect
-// dispatch (Init, EffectRun, the effect types and the special operations) completes the class
-// with the effect rules. Main thread only; generals are looked up in ServerLogic::warData.
+// the records, the damage, healing and field-change arithmetic and the buff slots;
+// EffectRunHandleDispatch.cpp the effect dispatch (Init, EffectRun, the effect types and the
+// special operations). Main thread only; generals are looked up in ServerLogic::warData.
 //
 // Numeric record keys, in this order: "mode", "key", "i" (modes 1, 2: the check value
 // val - valRaw, in single precision), "x", "y" (a doctor or king sign: 99000 + hash % 1000 and
@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/GenData.h"
 #include "core/json/JsonData.h"
 
@@ -50,6 +51,23 @@ class EffectRunHandle {
     JsonData runList{nullptr};
     // The effect's "preEffValRel": where a heal takes its base from.
     int preEffValRel = 0;
+    // The occupancy grid of the running skill order (a jump lands only on a free cell).
+    const BasicDataLogic::WorkGrid* tmpGrid = nullptr;
+
+    // ---- effect dispatch
+    // Sets the effect to run; effectObj and effectiveObj are looked up by the effect entry.
+    void Init(const GenDataPtr& genDataA, const GenDataPtr& genDataB, const JsonData& skillCfg, int skillLv,
+              const JsonData& skillAddCfg, int skillAddLv, const JsonData& effData, float preEffectVal,
+              float buffVal0, float buffVal1, bool preHitSuccess, JsonData runList, int attX, int attY,
+              const BasicDataLogic::WorkGrid* tmpGrid);
+    // The hit gates, then the effect's type; true when it landed (effectVal holds its value).
+    bool EffectRun();
+    // Value changes, attacks and heals.
+    void EffectRunType0();
+    // Buffs.
+    void EffectRunType1();
+    // Special operations.
+    void EffectRunType2();
 
     // ---- records
     // A numeric record, or none: none for no general, for a dead general unless force, and for

@@ -10,11 +10,14 @@
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/SkillRunHandle.h"
 #include "battle/engine/internal/OrderKeys.h"
-#include "battle/engine/internal/PendingSkillRun.h"
+#include "battle/engine/internal/SkillReads.h"
 #include "core/Logger.h"
 
 namespace tez::WarChess {
 
+using skill_reads::CellList;
+using skill_reads::Member;
+using skill_reads::WorkGrid;
 using TezJson::JsonData;
 
 namespace {
@@ -187,20 +190,17 @@ JsonData SkillLogic::GetFullSkillData_Effectivepoint(std::string_view point, int
     JsonData grid = EffectRunHandle::CreatSkillGridData(0, 0);
     JsonData runList = grid["runList"];
     if (point == "beforeRound")
-        pending_skill::EffectivepointRunSkill("BeforeRoundDefOperation", war.nowRound, 0, "", 0, nullptr,
-                                              nullptr, point, 0, 0, 0, runList, 0, 0);
+        EffectivepointRunSkill("BeforeRoundDefOperation", war.nowRound, 0, "", 0, nullptr, nullptr, point, 0,
+                               0, 0, runList, 0, 0);
     if (nowRoundStep >= 0 && nowRoundStep < static_cast<int>(war.teamList.size()) &&
         war.teamList[nowRoundStep]) {
         const TeamDataPtr team = war.teamList[nowRoundStep];
         for (const GenDataPtr& unit : {team->doctor, team->doctor1, team->kingSign, team->kingSign1})
-            if (unit)
-                pending_skill::RunSkillRecursion_Effectivepoint(unit, nullptr, point, runList, 0, attX, attY,
-                                                                true);
+            if (unit) RunSkillRecursion_Effectivepoint(unit, nullptr, point, runList, 0, attX, attY, true);
         // A general may die or join while the list runs: walk a copy.
         const std::vector<GenDataPtr> gens = team->genList;
         for (const GenDataPtr& gen : gens)
-            pending_skill::RunSkillRecursion_Effectivepoint(gen, nullptr, point, runList, 0, attX, attY,
-                                                            true);
+            RunSkillRecursion_Effectivepoint(gen, nullptr, point, runList, 0, attX, attY, true);
     }
     if (point == "afterRound") {
         for (int t = 0; t < static_cast<int>(war.teamList.size()); ++t) CaseBuffRound(t, runList);
@@ -213,7 +213,159 @@ JsonData SkillLogic::GetFullSkillData_Effectivepoint(std::string_view point, int
 
 JsonData SkillLogic::Skill(const JsonData& jsonData) {
     if (!CheckSkill(jsonData)) return nullptr;
-    return pending_skill::RunSkill(jsonData);
+    return RunSkill(jsonData);
+}
+
+JsonData SkillLogic::RunSkill(const JsonData& jsonData) {
+    JsonData skillDatas = JsonData::NewArray();
+    if (!ServerLogic::warData) return skillDatas;
+    SkillRunHandle::Init();
+    SkillRunHandle handle;
+    handle.Run(jsonData, skillDatas);
+    return skillDatas;
+}
+
+bool SkillLogic::CaseRunGrid(GridCell xy, int targetVal, const JsonData& effData, bool preHitSuccess,
+                             float& sum, JsonData runList, const GenDataPtr& self, const GenDataPtr& related,
+                             float preEffectVal, float bv0, float bv1, const JsonData& cfg, int lv,
+                             const JsonData& addCfg, int addLv, bool isAllArea, bool addRelateGenXY, int attX,
+                             int attY) {
+    const WarData& war = *ServerLogic::warData;
+    if (!BasicDataLogic::CaseInArea(xy.x, xy.y, war)) return false;
+    if (!isAllArea) {
+        const GenDataPtr& base = related && addRelateGenXY ? related : self;
+        if (base) {
+            xy.x += base->XY.x;
+            xy.y += base->XY.y;
+        }
+    }
+    GenDataPtr target;
+    if (related && related->XY == xy)
+        target = related;
+    else if (!(related && skill_reads::IntOf(cfg, "noSelAddGen", 0) != 0))
+        target = BasicDataLogic::GetGenData(xy.x, xy.y, war);
+    auto onBoard = [&xy](const GenDataPtr& g) { return g && g->XY == xy && !g->isDoctor && !g->isKingSign; };
+    const GenDataPtr chosen = onBoard(target) ? target : (onBoard(self) ? self : nullptr);
+    if (!chosen) return false;
+    return SkillRunHandle::CaseRunGridGen(targetVal, effData, preHitSuccess, sum, runList, self, chosen, cfg,
+                                          preEffectVal, bv0, bv1, lv, addCfg, addLv, attX, attY);
+}
+
+bool SkillLogic::EffectivepointRunSkill(const JsonData& cfg, const std::string& skillID, int skillRunRound,
+                                        int skillLv, const JsonData& addCfg, int addLv,
+                                        const GenDataPtr& self, const GenDataPtr& related,
+                                        std::string_view point, float preEffectValTmp, float bv0, float bv1,
+                                        JsonData runList, int attX, int attY, bool addRelateGenXY) {
+    if (!ServerLogic::warData || cfg.IsNull() || !cfg.IsObject()) return false;
+    const WarData& war = *ServerLogic::warData;
+    if (self && BasicDataLogic::CaseGenVertigo(*self)) return false;
+    const int type = skill_reads::IntOf(cfg, "type", -1);
+    if (type != 1 && type != 2 && type != 3 && type != 4 && type != 6) return false;
+    const JsonData effectiveID = Member(cfg, "effectiveID");
+    if (effectiveID.IsNull()) {
+        Logger::Error("服务器SkillLogic判定 effectiveID 节点缺失：{0}", skill_reads::TextOf(cfg, "name"));
+        return false;
+    }
+    if (!effectiveID.IsString() || effectiveID.ToString() != point) return false;
+    const int mp = skill_reads::IntOf(cfg, "MP", 0);
+    if (mp > 0 && skillRunRound + mp >= war.nowRound) {
+        Logger::Warning("服务器SkillLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
+                        skill_reads::TextOf(cfg, "name"), skillRunRound, war.nowRound);
+        return false;
+    }
+    if (self && !skillID.empty())
+        EffectRunHandle::AddSkillRunData(runList, self, 0, skillID, static_cast<float>(attX),
+                                         static_cast<float>(attY), 0, false);
+    const WorkGrid grid = related ? WorkGrid() : BasicDataLogic::GetBasicGrid(war, -1);
+    const JsonData effArr = Member(cfg, "effArr");
+    if (effArr.IsNull() || !effArr.IsArray()) return true;
+    bool preHit = true;
+    float preVal = preEffectValTmp;
+    for (int k = 0; k < effArr.Count(); ++k) {
+        const JsonData e = effArr[k];
+        CellList cells;
+        bool isAllArea = false;
+        int targetVal = 2;
+        const int ox = self ? self->XY.x - attX : -attX;
+        const int oy = self ? self->XY.y - attY : -attY;
+        try {
+            BasicDataLogic::GetAreaList(
+                skill_reads::TextOf(e, "runAreaID"), cells, ox, oy, self ? self->toward : 0, war, isAllArea,
+                targetVal, self ? &self->XY : nullptr, related ? nullptr : &grid, self ? self->flag : 0);
+        } catch (const std::exception& ex) {
+            Logger::Error("effect area of {0} unreadable: {1}", skill_reads::TextOf(cfg, "name"), ex.what());
+            continue;
+        }
+        float sum = 0;
+        if (self) self->lifeCheck = self->life;
+        bool hit = false;
+        for (const GridCell& c : cells) {
+            hit = CaseRunGrid(c, targetVal, e, preHit, sum, runList, self, related, preVal, bv0, bv1, cfg,
+                              skillLv, addCfg, addLv, isAllArea, addRelateGenXY, attX, attY) ||
+                  hit;
+        }
+        preVal = cells.empty() ? 0 : sum;
+        preHit = hit;
+    }
+    return true;
+}
+
+bool SkillLogic::EffectivepointRunSkill(const std::string& skillID, int skillRunRound, int skillLv,
+                                        const std::string& skillAddID, int skillAddLv, const GenDataPtr& self,
+                                        const GenDataPtr& related, std::string_view point,
+                                        float preEffectValTmp, float bv0, float bv1, JsonData runList,
+                                        int attX, int attY) {
+    const JsonData cfg = skill_reads::SkillEntry(skillID);
+    if (cfg.IsNull()) return false;
+    const JsonData addCfg = skillAddID.empty() ? JsonData(nullptr) : skill_reads::SkillEntry(skillAddID);
+    return EffectivepointRunSkill(cfg, skillID, skillRunRound, skillLv, addCfg, skillAddLv, self, related,
+                                  point, preEffectValTmp, bv0, bv1, runList, attX, attY, false);
+}
+
+void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const GenDataPtr& related,
+                                                  std::string_view point, JsonData runList,
+                                                  float preEffectValTmp, int attX, int attY, bool caseLife) {
+    if (!self || !ServerLogic::warData) return;
+    if (caseLife && (self->life == 0 || (related && related->life == 0))) return;
+    const int now = ServerLogic::warData->nowRound;
+    for (std::size_t i = 1; i < self->skillIDArr.size(); ++i) {
+        const std::string& id = self->skillIDArr[i];
+        if (id.empty()) continue;
+        const JsonData cfg = skill_reads::SkillEntry(id);
+        if (cfg.IsNull()) continue;
+        if (skill_reads::IntOf(cfg, "type", -1) == 0) {
+            const std::string companion = id + "_PS";
+            if (!skill_reads::Entry(BasicDataLogic::skillCfg, companion).IsNull())
+                EffectivepointRunSkill(companion, self->skillRunRound[i], self->skillLvArr[i],
+                                       self->skillAddIDArr[i], self->skillAddLvArr[i], self, related, point,
+                                       preEffectValTmp, 0, 0, runList, attX, attY);
+            continue;
+        }
+        if (EffectivepointRunSkill(id, self->skillRunRound[i], self->skillLvArr[i], self->skillAddIDArr[i],
+                                   self->skillAddLvArr[i], self, related, point, preEffectValTmp, 0, 0,
+                                   runList, attX, attY)) {
+            EffectRunHandle::AddSkillRunData(runList, self, 2, "skillRunRound", static_cast<float>(now),
+                                             static_cast<float>(self->skillRunRound[i]), static_cast<int>(i),
+                                             false);
+            self->skillRunRound[i] = now;
+        }
+    }
+    for (int i = 0; i < GenData::buffLen; ++i) {
+        if (self->buffIDArr[i].empty()) continue;
+        if (EffectivepointRunSkill(self->buffIDArr[i], self->buffRunRound[i], self->buffLvArr[i], "", 0, self,
+                                   related, point, preEffectValTmp, self->buffVal0[i], self->buffVal1[i],
+                                   runList, attX, attY)) {
+            EffectRunHandle::AddSkillRunData(runList, self, 2, "buffRunRound", static_cast<float>(now),
+                                             static_cast<float>(self->buffRunRound[i]), i, false);
+            self->buffRunRound[i] = now;
+            CaseGenBuffTimes(self, runList, i);
+        }
+    }
+    for (int i = 0; i < GenData::fumoLen; ++i) {
+        if (self->fumoIDArr[i].empty()) break;
+        EffectivepointRunSkill(self->fumoIDArr[i], 0, self->fumoLvArr[i], "", 0, self, related, point,
+                               preEffectValTmp, 0, 0, runList, attX, attY);
+    }
 }
 
 }  // namespace tez::WarChess

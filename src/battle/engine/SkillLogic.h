@@ -3,9 +3,11 @@
 // of their own. Main thread only; reads and writes ServerLogic::warData.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "battle/engine/GenData.h"
+#include "battle/engine/GridCell.h"
 #include "core/json/JsonData.h"
 
 namespace tez::WarChess {
@@ -19,10 +21,40 @@ class SkillLogic {
     static bool CheckSkill(const TezJson::JsonData& jsonData);
     // The order's results when it passes the check, else null.
     static TezJson::JsonData Skill(const TezJson::JsonData& jsonData);
+    // The skill run of a checked order; the order's results.
+    static TezJson::JsonData RunSkill(const TezJson::JsonData& jsonData);
     // The skills of team nowRoundStep at the effective point (with the system skill before a
     // round and the buff countdowns after one); null when nothing ran.
     static TezJson::JsonData GetFullSkillData_Effectivepoint(std::string_view point, int nowRoundStep,
                                                              int attX, int attY);
+    // The skills, buffs and fumo of genDataSelf that run at effectivepoint (none when caseLife and
+    // either general is at 0 life).
+    static void RunSkillRecursion_Effectivepoint(const GenDataPtr& genDataSelf,
+                                                 const GenDataPtr& relateGenData,
+                                                 std::string_view effectivepoint, TezJson::JsonData runList,
+                                                 float preEffectValTmp, int attX, int attY, bool caseLife);
+    // One skill at an effective point by its configuration entry; true when it ran.
+    static bool EffectivepointRunSkill(const TezJson::JsonData& runSkillCfg, const std::string& skillID,
+                                       int skillRunRound, int skillLv,
+                                       const TezJson::JsonData& runSkillAddCfg, int skillAddLv,
+                                       const GenDataPtr& genDataSelf, const GenDataPtr& relateGenData,
+                                       std::string_view effectivepoint, float preEffectValTmp, float buffVal0,
+                                       float buffVal1, TezJson::JsonData runList, int attX, int attY,
+                                       bool addRelateGenXY);
+    // The same by skill id (and additional skill id); an id the table lacks is logged, false.
+    static bool EffectivepointRunSkill(const std::string& skillID, int skillRunRound, int skillLv,
+                                       const std::string& skillAddID, int skillAddLv,
+                                       const GenDataPtr& genDataSelf, const GenDataPtr& relateGenData,
+                                       std::string_view effectivepoint, float preEffectValTmp, float buffVal0,
+                                       float buffVal1, TezJson::JsonData runList, int attX, int attY);
+    // One cell of an effective-point skill: the related general on it, else the general there,
+    // else the own general; doctors and king signs are not on the board.
+    static bool CaseRunGrid(GridCell xy, int targetVal, const TezJson::JsonData& effData, bool preHitSuccess,
+                            float& preEffectValTmp, TezJson::JsonData runList, const GenDataPtr& genDataSelf,
+                            const GenDataPtr& relateGenData, float preEffectVal, float buffVal0,
+                            float buffVal1, const TezJson::JsonData& runSkillCfg, int skillLv,
+                            const TezJson::JsonData& runSkillAddCfg, int skillAddLv, bool isAllArea,
+                            bool addRelateGenXY, int attX, int attY);
     // One use of the buff in slot index: a buff limited by uses loses one, and goes at its last
     // (records into runList). Nothing for a buff not limited by uses or an index off the slots.
     static void CaseGenBuffTimes(const GenDataPtr& genDataSelf, TezJson::JsonData runList, int index);

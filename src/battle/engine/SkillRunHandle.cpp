@@ -1,8 +1,23 @@
 #include "battle/engine/SkillRunHandle.h"
 
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "battle/engine/BuffID.h"
+#include "battle/engine/EffectRunHandle.h"
+#include "battle/engine/ServerLogic.h"
+#include "battle/engine/SkillLogic.h"
+#include "battle/engine/internal/SkillReads.h"
+#include "core/Logger.h"
+
 namespace tez {
 
-using TezJson::JsonData;
+using namespace skill_reads;
+
+// The engine's battle copy is ServerLogic's: one pointer, never two to keep in step.
+WarDataPtr& SkillRunHandle::warData = ServerLogic::warData;
 
 JsonData SkillRunHandle::GetSkillData(int nowRound) {
     JsonData result = JsonData::NewObject();
@@ -10,6 +25,179 @@ JsonData SkillRunHandle::GetSkillData(int nowRound) {
     result.SetInt("nowRound", nowRound);
     result.SetJsonData("skillGridList", JsonData::NewArray());
     return result;
+}
+
+void SkillRunHandle::Init() {
+    if (warData) tmpGrid = BasicDataLogic::GetBasicGrid(*warData, -1);
+}
+
+void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
+    if (!warData) return;
+    WarData& war = *warData;
+    const int nowRound = order["nowRound"].GetInt();
+    genDataSelf = war.teamList[order["teamIndex"].GetInt()]->genList[order["genIndex"].GetInt()];
+    const GenDataPtr& self = genDataSelf;
+    const int slot = order["useSkillIndex"].GetInt();
+    attX = order["attX"].GetInt();
+    attY = order["attY"].GetInt();
+    skillID = self->skillIDArr[slot];
+    const int skillLv = self->skillLvArr[slot];
+    const std::string skillAddID = self->skillAddIDArr[slot];
+    const int skillAddLv = self->skillAddLvArr[slot];
+    if (skillID == "PuGongQiangNew") {
+        attX = self->XY.x + Sign(attX - self->XY.x);
+        attY = self->XY.y + Sign(attY - self->XY.y);
+    }
+    const JsonData cfg = SkillEntry(skillID);
+    if (cfg.IsNull()) return;
+    const int type = IntOf(cfg, "type", -1);
+    const int uniqueID = IntOf(cfg, "uniqueID", 0);
+    const bool active = type == 0;
+    const bool special = uniqueID > BasicDataLogic::uniqueIDPuGong_Max;
+    if (active && special && BasicDataLogic::CaseGenBuff(*self, BuffID::JiQiongBuffID)) return;
+
+    JsonData r1 = SkillRunHandle::GetSkillData(nowRound);
+    JsonData open = EffectRunHandle::CreatSkillGridData(self->XY.x, self->XY.y);
+    JsonData openList = open["runList"];
+    if (IsBasicAttack(uniqueID)) {
+        const int lj = BasicDataLogic::CaseGenBuff_Index(*self, BuffID::LianJiBuffID);
+        if (lj >= 0) {
+            WarChess::SkillLogic::CaseGenBuffTimes(self, openList, lj);
+            skillID += "LJ";
+        }
+    }
+    const JsonData addCfg = skillAddID.empty() ? JsonData(nullptr) : SkillEntry(skillAddID);
+    self->CaseToward(Point(self->XY), Point(GridCell{attX, attY}));
+    const float fx = static_cast<float>(attX), fy = static_cast<float>(attY);
+    EffectRunHandle::AddSkillRunData(openList, self, 3, skillID, fx, fy, 0, false);
+    EffectRunHandle::AddSkillRunData(openList, self, 0, skillID, fx, fy, 0, false);
+    EffectRunHandle::AddSkillRunData(openList, self, 2, "skillRunRound", static_cast<float>(war.nowRound),
+                                     static_cast<float>(self->skillRunRound[slot]), slot, false);
+    self->skillRunRound[slot] = war.nowRound;
+    if (active) {
+        if (special) EffectRunHandle::AddSkillRunData(openList, self, 13, skillID, 0, 0, 0, false);
+        EffectRunHandle::AddSkillRunData(openList, self, 15, skillID, 0, 0, 0, false);
+        war.ClearValTmp();
+        EffectRunHandle::AddSkillRunData(openList, self, 8, "", 0, 0, 0, false);
+        WarChess::SkillLogic::RunSkillRecursion_Effectivepoint(self, nullptr, "beforeActiveSkill", openList,
+                                                               0, 0, 0, true);
+        const int mode = IntOf(cfg, "mode", -1);
+        if (mode == 0 || mode == 9)
+            WarChess::SkillLogic::RunSkillRecursion_Effectivepoint(self, nullptr, "beforeActiveSkill0",
+                                                                   openList, 0, 0, 0, true);
+        if (mode == 1 || mode == 9)
+            WarChess::SkillLogic::RunSkillRecursion_Effectivepoint(self, nullptr, "beforeActiveSkill1",
+                                                                   openList, 0, 0, 0, true);
+    }
+    r1["skillGridList"].AddJsonData(open);
+    skillDatas.AddJsonData(r1);
+
+    JsonData r2 = SkillRunHandle::GetSkillData(nowRound);
+    std::vector<GenDataPtr> hits;
+    GenDataPtr target;
+    const JsonData selArea = Member(cfg, "selAreaID");
+    const JsonData firstArea =
+        !selArea.IsNull() && selArea.IsArray() ? ByLevel(selArea, 0) : JsonData(nullptr);
+    emptyCells = !firstArea.IsNull() && firstArea.IsString() && firstArea.ToString().rfind("K_", 0) == 0;
+    const JsonData effArr = Member(cfg, "effArr");
+    bool preHit = true;
+    float preVal = 0;
+    for (int k = 0; !effArr.IsNull() && effArr.IsArray() && k < effArr.Count(); ++k) {
+        const JsonData e = effArr[k];
+        CellList cells;
+        bool isAllArea = false;
+        int targetVal = 2;
+        try {
+            BasicDataLogic::GetAreaList(TextOf(e, "runAreaID"), cells, self->XY.x - attX, self->XY.y - attY,
+                                        self->toward, war, isAllArea, targetVal, &self->XY, &tmpGrid,
+                                        self->flag);
+        } catch (const std::exception& ex) {
+            Logger::Error("effect area of {0} unreadable: {1}", skillID, ex.what());
+            continue;
+        }
+        float sum = 0;
+        self->lifeCheck = self->life;
+        bool hit = false;
+        for (const GridCell& entry : cells) {
+            JsonData grid(nullptr);
+            if (!CaseRunGrid(entry, targetVal, e, preHit, sum, grid, cfg, preVal, skillLv, addCfg, skillAddLv,
+                             isAllArea, target))
+                continue;
+            hit = true;
+            if (active && target && target != self &&
+                std::find(hits.begin(), hits.end(), target) == hits.end()) {
+                hits.push_back(target);
+                EffectRunHandle::AddSkillRunData(openList, target, 15, skillID, 0, 0, 0, true);
+                if (special) EffectRunHandle::AddSkillRunData(openList, target, 13, skillID, 0, 0, 0, false);
+            }
+            r2["skillGridList"].AddJsonData(grid);
+        }
+        preHit = hit;
+        preVal = sum;
+    }
+    if (active) {
+        JsonData close = EffectRunHandle::CreatSkillGridData(self->XY.x, self->XY.y);
+        if (special) {
+            EffectRunHandle::AddSkillRunData(close["runList"], self, 14, skillID, 0, 0, 0, false);
+            for (const GenDataPtr& g : hits)
+                EffectRunHandle::AddSkillRunData(close["runList"], g, 14, skillID, 0, 0, 0, false);
+        }
+        EffectRunHandle::AddSkillRunData(close["runList"], self, 16, skillID, 0, 0, 0, true);
+        r2["skillGridList"].AddJsonData(close);
+    }
+    skillDatas.AddJsonData(r2);
+}
+
+bool SkillRunHandle::CaseRunGrid(GridCell entry, int targetVal, const JsonData& effData, bool preHitSuccess,
+                                 float& preEffectValTmp, JsonData& gridSkillData, const JsonData& runSkillCfg,
+                                 float preEffectVal, int skillLv, const JsonData& runSkillAddCfg,
+                                 int skillAddLv, bool isAllArea, GenDataPtr& genDataB) {
+    const WarData& war = *warData;
+    const GenDataPtr& self = genDataSelf;
+    const GridCell cell = isAllArea ? entry : GridCell{entry.x + attX, entry.y + attY};
+    if (!BasicDataLogic::CaseInArea(cell.x, cell.y, war)) return false;
+    gridSkillData = EffectRunHandle::CreatSkillGridData(cell.x, cell.y);
+    const int v = GridAt(tmpGrid, war, cell.x, cell.y);
+    if (v >= 0) {
+        const int team = v >> 16;
+        genDataB = team < static_cast<int>(war.teamList.size()) && war.teamList[team]
+                       ? war.teamList[team]->GetGenDataInGenList(v & 65535)
+                       : nullptr;
+        if (!genDataB || !(genDataB->XY == cell)) return false;
+        genDataB->CaseToward(Point(genDataB->XY), Point(self->XY));
+        EffectRunHandle::AddSkillRunData(gridSkillData["runList"], genDataB, 3, skillID,
+                                         static_cast<float>(self->XY.x), static_cast<float>(self->XY.y), 0,
+                                         false);
+    } else if (!emptyCells) {
+        return false;
+    }
+    return CaseRunGridGen(targetVal, effData, preHitSuccess, preEffectValTmp, gridSkillData["runList"], self,
+                          genDataB, runSkillCfg, preEffectVal, 0, 0, skillLv, runSkillAddCfg, skillAddLv,
+                          attX, attY);
+}
+
+bool SkillRunHandle::CaseRunGridGen(int targetVal, const JsonData& effData, bool preHitSuccess, float& sum,
+                                    JsonData runList, const GenDataPtr& self, const GenDataPtr& gen,
+                                    const JsonData& cfg, float preEffectVal, float bv0, float bv1, int lv,
+                                    const JsonData& addCfg, int addLv, int attX, int attY) {
+    if (gen) {
+        const int side = self ? self->flag : (ServerLogic::warData ? ServerLogic::warData->nowRoundStep : 0);
+        const bool ok = (gen == self && (targetVal & 2)) || ((targetVal & 4) && gen->flag == side) ||
+                        ((targetVal & 8) && gen->flag != side);
+        if (self) {
+            if (self->life != 0 && gen->life != 0 && !ok) return false;
+            if (self->flag == gen->flag && self->tid != gen->tid && (self->isKingSign || self->isDoctor))
+                return false;
+        } else if (!ok && gen->life != 0) {
+            return false;
+        }
+    }
+    EffectRunHandle run;
+    run.Init(self, gen, cfg, lv, addCfg, addLv, effData, preEffectVal, bv0, bv1, preHitSuccess, runList, attX,
+             attY, &tmpGrid);
+    const bool ran = run.EffectRun();
+    sum += run.effectVal;
+    return ran;
 }
 
 }  // namespace tez

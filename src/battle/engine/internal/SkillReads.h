@@ -1,0 +1,89 @@
+// Reads of skill table entries shared by the skill order, the skill run and the effect
+// dispatch: absent or mistyped members give the fallback, never a throw.
+#pragma once
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "battle/engine/BasicDataLogic.h"
+#include "battle/engine/ServerLogic.h"
+#include "battle/engine/internal/OrderKeys.h"
+#include "core/Logger.h"
+#include "core/json/JsonData.h"
+#include "platform/Vector.h"
+
+namespace tez::skill_reads {
+
+using TezJson::JsonData;
+using WorkGrid = BasicDataLogic::WorkGrid;
+using CellList = BasicDataLogic::CellList;
+using order_keys::Member;
+
+inline int IntOf(const JsonData& obj, std::string_view key, int fallback) {
+    const JsonData v = Member(obj, key);
+    if (v.IsNull()) return fallback;
+    if (v.IsInt() || v.IsLong() || v.IsDouble()) return v.ToInt();
+    return fallback;
+}
+
+inline float FloatOf(const JsonData& v, float fallback) {
+    if (v.IsNull() || !(v.IsInt() || v.IsLong() || v.IsDouble())) return fallback;
+    return v.ToFloat();
+}
+
+inline std::string TextOf(const JsonData& obj, std::string_view key) {
+    const JsonData v = Member(obj, key);
+    return !v.IsNull() && v.IsString() ? v.ToString() : std::string();
+}
+
+inline JsonData Entry(const JsonData& section, const std::string& id) {
+    if (id.empty() || section.IsNull() || !section.IsObject() || !section.ContainsKey(id)) return nullptr;
+    return section[id];
+}
+
+inline JsonData SkillEntry(const std::string& id) {
+    if (id.empty()) return nullptr;
+    try {
+        return BasicDataLogic::GetSkillObj(id);
+    } catch (const std::exception&) {
+        Logger::Error("skill {0} is not in the skill table", id);
+        return nullptr;
+    }
+}
+
+inline int NowRound() {
+    return ServerLogic::warData ? ServerLogic::warData->nowRound : 0;
+}
+
+inline bool IsBasicAttack(int uniqueID) {
+    return uniqueID >= 1 && uniqueID <= BasicDataLogic::uniqueIDPuGong_Max;
+}
+
+inline int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
+inline platform::Vector3 Point(GridCell c) {
+    return platform::Vector3{static_cast<float>(c.x), 0, static_cast<float>(c.y)};
+}
+
+inline int GridAt(const WorkGrid& grid, const WarData& war, int x, int y) {
+    const int i = x - war.minX, j = y - war.minY;
+    if (i < 0 || i >= static_cast<int>(grid.size()) || j < 0 || j >= static_cast<int>(grid[i].size()))
+        return -1;
+    return grid[i][j];
+}
+
+inline bool Alive(const GenDataPtr& g) {
+    return g && g->life >= 1;
+}
+
+// The element min(level, count - 1) of a by-level array, or null for an empty or absent one.
+inline JsonData ByLevel(const JsonData& arr, int level) {
+    if (arr.IsNull() || !arr.IsArray() || arr.Count() == 0) return nullptr;
+    return arr[std::clamp(level, 0, arr.Count() - 1)];
+}
+
+}  // namespace tez::skill_reads
