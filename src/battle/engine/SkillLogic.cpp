@@ -68,11 +68,6 @@ int IntOr(const JsonData& obj, std::string_view key, int fallback) {
     return !v.IsNull() && v.IsInt() ? v.GetInt() : fallback;
 }
 
-std::string TextOr(const JsonData& obj, std::string_view key) {
-    const JsonData v = order_keys::Member(obj, key);
-    return !v.IsNull() && v.IsString() ? v.ToString() : std::string();
-}
-
 // The skill table entry, or null (logged) for an id the table does not have.
 JsonData SkillEntry(const std::string& skillID) {
     try {
@@ -161,7 +156,7 @@ bool SkillLogic::CheckSkill(const JsonData& jsonData) {
     const int mp = IntOr(skill, "MP", 0);
     if (mp > 0 && gen.skillRunRound[slot] + mp >= war.nowRound) {
         Logger::Error("服务器SkillLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
-                      TextOr(skill, "name"), gen.skillRunRound[slot], war.nowRound);
+                      skill_reads::TextOf(skill, "name"), gen.skillRunRound[slot], war.nowRound);
         return false;
     }
     const JsonData selArea = order_keys::Member(skill, "selAreaID");
