@@ -68,7 +68,7 @@ void FreeNode(JsonNode* n) noexcept {
 
 // Frees the node and, without recursion, every node that only it kept alive: a long chain
 // of nested values must not exhaust the stack. Nodes whose containers are still to be emptied
-// wait on a list threaded through the nodes themselves, so freeing allocates nothing.
+// wait on a list threaded through the nodes themselves, so the walk needs no memory of its own.
 void DestroyNode(JsonNode* node) noexcept {
     JsonNode* pending = nullptr;
     auto drop = [&pending](JsonData& child) {

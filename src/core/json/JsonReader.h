@@ -83,6 +83,8 @@ class JsonReader {
     bool Open();
     bool Close(JsonToken end);
     bool ReadName(Context& at, int base);
+    // SetProperty for a member name, through the guess of its position.
+    void InternName();
     bool ReadValue(Context& at, Context after, int base);
     // The number token from the lexer's value when it has one, else from its text.
     void TakeNumber();
@@ -105,7 +107,6 @@ class JsonReader {
     static NameGuess nameGuess[maxDepth + 1][kGuessedMembers];
     static uint32_t memberPosition[maxDepth + 1];
     static uint32_t parseCount;
-    void InternName();
     static std::string numberScratch;
     static JsonString emptyText;  // the shared empty text, set by the first reader
 };
