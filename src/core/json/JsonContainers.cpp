@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "core/json/JsonBlockPool.h"
@@ -72,11 +73,15 @@ bool SameKey(const JsonString& a, const JsonString& b) noexcept {
     return a.SameInstance(b) || SameText(a, b.View());
 }
 
-bool Matches(const JsonString& a, std::string_view b) noexcept {
-    return SameText(a, b);
-}
-bool Matches(const JsonString& a, const JsonString& b) noexcept {
-    return SameKey(a, b);
+// A member's key against the key looked up (whose text is `text`): the sizes first, inline,
+// since most members differ there.
+template <class Key>
+inline bool Matches(const JsonString& a, const Key& key, std::string_view text) noexcept {
+    if (a.size() != text.size()) return false;
+    if constexpr (std::is_same_v<Key, JsonString>) {
+        if (a.SameInstance(key)) return true;
+    }
+    return SameBytes(a.data(), text.data(), text.size());
 }
 
 }  // namespace
@@ -180,18 +185,18 @@ int ObjectStore::Find(const JsonString& key) {
 template <class Key>
 int ObjectStore::Lookup(const Key& key) {
     JsonMember* m = Members();
+    const std::string_view text(key);
     if (size < kIndexThreshold) {
         for (uint32_t i = 0; i < size; ++i)
-            if (Matches(m[i].key, key)) return static_cast<int>(i);
+            if (Matches(m[i].key, key, text)) return static_cast<int>(i);
         return -1;
     }
     if (!indexValid) BuildIndex();
     const uint32_t mask = slotCount - 1;
-    for (uint32_t slot = static_cast<uint32_t>(HashKey(std::string_view(key))) & mask;;
-         slot = (slot + 1) & mask) {
+    for (uint32_t slot = static_cast<uint32_t>(HashKey(text)) & mask;; slot = (slot + 1) & mask) {
         const uint32_t v = slots[slot];
         if (v == 0) return -1;
-        if (Matches(m[v - 1].key, key)) return static_cast<int>(v - 1);
+        if (Matches(m[v - 1].key, key, text)) return static_cast<int>(v - 1);
     }
 }
 
