@@ -2,6 +2,8 @@
 // shaped like the game's data: a configuration table, a stage table and a battle record.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -10,24 +12,7 @@
 
 #include "core/json/JsonMapper.h"
 
-namespace {
-std::atomic<int64_t> allocations{0};
-}
-
-// GCC takes these for the library's own operators and warns that free() does not match new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using tez::bench::allocations;
 
 namespace {
 

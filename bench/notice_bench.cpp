@@ -1,30 +1,15 @@
 // Event bus dispatch: the time per dispatch and the heap allocations it makes (expected 0).
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
 #include "core/Notice.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// GCC takes these for the library's own operators and warns that free() does not match new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using tez::bench::allocations;
 
 namespace {
 
