@@ -49,7 +49,14 @@ TEST(HttpRequest, OutcomesByKind) {
     for (auto* r : {&raw, &fail, &slow, &refused}) (*r)->Wait();
 
     EXPECT_EQ(raw->Text(), "{\"x\":\"三\"}");
-    EXPECT_EQ(server.Received().front().headers.count("content-type"), 1u);
+    // The three requests reach the server in any order.
+    bool sawEcho = false;
+    for (const auto& ex : server.Received()) {
+        if (ex.target != "/echo") continue;
+        sawEcho = true;
+        EXPECT_EQ(ex.headers.at("content-type"), "application/json;charset='utf-8'");
+    }
+    EXPECT_TRUE(sawEcho);
     EXPECT_TRUE(fail->IsHttpError());
     EXPECT_FALSE(fail->IsNetworkError());
     EXPECT_EQ(fail->ResponseCode(), 500);
