@@ -1,14 +1,52 @@
 #include "battle/board/MapLogic.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/ClientToServer.h"
+#include "core/MathUtils.h"
 
 namespace tez {
 
 using TezJson::JsonData;
+
+namespace {
+
+// Cell heights of the board's battle, by cell; dropped at each battle start.
+std::unordered_map<int64_t, float>& HeightCache() {
+    static std::unordered_map<int64_t, float> cache;
+    return cache;
+}
+
+}  // namespace
+
+BoardView& MapLogic::View() {
+    if (!view_) view_ = std::make_shared<HeadlessBoardView>();
+    return *view_;
+}
+
+void MapLogic::SetView(std::shared_ptr<BoardView> view) {
+    view_ = std::move(view);
+}
+
+void MapLogic::Init() {
+    skillAniStr.clear();
+    isLose = false;
+    dangerAreaIsShow = false;
+    isRePlay = false;
+    isPause = false;
+    isGameOver = false;
+    HeightCache().clear();
+    if (aiInit) aiInit();
+}
+
+void MapLogic::SetWarData(const WarDataPtr& data) {
+    warData = data;
+    isRePlay = data && data->isRePlay;
+}
 
 void MapLogic::HighlightGen(int genHash, bool) {
     highlightedHash = genHash;
@@ -44,6 +82,50 @@ JsonData MapLogic::GetUserTeamXY() {
     return cells;
 }
 
+float MapLogic::GetGridHeight(int x, int y) {
+    if (!warData) return 0;
+    const int64_t key = (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(y);
+    auto& cache = HeightCache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    float h = warData->basicH;
+    const JsonData& obj = warData->heightObj;
+    if (obj && obj.IsObject()) {
+        const std::string xs = std::to_string(x), ys = std::to_string(y);
+        if (obj.ContainsKey(xs)) {
+            JsonData column = obj[xs];
+            if (column && column.IsObject() && column.ContainsKey(ys)) {
+                JsonData v = column[ys];
+                if (v && (v.IsInt() || v.IsLong() || v.IsDouble())) h = v.ToFloat();
+            }
+        }
+    }
+    cache.emplace(key, h);
+    return h;
+}
+
+platform::Vector3 MapLogic::GetGridPos(int x, int y) {
+    const float g = warData ? warData->gridSize : 0.0f;
+    return {5 * g * static_cast<float>(x) + 2.5f * g, GetGridHeight(x, y),
+            5 * g * static_cast<float>(y) + 2.5f * g};
+}
+
+void MapLogic::InitGridObj(BoardMarker marker, int x, int y) {
+    if (marker) View().PlaceMarker(marker, x, y);
+}
+
+bool MapLogic::IsFastMode() {
+    return warData && !warData->isRePlay && skipEnemyAnimator && skipEnemyAnimator() &&
+           warData->nowRoundStep != warData->userTeamIndex;
+}
+
+void MapLogic::Shuffle(std::vector<int>& arr, int length) {
+    int n = length < 0 ? static_cast<int>(arr.size()) : std::min(length, static_cast<int>(arr.size()));
+    for (int i = n; i > 1; --i) {
+        const int j = MathUtils::Range(0, i);
+        std::swap(arr[i - 1], arr[j]);
+    }
+}
+
 void MapLogic::Install() {
     ClientToServer::boardTakeOrders = [](JsonData r) { ServerToClient::TakeOrders(r); };
     ClientToServer::boardDispatchOrders = [](JsonData o) { ServerToClient::DispatchOrders(o); };
@@ -57,10 +139,40 @@ void MapLogic::Install() {
 
 void MapLogic::ResetForTests() {
     warData = nullptr;
-    isLose = false;
-    isGameOver = false;
-    showShadows = false;
+    isRePlay = isLose = isGameOver = isPause = isAuto = needRoundOver = false;
+    showShadows = dangerAreaIsShow = selAndMove = isAllArea = false;
+    playSpeedScaleIndex = 0;
+    skillAniStr.clear();
     highlightedHash = -1;
+    nowSelGenData = nullptr;
+    nowSelTeamIndex = nowSelGenIndex = 0;
+    gotoGrid = {0, 0};
+    nowAttXY.reset();
+    useSkillIndex = 0;
+    skillGenStayPos = {0, 0};
+    okTipButType = -1;
+    nowSelAreaList.clear();
+    nowSkillRunAreaList.clear();
+    nowSelMoveXY = {0, 0};
+    tryRunWarData = nullptr;
+    tmpGrid.clear();
+    tmpGridRoute.clear();
+    tmpAttGrid.clear();
+    tmpSkillGrid.clear();
+    tmpDangerAreaGrid.clear();
+    moveRouteList = nullptr;
+    pathListTmp.clear();
+    movePreviewCor.Stop();
+    canRunGridList.clear();
+    canAttGridList.clear();
+    dangerAreaGridList.clear();
+    canRunAreaGridList.clear();
+    tmpDangerDic.clear();
+    nowSelObj = goPointObj = selGenFxObj = 0;
+    aiInit = nullptr;
+    skipEnemyAnimator = nullptr;
+    view_ = nullptr;
+    HeightCache().clear();
 }
 
 }  // namespace tez

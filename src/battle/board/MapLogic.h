@@ -1,35 +1,247 @@
-// The least of the battle board that the rules engine calls: the board's own battle copy and
-// its flags, the general highlight and removal, and the deployment cells. Drawing and playback
-// belong to the board's own issue. Install() hands the engine the board's hooks. Main thread only.
+// The static board controller: the board's copy of the battle, the selection state, the reach,
+// route and attack work grids, the danger overlay, and the move and skill orders the board
+// builds for the engine. The battle AI drives the same functions on the battle it evaluates, so
+// their grid values, orders and tie-breaks are fixed. What the board shows goes through
+// MapLogic::view (headless by default). Main thread only.
+//
+// Sources: MapLogic.cpp (state, engine hooks), MapLogicGrid.cpp (reach, routes, paths, danger
+// overlay), MapLogicSelect.cpp (selection, target tests, orders, confirm and preview).
+//
+// Work grids are indexed [x - minX][y - minY]. Reach grid values: >= 0 points left; -1 empty
+// and out of reach; -2 a teammate of the selected general; -100 - 65536 x team - index another
+// side's general; -99999 blocked. Attack grids hold 65536 x ix + iy of the stand cell, -1 unmarked.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/board/BoardView.h"
+#include "battle/engine/BasicDataLogic.h"
+#include "battle/engine/GridCell.h"
+#include "battle/engine/TeamData.h"
 #include "battle/engine/WarData.h"
 #include "core/json/JsonData.h"
+#include "platform/Routine.h"
+#include "platform/Vector.h"
 
 namespace tez {
 
 class MapLogic {
   public:
+    using JsonData = TezJson::JsonData;
+    using WorkGrid = BasicDataLogic::WorkGrid;
+    using CellList = BasicDataLogic::CellList;
+
+    static constexpr std::string_view NAME = "MapLogic";
+    static constexpr int blockGridVal = -99999;
+    // gotoGrid.x below this means no destination; "none" is written as (-10000, -10000).
+    static constexpr int noGotoGrid = -1000;
+
+    // Marker templates.
+    static constexpr std::string_view P_CanRun = "Prefab/Main/WarChess/P_CanRun.prefab";
+    static constexpr std::string_view P_CanAtt = "Prefab/Main/WarChess/P_CanAtt.prefab";
+    static constexpr std::string_view P_CanSkill = "Prefab/Main/WarChess/P_CanSkill.prefab";
+    static constexpr std::string_view P_CanPG = "Prefab/Main/WarChess/P_CanPG.prefab";
+    static constexpr std::string_view P_OurSkill = "Prefab/Main/WarChess/P_OurSkill.prefab";
+    static constexpr std::string_view P_CanSkillRun = "Prefab/Main/WarChess/P_CanSkillRun.prefab";
+    static constexpr std::string_view nowSelPath = "Prefab/Main/WarChess/P_NowSel.prefab";
+    static constexpr std::string_view goPointPath = "Prefab/Main/WarChess/goPoint.prefab";
+
+    // ---- battle and flags
     // The board's battle copy, or none.
     static inline WarDataPtr warData;
+    static inline bool isRePlay = false;
     // Set once the board has declared the running battle forfeited.
     static inline bool isLose = false;
     static inline bool isGameOver = false;
+    static inline bool isPause = false;
+    // Automatic play of the player's team.
+    static inline bool isAuto = false;
+    static inline bool needRoundOver = false;
     static inline bool showShadows = false;
+    static inline bool dangerAreaIsShow = false;
+    // 0 to 2: index into WarBasicCfg::fightPlaySpeed.
+    static inline int playSpeedScaleIndex = 0;
+    // General id + "_" + skill id of every skill that has a video.
+    static inline std::string skillAniStr;
     // The hash the board highlighted last; -1 for none.
     static inline int highlightedHash = -1;
 
+    // ---- selection state
+    static inline GenDataPtr nowSelGenData;
+    static inline int nowSelTeamIndex = 0;
+    static inline int nowSelGenIndex = 0;
+    static inline GridCell gotoGrid{0, 0};
+    static inline std::optional<GridCell> nowAttXY;
+    // Skill slot being aimed; 0 = none (slot 0 is the basic attack).
+    static inline int useSkillIndex = 0;
+    static inline GridCell skillGenStayPos{0, 0};
+    static inline int okTipButType = -1;
+    static inline CellList nowSelAreaList;
+    static inline bool isAllArea = false;
+    static inline CellList nowSkillRunAreaList;
+    static inline GridCell nowSelMoveXY{0, 0};
+    static inline bool selAndMove = false;
+    // The battle as the engine would leave it after the pending move and attack.
+    static inline WarDataPtr tryRunWarData;
+    // The single offset (0, 0): an area that is the cell itself.
+    static inline const CellList selfList{GridCell{0, 0}};
+
+    // ---- work grids (replaced wholesale at each selection)
+    static inline WorkGrid tmpGrid;
+    static inline WorkGrid tmpGridRoute;
+    static inline WorkGrid tmpAttGrid;
+    static inline WorkGrid tmpSkillGrid;
+    static inline WorkGrid tmpDangerAreaGrid;
+
+    // ---- route and preview
+    // Route of the current move, destination first: array of {"x", "y"}.
+    static inline JsonData moveRouteList{nullptr};
+    // Path walked by the move preview, index cells, destination first.
+    static inline std::vector<GridCell> pathListTmp;
+    static inline platform::RoutineHandle movePreviewCor;
+
+    // ---- shown markers
+    static inline std::vector<BoardMarker> canRunGridList;
+    static inline std::vector<BoardMarker> canAttGridList;
+    static inline std::vector<BoardMarker> dangerAreaGridList;
+    static inline std::vector<BoardMarker> canRunAreaGridList;
+    // Idle danger markers kept for reuse, by template path.
+    static inline std::map<std::string, std::vector<BoardMarker>> tmpDangerDic;
+    static inline BoardMarker nowSelObj = 0;
+    static inline BoardMarker goPointObj = 0;
+    static inline BoardMarker selGenFxObj = 0;
+
+    // What the board shows; never null (a HeadlessBoardView until a scene installs its own).
+    static BoardView& View();
+    static void SetView(std::shared_ptr<BoardView> view);
+
+    // ---- hooks of the layers above
+    // WarChessAI.Init, installed by the AI (the board's initialisation resets it).
+    static inline std::function<void()> aiInit;
+    // The player's setting that skips enemy animations; default off.
+    static inline std::function<bool()> skipEnemyAnimator;
+
+    // ---- state (MapLogic.cpp)
+    // Resets the per-battle state and the AI.
+    static void Init();
+    static void SetWarData(const WarDataPtr& data);
     static void HighlightGen(int genHash, bool dispatchEvent);
     // Takes the general off the board's copy (dead, or leaving alive when toLive).
     static void GenDie(const GenDataPtr& genData, bool toLive);
     // Ends the deployment display.
     static void ClearEntrance();
     // The user team's cells as [x, y] pairs in team order.
-    static TezJson::JsonData GetUserTeamXY();
+    static JsonData GetUserTeamXY();
+    // Centre of a cell in the board root's space, and its height (cached per cell).
+    static platform::Vector3 GetGridPos(int x, int y);
+    static float GetGridHeight(int x, int y);
+    // Places a cell marker on board cell (x, y).
+    static void InitGridObj(BoardMarker marker, int x, int y);
+    // Not a replay, enemy animations skipped, and the stepping team is not the user's.
+    static bool IsFastMode();
+    // Shuffles the first `length` entries (-1: all) in place: Fisher-Yates with MathUtils::Range.
+    static void Shuffle(std::vector<int>& arr, int length);
+
+    // ---- reach, routes and paths (MapLogicGrid.cpp)
+    // Flood of remaining points from board cell (x, y) into grid.
+    static void StepCase(int stepNum, int x, int y, WorkGrid& grid);
+    // Fresh reach grid of a mover of team teamIndex at (sX, sY).
+    static WorkGrid GetRoutingGrid(int teamIndex, int stepNum, int sX, int sY);
+    // Selects the general, builds tmpGrid and tmpGridRoute, returns tmpGrid.
+    static const WorkGrid& GetCanRunGrid(int teamIndex, int genIndex, const TeamData& team,
+                                         const GenDataPtr& gen);
+    // The same flood for another side's general, without touching the selection.
+    static WorkGrid GetCanRunGrid_DangerArea(int teamIndex, int genIndex, const TeamData& team,
+                                             const GenData& gen, WorkGrid& route);
+    // Clamps the general's XY into the board.
+    static void CheckGenXY(GenData& gen);
+    // Route value of a board cell; -1 off the board.
+    static int GetTmpGrid(int x, int y);
+    // Appends the route from (x, y) back to the start (start included) to moveRouteList.
+    static void GetMoveRoute(int x, int y);
+    // Shortest walk inside the reach between two index cells, appended to pathListTmp.
+    static void FindPath(int nowX, int nowY, int destX, int destY);
+    static void FindPathCase(WorkGrid& grid, int x, int y, int val);
+    static void FindPathListCase(const WorkGrid& grid, int x, int y, int val);
+    // Basic-attack area markers around the planned stand cell.
+    static void ShowPuGongArea();
+    static void ClearCanRunAreaGridList();
+    // The cell is marked in tmpAttGrid.
+    static bool CaseInNowSelArea(GridCell cell);
+
+    // ---- danger overlay (MapLogicGrid.cpp)
+    static void ShowDangerArea();
+    static void ShowDangerArea_Ref();
+    static void ClearTmpDangerDic();
+    static BoardMarker GetDangerObject(const std::string& path);
+    static void GetdangerArea_Gen(int teamIndex, int genIndex, const TeamData& team, const GenData& gen,
+                                  WorkGrid& showGrid);
+    static void GetdangerArea_Show(const WorkGrid& showGrid);
+    // Outline piece template and turn of one danger cell (board cell).
+    static std::string GetGridDangerPath(int x, int y, const WorkGrid& showGrid, float& angle);
+    static bool ListAddItemExcludeDuplicates(CellList& list, GridCell cell);
+
+    // ---- selection and target tests (MapLogicSelect.cpp)
+    // Selects a general and marks its reach; nothing when already selected or not placed.
+    static void ClickReadyRun(int teamIndex, int genIndex, bool canRun);
+    // Sets the destination and refreshes the attack grid.
+    static void SetGotoGrid(int x, int y);
+    // Some offset cell around `cell` holds what the target bits accept.
+    static bool CaseGenInArea(int targetBits, const CellList& area, GridCell cell, int selfIndex,
+                              const TeamData& own, const TeamData& enemy);
+    // Own generals other than self plus enemy generals on the offset cells, + 1 for (0, 0) with bit 2.
+    static int CaseGenInAreaNum(int targetBits, const CellList& area, GridCell cell, int selfIndex,
+                                const TeamData& own, const TeamData& enemy);
+    static void ClearSelect(bool moveGen);
+    static void ClearGrid();
+    static void ClearSelGenFxObj();
+    static void AlphaInGrid(BoardMarker marker, int ox, int oy, int cx, int cy);
+    static void AlphaOutGrid(BoardMarker marker);
+    static void RefCanSel();
+    static bool IsSelCanRunGen();
+    static bool IsSelGen();
+    static GenDataPtr GetNowSelGenData();
+    static void ShowOKTipBut(int kind, int x, int y);
+    static void DisOKTipBut();
+    // (x, y) is the selected general's own cell.
+    static bool IsStand(int x, int y);
+
+    // ---- orders, confirm and preview (MapLogicSelect.cpp)
+    // [{"t":"move","nowRound","teamIndex","genIndex","moveRouteList"}] along the current reach.
+    static JsonData CreatGotoGridJson(int x, int y, int nowRound, int teamIndex, int genIndex,
+                                      bool moveRouteListClone);
+    // {"t":"skill","nowRound","teamIndex","genIndex","useSkillIndex","attX","attY"}.
+    static JsonData GetAttJsonData(GridCell attXY, int nowRound, int teamIndex, int genIndex,
+                                   int useSkillIndex);
+    // The selected general's move order to (x, y), plus its pending skill order.
+    static JsonData GetGotoGridJson(int x, int y);
+    // [{"t":"roundOver","nowRound","teamIndex"}] of the battle's round and stepping team.
+    static JsonData GetRoundOverJson(const WarData& battle);
+    // Clears the selection and, unless the game is over, dispatches the step end.
+    static void RoundOverRun();
+    // Confirms when (x, y) is the chosen destination, else previews a move there; true when a
+    // preview started.
+    static bool CaseGotoGrid(int x, int y, bool force, bool isStandbyBut);
+    // Sends the selected general's orders and clears the selection.
+    static void GotoGrid(int x, int y);
+    static void StandbyFun();
+    static void CaseMoveRoute(int x, int y);
+    static void CaseMoveRoute(int x, int y, platform::Vector3 pos);
+    static platform::Routine MovePreviewIE(GenDataPtr gen, bool force);
+    static void DisMovePreview(const GenDataPtr& gen);
 
     // Installs the board's answers into the engine's hooks.
     static void Install();
     static void ResetForTests();
+
+  private:
+    static inline std::shared_ptr<BoardView> view_;
 };
 
 }  // namespace tez

@@ -1,0 +1,74 @@
+// What the board shows on its cells: pooled markers (reach, attack, danger outline pieces, the
+// selected cell, the go-point), their fades, turns and the drawn move route. The board's logic
+// talks to this interface only, so it runs headless; the scene implementation comes with the
+// battle scene. Markers are small integer handles; 0 is none.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Vector.h"
+
+namespace tez {
+
+using BoardMarker = int;
+
+class BoardView {
+  public:
+    virtual ~BoardView() = default;
+
+    // A marker of the template at `path`, taken from the pool (not yet placed).
+    virtual BoardMarker TakeMarker(std::string_view path) = 0;
+    // Gives a marker back to the pool at once; 0 does nothing.
+    virtual void ReturnMarker(BoardMarker marker) = 0;
+    // Places the marker on board cell (x, y).
+    virtual void PlaceMarker(BoardMarker marker, int x, int y) = 0;
+    // Turns the marker about the vertical axis, in degrees.
+    virtual void TurnMarker(BoardMarker marker, float angle) = 0;
+    // Starts the marker's fade-in after `delay` seconds, spreading in direction (dirX, dirY).
+    virtual void FadeIn(BoardMarker marker, float delay, int dirX, int dirY) = 0;
+    // Starts the marker's fade-out; the marker goes back to the pool at its end.
+    virtual void FadeOut(BoardMarker marker) = 0;
+    // The template path the marker was taken for; empty for an unknown handle.
+    virtual std::string PathOf(BoardMarker marker) const = 0;
+    // The points of the drawn move route, in the board root's space; empty hides it.
+    virtual void SetRoute(const std::vector<platform::Vector3>& points) = 0;
+};
+
+// Records what would be shown. Fades finish at once: a faded-out marker is back in the pool.
+class HeadlessBoardView final : public BoardView {
+  public:
+    struct Marker {
+        std::string path;
+        int x = 0, y = 0;
+        float angle = 0;
+        bool placed = false;
+        bool fadingIn = false;
+    };
+
+    BoardMarker TakeMarker(std::string_view path) override;
+    void ReturnMarker(BoardMarker marker) override;
+    void PlaceMarker(BoardMarker marker, int x, int y) override;
+    void TurnMarker(BoardMarker marker, float angle) override;
+    void FadeIn(BoardMarker marker, float delay, int dirX, int dirY) override;
+    void FadeOut(BoardMarker marker) override;
+    std::string PathOf(BoardMarker marker) const override;
+    void SetRoute(const std::vector<platform::Vector3>& points) override;
+
+    // Markers out of the pool, by handle.
+    const std::map<BoardMarker, Marker>& Live() const { return live_; }
+    // Placed markers of one template, as (x, y) pairs in handle order.
+    std::vector<std::pair<int, int>> CellsOf(std::string_view path) const;
+    const std::vector<platform::Vector3>& Route() const { return route_; }
+    // Every marker ever taken, returned ones included.
+    int TakenCount() const { return next_ - 1; }
+
+  private:
+    std::map<BoardMarker, Marker> live_;
+    std::vector<platform::Vector3> route_;
+    BoardMarker next_ = 1;
+};
+
+}  // namespace tez
