@@ -1,0 +1,372 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "battle/board/MapLogic.h"
+#include "battle/engine/BattleRulesTestFixture.h"
+#include "battle/engine/WarBasicCfg.h"
+#include "config/GameCFG.h"
+
+namespace tez::test {
+
+using TezJson::JsonData;
+using Grid = MapLogic::WorkGrid;
+
+namespace {
+
+// ---- the walks exactly as the rules describe them, recursion and all
+
+void StepCaseLiteral(int n, int x, int y, Grid& grid) {
+    const WarData& w = *MapLogic::warData;
+    while (n >= 0) {
+        const int i = x - w.minX, j = y - w.minY;
+        if (i < 0 || i >= static_cast<int>(grid.size()) || j < 0 || j >= static_cast<int>(grid[i].size()))
+            return;
+        const int a = grid[i][j];
+        if (a >= n || a < -99) return;
+        grid[i][j] = n;
+        const int visits[3][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}};
+        for (const auto& v : visits) {
+            const int m = n - BasicDataLogic::GetUseStepNum(w, v[0], v[1]);
+            if (m >= 0) StepCaseLiteral(m, v[0], v[1], grid);
+        }
+        y -= 1;
+        n -= BasicDataLogic::GetUseStepNum(w, x, y);
+    }
+}
+
+bool Inside(const Grid& g, int x, int y) {
+    return x >= 0 && x < static_cast<int>(g.size()) && y >= 0 && y < static_cast<int>(g[x].size());
+}
+
+void FindPathCaseLiteral(Grid& d, int x, int y, int val) {
+    while (Inside(d, x, y) && Inside(MapLogic::tmpGridRoute, x, y) && MapLogic::tmpGridRoute[x][y] >= 0) {
+        if (d[x][y] != -1 && d[x][y] <= val) return;
+        d[x][y] = val;
+        FindPathCaseLiteral(d, x - 1, y, val + 1);
+        FindPathCaseLiteral(d, x + 1, y, val + 1);
+        FindPathCaseLiteral(d, x, y + 1, val + 1);
+        y -= 1;
+        val += 1;
+    }
+}
+
+void FindPathListCaseLiteral(const Grid& d, int x, int y, int val, std::vector<GridCell>& out) {
+    while (Inside(d, x, y)) {
+        if (d[x][y] != val || d[x][y] == -1) return;
+        if (!out.empty() && !(val < d[out.back().x][out.back().y])) return;
+        out.push_back(GridCell{x, y});
+        FindPathListCaseLiteral(d, x + 1, y, val - 1, out);
+        FindPathListCaseLiteral(d, x - 1, y, val - 1, out);
+        FindPathListCaseLiteral(d, x, y + 1, val - 1, out);
+        y -= 1;
+        val -= 1;
+    }
+}
+
+std::vector<std::pair<int, int>> RouteCells() {
+    std::vector<std::pair<int, int>> cells;
+    for (const JsonData& step : MapLogic::moveRouteList.Elements())
+        cells.emplace_back(step["x"].ToInt(), step["y"].ToInt());
+    return cells;
+}
+
+class MapLogicGridTest : public BattleRulesTest {
+  protected:
+    void SetUp() override {
+        BattleRulesTest::SetUp();
+        MapLogic::ResetForTests();
+        war->blockGrid = std::make_shared<std::vector<GridCell>>();
+        MapLogic::warData = war;
+    }
+    void TearDown() override {
+        MapLogic::ResetForTests();
+        BattleRulesTest::TearDown();
+    }
+    // A general with `points` movement points (bow troops have 4).
+    GenDataPtr AddMover(int team, GridCell xy, int points) {
+        GenDataPtr g = AddGen(team, "g1", xy);
+        g->adapt = 0;
+        g->stepNumAdj = points - 4;
+        return g;
+    }
+    void Block(std::initializer_list<GridCell> cells) {
+        for (GridCell c : cells) war->blockGrid->push_back(c);
+    }
+    HeadlessBoardView& View() { return static_cast<HeadlessBoardView&>(MapLogic::View()); }
+};
+
+}  // namespace
+
+// ---- reach
+
+TEST_F(MapLogicGridTest, OpenBoardReachLosesTwoPointsPerCell) {
+    GenDataPtr g = AddMover(0, {3, 2}, 6);
+    const Grid& grid = MapLogic::GetCanRunGrid(0, 0, *war->teamList[0], g);
+    ASSERT_EQ(grid.size(), 8u);
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 6; ++y) {
+            const int d = std::abs(x - 3) + std::abs(y - 2);
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            EXPECT_EQ(grid[x][y], d <= 3 ? 6 - 2 * d : -1);
+        }
+    }
+    EXPECT_EQ(MapLogic::nowSelGenData, g);
+    EXPECT_EQ(MapLogic::nowSelMoveXY, (GridCell{3, 2}));
+    EXPECT_EQ(MapLogic::tmpGridRoute, grid);
+}
+
+TEST_F(MapLogicGridTest, EnemiesAndBlocksStopTheFloodTeammatesDoNot) {
+    GenDataPtr g = AddMover(0, {3, 2}, 6);
+    AddGen(0, "mate", {2, 2});
+    AddGen(1, "e0", {7, 5});
+    AddGen(1, "e1", {4, 2});
+    Block({{3, 1}});
+    const Grid& grid = MapLogic::GetCanRunGrid(0, 0, *war->teamList[0], g);
+    EXPECT_EQ(grid[4][2], -100 - 65536 - 1);
+    EXPECT_EQ(grid[7][5], -100 - 65536);
+    EXPECT_EQ(grid[3][1], MapLogic::blockGridVal);
+    // Beyond the enemy and the block only the long way round is left.
+    EXPECT_EQ(grid[5][2], -1);
+    EXPECT_EQ(grid[4][1], -1);
+    EXPECT_EQ(grid[4][3], 2);
+    // The teammate's cell is no destination but the flood went through it.
+    EXPECT_EQ(grid[2][2], -2);
+    EXPECT_EQ(MapLogic::tmpGridRoute[2][2], 4);
+    EXPECT_EQ(grid[1][2], 2);
+    EXPECT_EQ(grid[0][2], 0);
+    EXPECT_EQ(MapLogic::tmpGridRoute[4][2], -100 - 65536 - 1);
+    EXPECT_EQ(MapLogic::tmpGridRoute[3][1], MapLogic::blockGridVal);
+}
+
+TEST_F(MapLogicGridTest, StunnedGeneralReachesOnlyItsCell) {
+    GenDataPtr g = AddMover(0, {3, 2}, 6);
+    g->buffIDArr[4] = "buffB_XY";
+    const Grid& grid = MapLogic::GetCanRunGrid(0, 0, *war->teamList[0], g);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 6; ++y) EXPECT_EQ(grid[x][y], x == 3 && y == 2 ? 0 : -1);
+}
+
+TEST_F(MapLogicGridTest, SelectedGeneralAndTeammatesAreClampedIntoTheBoard) {
+    GenDataPtr g = AddMover(0, {9, -3}, 4);
+    GenDataPtr mate = AddGen(0, "mate", {-1, 8});
+    GenDataPtr enemy = AddGen(1, "e", {20, 20});
+    const Grid& grid = MapLogic::GetCanRunGrid(0, 0, *war->teamList[0], g);
+    EXPECT_EQ(g->XY, (GridCell{7, 0}));
+    EXPECT_EQ(mate->XY, (GridCell{0, 5}));
+    EXPECT_EQ(enemy->XY, (GridCell{20, 20}));
+    EXPECT_EQ(MapLogic::nowSelMoveXY, (GridCell{7, 0}));
+    EXPECT_EQ(grid[7][0], 4);
+    EXPECT_EQ(grid[0][5], -2);
+}
+
+TEST_F(MapLogicGridTest, RoutingGridResetsTheStartButNotABlockedOne) {
+    AddGen(1, "e", {5, 5});
+    // The mover's own team is not written: its cell is empty and the flood passes.
+    AddGen(0, "own", {2, 3});
+    Grid grid = MapLogic::GetRoutingGrid(0, 4, 2, 2);
+    EXPECT_EQ(grid[2][2], 4);
+    EXPECT_EQ(grid[2][3], 2);
+    EXPECT_EQ(grid[5][5], -100 - 65536);
+    Block({{1, 1}});
+    grid = MapLogic::GetRoutingGrid(0, 4, 1, 1);
+    EXPECT_EQ(grid[1][1], MapLogic::blockGridVal);
+    EXPECT_EQ(grid[1][2], -1);
+    // A general's cell as start: team 1 floods from its own general's cell.
+    grid = MapLogic::GetRoutingGrid(1, 2, 5, 5);
+    EXPECT_EQ(grid[5][5], 2);
+    EXPECT_EQ(grid[2][3], -100);
+}
+
+TEST_F(MapLogicGridTest, DangerReachKeepsTheSelectionAndFloodsFromTheUnresetStart) {
+    GenDataPtr sel = AddMover(0, {0, 0}, 4);
+    GenDataPtr e = AddMover(1, {5, 3}, 4);
+    AddGen(1, "mate", {5, 4});
+    AddGen(0, "target", {4, 3});
+    MapLogic::GetCanRunGrid(0, 0, *war->teamList[0], sel);
+    const Grid before = MapLogic::tmpGrid;
+    Grid route;
+    const Grid g = MapLogic::GetCanRunGrid_DangerArea(1, 0, *war->teamList[1], *e, route);
+    EXPECT_EQ(g[5][3], 4);
+    EXPECT_EQ(g[5][4], 2);
+    EXPECT_EQ(g[4][3], -101);
+    EXPECT_EQ(g[0][0], -100);
+    EXPECT_EQ(route, g);
+    EXPECT_EQ(MapLogic::nowSelGenData, sel);
+    EXPECT_EQ(MapLogic::tmpGrid, before);
+    // A start that holds an enemy stays below -99 and nothing is flooded.
+    e->XY = GridCell{4, 3};
+    const Grid none = MapLogic::GetCanRunGrid_DangerArea(1, 0, *war->teamList[1], *e, route);
+    EXPECT_EQ(none[4][3], -101);
+    EXPECT_EQ(none[4][4], -1);
+}
+
+// A grid wider than the board has cells off it, which cost 10000 to enter.
+TEST_F(MapLogicGridTest, CellsOffTheBoardCostTenThousand) {
+    struct Case {
+        int points;
+        int offBoardValue;  // of (8, 2), one step off the board
+        int offBoardBelow;  // of (8, 3), entered from (7, 3)
+    };
+    const Case cases[] = {{6, -1, -1}, {9999, -1, -1}, {10002, 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        Grid grid(9, std::vector<int>(6, -1));
+        MapLogic::StepCase(c.points, 7, 2, grid);
+        EXPECT_EQ(grid[8][2], c.offBoardValue);
+        EXPECT_EQ(grid[8][3], c.offBoardBelow);
+        EXPECT_EQ(grid[7][2], c.points);
+        Grid literal(9, std::vector<int>(6, -1));
+        StepCaseLiteral(c.points, 7, 2, literal);
+        EXPECT_EQ(grid, literal);
+    }
+    Grid grid(8, std::vector<int>(6, -1));
+    MapLogic::StepCase(6, 8, 2, grid);
+    MapLogic::StepCase(-1, 3, 2, grid);
+    EXPECT_EQ(grid, Grid(8, std::vector<int>(6, -1)));
+}
+
+// The flood, written without recursion, leaves exactly the grids of the recursion.
+TEST_F(MapLogicGridTest, FloodMatchesTheRecursionOnRandomBoards) {
+    std::mt19937 rng(20260);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        war->minX = pick(-3, 3);
+        war->maxX = war->minX + pick(0, 15);
+        war->minY = pick(-3, 3);
+        war->maxY = war->minY + pick(0, 11);
+        war->blockGrid->clear();
+        const int cols = war->maxX - war->minX + 1, rows = war->maxY - war->minY + 1;
+        for (int b = pick(0, cols * rows / 4); b > 0; --b)
+            war->blockGrid->push_back({war->minX + pick(0, cols - 1), war->minY + pick(0, rows - 1)});
+        war->teamList.resize(3);
+        for (auto& t : war->teamList) {
+            if (!t) t = std::make_shared<TeamData>();
+            t->genList.clear();
+        }
+        for (int k = pick(0, 8); k > 0; --k) {
+            auto gen = std::make_shared<GenData>();
+            gen->XY = {war->minX + pick(-1, cols), war->minY + pick(0, rows - 1)};
+            war->teamList[pick(0, 2)]->genList.push_back(gen);
+        }
+        const int team = pick(0, 2);
+        const int points = pick(0, 3) == 0 ? 128 : pick(0, 30);
+        const int sx = war->minX + pick(-1, cols), sy = war->minY + pick(0, rows - 1);
+        Grid fast = MapLogic::GetRoutingGrid(team, points, sx, sy);
+        // The same base without a flood (no points), flooded by the recursion.
+        Grid literal = MapLogic::GetRoutingGrid(team, -1, sx, sy);
+        StepCaseLiteral(points, sx, sy, literal);
+        ASSERT_EQ(fast, literal);
+        // Further floods into the same grid from other cells.
+        for (int again = pick(1, 3); again > 0; --again) {
+            const int n = pick(0, 24), x = war->minX + pick(0, cols - 1), y = war->minY + pick(0, rows - 1);
+            MapLogic::StepCase(n, x, y, fast);
+            StepCaseLiteral(n, x, y, literal);
+            ASSERT_EQ(fast, literal);
+        }
+    }
+}
+
+// ---- route back to the start
+
+TEST_F(MapLogicGridTest, MoveRouteRunsBackToTheStartWithTieBreaks) {
+    GenDataPtr g = AddMover(0, {2, 2}, 6);
+    AddGen(0, "mate", {3, 3});
+    Block({{2, 4}});
+    MapLogic::GetCanRunGrid(0, 0, *war->teamList[0], g);
+    struct Case {
+        const char* name;
+        int x, y;
+        std::vector<std::pair<int, int>> route;
+    };
+    const Case cases[] = {
+        {"two along +x", 4, 2, {{4, 2}, {3, 2}, {2, 2}}},
+        {"+x before +y", 1, 1, {{1, 1}, {2, 1}, {2, 2}}},
+        {"-x before -y, through a teammate", 4, 3, {{4, 3}, {3, 3}, {2, 3}, {2, 2}}},
+        {"-x before +y", 3, 1, {{3, 1}, {2, 1}, {2, 2}}},
+        {"the start alone", 2, 2, {{2, 2}}},
+        {"off the board", -1, 2, {{-1, 2}, {0, 2}, {1, 2}, {2, 2}}},
+        {"unreachable", 7, 5, {{7, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapLogic::moveRouteList = JsonData::NewArray();
+        MapLogic::GetMoveRoute(c.x, c.y);
+        EXPECT_EQ(RouteCells(), c.route);
+    }
+    EXPECT_EQ(logs.Count(platform::LogType::Error), 0);
+}
+
+TEST_F(MapLogicGridTest, MoveRouteFromABlockedCellIsLoggedAndStillBuilt) {
+    GenDataPtr g = AddMover(0, {2, 2}, 6);
+    Block({{2, 3}});
+    MapLogic::GetCanRunGrid(0, 0, *war->teamList[0], g);
+    MapLogic::GetMoveRoute(2, 3);  // no list yet: one is made
+    EXPECT_EQ(RouteCells(), (std::vector<std::pair<int, int>>{{2, 3}, {3, 3}, {3, 2}, {2, 2}}));
+    EXPECT_TRUE(logs.Contains("检查一下啊，这个怎么有人在禁行里面：2, 3"));
+    // Appends to what the list already holds.
+    MapLogic::GetMoveRoute(2, 2);
+    EXPECT_EQ(MapLogic::moveRouteList.Count(), 5);
+    EXPECT_EQ(MapLogic::GetTmpGrid(8, 0), -1);
+    EXPECT_EQ(MapLogic::GetTmpGrid(2, 2), 6);
+}
+
+// ---- shortest walk
+
+TEST_F(MapLogicGridTest, FindPathStepsBackThroughPlusXMinusXPlusYMinusY) {
+    GenDataPtr g = AddMover(0, {2, 2}, 10);
+    Block({{3, 3}});
+    MapLogic::GetCanRunGrid(0, 0, *war->teamList[0], g);
+    struct Case {
+        const char* name;
+        int destX, destY;
+        std::vector<GridCell> path;
+    };
+    const Case cases[] = {
+        {"-x then -y", 4, 4, {{4, 4}, {3, 4}, {2, 4}, {2, 3}, {2, 2}}},
+        {"+x first", 0, 0, {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}},
+        {"-x, then +y", 4, 1, {{4, 1}, {3, 1}, {2, 1}, {2, 2}}},
+        {"around the block", 3, 4, {{3, 4}, {2, 4}, {2, 3}, {2, 2}}},
+        {"the start", 2, 2, {{2, 2}}},
+        {"blocked", 3, 3, {{3, 3}}},
+        {"out of reach", 7, 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapLogic::pathListTmp.clear();
+        MapLogic::FindPath(2, 2, c.destX, c.destY);
+        EXPECT_EQ(MapLogic::pathListTmp, c.path);
+    }
+}
+
+TEST_F(MapLogicGridTest, FindPathPassesMatchTheRecursionOnRandomReaches) {
+    std::mt19937 rng(777);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    war->maxX = 11;
+    war->maxY = 9;
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        war->blockGrid->clear();
+        for (int b = pick(0, 30); b > 0; --b) war->blockGrid->push_back({pick(0, 11), pick(0, 9)});
+        const int sx = pick(0, 11), sy = pick(0, 9);
+        MapLogic::tmpGridRoute = MapLogic::GetRoutingGrid(0, pick(0, 20), sx, sy);
+        Grid fast = BasicDataLogic::GetSelGrid(*war, -1);
+        Grid literal = fast;
+        MapLogic::FindPathCase(fast, sx, sy, 0);
+        FindPathCaseLiteral(literal, sx, sy, 0);
+        ASSERT_EQ(fast, literal);
+        // The walk pass, also onto a list that holds an earlier walk.
+        std::vector<GridCell> expected;
+        if (pick(0, 2) == 0) expected.push_back({pick(0, 11), pick(0, 9)});
+        MapLogic::pathListTmp = expected;
+        const int dx = pick(0, 11), dy = pick(0, 9);
+        MapLogic::FindPathListCase(fast, dx, dy, fast[dx][dy]);
+        FindPathListCaseLiteral(literal, dx, dy, literal[dx][dy], expected);
+        ASSERT_EQ(MapLogic::pathListTmp, expected);
+    }
+}
+
+}  // namespace tez::test
