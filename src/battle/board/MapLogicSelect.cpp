@@ -1,0 +1,471 @@
+// Selection, target tests, the move and skill orders, confirm and preview. The battle window
+// (skill buttons, general panel, confirm button objects, skill videos) and the general's 3D
+// model are not part of the headless board: their calls are left out and the state they would
+// follow is kept as the board's own.
+#include <cstdlib>
+#include <exception>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/board/MapLogic.h"
+#include "battle/board/ServerToClient.h"
+#include "battle/engine/BasicDataLogic.h"
+#include "battle/engine/WarBasicCfg.h"
+#include "battle/engine/internal/SkillReads.h"
+#include "core/Logger.h"
+#include "core/json/JsonObjectUtils.h"
+
+namespace tez {
+
+using TezJson::JsonData;
+
+namespace {
+
+constexpr std::string_view kSelGenFx = "fx0";
+constexpr std::string_view kCanSelPath = "Prefab/Main/WarChess/P_CanSel.prefab";
+
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
+TeamDataPtr TeamAt(const WarData& war, int index) {
+    if (index < 0 || index >= static_cast<int>(war.teamList.size())) return nullptr;
+    return war.teamList[index];
+}
+
+GenDataPtr GenAt(const TeamData& team, int index) {
+    if (index < 0 || index >= static_cast<int>(team.genList.size())) return nullptr;
+    return team.genList[index];
+}
+
+// Skill-table entry of a general's slot; null for an empty slot or an unknown skill.
+JsonData SlotSkill(const GenData& gen, int slot) {
+    if (slot < 0 || slot >= static_cast<int>(gen.skillIDArr.size())) return nullptr;
+    return skill_reads::SkillEntry(gen.skillIDArr[slot]);
+}
+
+// The slot's skill is cooling down in the board's battle.
+bool CaseSkillCD(const GenData& gen, int slot, int nowRound) {
+    const JsonData skill = SlotSkill(gen, slot);
+    const JsonData mp = order_keys::Member(skill, "MP");
+    if (mp.IsNull() || !(mp.IsInt() || mp.IsLong() || mp.IsDouble())) return false;
+    const int MP = mp.ToInt();
+    const int r = gen.skillRunRound[slot];
+    if (MP <= 0 || r + MP < nowRound) return false;
+    Logger::Warning("客户端MapLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
+                    skill_reads::TextOf(skill, "name"), r, nowRound);
+    return true;
+}
+
+bool StandsOn(const GenDataPtr& gen, int x, int y) {
+    return gen && gen->XY.x == x && gen->XY.y == y;
+}
+
+// What the two teams hold on a cell: own generals other than list index selfIndex, enemies.
+struct CellHolders {
+    int own = 0;
+    int enemy = 0;
+};
+
+CellHolders HoldersOn(int x, int y, int selfIndex, const TeamData& own, const TeamData& enemy) {
+    CellHolders h;
+    for (int i = 0; i < static_cast<int>(own.genList.size()); ++i)
+        if (i != selfIndex && StandsOn(own.genList[i], x, y)) ++h.own;
+    for (const GenDataPtr& g : enemy.genList)
+        if (StandsOn(g, x, y)) ++h.enemy;
+    return h;
+}
+
+// The can-act markers under the player's generals, by general hash, in the view and battle
+// they were shown for.
+struct CanSelMarkers {
+    const BoardView* view = nullptr;
+    const WarData* war = nullptr;
+    std::map<int, BoardMarker> byHash;
+};
+
+CanSelMarkers& CanSel() {
+    static CanSelMarkers markers;
+    return markers;
+}
+
+// Markers taken from another view are gone with it; those of an earlier battle go back.
+void SyncCanSel(BoardView& view, const WarData* war) {
+    CanSelMarkers& m = CanSel();
+    if (m.view != &view) {
+        m.byHash.clear();
+    } else if (m.war != war) {
+        for (const auto& [hash, marker] : m.byHash) view.ReturnMarker(marker);
+        m.byHash.clear();
+    }
+    m.view = &view;
+    m.war = war;
+}
+
+void ShowCanSel(const GenData& gen) {
+    BoardMarker& marker = CanSel().byHash[gen.hash];
+    if (!marker) marker = MapLogic::View().TakeMarker(kCanSelPath);
+    MapLogic::InitGridObj(marker, gen.XY.x, gen.XY.y);
+}
+
+void DisCanSel(const GenData& gen) {
+    auto& byHash = CanSel().byHash;
+    auto it = byHash.find(gen.hash);
+    if (it == byHash.end()) return;
+    MapLogic::View().ReturnMarker(it->second);
+    byHash.erase(it);
+}
+
+platform::Routine DelayReturnIE(std::weak_ptr<BoardView> view, BoardMarker marker) {
+    co_await platform::NextFrame();
+    if (auto v = view.lock()) v->ReturnMarker(marker);
+}
+
+// A marker placed on a board cell, faded in from an origin (both in index cells).
+BoardMarker PlaceFaded(std::string_view path, const WarData& war, int i, int j, int oi, int oj) {
+    const BoardMarker marker = MapLogic::View().TakeMarker(path);
+    MapLogic::InitGridObj(marker, i + war.minX, j + war.minY);
+    MapLogic::AlphaInGrid(marker, i, j, oi, oj);
+    return marker;
+}
+
+}  // namespace
+
+// ---- selection
+
+void MapLogic::ClickReadyRun(int teamIndex, int genIndex, bool canRun) {
+    (void)canRun;  // read by the window's skill buttons
+    if (!warData || warData->isEntrance == 0) return;
+    selAndMove = false;
+    const TeamDataPtr team = TeamAt(*warData, teamIndex);
+    const GenDataPtr g = team ? GenAt(*team, genIndex) : nullptr;
+    if (!g || g == nowSelGenData || g->XY.x == -999 || g->XY.y == -999) return;
+    ClearSelect(true);
+
+    const WarData& war = *warData;
+    tmpAttGrid = BasicDataLogic::GetSelGrid(war, -1);
+    GetCanRunGrid(teamIndex, genIndex, *team, g);
+    RefCanSel();
+
+    bool allArea = false;
+    nowSelAreaList.clear();
+    const JsonData selAreaID = order_keys::Member(SlotSkill(*g, 0), "selAreaID");
+    if (!selAreaID.IsNull()) {
+        try {
+            nowSelAreaList =
+                BasicDataLogic::GetAreaArrList(selAreaID, g->toward, war, allArea, &g->XY, g->flag);
+        } catch (const std::exception& e) {
+            Logger::Error("{0}", e.what());
+            nowSelAreaList.clear();
+            allArea = false;
+        }
+    }
+    isAllArea = allArea;
+
+    if (!g->isRun) {
+        selGenFxObj = View().TakeMarker(kSelGenFx);
+        InitGridObj(selGenFxObj, g->XY.x, g->XY.y);
+    }
+    SetGotoGrid(g->XY.x, g->XY.y);
+
+    if (isAuto) return;
+    if (teamIndex == war.nowRoundStep && (team->aiType >= 1 || g->aiType >= 1)) return;
+
+    const int gi = g->XY.x - war.minX, gj = g->XY.y - war.minY;
+    BasicDataLogic::SetAttArea(war, tmpAttGrid, nowSelAreaList, gi, gj, false, isAllArea, -1, -1);
+    for (int i = 0; i < static_cast<int>(tmpGrid.size()); ++i) {
+        for (int j = 0; j < static_cast<int>(tmpGrid[i].size()); ++j) {
+            const int reach = tmpGrid[i][j];
+            if (tmpGridRoute[i][j] < 0 || (reach < 0 && reach != -2)) continue;
+            if (reach >= 0)
+                BasicDataLogic::SetAttArea(war, tmpAttGrid, nowSelAreaList, i, j, false, isAllArea, gi, gj);
+            canRunGridList.push_back(PlaceFaded(P_CanRun, war, i, j, gi, gj));
+        }
+    }
+    for (int i = 0; i < static_cast<int>(tmpAttGrid.size()); ++i) {
+        for (int j = 0; j < static_cast<int>(tmpAttGrid[i].size()); ++j) {
+            const int reach = tmpGrid[i][j];
+            if (tmpAttGrid[i][j] < 0 || reach >= 0 || reach == -2 || reach == blockGridVal) continue;
+            canAttGridList.push_back(PlaceFaded(P_CanAtt, war, i, j, gi, gj));
+        }
+    }
+    nowSelObj = View().TakeMarker(nowSelPath);
+    InitGridObj(nowSelObj, g->XY.x, g->XY.y);
+    ShowPuGongArea();
+}
+
+void MapLogic::SetGotoGrid(int x, int y) {
+    gotoGrid = GridCell{x, y};
+    if (x < noGotoGrid || !warData) return;
+    const WarData& war = *warData;
+    if (nowSelGenData)
+        BasicDataLogic::SetAttArea(war, tmpAttGrid, nowSelAreaList, nowSelGenData->XY.x - war.minX,
+                                   nowSelGenData->XY.y - war.minY, true, isAllArea, -1, -1);
+    BasicDataLogic::SetAttArea(war, tmpAttGrid, nowSelAreaList, x - war.minX, y - war.minY, true, isAllArea,
+                               -1, -1);
+}
+
+bool MapLogic::CaseGenInArea(int targetBits, const CellList& area, GridCell cell, int selfIndex,
+                             const TeamData& own, const TeamData& enemy) {
+    for (const GridCell& d : area) {
+        if (d.x == 0 && d.y == 0 && (targetBits & 2)) return true;
+        const CellHolders h = HoldersOn(cell.x + d.x, cell.y + d.y, selfIndex, own, enemy);
+        if (h.own > 0 && (targetBits & 4)) return true;
+        if (h.enemy > 0 && (targetBits & 8)) return true;
+        if ((targetBits & 1) && h.own == 0 && h.enemy == 0) return true;
+    }
+    return false;
+}
+
+int MapLogic::CaseGenInAreaNum(int targetBits, const CellList& area, GridCell cell, int selfIndex,
+                               const TeamData& own, const TeamData& enemy) {
+    int num = 0;
+    for (const GridCell& d : area) {
+        if (d.x == 0 && d.y == 0 && (targetBits & 2)) ++num;
+        const CellHolders h = HoldersOn(cell.x + d.x, cell.y + d.y, selfIndex, own, enemy);
+        num += h.own + h.enemy;
+    }
+    return num;
+}
+
+void MapLogic::ClearSelect(bool moveGen) {
+    ClearSelGenFxObj();
+    useSkillIndex = 0;
+    View().SetRoute({});
+    DisOKTipBut();
+    ClearGrid();
+    View().ReturnMarker(goPointObj);
+    goPointObj = 0;
+    // The model would be put back on its cell here; the headless board has none.
+    if (moveGen && nowSelGenData) nowSelGenData = nullptr;
+    nowAttXY.reset();
+    View().ReturnMarker(nowSelObj);
+    nowSelObj = 0;
+    RefCanSel();
+}
+
+void MapLogic::ClearGrid() {
+    for (std::vector<BoardMarker>* list : {&canRunGridList, &canAttGridList}) {
+        for (BoardMarker m : *list)
+            if (m) AlphaOutGrid(m);
+        list->clear();
+    }
+    ClearCanRunAreaGridList();
+}
+
+void MapLogic::ClearSelGenFxObj() {
+    if (!selGenFxObj) return;
+    View();
+    platform::RoutineHost::Persistent().Start(DelayReturnIE(view_, selGenFxObj)).Detach();
+    // Dropped at once so that a second clear does not hand the same marker back twice.
+    selGenFxObj = 0;
+}
+
+void MapLogic::AlphaInGrid(BoardMarker marker, int ox, int oy, int cx, int cy) {
+    if (!marker) return;
+    const int steps = std::abs(ox - cx) + std::abs(oy - cy) - 1;
+    View().FadeIn(marker, WarBasicCfg::fightAlphaInGridDelayTime * static_cast<float>(steps), Sign(ox - cx),
+                  Sign(oy - cy));
+}
+
+void MapLogic::AlphaOutGrid(BoardMarker marker) {
+    if (marker) View().FadeOut(marker);
+}
+
+void MapLogic::RefCanSel() {
+    SyncCanSel(View(), warData.get());
+    if (!warData || warData->isEntrance == 0) return;
+    const TeamDataPtr user = TeamAt(*warData, warData->userTeamIndex);
+    if (!user) return;
+    const bool mayShow =
+        warData->nowRoundStep == warData->userTeamIndex && (!nowSelGenData || nowSelGenData->aiType >= 1);
+    for (const GenDataPtr& g : user->genList) {
+        if (!g) continue;
+        if (mayShow && !g->isRun && g->aiType <= 0)
+            ShowCanSel(*g);
+        else
+            DisCanSel(*g);
+    }
+}
+
+bool MapLogic::IsSelCanRunGen() {
+    return nowSelGenData && warData && !nowSelGenData->isRun && nowSelGenData->aiType == 0 &&
+           !BasicDataLogic::CaseGenVertigo(*nowSelGenData) && nowSelTeamIndex == warData->nowRoundStep;
+}
+
+bool MapLogic::IsSelGen() {
+    return nowSelGenData != nullptr;
+}
+
+GenDataPtr MapLogic::GetNowSelGenData() {
+    return nowSelGenData;
+}
+
+void MapLogic::ShowOKTipBut(int kind, int x, int y) {
+    (void)x;  // where the window's button stands
+    (void)y;
+    DisOKTipBut();
+    okTipButType = kind;
+}
+
+void MapLogic::DisOKTipBut() {
+    if (okTipButType != -1) okTipButType = -1;
+}
+
+bool MapLogic::IsStand(int x, int y) {
+    return StandsOn(nowSelGenData, x, y);
+}
+
+// ---- orders
+
+JsonData MapLogic::CreatGotoGridJson(int x, int y, int nowRound, int teamIndex, int genIndex,
+                                     bool moveRouteListClone) {
+    moveRouteList = JsonData::NewArray();
+    GetMoveRoute(x, y);
+    // The route ends on the start cell, which the move leaves out.
+    if (moveRouteList.Count() > 0) moveRouteList.RemoveAt(moveRouteList.Count() - 1);
+    JsonData move = JsonData::NewObject();
+    move.SetString("t", "move");
+    move.SetInt("nowRound", nowRound);
+    move.SetInt("teamIndex", teamIndex);
+    move.SetInt("genIndex", genIndex);
+    move.SetJsonData("moveRouteList",
+                     moveRouteListClone ? TezJson::JsonObjectUtils::Clone(moveRouteList) : moveRouteList);
+    JsonData orders = JsonData::NewArray();
+    orders.AddJsonData(move);
+    return orders;
+}
+
+JsonData MapLogic::GetAttJsonData(GridCell attXY, int nowRound, int teamIndex, int genIndex,
+                                  int useSkillIndex) {
+    JsonData skill = JsonData::NewObject();
+    skill.SetString("t", "skill");
+    skill.SetInt("nowRound", nowRound);
+    skill.SetInt("teamIndex", teamIndex);
+    skill.SetInt("genIndex", genIndex);
+    skill.SetInt("useSkillIndex", useSkillIndex);
+    skill.SetInt("attX", attXY.x);
+    skill.SetInt("attY", attXY.y);
+    return skill;
+}
+
+JsonData MapLogic::GetGotoGridJson(int x, int y) {
+    const int nowRound = warData ? warData->nowRound : 0;
+    JsonData orders = CreatGotoGridJson(x, y, nowRound, nowSelTeamIndex, nowSelGenIndex, false);
+    if (nowAttXY)
+        orders.AddJsonData(
+            GetAttJsonData(*nowAttXY, nowRound, nowSelTeamIndex, nowSelGenIndex, useSkillIndex));
+    return orders;
+}
+
+JsonData MapLogic::GetRoundOverJson(const WarData& battle) {
+    JsonData order = JsonData::NewObject();
+    order.SetString("t", "roundOver");
+    order.SetInt("nowRound", battle.nowRound);
+    order.SetInt("teamIndex", battle.nowRoundStep);
+    JsonData orders = JsonData::NewArray();
+    orders.AddJsonData(order);
+    return orders;
+}
+
+void MapLogic::RoundOverRun() {
+    ClearSelect(true);
+    needRoundOver = false;
+    if (!isGameOver && warData) ServerToClient::DispatchOrders(GetRoundOverJson(*warData));
+}
+
+// ---- confirm and preview
+
+bool MapLogic::CaseGotoGrid(int x, int y, bool force, bool isStandbyBut) {
+    // Every caller selects a general first; without one there is nothing to move.
+    if (!nowSelGenData || !warData) return false;
+    if (gotoGrid.x == x && gotoGrid.y == y) {
+        if (nowAttXY && CaseSkillCD(*nowSelGenData, useSkillIndex, warData->nowRound)) return false;
+        if (WarBasicCfg::fightMoveOnlyStandbyBut && !nowAttXY && !isStandbyBut) return false;
+        // A registered skill video would play first; the window then sends the orders, as it does
+        // when there is no video.
+        GotoGrid(x, y);
+        return false;
+    }
+    SetGotoGrid(x, y);
+    CaseMoveRoute(x, y);
+    if (!goPointObj) goPointObj = View().TakeMarker(goPointPath);
+    InitGridObj(goPointObj, nowSelGenData->XY.x, nowSelGenData->XY.y);
+    movePreviewCor.Stop();
+    InitGridObj(nowSelObj, x, y);
+    if (okTipButType == 1) DisOKTipBut();
+    movePreviewCor = platform::RoutineHost::Persistent().Start(MovePreviewIE(nowSelGenData, force));
+    Logger::Warning("可以行走到这里{0},{1}", x, y);
+    return true;
+}
+
+void MapLogic::GotoGrid(int x, int y) {
+    ServerToClient::DispatchOrders(GetGotoGridJson(x, y));
+    ClearSelect(false);
+}
+
+void MapLogic::StandbyFun() {
+    CaseGotoGrid(gotoGrid.x, gotoGrid.y, false, true);
+}
+
+void MapLogic::CaseMoveRoute(int x, int y) {
+    moveRouteList = JsonData::NewArray();
+    GetMoveRoute(x, y);
+}
+
+void MapLogic::CaseMoveRoute(int x, int y, platform::Vector3 pos) {
+    CaseMoveRoute(x, y);
+    const platform::Vector3 lift{0, 0.01f, 0};
+    std::vector<platform::Vector3> points;
+    for (int i = moveRouteList.Count() - 1; i >= 0; --i) {
+        const JsonData c = moveRouteList[i];
+        points.push_back(GetGridPos(c["x"].ToInt(), c["y"].ToInt()) + lift);
+    }
+    points.push_back(pos + lift);
+    const size_t n = points.size();
+    if (n > 2) {
+        const platform::Vector3 &a = points[n - 3], &b = points[n - 2], &c = points[n - 1];
+        if ((a.x == b.x && b.x == c.x) || (a.z == b.z && b.z == c.z)) {
+            points[n - 2] = c;
+            points.pop_back();
+        }
+    }
+    View().SetRoute(points);
+}
+
+platform::Routine MapLogic::MovePreviewIE(GenDataPtr gen, bool force) {
+    if (!IsFastMode()) co_await platform::NextFrame();
+    if (!warData || !gen) co_return;
+    ClearCanRunAreaGridList();
+    if (moveRouteList.IsArray() && moveRouteList.Count() > 0) {
+        const GridCell dest{moveRouteList[0]["x"].ToInt(), moveRouteList[0]["y"].ToInt()};
+        if (!(nowSelMoveXY == dest)) {
+            if (force) {
+                nowSelMoveXY = dest;
+            } else {
+                const int minX = warData->minX, minY = warData->minY;
+                pathListTmp.clear();
+                if (nowSelMoveXY == gen->XY) {
+                    for (const JsonData& c : moveRouteList.Elements())
+                        pathListTmp.push_back(GridCell{c["x"].ToInt() - minX, c["y"].ToInt() - minY});
+                } else {
+                    FindPath(nowSelMoveXY.x - minX, nowSelMoveXY.y - minY, dest.x - minX, dest.y - minY);
+                }
+                // The walk along pathListTmp ends on the destination; there is no model to walk,
+                // and in fast mode the model would not move at all.
+                if (!IsFastMode()) nowSelMoveXY = dest;
+            }
+        }
+    }
+    ShowPuGongArea();
+    DisMovePreview(gen);
+}
+
+void MapLogic::DisMovePreview(const GenDataPtr& gen) {
+    (void)gen;  // its model would play the ready pose
+    movePreviewCor = platform::RoutineHandle();
+    if (okTipButType == -1) ShowOKTipBut(1, nowSelMoveXY.x, nowSelMoveXY.y);
+}
+
+}  // namespace tez
