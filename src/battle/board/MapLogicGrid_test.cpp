@@ -370,3 +370,252 @@ TEST_F(MapLogicGridTest, FindPathPassesMatchTheRecursionOnRandomReaches) {
 }
 
 }  // namespace tez::test
+
+namespace tez::test {
+
+// ---- area of the planned attack
+
+TEST_F(MapLogicGridTest, PuGongAreaMarksEnemiesAndSkipsBlockedAndOffBoardCells) {
+    GenDataPtr g = AddMover(0, {0, 2}, 4);
+    AddGen(1, "e", {1, 2});
+    Block({{0, 3}});
+    MapLogic::GetCanRunGrid(0, 0, *war->teamList[0], g);
+    MapLogic::nowSelAreaList = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 0}};
+    MapLogic::ShowPuGongArea();
+    EXPECT_EQ(View().CellsOf(MapLogic::P_CanAtt), (std::vector<std::pair<int, int>>{{1, 2}}));
+    EXPECT_EQ(View().CellsOf(MapLogic::P_CanPG), (std::vector<std::pair<int, int>>{{0, 1}, {2, 2}}));
+    ASSERT_EQ(MapLogic::canRunAreaGridList.size(), 3u);
+    for (BoardMarker m : MapLogic::canRunAreaGridList) EXPECT_TRUE(View().Live().at(m).fadingIn);
+    // Shown again from another stand cell: the old markers go first.
+    MapLogic::nowSelMoveXY = {5, 5};
+    MapLogic::ShowPuGongArea();
+    EXPECT_EQ(View().CellsOf(MapLogic::P_CanPG),
+              (std::vector<std::pair<int, int>>{{6, 5}, {4, 5}, {5, 4}, {7, 5}}));
+    EXPECT_TRUE(View().CellsOf(MapLogic::P_CanAtt).empty());
+    MapLogic::ClearCanRunAreaGridList();
+    EXPECT_TRUE(MapLogic::canRunAreaGridList.empty());
+    EXPECT_TRUE(View().Live().empty());
+}
+
+TEST_F(MapLogicGridTest, PuGongAreaIsShownOnlyToThePlayerStepping) {
+    struct Case {
+        const char* name;
+        bool isAuto;
+        int stepping;
+        int aiType;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"player's step", false, 0, 0, true},
+        {"automatic play", true, 0, 0, false},
+        {"the other side's step", false, 1, 0, false},
+        {"machine-controlled general", false, 0, 1, false},
+    };
+    GenDataPtr g = AddMover(0, {3, 3}, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapLogic::GetCanRunGrid(0, 0, *war->teamList[0], g);
+        MapLogic::nowSelAreaList = {{1, 0}};
+        MapLogic::isAuto = c.isAuto;
+        war->nowRoundStep = c.stepping;
+        g->aiType = c.aiType;
+        MapLogic::ShowPuGongArea();
+        EXPECT_EQ(MapLogic::canRunAreaGridList.size(), c.shown ? 1u : 0u);
+        MapLogic::ClearCanRunAreaGridList();
+    }
+}
+
+TEST_F(MapLogicGridTest, CaseInNowSelAreaReadsTheAttackGrid) {
+    EXPECT_FALSE(MapLogic::CaseInNowSelArea({1, 1}));
+    MapLogic::tmpAttGrid = BasicDataLogic::GetSelGrid(*war, -1);
+    MapLogic::tmpAttGrid[1][1] = 65536 * 2 + 1;
+    MapLogic::tmpAttGrid[0][0] = 0;
+    EXPECT_TRUE(MapLogic::CaseInNowSelArea({1, 1}));
+    EXPECT_TRUE(MapLogic::CaseInNowSelArea({0, 0}));
+    EXPECT_FALSE(MapLogic::CaseInNowSelArea({2, 1}));
+    EXPECT_FALSE(MapLogic::CaseInNowSelArea({8, 1}));
+    EXPECT_FALSE(MapLogic::CaseInNowSelArea({-1, 0}));
+    MapLogic::warData = nullptr;
+    EXPECT_FALSE(MapLogic::CaseInNowSelArea({1, 1}));
+}
+
+// ---- danger overlay
+
+namespace {
+
+class MapLogicDangerTest : public MapLogicGridTest {
+  protected:
+    void SetUp() override {
+        MapLogicGridTest::SetUp();
+        // pg: the four neighbours; far: aims three cells up (+y) and hits the cells either side of
+        // that facing.
+        GameCFG::SetConfigForTests("warChessSkill", Parse(R"({
+          "skillObj":{
+            "pg":{"type":0,"mode":0,"selAreaID":["near4"]},
+            "far":{"type":0,"mode":0,"MP":2,"selAreaID":["ahead3"],
+                   "effArr":[{"runAreaID":"sides"},{"runAreaID":"friends"},{"runAreaID":"all"},{"runAreaID":""}]},
+            "passive":{"type":1,"mode":0,"MP":1,"selAreaID":["near4"]},
+            "noArea":{"type":0,"mode":1,"MP":1}
+          },
+          "areaObj":{
+            "near4":{"target":8,"area":[[1],[3],[2],[4]]},
+            "ahead3":{"target":8,"area":[[2,2,2]]},
+            "sides":{"target":9,"area":[[2],[4]],"reDirection":1},
+            "friends":{"target":4,"area":[[4]]},
+            "all":{"target":8,"area":[[-1]]}
+          }})"));
+        BasicDataLogic::InitCFG(true);
+        war->userTeamIndex = 0;
+    }
+    // The danger cells as the overlay placed them, in placing order.
+    std::vector<std::pair<int, int>> Shown() {
+        std::vector<std::pair<int, int>> cells;
+        for (BoardMarker m : MapLogic::dangerAreaGridList) {
+            const auto& mk = View().Live().at(m);
+            cells.emplace_back(mk.x, mk.y);
+        }
+        return cells;
+    }
+};
+
+}  // namespace
+
+TEST_F(MapLogicDangerTest, BasicAttackThreatensOneCellBeyondTheReach) {
+    GenDataPtr e = AddMover(1, {5, 3}, 2);
+    e->skillIDArr[0] = "pg";
+    AddGen(0, "mine", {5, 4});
+    Block({{4, 3}});
+    MapLogic::ShowDangerArea();
+    ASSERT_TRUE(MapLogic::dangerAreaIsShow);
+    // Reach: (5,3) and (6,3), (5,2); (5,4) is the player's general, (4,3) blocked. Hit from
+    // those: their neighbours, the player's general included, the blocked cell not.
+    EXPECT_EQ(Shown(), (std::vector<std::pair<int, int>>{
+                           {4, 2}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {6, 2}, {6, 3}, {6, 4}, {7, 3}}));
+    // (5,2): -y (5,1), -x (4,2), +x (6,2), +y (5,3) are all danger cells.
+    for (BoardMarker m : MapLogic::dangerAreaGridList) {
+        const auto& mk = View().Live().at(m);
+        if (mk.x == 5 && mk.y == 2) {
+            EXPECT_EQ(mk.path, "Prefab/Main/WarChess/P_Danger4.prefab");
+            EXPECT_EQ(mk.angle, 180);
+        }
+        if (mk.x == 7 && mk.y == 3) {
+            // -x (6,3) closed and +x off the board: piece 5 at 90.
+            EXPECT_EQ(mk.path, "Prefab/Main/WarChess/P_Danger5.prefab");
+            EXPECT_EQ(mk.angle, 270);
+        }
+    }
+}
+
+TEST_F(MapLogicDangerTest, ReadyCooldownSkillsAddTheirHitCells) {
+    struct Case {
+        const char* name;
+        int userTeam;
+        int lastUse;
+        std::vector<std::pair<int, int>> cells;
+    };
+    const std::vector<std::pair<int, int>> stand{{1, 2}};
+    // Aimed at (1, 5); facing +y, the sides are -x and +x.
+    const std::vector<std::pair<int, int>> withSkill{{0, 5}, {1, 2}, {1, 5}, {2, 5}};
+    const Case cases[] = {
+        {"ready for side 1", 0, -2, withSkill},
+        {"cooling down for side 1", 0, -1, stand},
+        // Side 0 steps first in a round, so it is ready a round earlier.
+        {"ready for side 0", 1, -1, withSkill},
+        {"cooling down for side 0", 1, 0, stand},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapLogic::ResetForTests();
+        MapLogic::warData = war;
+        for (auto& t : war->teamList) t->genList.clear();
+        war->userTeamIndex = c.userTeam;
+        const int side = 1 - c.userTeam;
+        GenDataPtr e = AddMover(side, {1, 2}, 0);
+        e->flag = side;
+        e->skillIDArr[1] = "far";
+        e->skillIDArr[2] = "passive";
+        e->skillIDArr[3] = "noArea";
+        e->skillRunRound = {0, c.lastUse, -9, -9};
+        MapLogic::ShowDangerArea();
+        EXPECT_EQ(Shown(), c.cells);
+    }
+}
+
+TEST_F(MapLogicDangerTest, OverlayTogglesAndReusesItsMarkers) {
+    GenDataPtr e = AddMover(1, {3, 3}, 0);
+    e->skillIDArr[0] = "pg";
+    e->skillIDArr[1] = "unknown";
+    MapLogic::nowSelAreaList = {{0, 1}};
+    MapLogic::ShowDangerArea();
+    EXPECT_EQ(MapLogic::dangerAreaGridList.size(), 5u);
+    EXPECT_TRUE(logs.Contains("unknown"));
+    // The selected general's attack area is not replaced by the enemy's.
+    EXPECT_EQ(MapLogic::nowSelAreaList, (MapLogic::CellList{{0, 1}}));
+    const int taken = View().TakenCount();
+    // A refresh after a played result keeps the overlay, rebuilt from the same markers.
+    e->XY = {4, 3};
+    MapLogic::ShowDangerArea_Ref();
+    EXPECT_TRUE(MapLogic::dangerAreaIsShow);
+    EXPECT_EQ(Shown(), (std::vector<std::pair<int, int>>{{3, 3}, {4, 2}, {4, 3}, {4, 4}, {5, 3}}));
+    EXPECT_EQ(View().TakenCount(), taken);
+    EXPECT_TRUE(MapLogic::tmpDangerDic.empty());
+    // Hidden: the markers wait in the map until the window releases them.
+    MapLogic::ShowDangerArea();
+    EXPECT_FALSE(MapLogic::dangerAreaIsShow);
+    EXPECT_TRUE(MapLogic::dangerAreaGridList.empty());
+    EXPECT_EQ(View().Live().size(), 5u);
+    MapLogic::ClearTmpDangerDic();
+    EXPECT_TRUE(View().Live().empty());
+    EXPECT_TRUE(MapLogic::tmpDangerDic.empty());
+    // Not shown: a refresh does nothing.
+    MapLogic::ShowDangerArea_Ref();
+    EXPECT_FALSE(MapLogic::dangerAreaIsShow);
+}
+
+TEST_F(MapLogicGridTest, DangerPiecesFollowTheClosedSides) {
+    struct Case {
+        bool mx, my, px, py;
+        int n;
+        float angle;
+    };
+    const Case cases[] = {
+        {false, false, false, false, 0, 0},  {true, false, false, false, 1, 180},
+        {false, true, false, false, 1, 90},  {false, false, true, false, 1, 0},
+        {false, false, false, true, 1, 270}, {true, true, false, false, 2, 90},
+        {false, true, true, false, 2, 0},    {false, false, true, true, 2, 270},
+        {true, false, false, true, 2, 180},  {false, true, false, true, 5, 0},
+        {true, false, true, false, 5, 90},   {false, true, true, true, 3, 0},
+        {true, false, true, true, 3, -90},   {true, true, false, true, 3, -180},
+        {true, true, true, false, 3, -270},  {true, true, true, true, 4, 0},
+    };
+    war->minX = 10;
+    war->minY = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mx) + std::to_string(c.my) + std::to_string(c.px) +
+                     std::to_string(c.py));
+        Grid show(3, std::vector<int>(3, 0));
+        show[1][1] = 1;
+        show[0][1] = c.mx;
+        show[1][0] = c.my;
+        show[2][1] = c.px;
+        show[1][2] = c.py;
+        float angle = 99;
+        EXPECT_EQ(MapLogic::GetGridDangerPath(11, 21, show, angle),
+                  "Prefab/Main/WarChess/P_Danger" + std::to_string(c.n) + ".prefab");
+        EXPECT_EQ(angle, c.angle);
+    }
+    // Off the grid counts as closed: a lone corner cell closes -x and -y.
+    float angle = 0;
+    EXPECT_EQ(MapLogic::GetGridDangerPath(10, 20, Grid(3, std::vector<int>(3, 0)), angle),
+              "Prefab/Main/WarChess/P_Danger2.prefab");
+    EXPECT_EQ(angle, 90);
+}
+
+TEST(MapLogicGrid, ListAddItemExcludeDuplicates) {
+    MapLogic::CellList list{{1, 2}};
+    EXPECT_FALSE(MapLogic::ListAddItemExcludeDuplicates(list, {1, 2}));
+    EXPECT_TRUE(MapLogic::ListAddItemExcludeDuplicates(list, {2, 1}));
+    EXPECT_EQ(list, (MapLogic::CellList{{1, 2}, {2, 1}}));
+}
+
+}  // namespace tez::test
