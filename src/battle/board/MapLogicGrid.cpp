@@ -6,12 +6,10 @@
 // compare both on random boards).
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "battle/board/MapLogic.h"
-#include "battle/engine/WarBasicCfg.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
 
@@ -137,22 +135,6 @@ WorkGrid RouteCopy(const WarData& w, const WorkGrid& grid) {
     WorkGrid route = grid;
     BasicDataLogic::SetBlock(w, route);
     return route;
-}
-
-int Sign(int v) {
-    return (v > 0) - (v < 0);
-}
-
-// The markers' fades as the selection code gives them.
-void FadeInFrom(BoardMarker marker, int ox, int oy, int cx, int cy) {
-    if (!marker) return;
-    const int d = std::abs(ox - cx) + std::abs(oy - cy);
-    MapLogic::View().FadeIn(marker, WarBasicCfg::fightAlphaInGridDelayTime * static_cast<float>(d - 1),
-                            Sign(ox - cx), Sign(oy - cy));
-}
-
-void FadeOut(BoardMarker marker) {
-    if (marker) MapLogic::View().FadeOut(marker);
 }
 
 bool IsWholeBoardArea(const JsonData& area) {
@@ -404,12 +386,13 @@ void MapLogic::ShowPuGongArea() {
         const BoardMarker marker = View().TakeMarker(v < kStopBelow ? P_CanAtt : P_CanPG);
         InitGridObj(marker, c.x, c.y);
         canRunAreaGridList.push_back(marker);
-        FadeInFrom(marker, nowSelMoveXY.x, nowSelMoveXY.y, c.x, c.y);
+        AlphaInGrid(marker, c.x, c.y, nowSelMoveXY.x, nowSelMoveXY.y);
     }
 }
 
 void MapLogic::ClearCanRunAreaGridList() {
-    for (const BoardMarker marker : canRunAreaGridList) FadeOut(marker);
+    for (const BoardMarker marker : canRunAreaGridList)
+        if (marker) AlphaOutGrid(marker);
     canRunAreaGridList.clear();
 }
 
