@@ -1,0 +1,26 @@
+// Readable lines of a played battle, from its replay: the start state (sides and generals) and
+// the action list of results, read in order. Names come from the general and skill tables; an id
+// the tables do not know is shown as it stands. Main thread only (it reads the tables).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/json/JsonData.h"
+
+namespace tez {
+
+class BattleReport {
+  public:
+    using JsonData = TezJson::JsonData;
+
+    // One line per event: the deployment, round banners, moves, skill uses with their effects,
+    // deaths, joins and the end with the winner. A record of a kind it does not know is skipped.
+    static std::vector<std::string> Lines(const JsonData& replay);
+    // "Name (x, y)"-style helpers shared with the job's own lines.
+    static std::string GenName(const std::string& genID);
+    static std::string SkillName(const std::string& skillID);
+    static std::string Cell(int x, int y);
+};
+
+}  // namespace tez
