@@ -73,7 +73,7 @@ void WalkDepthFirst(int x, int y, int v, Enter enter, Step step) {
     }
 }
 
-// Reusable layers of the breadth-first floods (main thread only).
+// Reusable layers of the breadth-first floods, as (i, j) pairs (main thread only).
 struct Layers {
     std::vector<int> now, next;
 };
@@ -90,20 +90,22 @@ void StepCaseLayered(int n, int i0, int j0, WorkGrid& grid) {
     const int cols = static_cast<int>(grid.size());
     const int rows = cols > 0 ? static_cast<int>(grid[0].size()) : 0;
     Layers& L = FloodLayers();
-    L.now.clear();
-    L.now.push_back(i0 * rows + j0);
+    L.now.assign({i0, j0});
+    auto offer = [&](int i, int j, int v) {
+        int& b = grid[i][j];
+        if (b >= v || b < kStopBelow) return;
+        b = v;
+        L.next.push_back(i);
+        L.next.push_back(j);
+    };
     for (int v = n - 2; v >= 0 && !L.now.empty(); v -= 2) {
         L.next.clear();
-        for (const int packed : L.now) {
-            const int i = packed / rows, j = packed % rows;
-            for (int c = 0; c < 4; ++c) {
-                const int ni = i + kDX[c], nj = j + kDY[c];
-                if (ni < 0 || ni >= cols || nj < 0 || nj >= rows) continue;
-                int& b = grid[ni][nj];
-                if (b >= v || b < kStopBelow) continue;
-                b = v;
-                L.next.push_back(ni * rows + nj);
-            }
+        for (size_t p = 0; p < L.now.size(); p += 2) {
+            const int i = L.now[p], j = L.now[p + 1];
+            if (i + 1 < cols) offer(i + 1, j, v);
+            if (i > 0) offer(i - 1, j, v);
+            if (j + 1 < rows) offer(i, j + 1, v);
+            if (j > 0) offer(i, j - 1, v);
         }
         std::swap(L.now, L.next);
     }
