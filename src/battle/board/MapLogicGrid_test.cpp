@@ -260,9 +260,16 @@ TEST_F(MapLogicGridTest, FloodMatchesTheRecursionOnRandomBoards) {
         Grid literal = MapLogic::GetRoutingGrid(team, -1, sx, sy);
         StepCaseLiteral(points, sx, sy, literal);
         ASSERT_EQ(fast, literal);
+        // Sometimes a grid wider or taller than the board, whose extra cells cost 10000.
+        if (pick(0, 3) == 0) {
+            fast.emplace_back(rows, -1);
+            for (auto& column : fast) column.push_back(-1);
+            literal = fast;
+        }
         // Further floods into the same grid from other cells.
         for (int again = pick(1, 3); again > 0; --again) {
-            const int n = pick(0, 24), x = war->minX + pick(0, cols - 1), y = war->minY + pick(0, rows - 1);
+            const int n = pick(0, 5) == 0 ? 10000 + pick(0, 8) : pick(0, 24);
+            const int x = war->minX + pick(0, cols), y = war->minY + pick(0, rows);
             MapLogic::StepCase(n, x, y, fast);
             StepCaseLiteral(n, x, y, literal);
             ASSERT_EQ(fast, literal);
