@@ -290,7 +290,10 @@ void MapLogic::RefCanSel() {
 }
 
 bool MapLogic::IsSelCanRunGen() {
-    return nowSelGenData && warData && !nowSelGenData->isRun && nowSelGenData->aiType == 0 &&
+    if (!nowSelGenData || !warData) return false;
+    // Player-controlled: neither the general nor its side is played by the AI.
+    const TeamDataPtr team = TeamAt(*warData, nowSelTeamIndex);
+    return team && team->aiType == 0 && !nowSelGenData->isRun && nowSelGenData->aiType == 0 &&
            !BasicDataLogic::CaseGenVertigo(*nowSelGenData) && nowSelTeamIndex == warData->nowRoundStep;
 }
 
