@@ -6,6 +6,7 @@
 // team record and the display cache are shared and overwritten by every call.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,7 +86,28 @@ class WarDataUtils {
     // The shared display cache, recomputed for the battle.
     static WarDataCacheValue& GetCalcCacheValue(const WarData& warData);
 
+    // ---- forecast of a fight: defined in the AI library (WarDataUtilsEvaluation.cpp), since
+    // they start the whole-battle evaluation
+    // The report of a forecast.
+    class WarDataResultEvalutionValue {
+      public:
+        // The averaged grade, -3 to 2.
+        int result = 0;
+        std::string reportMsg;
+        // The one shared report.
+        static WarDataResultEvalutionValue instace;
+        static void ResetForTests() { instace = WarDataResultEvalutionValue(); }
+    };
+    // Starts a forecast of the battle; its grade and text fill instace, which then goes to
+    // reportCall (when given).
+    static void WarResultEvaluationStart(const std::shared_ptr<WarData>& warData,
+                                         std::function<void(WarDataResultEvalutionValue&)> reportCall);
+    // Stops the forecast; nothing is reported.
+    static void WarResultEvaluationStop();
+
     static void ResetForTests();
 };
+
+inline WarDataUtils::WarDataResultEvalutionValue WarDataUtils::WarDataResultEvalutionValue::instace;
 
 }  // namespace tez

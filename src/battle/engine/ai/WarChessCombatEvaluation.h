@@ -1,15 +1,106 @@
-// The whole-battle evaluation. What the battle records read of it: whether it is building its
-// review data, during which every battle copy is a full one. The evaluation itself comes with
-// the battle AI.
+// The whole-battle evaluation: plays copies of a battle to their end without the board, the AI
+// moving every general of both sides in data-only mode, and grades each outcome (-3 to 2) by
+// the life left. A forecast averages up to five battles within a two-second budget; with
+// creatReviewData one battle is played and its replay kept. It runs as a routine on the
+// persistent host; while it runs the engine's and the board's battles are its copies, so nothing
+// else may drive them. Main thread only.
+//
+// The battle records read creatReviewData (every copy is then a full one), so the state lives
+// here in the header and ResetForTests stays inline: the engine's suites reset it without
+// linking the AI library.
 #pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/json/JsonData.h"
+#include "platform/Routine.h"
 
 namespace tez {
 
+class WarData;
+class TeamData;
+
 class WarChessCombatEvaluation {
   public:
-    static inline bool creatReviewData = false;
+    using WarDataPtr = std::shared_ptr<WarData>;
+    // (battle, general index, wizardRun) -> as WarChessAI::CaseAI.
+    using CaseAIFun = std::function<bool(const WarDataPtr&, int, bool)>;
 
-    static void ResetForTests() { creatReviewData = false; }
+    // The simulated battle now running, or none.
+    static inline platform::RoutineHandle combatEvaluationCor;
+    // Receives the averaged grade.
+    static inline std::function<void(int)> callBackFun;
+    // Grade of every finished simulated battle, in order.
+    static inline std::vector<int> resultArr;
+    // When the evaluation started: the platform clock's monotonic reading, nanoseconds.
+    static inline int64_t startTime = 0;
+    // Play one battle and keep its replay; the automatic battle window clears it.
+    static inline bool creatReviewData = false;
+    static inline std::string reviewData;
+    static inline TezJson::JsonData reviewJsonData{nullptr};
+    // Outcome of the current battle: 0 undecided, 1 the user's team won, -1 lost.
+    static inline int endIndex = 0;
+    // EndJudgment::endType at the decision.
+    static inline int endType = 0;
+    // Scratch lists of general indices (a group of more than 50 is not supported).
+    static constexpr int tmpGenIndexArrLen = 50;
+    static inline std::vector<int> tmpGenIndexArr = std::vector<int>(tmpGenIndexArrLen);
+    static inline std::vector<int> tmpGenEndIndexArr = std::vector<int>(tmpGenIndexArrLen);
+
+    // Test seam: when set, called in place of WarChessAI::CaseAI for every decision, so tests
+    // can drive whole battles with a decision of their own. Empty in the program.
+    static inline CaseAIFun caseAIForTests;
+
+    // Stops a running evaluation, keeps the callback, empties the grades, notes the start time
+    // and starts the first battle.
+    static void CombatEvaluation_Start(const WarDataPtr& warData, std::function<void(int)> callBackFun);
+    // Stops the running battle; nothing is reported.
+    static void CombatEvaluation_Stop();
+    // Starts the next simulated battle of warData, or finishes and reports the averaged grade.
+    static void CombatEvaluation_Start_Run(const WarDataPtr& warData);
+    // A battle still in deployment: the user team onto the entrance cells, the enemy re-placed,
+    // marked deployed, made the engine's battle and started (initGame). A deployed battle is
+    // returned as it is.
+    static WarDataPtr GetEntranceWarData(const WarDataPtr& warData);
+    // Lets the AI play one general of the board battle's stepping team: caseAI false, one the
+    // player would control; true, one the AI controls. False when there is none.
+    static bool CaseDefSelectGenRun(bool caseAI);
+    static bool DefSelectGenRun(const TeamData& teamData, bool caseAI, const WarDataPtr& warData);
+
+    // ---- grading
+    // 60 + 40 x the user team's share of life left for a won battle (endIndex 1), else
+    // 60 - 60 x the enemy team's share; in float.
+    static float GetScore(int endIndex, float userStartLife, float userEndLife, float enemyStartLife,
+                          float enemyEndLife);
+    // -3 to 2 by the score; a score that is not a number is -3.
+    static int GetGrade(float score);
+    // truncate(sum of (grade + 5) / count + 0.2) - 5, in float; -3 for no grades.
+    static int GetAverageGrade(const std::vector<int>& grades);
+    // The sum of life over the team's generals; 0 for a team the battle does not have.
+    static float GetTeamLife(const WarData& warData, int teamIndex);
+
+    static void ResetForTests() {
+        combatEvaluationCor.Stop();
+        callBackFun = nullptr;
+        resultArr.clear();
+        startTime = 0;
+        creatReviewData = false;
+        reviewData.clear();
+        reviewJsonData = nullptr;
+        endIndex = 0;
+        endType = 0;
+        caseAIForTests = nullptr;
+    }
+
+  private:
+    // One simulated battle.
+    static platform::Routine CombatEvaluationIE(WarDataPtr warData);
+    // One team step, to its end within the frame.
+    static void TeamRun();
 };
 
 }  // namespace tez
