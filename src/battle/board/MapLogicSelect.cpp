@@ -4,7 +4,7 @@
 // follow is kept as the board's own.
 #include <cstdlib>
 #include <exception>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,44 +77,15 @@ CellHolders HoldersOn(int x, int y, int selfIndex, const TeamData& own, const Te
     return h;
 }
 
-// The can-act markers under the player's generals, by general hash, in the view and battle
-// they were shown for.
+// The can-act markers shown under the player's generals, and the view they were taken from.
 struct CanSelMarkers {
-    const BoardView* view = nullptr;
-    const WarData* war = nullptr;
-    std::map<int, BoardMarker> byHash;
+    std::weak_ptr<BoardView> view;
+    std::vector<BoardMarker> shown;
 };
 
 CanSelMarkers& CanSel() {
     static CanSelMarkers markers;
     return markers;
-}
-
-// Markers taken from another view are gone with it; those of an earlier battle go back.
-void SyncCanSel(BoardView& view, const WarData* war) {
-    CanSelMarkers& m = CanSel();
-    if (m.view != &view) {
-        m.byHash.clear();
-    } else if (m.war != war) {
-        for (const auto& [hash, marker] : m.byHash) view.ReturnMarker(marker);
-        m.byHash.clear();
-    }
-    m.view = &view;
-    m.war = war;
-}
-
-void ShowCanSel(const GenData& gen) {
-    BoardMarker& marker = CanSel().byHash[gen.hash];
-    if (!marker) marker = MapLogic::View().TakeMarker(kCanSelPath);
-    MapLogic::InitGridObj(marker, gen.XY.x, gen.XY.y);
-}
-
-void DisCanSel(const GenData& gen) {
-    auto& byHash = CanSel().byHash;
-    auto it = byHash.find(gen.hash);
-    if (it == byHash.end()) return;
-    MapLogic::View().ReturnMarker(it->second);
-    byHash.erase(it);
 }
 
 platform::Routine DelayReturnIE(std::weak_ptr<BoardView> view, BoardMarker marker) {
@@ -274,18 +245,22 @@ void MapLogic::AlphaOutGrid(BoardMarker marker) {
 }
 
 void MapLogic::RefCanSel() {
-    SyncCanSel(View(), warData.get());
     if (!warData || warData->isEntrance == 0) return;
+    // Every refresh starts from none shown; markers of a view that is gone went with it.
+    View();
+    CanSelMarkers& marks = CanSel();
+    if (marks.view.lock() == view_)
+        for (BoardMarker m : marks.shown) view_->ReturnMarker(m);
+    marks.shown.clear();
+    marks.view = view_;
     const TeamDataPtr user = TeamAt(*warData, warData->userTeamIndex);
-    if (!user) return;
-    const bool mayShow =
-        warData->nowRoundStep == warData->userTeamIndex && (!nowSelGenData || nowSelGenData->aiType >= 1);
+    if (!user || warData->nowRoundStep != warData->userTeamIndex) return;
+    if (nowSelGenData && nowSelGenData->aiType < 1) return;
     for (const GenDataPtr& g : user->genList) {
-        if (!g) continue;
-        if (mayShow && !g->isRun && g->aiType <= 0)
-            ShowCanSel(*g);
-        else
-            DisCanSel(*g);
+        if (!g || g->isRun || g->aiType > 0) continue;
+        const BoardMarker m = view_->TakeMarker(kCanSelPath);
+        InitGridObj(m, g->XY.x, g->XY.y);
+        marks.shown.push_back(m);
     }
 }
 
