@@ -50,13 +50,21 @@ class CountingView final : public BoardView {
     }
     void PlaceMarker(BoardMarker m, int x, int y) override { inner.PlaceMarker(m, x, y); }
     void TurnMarker(BoardMarker m, float a) override { inner.TurnMarker(m, a); }
-    void FadeIn(BoardMarker m, float d, int dx, int dy) override { inner.FadeIn(m, d, dx, dy); }
+    void FadeIn(BoardMarker m, float d, int dx, int dy) override {
+        fades[m] = Fade{d, dx, dy};
+        inner.FadeIn(m, d, dx, dy);
+    }
     void FadeOut(BoardMarker m) override { ReturnMarker(m); }
     std::string PathOf(BoardMarker m) const override { return inner.PathOf(m); }
     void SetRoute(const std::vector<platform::Vector3>& p) override { inner.SetRoute(p); }
 
+    struct Fade {
+        float delay;
+        int dirX, dirY;
+    };
     HeadlessBoardView inner;
     std::map<BoardMarker, int> returns;
+    std::map<BoardMarker, Fade> fades;
 };
 
 // An 8 x 6 board in its fight (deployment over), the user's side 0 stepping in round 1; the
@@ -342,6 +350,33 @@ TEST_F(MapLogicSelectTest, SelectionEffectGoesBackOnTheNextFrameOnce) {
     war->teamList[0]->genList[0]->isRun = true;
     MapLogic::ClickReadyRun(0, 0, true);
     EXPECT_EQ(MapLogic::selGenFxObj, 0);
+}
+
+TEST_F(MapLogicSelectTest, MarkersFadeInWavesFromTheOrigin) {
+    auto view = std::make_shared<CountingView>();
+    MapLogic::SetView(view);
+    const struct {
+        int ox, oy;
+        float delay;
+        int dirX, dirY;
+    } cases[] = {
+        {4, 2, 0, 1, 0}, {2, 2, 0, -1, 0}, {3, 4, 0.08f, 0, 1}, {1, 1, 0.16f, -1, -1}, {6, 5, 0.4f, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ox << "," << c.oy);
+        const BoardMarker m = view->TakeMarker(MapLogic::P_CanRun);
+        MapLogic::AlphaInGrid(m, c.ox, c.oy, 3, 2);
+        ASSERT_EQ(view->fades.count(m), 1u);
+        EXPECT_FLOAT_EQ(view->fades[m].delay, c.delay);
+        EXPECT_EQ(view->fades[m].dirX, c.dirX);
+        EXPECT_EQ(view->fades[m].dirY, c.dirY);
+        MapLogic::AlphaOutGrid(m);
+        EXPECT_EQ(view->returns[m], 1);
+    }
+    MapLogic::AlphaInGrid(0, 1, 1, 3, 2);
+    MapLogic::AlphaOutGrid(0);
+    EXPECT_EQ(view->fades.count(0), 0u);
+    EXPECT_EQ(view->returns.count(0), 0u);
 }
 
 // ---- confirm and preview
