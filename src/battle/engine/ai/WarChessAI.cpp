@@ -1,10 +1,470 @@
 #include "battle/engine/ai/WarChessAI.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <limits>
 
 #include "battle/board/MapLogic.h"
+#include "battle/board/ServerToClient.h"
+#include "battle/engine/BasicDataLogic.h"
+#include "battle/engine/ServerLogic.h"
+#include "battle/engine/TeamData.h"
+#include "battle/engine/WarBasicCfg.h"
+#include "core/Logger.h"
+#include "core/MathUtils.h"
+#include "core/json/JsonObjectUtils.h"
 
 namespace tez {
+
+using TezJson::JsonData;
+using TezJson::JsonObjectUtils;
+
+const std::array<float, 3> WarChessAI::fightAIStayStopWFS = {
+    WarBasicCfg::fightAIStayStopTime * 0.5f, WarBasicCfg::fightAIStayStopTime * 0.5f * 0.5f,
+    WarBasicCfg::fightAIStayStopTime * 0.333f * 0.5f};
+const std::array<float, 3> WarChessAI::fightAIMoveStopWFS = {WarBasicCfg::fightAIMoveStopTime * 1.0f,
+                                                             WarBasicCfg::fightAIMoveStopTime * 0.5f,
+                                                             WarBasicCfg::fightAIMoveStopTime * 0.333f};
+
+namespace {
+
+using WorkGrid = BasicDataLogic::WorkGrid;
+using CellList = BasicDataLogic::CellList;
+
+TeamData* TeamAt(const WarData& war, int index) {
+    if (index < 0 || index >= static_cast<int>(war.teamList.size())) return nullptr;
+    return war.teamList[index].get();
+}
+
+GenDataPtr GenAt(const TeamData& team, int index) {
+    if (index < 0 || index >= static_cast<int>(team.genList.size())) return nullptr;
+    return team.genList[index];
+}
+
+int Manhattan(GridCell a, GridCell b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
+
+bool InGrid(const WorkGrid& grid, int i, int j) {
+    return i >= 0 && i < static_cast<int>(grid.size()) && j >= 0 && j < static_cast<int>(grid[i].size());
+}
+
+// Own aiType when 1 or more, else the team's when not 0, else 1.
+int EffectiveAIType(const GenData& gen, const TeamData& team) {
+    if (gen.aiType >= 1) return gen.aiType;
+    if (team.aiType != 0) return team.aiType;
+    return 1;
+}
+
+// A member of an object, or null when the value is no object or lacks the key.
+JsonData Member(const JsonData& obj, std::string_view key) {
+    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return JsonData(nullptr);
+    return obj[key];
+}
+
+int IntMember(const JsonData& obj, std::string_view key, int defVal) {
+    const JsonData v = Member(obj, key);
+    if (v.IsNull() || !(v.IsInt() || v.IsLong() || v.IsDouble())) return defVal;
+    return v.ToInt();
+}
+
+std::string TextMember(const JsonData& obj, std::string_view key) {
+    const JsonData v = Member(obj, key);
+    if (v.IsNull() || !v.IsString()) return std::string();
+    return v.ToText();
+}
+
+// A cell {"x", "y"} of integers.
+bool CellMember(const JsonData& obj, std::string_view key, GridCell& cell) {
+    const JsonData v = Member(obj, key);
+    if (v.IsNull() || !v.IsObject()) return false;
+    const JsonData x = Member(v, "x"), y = Member(v, "y");
+    if (x.IsNull() || y.IsNull() || !x.IsInt() || !y.IsInt()) return false;
+    cell = GridCell{x.GetInt(), y.GetInt()};
+    return true;
+}
+
+void RestoreBoard() {
+    MapLogic::SetWarData(WarChessAI::warDataBackup);
+}
+
+void ClearCandidates() {
+    for (const AIRunInfoPtr& info : WarChessAI::aiRunInfoList) WarChessAI::DisAIRunInfo(info);
+    WarChessAI::aiRunInfoList.clear();
+}
+
+// Data-only: the tried battle becomes the engine's; without one the orders run on a copy of it.
+void ApplyToEngine(int teamIndex, int genIndex, AIRunInfo& pick) {
+    if (pick.warData) {
+        ServerLogic::SetWarData(pick.warData);
+        pick.warData = nullptr;
+        return;
+    }
+    const WarDataPtr previous = ServerLogic::warData;
+    if (!previous) return;
+    const int round = previous->nowRound;
+    JsonData orders =
+        MapLogic::CreatGotoGridJson(pick.moveToXY.x, pick.moveToXY.y, round, teamIndex, genIndex, true);
+    if (pick.useSkillIndex >= 0)
+        orders.AddJsonData(
+            MapLogic::GetAttJsonData(pick.attXY, round, teamIndex, genIndex, pick.useSkillIndex));
+    WarChessAI::TestSkill(previous, orders);
+    WarData::DisWarData(previous);
+}
+
+// What the search needs of one skill slot, or false when the slot is not tried.
+struct SkillPlan {
+    CellList targets;
+    // The target list holds board cells (a whole-board selection area), not offsets.
+    bool targetsAreCells = false;
+    int targetKind = 0;
+    CellList runArea;
+    int runAreaKind = 0;
+    // Skip the run-area count (whole-area run area, or none).
+    bool isAllArea = false;
+    int bonus = 0;
+};
+
+bool PlanSkill(const WarData& war, const GenData& g, int slot, int aiType, SkillPlan& plan) {
+    const std::string& s = g.skillIDArr[slot];
+    if (s.empty()) return false;
+    if (aiType >= 2 && aiType <= 4 && WarChessAI::CaseAiType2noSkillList(s)) return false;
+    const JsonData& skills = BasicDataLogic::skillCfg;
+    if (skills.IsNull() || !skills.IsObject() || !skills.ContainsKey(s)) {
+        Logger::Error("WarChessAI: skill {0} has no entry in the skill table", s);
+        return false;
+    }
+    const JsonData entry = skills[s];
+    if (IntMember(entry, "type", -1) != 0) return false;
+    if (IntMember(entry, "uniqueID", 0) > BasicDataLogic::uniqueIDPuGong_Max &&
+        BasicDataLogic::CaseGenBuff_Index(g, "buffB_JQ") >= 0)
+        return false;
+    const int mp = IntMember(entry, "MP", 0);
+    if (mp >= 1 && g.skillRunRound[slot] + mp >= war.nowRound) return false;
+
+    const JsonData selAreaID = Member(entry, "selAreaID");
+    if (selAreaID.IsNull() || !selAreaID.IsArray() || selAreaID.Count() == 0) return false;
+    try {
+        bool allArea = false;
+        plan.targets = BasicDataLogic::GetAreaArrList(selAreaID, g.toward, war, allArea, &g.XY, g.flag);
+        plan.targetsAreCells = allArea;
+        plan.isAllArea = allArea;
+        const JsonData& areas = BasicDataLogic::areaCfg;
+        const std::string firstArea = selAreaID[0].ToText();
+        plan.targetKind =
+            (!areas.IsNull() && areas.ContainsKey(firstArea)) ? IntMember(areas[firstArea], "target", 0) : 0;
+
+        plan.runArea.clear();
+        const JsonData effArr = Member(entry, "effArr");
+        const std::string runAreaID = (!effArr.IsNull() && effArr.IsArray() && effArr.Count() > 0)
+                                          ? TextMember(effArr[0], "runAreaID")
+                                          : "";
+        if (runAreaID.empty()) {
+            plan.isAllArea = true;
+            plan.runAreaKind = 2;
+        } else {
+            if (areas.IsNull() || !areas.ContainsKey(runAreaID)) {
+                Logger::Error("WarChessAI: area {0} of skill {1} has no entry in the area table", runAreaID,
+                              s);
+                return false;
+            }
+            const JsonData runArea = areas[runAreaID];
+            plan.runAreaKind = IntMember(runArea, "target", 0);
+            if (IntMember(runArea, "reDirection", 0) != 0) {
+                plan.isAllArea = false;
+                const JsonData paths = Member(runArea, "area");
+                if (!paths.IsNull() && paths.IsArray()) {
+                    for (int d = 0; d < 4; ++d)
+                        BasicDataLogic::GetAreaListByDirection(plan.runArea, paths, d);
+                }
+            } else {
+                BasicDataLogic::GetAreaListFull(plan.runArea, runAreaID, g.toward, war, plan.isAllArea, &g.XY,
+                                                nullptr, g.flag);
+            }
+        }
+    } catch (const std::exception& e) {
+        Logger::Error("WarChessAI: skill {0} areas unreadable: {1}", s, e.what());
+        return false;
+    }
+    const auto extra = WarChessAI::skillExScoreDic.find(s);
+    plan.bonus = (extra != WarChessAI::skillExScoreDic.end() ? extra->second : 0) + (slot == 0 ? 1 : 0);
+    return true;
+}
+
+// The walking distance field from the nearest enemy's cell.
+int WalkDistance(const WorkGrid& field, const WarData& war, GridCell cell, GridCell enemy) {
+    const int i = cell.x - war.minX, j = cell.y - war.minY;
+    const int v = InGrid(field, i, j) ? field[i][j] : -1;
+    if (v < 0) return Manhattan(cell, enemy) + 64;
+    return (WarBasicCfg::fightAICaseStep - v) / 2;
+}
+
+// Move candidates, step 1 to 6 of the search. False when g must stand by (no enemy).
+bool MoveCandidates(const WarData& war, int T, int gIndex, const TeamData& team, const GenDataPtr& g,
+                    const TeamData* enemy, int aiType, GridCell& nearest) {
+    const WorkGrid& reach = MapLogic::GetCanRunGrid(T, gIndex, team, g);
+    auto& xs = WarChessAI::canRunGridListX;
+    auto& ys = WarChessAI::canRunGridListY;
+    xs.clear();
+    ys.clear();
+    for (int i = 0; i < static_cast<int>(reach.size()); ++i) {
+        for (int j = 0; j < static_cast<int>(reach[i].size()); ++j) {
+            if (reach[i][j] < 0) continue;
+            xs.push_back(i + war.minX);
+            ys.push_back(j + war.minY);
+        }
+    }
+    if (xs.empty()) {
+        Logger::Error("不对啊，不能0啊，检查下武将是不是放到禁行里面了");
+        xs.push_back(g->XY.x);
+        ys.push_back(g->XY.y);
+    }
+    ClearCandidates();
+
+    const GenData* near = nullptr;
+    if (enemy) {
+        int best = std::numeric_limits<int>::max();
+        for (const GenDataPtr& e : enemy->genList) {
+            if (!e) continue;
+            const int d = Manhattan(e->XY, g->XY);
+            if (d < best) {
+                best = d;
+                near = e.get();
+            }
+        }
+    }
+    if (near == nullptr) return false;
+    nearest = near->XY;
+
+    WorkGrid field = BasicDataLogic::GetSelGrid(war, -1);
+    MapLogic::StepCase(WarBasicCfg::fightAICaseStep, nearest.x, nearest.y, field);
+
+    const bool mayMove = g->moveRound <= war.nowRound;
+    for (size_t k = 0; k < xs.size(); ++k) {
+        const GridCell cell{xs[k], ys[k]};
+        const bool own = cell == g->XY;
+        if ((aiType == 3 || aiType == 4) && !own) continue;
+        AIRunInfoPtr info = WarChessAI::GetAIRunInfo();
+        info->moveToXY = cell;
+        MapLogic::ClickReadyRun(T, gIndex, false);
+        info->gotoGridJson = MapLogic::CreatGotoGridJson(cell.x, cell.y, war.nowRound, T, gIndex, true);
+        if (aiType == 1 && mayMove) {
+            const int d = WalkDistance(field, war, cell, nearest);
+            if (d > WarBasicCfg::decScoreDis)
+                info->basicScore += (d - WarBasicCfg::decScoreDis) * WarBasicCfg::decScoreDis_Val;
+        } else if (own) {
+            info->basicScore += WarBasicCfg::selfStayScore;
+        }
+        WarChessAI::aiRunInfoList.push_back(std::move(info));
+    }
+
+    // Destination points of scripted NPCs and generals with an AI type of their own.
+    auto& list = WarChessAI::aiRunInfoList;
+    const GridCell* dest =
+        (g->isNPC || g->aiType >= 1) && list.size() >= 2 ? team.FindDestPoint(g->id) : nullptr;
+    if (dest != nullptr) {
+        if (g->XY == *dest) {
+            // The kept entry's order is rebuilt for the destination: tried as it stood (a move to
+            // another cell), every skill from the destination would be refused by the engine and
+            // a data-only pick would walk away from it.
+            list[0]->moveToXY = *dest;
+            list[0]->gotoGridJson =
+                MapLogic::CreatGotoGridJson(dest->x, dest->y, war.nowRound, T, gIndex, true);
+            for (size_t k = 1; k < list.size(); ++k) WarChessAI::DisAIRunInfo(list[k]);
+            list.resize(1);
+        } else {
+            const WorkGrid routing = MapLogic::GetRoutingGrid(T, 200, dest->x, dest->y);
+            int bestPoints = 0;
+            int bestIndex = -1;
+            for (size_t k = 0; k < list.size(); ++k) {
+                const int i = list[k]->moveToXY.x - war.minX, j = list[k]->moveToXY.y - war.minY;
+                const int v = InGrid(routing, i, j) ? routing[i][j] : -1;
+                if (v > bestPoints) {
+                    bestPoints = v;
+                    bestIndex = static_cast<int>(k);
+                }
+            }
+            if (bestIndex >= 0) {
+                AIRunInfoPtr keep = list[bestIndex];
+                for (size_t k = 0; k < list.size(); ++k) {
+                    if (static_cast<int>(k) != bestIndex) WarChessAI::DisAIRunInfo(list[k]);
+                }
+                list.assign(1, keep);
+            }
+        }
+    }
+    return true;
+}
+
+// Step 8 of the search for one usable skill: every candidate cell x target on a copy.
+void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own, const TeamData& enemy,
+              const GenData& g, int slot, const SkillPlan& plan, const WorkGrid& reach, const GenData* aim,
+              bool smart, size_t moveCount) {
+    const WarData& war = *warData;
+    int best = 0;
+    for (size_t c = 0; c < moveCount; ++c) {
+        // Copied: adding candidates below may grow the list.
+        const AIRunInfoPtr move = WarChessAI::aiRunInfoList[c];
+        const GridCell at = move->moveToXY;
+        int count = 0;
+        if (!plan.isAllArea) {
+            count = MapLogic::CaseGenInAreaNum(plan.runAreaKind, plan.runArea, at, gIndex, own, enemy);
+            if (count == 0 || count < best) continue;
+        }
+        for (const GridCell& o : plan.targets) {
+            const GridCell a = plan.targetsAreCells ? o : GridCell{at.x + o.x, at.y + o.y};
+            if (!BasicDataLogic::CaseInArea(a.x, a.y, war)) continue;
+            const int i = a.x - war.minX, j = a.y - war.minY;
+            if (!InGrid(reach, i, j) || reach[i][j] == MapLogic::blockGridVal) continue;
+            if (!MapLogic::CaseGenInArea(plan.targetKind, MapLogic::selfList, a, gIndex, own, enemy))
+                continue;
+            const int p = aim ? Manhattan(aim->XY, a) : 0;
+
+            JsonData& orders = move->gotoGridJson;
+            const JsonData skill = MapLogic::GetAttJsonData(a, war.nowRound, T, gIndex, slot);
+            if (orders.Count() > 1)
+                orders.SetJsonData(1, skill);
+            else
+                orders.AddJsonData(skill);
+            WarChessAI::TestSkill(warData, orders);
+            const WarDataPtr tried = ServerLogic::warData;
+
+            int total = WarChessAI::GetCompareScore(WarChessAI::startWarDataScoreInfo,
+                                                    AIWarDataScoreInfo::Creat(*tried)) +
+                        plan.bonus;
+            if (total == 0) {
+                // Nothing holds this copy: straight back to the pool once the engine lets go.
+                ServerLogic::SetWarData(WarChessAI::warDataServer);
+                WarData::DisWarData(tried);
+                continue;
+            }
+            if (smart) total += WarChessAI::GetExScore(*tried, g);
+            AIRunInfoPtr info = WarChessAI::GetAIRunInfo();
+            info->moveToXY = at;
+            info->useSkillIndex = slot;
+            info->attXY = a;
+            info->warData = tried;
+            info->basicScore = total + move->basicScore - p;
+            WarChessAI::aiRunInfoList.push_back(std::move(info));
+        }
+        if (!plan.isAllArea) best = count;
+    }
+}
+
+// The search for general g of team T; returns the standby output of the choice.
+bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, bool wizardRun) {
+    const WarData& war = *warData;
+    const TeamData& team = *war.teamList[T];
+    const TeamData* enemy = TeamAt(war, 1 - T);
+    const int aiType = EffectiveAIType(*g, team);
+
+    GridCell nearest{0, 0};
+    if (!MoveCandidates(war, T, gIndex, team, g, enemy, aiType, nearest)) {
+        RestoreBoard();
+        MapLogic::RoundOverRun();
+        return true;
+    }
+    // The reach grid, as the board left it for g (the tries below never touch the board).
+    static WorkGrid reach;
+    reach = MapLogic::tmpGrid;
+
+    const size_t moveCount = WarChessAI::aiRunInfoList.size();
+    WarChessAI::warDataServer = ServerLogic::warData;
+    const GenData* aim = nullptr;
+    if (!enemy->genList.empty())
+        aim = enemy->genList[MathUtils::Range(0, static_cast<int>(enemy->genList.size()))].get();
+    const TeamData* savedTeam = WarChessAI::warDataBackup ? TeamAt(*WarChessAI::warDataBackup, T) : nullptr;
+    const bool smart = savedTeam != nullptr && savedTeam->isSmart;
+
+    SkillPlan plan;
+    for (int slot = 0; slot < static_cast<int>(g->skillIDArr.size()); ++slot) {
+        if (!PlanSkill(war, *g, slot, aiType, plan)) continue;
+        TrySkill(warData, T, gIndex, team, *enemy, *g, slot, plan, reach, aim, smart, moveCount);
+    }
+
+    ServerLogic::SetWarData(WarChessAI::warDataServer);
+    ServerLogic::isAITest = false;
+    bool standby = false;
+    WarChessAI::AIRun(T, gIndex, WarChessAI::aiRunInfoList, *g, wizardRun, standby);
+    return standby;
+}
+
+}  // namespace
+
+// ---- snapshots and scores
+
+AIWarDataScoreInfo AIWarDataScoreInfo::Creat(const WarData& warData) {
+    AIWarDataScoreInfo info;
+    const TeamData* self = TeamAt(warData, warData.nowRoundStep);
+    const TeamData* enemy = TeamAt(warData, 1 - warData.nowRoundStep);
+    if (self) {
+        float extra = 0;
+        info.selfLife = static_cast<float>(self->GetAllLife(extra));
+        info.selfLifeRatio = self->GetAllLifeRatio();
+        info.selfNum = static_cast<int>(self->genList.size());
+        for (const GenDataPtr& g : self->genList) {
+            if (g && !g->isRun) ++info.selfCanRunGenNum;
+        }
+        info.selfAddBuffNum = self->GetAllBuffNum(5);
+        info.selfDecBuffNum = self->GetAllBuffNum(6);
+    }
+    if (enemy) {
+        float extra = 0;
+        const int life = enemy->GetAllLife(extra);
+        info.enemyLife = static_cast<float>(life) + extra;
+        info.enemyNum = static_cast<int>(enemy->genList.size());
+        info.enemyAddBuffNum = enemy->GetAllBuffNum(5);
+        info.enemyDecBuffNum = enemy->GetAllBuffNum(6);
+    }
+    return info;
+}
+
+int WarChessAI::GetCompareScore(const AIWarDataScoreInfo& a, const AIWarDataScoreInfo& b) {
+    const int buffs = WarBasicCfg::buffChangeScore *
+                      ((b.selfAddBuffNum - a.selfAddBuffNum) + (a.selfDecBuffNum - b.selfDecBuffNum) +
+                       (a.enemyAddBuffNum - b.enemyAddBuffNum) + (b.enemyDecBuffNum - a.enemyDecBuffNum));
+    const int losses = WarBasicCfg::selfDieScore * (b.selfNum - a.selfNum);
+    const int kills = WarBasicCfg::enemyDieScore * (a.enemyNum - b.enemyNum);
+    const float damage = (a.enemyLife - b.enemyLife) * WarBasicCfg::enemyLifeScore;
+    const float healing =
+        std::max((b.selfLife - a.selfLife) * WarBasicCfg::selfLifeScore, 0.0f) *
+        (WarBasicCfg::selfLifeScoreScaleMin +
+         (1 - a.selfLifeRatio) * (WarBasicCfg::selfLifeScoreScaleMax - WarBasicCfg::selfLifeScoreScaleMin));
+    const int tempo = WarBasicCfg::canRunGenScore * (b.selfCanRunGenNum - a.selfCanRunGenNum + 1);
+    float score = static_cast<float>(buffs);
+    score += static_cast<float>(losses);
+    score += static_cast<float>(kills);
+    score += damage;
+    score += healing;
+    score += static_cast<float>(tempo);
+    // The phones' conversion of a value past the range (infinity included) or NaN gives the
+    // smallest integer, which the server's scores were made with.
+    if (!(score > -2147483649.0f && score < 2147483648.0f)) return std::numeric_limits<int>::min();
+    return static_cast<int>(score);
+}
+
+int WarChessAI::GetExScore(const WarData& nowWarData, const GenData& genData) {
+    if (!warDataBackup) return 0;
+    const int e = 1 - nowWarData.nowRoundStep;
+    const TeamData* before = TeamAt(*warDataBackup, e);
+    const TeamData* after = TeamAt(nowWarData, e);
+    if (!before || !after) return 0;
+    int best = -1;
+    for (const GenDataPtr& old : before->genList) {
+        if (!old) continue;
+        for (const GenDataPtr& now : after->genList) {
+            if (!now || now->hash != old->hash) continue;
+            if (now->life < old->life) {
+                const int d = Manhattan(genData.XY, now->XY);
+                if (best < 0 || d < best) best = d;
+            }
+            break;
+        }
+    }
+    return best < 0 ? 0 : best;
+}
 
 bool WarChessAI::CaseAiType2noSkillList(std::string_view skillID) {
     return std::find(aiType2noSkillList.begin(), aiType2noSkillList.end(), skillID) !=
@@ -15,16 +475,224 @@ bool WarChessAI::CaseAtTheEndSkillList(std::string_view skillID) {
     return std::find(atTheEndSkillList.begin(), atTheEndSkillList.end(), skillID) != atTheEndSkillList.end();
 }
 
+// ---- candidate pool
+
+AIRunInfoPtr WarChessAI::GetAIRunInfo() {
+    if (aiRunInfoBuffLen > 0) {
+        --aiRunInfoBuffLen;
+        return std::move(aiRunInfoBuff[aiRunInfoBuffLen]);
+    }
+    return std::make_shared<AIRunInfo>();
+}
+
+AIRunInfoPtr WarChessAI::GetAIRunInfo(const JsonData& runInfo) {
+    AIRunInfoPtr info = GetAIRunInfo();
+    CellMember(runInfo, "moveToXY", info->moveToXY);
+    GridCell target{0, 0};
+    if (CellMember(runInfo, "attXY", target)) info->attXY = target;
+    info->useSkillIndex = IntMember(runInfo, "useSkillIndex", -1);
+    return info;
+}
+
+void WarChessAI::DisAIRunInfo(const AIRunInfoPtr& info) {
+    if (!info) return;
+    if (info->warData) WarData::DisWarData(info->warData);
+    info->warData = nullptr;
+    info->gotoGridJson = nullptr;
+    info->basicScore = 0;
+    info->useSkillIndex = -1;
+    if (static_cast<int>(aiRunInfoBuff.size()) > aiRunInfoBuffLen)
+        aiRunInfoBuff[aiRunInfoBuffLen] = info;
+    else
+        aiRunInfoBuff.push_back(info);
+    ++aiRunInfoBuffLen;
+}
+
+// ---- deciding
+
+void WarChessAI::Init() {
+    isOnlyDataRun = false;
+    StopAI();
+    warDataBackup = nullptr;
+    warDataServer = nullptr;
+    startWarDataScoreInfo = AIWarDataScoreInfo();
+}
+
+bool WarChessAI::IsAIRun() {
+    return autoMoveCor.IsRunning();
+}
+
+void WarChessAI::StopAI() {
+    autoMoveCor.Stop();
+}
+
+void WarChessAI::TestSkill(const WarDataPtr& warData, const JsonData& orders) {
+    ServerLogic::SetWarData(warData->Clone(false));
+    ServerLogic::isAITest = true;
+    ServerToClient::DispatchOrders(orders);
+}
+
+void WarChessAI::TryRun(const WarDataPtr& warData, int x, int y, WarDataPtr& result) {
+    const WarDataPtr engine = ServerLogic::warData;
+    TestSkill(warData, MapLogic::GetGotoGridJson(x, y));
+    result = ServerLogic::warData;
+    ServerLogic::SetWarData(engine);
+    ServerLogic::isAITest = false;
+}
+
+bool WarChessAI::CaseAI(const WarDataPtr& warData, int genIndex, bool wizardRun) {
+    if (IsAIRun()) return true;
+    if (!warData) return true;
+    warDataBackup = MapLogic::warData;
+    MapLogic::SetWarData(warData);
+    startWarDataScoreInfo = AIWarDataScoreInfo::Creat(*warData);
+
+    const int T = warData->nowRoundStep;
+    const TeamData* team = TeamAt(*warData, T);
+    if (!team) {
+        RestoreBoard();
+        return true;
+    }
+    GenDataPtr g = GenAt(*team, genIndex);
+    if (!g || g->isRun) {
+        genIndexListLen = 0;
+        for (int i = 0; i < static_cast<int>(team->genList.size()) && genIndexListLen < genIndexListMax;
+             ++i) {
+            if (team->genList[i] && !team->genList[i]->isRun) genIndexList[genIndexListLen++] = i;
+        }
+        if (genIndexListLen == 0) {
+            RestoreBoard();
+            return true;
+        }
+        genIndex = genIndexList[MathUtils::Range(0, genIndexListLen)];
+        g = team->genList[genIndex];
+    }
+
+    const JsonData& runList = warData->enemyRunList;
+    if (!runList.IsNull() && runList.IsArray()) {
+        for (const JsonData& step : runList.Elements()) {
+            if (IntMember(step, "teamIndex", -1) != T ||
+                IntMember(step, "nowRound", -1) != warData->nowRound || TextMember(step, "genID") != g->id)
+                continue;
+            const AIRunInfoPtr info = GetAIRunInfo(step);
+            if (isOnlyDataRun) {
+                MapLogic::GetCanRunGrid(T, genIndex, *team, g);
+                RestoreBoard();
+                ApplyToEngine(T, genIndex, *info);
+            } else {
+                RestoreBoard();
+                AutoMove(T, genIndex, *info, wizardRun);
+            }
+            DisAIRunInfo(info);
+            return false;
+        }
+    }
+    return Search(warData, T, genIndex, g, wizardRun);
+}
+
+void WarChessAI::AIRun(int teamIndex, int genIndex, const std::vector<AIRunInfoPtr>& list,
+                       const GenData& genData, bool wizardRun, bool& standby) {
+    int best = -999999;
+    for (const AIRunInfoPtr& info : list) best = std::max(best, info->basicScore);
+    std::vector<AIRunInfo*> ties;
+    for (const AIRunInfoPtr& info : list) {
+        if (info->basicScore == best) ties.push_back(info.get());
+    }
+    RestoreBoard();
+    standby = true;
+    if (ties.empty()) return;
+    AIRunInfo& pick = *ties[MathUtils::Range(0, static_cast<int>(ties.size()))];
+    standby = pick.moveToXY == genData.XY && pick.useSkillIndex < 0;
+    if (!isOnlyDataRun)
+        AutoMove(teamIndex, genIndex, pick, wizardRun);
+    else
+        ApplyToEngine(teamIndex, genIndex, pick);
+}
+
+// ---- playing on the board
+
+void WarChessAI::AutoMove(int teamIndex, int genIndex, const AIRunInfo& aiRunInfo, bool wizardRun) {
+    MapLogic::ClickReadyRun(teamIndex, genIndex, false);
+    if (IsAIRun()) return;
+    if (wizardRun) {
+        AutoMoveWizard(teamIndex, genIndex, aiRunInfo);
+        return;
+    }
+    AIRunInfo copy;
+    copy.moveToXY = aiRunInfo.moveToXY;
+    copy.useSkillIndex = aiRunInfo.useSkillIndex;
+    copy.attXY = aiRunInfo.attXY;
+    autoMoveCor = platform::RoutineHost::Persistent().Start(AutoMoveIE(copy));
+}
+
+namespace {
+
+// A general of AI type 2 that moves wakes its team around it.
+void WakeTeam(const GenData& acting) {
+    const WarDataPtr& war = MapLogic::warData;
+    if (!war || acting.aiType != 2 || acting.flag == war->userTeamIndex || acting.aiArea == 0) return;
+    TeamData* team = TeamAt(*war, acting.flag);
+    if (!team) return;
+    team->aiType = 1;
+    for (const GenDataPtr& g : team->genList) {
+        if (!g || (g->aiType != 1 && g->aiType != 2)) continue;
+        const float dx = static_cast<float>(g->XY.x - acting.XY.x);
+        const float dy = static_cast<float>(g->XY.y - acting.XY.y);
+        const int d = static_cast<int>(std::sqrt(dx * dx + dy * dy));
+        if (acting.aiArea == -1 || d <= acting.aiArea) g->aiType = 1;
+    }
+}
+
+int SpeedIndex() {
+    return std::clamp(MapLogic::playSpeedScaleIndex, 0, 2);
+}
+
+}  // namespace
+
+platform::Routine WarChessAI::AutoMoveIE(AIRunInfo aiRunInfo) {
+    const GridCell cell = aiRunInfo.moveToXY;
+    if (aiRunInfo.useSkillIndex >= 0) {
+        MapLogic::useSkillIndex = aiRunInfo.useSkillIndex;
+        MapLogic::nowAttXY = aiRunInfo.attXY;
+    }
+    if (MapLogic::IsStand(cell.x, cell.y)) {
+        if (!MapLogic::IsFastMode()) co_await platform::WaitSeconds(fightAIStayStopWFS[SpeedIndex()]);
+    } else {
+        if (!MapLogic::IsFastMode()) co_await platform::WaitSeconds(fightAIMoveStopWFS[SpeedIndex()]);
+        if (const GenDataPtr acting = MapLogic::nowSelGenData) WakeTeam(*acting);
+    }
+    const bool previewed = MapLogic::CaseGotoGrid(cell.x, cell.y, false, true);
+    if (!MapLogic::IsFastMode()) {
+        if (MapLogic::movePreviewCor.IsRunning()) {
+            while (MapLogic::movePreviewCor.IsRunning()) co_await platform::NextFrame();
+            if (previewed) MapLogic::CaseGotoGrid(cell.x, cell.y, false, true);
+        }
+    } else if (previewed) {
+        MapLogic::CaseGotoGrid(cell.x, cell.y, false, true);
+    }
+    // This routine's own handle: let go of it without stopping the routine.
+    autoMoveCor.Detach();
+    autoMoveCor = platform::RoutineHandle();
+}
+
 void WarChessAI::Install() {
     MapLogic::aiInit = [] { Init(); };
 }
 
-void WarChessAI::Init() {
-    isOnlyDataRun = false;
-}
-
 void WarChessAI::ResetForTests() {
+    autoMoveCor.Stop();
+    autoMoveCor = platform::RoutineHandle();
     isOnlyDataRun = false;
+    warDataBackup = nullptr;
+    warDataServer = nullptr;
+    startWarDataScoreInfo = AIWarDataScoreInfo();
+    aiRunInfoList.clear();
+    aiRunInfoBuff.clear();
+    aiRunInfoBuffLen = 0;
+    genIndexListLen = 0;
+    canRunGridListX.clear();
+    canRunGridListY.clear();
+    attXY = GridCell{0, 0};
 }
 
 }  // namespace tez

@@ -3,11 +3,18 @@
 // through the engine's own orders and scoring each outcome against the battle before. The choice
 // is played on the board like a player's taps, shown as a tutorial guide, or (data-only mode,
 // for the whole-battle evaluation) applied to the engine's battle at once. Main thread only.
+//
+// A decision borrows both battle slots: the board's (MapLogic::warData) becomes the battle being
+// decided and the engine's (ServerLogic::warData) each tried copy in turn; both are put back
+// before the choice is played. Sources: WarChessAI.cpp (decision, search, play),
+// WarChessAIGuide.cpp (the tutorial guide text).
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/engine/GridCell.h"
@@ -30,6 +37,7 @@ class AIRunInfo {
     // The battle copy that resulted from trying this action (skill candidates only).
     WarDataPtr warData;
 };
+using AIRunInfoPtr = std::shared_ptr<AIRunInfo>;
 
 // A snapshot of a battle from the stepping team's point of view.
 class AIWarDataScoreInfo {
@@ -45,6 +53,7 @@ class AIWarDataScoreInfo {
     int selfDecBuffNum = 0;
     int enemyDecBuffNum = 0;
 
+    // "self" is the team nowRoundStep, "enemy" the other of the two teams (all zero when absent).
     static AIWarDataScoreInfo Creat(const WarData& warData);
 };
 
@@ -52,12 +61,49 @@ class WarChessAI {
   public:
     using JsonData = TezJson::JsonData;
 
+    // ---- state of a decision
+    // The board's battle, saved while a decision runs.
+    static inline WarDataPtr warDataBackup;
+    // The engine's battle, saved while actions are tried.
+    static inline WarDataPtr warDataServer;
+    static inline AIWarDataScoreInfo startWarDataScoreInfo;
     // Apply decisions to the engine's battle instead of playing them on the board.
     static inline bool isOnlyDataRun = false;
     // Generals holding one of these skills act last.
     static inline const std::vector<std::string> atTheEndSkillList{"QiXingDeng"};
     // Skills that generals of AI type 2, 3 and 4 never use.
     static inline const std::vector<std::string> aiType2noSkillList{"QiXingDeng", "MoYanJianCai"};
+    // Extra score for trying a skill, by skill id.
+    static inline const std::unordered_map<std::string, int> skillExScoreDic{{"GuiCaiZhiZhi", 60000},
+                                                                             {"HuWeiJun", 1000}};
+    // Scratch general indices (a team of more than 100 generals is cut there).
+    static constexpr int genIndexListMax = 100;
+    static inline std::vector<int> genIndexList = std::vector<int>(genIndexListMax);
+    static inline int genIndexListLen = 0;
+    // Candidate pool: the first aiRunInfoBuffLen entries are free.
+    static inline std::vector<AIRunInfoPtr> aiRunInfoBuff;
+    static inline int aiRunInfoBuffLen = 0;
+    // Candidates of the current decision; kept (with their tried battles) until the next search.
+    static inline std::vector<AIRunInfoPtr> aiRunInfoList;
+    // Reachable cells of the current decision, in grid order.
+    static inline std::vector<int> canRunGridListX;
+    static inline std::vector<int> canRunGridListY;
+    static inline GridCell attXY{0, 0};
+    // The running animated move, or none.
+    static inline platform::RoutineHandle autoMoveCor;
+    // Waits before a stay-in-place action and before a move, by the board's play-speed index.
+    static const std::array<float, 3> fightAIStayStopWFS;
+    static const std::array<float, 3> fightAIMoveStopWFS;
+
+    // ---- guide templates: "@xy@" a cell "x,y", "@i@" a skill button, "@w@" a step kind,
+    // "@tip@" the tip text
+    static const std::string wizardClickGrid;
+    static const std::string wizardClickSkill;
+    static const std::string wizardClickStandby;
+    static const std::string wizardClickSkillTip;
+    static const std::string wizardClickAttTip;
+    static constexpr std::string_view wizardPrefix = "tez@Wizard@Info@List@PlayAIWizard|";
+    static constexpr std::string_view wizardDelimiter = "|@&|^";
 
     // Battle start: data-only mode off, a running animated move stopped, saved battles dropped.
     static void Init();
@@ -66,13 +112,33 @@ class WarChessAI {
     static bool CaseAI(const WarDataPtr& warData, int genIndex, bool wizardRun);
     static bool IsAIRun();
     static void StopAI();
-    // Runs the orders on a copy of warData that becomes the engine's battle.
+    // Runs the orders on a copy of warData that becomes the engine's battle (left in place).
     static void TestSkill(const WarDataPtr& warData, const JsonData& orders);
-    // The board's preview: its selected general's orders to (x, y) run on a copy.
+    // The board's preview: its selected general's orders to (x, y) run on a copy; the engine's
+    // own battle is put back.
     static void TryRun(const WarDataPtr& warData, int x, int y, WarDataPtr& result);
     static bool CaseAiType2noSkillList(std::string_view skillID);
     static bool CaseAtTheEndSkillList(std::string_view skillID);
     static int GetCompareScore(const AIWarDataScoreInfo& a, const AIWarDataScoreInfo& b);
+    // Smart teams: the smallest distance from the general to an enemy that lost life in the try.
+    static int GetExScore(const WarData& nowWarData, const GenData& genData);
+
+    // ---- candidate pool
+    static AIRunInfoPtr GetAIRunInfo();
+    // An entry from a scripted step {"moveToXY":{"x","y"}, "attXY":{"x","y"}?, "useSkillIndex"}.
+    static AIRunInfoPtr GetAIRunInfo(const JsonData& runInfo);
+    // Back to the pool, its tried battle back to the battle pool.
+    static void DisAIRunInfo(const AIRunInfoPtr& info);
+
+    // ---- playing a decision
+    // Chooses among the candidates (best score, ties at random) and plays or applies the pick.
+    static void AIRun(int teamIndex, int genIndex, const std::vector<AIRunInfoPtr>& list,
+                      const GenData& genData, bool wizardRun, bool& standby);
+    static void AutoMove(int teamIndex, int genIndex, const AIRunInfo& aiRunInfo, bool wizardRun);
+    // The guide script of the action; empty after the slot error (logged).
+    static std::string GetWizardText(const GenData& genData, const AIRunInfo& aiRunInfo);
+    static void AutoMoveWizard(int teamIndex, int genIndex, const AIRunInfo& aiRunInfo);
+    static platform::Routine AutoMoveIE(AIRunInfo aiRunInfo);
 
     // Installs the board's reset hook.
     static void Install();

@@ -1,0 +1,36 @@
+// The tutorial player, in the least form the battle AI needs: a generated script handed over in
+// systemCopyBuffer is read into its step records. Showing the steps and guides from the guide
+// table belong to the tutorial's own screens. Main thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/json/JsonData.h"
+
+namespace tez {
+
+class WizardPlayClass {
+  public:
+    // The key a playable script starts with; a head without "|" follows, then "|" and the steps.
+    static constexpr std::string_view wizardPlayKeyStr = "tez@Wizard@Info@List@Play";
+    static constexpr std::string_view stepSeparator = "|@&|^";
+
+    // Hand-over buffer for a generated script; taken and cleared by PlayWizard.
+    static inline std::string systemCopyBuffer;
+    // The step records of the script being played, in order.
+    static inline std::vector<TezJson::JsonData> wizardInfos;
+
+    // With an empty id plays _wizardInfo, or else the script in systemCopyBuffer. A script that
+    // does not start with the play key, or holds a step that is no JSON object, is logged and
+    // leaves the steps as they were.
+    static void PlayWizard(const std::string& _wizardId, const std::string& _wizardInfo,
+                           const std::string& _missionArea, const std::string& _missionId, int _missStpIndex);
+    // Reads a script into step records; false (nothing changed) when it is not playable.
+    static bool ReadScript(std::string_view script, std::vector<TezJson::JsonData>& steps);
+
+    static void ResetForTests();
+};
+
+}  // namespace tez
