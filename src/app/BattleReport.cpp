@@ -76,6 +76,7 @@ class Reader {
         userTeam_ = Int(replay, "userTeamIndex");
         round_ = Int(replay, "nowRound");
         step_ = Int(replay, "nowRoundStep");
+        shownRound_ = round_;
         int team = 0;
         for (const JsonData& side : List(replay, "teamList")) {
             teamNames_.push_back(Str(side, "teamName"));
@@ -134,8 +135,15 @@ class Reader {
         return team == 0 ? 1 : 0;
     }
 
-    void Banner() {
-        lines_.push_back("== Round " + std::to_string(round_ + 1) + ": " + TeamName(step_) + " ==");
+    // A step's banner goes out with its first event, so the step that a decision at the step
+    // end never plays gets none.
+    void Emit(std::string line) {
+        if (bannerDue_) {
+            bannerDue_ = false;
+            shownRound_ = round_;
+            lines_.push_back("== Round " + std::to_string(round_ + 1) + ": " + TeamName(step_) + " ==");
+        }
+        lines_.push_back(std::move(line));
     }
 
     void Read(const JsonData& result) {
@@ -154,14 +162,14 @@ class Reader {
         }
         Flush();
         if (t == "initGame") {
-            lines_.push_back("The battle begins");
-            Banner();
+            Emit("The battle begins");
+            bannerDue_ = true;
         } else if (t == "entranceDone") {
             Deployment(result);
         } else if (t == "round") {
             round_ = Int(result, "nowRound");
             step_ = Int(result, "nowRoundStep");
-            Banner();
+            bannerDue_ = true;
         } else if (t == "move") {
             Move(result);
         } else if (t == "joinGen") {
@@ -180,7 +188,7 @@ class Reader {
             if (!xy.IsArray() || xy.Count() < 2 || !IsNumber(xy[0]) || !IsNumber(xy[1])) continue;
             cells.push_back(Name((*gens)[i++]) + " at " + BattleReport::Cell(xy[0].ToInt(), xy[1].ToInt()));
         }
-        if (!cells.empty()) lines_.push_back(TeamName(userTeam_) + " deploys: " + Join(cells, ", "));
+        if (!cells.empty()) Emit(TeamName(userTeam_) + " deploys: " + Join(cells, ", "));
     }
 
     const std::vector<int>* Team(int team) const {
@@ -196,9 +204,9 @@ class Reader {
                                     : TeamName(team) + " general " + std::to_string(index);
         const std::span<const JsonData> route = List(order, "moveRouteList");
         if (route.empty()) {
-            lines_.push_back(who + " holds its ground");
+            Emit(who + " holds its ground");
         } else {
-            lines_.push_back(who + " moves to " + BattleReport::Cell(Int(route[0], "x"), Int(route[0], "y")));
+            Emit(who + " moves to " + BattleReport::Cell(Int(route[0], "x"), Int(route[0], "y")));
         }
     }
 
@@ -213,14 +221,15 @@ class Reader {
         const JsonData xy = Member(gen, "XY");
         if (!xy.IsNull() && xy.IsArray() && xy.Count() >= 2 && IsNumber(xy[0]) && IsNumber(xy[1]))
             line += " at " + BattleReport::Cell(xy[0].ToInt(), xy[1].ToInt());
-        lines_.push_back(line);
+        Emit(line);
     }
 
     void GameOver(const JsonData& over) {
         const int index = Int(over, "index");
-        const std::string in = " in round " + std::to_string(round_ + 1);
+        bannerDue_ = false;
+        const std::string in = " in round " + std::to_string(shownRound_ + 1);
         if (index == 0) {
-            lines_.push_back("Battle over" + in + ": no winner");
+            Emit("Battle over" + in + ": no winner");
             return;
         }
         const int winner = index == 1 ? userTeam_ : OtherTeam(userTeam_);
@@ -234,7 +243,7 @@ class Reader {
         } else {
             reason = "a goal of the stage was reached";
         }
-        lines_.push_back("Battle over" + in + ": " + TeamName(winner) + " wins (" + reason + ")");
+        Emit("Battle over" + in + ": " + TeamName(winner) + " wins (" + reason + ")");
     }
 
     // One record of a skill result; `prev` is the record before it in the same grid.
@@ -281,7 +290,7 @@ class Reader {
     void Life(int hash, double amount) {
         if (amount == 0) return;
         if (!use_.open) {
-            lines_.push_back(Name(hash) + " " + Signed(amount));
+            Emit(Name(hash) + " " + Signed(amount));
             return;
         }
         for (Effect& e : use_.effects) {
@@ -303,7 +312,7 @@ class Reader {
 
     void Note(int hash, const std::string& text) {
         if (!use_.open) {
-            lines_.push_back(Name(hash) + " " + text);
+            Emit(Name(hash) + " " + text);
             return;
         }
         use_.effects.push_back({hash, false, 0, text});
@@ -314,7 +323,7 @@ class Reader {
         if (use_.open) {
             deaths_.push_back(hash);
         } else {
-            lines_.push_back(Name(hash) + " falls");
+            Emit(Name(hash) + " falls");
         }
     }
 
@@ -328,10 +337,10 @@ class Reader {
             for (const Effect& e : use_.effects)
                 parts.push_back(Name(e.hash) + " " + (e.life ? Signed(e.amount) : e.text));
             if (!parts.empty()) line += ": " + Join(parts, ", ");
-            lines_.push_back(line);
+            Emit(line);
         }
         use_ = Use{};
-        for (int hash : deaths_) lines_.push_back(Name(hash) + " falls");
+        for (int hash : deaths_) Emit(Name(hash) + " falls");
         deaths_.clear();
     }
 
@@ -341,6 +350,8 @@ class Reader {
     int userTeam_ = 0;
     int round_ = 0;
     int step_ = 0;
+    int shownRound_ = 0;
+    bool bannerDue_ = false;
     Use use_;
     std::vector<int> deaths_;
     std::vector<std::string> lines_;

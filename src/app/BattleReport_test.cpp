@@ -103,7 +103,8 @@ TEST_F(BattleReportTest, LinesFollowTheActionList) {
             {"t": "gameOver", "index": 1, "endType": 0})",
          {"关羽 uses 武圣 on (2, 1): c_unknown -50, 夏侯惇 -12.5", "夏侯惇 falls", "c_unknown falls",
           "Battle over in round 1: 刘备军 wins (every general of 曹军 fell)"}},
-        {"a passive at the start, a buff, a heal outside a use, banners, the round limit",
+        {"a passive at the start, a buff, a heal outside a use, banners; none for a step the end judgement "
+         "cut",
          R"({"t": "initGame"},
             {"t": "skill", "nowRound": 0, "skillGridList": [{"x": 0, "y": 0, "runList": [
               {"mode": 0, "key": "guard", "x": 0, "y": 0, "hash": 0, "attX": 0, "attY": 0},
@@ -118,7 +119,7 @@ TEST_F(BattleReportTest, LinesFollowTheActionList) {
             {"t": "gameOver", "index": -1, "endType": 1})",
          {"The battle begins", "== Round 1: 刘备军 ==", "刘备: 坚守 takes effect: 夏侯惇 gains 眩晕",
           "关羽 +30", "夏侯惇 loses 眩晕", "== Round 1: 曹军 ==", "c_unknown holds its ground",
-          "== Round 2: 刘备军 ==", "Battle over in round 2: 曹军 wins (the round limit was reached)"}},
+          "Battle over in round 1: 曹军 wins (the round limit was reached)"}},
         {"a death shifts the indices of moves; a joined general is named and moves by its index",
          R"({"t": "skill", "nowRound": 0, "skillGridList": [{"x": 3, "y": 0, "runList": [
               {"mode": 4, "key": "genDie", "x": 3, "y": 0, "hash": 1000}]}]},
