@@ -49,7 +49,7 @@ constexpr std::string_view kSkills = R"({
  "summonObj":{}
 })";
 
-// The 8 x 6 fixture board (cell (1, 1) blocked), deployed, side 0 stepping in round 1.
+// The fixture board (x -8..7, y -6..5, cell (1, 1) blocked), deployed, side 0 stepping in round 1.
 class WarChessAITest : public BattleTest {
   protected:
     void SetUp() override {
