@@ -1,6 +1,8 @@
 #include "battle/engine/ai/WarChessCombatEvaluation.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "battle/board/MapLogic.h"
 #include "battle/engine/BasicDataLogic.h"
@@ -46,6 +48,25 @@ bool EntranceCell(const JsonData& grid, int index, GridCell& cell) {
     cell = GridCell{x.GetInt(), y.GetInt()};
     return true;
 }
+
+// Generals of the running team step that a decision left unmoved on their cell (the engine
+// refused what the AI chose): not handed to the AI again in this step, which would never end.
+std::vector<int>& StuckGenHashes() {
+    static std::vector<int> hashes;
+    return hashes;
+}
+
+bool IsStuck(int hash) {
+    const std::vector<int>& stuck = StuckGenHashes();
+    return std::find(stuck.begin(), stuck.end(), hash) != stuck.end();
+}
+
+// The general DefSelectGenRun handed to the AI last, as it stood before the decision.
+struct LastPick {
+    int hash = 0;
+    GridCell xy{0, 0};
+};
+LastPick lastPick;
 
 bool HoldsAtTheEndSkill(const GenData& gen) {
     for (const std::string& id : gen.skillIDArr) {
@@ -138,6 +159,7 @@ platform::Routine WarChessCombatEvaluation::CombatEvaluationIE(WarDataPtr warDat
 }
 
 void WarChessCombatEvaluation::TeamRun() {
+    StuckGenHashes().clear();
     while (true) {
         const WarData& battle = *ServerLogic::warData;
         const int index = EndJudgment::CaseEndJudgment(battle, battle.endJudgmentInfo.get());
@@ -155,7 +177,14 @@ bool WarChessCombatEvaluation::CaseDefSelectGenRun(bool caseAI) {
     if (!board) return false;
     const TeamData* team = Side(*board, board->nowRoundStep);
     if (team == nullptr) return false;
+    const int step = board->nowRoundStep;
     if (!DefSelectGenRun(*team, caseAI, board)) return false;
+    const TeamData* now = ServerLogic::warData ? Side(*ServerLogic::warData, step) : nullptr;
+    const GenDataPtr gen = now ? now->GetGenDataInGenList(lastPick.hash) : nullptr;
+    if (gen && !gen->isRun && gen->XY == lastPick.xy) {
+        Logger::Error("WarChessCombatEvaluation: the decision for general {0} played nothing", gen->id);
+        StuckGenHashes().push_back(lastPick.hash);
+    }
     // Data-only decisions replace the engine's battle object.
     MapLogic::SetWarData(ServerLogic::warData);
     return true;
@@ -166,7 +195,7 @@ bool WarChessCombatEvaluation::DefSelectGenRun(const TeamData& teamData, bool ca
     int mainLen = 0, endLen = 0;
     for (int i = 0; i < static_cast<int>(teamData.genList.size()); ++i) {
         const GenData* gen = teamData.genList[i].get();
-        if (gen == nullptr || gen->isRun) continue;
+        if (gen == nullptr || gen->isRun || IsStuck(gen->hash)) continue;
         const bool playerControlled = gen->aiType == 0 && teamData.aiType == 0;
         if (playerControlled == caseAI) continue;
         if (HoldsAtTheEndSkill(*gen)) {
@@ -179,6 +208,7 @@ bool WarChessCombatEvaluation::DefSelectGenRun(const TeamData& teamData, bool ca
     MapLogic::Shuffle(tmpGenEndIndexArr, endLen);
     if (mainLen + endLen == 0) return false;
     const int first = mainLen > 0 ? tmpGenIndexArr[0] : tmpGenEndIndexArr[0];
+    lastPick = {teamData.genList[first]->hash, teamData.genList[first]->XY};
     if (caseAIForTests)
         caseAIForTests(warData, first, false);
     else

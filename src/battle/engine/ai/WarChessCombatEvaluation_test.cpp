@@ -11,6 +11,7 @@
 
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
+#include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BattleTestFixture.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
@@ -274,6 +275,28 @@ TEST_F(WarChessCombatEvaluationTest, BattlesRunAcrossFramesOneTeamStepEach) {
     EXPECT_EQ(reported, std::vector<int>{-2});
 }
 
+TEST_F(WarChessCombatEvaluationTest, GeneralWhoseDecisionPlaysNothingIsNotAskedAgainInTheStep) {
+    struct Case {
+        const char* name;
+        bool newCopy;  // the decision hands over a copy (with the general unmoved), or nothing
+    };
+    for (const Case& c : {Case{"nothing", false}, Case{"refused copy", true}}) {
+        SCOPED_TRACE(c.name);
+        reported.clear();
+        decisions = 0;
+        Eval::caseAIForTests = [this, c](const WarDataPtr&, int, bool) {
+            ++decisions;
+            if (c.newCopy) ServerLogic::SetWarData(ServerLogic::warData->Clone(false));
+            return true;
+        };
+        Start(Battle(0, Rules(0, R"(,"maxRoundNum_Fail":2)")));
+        PumpUntilReported();
+        EXPECT_EQ(reported, std::vector<int>{-3});
+        // Each of the four steps of each battle asked once.
+        EXPECT_EQ(decisions, 20);
+    }
+}
+
 TEST_F(WarChessCombatEvaluationTest, StoppingReportsNothing) {
     Start(Battle(0, Rules(0, R"(,"maxRoundNum_Fail":3)")));
     platform::Engine::RunFrame();
@@ -401,6 +424,51 @@ TEST_F(WarChessCombatEvaluationTest, ForecastReportFromTheLanguageTable) {
     WarDataUtils::WarResultEvaluationStart(Battle(0, Rules(0, R"(,"maxRoundNum_Fail":2)")), nullptr);
     WarDataUtils::WarResultEvaluationStop();
     EXPECT_EQ(WarDataUtils::WarDataResultEvalutionValue::instace.result, 2);
+}
+
+// The AI itself plays both sides: g1, g2 against a weaker c1, c2, all with the basic attack.
+// Whatever it chooses, every battle ends and is graded.
+TEST_F(WarChessCombatEvaluationTest, TheAIPlaysBothSidesToAnEnd) {
+    Eval::caseAIForTests = nullptr;
+    MathUtils::random.Seed(7);
+    GameCFG::SetConfigForTests("warChessSkill", Parse(TestData("orders_skills.json")));
+    BasicDataLogic::InitCFG(true);
+    const std::string skills = R"("skillIDArr":["PuGong","","",""])";
+    const std::string stage = StageText(
+        SideText("wei", GenText("g1", R"("flag":0,"hash":0,"XY":[0,0],)" + skills) + "," +
+                            GenText("g2", R"("flag":0,"hash":1,"XY":[0,2],)" + skills)) +
+            "," +
+            SideText("shu", GenText("c1", R"("flag":1,"hash":1000,"XY":[3,0],"life":200,)" + skills) + "," +
+                                GenText("c2", R"("flag":1,"hash":1001,"XY":[3,2],"life":150,)" + skills)),
+        R"("nowRound":0)");
+    const WarDataPtr battle = WarData::GetWarData(Parse(stage), false);
+    battle->isEntrance = 1;
+
+    Start(battle);
+    PumpUntilReported(500);
+    ASSERT_EQ(reported.size(), 1u);
+    ASSERT_EQ(Eval::resultArr.size(), 5u);
+    for (int grade : Eval::resultArr) {
+        EXPECT_GE(grade, -3);
+        EXPECT_LE(grade, 2);
+    }
+    EXPECT_EQ(reported[0], Eval::GetAverageGrade(Eval::resultArr));
+    EXPECT_NE(Eval::endIndex, 0);
+    EXPECT_FALSE(WarChessAI::isOnlyDataRun);
+    EXPECT_FALSE(ServerLogic::isAITest);
+
+    // Its review: the moves of both sides up to the end; the battle handed in is untouched.
+    reported.clear();
+    Eval::creatReviewData = true;
+    Start(battle);
+    PumpUntilReported(500);
+    ASSERT_EQ(reported.size(), 1u);
+    const JsonData log = Eval::reviewJsonData["actionList"];
+    ASSERT_GT(log.Count(), 2);
+    EXPECT_EQ(log[0]["t"].ToString(), "move");
+    EXPECT_EQ(log[log.Count() - 1]["t"].ToString(), "gameOver");
+    EXPECT_EQ(battle->teamList[1]->genList.size(), 2u);
+    EXPECT_TRUE(battle->actionList.empty());
 }
 
 }  // namespace tez::test
