@@ -117,7 +117,10 @@ void ApplyToEngine(int teamIndex, int genIndex, AIRunInfo& pick) {
 // What the search needs of one skill slot, or false when the slot is not tried.
 struct SkillPlan {
     CellList targets;
-    // The target list holds board cells (a whole-board selection area), not offsets.
+    // A whole-board selection area lists board cells, not offsets. Each listed cell is tried as
+    // the target as it stands, from every candidate cell: the rules accept any listed cell
+    // wherever the caster stands, while a cell added to the candidate's would aim the skill at
+    // cells it cannot choose.
     bool targetsAreCells = false;
     int targetKind = 0;
     CellList runArea;
@@ -314,7 +317,8 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
             if (count == 0 || count < best) continue;
         }
         for (const GridCell& o : plan.targets) {
-            const GridCell a = plan.targetsAreCells ? o : GridCell{at.x + o.x, at.y + o.y};
+            GridCell& a = WarChessAI::attXY;
+            a = plan.targetsAreCells ? o : GridCell{at.x + o.x, at.y + o.y};
             if (!BasicDataLogic::CaseInArea(a.x, a.y, war)) continue;
             const int i = a.x - war.minX, j = a.y - war.minY;
             if (!InGrid(reach, i, j) || reach[i][j] == MapLogic::blockGridVal) continue;

@@ -28,13 +28,15 @@ using TezJson::JsonData;
 
 // "pg" the basic attack and "cd" a cooling skill, both on the four neighbours; their effect hits
 // the target cell, and (turned to each facing) it counts the generals next to the stand cell.
-// "far" reaches two cells straight ahead and hits every enemy on the board.
+// "sky" chooses any enemy on the board and hits them all.
 constexpr std::string_view kSkills = R"({
  "skillObj":{
   "pg":{"type":0,"uniqueID":1,"name":"普攻","selAreaID":["near"],
         "effArr":[{"runAreaID":"hit","runListEffect":"att","hitRateRel":0}]},
   "cd":{"type":0,"uniqueID":20,"MP":2,"name":"冷却技","selAreaID":["near"],
         "effArr":[{"runAreaID":"hit","runListEffect":"att","hitRateRel":0}]},
+  "sky":{"type":0,"uniqueID":50,"name":"天","selAreaID":["all"],
+        "effArr":[{"runAreaID":"all","runListEffect":"att","hitRateRel":0}]},
   "own1":{"type":1,"uniqueID":31,"name":"own","effArr":[]},
   "passive":{"type":1,"uniqueID":30,"name":"被动","selAreaID":["near"],"effArr":[]},
   "QiXingDeng":{"type":0,"uniqueID":40,"name":"七星灯","selAreaID":["near"],
@@ -42,6 +44,7 @@ constexpr std::string_view kSkills = R"({
  },
  "areaObj":{
   "near":{"area":[[1],[2],[3],[4]],"target":8},
+  "all":{"area":[[-1]],"target":8},
   "hit":{"area":[[]],"target":8,"reDirection":1}
  },
  "effectObj":{"att":{"effType":0,"caseTarget":1,"mode":3,"hitRate":[1],"lvArr":[1],"preEffValRel":0}},
@@ -340,6 +343,16 @@ TEST_F(WarChessAITest, CooldownSkillIsTriedOnlyOnceReady) {
     }
 }
 
+TEST_F(WarChessAITest, WholeBoardSkillAimsAtTheListedCells) {
+    Build({{"g1", {-6, 0}, {"", "sky", "", ""}}}, {{"c1", {6, 0}}, {"c2", {6, 4}}});
+    EXPECT_FALSE(DecideData(0));
+    std::set<std::pair<int, int>> aimed;
+    for (const AIRunInfoPtr& c : SkillCandidates()) aimed.insert({c->attXY.x, c->attXY.y});
+    EXPECT_EQ(aimed, (std::set<std::pair<int, int>>{{6, 0}, {6, 4}}));
+    EXPECT_LT(EngineAt(1, 0)->life, At(1, 0)->life);
+    EXPECT_LT(EngineAt(1, 1)->life, At(1, 1)->life);
+}
+
 TEST_F(WarChessAITest, SkillsTheTypeOrTheTableRuleOut) {
     struct Case {
         const char* name;
@@ -399,6 +412,41 @@ TEST_F(WarChessAITest, BothBattleSlotsAreRestoredAndTheMoveIsPlayedOnTheBoard) {
     bool reused = false;
     for (const AIRunInfoPtr& c : SkillCandidates()) reused = reused || tried.count(c->warData.get()) > 0;
     EXPECT_TRUE(reused);
+}
+
+TEST_F(WarChessAITest, MovingTypeTwoGeneralWakesItsTeamAround) {
+    // Side 1 (not the user's) steps; its type-2 general walks up to strike and wakes the
+    // teammates within two cells of where it starts.
+    Build({{"g1", {-2, 0}}}, {{"c1", {2, 0}, kAttack}, {"c2", {2, 2}}, {"c3", {6, 0}}});
+    war->nowRoundStep = 1;
+    GenDataPtr acting = At(1, 0);
+    acting->aiType = 2;
+    acting->aiArea = 2;
+    At(1, 1)->aiType = 2;
+    At(1, 2)->aiType = 2;
+    EXPECT_FALSE(WarChessAI::CaseAI(war, 0, false));
+    for (int i = 0; i < 200 && WarChessAI::IsAIRun(); ++i) platform::Engine::Step();
+    EXPECT_EQ(war->teamList[1]->aiType, 1);
+    EXPECT_EQ(acting->aiType, 1);
+    EXPECT_EQ(At(1, 1)->aiType, 1);
+    EXPECT_EQ(At(1, 2)->aiType, 2);
+}
+
+TEST_F(WarChessAITest, TryRunPreviewsOnACopyAndPutsTheEngineBattleBack) {
+    Build({{"g1", {3, 2}, kAttack}}, {{"c1", {6, 2}}});
+    const WarDataPtr engineBattle = war->Clone(true);
+    ServerLogic::SetWarData(engineBattle);
+    MapLogic::ClickReadyRun(0, 0, true);
+    MapLogic::nowAttXY = GridCell{6, 2};
+    MapLogic::useSkillIndex = 0;
+    WarDataPtr result;
+    WarChessAI::TryRun(war, 5, 2, result);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(ServerLogic::warData, engineBattle);
+    EXPECT_FALSE(ServerLogic::isAITest);
+    EXPECT_EQ(result->teamList[0]->genList[0]->XY, (GridCell{5, 2}));
+    EXPECT_LT(result->teamList[1]->genList[0]->life, At(1, 0)->life);
+    EXPECT_EQ(At(0, 0)->XY, (GridCell{3, 2}));
 }
 
 TEST_F(WarChessAITest, GuideTextAndSkillButtons) {
