@@ -301,6 +301,12 @@ bool MoveCandidates(const WarData& war, int T, int gIndex, const TeamData& team,
     return true;
 }
 
+bool Moved(const WarData& war, int T, int gIndex) {
+    const TeamData* team = TeamAt(war, T);
+    const GenDataPtr g = team ? GenAt(*team, gIndex) : nullptr;
+    return g && g->isRun;
+}
+
 // Step 8 of the search for one usable skill: every candidate cell x target on a copy.
 void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own, const TeamData& enemy,
               const GenData& g, int slot, const SkillPlan& plan, const WorkGrid& reach, const GenData* aim,
@@ -335,9 +341,13 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
             WarChessAI::TestSkill(warData, orders);
             const WarDataPtr tried = ServerLogic::warData;
 
-            int total = WarChessAI::GetCompareScore(WarChessAI::startWarDataScoreInfo,
-                                                    AIWarDataScoreInfo::Creat(*tried)) +
-                        plan.bonus;
+            // A move the rules refused leaves the general free to act, which the tempo term
+            // would reward as if it could act again: such a try is no action at all.
+            const bool refused = !Moved(*tried, T, gIndex);
+            int total = refused ? 0
+                                : WarChessAI::GetCompareScore(WarChessAI::startWarDataScoreInfo,
+                                                              AIWarDataScoreInfo::Creat(*tried)) +
+                                      plan.bonus;
             if (total == 0) {
                 // Nothing holds this copy: straight back to the pool once the engine lets go.
                 ServerLogic::SetWarData(WarChessAI::warDataServer);

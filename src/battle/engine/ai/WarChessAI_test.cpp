@@ -14,6 +14,7 @@
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/TeamData.h"
+#include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/WarData.h"
 #include "config/GameCFG.h"
 #include "core/MathUtils.h"
@@ -351,6 +352,18 @@ TEST_F(WarChessAITest, WholeBoardSkillAimsAtTheListedCells) {
     EXPECT_EQ(aimed, (std::set<std::pair<int, int>>{{6, 0}, {6, 4}}));
     EXPECT_LT(EngineAt(1, 0)->life, At(1, 0)->life);
     EXPECT_LT(EngineAt(1, 1)->life, At(1, 1)->life);
+}
+
+TEST_F(WarChessAITest, ATryWhoseMoveTheRulesRefuseScoresNothing) {
+    // The only stand cell next to the enemy lies behind a teammate; whether or not the rules let
+    // the route pass it, no candidate may win by a move that did not happen.
+    Build({{"g1", {0, 0}, kAttack}, {"g2", {1, 0}}}, {{"c1", {3, 0}}});
+    WarChessAI::CaseAI(war, 0, false);
+    for (const AIRunInfoPtr& c : SkillCandidates()) {
+        ASSERT_TRUE(c->warData);
+        EXPECT_TRUE(c->warData->teamList[0]->genList[0]->isRun);
+        EXPECT_LT(c->basicScore, WarBasicCfg::canRunGenScore);
+    }
 }
 
 TEST_F(WarChessAITest, SkillsTheTypeOrTheTableRuleOut) {
