@@ -71,13 +71,13 @@ std::string Generals() {
     return text + "}";
 }
 
-// Board x -8..7, y -6..5. Side 0 on columns -3/-2, side 1 on 2/3.
-std::string Stage() {
+// Board x -8..7, y -6..5. Side 0 on columns -3/-2, side 1 on enemyFront and the next.
+std::string Stage(int enemyFront) {
     std::string sides;
     for (int side = 0; side < 2; ++side) {
         std::string gens;
         for (int i = 0; i < kPerSide; ++i) {
-            const int x = side == 0 ? (i % 2 == 0 ? -3 : -2) : (i % 2 == 0 ? 3 : 2);
+            const int x = side == 0 ? (i % 2 == 0 ? -3 : -2) : (i % 2 == 0 ? enemyFront + 1 : enemyFront);
             const int y = i - 5;
             if (i > 0) gens += ",";
             gens += R"({"id":")" + GenId(side, i) +
@@ -94,7 +94,7 @@ std::string Stage() {
     return R"({"spaceID":"sp1","storyListID":"root0_s1","gridXNum":8,"gridYNum":6,"gridSize":1.5,"camAngle":45,)"
            R"("rotAngle":0,"minScale":0.5,"maxScale":2,"minCamDis":10,"maxCamDis":30,"maxDisT":1,"maxDisB":2,)"
            R"("maxDisL":3,"maxDisR":4,"heightObj":{"basicH":0.25},"endJudgmentInfo":{},"isEntrance":1,)"
-           R"("userTeamIndex":0,"blockGrid":[{"x":0,"y":-3},{"x":0,"y":0},{"x":0,"y":3}],)"
+           R"("userTeamIndex":0,"blockGrid":[{"x":5,"y":-3},{"x":5,"y":0},{"x":5,"y":3}],)"
            R"("entranceGrid":[],"teamList":[)" +
            sides + "]}";
 }
@@ -116,8 +116,8 @@ void BattleBenchSetup::InstallTables() {
     BasicDataLogic::InitCFG(true);
 }
 
-WarDataPtr BattleBenchSetup::MakeBattle() {
-    WarDataPtr war = WarData::GetWarData(TezJson::JsonMapper::ToObject(Stage()), false);
+WarDataPtr BattleBenchSetup::MakeBattle(int enemyFront) {
+    WarDataPtr war = WarData::GetWarData(TezJson::JsonMapper::ToObject(Stage(enemyFront)), false);
     war->isEntrance = 1;
     war->nowRound = 1;
     war->nowRoundStep = 0;
@@ -127,8 +127,8 @@ WarDataPtr BattleBenchSetup::MakeBattle() {
     return war;
 }
 
-WarDataPtr BattleBenchSetup::MakeAndInstallBattle() {
-    WarDataPtr war = MakeBattle();
+WarDataPtr BattleBenchSetup::MakeAndInstallBattle(int enemyFront) {
+    WarDataPtr war = MakeBattle(enemyFront);
     MapLogic::SetWarData(war);
     ServerLogic::SetWarData(war);
     return war;

@@ -13,9 +13,10 @@ namespace {
 
 using namespace tez;
 
+// Argument: the column of side 1's front (2: four columns apart; -1: in contact).
 void BM_Decision(benchmark::State& state) {
     bench::BattleBenchSetup::InstallTables();
-    const WarDataPtr war = bench::BattleBenchSetup::MakeAndInstallBattle();
+    const WarDataPtr war = bench::BattleBenchSetup::MakeAndInstallBattle(static_cast<int>(state.range(0)));
     MathUtils::random.Seed(5);
     WarChessAI::isOnlyDataRun = true;
     int gen = 0;
@@ -35,7 +36,7 @@ void BM_Decision(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(candidates), benchmark::Counter::kAvgIterations);
     WarChessAI::isOnlyDataRun = false;
 }
-BENCHMARK(BM_Decision)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Decision)->Arg(2)->Arg(-1)->Unit(benchmark::kMillisecond);
 
 // The copy every try starts from.
 void BM_BattleClone(benchmark::State& state) {
