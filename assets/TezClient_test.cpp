@@ -1,5 +1,12 @@
 // The built tez-client program, run on temporary data folders: its exit codes and the summary
-// lines it prints from the sample pack, and a clear failure for bad input.
+// lines it prints from the sample pack, a clear failure for bad input, and the battles it plays
+// on the sample stages against golden files.
+//
+// The golden files are assets/golden/<stage>.json (the replay and the result record, written by
+// --replay-out, the creation time left out) and <stage>.txt (the printed battle). After a
+// deliberate change of the battle rules, the AI or the sample tables, rewrite them with
+//     TEZ_UPDATE_GOLDEN=1 ./tez_sample_tests --gtest_filter='TezClient.*Golden*'
+// and review the difference before committing it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -11,6 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonData.h"
+#include "core/json/JsonMapper.h"
+#include "core/json/JsonWriter.h"
+#include "tests/support/FileText.h"
 #include "tests/support/TempDir.h"
 
 namespace tez::test {
@@ -27,10 +38,11 @@ std::string Quote(const std::string& s) {
     return q + "'";
 }
 
-RunResult RunClient(const std::vector<std::string>& args) {
+// stderr goes with stdout unless `stdoutOnly` (the progress line and the log depend on timing).
+RunResult RunClient(const std::vector<std::string>& args, bool stdoutOnly = false) {
     std::string cmd = Quote(TEZ_CLIENT_PATH);
     for (const std::string& a : args) cmd += " " + Quote(a);
-    cmd += " 2>&1";
+    cmd += stdoutOnly ? " 2>/dev/null" : " 2>&1";
     RunResult r;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (pipe == nullptr) return r;
@@ -40,6 +52,28 @@ RunResult RunClient(const std::vector<std::string>& args) {
     const int status = pclose(pipe);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+// A run that must fail: its exit code, a part of its message, and a text it must not print.
+struct ExitCase {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    const char* message;
+};
+
+// `lead` goes before each case's own arguments.
+void ExpectExits(const std::vector<ExitCase>& cases, const std::string& absent,
+                 const std::vector<std::string>& lead = {}) {
+    for (const ExitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = lead;
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RunResult r = RunClient(args);
+        EXPECT_EQ(r.code, c.code) << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find(absent), std::string::npos) << r.out;
+    }
 }
 
 class TezClient : public ::testing::Test {
@@ -82,26 +116,15 @@ TEST_F(TezClient, BadInputEndsWithAMessageAndAnExitCode) {
     }
     std::ofstream(dir / "plainfile") << "x";
 
-    struct Case {
-        const char* name;
-        std::vector<std::string> args;
-        int code;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"unknown option", {"--data-dir", dir / "a", "--fast"}, 2, "unknown argument '--fast'"},
-        {"option without folder", {"--data-dir"}, 2, "--data-dir needs a folder"},
-        {"missing pack", {"--data-dir", dir / "b", "--assets", dir / "none"}, 1, "is missing or damaged"},
-        {"damaged pack", {"--data-dir", dir / "c", "--assets", damaged}, 1, "is missing or damaged"},
-        {"data folder not writable", {"--data-dir", dir / "plainfile/sub"}, 3, "cannot be written"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        RunResult r = RunClient(c.args);
-        EXPECT_EQ(r.code, c.code) << r.out;
-        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
-        EXPECT_EQ(r.out.find("configuration ready"), std::string::npos) << r.out;
-    }
+    ExpectExits(
+        {
+            {"unknown option", {"--data-dir", dir / "a", "--fast"}, 2, "unknown argument '--fast'"},
+            {"option without folder", {"--data-dir"}, 2, "--data-dir needs a folder"},
+            {"missing pack", {"--data-dir", dir / "b", "--assets", dir / "none"}, 1, "is missing or damaged"},
+            {"damaged pack", {"--data-dir", dir / "c", "--assets", damaged}, 1, "is missing or damaged"},
+            {"data folder not writable", {"--data-dir", dir / "plainfile/sub"}, 3, "cannot be written"},
+        },
+        "configuration ready");
     // A damaged pack leaves no marker, so the next start tries the rebuild again.
     EXPECT_FALSE(std::filesystem::exists(dir / "c/Cfgs_v123/simplified/configures.bytes"));
 
@@ -111,6 +134,104 @@ TEST_F(TezClient, BadInputEndsWithAMessageAndAnExitCode) {
     RunResult r = RunClient({"--data-dir", dir / "e"});
     EXPECT_EQ(r.code, 1) << r.out;
     EXPECT_NE(r.out.find("the configuration lacks the tables: genCon\n"), std::string::npos) << r.out;
+}
+
+// The replay file as compared: the creation time of the fight record is the clock's, so it
+// is left out, and the text is indented for readable differences.
+std::string Normalised(const std::string& text) {
+    TezJson::JsonData file = TezJson::JsonMapper::ToObject(text);
+    for (const char* part : {"replay", "result"}) {
+        TezJson::JsonData additional = file[part]["additional"];
+        if (additional.IsObject()) additional.Remove("create_time");
+    }
+    TezJson::JsonWriter writer;
+    writer.PrettyPrint(true);
+    file.ToJson(writer);
+    return writer.ToString() + "\n";
+}
+
+// The printed battle: the lines from the stage line to the end line.
+std::string BattleLines(const std::string& out) {
+    const size_t from = out.find("\nStage ");
+    const size_t over = out.find("\nBattle over", from);
+    if (from == std::string::npos || over == std::string::npos) return std::string();
+    return out.substr(from + 1, out.find('\n', over + 1) - from);
+}
+
+void CompareWithGolden(const std::string& name, const std::string& actual) {
+    const std::string path = std::string(TEZ_GOLDEN_DIR) + "/" + name;
+    if (std::getenv("TEZ_UPDATE_GOLDEN") != nullptr) {
+        WriteFileText(path, actual);
+        return;
+    }
+    const std::string golden = ReadFileText(path);
+    ASSERT_FALSE(golden.empty()) << "no golden file " << path << " (see the top of this file)";
+    EXPECT_EQ(actual, golden) << path;
+}
+
+TEST_F(TezClient, PlaysEachSampleStageAsItsGoldenReplay) {
+    for (const char* stage : {"root0_s1", "root0_s2", "nor_YWT0"}) {
+        SCOPED_TRACE(stage);
+        const std::string file = dir / (std::string(stage) + ".json");
+        const RunResult r =
+            RunClient({"--data-dir", DataDir(), "--stage", stage, "--seed", "7", "--replay-out", file}, true);
+        ASSERT_EQ(r.code, 0) << r.out;
+        const std::string lines = BattleLines(r.out);
+        EXPECT_EQ(lines.rfind(std::string("Stage ") + stage + " ", 0), 0u) << r.out;
+        EXPECT_NE(lines.find("\nBattle over in round "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("Replay and result written to " + file + "\n"), std::string::npos) << r.out;
+        CompareWithGolden(std::string(stage) + ".txt", lines);
+        CompareWithGolden(std::string(stage) + ".json", Normalised(ReadFileText(file)));
+    }
+}
+
+TEST_F(TezClient, TheSameSeedPlaysTheSameBattle) {
+    std::vector<RunResult> runs;
+    std::vector<std::string> files;
+    for (const char* run : {"a.json", "b.json"}) {
+        files.push_back(dir / run);
+        runs.push_back(
+            RunClient({"--data-dir", DataDir(), "--seed", "12345", "--replay-out", files.back()}, true));
+        ASSERT_EQ(runs.back().code, 0) << runs.back().out;
+    }
+    EXPECT_FALSE(BattleLines(runs[0].out).empty()) << runs[0].out;
+    EXPECT_EQ(BattleLines(runs[0].out), BattleLines(runs[1].out));
+    EXPECT_EQ(Normalised(ReadFileText(files[0])), Normalised(ReadFileText(files[1])));
+    // The default stage is the first of the stage table.
+    EXPECT_NE(runs[0].out.find("\nStage root0_s1 桃园初战, seed 12345: "), std::string::npos) << runs[0].out;
+}
+
+TEST_F(TezClient, ForecastsTheStage) {
+    const RunResult r = RunClient({"--data-dir", DataDir(), "--stage", "nor_YWT0", "--forecast"});
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("Forecast: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Battle over"), std::string::npos) << r.out;
+}
+
+TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
+    std::filesystem::create_directories(dir / "folder");
+    ExpectExits(
+        {
+            {"unknown stage",
+             {"--stage", "nope"},
+             2,
+             "unknown stage 'nope' (known stages: root0_s1, root0_s2, nor_YWT0)"},
+            {"seed not a number", {"--seed", "12a"}, 2, "--seed needs a whole number"},
+            {"negative seed", {"--seed", "-1"}, 2, "--seed needs a whole number"},
+            {"seed without value", {"--seed"}, 2, "--seed needs a value"},
+            {"stage without value", {"--stage", ""}, 2, "--stage needs a value"},
+            {"forecast with an output file",
+             {"--forecast", "--replay-out", dir / "x.json"},
+             2,
+             "--replay-out needs a played battle"},
+            {"output folder missing",
+             {"--replay-out", dir / "none/x.json"},
+             4,
+             "cannot be written: its folder"},
+            {"output is a folder", {"--replay-out", dir / "folder"}, 4, "cannot be written: it is a folder"},
+        },
+        "Battle over", {"--data-dir", DataDir()});
+    EXPECT_FALSE(std::filesystem::exists(dir / "none"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // tez-client: the headless client. Starts the core services, sets up the configuration store
 // from the built-in pack as start-up does (no configuration server: updates are off, so the
-// first sync completes at once), and reports what the tables hold.
+// first sync completes at once), reports what the tables hold, then plays a sample stage with
+// the AI on both sides and prints it (BattleJob), or forecasts it.
+#include <charconv>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/BattleJob.h"
 #include "app/CookieUtils.h"
 #include "app/TimeTaskManager.h"
 #include "config/Configures.h"
@@ -30,25 +33,42 @@ namespace {
 using namespace tez;
 using TezJson::JsonData;
 
-constexpr int kExitConfig = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitDataDir = 3;
+constexpr int kExitConfig = BattleJob::kExitConfig;
+constexpr int kExitUsage = BattleJob::kExitUsage;
+constexpr int kExitDataDir = BattleJob::kExitDataDir;
 // The pack is read from disk at once; the frames only carry the deferred steps. Ten seconds of
 // frames is far more than start-up needs and keeps a broken start from hanging.
 constexpr int kMaxStartFrames = 300;
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: tez-client [--data-dir DIR] [--assets DIR] [--list-stages]\n"
-           "  --data-dir DIR  persistent data folder (default: $TEZ_DATA_DIR or ~/.local/share/tez-client)\n"
-           "  --assets DIR    shipped asset folder holding Cfgs/simplified/allcfg\n"
-           "                  (default: $TEZ_ASSET_DIR, else the build's packed sample assets)\n"
-           "  --list-stages   print the id and name of every battle stage\n";
+    out << "usage: tez-client [--stage ID] [--seed N] [--replay-out FILE] [--forecast] [--list-stages]\n"
+           "                  [--data-dir DIR] [--assets DIR]\n"
+           "Plays a battle stage with the AI on both sides and prints it round by round.\n"
+           "  --stage ID         the stage to play (default: the first of the stage table)\n"
+           "  --seed N           the random seed (default 1): the same seed plays the same battle\n"
+           "  --replay-out FILE  also write the replay and the result record to FILE as JSON\n"
+           "  --forecast         print the forecast grade of the stage instead of playing it\n"
+           "  --list-stages      print the id and name of every battle stage, play nothing\n"
+           "  --data-dir DIR     persistent data folder (default: $TEZ_DATA_DIR or "
+           "~/.local/share/tez-client)\n"
+           "  --assets DIR       shipped asset folder holding Cfgs/simplified/allcfg\n"
+           "                     (default: $TEZ_ASSET_DIR, else the build's packed sample assets)\n"
+           "Exit codes: 0 done, 1 configuration or battle failure, 2 bad command line or unknown stage,\n"
+           "3 data folder not writable, 4 output file not writable.\n";
 }
 
 struct Options {
     bool listStages = false;
     bool help = false;
+    BattleJobOptions job;
 };
+
+// A seed is a decimal number that fits 64 bits; nothing else may follow it.
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
 
 // Parses the command line into the paths and options; false (with a message) for bad input.
 bool ParseArgs(int argc, char** argv, Options& options) {
@@ -66,6 +86,23 @@ bool ParseArgs(int argc, char** argv, Options& options) {
                 platform::AppPaths::SetStreamingAssetsPath(argv[++i]);
                 assetsGiven = true;
             }
+        } else if (arg == "--stage" || arg == "--seed" || arg == "--replay-out") {
+            if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
+                std::cerr << "tez-client: " << arg << " needs a value\n";
+                return false;
+            }
+            const std::string value = argv[++i];
+            if (arg == "--stage") {
+                options.job.stageID = value;
+            } else if (arg == "--replay-out") {
+                options.job.replayOut = value;
+            } else if (!ParseSeed(value, options.job.seed)) {
+                std::cerr << "tez-client: --seed needs a whole number from 0 to 18446744073709551615, not '"
+                          << value << "'\n";
+                return false;
+            }
+        } else if (arg == "--forecast") {
+            options.job.forecast = true;
         } else if (arg == "--list-stages") {
             options.listStages = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -74,6 +111,10 @@ bool ParseArgs(int argc, char** argv, Options& options) {
             std::cerr << "tez-client: unknown argument '" << arg << "'\n";
             return false;
         }
+    }
+    if (options.job.forecast && !options.job.replayOut.empty()) {
+        std::cerr << "tez-client: --replay-out needs a played battle; it cannot go with --forecast\n";
+        return false;
     }
 #ifdef TEZ_BUILT_ASSET_DIR
     if (!assetsGiven) platform::AppPaths::SetStreamingAssetsPath(TEZ_BUILT_ASSET_DIR);
@@ -150,21 +191,6 @@ std::string Join(const std::vector<std::string>& names) {
     return out;
 }
 
-// The stage ids of the stage table, in table order.
-std::vector<std::string> StageIds(const JsonData& barriers) {
-    std::vector<std::string> ids;
-    for (const auto& member : barriers.Members()) {
-        if (member.key.View() == "ver" || !member.value.IsObject()) continue;
-        ids.emplace_back(member.key.View());
-    }
-    return ids;
-}
-
-std::string StageName(const std::string& id) {
-    const std::string key = id + "_name";
-    return LanguageCFG::CaseKeyExist(key) ? LanguageCFG::GetText(key) : id;
-}
-
 // Prints the summary; false (with a message) when a table the program needs is missing.
 bool PrintSummary(bool listStages) {
     const JsonData skillTable = GameCFG::GetConfig("warChessSkill");
@@ -176,7 +202,7 @@ bool PrintSummary(bool listStages) {
     if (skillTable.IsNull() || !skillTable.IsObject() || !skillTable.ContainsKey("skillObj") ||
         !skillTable["skillObj"].IsObject())
         missing.emplace_back("warChessSkill");
-    if (barriers.IsNull() || !barriers.IsObject() || StageIds(barriers).empty())
+    if (barriers.IsNull() || !barriers.IsObject() || BattleJob::StageIds().empty())
         missing.emplace_back("barriers");
     if (language.IsNull() || !language.IsObject()) missing.emplace_back("language");
     if (!missing.empty()) {
@@ -194,9 +220,9 @@ bool PrintSummary(bool listStages) {
         skillNames.emplace_back(name.IsString() ? std::string(name.GetString().View())
                                                 : std::string(member.key.View()));
     }
-    const std::vector<std::string> stageIds = StageIds(barriers);
+    const std::vector<std::string> stageIds = BattleJob::StageIds();
     std::vector<std::string> stageNames;
-    for (const std::string& id : stageIds) stageNames.push_back(StageName(id));
+    for (const std::string& id : stageIds) stageNames.push_back(BattleJob::StageName(id));
 
     std::cout << "tez-client: configuration ready (language " << Configures::language << ")\n";
     std::cout << "generals: " << genNames.size() << " (" << Join(genNames) << ")\n";
@@ -228,6 +254,8 @@ int Run(const Options& options) {
         code = kExitConfig;
     } else if (!PrintSummary(options.listStages)) {
         code = kExitConfig;
+    } else if (!options.listStages) {
+        code = BattleJob::Run(options.job, std::cout, std::cerr);
     }
     // Quitting writes the settings store (the cache identity of a rebuild among them).
     platform::Engine::Quit();

@@ -1,0 +1,47 @@
+// The program's main job once the configuration is ready: a sample stage played to its end
+// with the AI on both sides (the whole-battle evaluation's single review battle), printed as
+// readable lines, with its replay and result record written on request; or the evaluation's
+// forecast of the stage. The same seed gives the same battle. Main thread only: it drives the
+// frame loop until the battle has ended.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tez {
+
+class WarData;
+
+struct BattleJobOptions {
+    // Empty: the first stage of the stage table.
+    std::string stageID;
+    uint64_t seed = 1;
+    // Empty: no file. Else the replay and the result record as one JSON file.
+    std::string replayOut;
+    bool forecast = false;
+};
+
+class BattleJob {
+  public:
+    // Exit codes of the program.
+    static constexpr int kExitDone = 0;
+    static constexpr int kExitConfig = 1;
+    static constexpr int kExitUsage = 2;
+    static constexpr int kExitDataDir = 3;
+    static constexpr int kExitOutput = 4;
+
+    // The stage ids of the "barriers" table, in table order.
+    static std::vector<std::string> StageIds();
+    // The stage's localised name, else its id.
+    static std::string StageName(const std::string& stageID);
+    // The battle of the stage, before deployment; null with a message on err when the stage is
+    // unknown (the known ids listed) or builds no two-sided battle; code says which.
+    static std::shared_ptr<WarData> CreateBattle(const std::string& stageID, std::ostream& err, int& code);
+    // Runs the job; lines on out, messages and the progress line on err; returns the exit code.
+    static int Run(const BattleJobOptions& options, std::ostream& out, std::ostream& err);
+};
+
+}  // namespace tez
