@@ -501,9 +501,10 @@ AIRunInfoPtr WarChessAI::GetAIRunInfo() {
 
 AIRunInfoPtr WarChessAI::GetAIRunInfo(const JsonData& runInfo) {
     AIRunInfoPtr info = GetAIRunInfo();
+    info->moveToXY = GridCell{0, 0};
+    info->attXY = GridCell{0, 0};
     CellMember(runInfo, "moveToXY", info->moveToXY);
-    GridCell target{0, 0};
-    if (CellMember(runInfo, "attXY", target)) info->attXY = target;
+    CellMember(runInfo, "attXY", info->attXY);
     info->useSkillIndex = IntMember(runInfo, "useSkillIndex", -1);
     return info;
 }
@@ -541,6 +542,7 @@ void WarChessAI::StopAI() {
 }
 
 void WarChessAI::TestSkill(const WarDataPtr& warData, const JsonData& orders) {
+    if (!warData) return;
     ServerLogic::SetWarData(warData->Clone(false));
     ServerLogic::isAITest = true;
     ServerToClient::DispatchOrders(orders);
@@ -589,6 +591,12 @@ bool WarChessAI::CaseAI(const WarDataPtr& warData, int genIndex, bool wizardRun)
                 IntMember(step, "nowRound", -1) != warData->nowRound || TextMember(step, "genID") != g->id)
                 continue;
             const AIRunInfoPtr info = GetAIRunInfo(step);
+            GridCell cell{0, 0};
+            if (!CellMember(step, "moveToXY", cell)) {
+                // A step that names no cell keeps the general where it stands.
+                Logger::Error("WarChessAI: scripted step without moveToXY: {0}", step.ToJson());
+                info->moveToXY = g->XY;
+            }
             if (isOnlyDataRun) {
                 MapLogic::GetCanRunGrid(T, genIndex, *team, g);
                 RestoreBoard();

@@ -58,16 +58,20 @@ class WarChessAITest : public BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        Reset();
         GameCFG::SetConfigForTests("warChessSkill", Parse(kSkills));
         BasicDataLogic::InitCFG(true);
-        MapLogic::Install();
-        WarChessAI::Install();
-        MathUtils::random.Seed(7);
+        Restart();
     }
     void TearDown() override {
         Reset();
         BattleTest::TearDown();
+    }
+    // A fresh start inside a test that loops over cases.
+    static void Restart(uint64_t seed = 7) {
+        Reset();
+        MapLogic::Install();
+        WarChessAI::Install();
+        MathUtils::random.Seed(seed);
     }
     static void Reset() {
         WarChessAI::ResetForTests();
@@ -253,9 +257,7 @@ TEST_F(WarChessAITest, EqualCellsAreChosenAtRandom) {
     std::set<std::pair<int, int>> picked;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        Reset();
-        MapLogic::Install();
-        MathUtils::random.Seed(seed);
+        Restart(seed);
         Build({{"g1", {4, 3}, {"", "", "", ""}, 0}}, {{"c1", {6, 3}}});
         DecideData(0);
         const GridCell at = EngineAt(0, 0)->XY;
@@ -289,53 +291,85 @@ TEST_F(WarChessAITest, AKillBeatsDamage) {
 }
 
 TEST_F(WarChessAITest, DestinationPointHoldsTheGeneral) {
-    // An NPC on its destination keeps to it though an enemy is in reach; away from it, the cell
-    // nearest the destination is the only move.
-    Build({{"g1", {2, 3}, kAttack}}, {{"c1", {5, 3}}});
-    At(0, 0)->isNPC = true;
-    war->teamList[0]->SetDestPoint("g1", {2, 3});
-    EXPECT_TRUE(DecideData(0));
-    EXPECT_EQ(EngineAt(0, 0)->XY, (GridCell{2, 3}));
-    EXPECT_EQ(EngineAt(1, 0)->life, At(1, 0)->life);
-
-    // From there it still strikes a neighbour.
-    Reset();
-    MapLogic::Install();
-    Build({{"g1", {2, 3}, kAttack}}, {{"c1", {2, 4}}});
-    At(0, 0)->isNPC = true;
-    war->teamList[0]->SetDestPoint("g1", {2, 3});
-    EXPECT_FALSE(DecideData(0));
-    EXPECT_EQ(EngineAt(0, 0)->XY, (GridCell{2, 3}));
-    EXPECT_LT(EngineAt(1, 0)->life, At(1, 0)->life);
-
-    Reset();
-    MapLogic::Install();
-    Build({{"g1", {2, 3}, kAttack}}, {{"c1", {5, 0}}});
-    At(0, 0)->isNPC = true;
-    war->teamList[0]->SetDestPoint("g1", {7, 5});
-    EXPECT_FALSE(DecideData(0));
-    ASSERT_EQ(WarChessAI::aiRunInfoList.size(), 1u);
-    const GridCell at = EngineAt(0, 0)->XY;
-    EXPECT_EQ(std::abs(at.x - 7) + std::abs(at.y - 5), 4);  // three cells nearer
+    // An NPC on its destination keeps to it though an enemy is in reach, and still strikes a
+    // neighbour from there; away from it, the cell nearest the destination is the only move.
+    struct Case {
+        const char* name;
+        GridCell enemy;
+        GridCell dest;
+        bool standby;
+        int destDistance;  // of the cell the general ends on
+        bool strikes;
+    };
+    const Case cases[] = {
+        {"on it, enemy in reach", {5, 3}, {2, 3}, true, 0, false},
+        {"on it, enemy next to it", {2, 4}, {2, 3}, false, 0, true},
+        {"away from it", {5, 0}, {7, 5}, false, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Build({{"g1", {2, 3}, kAttack}}, {{"c1", c.enemy}});
+        At(0, 0)->isNPC = true;
+        war->teamList[0]->SetDestPoint("g1", c.dest);
+        EXPECT_EQ(DecideData(0), c.standby);
+        const GridCell at = EngineAt(0, 0)->XY;
+        EXPECT_EQ(std::abs(at.x - c.dest.x) + std::abs(at.y - c.dest.y), c.destDistance);
+        EXPECT_EQ(EngineAt(1, 0)->life < At(1, 0)->life, c.strikes);
+        EXPECT_EQ(WarChessAI::aiRunInfoList.size(), c.strikes ? 2u : 1u);
+    }
 }
 
 TEST_F(WarChessAITest, ScriptedStepIsPlayedWithoutSearch) {
-    Build({{"g1", {2, 3}, kAttack}}, {{"c1", {5, 3}}});
-    war->enemyRunList = Parse(R"([
-        {"teamIndex":0,"nowRound":2,"genID":"g1","moveToXY":{"x":4,"y":3},"useSkillIndex":-1},
-        {"teamIndex":0,"nowRound":1,"genID":"g1","moveToXY":{"x":2,"y":4},"useSkillIndex":-1},
-        {"teamIndex":0,"nowRound":1,"genID":"g1","moveToXY":{"x":3,"y":3},"useSkillIndex":-1}])");
-    EXPECT_FALSE(DecideData(0));
-    EXPECT_TRUE(WarChessAI::aiRunInfoList.empty());
-    EXPECT_EQ(EngineAt(0, 0)->XY, (GridCell{2, 4}));
-    EXPECT_TRUE(EngineAt(0, 0)->isRun);
+    struct Case {
+        const char* name;
+        const char* steps;
+        GridCell at;
+        bool strikes;
+        const char* error;  // empty: none
+    };
+    const Case cases[] = {
+        {"first entry of the round and general",
+         R"([{"teamIndex":0,"nowRound":2,"genID":"g1","moveToXY":{"x":4,"y":3},"useSkillIndex":-1},
+             {"teamIndex":1,"nowRound":1,"genID":"g1","moveToXY":{"x":4,"y":3},"useSkillIndex":-1},
+             {"teamIndex":0,"nowRound":1,"genID":"g1","moveToXY":{"x":2,"y":4},"useSkillIndex":-1},
+             {"teamIndex":0,"nowRound":1,"genID":"g1","moveToXY":{"x":3,"y":3},"useSkillIndex":-1}])",
+         {2, 4},
+         false,
+         ""},
+        {"move and strike",
+         R"([{"teamIndex":0,"nowRound":1,"genID":"g1","moveToXY":{"x":4,"y":3},"attXY":{"x":5,"y":3},
+              "useSkillIndex":0}])",
+         {4, 3},
+         true,
+         ""},
+        {"no cell",
+         R"([{"teamIndex":0,"nowRound":1,"genID":"g1","useSkillIndex":-1}])",
+         {2, 3},
+         false,
+         "scripted step without moveToXY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        logs.Clear();
+        Build({{"g1", {2, 3}, kAttack}}, {{"c1", {5, 3}}});
+        war->enemyRunList = Parse(c.steps);
+        EXPECT_FALSE(DecideData(0));
+        EXPECT_TRUE(WarChessAI::aiRunInfoList.empty());
+        EXPECT_EQ(EngineAt(0, 0)->XY, c.at);
+        EXPECT_TRUE(EngineAt(0, 0)->isRun);
+        EXPECT_EQ(EngineAt(1, 0)->life < At(1, 0)->life, c.strikes);
+        if (*c.error) {
+            EXPECT_TRUE(logs.Contains(c.error));
+        }
+    }
 }
 
 TEST_F(WarChessAITest, CooldownSkillIsTriedOnlyOnceReady) {
     for (int round : {4, 5, 6}) {
         SCOPED_TRACE(round);
-        Reset();
-        MapLogic::Install();
+        Restart();
         Build({{"g1", {2, 3}, {"", "cd", "", ""}}}, {{"c1", {4, 3}}});
         war->nowRound = round;
         At(0, 0)->skillRunRound[1] = 3;
@@ -380,8 +414,7 @@ TEST_F(WarChessAITest, SkillsTheTypeOrTheTableRuleOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Reset();
-        MapLogic::Install();
+        Restart();
         Build({{"g1", {2, 3}, c.skills}}, {{"c1", {4, 3}}});
         At(0, 0)->aiType = c.aiType;
         DecideData(0);
