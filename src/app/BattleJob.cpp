@@ -33,18 +33,13 @@ constexpr const char* kPrefix = "tez-client: ";
 // would otherwise run forever.
 constexpr int kMaxFrames = 20000;
 
-std::string Join(const std::vector<std::string>& parts) {
-    std::string out;
-    for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
-    return out;
-}
-
 std::string SideText(const TeamData& side) {
     std::vector<std::string> names;
     for (const GenDataPtr& g : side.genList) {
         if (g) names.push_back(BattleReport::GenName(g->id));
     }
-    return (side.teamName.empty() ? std::string("?") : side.teamName) + " (" + Join(names) + ")";
+    return (side.teamName.empty() ? std::string("?") : side.teamName) + " (" + BattleReport::Join(names) +
+           ")";
 }
 
 // The output file goes through a temporary file in its folder: find out before the battle
@@ -186,7 +181,8 @@ std::string BattleJob::StageName(const std::string& stageID) {
 WarDataPtr BattleJob::CreateBattle(const std::string& stageID, std::ostream& err, int& code) {
     const std::vector<std::string> ids = StageIds();
     if (std::find(ids.begin(), ids.end(), stageID) == ids.end()) {
-        err << kPrefix << "unknown stage '" << stageID << "' (known stages: " << Join(ids) << ")\n";
+        err << kPrefix << "unknown stage '" << stageID << "' (known stages: " << BattleReport::Join(ids)
+            << ")\n";
         code = kExitUsage;
         return nullptr;
     }

@@ -62,12 +62,6 @@ std::string Signed(double amount) {
     return buf;
 }
 
-std::string Join(const std::vector<std::string>& parts, const char* sep) {
-    std::string out;
-    for (const std::string& p : parts) out += (out.empty() ? "" : sep) + p;
-    return out;
-}
-
 // The state the lines need: who is who by hash, each side's living generals in list order
 // (moves name a general by its index there), and the skill use being read.
 class Reader {
@@ -188,7 +182,7 @@ class Reader {
             if (!xy.IsArray() || xy.Count() < 2 || !IsNumber(xy[0]) || !IsNumber(xy[1])) continue;
             cells.push_back(Name((*gens)[i++]) + " at " + BattleReport::Cell(xy[0].ToInt(), xy[1].ToInt()));
         }
-        if (!cells.empty()) Emit(TeamName(userTeam_) + " deploys: " + Join(cells, ", "));
+        if (!cells.empty()) Emit(TeamName(userTeam_) + " deploys: " + BattleReport::Join(cells));
     }
 
     const std::vector<int>* Team(int team) const {
@@ -336,7 +330,7 @@ class Reader {
             std::vector<std::string> parts;
             for (const Effect& e : use_.effects)
                 parts.push_back(Name(e.hash) + " " + (e.life ? Signed(e.amount) : e.text));
-            if (!parts.empty()) line += ": " + Join(parts, ", ");
+            if (!parts.empty()) line += ": " + BattleReport::Join(parts);
             Emit(line);
         }
         use_ = Use{};
@@ -372,6 +366,12 @@ std::string BattleReport::GenName(const std::string& genID) {
 std::string BattleReport::SkillName(const std::string& skillID) {
     const std::string name = WarChessSkillCFG::GetSkillName(skillID);
     return name.empty() ? skillID : name;
+}
+
+std::string BattleReport::Join(const std::vector<std::string>& parts, const char* separator) {
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : separator) + p;
+    return out;
 }
 
 std::string BattleReport::Cell(int x, int y) {

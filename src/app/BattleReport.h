@@ -17,10 +17,11 @@ class BattleReport {
     // One line per event: the deployment, round banners, moves, skill uses with their effects,
     // deaths, joins and the end with the winner. A record of a kind it does not know is skipped.
     static std::vector<std::string> Lines(const JsonData& replay);
-    // "Name (x, y)"-style helpers shared with the job's own lines.
+    // Names and texts shared with the job's own lines.
     static std::string GenName(const std::string& genID);
     static std::string SkillName(const std::string& skillID);
     static std::string Cell(int x, int y);
+    static std::string Join(const std::vector<std::string>& parts, const char* separator = ", ");
 };
 
 }  // namespace tez
