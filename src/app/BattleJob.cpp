@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 
+#include "app/BattleProgress.h"
 #include "app/BattleReport.h"
 #include "battle/board/MapLogic.h"
 #include "battle/engine/ServerLogic.h"
@@ -67,45 +68,15 @@ std::string PrettyJson(const JsonData& value) {
     return writer.ToString() + "\n";
 }
 
-// The progress line: shown once a battle has run for a second, the same stderr line rewritten
-// at most five times a second, cleared at the end.
-class Progress {
-  public:
-    explicit Progress(std::ostream& err) : err_(err), start_(Clock::now()), last_(start_) {}
-    ~Progress() {
-        if (shown_) err_ << "\r" << std::string(width_, ' ') << "\r" << std::flush;
-    }
-    void Update(const std::string& text) {
-        const auto now = Clock::now();
-        if (now - start_ < std::chrono::seconds(1) ||
-            (shown_ && now - last_ < std::chrono::milliseconds(200)))
-            return;
-        last_ = now;
-        shown_ = true;
-        const std::string line = std::string(kPrefix) + text;
-        err_ << "\r" << line;
-        if (line.size() < width_) err_ << std::string(width_ - line.size(), ' ');
-        err_ << std::flush;
-        width_ = std::max(width_, line.size());
-    }
-
-  private:
-    using Clock = std::chrono::steady_clock;
-    std::ostream& err_;
-    Clock::time_point start_;
-    Clock::time_point last_;
-    bool shown_ = false;
-    std::size_t width_ = 0;
-};
-
 // Runs frames until the evaluation started on them has reported (`done`); false when it has not
 // within the frame cap (the evaluation is then stopped).
 bool RunUntil(const bool& done, const std::string& what, std::ostream& err) {
-    Progress progress(err);
+    BattleProgress progress(err);
     for (int frame = 0; !done && frame < kMaxFrames; ++frame) {
         platform::Engine::RunFrame();
         const WarDataPtr running = ServerLogic::warData;
-        progress.Update(what + ", round " + std::to_string(running ? running->nowRound + 1 : 0) + " ...");
+        progress.Update(kPrefix + what + ", round " + std::to_string(running ? running->nowRound + 1 : 0) +
+                        " ...");
     }
     if (!done) WarChessCombatEvaluation::CombatEvaluation_Stop();
     return done;
