@@ -234,5 +234,34 @@ TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
     EXPECT_FALSE(std::filesystem::exists(dir / "none"));
 }
 
+TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
+    // A pack of the sample tables whose stage table also holds damaged stages.
+    const std::string tables = dir / "tables";
+    std::filesystem::copy(TEZ_SAMPLE_TABLE_DIR, tables);
+    TezJson::JsonData stages =
+        TezJson::JsonMapper::ToObject(ReadFileText(tables + "/barriers_child_nor.json"));
+    const auto damaged = [&](const char* id) {
+        stages.SetJsonData(id, TezJson::JsonMapper::ToObject(stages["nor_YWT0"].ToJson()));
+        return stages[id];
+    };
+    damaged("no_sides").Remove("teamList");
+    damaged("one_side").SetJsonData("teamList", TezJson::JsonMapper::ToObject("[{}]"));
+    damaged("no_id")["teamList"][1]["genList"].SetJsonData(0, TezJson::JsonMapper::ToObject(R"({"lv": 1})"));
+    WriteFileText(tables + "/barriers_child_nor.json", stages.ToJson());
+    const std::string pack = dir / "assets/Cfgs/simplified/allcfg";
+    std::filesystem::create_directories(dir / "assets/Cfgs/simplified");
+    ASSERT_EQ(
+        std::system((Quote(TEZ_PACK_PATH) + " " + Quote(tables) + " " + Quote(pack) + " >/dev/null").c_str()),
+        0);
+
+    ExpectExits(
+        {
+            {"no sides", {"--stage", "no_sides"}, 1, "stage no_sides cannot be built: "},
+            {"one side", {"--stage", "one_side"}, 1, "stage one_side does not hold two sides"},
+            {"a general without an id", {"--stage", "no_id"}, 1, "stage no_id cannot be built: "},
+        },
+        "Battle over", {"--data-dir", DataDir(), "--assets", dir / "assets"});
+}
+
 }  // namespace
 }  // namespace tez::test
