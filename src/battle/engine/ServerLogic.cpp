@@ -8,8 +8,8 @@
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/ClientToServer.h"
-#include "battle/engine/SpecialObjectInfo.h"
 #include "battle/engine/SkillLogic.h"
+#include "battle/engine/SpecialObjectInfo.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/internal/OrderKeys.h"
 #include "config/GameCFG.h"
@@ -37,14 +37,15 @@ bool SameStep(const JsonData& order, const WarData& war, std::string_view who) {
     return false;
 }
 
-// The living general standing on the cell, other than `self`.
-GenDataPtr OtherGenOn(const WarData& war, GridCell cell, const GenData* self) {
-    for (const TeamDataPtr& team : war.teamList) {
-        if (!team) continue;
-        for (const GenDataPtr& gen : team->genList)
-            if (gen && gen.get() != self && gen->XY == cell) return gen;
+// A living general of a side other than `teamIndex` standing on the cell: the board's reach lets
+// a general walk through its teammates, not through other sides.
+bool OtherSideOn(const WarData& war, GridCell cell, int teamIndex) {
+    for (int t = 0; t < static_cast<int>(war.teamList.size()); ++t) {
+        if (t == teamIndex || !war.teamList[t]) continue;
+        for (const GenDataPtr& gen : war.teamList[t]->genList)
+            if (gen && gen->XY == cell) return true;
     }
-    return nullptr;
+    return false;
 }
 
 // The route as cells, destination first; none when an entry is not an {"x", "y"} of integers.
@@ -137,11 +138,11 @@ JsonData ServerLogic::Move(const JsonData& jsonData) {
                 return nullptr;
             }
             points -= BasicDataLogic::GetUseStepNum(war, cell.x, cell.y);
-            // A route may not pass through a blocked cell, a blocking object or another general;
-            // the destination's general is reported below with its id.
+            // A route may not pass through a blocked cell, a blocking object or another side's
+            // general; the destination's general is reported below with its id.
             const bool passBlocked = BasicDataLogic::CaseBlock(war, cell.x, cell.y) ||
                                      SpecialObjectInfo::CaseBlock(cell.x, cell.y) ||
-                                     (i > 0 && OtherGenOn(war, cell, gen.get()));
+                                     (i > 0 && OtherSideOn(war, cell, teamIndex));
             if (points < 0 || passBlocked) {
                 Refuse("ServerLogic.Move 移动消耗对不陇，不能行走：", jsonData);
                 return nullptr;

@@ -51,6 +51,16 @@ TEST_F(ServerLogicTest, MoveWalksOrthogonalRouteAndEchoesOrder) {
     EXPECT_TRUE(At(0, 0)->isRun);
 }
 
+TEST_F(ServerLogicTest, MovePassesThroughATeammate) {
+    At(0, 0)->XY = {3, 2};
+    ASSERT_FALSE(
+        ServerLogic::Move(
+            Parse(
+                R"({"nowRound":0,"teamIndex":0,"genIndex":0,"moveRouteList":[{"x":5,"y":2},{"x":4,"y":2}]})"))
+            .IsNull());
+    EXPECT_EQ(At(0, 0)->XY, (GridCell{5, 2}));
+}
+
 TEST_F(ServerLogicTest, MoveEmptyRouteMarksMovedInPlace) {
     ASSERT_FALSE(
         ServerLogic::Move(Parse(R"({"nowRound":0,"teamIndex":0,"genIndex":1,"moveRouteList":[]})")).IsNull());
@@ -92,9 +102,10 @@ TEST_F(ServerLogicTest, MoveRefusalsLogTheirTextAndChangeNothing) {
         {"through blocked",
          R"({"nowRound":0,"teamIndex":0,"genIndex":0,"moveRouteList":[{"x":1,"y":0},{"x":1,"y":1},{"x":1,"y":2}]})",
          "ServerLogic.Move 移动消耗对不陇，不能行走："},
-        {"through general",
-         R"({"nowRound":0,"teamIndex":0,"genIndex":0,"moveRouteList":[{"x":5,"y":2},{"x":4,"y":2},{"x":3,"y":2}]})",
-         "ServerLogic.Move 移动消耗对不陇，不能行走："},
+        {"through another side's general",
+         R"({"nowRound":0,"teamIndex":0,"genIndex":0,"moveRouteList":[{"x":7,"y":4},{"x":6,"y":4}]})",
+         "ServerLogic.Move 移动消耗对不陇，不能行走：",
+         {5, 4}},
         {"onto general",
          R"({"nowRound":0,"teamIndex":0,"genIndex":0,"moveRouteList":[{"x":4,"y":2},{"x":3,"y":2}]})",
          "ServerLogic.Move 目标位置已有武将：id(g2)"},
