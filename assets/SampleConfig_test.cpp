@@ -129,6 +129,12 @@ TEST_F(SampleConfig, EveryIdNamedByATableExists) {
     for (const std::string& id : skills) {
         SCOPED_TRACE(id);
         const JsonData skill = skillTable["skillObj"][id];
+        if (id == "BeforeRoundDefOperation") {
+            // The rules' step-change entry: passive, run at the "beforeRound" point, no areas.
+            EXPECT_EQ(skill["type"].ToInt(), 1);
+            EXPECT_EQ(skill["effectiveID"].ToText(), "beforeRound");
+            continue;
+        }
         EXPECT_FALSE(skill["name"].ToText().empty());
         EXPECT_TRUE(texts.contains(id + "_intro"));
         for (const std::string& area : Texts(skill["selAreaID"])) EXPECT_TRUE(areas.contains(area)) << area;

@@ -21,6 +21,7 @@ namespace {
 // for the rules.
 constexpr std::string_view kSkills = R"({
  "skillObj":{
+  "BeforeRoundDefOperation":{"type":1,"effectiveID":"beforeRound","name":"sys","effArr":[]},
   "bAtt":{"type":0,"uniqueID":1,"name":"普攻","selAreaID":["near"],
           "effArr":[{"runAreaID":"hitNear","runListEffect":"att3","hitRateRel":0}]},
   "bArrow":{"type":0,"uniqueID":21,"name":"箭","selAreaID":["ring2"],

@@ -214,6 +214,8 @@ bool PrintSummary(bool listStages) {
     for (const auto& [id, record] : generals) genNames.push_back(GenCFG::GetGenName(id, 0, 0));
     std::vector<std::string> skillNames;
     for (const auto& member : skillTable["skillObj"].Members()) {
+        // The rules' own step-change entry is no general's skill.
+        if (member.key.View() == "BeforeRoundDefOperation") continue;
         const JsonData name = member.value.IsObject() && member.value.ContainsKey("name")
                                   ? member.value["name"]
                                   : JsonData(nullptr);
