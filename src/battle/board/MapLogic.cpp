@@ -140,7 +140,8 @@ void MapLogic::Install() {
 void MapLogic::ResetForTests() {
     warData = nullptr;
     isRePlay = isLose = isGameOver = isPause = isAuto = needRoundOver = false;
-    showShadows = dangerAreaIsShow = selAndMove = isAllArea = false;
+    dangerAreaIsShow = selAndMove = isAllArea = false;
+    showShadows = true;
     playSpeedScaleIndex = 0;
     skillAniStr.clear();
     highlightedHash = -1;

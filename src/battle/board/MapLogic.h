@@ -63,7 +63,8 @@ class MapLogic {
     // Automatic play of the player's team.
     static inline bool isAuto = false;
     static inline bool needRoundOver = false;
-    static inline bool showShadows = false;
+    // The stage light casts shadows.
+    static inline bool showShadows = true;
     static inline bool dangerAreaIsShow = false;
     // 0 to 2: index into WarBasicCfg::fightPlaySpeed.
     static inline int playSpeedScaleIndex = 0;

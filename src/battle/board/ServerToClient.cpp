@@ -28,7 +28,8 @@ void ServerToClient::DispatchOrders(JsonData jsonDatas) {
 }
 
 platform::Routine ServerToClient::PassIE(JsonData jsonDatas) {
-    if (!fastMode) co_await platform::NextFrame();
+    // Enemy steps with their animations skipped run without the frame's wait.
+    if (!MapLogic::IsFastMode()) co_await platform::NextFrame();
     co_await ClientToServer::TakeOrders(jsonDatas);
     lockText.clear();
 }
@@ -42,7 +43,6 @@ void ServerToClient::ResetForTests() {
     passes.clear();
     playQueue.clear();
     isPlaying = false;
-    fastMode = false;
     lockText.clear();
 }
 

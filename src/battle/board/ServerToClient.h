@@ -16,8 +16,6 @@ class ServerToClient {
     // Result arrays waiting for playback, oldest first.
     static inline std::deque<TezJson::JsonData> playQueue;
     static inline bool isPlaying = false;
-    // The board plays at once (no frame waited before a pass).
-    static inline bool fastMode = false;
     // The battle window's lock text while a dispatched pass runs; empty when unlocked.
     static inline std::string lockText;
 
