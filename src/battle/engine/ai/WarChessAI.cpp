@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <limits>
@@ -301,10 +302,17 @@ bool MoveCandidates(const WarData& war, int T, int gIndex, const TeamData& team,
     return true;
 }
 
-bool Moved(const WarData& war, int T, int gIndex) {
+// The rules refused the try's move: the general is still free to act and not on the cell it was
+// sent to. (A skill that lets its caster act again also leaves it free, but on that cell.)
+bool MoveRefused(const WarData& war, int T, int gIndex, GridCell to) {
     const TeamData* team = TeamAt(war, T);
     const GenDataPtr g = team ? GenAt(*team, gIndex) : nullptr;
-    return g && g->isRun;
+    return !g || (!g->isRun && !(g->XY == to));
+}
+
+// Scores add as the game's 32-bit integers do: wrapping, never undefined.
+int WrapAdd(int a, int b) {
+    return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
 // Step 8 of the search for one usable skill: every candidate cell x target on a copy.
@@ -343,7 +351,7 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
 
             // A move the rules refused leaves the general free to act, which the tempo term
             // would reward as if it could act again: such a try is no action at all.
-            const bool refused = !Moved(*tried, T, gIndex);
+            const bool refused = MoveRefused(*tried, T, gIndex, at);
             int total = refused ? 0
                                 : WarChessAI::GetCompareScore(WarChessAI::startWarDataScoreInfo,
                                                               AIWarDataScoreInfo::Creat(*tried)) +
@@ -354,13 +362,13 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
                 WarData::DisWarData(tried);
                 continue;
             }
-            if (smart) total += WarChessAI::GetExScore(*tried, g);
+            if (smart) total = WrapAdd(total, WarChessAI::GetExScore(*tried, g));
             AIRunInfoPtr info = WarChessAI::GetAIRunInfo();
             info->moveToXY = at;
             info->useSkillIndex = slot;
             info->attXY = a;
             info->warData = tried;
-            info->basicScore = total + move->basicScore - p;
+            info->basicScore = WrapAdd(WrapAdd(total, move->basicScore), -p);
             WarChessAI::aiRunInfoList.push_back(std::move(info));
         }
         if (!plan.isAllArea) best = count;

@@ -39,6 +39,8 @@ constexpr std::string_view kSkills = R"({
   "sky":{"type":0,"uniqueID":50,"name":"天","selAreaID":["all"],
         "effArr":[{"runAreaID":"all","runListEffect":"att","hitRateRel":0}]},
   "own1":{"type":1,"uniqueID":31,"name":"own","effArr":[]},
+  "again":{"type":0,"uniqueID":60,"name":"再动","selAreaID":["self"],
+        "effArr":[{"runAreaID":"","runListEffect":"again","hitRateRel":0}]},
   "passive":{"type":1,"uniqueID":30,"name":"被动","selAreaID":["near"],"effArr":[]},
   "QiXingDeng":{"type":0,"uniqueID":40,"name":"七星灯","selAreaID":["near"],
         "effArr":[{"runAreaID":"hit","runListEffect":"att","hitRateRel":0}]}
@@ -46,9 +48,11 @@ constexpr std::string_view kSkills = R"({
  "areaObj":{
   "near":{"area":[[1],[2],[3],[4]],"target":8},
   "all":{"area":[[-1]],"target":8},
-  "hit":{"area":[[]],"target":8,"reDirection":1}
+  "hit":{"area":[[]],"target":8,"reDirection":1},
+  "self":{"area":[[0]],"target":2}
  },
- "effectObj":{"att":{"effType":0,"caseTarget":1,"mode":3,"hitRate":[1],"lvArr":[1],"preEffValRel":0}},
+ "effectObj":{"att":{"effType":0,"caseTarget":1,"mode":3,"hitRate":[1],"lvArr":[1],"preEffValRel":0},
+  "again":{"effType":2,"caseTarget":0,"key":"takeActionAgain","hitRate":[1],"lvArr":[0],"preEffValRel":0}},
  "effectiveObj":{},
  "summonObj":{}
 })";
@@ -398,6 +402,18 @@ TEST_F(WarChessAITest, ATryWhoseMoveTheRulesRefuseScoresNothing) {
         EXPECT_TRUE(c->warData->teamList[0]->genList[0]->isRun);
         EXPECT_LT(c->basicScore, WarBasicCfg::canRunGenScore);
     }
+}
+
+TEST_F(WarChessAITest, ASkillThatGrantsAnotherActionIsNoRefusedMove) {
+    // Acting again leaves the general free, like a refused move, but on the cell it was sent to:
+    // the try keeps its score, and the act-again bonus wins over every plain move.
+    Build({{"g1", {0, 0}, {"", "again", "", ""}, 0}}, {{"c1", {7, 0}}});
+    EXPECT_FALSE(DecideData(0));
+    ASSERT_FALSE(SkillCandidates().empty());
+    // The act-again bonus less the walking and aim penalties.
+    EXPECT_GT(SkillCandidates()[0]->basicScore, WarBasicCfg::canRunGenScore - 100);
+    EXPECT_FALSE(EngineAt(0, 0)->isRun);
+    EXPECT_EQ(EngineAt(0, 0)->skillRunRound[1], 1);
 }
 
 TEST_F(WarChessAITest, SkillsTheTypeOrTheTableRuleOut) {

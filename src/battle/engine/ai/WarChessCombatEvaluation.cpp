@@ -1,6 +1,7 @@
 #include "battle/engine/ai/WarChessCombatEvaluation.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,8 @@ bool IsStuck(int hash) {
 struct LastPick {
     int hash = 0;
     GridCell xy{0, 0};
+    // A skill used in place (one that lets the general act again) shows here.
+    std::array<int, 4> skillRunRound{};
 };
 LastPick lastPick;
 
@@ -181,7 +184,7 @@ bool WarChessCombatEvaluation::CaseDefSelectGenRun(bool caseAI) {
     if (!DefSelectGenRun(*team, caseAI, board)) return false;
     const TeamData* now = ServerLogic::warData ? Side(*ServerLogic::warData, step) : nullptr;
     const GenDataPtr gen = now ? now->GetGenDataInGenList(lastPick.hash) : nullptr;
-    if (gen && !gen->isRun && gen->XY == lastPick.xy) {
+    if (gen && !gen->isRun && gen->XY == lastPick.xy && gen->skillRunRound == lastPick.skillRunRound) {
         Logger::Error("WarChessCombatEvaluation: the decision for general {0} played nothing", gen->id);
         StuckGenHashes().push_back(lastPick.hash);
     }
@@ -208,7 +211,8 @@ bool WarChessCombatEvaluation::DefSelectGenRun(const TeamData& teamData, bool ca
     MapLogic::Shuffle(tmpGenEndIndexArr, endLen);
     if (mainLen + endLen == 0) return false;
     const int first = mainLen > 0 ? tmpGenIndexArr[0] : tmpGenEndIndexArr[0];
-    lastPick = {teamData.genList[first]->hash, teamData.genList[first]->XY};
+    lastPick = {teamData.genList[first]->hash, teamData.genList[first]->XY,
+                teamData.genList[first]->skillRunRound};
     if (caseAIForTests)
         caseAIForTests(warData, first, false);
     else

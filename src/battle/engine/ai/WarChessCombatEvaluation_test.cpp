@@ -278,22 +278,29 @@ TEST_F(WarChessCombatEvaluationTest, BattlesRunAcrossFramesOneTeamStepEach) {
 TEST_F(WarChessCombatEvaluationTest, GeneralWhoseDecisionPlaysNothingIsNotAskedAgainInTheStep) {
     struct Case {
         const char* name;
-        bool newCopy;  // the decision hands over a copy (with the general unmoved), or nothing
+        bool newCopy;        // the decision hands over a copy (with the general unmoved), or nothing
+        bool actsAgainOnce;  // the first decision uses a skill in place that lets it act again
+        int decisions;
     };
-    for (const Case& c : {Case{"nothing", false}, Case{"refused copy", true}}) {
+    for (const Case& c : {Case{"nothing", false, false, 20}, Case{"refused copy", true, false, 20},
+                          Case{"acts again in place", true, true, 21}}) {
         SCOPED_TRACE(c.name);
         reported.clear();
         decisions = 0;
-        Eval::caseAIForTests = [this, c](const WarDataPtr&, int, bool) {
+        Eval::caseAIForTests = [this, c](const WarDataPtr&, int index, bool) {
             ++decisions;
             if (c.newCopy) ServerLogic::SetWarData(ServerLogic::warData->Clone(false));
+            if (c.actsAgainOnce && decisions == 1) {
+                WarData& w = *ServerLogic::warData;
+                w.teamList[w.nowRoundStep]->genList[index]->skillRunRound[1] = w.nowRound;
+            }
             return true;
         };
         Start(Battle(0, Rules(0, R"(,"maxRoundNum_Fail":2)")));
         PumpUntilReported();
         EXPECT_EQ(reported, std::vector<int>{-3});
-        // Each of the four steps of each battle asked once.
-        EXPECT_EQ(decisions, 20);
+        // Each of the four steps of each battle asked once; a general that acted again once more.
+        EXPECT_EQ(decisions, c.decisions);
     }
 }
 
