@@ -6,6 +6,7 @@
 
 #include "config/tables/GenCFG.h"
 #include "config/tables/WarChessSkillCFG.h"
+#include "core/json/JsonObjectUtils.h"
 
 namespace tez {
 
@@ -16,8 +17,7 @@ namespace {
 // Reads that take any value: the replay may come from a file, so a missing or mistyped member
 // gives the default instead of an exception.
 JsonData Member(const JsonData& obj, std::string_view key) {
-    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return JsonData(nullptr);
-    return obj[key];
+    return TezJson::JsonObjectUtils::GetChild(obj, key);
 }
 
 bool IsNumber(const JsonData& v) {

@@ -73,11 +73,6 @@ bool IsWholeBoard(const JsonData& paths) {
     return paths.Count() == 1 && paths[0].Count() == 1 && paths[0][0].ToInt() == -1;
 }
 
-const TeamData* SideOrNull(const WarData& w, int index) {
-    if (index < 0 || index >= static_cast<int>(w.teamList.size())) return nullptr;
-    return w.teamList[index].get();
-}
-
 bool InGrid(const BasicDataLogic::WorkGrid& grid, int i, int j) {
     return i >= 0 && i < static_cast<int>(grid.size()) && j >= 0 && j < static_cast<int>(grid[i].size());
 }
@@ -182,14 +177,14 @@ void BasicDataLogic::GetAreaList(CellList& _areaList, const std::string& _areaID
                                         " needs the acting general's cell");
             }
             if ((target & 8) != 0) {
-                if (const TeamData* enemy = SideOrNull(*_warData, 1 - _selfFlag)) {
+                if (const TeamData* enemy = _warData->TeamAt(1 - _selfFlag)) {
                     for (const auto& g : enemy->genList) {
                         if (g) _areaList.push_back(g->XY);
                     }
                 }
             }
             if ((target & 4) != 0) {
-                if (const TeamData* own = SideOrNull(*_warData, _selfFlag)) {
+                if (const TeamData* own = _warData->TeamAt(_selfFlag)) {
                     for (const auto& g : own->genList) {
                         if (!g || ((target & 2) == 0 && g->XY == *_selfXY)) continue;
                         _areaList.push_back(g->XY);
@@ -330,7 +325,7 @@ std::optional<GridCell> BasicDataLogic::GetCoincideXY(int _x, int _y, const WarD
 
 void BasicDataLogic::EntranceDone(const JsonData& _jsonData, WarData& _warData) {
     const JsonData cells = _jsonData["XYData"];
-    const TeamData* user = SideOrNull(_warData, _warData.userTeamIndex);
+    const TeamData* user = _warData.TeamAt(_warData.userTeamIndex);
     if (user != nullptr) {
         const int n = std::min(cells.Count(), static_cast<int>(user->genList.size()));
         for (int i = 0; i < n; ++i) {
@@ -343,7 +338,7 @@ void BasicDataLogic::EntranceDone(const JsonData& _jsonData, WarData& _warData) 
 }
 
 void BasicDataLogic::EntranceDoneCase(WarData& _warData) {
-    const TeamData* enemy = SideOrNull(_warData, 1 - _warData.userTeamIndex);
+    const TeamData* enemy = _warData.TeamAt(1 - _warData.userTeamIndex);
     if (enemy == nullptr) return;
     for (const auto& g : enemy->genList) {
         if (!g) continue;
@@ -388,7 +383,7 @@ GenDataPtr BasicDataLogic::GetGenData(int _x, int _y, const WarData& _warData) {
             break;
     }
     if (unit != nullptr) {
-        const TeamData* side = SideOrNull(_warData, _y);
+        const TeamData* side = _warData.TeamAt(_y);
         return side != nullptr ? side->*unit : nullptr;
     }
     for (const auto& team : _warData.teamList) {
@@ -400,7 +395,7 @@ GenDataPtr BasicDataLogic::GetGenData(int _x, int _y, const WarData& _warData) {
 }
 
 int BasicDataLogic::GetNewHash(const WarData& _warData, int _teamIndex) {
-    const TeamData* side = SideOrNull(_warData, _teamIndex);
+    const TeamData* side = _warData.TeamAt(_teamIndex);
     if (side == nullptr) ThrowIndex();
     int largest = -1;
     for (const auto* list : {&side->genList, &side->dieGenList}) {

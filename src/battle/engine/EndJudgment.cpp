@@ -52,10 +52,6 @@ void ReadCells(const JsonData& json, std::string_view key, JsonData& field) {
 }
 
 // The team of that index, or none: a rule naming a team the battle does not have is off.
-const TeamData* TeamAt(const WarData& warData, int index) {
-    if (index < 0 || index >= static_cast<int>(warData.teamList.size())) return nullptr;
-    return warData.teamList[index].get();
-}
 
 // Entry i of a cell list {"x", "y"}, or none when the stage gives no such cell.
 std::optional<GridCell> CellAt(const JsonData& cells, int i) {
@@ -73,7 +69,7 @@ std::optional<GridCell> CellAt(const JsonData& cells, int i) {
 bool RemainingHolds(const WarData& warData, const std::vector<int>& remaining) {
     for (int i = 0; i < static_cast<int>(remaining.size()); ++i) {
         if (remaining[i] == -1) continue;
-        const TeamData* team = TeamAt(warData, i);
+        const TeamData* team = warData.TeamAt(i);
         if (team && remaining[i] >= static_cast<int>(team->genList.size())) return true;
     }
     return false;
@@ -84,7 +80,7 @@ bool MoveHolds(const WarData& warData, const std::vector<int>& on, const std::ve
                const JsonData& cells) {
     for (int i = 0; i < static_cast<int>(on.size()); ++i) {
         if (on[i] == -1) continue;
-        const TeamData* team = TeamAt(warData, i);
+        const TeamData* team = warData.TeamAt(i);
         const std::optional<GridCell> cell = CellAt(cells, i);
         if (!team || !cell) continue;
         for (const std::string& name : names) {
@@ -99,7 +95,7 @@ bool MoveHolds(const WarData& warData, const std::vector<int>& on, const std::ve
 // Rules 6 and 7.
 bool DeadHold(const WarData& warData, int teamIndex, const std::vector<std::string>& entries) {
     if (teamIndex == -1) return false;
-    const TeamData* team = TeamAt(warData, teamIndex);
+    const TeamData* team = warData.TeamAt(teamIndex);
     return team && EndJudgment::CompGenListIDArr(entries, team->dieGenList);
 }
 
@@ -111,7 +107,7 @@ int EndJudgment::CaseEndJudgment(const WarData& warData, const EndJudgmentInfo* 
     const EndJudgmentInfo& info = *endJudgmentInfo;
 
     if (info.teamIndex_Fail != -1) {
-        if (const TeamData* team = TeamAt(warData, info.teamIndex_Fail)) {
+        if (const TeamData* team = warData.TeamAt(info.teamIndex_Fail)) {
             if (team->genList.empty()) return -1;
             if (info.teamIndex_Fail == warData.userTeamIndex) {
                 int played = 0;
@@ -123,7 +119,7 @@ int EndJudgment::CaseEndJudgment(const WarData& warData, const EndJudgmentInfo* 
         }
     }
     if (info.teamIndex_Win != -1) {
-        const TeamData* team = TeamAt(warData, info.teamIndex_Win);
+        const TeamData* team = warData.TeamAt(info.teamIndex_Win);
         if (team && team->genList.empty()) return 1;
     }
     if (info.maxRoundNum_Fail != -1 && warData.nowRound >= info.maxRoundNum_Fail) {

@@ -111,6 +111,10 @@ class WarData {
     GenDataPtr GetGenData(const std::string& genID, int ftTeamIndex, bool findOtherIfNull) const;
     int GetIndexSorted(int inputTIndex) const;
     GenDataPtr GetXYGenData(int X, int Y) const;
+    // The side at the index, or none when the index is off the list.
+    TeamData* TeamAt(int index) const {
+        return index >= 0 && index < static_cast<int>(teamList.size()) ? teamList[index].get() : nullptr;
+    }
     bool CaseMissComplete(const std::string& missID) const;
 
     // ---- JSON forms

@@ -34,11 +34,6 @@ namespace {
 using WorkGrid = BasicDataLogic::WorkGrid;
 using CellList = BasicDataLogic::CellList;
 
-TeamData* TeamAt(const WarData& war, int index) {
-    if (index < 0 || index >= static_cast<int>(war.teamList.size())) return nullptr;
-    return war.teamList[index].get();
-}
-
 GenDataPtr GenAt(const TeamData& team, int index) {
     if (index < 0 || index >= static_cast<int>(team.genList.size())) return nullptr;
     return team.genList[index];
@@ -59,29 +54,11 @@ int EffectiveAIType(const GenData& gen, const TeamData& team) {
     return 1;
 }
 
-// A member of an object, or null when the value is no object or lacks the key.
-JsonData Member(const JsonData& obj, std::string_view key) {
-    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return JsonData(nullptr);
-    return obj[key];
-}
-
-int IntMember(const JsonData& obj, std::string_view key, int defVal) {
-    const JsonData v = Member(obj, key);
-    if (v.IsNull() || !(v.IsInt() || v.IsLong() || v.IsDouble())) return defVal;
-    return v.ToInt();
-}
-
-std::string TextMember(const JsonData& obj, std::string_view key) {
-    const JsonData v = Member(obj, key);
-    if (v.IsNull() || !v.IsString()) return std::string();
-    return v.ToText();
-}
-
 // A cell {"x", "y"} of integers.
 bool CellMember(const JsonData& obj, std::string_view key, GridCell& cell) {
-    const JsonData v = Member(obj, key);
+    const JsonData v = JsonObjectUtils::GetChild(obj, key);
     if (v.IsNull() || !v.IsObject()) return false;
-    const JsonData x = Member(v, "x"), y = Member(v, "y");
+    const JsonData x = JsonObjectUtils::GetChild(v, "x"), y = JsonObjectUtils::GetChild(v, "y");
     if (x.IsNull() || y.IsNull() || !x.IsInt() || !y.IsInt()) return false;
     cell = GridCell{x.GetInt(), y.GetInt()};
     return true;
@@ -141,14 +118,14 @@ bool PlanSkill(const WarData& war, const GenData& g, int slot, int aiType, Skill
         return false;
     }
     const JsonData entry = skills[s];
-    if (IntMember(entry, "type", -1) != 0) return false;
-    if (IntMember(entry, "uniqueID", 0) > BasicDataLogic::uniqueIDPuGong_Max &&
+    if (JsonObjectUtils::GetInt(entry, "type", -1) != 0) return false;
+    if (JsonObjectUtils::GetInt(entry, "uniqueID", 0) > BasicDataLogic::uniqueIDPuGong_Max &&
         BasicDataLogic::CaseGenBuff_Index(g, "buffB_JQ") >= 0)
         return false;
-    const int mp = IntMember(entry, "MP", 0);
+    const int mp = JsonObjectUtils::GetInt(entry, "MP", 0);
     if (mp >= 1 && g.skillRunRound[slot] + mp >= war.nowRound) return false;
 
-    const JsonData selAreaID = Member(entry, "selAreaID");
+    const JsonData selAreaID = JsonObjectUtils::GetChild(entry, "selAreaID");
     if (selAreaID.IsNull() || !selAreaID.IsArray() || selAreaID.Count() == 0) return false;
     try {
         bool allArea = false;
@@ -157,13 +134,14 @@ bool PlanSkill(const WarData& war, const GenData& g, int slot, int aiType, Skill
         plan.isAllArea = allArea;
         const JsonData& areas = BasicDataLogic::areaCfg;
         const std::string firstArea = selAreaID[0].ToText();
-        plan.targetKind =
-            (!areas.IsNull() && areas.ContainsKey(firstArea)) ? IntMember(areas[firstArea], "target", 0) : 0;
+        plan.targetKind = (!areas.IsNull() && areas.ContainsKey(firstArea))
+                              ? JsonObjectUtils::GetInt(areas[firstArea], "target", 0)
+                              : 0;
 
         plan.runArea.clear();
-        const JsonData effArr = Member(entry, "effArr");
+        const JsonData effArr = JsonObjectUtils::GetChild(entry, "effArr");
         const std::string runAreaID = (!effArr.IsNull() && effArr.IsArray() && effArr.Count() > 0)
-                                          ? TextMember(effArr[0], "runAreaID")
+                                          ? JsonObjectUtils::GetString(effArr[0], "runAreaID", "")
                                           : "";
         if (runAreaID.empty()) {
             plan.isAllArea = true;
@@ -175,10 +153,10 @@ bool PlanSkill(const WarData& war, const GenData& g, int slot, int aiType, Skill
                 return false;
             }
             const JsonData runArea = areas[runAreaID];
-            plan.runAreaKind = IntMember(runArea, "target", 0);
-            if (IntMember(runArea, "reDirection", 0) != 0) {
+            plan.runAreaKind = JsonObjectUtils::GetInt(runArea, "target", 0);
+            if (JsonObjectUtils::GetInt(runArea, "reDirection", 0) != 0) {
                 plan.isAllArea = false;
-                const JsonData paths = Member(runArea, "area");
+                const JsonData paths = JsonObjectUtils::GetChild(runArea, "area");
                 if (!paths.IsNull() && paths.IsArray()) {
                     for (int d = 0; d < 4; ++d)
                         BasicDataLogic::GetAreaListByDirection(plan.runArea, paths, d);
@@ -305,7 +283,7 @@ bool MoveCandidates(const WarData& war, int T, int gIndex, const TeamData& team,
 // The rules refused the try's move: the general is still free to act and not on the cell it was
 // sent to. (A skill that lets its caster act again also leaves it free, but on that cell.)
 bool MoveRefused(const WarData& war, int T, int gIndex, GridCell to) {
-    const TeamData* team = TeamAt(war, T);
+    const TeamData* team = war.TeamAt(T);
     const GenDataPtr g = team ? GenAt(*team, gIndex) : nullptr;
     return !g || (!g->isRun && !(g->XY == to));
 }
@@ -379,7 +357,7 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
 bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, bool wizardRun) {
     const WarData& war = *warData;
     const TeamData& team = *war.teamList[T];
-    const TeamData* enemy = TeamAt(war, 1 - T);
+    const TeamData* enemy = war.TeamAt(1 - T);
     const int aiType = EffectiveAIType(*g, team);
 
     GridCell nearest{0, 0};
@@ -397,7 +375,7 @@ bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, b
     const GenData* aim = nullptr;
     if (!enemy->genList.empty())
         aim = enemy->genList[MathUtils::Range(0, static_cast<int>(enemy->genList.size()))].get();
-    const TeamData* savedTeam = WarChessAI::warDataBackup ? TeamAt(*WarChessAI::warDataBackup, T) : nullptr;
+    const TeamData* savedTeam = WarChessAI::warDataBackup ? WarChessAI::warDataBackup->TeamAt(T) : nullptr;
     const bool smart = savedTeam != nullptr && savedTeam->isSmart;
 
     SkillPlan plan;
@@ -419,8 +397,8 @@ bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, b
 
 AIWarDataScoreInfo AIWarDataScoreInfo::Creat(const WarData& warData) {
     AIWarDataScoreInfo info;
-    const TeamData* self = TeamAt(warData, warData.nowRoundStep);
-    const TeamData* enemy = TeamAt(warData, 1 - warData.nowRoundStep);
+    const TeamData* self = warData.TeamAt(warData.nowRoundStep);
+    const TeamData* enemy = warData.TeamAt(1 - warData.nowRoundStep);
     if (self) {
         float extra = 0;
         info.selfLife = static_cast<float>(self->GetAllLife(extra));
@@ -470,8 +448,8 @@ int WarChessAI::GetCompareScore(const AIWarDataScoreInfo& a, const AIWarDataScor
 int WarChessAI::GetExScore(const WarData& nowWarData, const GenData& genData) {
     if (!warDataBackup) return 0;
     const int e = 1 - nowWarData.nowRoundStep;
-    const TeamData* before = TeamAt(*warDataBackup, e);
-    const TeamData* after = TeamAt(nowWarData, e);
+    const TeamData* before = warDataBackup->TeamAt(e);
+    const TeamData* after = nowWarData.TeamAt(e);
     if (!before || !after) return 0;
     int best = -1;
     for (const GenDataPtr& old : before->genList) {
@@ -513,7 +491,7 @@ AIRunInfoPtr WarChessAI::GetAIRunInfo(const JsonData& runInfo) {
     info->attXY = GridCell{0, 0};
     CellMember(runInfo, "moveToXY", info->moveToXY);
     CellMember(runInfo, "attXY", info->attXY);
-    info->useSkillIndex = IntMember(runInfo, "useSkillIndex", -1);
+    info->useSkillIndex = JsonObjectUtils::GetInt(runInfo, "useSkillIndex", -1);
     return info;
 }
 
@@ -572,7 +550,7 @@ bool WarChessAI::CaseAI(const WarDataPtr& warData, int genIndex, bool wizardRun)
     startWarDataScoreInfo = AIWarDataScoreInfo::Creat(*warData);
 
     const int T = warData->nowRoundStep;
-    const TeamData* team = TeamAt(*warData, T);
+    const TeamData* team = warData->TeamAt(T);
     if (!team) {
         RestoreBoard();
         return true;
@@ -595,8 +573,9 @@ bool WarChessAI::CaseAI(const WarDataPtr& warData, int genIndex, bool wizardRun)
     const JsonData& runList = warData->enemyRunList;
     if (!runList.IsNull() && runList.IsArray()) {
         for (const JsonData& step : runList.Elements()) {
-            if (IntMember(step, "teamIndex", -1) != T ||
-                IntMember(step, "nowRound", -1) != warData->nowRound || TextMember(step, "genID") != g->id)
+            if (JsonObjectUtils::GetInt(step, "teamIndex", -1) != T ||
+                JsonObjectUtils::GetInt(step, "nowRound", -1) != warData->nowRound ||
+                JsonObjectUtils::GetString(step, "genID", "") != g->id)
                 continue;
             const AIRunInfoPtr info = GetAIRunInfo(step);
             GridCell cell{0, 0};
@@ -661,7 +640,7 @@ namespace {
 void WakeTeam(const GenData& acting) {
     const WarDataPtr& war = MapLogic::warData;
     if (!war || acting.aiType != 2 || acting.flag == war->userTeamIndex || acting.aiArea == 0) return;
-    TeamData* team = TeamAt(*war, acting.flag);
+    TeamData* team = war->TeamAt(acting.flag);
     if (!team) return;
     team->aiType = 1;
     for (const GenDataPtr& g : team->genList) {

@@ -33,11 +33,6 @@ float ElapsedSeconds() {
     return static_cast<float>(static_cast<double>(now - WarChessCombatEvaluation::startTime) * 1e-9);
 }
 
-const TeamData* Side(const WarData& war, int index) {
-    if (index < 0 || index >= static_cast<int>(war.teamList.size())) return nullptr;
-    return war.teamList[index].get();
-}
-
 // An entrance cell {"x", "y"} of integers, or nothing for a malformed entry.
 bool EntranceCell(const JsonData& grid, int index, GridCell& cell) {
     if (grid.IsNull() || !grid.IsArray() || index >= grid.Count()) return false;
@@ -178,11 +173,11 @@ void WarChessCombatEvaluation::TeamRun() {
 bool WarChessCombatEvaluation::CaseDefSelectGenRun(bool caseAI) {
     const WarDataPtr board = MapLogic::warData;
     if (!board) return false;
-    const TeamData* team = Side(*board, board->nowRoundStep);
+    const TeamData* team = board->TeamAt(board->nowRoundStep);
     if (team == nullptr) return false;
     const int step = board->nowRoundStep;
     if (!DefSelectGenRun(*team, caseAI, board)) return false;
-    const TeamData* now = ServerLogic::warData ? Side(*ServerLogic::warData, step) : nullptr;
+    const TeamData* now = ServerLogic::warData ? ServerLogic::warData->TeamAt(step) : nullptr;
     const GenDataPtr gen = now ? now->GetGenDataInGenList(lastPick.hash) : nullptr;
     if (gen && !gen->isRun && gen->XY == lastPick.xy && gen->skillRunRound == lastPick.skillRunRound) {
         Logger::Error("WarChessCombatEvaluation: the decision for general {0} played nothing", gen->id);
@@ -223,7 +218,7 @@ bool WarChessCombatEvaluation::DefSelectGenRun(const TeamData& teamData, bool ca
 WarChessCombatEvaluation::WarDataPtr WarChessCombatEvaluation::GetEntranceWarData(const WarDataPtr& warData) {
     if (!warData || warData->isEntrance != 0) return warData;
     WarData& war = *warData;
-    if (const TeamData* user = Side(war, war.userTeamIndex)) {
+    if (const TeamData* user = war.TeamAt(war.userTeamIndex)) {
         for (int i = 0; i < static_cast<int>(user->genList.size()); ++i) {
             GenData* gen = user->genList[i].get();
             GridCell cell{0, 0};
@@ -272,7 +267,7 @@ int WarChessCombatEvaluation::GetAverageGrade(const std::vector<int>& grades) {
 }
 
 float WarChessCombatEvaluation::GetTeamLife(const WarData& warData, int teamIndex) {
-    const TeamData* team = Side(warData, teamIndex);
+    const TeamData* team = warData.TeamAt(teamIndex);
     if (team == nullptr) return 0;
     float life = 0;
     for (const GenDataPtr& gen : team->genList) {
