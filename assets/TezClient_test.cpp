@@ -72,6 +72,8 @@ void ExpectExits(const std::vector<ExitCase>& cases, const std::string& absent,
         RunResult r = RunClient(args);
         EXPECT_EQ(r.code, c.code) << r.out;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("stopped with exit code " + std::to_string(c.code) + "\n"), std::string::npos)
+            << r.out;
         EXPECT_EQ(r.out.find(absent), std::string::npos) << r.out;
     }
 }
@@ -89,19 +91,35 @@ TEST_F(TezClient, PrintsTheSummaryOfTheSamplePack) {
         "skills: 10 (弓箭射击, 盾兵击打, 骑兵冲击, 长枪突刺, 仁德, 武圣, 咆哮, 火计, 奸雄, 刚烈)\n",
         "stages: 3 (桃园初战, 博望坡火攻, 校场演武)\n",
     };
-    // The first run rebuilds the cache from the pack, the second finds it valid and keeps it.
+    // The first run rebuilds the cache from the pack, the second finds it valid and keeps it;
+    // --verbose echoes the engine log, which tells the two apart.
     for (const char* run : {"rebuild", "cached"}) {
         SCOPED_TRACE(run);
-        RunResult r = RunClient({"--data-dir", DataDir(), "--list-stages"});
+        RunResult r = RunClient({"--data-dir", DataDir(), "--list-stages", "--verbose"});
         EXPECT_EQ(r.code, 0) << r.out;
         for (const std::string& line : lines) EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
         EXPECT_NE(r.out.find("root0_s2\t博望坡火攻\n"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("[Log] tez-client started"), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("开始拷贝工程目录配置") != std::string::npos, std::string(run) == "rebuild")
             << r.out;
     }
     EXPECT_TRUE(std::filesystem::exists(DataDir() + "/Cfgs_v123/simplified/configures.bytes"));
     // Without --list-stages the stage lines are left out.
     EXPECT_EQ(RunClient({"--data-dir", DataDir()}).out.find("root0_s1\t"), std::string::npos);
+}
+
+// A start on a fresh data folder prints the program's own lines only; its log file holds the
+// engine's lines, and no error among them.
+TEST_F(TezClient, QuietStartLogsToTheFileOnly) {
+    RunResult r = RunClient({"--data-dir", DataDir(), "--list-stages"});
+    ASSERT_EQ(r.code, 0) << r.out;
+    for (const char* engine : {"[Log]", "[Warning]", "[Error]", "开始拷贝工程目录配置"})
+        EXPECT_EQ(r.out.find(engine), std::string::npos) << engine << "\n" << r.out;
+    std::string log;
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir() + "/log"))
+        log += ReadFileText(entry.path().string());
+    EXPECT_NE(log.find("开始拷贝工程目录配置"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
 }
 
 TEST_F(TezClient, BadInputEndsWithAMessageAndAnExitCode) {

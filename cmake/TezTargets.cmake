@@ -25,7 +25,8 @@ function(tez_library name)
   endif()
 endfunction()
 
-# tez_test(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with CTest.
+# tez_test(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with CTest, running in
+# temporary folders of its own (tests/support/IsolatedFolders.h).
 # Test files go straight into the executable, never into a library, so nothing is dropped by the linker.
 function(tez_test name)
   if(NOT TEZ_BUILD_TESTS)
@@ -33,7 +34,7 @@ function(tez_test name)
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tez_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tez_test_main tez_test_support GTest::gtest GTest::gmock)
   tez_apply_flags(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

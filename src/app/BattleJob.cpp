@@ -196,14 +196,9 @@ int BattleJob::Run(const BattleJobOptions& options, std::ostream& out, std::ostr
     WarChessAI::Install();
     out << "Stage " << stageID << " " << StageName(stageID) << ", seed " << options.seed << ": "
         << SideText(*battle->teamList[0]) << " against " << SideText(*battle->teamList[1]) << "\n";
-    // The AI tries orders on copies that the rules refuse, each one logged: while the battle
-    // runs the messages go to the log file only, so the console shows the battle.
-    const bool console = platform::EngineLog::ConsoleEnabled();
-    platform::EngineLog::SetConsoleEnabled(false);
-    const int result =
-        options.forecast ? Forecast(battle, stageID, out, err) : Play(battle, options, stageID, out, err);
-    platform::EngineLog::SetConsoleEnabled(console);
-    return result;
+    // The AI tries orders on copies that the rules refuse, each one logged: the program keeps
+    // the engine log off the console unless asked, so the console shows the battle.
+    return options.forecast ? Forecast(battle, stageID, out, err) : Play(battle, options, stageID, out, err);
 }
 
 }  // namespace tez

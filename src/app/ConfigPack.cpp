@@ -108,7 +108,8 @@ bool ConfigPack::Unpack(const Bytes& pack, const std::string& lang) {
                 int32_t ver = obj["ver"].ToInt();
                 obj.Remove("ver");
                 FileManager::WriteJsonString(dir, GetCfgFullName(name), obj.ToJson());
-                Logger::Error("del Ver " + name + " ver = " + std::to_string(ver));
+                // A trace of the stripped version, not a failure: every good pack holds one.
+                Logger::Info("del Ver " + name + " ver = " + std::to_string(ver));
             } else {
                 FileManager::WriteJsonString(dir, GetCfgFullName(name), text);
             }

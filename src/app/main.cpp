@@ -42,7 +42,7 @@ constexpr int kMaxStartFrames = 300;
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-client [--stage ID] [--seed N] [--replay-out FILE] [--forecast] [--list-stages]\n"
-           "                  [--data-dir DIR] [--assets DIR]\n"
+           "                  [--data-dir DIR] [--assets DIR] [--verbose]\n"
            "Plays a battle stage with the AI on both sides and prints it round by round.\n"
            "  --stage ID         the stage to play (default: the first of the stage table)\n"
            "  --seed N           the random seed (default 1): the same seed plays the same battle\n"
@@ -53,6 +53,7 @@ void PrintUsage(std::ostream& out) {
            "~/.local/share/tez-client)\n"
            "  --assets DIR       shipped asset folder holding Cfgs/simplified/allcfg\n"
            "                     (default: $TEZ_ASSET_DIR, else the build's packed sample assets)\n"
+           "  --verbose          also echo the engine log (written to the log file always) to stderr\n"
            "Exit codes: 0 done, 1 configuration or battle failure, 2 bad command line or unknown stage,\n"
            "3 data folder not writable, 4 output file not writable.\n";
 }
@@ -60,6 +61,7 @@ void PrintUsage(std::ostream& out) {
 struct Options {
     bool listStages = false;
     bool help = false;
+    bool verbose = false;
     BattleJobOptions job;
 };
 
@@ -105,6 +107,8 @@ bool ParseArgs(int argc, char** argv, Options& options) {
             options.job.forecast = true;
         } else if (arg == "--list-stages") {
             options.listStages = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {
@@ -264,6 +268,12 @@ int Run(const Options& options) {
     return code;
 }
 
+// Every ending but a clean one says how it ended.
+int Exit(int code) {
+    if (code != 0) std::cerr << "tez-client: stopped with exit code " << code << "\n";
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -271,17 +281,20 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseArgs(argc, argv, options)) {
         PrintUsage(std::cerr);
-        return kExitUsage;
+        return Exit(kExitUsage);
     }
     if (options.help) {
         PrintUsage(std::cout);
         return 0;
     }
+    // The engine log (start-up progress, the settings store, the AI's refused tries) goes to the
+    // log file; the console shows the program's own lines unless asked for more.
+    platform::EngineLog::SetConsoleEnabled(options.verbose);
     std::string why;
     const std::string dataDir = platform::AppPaths::PersistentDataPath();
     if (!DataDirWritable(dataDir, why)) {
         std::cerr << "tez-client: the data folder " << dataDir << " cannot be written: " << why << "\n";
-        return kExitDataDir;
+        return Exit(kExitDataDir);
     }
 
     Logger::Init();
@@ -297,5 +310,5 @@ int main(int argc, char** argv) {
         std::cerr << "tez-client: " << e.what() << "\n";
     }
     Logger::Release();
-    return code;
+    return Exit(code);
 }

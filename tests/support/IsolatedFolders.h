@@ -1,0 +1,25 @@
+// Every test executable runs in folders of its own: a fresh persistent data folder, asset folder,
+// home and working directory under the system's temporary folder, set before the first test and
+// removed after the last. Nothing a test does reaches the user's folders, and nothing the program
+// left there reaches a test. Tests that need the shipped sample pack name its folder explicitly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tez::test {
+
+class IsolatedFolders : public ::testing::Environment {
+  public:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The folders of the running executable (empty before SetUp).
+    static const std::string& Root();
+    static std::string DataPath() { return Root() + "/data"; }
+    static std::string AssetPath() { return Root() + "/assets"; }
+    static std::string HomePath() { return Root() + "/home"; }
+};
+
+}  // namespace tez::test
