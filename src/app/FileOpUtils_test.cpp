@@ -47,12 +47,17 @@ TEST(FileOpUtils, ListsFilesByExtensionAndPattern) {
     EXPECT_EQ(*kept,
               (std::vector<std::string>{root + "/c.txt", root + "/sub/d.bytes", root + "/sub/deep/f"}));
     auto only = FileOpUtils::GetSpecifyFilesInFolder(root, std::vector<std::string>{".json"}, false);
+    ASSERT_TRUE(only);
     EXPECT_EQ(only->size(), 3u);
-    EXPECT_EQ(FileOpUtils::GetAllFilesInFolder(root)->size(), 6u);
-    EXPECT_EQ(*FileOpUtils::GetSpecifyFilesInFolder(root, "?.b*"),
-              (std::vector<std::string>{root + "/sub/d.bytes"}));
-    EXPECT_EQ(*FileOpUtils::GetAllDirsInFolder(root),
-              (std::vector<std::string>{root + "/sub", root + "/sub/deep"}));
+    const auto all = FileOpUtils::GetAllFilesInFolder(root);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), 6u);
+    const auto matched = FileOpUtils::GetSpecifyFilesInFolder(root, "?.b*");
+    ASSERT_TRUE(matched);
+    EXPECT_EQ(*matched, (std::vector<std::string>{root + "/sub/d.bytes"}));
+    const auto dirs = FileOpUtils::GetAllDirsInFolder(root);
+    ASSERT_TRUE(dirs);
+    EXPECT_EQ(*dirs, (std::vector<std::string>{root + "/sub", root + "/sub/deep"}));
     EXPECT_FALSE(FileOpUtils::GetAllFilesInFolder(""));
 }
 
@@ -71,12 +76,17 @@ TEST(FileOpUtils, SafeWritersAndReaders) {
     EXPECT_TRUE(FileOpUtils::SafeWriteAllLines(dir / "l", {"a", "", "b"}));
     EXPECT_EQ(test::ReadFileText(dir / "l"), "a\n\nb\n");
     test::WriteFileText(dir / "crlf", "\xEF\xBB\xBFone\r\ntwo\rthree");
-    EXPECT_EQ(*FileOpUtils::SafeReadAllLines(dir / "crlf"),
-              (std::vector<std::string>{"one", "two", "three"}));
-    EXPECT_EQ(FileOpUtils::SafeReadAllText(dir / "crlf")->substr(0, 3), "one");
+    const auto lines = FileOpUtils::SafeReadAllLines(dir / "crlf");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two", "three"}));
+    const auto text = FileOpUtils::SafeReadAllText(dir / "crlf");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->substr(0, 3), "one");
 
     EXPECT_TRUE(FileOpUtils::SafeWriteAllBytes(dir / "b", {0, 1, 255}));
-    EXPECT_EQ(*FileOpUtils::SafeReadAllBytes(dir / "b"), (std::vector<uint8_t>{0, 1, 255}));
+    const auto bytes = FileOpUtils::SafeReadAllBytes(dir / "b");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, (std::vector<uint8_t>{0, 1, 255}));
 
     EXPECT_FALSE(FileOpUtils::SafeWriteAllText("", "x"));
     EXPECT_FALSE(FileOpUtils::SafeReadAllText(dir / "missing"));

@@ -40,22 +40,26 @@ TEST(FileReader, SharedBufferOnlyGrows) {
     int32_t len = 0;
     auto first = FileReader::ReadBytes(files.Dir(), "small", len, false, false);
     EXPECT_EQ(first, FileReader::returnBt);
+    ASSERT_TRUE(first);
     EXPECT_EQ(first->size(), 200000u);
     EXPECT_EQ(len, 10);
 
     auto big = FileReader::ReadBytes(files.Dir(), "big", len, false, false);
     EXPECT_EQ(len, 300000);
+    ASSERT_TRUE(big);
     EXPECT_EQ(big->size(), 300000u);
     EXPECT_EQ(FileReader::maxLen, 300000);
 
     auto again = FileReader::ReadBytes(files.Dir(), "small", len, false, false);
     EXPECT_EQ(again, big);  // the same buffer object
-    EXPECT_EQ(again->size(), 300000u);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->size(), 300000u);
     EXPECT_EQ((*again)[9], '9');
     EXPECT_EQ((*again)[10], 'b');  // left from the earlier read
 
     auto kept = FileReader::ReadBytes(files.Dir(), "small", len, false, true);
     EXPECT_NE(kept, FileReader::returnBt);
+    ASSERT_TRUE(kept);
     EXPECT_EQ(kept->size(), 10u);
 }
 
@@ -65,6 +69,7 @@ TEST(FileReader, LengthPrefixIsCheckedAgainstTheFile) {
     int32_t len = 0;
     auto buf = FileReader::ReadBytes(files.Dir(), "ok", len, true, true);
     EXPECT_EQ(len, 3);
+    ASSERT_TRUE(buf);
     EXPECT_EQ(std::string(buf->begin(), buf->end()), "abc");
 
     struct Case {

@@ -51,6 +51,7 @@ TEST_F(ConfiguresTest, ListedTablesWithoutAUsableFileAreSentWithMinusOne) {
     Script({Reply(Ok("{}", "{}"))});
     ASSERT_TRUE(Sync());
     // The record read from disk gained "ver": 0, and "ver" has no file of its own.
+    ASSERT_FALSE(Requests().empty());
     EXPECT_EQ(Requests()[0]["vers"].ToJson(), R"({"good":3,"gone":-1,"cut":-1,"junk":-1,"bad":-1,"ver":-1})");
 }
 
@@ -210,6 +211,7 @@ TEST_F(ConfiguresTest, HostileTableNamesWriteNothing) {
     ASSERT_TRUE(Sync());
     EXPECT_EQ(Requests().size(), 1u);
     // The versions record's hostile name is not asked for.
+    ASSERT_FALSE(Requests().empty());
     EXPECT_EQ(Requests()[0]["vers"].ToJson(), R"({"ok":1,"ver":-1})");
     EXPECT_EQ(events.seen, (std::vector<std::string>{R"({"fine":1})"}));
     std::vector<std::string> files;
@@ -231,6 +233,7 @@ TEST_F(ConfiguresTest, ACorruptedCacheFileIsFetchedAgain) {
     EXPECT_TRUE(Configures::GetCfgFromTotal("t").IsNull());
     Script({Reply(Ok("{}", R"({"t":{"ver":3,"a":"whole"}})"))});
     ASSERT_TRUE(Sync());
+    ASSERT_FALSE(Requests().empty());
     EXPECT_EQ(Requests()[0]["vers"]["t"].ToJson(), "-1");
     EXPECT_EQ(Configures::GetCfgFromTotal("t").ToJson(), R"({"ver":3,"a":"whole"})");
     EXPECT_EQ(ReadCache("t"), R"({"ver":3,"a":"whole"})");

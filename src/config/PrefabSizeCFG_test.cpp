@@ -84,7 +84,7 @@ TEST_F(PrefabSizeCFGTest, EveryQueryRefillsTheSharedInstance) {
     SizeValue* first = PrefabSizeCFG::GetPrefabSizeValue("pix");
     SizeValue* second = PrefabSizeCFG::GetPrefabSizeValue("keepH");
     EXPECT_EQ(first, second);
-    EXPECT_EQ(first, &SizeValue::Instance);
+    ASSERT_EQ(first, &SizeValue::Instance);
     EXPECT_FLOAT_EQ(first->heightValue.val, 150);
 
     EXPECT_EQ(PrefabSizeCFG::GetWidthValue("pix"), 100);

@@ -52,6 +52,7 @@ TEST_F(RepTest, FifteenPairsAreKept) {
     Rep* rep = Rep::GetRep("k0", 0, "k1", 1, "k2", 2, "k3", 3, "k4", 4, "k5", 5, "k6", 6, "k7", 7, "k8", 8,
                            "k9", 9, "k10", 10, "k11", 11, "k12", 12, "k13", 13, "k14", 14);
     ASSERT_EQ(rep->Count(), 15);
+    ASSERT_NE(rep->TryGetValue("k14"), nullptr);
     EXPECT_EQ(*rep->TryGetValue("k14"), "14");
 }
 

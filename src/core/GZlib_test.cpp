@@ -63,7 +63,10 @@ TEST_F(GZlibTest, RoundTrips) {
         EXPECT_EQ(packed[0], 0x78);  // zlib header
         EXPECT_EQ(GZlib::DeCompressBytes1(packed), input);
         int nowLen = -1;
-        EXPECT_EQ(*GZlib::DeCompressBytes(packed, static_cast<int>(packed.size()), nowLen, 0, false), input);
+        const auto unpacked =
+            GZlib::DeCompressBytes(packed, static_cast<int>(packed.size()), nowLen, 0, false);
+        ASSERT_TRUE(unpacked);
+        EXPECT_EQ(*unpacked, input);
         EXPECT_EQ(nowLen, static_cast<int>(input.size()));
         // Any standard inflater reads it.
         uLongf outLen = static_cast<uLongf>(input.size());
@@ -81,6 +84,7 @@ TEST_F(GZlibTest, ReadsOnlyTheGivenRange) {
     std::copy(packed.begin(), packed.end(), framed.begin() + 5);
     int nowLen = 0;
     auto out = GZlib::DeCompressBytes(framed, static_cast<int>(packed.size()), nowLen, 5, false);
+    ASSERT_TRUE(out);
     EXPECT_EQ(*out, input);
 
     struct Range {
@@ -96,6 +100,7 @@ TEST_F(GZlibTest, ReadsOnlyTheGivenRange) {
 }
 
 TEST_F(GZlibTest, SharedBufferGrowsAndIsReused) {
+    ASSERT_TRUE(GZlib::outputBytes);
     EXPECT_EQ(GZlib::outputBytes->size(), 1280000u);
     const Bytes big = Pattern(2000000);
     const Bytes packedBig = GZlib::CompressBytes(big);
@@ -104,6 +109,7 @@ TEST_F(GZlibTest, SharedBufferGrowsAndIsReused) {
     auto shared = GZlib::DeCompressBytes(packedBig, static_cast<int>(packedBig.size()), nowLen, 0, true);
     EXPECT_EQ(nowLen, 2000000);
     EXPECT_EQ(shared, GZlib::outputBytes);
+    ASSERT_TRUE(shared);
     EXPECT_EQ(shared->size(), 2000000u);
     EXPECT_EQ(GZlib::maxLen, 2000000);
     EXPECT_EQ(*shared, big);
@@ -114,7 +120,8 @@ TEST_F(GZlibTest, SharedBufferGrowsAndIsReused) {
     auto again = GZlib::DeCompressBytes(packedSmall, static_cast<int>(packedSmall.size()), nowLen, 0, true);
     EXPECT_EQ(again, shared);  // the same array, not shrunk
     EXPECT_EQ(nowLen, 10);
-    EXPECT_EQ(again->size(), 2000000u);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->size(), 2000000u);
     EXPECT_EQ(Bytes(again->begin(), again->begin() + 10), small);
     EXPECT_EQ((*again)[10], big[10]);  // later bytes are left from the earlier call
 }

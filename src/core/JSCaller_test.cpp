@@ -14,6 +14,7 @@ TEST(JSCaller, StartsAndLogsCalls) {
     test::LogCapture capture;
     SceneObject::Create("SingletonComponent");
     JSCaller* caller = JSCaller::instance();
+    ASSERT_NE(caller, nullptr);
     EXPECT_EQ(JSCaller::Instance(), nullptr);  // set when it starts
     caller->StartIfNeeded();
     EXPECT_EQ(JSCaller::Instance(), caller);

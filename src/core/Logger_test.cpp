@@ -37,6 +37,10 @@ protected:
         return names;
     }
     std::string FileText() const {
+        if (!Logger::Writer()) {
+            ADD_FAILURE() << "no log writer";
+            return {};
+        }
         std::ifstream in(Logger::Writer()->LogFilePath(), std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
@@ -72,6 +76,7 @@ TEST_F(LoggerTest, FileNamePattern) {
     ASSERT_EQ(files.size(), 1u);
     EXPECT_TRUE(std::regex_match(files[0], std::regex(R"(log_game\d\d-\d\d-\d\d \d\d-\d\d-\d\d-\d\d\.txt)")))
         << files[0];
+    ASSERT_NE(Logger::Writer(), nullptr);
     EXPECT_EQ(Logger::Writer()->LogPath(), dir.Path() + "/log/");
 }
 
@@ -98,6 +103,7 @@ TEST_F(LoggerTest, UnwritableFolderKeepsRunning) {
     platform::AppPaths::SetPersistentDataPath(blocker);
     Logger::Init();
     EXPECT_EQ(capture.Count(LogType::Error), 1);
+    ASSERT_NE(Logger::Writer(), nullptr);
     EXPECT_FALSE(Logger::Writer()->IsOpen());
     Logger::Error("still running");
     EXPECT_EQ(capture.Count(LogType::Error, "still running"), 1);
@@ -136,6 +142,7 @@ TEST_F(LoggerTest, MessagesAreMaskedAndBadFormatsSurvive) {
 
 TEST_F(LoggerTest, ReleaseStopsWriting) {
     Logger::Init();
+    ASSERT_NE(Logger::Writer(), nullptr);
     std::string path = Logger::Writer()->LogFilePath();
     Logger::Info("before");
     Logger::Release();

@@ -42,7 +42,8 @@ class NoticeTest : public ::testing::Test {
         listeners.back()->name = name;
         return *listeners.back();
     }
-    const NoticeEvtItem& Item(const std::string& type) { return Notice::Notices.find(type)->second; }
+    // at(): an unregistered event throws instead of dereferencing end().
+    const NoticeEvtItem& Item(const std::string& type) { return Notice::Notices.at(type); }
     std::vector<std::string> Dispatch() {
         calls.clear();
         Notice::DispatchEvent("E");
@@ -139,6 +140,7 @@ TEST_F(NoticeTest, OrderByPriorityAfterTheNextDispatch) {
     Notice::AddListener("E", b.Cb(), 0);
     Dispatch();
     EXPECT_EQ(Notice::AddListener("E", b.Cb(), 9), 1);
+    ASSERT_EQ(Item("E").handlers.size(), 2u);
     EXPECT_EQ(Item("E").handlers[0].modKeyName, "Notice");
     EXPECT_EQ(Item("E").handlers[1].pow, 9);  // not moved yet
     EXPECT_TRUE(Item("E").sort);
@@ -155,6 +157,7 @@ TEST_F(NoticeTest, SlotsAreReused) {
     Notice::AddListener("E", b.Cb(), 0);
     Notice::AddListener("E", c.Cb(), 0);
     Notice::RemoveListener("E", a.Cb());
+    ASSERT_EQ(Item("E").handlers.size(), 3u);
     const NoticeHandler& freed = Item("E").handlers[0];
     EXPECT_FALSE(freed.active);
     EXPECT_TRUE(freed.modKeyName.empty());
@@ -168,7 +171,7 @@ TEST_F(NoticeTest, SlotsAreReused) {
     // A registration behind a free slot is still found, not stored twice.
     Notice::RemoveListener("E", d.Cb());
     EXPECT_EQ(Notice::AddListener("E", c.Cb(), 0), 1);
-    EXPECT_EQ(Item("E").handlers.size(), 3u);
+    ASSERT_EQ(Item("E").handlers.size(), 3u);
     EXPECT_FALSE(Item("E").handlers[0].active);
     EXPECT_EQ(Dispatch(), (Calls{"b", "c"}));
 }

@@ -71,7 +71,9 @@ TEST_F(SingletonComponentTest, ComponentsPlacedInTheScene) {
 }
 
 TEST_F(SingletonComponentTest, DestroySelfThenAgain) {
-    SoundManager::instance()->DestroySelf();
+    SoundManager* first = SoundManager::instance();
+    ASSERT_NE(first, nullptr);
+    first->DestroySelf();
     EXPECT_EQ(disposes, 1);
     EXPECT_TRUE(Host()->Children().empty());
     SoundManager* again = SoundManager::instance();

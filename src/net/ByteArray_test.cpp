@@ -85,6 +85,7 @@ TEST(ByteArray, WritesAppendAndCompressRoundTrips) {
     b._position = 2;
     b.compress();
     EXPECT_EQ(b._position, 0);
+    ASSERT_GE(b.buffer.size(), 2u);
     EXPECT_EQ(b.buffer[0], 0x78);
     EXPECT_EQ(b.buffer[1], 0x9C);
     b.uncompress();

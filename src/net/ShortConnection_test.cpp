@@ -51,7 +51,9 @@ TEST_F(ShortConnectionTest, SendsTheObjectAsTheOneFieldJsonAndParsesTheReply) {
 
 TEST_F(ShortConnectionTest, TwoRequestsInOneFrameEachSendTheirOwnForm) {
     LoopbackHttpServer server([](const HttpExchange& ex) {
-        return HttpAnswer{200, ex.FormFields()[0].second};
+        // A request without its form gets an empty reply, which the body check then reports.
+        const auto fields = ex.FormFields();
+        return HttpAnswer{200, fields.empty() ? std::string() : fields[0].second};
     });
     EXPECT_EQ(
         ShortConnection::RequestPhp(server.Url("/a"), TezJson::JsonMapper::ToObject(R"({"n":1})"), Record()),

@@ -106,6 +106,7 @@ TEST_F(SceneObjectTest, FindAndKeptAcrossLoads) {
     EXPECT_EQ(SceneObject::Find("Hidden"), nullptr);  // inactive objects are not found by name
     EXPECT_EQ(scene->FindChild("Hidden"), hidden);    // but are among their parent's children
     EXPECT_EQ(SceneObject::FindObjectOfType<Other>(), nullptr);
+    ASSERT_EQ(hidden->Components().size(), 1u);
     EXPECT_EQ(hidden->GetComponent<Other>(), hidden->Components()[0].get());
     hidden->SetActive(true);
     EXPECT_NE(SceneObject::FindObjectOfType<Other>(), nullptr);

@@ -66,6 +66,17 @@ void FindPathListCaseLiteral(const Grid& d, int x, int y, int val, std::vector<G
     }
 }
 
+// Checked before cells are read, so a grid of the wrong shape fails instead of crashing.
+testing::AssertionResult HasShape(const Grid& g, std::size_t cols, std::size_t rows) {
+    if (g.size() != cols) return testing::AssertionFailure() << g.size() << " columns, not " << cols;
+    for (std::size_t x = 0; x < cols; ++x) {
+        if (g[x].size() != rows)
+            return testing::AssertionFailure()
+                   << "column " << x << " has " << g[x].size() << " cells, not " << rows;
+    }
+    return testing::AssertionSuccess();
+}
+
 std::vector<std::pair<int, int>> RouteCells() {
     std::vector<std::pair<int, int>> cells;
     for (const JsonData& step : MapLogic::moveRouteList.Elements())
@@ -105,7 +116,7 @@ class MapLogicGridTest : public BattleRulesTest {
 TEST_F(MapLogicGridTest, OpenBoardReachLosesTwoPointsPerCell) {
     GenDataPtr g = AddMover(0, {3, 2}, 6);
     const Grid& grid = MapLogic::GetCanRunGrid(0, 0, *war->teamList[0], g);
-    ASSERT_EQ(grid.size(), 8u);
+    ASSERT_TRUE(HasShape(grid, 8, 6));
     for (int x = 0; x < 8; ++x) {
         for (int y = 0; y < 6; ++y) {
             const int d = std::abs(x - 3) + std::abs(y - 2);
@@ -125,6 +136,8 @@ TEST_F(MapLogicGridTest, EnemiesAndBlocksStopTheFloodTeammatesDoNot) {
     AddGen(1, "e1", {4, 2});
     Block({{3, 1}});
     const Grid& grid = MapLogic::GetCanRunGrid(0, 0, *war->teamList[0], g);
+    ASSERT_TRUE(HasShape(grid, 8, 6));
+    ASSERT_TRUE(HasShape(MapLogic::tmpGridRoute, 8, 6));
     EXPECT_EQ(grid[4][2], -100 - 65536 - 1);
     EXPECT_EQ(grid[7][5], -100 - 65536);
     EXPECT_EQ(grid[3][1], MapLogic::blockGridVal);
@@ -145,6 +158,7 @@ TEST_F(MapLogicGridTest, StunnedGeneralReachesOnlyItsCell) {
     GenDataPtr g = AddMover(0, {3, 2}, 6);
     g->buffIDArr[4] = "buffB_XY";
     const Grid& grid = MapLogic::GetCanRunGrid(0, 0, *war->teamList[0], g);
+    ASSERT_TRUE(HasShape(grid, 8, 6));
     for (int x = 0; x < 8; ++x)
         for (int y = 0; y < 6; ++y) EXPECT_EQ(grid[x][y], x == 3 && y == 2 ? 0 : -1);
 }
@@ -154,6 +168,7 @@ TEST_F(MapLogicGridTest, SelectedGeneralAndTeammatesAreClampedIntoTheBoard) {
     GenDataPtr mate = AddGen(0, "mate", {-1, 8});
     GenDataPtr enemy = AddGen(1, "e", {20, 20});
     const Grid& grid = MapLogic::GetCanRunGrid(0, 0, *war->teamList[0], g);
+    ASSERT_TRUE(HasShape(grid, 8, 6));
     EXPECT_EQ(g->XY, (GridCell{7, 0}));
     EXPECT_EQ(mate->XY, (GridCell{0, 5}));
     EXPECT_EQ(enemy->XY, (GridCell{20, 20}));
@@ -167,15 +182,18 @@ TEST_F(MapLogicGridTest, RoutingGridResetsTheStartButNotABlockedOne) {
     // The mover's own team is not written: its cell is empty and the flood passes.
     AddGen(0, "own", {2, 3});
     Grid grid = MapLogic::GetRoutingGrid(0, 4, 2, 2);
+    ASSERT_TRUE(HasShape(grid, 8, 6));
     EXPECT_EQ(grid[2][2], 4);
     EXPECT_EQ(grid[2][3], 2);
     EXPECT_EQ(grid[5][5], -100 - 65536);
     Block({{1, 1}});
     grid = MapLogic::GetRoutingGrid(0, 4, 1, 1);
+    ASSERT_TRUE(HasShape(grid, 8, 6));
     EXPECT_EQ(grid[1][1], MapLogic::blockGridVal);
     EXPECT_EQ(grid[1][2], -1);
     // A general's cell as start: team 1 floods from its own general's cell.
     grid = MapLogic::GetRoutingGrid(1, 2, 5, 5);
+    ASSERT_TRUE(HasShape(grid, 8, 6));
     EXPECT_EQ(grid[5][5], 2);
     EXPECT_EQ(grid[2][3], -100);
 }
@@ -189,6 +207,7 @@ TEST_F(MapLogicGridTest, DangerReachKeepsTheSelectionAndFloodsFromTheUnresetStar
     const Grid before = MapLogic::tmpGrid;
     Grid route;
     const Grid g = MapLogic::GetCanRunGrid_DangerArea(1, 0, *war->teamList[1], *e, route);
+    ASSERT_TRUE(HasShape(g, 8, 6));
     EXPECT_EQ(g[5][3], 4);
     EXPECT_EQ(g[5][4], 2);
     EXPECT_EQ(g[4][3], -101);
@@ -199,6 +218,7 @@ TEST_F(MapLogicGridTest, DangerReachKeepsTheSelectionAndFloodsFromTheUnresetStar
     // A start that holds an enemy stays below -99 and nothing is flooded.
     e->XY = GridCell{4, 3};
     const Grid none = MapLogic::GetCanRunGrid_DangerArea(1, 0, *war->teamList[1], *e, route);
+    ASSERT_TRUE(HasShape(none, 8, 6));
     EXPECT_EQ(none[4][3], -101);
     EXPECT_EQ(none[4][4], -1);
 }
@@ -361,6 +381,7 @@ TEST_F(MapLogicGridTest, FindPathPassesMatchTheRecursionOnRandomReaches) {
         const int sx = pick(0, 11), sy = pick(0, 9);
         MapLogic::tmpGridRoute = MapLogic::GetRoutingGrid(0, pick(0, 20), sx, sy);
         Grid fast = BasicDataLogic::GetSelGrid(*war, -1);
+        ASSERT_TRUE(HasShape(fast, 12, 10));
         Grid literal = fast;
         MapLogic::FindPathCase(fast, sx, sy, 0);
         FindPathCaseLiteral(literal, sx, sy, 0);
@@ -435,6 +456,7 @@ TEST_F(MapLogicGridTest, PuGongAreaIsShownOnlyToThePlayerStepping) {
 TEST_F(MapLogicGridTest, CaseInNowSelAreaReadsTheAttackGrid) {
     EXPECT_FALSE(MapLogic::CaseInNowSelArea({1, 1}));
     MapLogic::tmpAttGrid = BasicDataLogic::GetSelGrid(*war, -1);
+    ASSERT_TRUE(HasShape(MapLogic::tmpAttGrid, 8, 6));
     MapLogic::tmpAttGrid[1][1] = 65536 * 2 + 1;
     MapLogic::tmpAttGrid[0][0] = 0;
     EXPECT_TRUE(MapLogic::CaseInNowSelArea({1, 1}));

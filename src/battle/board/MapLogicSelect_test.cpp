@@ -253,6 +253,8 @@ TEST_F(MapLogicSelectTest, SelectingMarksReachAttackAndTheSelectedCell) {
     // Two cells of reach, the teammate's cell included; one more ring can be hit, the enemy too.
     EXPECT_EQ(CellsOf(MapLogic::canRunGridList), Ring(3, 2, [](int d) { return d <= 2; }));
     EXPECT_EQ(CellsOf(MapLogic::canAttGridList), Ring(3, 2, [](int d) { return d == 3; }));
+    ASSERT_EQ(MapLogic::tmpAttGrid.size(), 8u);
+    ASSERT_EQ(MapLogic::tmpAttGrid[6].size(), 6u);
     EXPECT_EQ(MapLogic::tmpAttGrid[6][2], 65536 * 5 + 2);
     for (BoardMarker m : MapLogic::canRunGridList) EXPECT_TRUE(View().Live().at(m).fadingIn);
     EXPECT_EQ(View().CellsOf(MapLogic::nowSelPath), (Cells{{3, 2}}));
@@ -280,9 +282,14 @@ TEST_F(MapLogicSelectTest, AttackStandCellIsTheNearestThenTheLaterOneThenTheDest
     AddGen(1, "near", {3, 1});  // next to the own cell
     AddGen(1, "far", {5, 3});   // from (4, 3) or (5, 2), both two cells away
     MapLogic::ClickReadyRun(0, 0, true);
+    ASSERT_EQ(MapLogic::tmpAttGrid.size(), 8u);
+    ASSERT_EQ(MapLogic::tmpAttGrid[3].size(), 6u);
+    ASSERT_EQ(MapLogic::tmpAttGrid[5].size(), 6u);
     EXPECT_EQ(MapLogic::tmpAttGrid[3][1], 65536 * 3 + 2);
     EXPECT_EQ(MapLogic::tmpAttGrid[5][3], 65536 * 5 + 2);
     MapLogic::SetGotoGrid(4, 3);
+    ASSERT_EQ(MapLogic::tmpAttGrid.size(), 8u);
+    ASSERT_EQ(MapLogic::tmpAttGrid[5].size(), 6u);
     EXPECT_EQ(MapLogic::tmpAttGrid[5][3], 65536 * 4 + 3);
     EXPECT_EQ(MapLogic::gotoGrid, (GridCell{4, 3}));
 }

@@ -144,6 +144,7 @@ TEST_F(BasicDataLogicTextTest, ReferencesToOtherSkills) {
               C("B1976B", "被动技[@nobody.lvArr0]"));
     EXPECT_EQ(flyUps, (std::vector<std::string>{"无法找到ID为[nobody]的技能，请检查配置！"}));
     BasicDataLogic::GetSkillIntro("markupref", 0, 0, false, "", "", false, "", "");
+    ASSERT_EQ(flyUps.size(), 2u);
     EXPECT_EQ(flyUps.back(), "无法找到ID为[" + LanguageCFG::EscapeMarkup("<b>x") + "]的技能，请检查配置！");
 }
 

@@ -197,6 +197,8 @@ TEST_F(BasicDataLogicTest, WorkGridsAndAttackGrids) {
 
     // An offset list around the general at work-grid entry (8, 6) = cell (0, 0); blocked cells stay.
     BasicDataLogic::WorkGrid att = BasicDataLogic::GetSelGrid(*w, -1);
+    ASSERT_EQ(att.size(), 16u);
+    ASSERT_EQ(att[0].size(), 12u);
     BasicDataLogic::SetAttArea(*w, att, CellList{{1, 0}, {1, 1}, {-9, 0}}, 8, 6, false, false, -1, -1);
     EXPECT_EQ(at(att, 1, 0), 8 * 0x10000 + 6);
     EXPECT_EQ(at(att, 1, 1), -99999);
@@ -304,9 +306,15 @@ TEST_F(BasicDataLogicTest, EndOfDeployment) {
 TEST_F(BasicDataLogicTest, GeneralLookupsAndNewHashes) {
     WarDataPtr w = Battle();
     w->teamList[1]->doctor = GenData::GetGen(Gen("c3"), 1, 1, 1, 1, 1, 1);
-    EXPECT_EQ(BasicDataLogic::GetGenData(1001, *w)->id, "c2");
-    EXPECT_EQ(BasicDataLogic::GetGenData(0, 0, *w)->id, "g2");
-    EXPECT_EQ(BasicDataLogic::GetGenData(99999, 1, *w)->id, "c3");
+    const GenDataPtr byHash = BasicDataLogic::GetGenData(1001, *w);
+    ASSERT_TRUE(byHash);
+    EXPECT_EQ(byHash->id, "c2");
+    const GenDataPtr atCell = BasicDataLogic::GetGenData(0, 0, *w);
+    ASSERT_TRUE(atCell);
+    EXPECT_EQ(atCell->id, "g2");
+    const GenDataPtr doctor = BasicDataLogic::GetGenData(99999, 1, *w);
+    ASSERT_TRUE(doctor);
+    EXPECT_EQ(doctor->id, "c3");
     EXPECT_EQ(BasicDataLogic::GetGenData(99998, 1, *w), nullptr);
     EXPECT_EQ(BasicDataLogic::GetGenData(99999, 5, *w), nullptr);
     EXPECT_EQ(BasicDataLogic::GetGenData(5, 5, *w), nullptr);

@@ -75,6 +75,7 @@ TEST_F(ClientToServerTest, UnknownStageBuildsNothing) {
 
 TEST_F(ClientToServerTest, AllMovedEndsTheStepAfterTheOrders) {
     Pass(R"([{"t":"startGame","stageID":"st1"}])");
+    ASSERT_TRUE(ServerLogic::warData);
     const JsonData results =
         Pass(R"([{"t":"move","nowRound":0,"teamIndex":0,"genIndex":0,"moveRouteList":[{"x":2,"y":3}]}])");
     EXPECT_EQ(Types(results), "move,round");
@@ -83,6 +84,7 @@ TEST_F(ClientToServerTest, AllMovedEndsTheStepAfterTheOrders) {
 
 TEST_F(ClientToServerTest, DecisionAfterAutomaticStepEndReportsTheSecondJudgement) {
     Pass(R"([{"t":"startGame","stageID":"st1"}])");
+    ASSERT_TRUE(ServerLogic::warData);
     // Side 0 loses when round 1 is reached.
     ServerLogic::warData->endJudgmentInfo->maxRoundNum_Fail = 1;
     Pass(R"([{"t":"roundOver","nowRound":0,"teamIndex":0}])");
@@ -99,6 +101,7 @@ TEST_F(ClientToServerTest, DecisionAfterAutomaticStepEndReportsTheSecondJudgemen
 
 TEST_F(ClientToServerTest, BadOrdersAreRefusedAndLogged) {
     Pass(R"([{"t":"startGame","stageID":"st1"}])");
+    ASSERT_TRUE(ServerLogic::warData);
     struct Case {
         const char* order;
         const char* log;
@@ -124,6 +127,7 @@ TEST_F(ClientToServerTest, BadOrdersAreRefusedAndLogged) {
 
 TEST_F(ClientToServerTest, NoReplayKeepsTheLogEmptyButResultsReachTheBoard) {
     Pass(R"([{"t":"startGame","stageID":"st1"}])");
+    ASSERT_TRUE(ServerLogic::warData);
     ServerLogic::warData->noReplay = true;
     ServerLogic::warData->actionList.clear();
     const JsonData results = Pass(R"([{"t":"roundOver","nowRound":0,"teamIndex":0}])");
@@ -140,12 +144,16 @@ TEST_F(ClientToServerTest, ResumeCarriesTheRunningBattle) {
     EXPECT_EQ(stage["nowRoundStep"].GetInt(), 1);
     // A battle rebuilt from that JSON stands where the running one stands.
     const WarDataPtr again = WarData::GetWarData(TezJson::JsonObjectUtils::Clone(stage), false);
+    ASSERT_TRUE(again);
+    ASSERT_FALSE(again->teamList.empty());
+    ASSERT_FALSE(again->teamList[0]->genList.empty());
     EXPECT_EQ(again->teamList[0]->genList[0]->XY, (GridCell{2, 3}));
     EXPECT_EQ(again->nowRoundStep, 1);
 }
 
 TEST_F(ClientToServerTest, TakeOrdersRunRunsAtOnceWithoutJudgement) {
     Pass(R"([{"t":"startGame","stageID":"st1"}])");
+    ASSERT_TRUE(ServerLogic::warData);
     ServerLogic::isAITest = true;
     logs.Clear();
     ClientToServer::TakeOrdersRun(Parse(
@@ -154,6 +162,8 @@ TEST_F(ClientToServerTest, TakeOrdersRunRunsAtOnceWithoutJudgement) {
     EXPECT_EQ(logs.Count(platform::LogType::Error, "未指定节点t，无法执行: "), 1);
     // No automatic step end on this path.
     EXPECT_EQ(ServerLogic::warData->nowRoundStep, 0);
+    ASSERT_FALSE(ServerLogic::warData->teamList.empty());
+    ASSERT_FALSE(ServerLogic::warData->teamList[0]->genList.empty());
     EXPECT_TRUE(ServerLogic::warData->teamList[0]->genList[0]->isRun);
 }
 
@@ -236,6 +246,7 @@ TEST_F(ScriptedBattleTest, PlaysToGameOverAndResumesIdentically) {
     };
     MathUtils::random.Seed(11);
     JsonData first = Play({firstHalf[0]});
+    ASSERT_TRUE(ServerLogic::warData);
     // Slot 1 holds each general's own skill from the general table; the guard goes in slot 2.
     for (const TeamDataPtr& team : ServerLogic::warData->teamList)
         for (const GenDataPtr& gen : team->genList) gen->skillIDArr[2] = "guard";

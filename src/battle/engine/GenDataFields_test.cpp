@@ -46,21 +46,27 @@ TEST(GenDataFields, ReadsAndStores) {
     g.life = 12;
     g.isRun = true;
     g.id = "x";
-    EXPECT_EQ(GenDataFields::Get(g, *GenDataFields::Find("life")), 12);
-    EXPECT_EQ(GenDataFields::Get(g, *GenDataFields::Find("isRun")), 1);
-    EXPECT_EQ(GenDataFields::Get(g, *GenDataFields::Find("id")), 0);
+    const GenDataFields::Field* life = GenDataFields::Find("life");
+    const GenDataFields::Field* isRun = GenDataFields::Find("isRun");
+    const GenDataFields::Field* id = GenDataFields::Find("id");
+    const GenDataFields::Field* killNum = GenDataFields::Find("killNum");
+    const GenDataFields::Field* def1Add = GenDataFields::Find("def1Add");
+    ASSERT_TRUE(life && isRun && id && killNum && def1Add);
+    EXPECT_EQ(GenDataFields::Get(g, *life), 12);
+    EXPECT_EQ(GenDataFields::Get(g, *isRun), 1);
+    EXPECT_EQ(GenDataFields::Get(g, *id), 0);
 
-    EXPECT_TRUE(GenDataFields::Set(g, *GenDataFields::Find("life"), -7.9f));
+    EXPECT_TRUE(GenDataFields::Set(g, *life, -7.9f));
     EXPECT_EQ(g.life, -7);
-    EXPECT_TRUE(GenDataFields::Set(g, *GenDataFields::Find("life"), std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_TRUE(GenDataFields::Set(g, *life, std::numeric_limits<float>::quiet_NaN()));
     EXPECT_EQ(g.life, 0);
-    EXPECT_TRUE(GenDataFields::Set(g, *GenDataFields::Find("killNum"), 1e30f));
+    EXPECT_TRUE(GenDataFields::Set(g, *killNum, 1e30f));
     EXPECT_EQ(g.killNum, std::numeric_limits<int>::max());
-    EXPECT_TRUE(GenDataFields::Set(g, *GenDataFields::Find("def1Add"), 2.5f));
+    EXPECT_TRUE(GenDataFields::Set(g, *def1Add, 2.5f));
     EXPECT_EQ(g.def1Add, 2.5f);
-    EXPECT_FALSE(GenDataFields::Set(g, *GenDataFields::Find("isRun"), 0));
+    EXPECT_FALSE(GenDataFields::Set(g, *isRun, 0));
     EXPECT_TRUE(g.isRun);
-    EXPECT_FALSE(GenDataFields::Set(g, *GenDataFields::Find("id"), 1));
+    EXPECT_FALSE(GenDataFields::Set(g, *id, 1));
 }
 
 }  // namespace

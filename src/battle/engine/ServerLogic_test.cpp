@@ -130,12 +130,14 @@ TEST_F(ServerLogicTest, MoveTwiceIsRefused) {
     const JsonData order = Parse(R"({"nowRound":0,"teamIndex":0,"genIndex":0,"moveRouteList":[]})");
     ASSERT_FALSE(ServerLogic::Move(order).IsNull());
     EXPECT_TRUE(ServerLogic::Move(order).IsNull());
+    ASSERT_FALSE(Errors(logs).empty());
     EXPECT_EQ(Errors(logs).back(), "ServerLogic.Move 该武将已经行动过了：" + order.ToJson());
 }
 
 TEST_F(ServerLogicTest, RoundOverChangesStepThenRound) {
     At(1, 0)->isRun = true;
     EXPECT_TRUE(ServerLogic::RoundOver(Parse(R"({"nowRound":0,"teamIndex":1})")).IsNull());
+    ASSERT_FALSE(Errors(logs).empty());
     EXPECT_EQ(Errors(logs).back(),
               std::string("ServerLogic.RoundOver nowRound或teamIndex错误：nowRound(0) nowRoundStep(0)") +
                   R"({"nowRound":0,"teamIndex":1})");

@@ -55,9 +55,11 @@ TEST_F(SpecialObjectInfoTest, OneNamedObjectPerCell) {
 
 TEST_F(SpecialObjectInfoTest, CanMoveArgumentOverridesTheJson) {
     EXPECT_EQ(Create(Obj(0, 0, R"("canMove":0)"), false, 1), 1);
+    ASSERT_EQ(List().size(), 1u);
     EXPECT_TRUE(List()[0]->canMove);
     EXPECT_EQ(Create(Obj(1, 0, R"("canMove":1)"), false, -1), 1);
     EXPECT_EQ(Create(Obj(2, 0), false, -1), 0);
+    ASSERT_EQ(List().size(), 3u);
     EXPECT_FALSE(List()[2]->canMove);
 }
 
@@ -71,29 +73,37 @@ TEST_F(SpecialObjectInfoTest, PresentationUnderTheBoardRoot) {
     JsonData json = Parse(Obj(2, -3, R"("txt":"往东","rY":90)"));
     SpecialObjectInfo::SpecialObjectCreat(json, true, -1);
     EXPECT_EQ(json["vis"].ToInt(), 1);  // written into the stage's own entry
+    ASSERT_EQ(List().size(), 1u);
     const auto& o = *List()[0];
     ASSERT_TRUE(o.IsShown());
     auto shown = o.itemObj.lock();
+    ASSERT_TRUE(shown);
     EXPECT_EQ(shown->Parent(), root);
     EXPECT_EQ(shown->Name(), "Fx/Box");
     const BoardPlacement* placement = shown->GetComponent<BoardPlacement>();
+    ASSERT_NE(placement, nullptr);
     // Cell centre 5 x 1.5 x 2 + 2.5 x 1.5 and 5 x 1.5 x -3 + 2.5 x 1.5; the height of cell (2, -3).
     EXPECT_EQ(placement->localPosition, (platform::Vector3{18.75f, 1.5f, -18.75f}));
     EXPECT_EQ(placement->localEulerAngles, (platform::Vector3{0, 90, 0}));
-    EXPECT_EQ(BoardText::Find(*shown)->text, "往东");
+    const BoardText* label = BoardText::Find(*shown);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "往东");
     EXPECT_FLOAT_EQ(List()[0]->pos.y, 1.5f);
 
     Create(Obj(3, 3, R"("h":4)"));
+    ASSERT_EQ(List().size(), 2u);
     EXPECT_FLOAT_EQ(List()[1]->pos.y, 4.0f);
 
     // A resource that cannot be made leaves the object not shown.
     Create(R"({"x":1,"y":1,"path":"Fx/Missing","name":"m"})");
+    ASSERT_EQ(List().size(), 3u);
     EXPECT_FALSE(List()[2]->IsShown());
     EXPECT_EQ(logs.Count(platform::LogType::Error, "Fx/Missing is null!"), 1);
 }
 
 TEST_F(SpecialObjectInfoTest, HiddenAndMissionBoundObjects) {
     Create(Obj(0, 0, R"("vis":0)"));
+    ASSERT_EQ(List().size(), 1u);
     EXPECT_FALSE(List()[0]->IsShown());
     std::vector<std::string> asked;
     BattleServices::isMissComplete = [&asked](const std::string& area, const std::string& id) {
@@ -102,6 +112,7 @@ TEST_F(SpecialObjectInfoTest, HiddenAndMissionBoundObjects) {
     };
     Create(Obj(1, 0, R"("caseId":"m1")"));
     Create(Obj(2, 0, R"("caseId":"m2")"));
+    ASSERT_EQ(List().size(), 3u);
     EXPECT_FALSE(List()[1]->IsShown());
     EXPECT_TRUE(List()[2]->IsShown());
     EXPECT_EQ(asked, (std::vector<std::string>{"storyCfg_root0/m1", "storyCfg_root0/m2"}));
@@ -113,6 +124,7 @@ TEST_F(SpecialObjectInfoTest, HiddenAndMissionBoundObjects) {
         return true;
     };
     auto shown = List()[2]->itemObj.lock();
+    ASSERT_TRUE(shown);
     SpecialObjectInfo::SpecialObjectInfoListSetVisible("", "", -1, "m1");
     EXPECT_FALSE(List()[2]->IsShown());
     EXPECT_EQ(faded.size(), 1u);
@@ -124,6 +136,7 @@ TEST_F(SpecialObjectInfoTest, SetVisibleFiltersAndClearsEveryPresentation) {
     Create(Obj(1, 0, R"("objType":"box","objName":"b")"));
     Create(Obj(2, 0, R"("objType":"fire","objName":"a")"));
     SpecialObjectInfo::SpecialObjectInfoListSetVisible("box", "a", 0, "");
+    ASSERT_EQ(List().size(), 3u);
     EXPECT_FALSE(List()[0]->visible);
     EXPECT_TRUE(List()[1]->visible);
     EXPECT_TRUE(List()[2]->visible);
@@ -131,6 +144,7 @@ TEST_F(SpecialObjectInfoTest, SetVisibleFiltersAndClearsEveryPresentation) {
     for (const auto& o : List()) objects.push_back(o->itemObj.lock());
     SpecialObjectInfo::SpecialObjectInfoListSetVisible("", "", 0, "");
     for (const auto& o : List()) EXPECT_FALSE(o->IsShown());
+    ASSERT_TRUE(objects[1]);
     EXPECT_TRUE(objects[1]->IsDestroyed());
     EXPECT_EQ(root->Children().size(), 0u);
     SpecialObjectInfo::SpecialObjectInfoListSetVisible("", "", 1, "");
@@ -148,13 +162,16 @@ TEST_F(SpecialObjectInfoTest, LookupsAndBlocking) {
     EXPECT_EQ(SpecialObjectInfo::GetSpecialObjectInfo("box", ""), (GridCell{5, 4}));
     EXPECT_EQ(SpecialObjectInfo::GetSpecialObjectInfo("", "b"), (GridCell{0, 0}));
     EXPECT_EQ(SpecialObjectInfo::GetSpecialObjectInfo("tree", ""), (GridCell{-999, -999}));
-    EXPECT_EQ(SpecialObjectInfo::GetSpecialObjectInfo(0, 0)->objName, "a");
+    const auto atOrigin = SpecialObjectInfo::GetSpecialObjectInfo(0, 0);
+    ASSERT_TRUE(atOrigin);
+    EXPECT_EQ(atOrigin->objName, "a");
     EXPECT_EQ(SpecialObjectInfo::GetSpecialObjectInfo(9, 9), nullptr);
     EXPECT_TRUE(SpecialObjectInfo::CaseBlock(0, 0));
     EXPECT_FALSE(SpecialObjectInfo::CaseBlock(5, 4));  // hidden
     EXPECT_FALSE(SpecialObjectInfo::CaseBlock(1, 1));
 
     std::vector<std::vector<int>> grid(16, std::vector<int>(12, -1));
+    ASSERT_EQ(List().size(), 4u);
     List()[2]->visible = true;  // visible but not shown: SetBlock goes by the presentation
     SpecialObjectInfo::SetBlock(*board, grid);
     EXPECT_EQ(grid[0 + 8][0 + 6], -99999);

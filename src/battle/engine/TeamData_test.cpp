@@ -28,6 +28,9 @@ TEST_F(TeamDataTest, HashesAndSupportUnitsOfSideOne) {
     EXPECT_EQ(team->genList[0]->hash, 1000);
     EXPECT_EQ(team->genList[1]->hash, 1001);
     EXPECT_EQ(team->genList[2]->hash, 1002);
+    ASSERT_TRUE(team->doctor);
+    ASSERT_TRUE(team->kingSign);
+    ASSERT_TRUE(team->doctor1);
     EXPECT_EQ(team->doctor->hash, 1999);
     EXPECT_EQ(team->kingSign->hash, 1998);
     EXPECT_EQ(team->doctor1->hash, 1997);
@@ -47,6 +50,7 @@ TEST_F(TeamDataTest, HashesAndSupportUnitsOfSideOne) {
     TeamDataPtr plain = Read(SideText("C", GenText("g1")), 0, false);
     EXPECT_EQ(plain->GetDoctorID(), "");
     EXPECT_EQ(plain->GetKingSignID(), "");
+    ASSERT_EQ(plain->genList.size(), 1u);
     EXPECT_EQ(plain->genList[0]->hash, -1);  // not numbered without setHash
 }
 
@@ -56,10 +60,12 @@ TEST_F(TeamDataTest, WrittenSideReadsBackWithItsHashes) {
                       R"("iconID":"i9","aiType":2,"aiAddScoreID":["g2"],"dieGenList":[)" + GenText("c1") +
                           R"(],"destPoint":{"g1":{"x":3,"y":5}},"kingSign":)" + GenText("c2")),
              0, true);
+    ASSERT_EQ(team->genList.size(), 2u);
     team->genList[0]->hash = 7;
     team->genList[1]->hash = 9;
     const std::string first = team->GetJson().ToJson();
     TeamDataPtr back = Read(first, 0, true);
+    ASSERT_EQ(back->genList.size(), 2u);
     EXPECT_EQ(back->genList[0]->hash, 7);
     EXPECT_EQ(back->genList[1]->hash, 9);
     ASSERT_NE(back->FindDestPoint("g1"), nullptr);
@@ -100,6 +106,7 @@ TEST_F(TeamDataTest, LifeTotals) {
                           GenText("c1", R"("life":0,"maxLife":1000,"buffIDArr":["buffB_CF"])"),
                       R"("aiAddScoreID":["g2","g2"])"),
              0, true);
+    ASSERT_EQ(team->genList.size(), 3u);
     EXPECT_FLOAT_EQ(team->GetAllLifeRatio(), 1.0f / 3.0f);
     EXPECT_EQ(team->GetTotalHP(0), 1400);
     EXPECT_EQ(team->GetTotalHP(1), 3000);
@@ -114,6 +121,7 @@ TEST_F(TeamDataTest, LifeTotals) {
 
 TEST_F(TeamDataTest, TotalAttributesWeighTheGeneralsRole) {
     TeamDataPtr team = Read(SideText("A", GenText("g1")), 0, false);
+    ASSERT_EQ(team->genList.size(), 1u);
     GenData& g = *team->genList[0];
     g.role = 1;
     g.att0 = 100;
@@ -130,6 +138,8 @@ TEST_F(TeamDataTest, CivilGeneralsRaiseTheirSubTeamsDefence) {
                              "," + GenText("g2", R"("tid":1)");
     TeamDataPtr plain = Read(SideText("A", gens), 0, true);
     TeamDataPtr raised = Read(SideText("A", gens, R"("wenfangAdd":2)"), 0, true);
+    ASSERT_EQ(plain->genList.size(), 5u);
+    ASSERT_EQ(raised->genList.size(), 5u);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_FLOAT_EQ(raised->genList[i]->def0, plain->genList[i]->def0 * 1.04f);
@@ -139,6 +149,7 @@ TEST_F(TeamDataTest, CivilGeneralsRaiseTheirSubTeamsDefence) {
     // Only a new battle of the player's own side gets the bonus.
     TeamDataPtr enemy =
         TeamData::GetTeamData(Parse(SideText("A", gens, R"("wenfangAdd":2)")), 1, true, 0, 1, 1, 1, 1, 1, 1);
+    ASSERT_FALSE(enemy->genList.empty());
     EXPECT_FLOAT_EQ(enemy->genList[0]->def0, plain->genList[0]->def0);
 }
 
@@ -149,13 +160,17 @@ TEST_F(TeamDataTest, CloneCopiesFallenGeneralsOnlyWhenFull) {
                                          R"("aiAddScoreID":["g1"],"doctor":)" +
                                          GenText("c1")),
                             0, true);
+    ASSERT_EQ(team->genList.size(), 1u);
+    ASSERT_EQ(team->dieGenList.size(), 1u);
     TeamDataPtr part = team->Clone(false);
     TeamDataPtr full = team->Clone(true);
     EXPECT_TRUE(part->dieGenList.empty());
     ASSERT_EQ(full->dieGenList.size(), 1u);
     EXPECT_NE(full->dieGenList[0], team->dieGenList[0]);
+    ASSERT_EQ(part->genList.size(), 1u);
     EXPECT_NE(part->genList[0], team->genList[0]);
     EXPECT_NE(part->doctor, team->doctor);
+    ASSERT_TRUE(part->doctor);
     EXPECT_EQ(part->doctor->hash, 999);
     EXPECT_FALSE(part->isSmart);
     EXPECT_TRUE(part->destPoint.empty());

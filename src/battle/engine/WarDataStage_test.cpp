@@ -33,9 +33,12 @@ TEST_F(WarDataStageTest, GridBoundsAndRequiredKeys) {
     EXPECT_EQ(w->minY, -6);
     EXPECT_EQ(w->maxY, 5);
     EXPECT_FLOAT_EQ(w->basicH, 0.25f);
+    ASSERT_TRUE(w->blockGrid);
     EXPECT_EQ(w->blockGrid->size(), 1u);
-    EXPECT_EQ(w->teamStartList.size(), 2u);
+    ASSERT_EQ(w->teamStartList.size(), 2u);
+    ASSERT_FALSE(w->teamList.empty());
     EXPECT_NE(w->teamStartList[0], w->teamList[0]);
+    ASSERT_FALSE(w->teamStartList[1]->genList.empty());
     EXPECT_EQ(w->teamStartList[1]->genList[0]->hash, 1000);
 
     for (const char* key :
@@ -85,6 +88,7 @@ TEST_F(WarDataStageTest, DelayedGeneralsJoinAsFriendlyReinforcements) {
                                                 GenText("c3", R"("joinRound":4)"));
     JsonData stage = Parse(StageText(sides));
     WarDataPtr w = WarData::GetWarData(stage, false);
+    ASSERT_EQ(w->teamList.size(), 2u);
     ASSERT_EQ(w->teamList[1]->genList.size(), 1u);
     EXPECT_EQ(w->teamList[1]->genList[0]->id, "c1");
     const JsonData delayed = stage["delayCreatGenList"];
@@ -103,10 +107,20 @@ TEST_F(WarDataStageTest, DelayedGeneralsJoinAsFriendlyReinforcements) {
 TEST_F(WarDataStageTest, StartSidesOfAResumedBattleKeepTheirValues) {
     WarDataPtr first =
         Read(StageText(TwoSides(), R"("additional":{"addinfo":{"lifeRatio1":0.5,"diffRatio0":2}})"));
+    ASSERT_EQ(first->teamList.size(), 2u);
+    ASSERT_EQ(first->teamStartList.size(), 2u);
+    ASSERT_FALSE(first->teamList[0]->genList.empty());
+    ASSERT_FALSE(first->teamList[1]->genList.empty());
+    ASSERT_FALSE(first->teamStartList[1]->genList.empty());
     EXPECT_EQ(first->teamList[1]->genList[0]->life, 500);
     EXPECT_EQ(first->teamStartList[1]->genList[0]->life, 500);
     first->teamList[1]->genList[0]->hash = 1500;
     WarDataPtr resumed = Read(first->GetJson().ToJson());
+    ASSERT_EQ(resumed->teamList.size(), 2u);
+    ASSERT_EQ(resumed->teamStartList.size(), 2u);
+    ASSERT_FALSE(resumed->teamList[0]->genList.empty());
+    ASSERT_FALSE(resumed->teamList[1]->genList.empty());
+    ASSERT_FALSE(resumed->teamStartList[1]->genList.empty());
     // Read without ratios and without fresh hashes.
     EXPECT_EQ(resumed->teamList[1]->genList[0]->life, 500);
     EXPECT_EQ(resumed->teamList[1]->genList[0]->hash, 1500);
@@ -118,6 +132,11 @@ TEST_F(WarDataStageTest, CampAndGeneralAdjustmentsOfThePlayersSide) {
     WarDataPtr plain = Read(StageText(TwoSides()));
     WarDataPtr w = Read(StageText(
         TwoSides(), R"("camp1Adjust":1.5,"genAdjustList":[{"str":"g2","val":2},{"str":"c1","val":3}])"));
+    for (const WarDataPtr& read : {plain, w}) {
+        ASSERT_EQ(read->teamList.size(), 2u);
+        ASSERT_EQ(read->teamList[0]->genList.size(), 2u);
+        ASSERT_FALSE(read->teamList[1]->genList.empty());
+    }
     EXPECT_FLOAT_EQ(w->teamList[0]->genList[0]->att0, plain->teamList[0]->genList[0]->att0 * 1.5f);
     EXPECT_FLOAT_EQ(w->teamList[0]->genList[0]->def1, plain->teamList[0]->genList[0]->def1 * 1.5f);
     EXPECT_FLOAT_EQ(w->teamList[0]->genList[1]->att1, plain->teamList[0]->genList[1]->att1 * 2);
@@ -137,6 +156,9 @@ TEST_F(WarDataStageTest, ArenaSetUpAndSavedDeployment) {
     EXPECT_EQ(keys, (std::vector<std::string>{"ywtGenXY_sp1"}));
     EXPECT_EQ(w->entranceGrid[0]["genID"].ToText(), "g2");
     EXPECT_EQ(w->forceAutomatic, 0);
+    ASSERT_EQ(w->teamList.size(), 2u);
+    ASSERT_EQ(w->teamList[0]->genList.size(), 3u);
+    ASSERT_FALSE(w->teamList[1]->genList.empty());
     EXPECT_EQ(w->teamList[0]->genList[0]->aiType, 0);
     EXPECT_EQ(w->teamList[0]->genList[1]->aiType, 0);
     EXPECT_EQ(w->teamList[0]->genList[2]->aiType, 1);
@@ -156,6 +178,8 @@ TEST_F(WarDataStageTest, EnemyDeploymentCells) {
         SideText("B", GenText("c1", R"("XY":[-999,-999])") + "," + GenText("c2", R"("XY":[5,5])") + "," +
                           GenText("c3", R"("XY":[1,-999])"));
     WarDataPtr w = Read(StageText(sides, R"("enemyEntranceGrid":[{"x":6,"y":1}])"));
+    ASSERT_EQ(w->teamList.size(), 2u);
+    ASSERT_EQ(w->teamList[1]->genList.size(), 3u);
     EXPECT_EQ(w->teamList[1]->genList[0]->XY, (GridCell{6, 1}));
     EXPECT_EQ(w->teamList[1]->genList[1]->XY, (GridCell{5, 5}));
     EXPECT_EQ(w->teamList[1]->genList[2]->XY, (GridCell{1, -999}));  // no cell left
@@ -174,6 +198,8 @@ TEST_F(WarDataStageTest, PreparationsOfAStage) {
     EXPECT_TRUE(stage.ContainsKey("genListAdd0"));
     EXPECT_TRUE(stage["teamList"][0]["genList"][1]["isNPC"].ToBool());
     WarDataPtr w = WarData::GetWarData(stage, false);
+    ASSERT_FALSE(w->teamList.empty());
+    ASSERT_GE(w->teamList[0]->genList.size(), 2u);
     EXPECT_TRUE(w->teamList[0]->genList[1]->isNPC);
 
     JsonData demo = Parse(StageText(SideText("A", ""), R"("isDemoStage":1,"teamDataTmp":{})"));
@@ -227,6 +253,7 @@ TEST_F(BackupTeamTest, TextForm) {
 
 TEST_F(BackupTeamTest, LossesHealOverTheRecoveryPeriod) {
     WarDataPtr w = Attack(900);
+    ASSERT_EQ(w->teamList.size(), 2u);
     const TeamData& side = *w->teamList[1];
     ASSERT_EQ(side.genList.size(), 2u);
     EXPECT_EQ(side.genList[0]->life, 1000 - 600);  // 1000 - trunc(0.75 x 800)
@@ -246,7 +273,8 @@ TEST_F(BackupTeamTest, LossesHealOverTheRecoveryPeriod) {
 TEST_F(BackupTeamTest, AWholePeriodResetsTheCount) {
     WarDataPtr w = Attack(3600);
     EXPECT_EQ(w->additional["reAttTimes"].ToInt(), 0);
-    EXPECT_EQ(w->teamList[1]->genList.size(), 2u);
+    ASSERT_EQ(w->teamList.size(), 2u);
+    ASSERT_EQ(w->teamList[1]->genList.size(), 2u);
     EXPECT_EQ(w->teamList[1]->genList[0]->life, 1000);
     EXPECT_EQ(logs.Count(platform::LogType::Error, "反复讨伐次数重置为：0"), 1);
 
@@ -261,13 +289,17 @@ TEST_F(BackupTeamTest, AWholePeriodResetsTheCount) {
 
 TEST_F(BackupTeamTest, HealingStaysWithinTheRecoveryPeriod) {
     // A battle created before the loss (clock skew) takes no more than the stored life.
-    EXPECT_EQ(Attack(-900)->teamList[1]->genList[0]->life, 200);
+    const WarDataPtr early = Attack(-900);
+    ASSERT_EQ(early->teamList.size(), 2u);
+    ASSERT_FALSE(early->teamList[1]->genList.empty());
+    EXPECT_EQ(early->teamList[1]->genList[0]->life, 200);
 
     // Without a recovery period the backup is refused: the side keeps the stage's state.
     const std::string additional =
         R"({"backupTeam":")" + Backup() +
         R"(","reLifeTime":0,"backLifeTime":1000,"create_time":900,"reAttTimes":2})";
     WarDataPtr none = Read(StageText(TwoSides(), R"("additional":)" + additional));
+    ASSERT_EQ(none->teamList.size(), 2u);
     ASSERT_EQ(none->teamList[1]->genList.size(), 2u);
     EXPECT_EQ(none->teamList[1]->genList[0]->life, 1000);
     EXPECT_EQ(none->nowRound, 0);
@@ -299,7 +331,9 @@ TEST_F(BackupTeamTest, FriendlyReinforcements) {
         "," + SideText("B", GenText("c1"));
     WarDataPtr w = Read(StageText(sides, R"("additional":{"rid":"r42"})"));
     BattleServices::getNick = [] { return std::string("玩家"); };
-    const JsonData two = ByteArray::GetCompressJson(*w->GetFriendlyTeamInfo(2, 2, 0));
+    const auto twoText = w->GetFriendlyTeamInfo(2, 2, 0);
+    ASSERT_TRUE(twoText.has_value());
+    const JsonData two = ByteArray::GetCompressJson(*twoText);
     EXPECT_EQ(two["rid"].ToText(), "r42");
     EXPECT_EQ(two["nick"].ToText(), "玩家");
     EXPECT_EQ(two["iconID"].ToText(), "ic");
@@ -312,7 +346,9 @@ TEST_F(BackupTeamTest, FriendlyReinforcements) {
     EXPECT_EQ(gen["aiType"].ToInt(), 1);
     EXPECT_FALSE(gen["isAllKey"].ToBool());
     // Only hand-commanded non-NPC generals are eligible: five here (three on the board, two fallen).
-    EXPECT_EQ(ByteArray::GetCompressJson(*w->GetFriendlyTeamInfo(9, 9, 2))["genList"].Count(), 5);
+    const auto allText = w->GetFriendlyTeamInfo(9, 9, 2);
+    ASSERT_TRUE(allText.has_value());
+    EXPECT_EQ(ByteArray::GetCompressJson(*allText)["genList"].Count(), 5);
 
     WarDataPtr noRid = Read(StageText(sides, R"("additional":{})"));
     EXPECT_FALSE(noRid->GetFriendlyTeamInfo(1, 1, 0).has_value());

@@ -192,6 +192,7 @@ TEST_F(WarDataUtilsTest, BattleOfAFightTeamAgainstAStage) {
     EXPECT_EQ(stage["teamList"][0]["teamName"].ToText(), "玩家");
 
     WarDataPtr w = WarData::GetWarData(stage, false);
+    ASSERT_EQ(w->teamList.size(), 2u);
     const TeamData& player = *w->teamList[0];
     ASSERT_EQ(player.genList.size(), 3u);
     EXPECT_EQ(player.genList[0]->id, "g2");
@@ -202,6 +203,7 @@ TEST_F(WarDataUtilsTest, BattleOfAFightTeamAgainstAStage) {
     EXPECT_EQ(player.dieGenList[0]->id, "c2");
     ASSERT_NE(player.kingSign, nullptr);
     EXPECT_EQ(player.kingSign->id, "c3");
+    ASSERT_FALSE(w->teamList[1]->genList.empty());
     EXPECT_EQ(w->teamList[1]->genList[0]->life, 800);  // the city's stratagem: 20% fewer soldiers
 
     // Written back and read again, the battle gives the same JSON.
@@ -283,7 +285,9 @@ TEST_F(WarDataUtilsTest, BattleBetweenTwoGivenTeams) {
         EXPECT_EQ(sides[side]["doctor"]["flag"].ToInt(), side);
     }
     EXPECT_FALSE(stage["additional"].ContainsKey("addinfo"));
-    EXPECT_EQ(WarData::GetWarData(stage, false)->teamList[1]->teamName, "T");
+    const WarDataPtr w = WarData::GetWarData(stage, false);
+    ASSERT_EQ(w->teamList.size(), 2u);
+    EXPECT_EQ(w->teamList[1]->teamName, "T");
 }
 
 TEST_F(WarDataUtilsTest, CombinedTeams) {
@@ -297,10 +301,12 @@ TEST_F(WarDataUtilsTest, CombinedTeams) {
     EXPECT_EQ(merged->index, 2);
     EXPECT_EQ(merged->starGenID1, "g1");
     EXPECT_EQ(merged->doctorGenID1, "c3");
+    ASSERT_TRUE(merged->teamGens);
     std::string keys;
     for (const auto& [key, entry] : *merged->teamGens) {
-        keys += key + ":" + entry->id + ":" +
-                std::to_string(std::dynamic_pointer_cast<EditorFightTeamGenDicCls>(entry)->tid) + " ";
+        const auto slot = std::dynamic_pointer_cast<EditorFightTeamGenDicCls>(entry);
+        ASSERT_TRUE(slot) << key;
+        keys += key + ":" + slot->id + ":" + std::to_string(slot->tid) + " ";
     }
     EXPECT_EQ(keys, "teamGen7:g1:0 teamGen0:g2:0 teamGen3:c1:0 teamGen5:c2:0 teamGen1:c3:1 teamGen2:g1:1 ");
 
@@ -344,6 +350,7 @@ TEST_F(WarDataUtilsTest, DisplayCache) {
     WarDataPtr other =
         WarData::GetWarData(Parse(StageText(mixed + "," + enemy, R"("userTeamIndex":1)")), false);
     WarDataUtils::GetCalcCacheValue(*other);
+    ASSERT_EQ(cache.teamList.size(), 2u);
     EXPECT_EQ(cache.teamList[1]->life, 200);  // side 0 shows second, without its NPC
     EXPECT_EQ(cache.teamList[1]->teamData, other->teamList[0]);
     EXPECT_EQ(cache.teamList[0]->teamData, other->teamList[1]);

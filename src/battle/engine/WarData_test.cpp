@@ -147,7 +147,9 @@ TEST_F(WarDataTest, ReadWriteReadGivesEqualTrees) {
     EXPECT_EQ(resumed->nowRound, 2);
     EXPECT_EQ(resumed->isEntrance, 1);
     EXPECT_EQ(resumed->cVer, 1002003);
+    ASSERT_EQ(resumed->teamList.size(), 2u);
     ASSERT_EQ(resumed->teamList[1]->dieGenList.size(), 1u);
+    ASSERT_GE(resumed->teamList[0]->genList.size(), 2u);
     EXPECT_EQ(resumed->teamList[0]->genList[1]->hash, 1);
     const JsonData second = resumed->GetJson();
     EXPECT_TRUE(JsonObjectUtils::Equal(Parse(text), Parse(second.ToJson())));
@@ -198,6 +200,7 @@ TEST_F(WarDataTest, CloneSharesWhatItShouldAndNoMore) {
     EXPECT_TRUE(part->teamStartList.empty());
     EXPECT_TRUE(part->actionList.empty());
     EXPECT_TRUE(std::isnan(part->lStrength));
+    ASSERT_EQ(part->teamList.size(), 2u);
     EXPECT_NE(part->teamList[0], w->teamList[0]);
     EXPECT_TRUE(part->teamList[1]->dieGenList.empty());
     // Carried by every copy.
@@ -212,14 +215,16 @@ TEST_F(WarDataTest, CloneSharesWhatItShouldAndNoMore) {
 
     WarDataPtr full = w->Clone(true);
     EXPECT_NE(full->blockGrid, w->blockGrid);
+    ASSERT_TRUE(full->blockGrid);
     EXPECT_EQ(*full->blockGrid, *w->blockGrid);
     EXPECT_EQ(full->heightObj, w->heightObj);
     EXPECT_NE(full->additional, w->additional);
     EXPECT_TRUE(JsonObjectUtils::Equal(full->additional, w->additional));
     ASSERT_EQ(full->actionList.size(), 2u);
     EXPECT_NE(full->actionList[0], w->actionList[0]);
-    EXPECT_EQ(full->teamStartList.size(), 2u);
+    ASSERT_EQ(full->teamStartList.size(), 2u);
     EXPECT_NE(full->teamStartList[0], w->teamStartList[0]);
+    ASSERT_EQ(full->teamList.size(), 2u);
     EXPECT_EQ(full->teamList[1]->dieGenList.size(), 1u);
     EXPECT_EQ(full->lIntensity, 1.25f);
     EXPECT_EQ(full->specialObjectsGrid, w->specialObjectsGrid);
@@ -265,6 +270,7 @@ TEST_F(WarDataTest, PooledRecordComesBackClean) {
     WarData::DisWarData(again);
     WarDataPtr full = WarData::GetWarData(true);
     EXPECT_NE(full->endJudgmentInfo, oldRules);
+    ASSERT_TRUE(full->endJudgmentInfo);
     EXPECT_EQ(full->endJudgmentInfo->maxRoundNum_Fail, 15);
 }
 
@@ -274,13 +280,23 @@ TEST_F(WarDataTest, Lookups) {
     w->userTeamIndex = 1;
     EXPECT_EQ(w->GetIndexSorted(0), 1);
     EXPECT_EQ(w->GetIndexSorted(1), 0);
-    EXPECT_EQ(w->GetGenData("c1", 0, false)->id, "c1");  // counted from the player: side 1
+    const GenDataPtr c1 = w->GetGenData("c1", 0, false);  // counted from the player: side 1
+    ASSERT_TRUE(c1);
+    EXPECT_EQ(c1->id, "c1");
     EXPECT_EQ(w->GetGenData("g1", 0, false), nullptr);
-    EXPECT_EQ(w->GetGenData("zz", 0, true)->id, "c1");
-    EXPECT_EQ(w->GetGenData("g2", -1, false)->id, "g2");
-    EXPECT_EQ(w->GetXYGenData(2, 1)->id, "g2");
+    const GenDataPtr other = w->GetGenData("zz", 0, true);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->id, "c1");
+    const GenDataPtr g2 = w->GetGenData("g2", -1, false);
+    ASSERT_TRUE(g2);
+    EXPECT_EQ(g2->id, "g2");
+    const GenDataPtr atCell = w->GetXYGenData(2, 1);
+    ASSERT_TRUE(atCell);
+    EXPECT_EQ(atCell->id, "g2");
     EXPECT_EQ(w->GetXYGenData(4, 2), nullptr);  // fallen generals are not on the board
-    EXPECT_EQ(WarData::GetGenObj(*w->teamList[1], 1001)->id, "c2");
+    const GenDataPtr byHash = WarData::GetGenObj(*w->teamList[1], 1001);
+    ASSERT_TRUE(byHash);
+    EXPECT_EQ(byHash->id, "c2");
     EXPECT_EQ(WarData::GetRndNum(3), (std::vector<int>{0, 1, 2}));
 
     w->InitToward();
@@ -344,6 +360,7 @@ TEST_F(WarDataTest, ResultRecord) {
 TEST_F(WarDataTest, ArenaResultCarriesTheAttackingSide) {
     WarDataPtr w = SmallBattle(R"({"warID":"w1","fightType":"ywt","extParObj":{}})");
     // The old side keeps its generals' cells and its barrier id.
+    ASSERT_FALSE(w->teamStartList.empty());
     JsonData old = w->teamStartList[0]->GetJson();
     old["genList"][0].SetJsonData("XY", Parse("[7,7]"));
     old.SetString("barrierID", "b3");

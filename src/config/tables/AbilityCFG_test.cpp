@@ -60,7 +60,9 @@ TEST_F(AbilityCFGTest, LevelUpPreviewListsTheRises) {
     ASSERT_EQ(steps->size(), 2u);
     EXPECT_EQ((*steps)[0], AbilityCFG::AdvanceIntro(2, 0.1f, "暴击10%"));
     EXPECT_EQ((*steps)[1], AbilityCFG::AdvanceIntro(4, 0.2f, "暴击20%"));
-    EXPECT_EQ(AbilityCFG::GetAdvaceIntroArray("ab_crit", 3)->size(), 1u);
+    const auto later = AbilityCFG::GetAdvaceIntroArray("ab_crit", 3);
+    ASSERT_TRUE(later.has_value());
+    EXPECT_EQ(later->size(), 1u);
     EXPECT_FALSE(AbilityCFG::GetAdvaceIntroArray("ab_bare", 0).has_value());
 }
 

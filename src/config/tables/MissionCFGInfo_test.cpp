@@ -40,8 +40,12 @@ TEST_F(MissionCFGInfoTest, AreasAndTheirRecords) {
     ASSERT_TRUE(nor.has_value());
     EXPECT_TRUE(nor->psn);
     EXPECT_FALSE(nor->isDirectCFG);
-    EXPECT_FALSE(MissionCFGInfo::GetAreaInfoValue("storyCfg_static")->psn);  // only 1 is true
-    EXPECT_EQ(MissionCFGInfo::GetAreaInfoValue("storyCfg_root2")->rootKey, std::nullopt);
+    const auto fixed = MissionCFGInfo::GetAreaInfoValue("storyCfg_static");
+    ASSERT_TRUE(fixed.has_value());
+    EXPECT_FALSE(fixed->psn);  // only 1 is true
+    const auto root2 = MissionCFGInfo::GetAreaInfoValue("storyCfg_root2");
+    ASSERT_TRUE(root2.has_value());
+    EXPECT_EQ(root2->rootKey, std::nullopt);
     EXPECT_FALSE(MissionCFGInfo::GetAreaInfoValue("nowhere").has_value());
 
     EXPECT_EQ(MissionCFGInfo::GetAreaRIDRootKey("AREA_P_Pve"), "pve_miss");

@@ -16,7 +16,7 @@ class MissionCFGTermTest : public TablesIITest {
 };
 
 TEST_F(MissionCFGTermTest, KeyListsGrowAsAsked) {
-    EXPECT_EQ(MissionCFGTerm::finishTerms().size(), 31u);
+    ASSERT_EQ(MissionCFGTerm::finishTerms().size(), 31u);
     EXPECT_EQ(MissionCFGTerm::finishTerms()[30], "finish_30");
     EXPECT_EQ(MissionCFGTerm::GetFinishKey(40), "finish_40");
     EXPECT_EQ(MissionCFGTerm::PreKeyTermListDict["finish_"].size(), 41u);

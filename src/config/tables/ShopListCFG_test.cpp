@@ -38,8 +38,12 @@ TEST_F(ShopListCFGTest, OneSharedValueObjectRefilledPerCall) {
 
     Good own;
     EXPECT_EQ(ShopListCFG::GetGoodCFGValue(1, "good_a", std::any(&own)), &own);
-    EXPECT_EQ(ShopListCFG::GetGoodCFGValue(1, "good_a", std::any(test::Js(R"({"price":9})")))->price, 9);
-    EXPECT_EQ(ShopListCFG::GetGoodCFGValue(1, "good_a", std::any(JsonData(nullptr)))->price, 50);
+    const Good* overridden = ShopListCFG::GetGoodCFGValue(1, "good_a", std::any(test::Js(R"({"price":9})")));
+    ASSERT_NE(overridden, nullptr);
+    EXPECT_EQ(overridden->price, 9);
+    const Good* plain = ShopListCFG::GetGoodCFGValue(1, "good_a", std::any(JsonData(nullptr)));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->price, 50);
     EXPECT_EQ(ShopListCFG::GetGoodCFGValue(1, "good_a", std::any(5)), nullptr);
 }
 

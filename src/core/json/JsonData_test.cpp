@@ -441,6 +441,7 @@ TEST(JsonData, BuilderAppendsWithoutShapeChecks) {
     obj.BuildMember(JsonString("b"), nullptr);
     obj.BuildMember(JsonString("genCondition"), JsonData(2));
     EXPECT_EQ(obj.ToJson(), R"({"genCondition":2,"b":null})");
+    ASSERT_EQ(obj.Count(), 2);
     EXPECT_TRUE(obj.Keys()[0].SameInstance(key)) << "a repeated name keeps the first key";
     JsonData arr = JsonData::NewArray();
     arr.BuildElement(JsonData(JsonString::Intern("x")));

@@ -79,8 +79,12 @@ TEST_F(RGeneralsTest, SkillSlotsAndVices) {
     EXPECT_EQ(main[0], RGenerals::SkillSlot("", 0, 0));
     EXPECT_EQ(main[1], RGenerals::SkillSlot("own1", 4, 1));  // the own skill, whatever was stored
     EXPECT_EQ(main[3], RGenerals::SkillSlot("s33", 2, 3));
-    EXPECT_EQ(RGenerals::GetSkillExtListFull("g1")[1], RGenerals::SkillSlot("y", 1, 1));
-    EXPECT_EQ(RGenerals::GetSkillListFull("nobody")[2], RGenerals::SkillSlot("", 0, 2));
+    const auto ext = RGenerals::GetSkillExtListFull("g1");
+    ASSERT_GE(ext.size(), 2u);
+    EXPECT_EQ(ext[1], RGenerals::SkillSlot("y", 1, 1));
+    const auto none = RGenerals::GetSkillListFull("nobody");
+    ASSERT_GE(none.size(), 3u);
+    EXPECT_EQ(none[2], RGenerals::SkillSlot("", 0, 2));
 
     EXPECT_EQ(RGenerals::GetViceList("g1").ToJson(), "[]");
     gen->vices = R"(["g2","",""])";

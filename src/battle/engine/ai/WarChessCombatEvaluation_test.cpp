@@ -85,6 +85,10 @@ class WarChessCombatEvaluationTest : public BattleTest {
         EXPECT_TRUE(WarChessAI::isOnlyDataRun);
         if (secondsPerDecision > 0) FreshEngine::Clock().AdvanceSeconds(secondsPerDecision);
         const WarDataPtr before = ServerLogic::warData;
+        if (!before) {
+            ADD_FAILURE() << "no engine battle to decide on";
+            return false;
+        }
         const WarDataPtr copy = before->Clone(false);
         ServerLogic::SetWarData(copy);
         if (effect) effect(*copy);
@@ -373,6 +377,7 @@ TEST_F(WarChessCombatEvaluationTest, EntranceCellsByTeamIndex) {
                                          "," + GenText("c2", R"("flag":0,"hash":2,"XY":[-4,0])"));
     EXPECT_EQ(Eval::GetEntranceWarData(battle), battle);
     const auto& gens = battle->teamList[0]->genList;
+    ASSERT_EQ(gens.size(), 3u);
     EXPECT_EQ(gens[0]->XY, (GridCell{-5, 1}));
     EXPECT_EQ(gens[1]->XY, (GridCell{-3, 0}));
     EXPECT_EQ(gens[2]->XY, (GridCell{-4, 0}));
