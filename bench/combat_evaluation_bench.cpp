@@ -12,8 +12,8 @@
 #include "battle/engine/ai/WarChessCombatEvaluation.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
-#include "platform/Clock.h"
-#include "platform/Engine.h"
+#include "platform/frame/Clock.h"
+#include "platform/frame/Engine.h"
 
 namespace {
 

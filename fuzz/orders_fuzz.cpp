@@ -18,7 +18,7 @@
 #include "config/GameCFG.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
-#include "platform/EngineLog.h"
+#include "platform/frame/EngineLog.h"
 
 namespace {
 

@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 dir=$(bash scripts/build.sh | tail -n 1)
-exec "$dir/src/app/tez-client" "$@"
+exec "$dir/src/main/tez-client" "$@"

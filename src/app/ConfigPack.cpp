@@ -12,7 +12,7 @@
 #include "core/json/JsonData.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
-#include "platform/AppPaths.h"
+#include "platform/io/AppPaths.h"
 
 namespace tez {
 

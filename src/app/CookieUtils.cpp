@@ -11,9 +11,9 @@
 #include "core/Logger.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
-#include "login/AccountCls.h"
-#include "platform/Engine.h"
-#include "platform/SecureStore.h"
+#include "login/base/AccountCls.h"
+#include "platform/frame/Engine.h"
+#include "platform/io/SecureStore.h"
 
 namespace tez {
 

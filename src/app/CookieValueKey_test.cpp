@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app/FileDir.h"
-#include "platform/AppPaths.h"
+#include "platform/io/AppPaths.h"
 #include "tests/support/TempDir.h"
 
 namespace tez {

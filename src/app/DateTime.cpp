@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "core/CoreExceptions.h"
-#include "platform/Engine.h"
+#include "platform/frame/Engine.h"
 
 namespace tez {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreExceptions.h"
-#include "platform/Engine.h"
+#include "platform/frame/Engine.h"
 
 namespace tez {
 namespace {

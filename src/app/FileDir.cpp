@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/AppPaths.h"
+#include "platform/io/AppPaths.h"
 
 namespace tez {
 

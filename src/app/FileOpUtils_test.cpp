@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/AppPaths.h"
+#include "platform/io/AppPaths.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"

@@ -7,7 +7,7 @@
 #include "app/FileOpUtils.h"
 #include "core/CoreExceptions.h"
 #include "core/Utf16.h"
-#include "platform/AtomicFile.h"
+#include "platform/io/AtomicFile.h"
 
 namespace tez {
 

@@ -7,9 +7,9 @@
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "core/NumberUtils.h"
-#include "login/AccountCls.h"
-#include "platform/Engine.h"
-#include "platform/FaultReport.h"
+#include "login/base/AccountCls.h"
+#include "platform/frame/Engine.h"
+#include "platform/frame/FaultReport.h"
 
 namespace tez {
 

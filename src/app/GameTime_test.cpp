@@ -10,8 +10,8 @@
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
 #include "core/Notice.h"
-#include "login/AccountCls.h"
-#include "platform/Engine.h"
+#include "login/base/AccountCls.h"
+#include "platform/frame/Engine.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Logger.h"
-#include "platform/FaultReport.h"
+#include "platform/frame/FaultReport.h"
 
 namespace tez {
 

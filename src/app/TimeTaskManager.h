@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Stopwatch.h"
+#include "platform/frame/Stopwatch.h"
 
 namespace tez {
 

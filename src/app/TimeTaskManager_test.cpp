@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Logger.h"
-#include "platform/Engine.h"
+#include "platform/frame/Engine.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 

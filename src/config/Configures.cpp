@@ -11,7 +11,7 @@
 #include "config/internal/JsonKinds.h"
 #include "core/Logger.h"
 #include "core/json/JsonMapper.h"
-#include "platform/Routine.h"
+#include "platform/frame/Routine.h"
 
 namespace tez {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
-#include "platform/Stopwatch.h"
+#include "platform/frame/Stopwatch.h"
 
 namespace tez {
 

@@ -5,7 +5,7 @@
 #include "config/Configures.h"
 #include "config/internal/JsonKinds.h"
 #include "core/json/JsonObjectUtils.h"
-#include "login/AccountCls.h"
+#include "login/base/AccountCls.h"
 
 namespace tez {
 

@@ -9,7 +9,7 @@
 #include "core/StringUtils.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/StpKeys.h"
-#include "ui/framework/TezSceneBase.h"
+#include "ui/framework/base/TezSceneBase.h"
 
 namespace tez {
 namespace {

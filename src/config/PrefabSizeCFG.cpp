@@ -7,8 +7,8 @@
 #include "core/NumberUtils.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/StpKeys.h"
-#include "ui/framework/TezSceneBase.h"
-#include "ui/framework/UiConfig.h"
+#include "ui/framework/base/TezSceneBase.h"
+#include "ui/framework/base/UiConfig.h"
 
 namespace tez {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "platform/Vector.h"
-#include "ui/framework/ValType.h"
+#include "platform/scene/Vector.h"
+#include "ui/framework/base/ValType.h"
 
 namespace tez {
 

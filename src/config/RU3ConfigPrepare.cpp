@@ -6,7 +6,7 @@
 #include "core/DebugUtils.h"
 #include "core/Logger.h"
 #include "core/TextFormat.h"
-#include "login/AccountCls.h"
+#include "login/base/AccountCls.h"
 
 namespace tez {
 

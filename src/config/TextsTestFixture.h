@@ -15,13 +15,13 @@
 #include "config/tables/TimeFormatUtils.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
-#include "login/AccountCls.h"
-#include "platform/AppPaths.h"
-#include "platform/Engine.h"
+#include "login/base/AccountCls.h"
+#include "platform/io/AppPaths.h"
+#include "platform/frame/Engine.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
-#include "ui/framework/TezSceneBase.h"
-#include "ui/framework/UiConfig.h"
+#include "ui/framework/base/TezSceneBase.h"
+#include "ui/framework/base/UiConfig.h"
 
 namespace tez::test {
 

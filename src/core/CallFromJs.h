@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/json/JsonData.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tez {
 

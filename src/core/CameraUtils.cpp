@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/EngineRandom.h"
+#include "platform/frame/EngineRandom.h"
 
 namespace tez {
 

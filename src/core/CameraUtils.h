@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "platform/Transform.h"
-#include "platform/Vector.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/Vector.h"
 
 namespace tez {
 

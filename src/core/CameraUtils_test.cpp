@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/EngineRandom.h"
+#include "platform/frame/EngineRandom.h"
 
 namespace tez {
 namespace {

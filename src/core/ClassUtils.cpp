@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "core/LogMask.h"
-#include "platform/EngineLog.h"
+#include "platform/frame/EngineLog.h"
 
 namespace tez {
 

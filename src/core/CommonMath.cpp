@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/json/JsonData.h"
-#include "platform/Screen.h"
+#include "platform/scene/Screen.h"
 
 namespace tez {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Vector.h"
+#include "platform/scene/Vector.h"
 
 namespace TezJson {
 class JsonData;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
-#include "platform/Screen.h"
+#include "platform/scene/Screen.h"
 
 namespace tez {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/Vector.h"
+#include "platform/scene/Vector.h"
 
 namespace tez {
 

@@ -1,7 +1,7 @@
 // Line–plane intersection and vector lengths in 3D, single precision.
 #pragma once
 
-#include "platform/Vector.h"
+#include "platform/scene/Vector.h"
 
 namespace tez {
 

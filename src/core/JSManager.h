@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/SceneObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tez {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/EngineLog.h"
+#include "platform/frame/EngineLog.h"
 
 namespace tez {
 

@@ -3,7 +3,7 @@
 #include "core/CoreExceptions.h"
 #include "core/LogMask.h"
 #include "core/LogWriter.h"
-#include "platform/AppPaths.h"
+#include "platform/io/AppPaths.h"
 
 namespace tez {
 

@@ -13,7 +13,7 @@
 #include "core/LogLevel.h"
 #include "core/LogWriter.h"
 #include "core/TextFormat.h"
-#include "platform/EngineLog.h"
+#include "platform/frame/EngineLog.h"
 
 namespace tez {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "core/LogWriter.h"
-#include "platform/AppPaths.h"
+#include "platform/io/AppPaths.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/SceneObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tez {
 

@@ -1,7 +1,7 @@
 #include "net/HttpNetworkManager.h"
 
 #include "core/Logger.h"
-#include "platform/Routine.h"
+#include "platform/frame/Routine.h"
 
 namespace tez {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/SingletonComponent.h"
-#include "platform/HttpRequest.h"
+#include "platform/net/HttpRequest.h"
 
 namespace tez {
 

@@ -5,8 +5,8 @@
 
 #include "net/HttpNetworkManager.h"
 #include "net/ShortConnection.h"
-#include "platform/Engine.h"
-#include "platform/SceneObject.h"
+#include "platform/frame/Engine.h"
+#include "platform/scene/SceneObject.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez::test {

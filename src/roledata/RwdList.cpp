@@ -9,7 +9,7 @@
 #include "core/MathUtils.h"
 #include "core/NumberUtils.h"
 #include "core/StringUtils.h"
-#include "worldmap/RCurMapInfo.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 

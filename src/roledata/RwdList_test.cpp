@@ -9,7 +9,7 @@
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
 #include "tests/support/LogCapture.h"
-#include "worldmap/RCurMapInfo.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 namespace {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "battle/engine/ai/WarChessAI.h"
 #include "core/Logger.h"
 #include "core/json/JsonMapper.h"
 
@@ -54,6 +55,13 @@ void WizardPlayClass::PlayWizard(const std::string& _wizardId, const std::string
     if (script.empty()) script = std::exchange(systemCopyBuffer, std::string());
     if (script.empty()) return;
     if (!ReadScript(script, wizardInfos)) Logger::Error("WizardPlayClass: not a playable guide script");
+}
+
+void WizardPlayClass::Install() {
+    WarChessAI::playWizardScript = [](std::string script) {
+        systemCopyBuffer = std::move(script);
+        PlayWizard("", "", "", "", -1);
+    };
 }
 
 void WizardPlayClass::ResetForTests() {

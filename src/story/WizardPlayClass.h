@@ -30,6 +30,8 @@ class WizardPlayClass {
     // Reads a script into step records; false (nothing changed) when it is not playable.
     static bool ReadScript(std::string_view script, std::vector<TezJson::JsonData>& steps);
 
+    // Installs the battle AI's guide hook: a generated script plays here.
+    static void Install();
     static void ResetForTests();
 };
 

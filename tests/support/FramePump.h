@@ -7,7 +7,7 @@
 #include <functional>
 #include <thread>
 
-#include "platform/Engine.h"
+#include "platform/frame/Engine.h"
 
 namespace tez::test {
 

@@ -3,9 +3,9 @@
 // again when the test ends, so nothing leaks into the next one.
 #pragma once
 
-#include "platform/Engine.h"
-#include "platform/FaultReport.h"
-#include "platform/SceneObject.h"
+#include "platform/frame/Engine.h"
+#include "platform/frame/FaultReport.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tez::test {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/AppPaths.h"
+#include "platform/io/AppPaths.h"
 
 namespace tez::test {
 

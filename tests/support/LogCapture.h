@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/EngineLog.h"
+#include "platform/frame/EngineLog.h"
 
 namespace tez::test {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Vector.h"
+#include "platform/scene/Vector.h"
 
 namespace tez {
 

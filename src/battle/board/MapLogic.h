@@ -26,8 +26,8 @@
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarData.h"
 #include "core/json/JsonData.h"
-#include "platform/Routine.h"
-#include "platform/Vector.h"
+#include "platform/frame/Routine.h"
+#include "platform/scene/Vector.h"
 
 namespace tez {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/board/MapLogic.h"
-#include "battle/engine/BattleRulesTestFixture.h"
+#include "battle/testing/BattleRulesTestFixture.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "config/GameCFG.h"
 

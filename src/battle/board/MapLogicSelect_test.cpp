@@ -11,11 +11,11 @@
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/engine/BattleRulesTestFixture.h"
+#include "battle/testing/BattleRulesTestFixture.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
 #include "config/GameCFG.h"
-#include "platform/Engine.h"
+#include "platform/frame/Engine.h"
 
 namespace tez::test {
 

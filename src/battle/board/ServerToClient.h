@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
-#include "platform/Routine.h"
+#include "platform/frame/Routine.h"
 
 namespace tez {
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/board/MapLogic.h"
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
-#include "platform/Engine.h"
+#include "platform/frame/Engine.h"
 
 namespace tez::test {
 

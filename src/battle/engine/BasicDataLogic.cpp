@@ -11,10 +11,10 @@
 #include "config/tables/SkillShopCFG.h"
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
-#include "generals/roster/RGenerals.h"
+#include "generals/roster/base/RGenerals.h"
 #include "roledata/RBasic.h"
-#include "ui/framework/TezSceneBase.h"
-#include "ui/framework/UiConfig.h"
+#include "ui/framework/base/TezSceneBase.h"
+#include "ui/framework/base/UiConfig.h"
 
 namespace tez {
 

@@ -4,7 +4,7 @@
 
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BattleSetupServices.h"
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/BuffID.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"

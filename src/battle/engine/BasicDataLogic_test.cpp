@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "battle/engine/BattleSetupServices.h"
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/WarData.h"
 #include "config/GameCFG.h"
 #include "core/CoreExceptions.h"
-#include "platform/SceneObject.h"
-#include "ui/framework/TezSceneBase.h"
-#include "ui/framework/UiConfig.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/framework/base/TezSceneBase.h"
+#include "ui/framework/base/UiConfig.h"
 
 namespace tez::test {
 namespace {

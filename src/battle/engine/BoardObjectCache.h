@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/SceneObject.h"
-#include "platform/Vector.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Vector.h"
 
 namespace tez {
 

@@ -7,7 +7,6 @@
 #include "battle/engine/EndJudgment.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/SkillLogic.h"
-#include "battle/engine/ai/WarChessCombatEvaluation.h"
 #include "battle/engine/internal/OrderKeys.h"
 #include "core/Logger.h"
 
@@ -137,7 +136,7 @@ platform::Routine ClientToServer::TakeOrders(JsonData jsonDatas) {
 
 void ClientToServer::TakeOrdersRun(const JsonData& jsonDatas) {
     if (!jsonDatas.IsNull() && jsonDatas.IsArray()) {
-        if (WarChessCombatEvaluation::creatReviewData) {
+        if (ServerLogic::creatReviewData) {
             JsonData results = JsonData::NewArray();
             for (int i = 0; i < jsonDatas.Count(); ++i) TakeOrderRun(jsonDatas[i], results);
             for (int i = 0; i < results.Count(); ++i) ServerLogic::SetActionList(results[i]);

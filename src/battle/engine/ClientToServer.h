@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/json/JsonData.h"
-#include "platform/Routine.h"
+#include "platform/frame/Routine.h"
 
 namespace tez {
 

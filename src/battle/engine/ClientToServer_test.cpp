@@ -6,14 +6,14 @@
 #include <fstream>
 
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
 #include "config/GameCFG.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonObjectUtils.h"
-#include "platform/Engine.h"
-#include "platform/Routine.h"
+#include "platform/frame/Engine.h"
+#include "platform/frame/Routine.h"
 
 namespace tez::test {
 

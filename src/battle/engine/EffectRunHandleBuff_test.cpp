@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/engine/BattleRulesTestFixture.h"
+#include "battle/testing/BattleRulesTestFixture.h"
 #include "battle/engine/EffectRunHandle.h"
 #include "battle/engine/SkillLogic.h"
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "battle/engine/BattleRulesTestFixture.h"
+#include "battle/testing/BattleRulesTestFixture.h"
 #include "battle/engine/EffectRunHandle.h"
 
 namespace tez {

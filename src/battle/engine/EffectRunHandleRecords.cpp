@@ -4,7 +4,6 @@
 #include "battle/engine/EffectRunHandle.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarBasicCfg.h"
-#include "battle/engine/ai/WarChessCombatEvaluation.h"
 #include "core/Logger.h"
 #include "core/NumberUtils.h"
 
@@ -87,7 +86,7 @@ JsonData EffectRunHandle::CreatSkillRunData(const GenDataPtr& effGenData, int mo
 
 void EffectRunHandle::AddSkillRunData(JsonData runList, const GenDataPtr& effGenData, int mode,
                                       std::string_view key, float val, float valRaw, int index, bool force) {
-    if (ServerLogic::isAITest && !WarChessCombatEvaluation::creatReviewData && IsPresentationMode(mode))
+    if (ServerLogic::isAITest && !ServerLogic::creatReviewData && IsPresentationMode(mode))
         return;
     if (!effGenData) return;
     if ((mode == 1 || mode == 2) && val == valRaw) return;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/engine/BattleRulesTestFixture.h"
+#include "battle/testing/BattleRulesTestFixture.h"
 #include "battle/engine/EffectRunHandle.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/SkillRunHandle.h"

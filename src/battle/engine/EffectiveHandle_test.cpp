@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/engine/BattleRulesTestFixture.h"
+#include "battle/testing/BattleRulesTestFixture.h"
 
 namespace tez {
 namespace {

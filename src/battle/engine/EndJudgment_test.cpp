@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "battle/engine/BattleRulesTestFixture.h"
+#include "battle/testing/BattleRulesTestFixture.h"
 #include "config/GameCFG.h"
 
 namespace tez {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "config/Rep.h"

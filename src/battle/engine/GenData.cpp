@@ -12,7 +12,7 @@
 #include "core/Logger.h"
 #include "core/MathUtils.h"
 #include "core/NumberUtils.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tez {
 

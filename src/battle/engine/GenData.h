@@ -15,7 +15,7 @@
 #include "battle/engine/EquipBasicData.h"
 #include "battle/engine/GridCell.h"
 #include "core/json/JsonData.h"
-#include "platform/Vector.h"
+#include "platform/scene/Vector.h"
 
 namespace tez {
 

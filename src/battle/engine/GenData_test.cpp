@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "core/CoreExceptions.h"
 #include "core/MathUtils.h"
 

@@ -8,7 +8,7 @@
 
 #include "battle/engine/WarData.h"
 #include "core/json/JsonData.h"
-#include "platform/Routine.h"
+#include "platform/frame/Routine.h"
 
 namespace tez {
 
@@ -27,6 +27,9 @@ class ServerLogic {
     // Set while the battle AI or the whole-battle evaluation runs orders on a copy: records
     // that only serve the presentation are then left out.
     static inline bool isAITest = false;
+    // Set while the whole-battle evaluation plays the battle whose replay it keeps (its
+    // creatReviewData): every battle copy is then a full one, presentation records included.
+    static inline bool creatReviewData = false;
 
     // ---- StartGame state
     static inline bool loadStageDone = false;
@@ -76,6 +79,7 @@ class ServerLogic {
     static void ResetForTests() {
         warData = nullptr;
         isAITest = false;
+        creatReviewData = false;
         loadStageDone = false;
         loadTeamDone = false;
         loadStageJson = nullptr;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/WarData.h"
 

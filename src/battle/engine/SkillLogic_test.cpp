@@ -4,7 +4,7 @@
 
 #include <functional>
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"

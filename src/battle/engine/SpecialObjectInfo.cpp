@@ -5,7 +5,7 @@
 #include "battle/engine/WarData.h"
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tez {
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/engine/BattleServices.h"
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/BoardObjectCache.h"
 #include "battle/engine/WarData.h"
 #include "core/CoreExceptions.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tez::test {
 namespace {

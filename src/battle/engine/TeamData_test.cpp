@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/engine/BattleServices.h"
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "config/GameCFG.h"
 #include "core/CoreExceptions.h"
 

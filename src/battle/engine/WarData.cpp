@@ -1,8 +1,8 @@
 #include "battle/engine/WarData.h"
+#include "battle/engine/ServerLogic.h"
 
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/SpecialObjectInfo.h"
-#include "battle/engine/ai/WarChessCombatEvaluation.h"
 #include "core/json/JsonObjectUtils.h"
 
 namespace tez {
@@ -42,7 +42,7 @@ void WarData::DisWarData(const WarDataPtr& warData) {
 }
 
 WarDataPtr WarData::Clone(bool isFull) {
-    if (WarChessCombatEvaluation::creatReviewData) isFull = true;
+    if (ServerLogic::creatReviewData) isFull = true;
     WarDataPtr c = GetWarData(false);
     c->cVer = cVer;
     c->isDemoStage = isDemoStage;

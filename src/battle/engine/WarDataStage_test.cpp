@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/engine/BattleServices.h"
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataAdditional.h"
 #include "core/CoreExceptions.h"

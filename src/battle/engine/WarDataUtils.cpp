@@ -13,9 +13,9 @@
 #include "core/json/JsonObjectUtils.h"
 #include "roledata/RDicValues.h"
 #include "roledata/RPlayerGain.h"
-#include "teams/RFightCheck.h"
-#include "teams/RFightTeams.h"
-#include "tools/EditStage.h"
+#include "teams/base/RFightCheck.h"
+#include "teams/base/RFightTeams.h"
+#include "tools/base/EditStage.h"
 
 namespace tez {
 

@@ -15,7 +15,7 @@
 #include "battle/engine/EditorFightTeamDicCls.h"
 #include "battle/engine/WarDataCacheValue.h"
 #include "core/json/JsonData.h"
-#include "generals/roster/RGenerals.h"
+#include "generals/roster/base/RGenerals.h"
 #include "roledata/FightTeamDicCls.h"
 
 namespace tez {

@@ -4,16 +4,16 @@
 
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/BattleSetupServices.h"
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/EditorFightTeamGenDicCls.h"
 #include "battle/engine/WarData.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "config/tables/GenCFG.h"
 #include "core/json/JsonMapper.h"
-#include "generals/roster/RGenerals.h"
+#include "generals/roster/base/RGenerals.h"
 #include "roledata/RoleDataClass.h"
-#include "teams/RFightTeams.h"
+#include "teams/base/RFightTeams.h"
 
 namespace tez::test {
 namespace {

@@ -7,14 +7,14 @@
 #include <fstream>
 
 #include "battle/engine/BattleServices.h"
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/SpecialObjectInfo.h"
 #include "battle/engine/ai/WarChessCombatEvaluation.h"
 #include "core/CoreExceptions.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonWriter.h"
 #include "net/ByteArray.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tez::test {
 namespace {

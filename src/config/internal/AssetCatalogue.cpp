@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/AppPaths.h"
+#include "platform/io/AppPaths.h"
 
 namespace tez::config_internal {
 

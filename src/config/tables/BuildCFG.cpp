@@ -8,7 +8,7 @@
 #include "config/tables/internal/BuildTableChoice.h"
 #include "core/Logger.h"
 #include "roledata/RAny.h"
-#include "worldmap/RCurMapInfo.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 

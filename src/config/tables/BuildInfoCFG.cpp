@@ -4,7 +4,7 @@
 #include "config/tables/internal/BuildTableChoice.h"
 #include "core/json/JsonObjectUtils.h"
 #include "roledata/RwdPm.h"
-#include "worldmap/RCurMapInfo.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 

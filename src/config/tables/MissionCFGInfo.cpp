@@ -6,7 +6,7 @@
 #include "config/tables/internal/OptionalText.h"
 #include "core/Notice.h"
 #include "core/json/JsonObjectUtils.h"
-#include "worldmap/RCurMapInfo.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 

@@ -15,7 +15,7 @@
 #include "core/StringUtils.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/StpKeys.h"
-#include "login/AccountCls.h"
+#include "login/base/AccountCls.h"
 #include "roledata/RAny.h"
 #include "roledata/RwdList.h"
 #include "roledata/RwdPm.h"

@@ -12,7 +12,7 @@
 #include "config/tables/MissionCFGTerm.h"
 #include "config/tables/StoryCFG.h"
 #include "config/tables/TablesITestFixture.h"
-#include "worldmap/RCurMapInfo.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {
 

@@ -19,11 +19,11 @@
 #include "config/tables/ShopListCFG.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
-#include "login/AccountCls.h"
-#include "platform/AppPaths.h"
+#include "login/base/AccountCls.h"
+#include "platform/io/AppPaths.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
-#include "worldmap/RCurMapInfo.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {
 

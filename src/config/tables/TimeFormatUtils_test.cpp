@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/TextsTestFixture.h"
-#include "platform/Clock.h"
+#include "platform/frame/Clock.h"
 
 namespace tez {
 namespace {

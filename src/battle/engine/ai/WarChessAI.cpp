@@ -689,6 +689,7 @@ void WarChessAI::Install() {
 }
 
 void WarChessAI::ResetForTests() {
+    playWizardScript = nullptr;
     autoMoveCor.Stop();
     autoMoveCor = platform::RoutineHandle();
     isOnlyDataRun = false;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@
 #include "battle/engine/GridCell.h"
 #include "battle/engine/WarData.h"
 #include "core/json/JsonData.h"
-#include "platform/Routine.h"
+#include "platform/frame/Routine.h"
 
 namespace tez {
 
@@ -139,6 +140,11 @@ class WarChessAI {
     static std::string GetWizardText(const GenData& genData, const AIRunInfo& aiRunInfo);
     static void AutoMoveWizard(int teamIndex, int genIndex, const AIRunInfo& aiRunInfo);
     static platform::Routine AutoMoveIE(AIRunInfo aiRunInfo);
+
+    // The tutorial player's run of a generated guide script (WizardPlayClass.PlayWizard of the
+    // script handed over in its copy buffer), installed by the story subsystem. Until then the
+    // script is logged as a warning and nothing plays.
+    static inline std::function<void(std::string script)> playWizardScript;
 
     // Installs the board's reset hook.
     static void Install();

@@ -6,7 +6,6 @@
 #include "battle/board/MapLogic.h"
 #include "battle/engine/ai/WarChessAI.h"
 #include "core/Logger.h"
-#include "story/WizardPlayClass.h"
 
 namespace tez {
 
@@ -107,8 +106,11 @@ void WarChessAI::AutoMoveWizard(int teamIndex, int genIndex, const AIRunInfo& ai
     if (genIndex < 0 || genIndex >= static_cast<int>(gens.size()) || !gens[genIndex]) return;
     std::string text = GetWizardText(*gens[genIndex], aiRunInfo);
     if (text.empty()) return;
-    WizardPlayClass::systemCopyBuffer = std::move(text);
-    WizardPlayClass::PlayWizard("", "", "", "", -1);
+    if (!playWizardScript) {
+        Logger::Warning("[WarChessAI] no tutorial player for the guide: {0}", text);
+        return;
+    }
+    playWizardScript(std::move(text));
 }
 
 }  // namespace tez

@@ -10,7 +10,7 @@
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/TeamData.h"
@@ -18,7 +18,7 @@
 #include "battle/engine/WarData.h"
 #include "config/GameCFG.h"
 #include "core/MathUtils.h"
-#include "platform/Engine.h"
+#include "platform/frame/Engine.h"
 #include "story/WizardPlayClass.h"
 #include "tests/support/FreshEngine.h"
 
@@ -75,6 +75,7 @@ class WarChessAITest : public BattleTest {
         Reset();
         MapLogic::Install();
         WarChessAI::Install();
+        WizardPlayClass::Install();
         MathUtils::random.Seed(seed);
     }
     static void Reset() {

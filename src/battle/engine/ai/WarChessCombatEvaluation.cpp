@@ -17,8 +17,8 @@
 #include "core/Logger.h"
 #include "core/NumberUtils.h"
 #include "net/ByteArray.h"
-#include "platform/Engine.h"
-#include "worldmap/WorldMapPVEMod.h"
+#include "platform/frame/Engine.h"
+#include "worldmap/base/WorldMapPVEMod.h"
 
 namespace tez {
 

@@ -5,9 +5,8 @@
 // persistent host; while it runs the engine's and the board's battles are its copies, so nothing
 // else may drive them. Main thread only.
 //
-// The battle records read creatReviewData (every copy is then a full one), so the state lives
-// here in the header and ResetForTests stays inline: the engine's suites reset it without
-// linking the AI library.
+// The battle records read creatReviewData (every copy is then a full one): it is the engine's
+// own flag, ServerLogic::creatReviewData, under the evaluation's name.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/engine/ServerLogic.h"
 #include "core/json/JsonData.h"
-#include "platform/Routine.h"
+#include "platform/frame/Routine.h"
 
 namespace tez {
 
@@ -39,7 +39,7 @@ class WarChessCombatEvaluation {
     // When the evaluation started: the platform clock's monotonic reading, nanoseconds.
     static inline int64_t startTime = 0;
     // Play one battle and keep its replay; the automatic battle window clears it.
-    static inline bool creatReviewData = false;
+    static inline bool& creatReviewData = ServerLogic::creatReviewData;
     static inline std::string reviewData;
     static inline TezJson::JsonData reviewJsonData{nullptr};
     // Outcome of the current battle: 0 undecided, 1 the user's team won, -1 lost.

@@ -12,7 +12,7 @@
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/engine/BattleTestFixture.h"
+#include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
@@ -21,9 +21,9 @@
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "net/ByteArray.h"
-#include "platform/Engine.h"
+#include "platform/frame/Engine.h"
 #include "tests/support/FreshEngine.h"
-#include "worldmap/WorldMapPVEMod.h"
+#include "worldmap/base/WorldMapPVEMod.h"
 
 namespace tez::test {
 

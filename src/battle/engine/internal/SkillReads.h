@@ -12,7 +12,7 @@
 #include "battle/engine/internal/OrderKeys.h"
 #include "core/Logger.h"
 #include "core/json/JsonData.h"
-#include "platform/Vector.h"
+#include "platform/scene/Vector.h"
 
 namespace tez::skill_reads {
 

@@ -1,6 +1,0 @@
-// tez-pack: the authoring tool that writes the built-in configuration pack.
-#include "app/tools/PackTool.h"
-
-int main(int argc, char** argv) {
-    return tez::tools::PackTool::Main(argc, argv);
-}

@@ -1,0 +1,111 @@
+#include "generals/roster/base/RGenerals.h"
+
+#include <exception>
+
+#include "config/tables/BasicCFG.h"
+#include "config/tables/GenCFG.h"
+#include "core/json/JsonMapper.h"
+#include "roledata/RPlayerGain.h"
+#include "roledata/RoleDataClass.h"
+
+namespace tez {
+
+using TezJson::JsonData;
+
+namespace {
+
+bool IsNumber(const JsonData& v) {
+    return !v.IsNull() && (v.IsInt() || v.IsLong() || v.IsDouble());
+}
+
+std::vector<RGenerals::SkillSlot> SlotList(std::string_view genId, bool mainSlots) {
+    std::vector<RGenerals::SkillSlot> slots;
+    const std::shared_ptr<GenDicCls> gen = RGenerals::GetGenData(genId, false);
+    const auto& dict = gen ? (mainSlots ? gen->skills : gen->skills_ext) : nullptr;
+    for (int pos = 0; pos < 4; ++pos) {
+        const std::string key = "s" + std::to_string(pos);
+        const std::shared_ptr<GenSkillDicCls> rec = dict ? dict->Get(key) : nullptr;
+        if (!rec) {
+            slots.emplace_back(std::string(), 0, pos);
+            continue;
+        }
+        // The own skill lives in "s1" whatever the record stored.
+        std::string id = (mainSlots && pos == 1) ? GenCFG::GetGenSkillId(genId) : rec->id;
+        slots.emplace_back(std::move(id), rec->lv, rec->pos);
+    }
+    return slots;
+}
+
+}  // namespace
+
+int RGenerals::GetGenTopLv() {
+    const JsonData list = BasicCFG::GetCfgJson("gen", "gen_up_exp");
+    return (!list.IsNull() && list.IsArray()) ? list.Count() : 0;
+}
+
+std::shared_ptr<GenDicCls> RGenerals::GetGenData(std::string_view genId, bool mustHasExp) {
+    if (genId.empty()) return nullptr;
+    const auto& gens = RoleDataClass::Instance().gens;
+    if (!gens) return nullptr;
+    std::shared_ptr<GenDicCls> gen = gens->Get(genId);
+    if (gen && mustHasExp && gen->exp <= 0) return nullptr;
+    return gen;
+}
+
+int RGenerals::GetCostPowerByLv(int lv) {
+    const JsonData rows = BasicCFG::GetCfgJson("public", "action_power_cost");
+    if (rows.IsNull() || !rows.IsArray() || rows.Count() == 0) return 0;
+    int cost = 0;
+    for (int i = 0; i < rows.Count(); ++i) {
+        const JsonData row = rows[i];
+        if (row.IsNull() || !row.IsArray() || row.Count() < 2) continue;
+        if (row[0].ToInt() > lv) {
+            if (i == 0) cost = row[1].ToInt();
+            break;
+        }
+        cost = row[1].ToInt();
+    }
+    return cost;
+}
+
+int RGenerals::GetGenLifeTopNumByLv(int lv) {
+    const JsonData coef = BasicCFG::GetCfgJson("gen", "genRedifNumLmtCoef");
+    const int perLv = IsNumber(coef) ? coef.ToInt() : 0;
+    return perLv * lv + RPlayerGain::GetAllValueInt("genRedifPlus");
+}
+
+int RGenerals::GetGenLifeTopNum(std::string_view genId) {
+    const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
+    return gen ? GetGenLifeTopNumByLv(gen->lv) : 0;
+}
+
+JsonData RGenerals::GetViceList(std::string_view genId) {
+    const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
+    if (!gen || gen->vices.empty()) return JsonData::NewArray();
+    try {
+        JsonData list = TezJson::JsonMapper::ToObject(gen->vices);
+        if (!list.IsNull() && list.IsArray()) return list;
+    } catch (const std::exception&) {
+        // Server text that is no array reads as no vices.
+    }
+    return JsonData::NewArray();
+}
+
+const RGenerals::ViceAddMap& RGenerals::GetViceAdd(std::string_view) {
+    viceAddMap.clear();
+    return viceAddMap;
+}
+
+std::vector<RGenerals::SkillSlot> RGenerals::GetSkillListFull(std::string_view genId) {
+    return SlotList(genId, true);
+}
+
+std::vector<RGenerals::SkillSlot> RGenerals::GetSkillExtListFull(std::string_view genId) {
+    return SlotList(genId, false);
+}
+
+void RGenerals::ResetForTests() {
+    viceAddMap.clear();
+}
+
+}  // namespace tez

@@ -1,0 +1,381 @@
+#include "main/BattleReport.h"
+
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+#include "config/tables/GenCFG.h"
+#include "config/tables/WarChessSkillCFG.h"
+#include "core/json/JsonObjectUtils.h"
+
+namespace tez {
+
+using TezJson::JsonData;
+
+namespace {
+
+// Reads that take any value: the replay may come from a file, so a missing or mistyped member
+// gives the default instead of an exception.
+JsonData Member(const JsonData& obj, std::string_view key) {
+    return TezJson::JsonObjectUtils::GetChild(obj, key);
+}
+
+bool IsNumber(const JsonData& v) {
+    return !v.IsNull() && (v.IsInt() || v.IsLong() || v.IsDouble());
+}
+
+double Num(const JsonData& obj, std::string_view key, double def = 0) {
+    const JsonData v = Member(obj, key);
+    return IsNumber(v) ? v.ToDouble() : def;
+}
+
+int Int(const JsonData& obj, std::string_view key, int def = 0) {
+    const JsonData v = Member(obj, key);
+    if (v.IsNull()) return def;
+    if (v.IsInt()) return v.GetInt();
+    if (v.IsLong() || v.IsDouble()) {
+        const double d = v.ToDouble();
+        return std::isfinite(d) && std::fabs(d) < 2e9 ? static_cast<int>(d) : def;
+    }
+    return def;
+}
+
+std::string Str(const JsonData& obj, std::string_view key) {
+    const JsonData v = Member(obj, key);
+    return !v.IsNull() && v.IsString() ? std::string(v.GetString().View()) : std::string();
+}
+
+std::span<const JsonData> List(const JsonData& obj, std::string_view key) {
+    const JsonData v = Member(obj, key);
+    return !v.IsNull() && v.IsArray() ? v.Elements() : std::span<const JsonData>();
+}
+
+// A life change: "-43", "+120", "-12.5".
+std::string Signed(double amount) {
+    const double r = std::round(amount);
+    char buf[32];
+    if (std::fabs(amount - r) < 1e-4) {
+        std::snprintf(buf, sizeof buf, "%+lld", static_cast<long long>(r));
+    } else {
+        std::snprintf(buf, sizeof buf, "%+.1f", amount);
+    }
+    return buf;
+}
+
+// The state the lines need: who is who by hash, each side's living generals in list order
+// (moves name a general by its index there), and the skill use being read.
+class Reader {
+  public:
+    explicit Reader(const JsonData& replay) {
+        userTeam_ = Int(replay, "userTeamIndex");
+        round_ = Int(replay, "nowRound");
+        step_ = Int(replay, "nowRoundStep");
+        shownRound_ = round_;
+        int team = 0;
+        for (const JsonData& side : List(replay, "teamList")) {
+            teamNames_.push_back(Str(side, "teamName"));
+            order_.emplace_back();
+            for (const JsonData& gen : List(side, "genList")) AddGen(gen, team, true);
+            // Doctors and king signs act through skills but stand on no cell.
+            for (const char* key : {"doctor", "doctor1", "kingSign", "kingSign1"}) {
+                const JsonData gen = Member(side, key);
+                if (!gen.IsNull() && gen.IsObject()) AddGen(gen, team, false);
+            }
+            ++team;
+        }
+        for (const JsonData& result : List(replay, "actionList")) Read(result);
+        Flush();
+    }
+
+    std::vector<std::string> TakeLines() { return std::move(lines_); }
+
+  private:
+    struct Effect {
+        int hash;
+        bool life;
+        double amount;
+        std::string text;
+    };
+    struct Use {
+        bool open = false;
+        bool active = false;
+        int hash = 0;
+        std::string skill;
+        int attX = 0, attY = 0;
+        std::vector<Effect> effects;
+    };
+
+    void AddGen(const JsonData& gen, int team, bool onBoard) {
+        const int hash = Int(gen, "hash", -1);
+        names_[hash] = BattleReport::GenName(Str(gen, "id"));
+        if (onBoard && team >= 0 && team < static_cast<int>(order_.size())) order_[team].push_back(hash);
+    }
+
+    std::string Name(int hash) const {
+        const auto it = names_.find(hash);
+        return it != names_.end() ? it->second : "#" + std::to_string(hash);
+    }
+
+    std::string TeamName(int team) const {
+        if (team >= 0 && team < static_cast<int>(teamNames_.size()) && !teamNames_[team].empty())
+            return teamNames_[team];
+        return "side " + std::to_string(team);
+    }
+
+    int OtherTeam(int team) const {
+        for (int t = 0; t < static_cast<int>(order_.size()); ++t) {
+            if (t != team) return t;
+        }
+        return team == 0 ? 1 : 0;
+    }
+
+    // A step's banner goes out with its first event, so the step that a decision at the step
+    // end never plays gets none.
+    void Emit(std::string line) {
+        if (bannerDue_) {
+            bannerDue_ = false;
+            shownRound_ = round_;
+            lines_.push_back("== Round " + std::to_string(round_ + 1) + ": " + TeamName(step_) + " ==");
+        }
+        lines_.push_back(std::move(line));
+    }
+
+    void Read(const JsonData& result) {
+        const std::string t = Str(result, "t");
+        if (t == "skill") {
+            for (const JsonData& grid : List(result, "skillGridList")) {
+                JsonData prev(nullptr);
+                for (const JsonData& record : List(grid, "runList")) {
+                    Record(record, prev);
+                    prev = record;
+                }
+            }
+            // A passive's records stand in one result; an active use can end in a later one.
+            if (use_.open && !use_.active) Flush();
+            return;
+        }
+        Flush();
+        if (t == "initGame") {
+            Emit("The battle begins");
+            bannerDue_ = true;
+        } else if (t == "entranceDone") {
+            Deployment(result);
+        } else if (t == "round") {
+            round_ = Int(result, "nowRound");
+            step_ = Int(result, "nowRoundStep");
+            bannerDue_ = true;
+        } else if (t == "move") {
+            Move(result);
+        } else if (t == "joinGen") {
+            for (const JsonData& gen : List(result, "genList")) Joined(gen);
+        } else if (t == "gameOver") {
+            GameOver(result);
+        }
+    }
+
+    void Deployment(const JsonData& order) {
+        const std::vector<int>* gens = Team(userTeam_);
+        std::vector<std::string> cells;
+        int i = 0;
+        for (const JsonData& xy : List(order, "XYData")) {
+            if (gens == nullptr || i >= static_cast<int>(gens->size())) break;
+            if (!xy.IsArray() || xy.Count() < 2 || !IsNumber(xy[0]) || !IsNumber(xy[1])) continue;
+            cells.push_back(Name((*gens)[i++]) + " at " + BattleReport::Cell(xy[0].ToInt(), xy[1].ToInt()));
+        }
+        if (!cells.empty()) Emit(TeamName(userTeam_) + " deploys: " + BattleReport::Join(cells));
+    }
+
+    const std::vector<int>* Team(int team) const {
+        return team >= 0 && team < static_cast<int>(order_.size()) ? &order_[team] : nullptr;
+    }
+
+    void Move(const JsonData& order) {
+        const int team = Int(order, "teamIndex", -1);
+        const int index = Int(order, "genIndex", -1);
+        const std::vector<int>* gens = Team(team);
+        const std::string who = gens != nullptr && index >= 0 && index < static_cast<int>(gens->size())
+                                    ? Name((*gens)[index])
+                                    : TeamName(team) + " general " + std::to_string(index);
+        const std::span<const JsonData> route = List(order, "moveRouteList");
+        if (route.empty()) {
+            Emit(who + " holds its ground");
+        } else {
+            Emit(who + " moves to " + BattleReport::Cell(Int(route[0], "x"), Int(route[0], "y")));
+        }
+    }
+
+    void Joined(const JsonData& gen) {
+        const int team = Int(gen, "flag");
+        if (team >= 0 && team < 64 && team >= static_cast<int>(order_.size())) {
+            order_.resize(team + 1);
+            teamNames_.resize(team + 1);
+        }
+        AddGen(gen, team, true);
+        std::string line = Name(Int(gen, "hash", -1)) + " joins " + TeamName(team);
+        const JsonData xy = Member(gen, "XY");
+        if (!xy.IsNull() && xy.IsArray() && xy.Count() >= 2 && IsNumber(xy[0]) && IsNumber(xy[1]))
+            line += " at " + BattleReport::Cell(xy[0].ToInt(), xy[1].ToInt());
+        Emit(line);
+    }
+
+    void GameOver(const JsonData& over) {
+        const int index = Int(over, "index");
+        bannerDue_ = false;
+        const std::string in = " in round " + std::to_string(shownRound_ + 1);
+        if (index == 0) {
+            Emit("Battle over" + in + ": no winner");
+            return;
+        }
+        const int winner = index == 1 ? userTeam_ : OtherTeam(userTeam_);
+        const int loser = OtherTeam(winner);
+        std::string reason;
+        const std::vector<int>* left = Team(loser);
+        if (Int(over, "endType") == 1) {
+            reason = "the round limit was reached";
+        } else if (left != nullptr && left->empty()) {
+            reason = "every general of " + TeamName(loser) + " fell";
+        } else {
+            reason = "a goal of the stage was reached";
+        }
+        Emit("Battle over" + in + ": " + TeamName(winner) + " wins (" + reason + ")");
+    }
+
+    // One record of a skill result; `prev` is the record before it in the same grid.
+    void Record(const JsonData& r, const JsonData& prev) {
+        const int mode = Int(r, "mode", -1);
+        const std::string key = Str(r, "key");
+        const int hash = Int(r, "hash", -1);
+        switch (mode) {
+            case 0: {
+                // A use begins with its user turning to the target, then its presentation.
+                const bool start = !prev.IsNull() && Int(prev, "mode", -1) == 3 && Str(prev, "key") == key &&
+                                   Int(prev, "hash", -1) == hash;
+                if (start) {
+                    Flush();
+                    use_ = {true, true, hash, key, Int(r, "attX"), Int(r, "attY"), {}};
+                } else if (!use_.open && !WarChessSkillCFG::GetSkillCFG(key).IsNull()) {
+                    use_ = {true, false, hash, key, 0, 0, {}};
+                }
+                break;
+            }
+            case 1:
+                if (key == "life") Life(hash, Num(r, "val") - Num(r, "valRaw"));
+                break;
+            case 4:
+                Died(hash);
+                break;
+            case 6:
+                if (key == "buffIDArr") Buff(hash, Str(r, "val"), Str(r, "valRaw"));
+                break;
+            case 11:
+                Note(hash, "is moved to " + BattleReport::Cell(Int(r, "jumpX"), Int(r, "jumpY")));
+                break;
+            case 12:
+                Note(hash, "may act again");
+                break;
+            case 16:
+                if (use_.open && use_.hash == hash && use_.skill == key) Flush();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void Life(int hash, double amount) {
+        if (amount == 0) return;
+        if (!use_.open) {
+            Emit(Name(hash) + " " + Signed(amount));
+            return;
+        }
+        for (Effect& e : use_.effects) {
+            if (e.life && e.hash == hash) {
+                e.amount += amount;
+                return;
+            }
+        }
+        use_.effects.push_back({hash, true, amount, {}});
+    }
+
+    void Buff(int hash, const std::string& now, const std::string& before) {
+        if (!now.empty()) {
+            Note(hash, "gains " + BattleReport::SkillName(now));
+        } else if (!before.empty()) {
+            Note(hash, "loses " + BattleReport::SkillName(before));
+        }
+    }
+
+    void Note(int hash, const std::string& text) {
+        if (!use_.open) {
+            Emit(Name(hash) + " " + text);
+            return;
+        }
+        use_.effects.push_back({hash, false, 0, text});
+    }
+
+    void Died(int hash) {
+        for (std::vector<int>& team : order_) std::erase(team, hash);
+        if (use_.open) {
+            deaths_.push_back(hash);
+        } else {
+            Emit(Name(hash) + " falls");
+        }
+    }
+
+    void Flush() {
+        if (use_.open) {
+            std::string line = Name(use_.hash);
+            const std::string skill = BattleReport::SkillName(use_.skill);
+            line += use_.active ? " uses " + skill + " on " + BattleReport::Cell(use_.attX, use_.attY)
+                                : ": " + skill + " takes effect";
+            std::vector<std::string> parts;
+            for (const Effect& e : use_.effects)
+                parts.push_back(Name(e.hash) + " " + (e.life ? Signed(e.amount) : e.text));
+            if (!parts.empty()) line += ": " + BattleReport::Join(parts);
+            Emit(line);
+        }
+        use_ = Use{};
+        for (int hash : deaths_) Emit(Name(hash) + " falls");
+        deaths_.clear();
+    }
+
+    std::unordered_map<int, std::string> names_;
+    std::vector<std::vector<int>> order_;
+    std::vector<std::string> teamNames_;
+    int userTeam_ = 0;
+    int round_ = 0;
+    int step_ = 0;
+    int shownRound_ = 0;
+    bool bannerDue_ = false;
+    Use use_;
+    std::vector<int> deaths_;
+    std::vector<std::string> lines_;
+};
+
+}  // namespace
+
+std::vector<std::string> BattleReport::Lines(const JsonData& replay) {
+    if (replay.IsNull() || !replay.IsObject()) return {};
+    return Reader(replay).TakeLines();
+}
+
+std::string BattleReport::GenName(const std::string& genID) {
+    if (genID.empty()) return "?";
+    return GenCFG::totalGenCFG().Find(genID) ? GenCFG::GetGenName(genID, 0, 0) : genID;
+}
+
+std::string BattleReport::SkillName(const std::string& skillID) {
+    const std::string name = WarChessSkillCFG::GetSkillName(skillID);
+    return name.empty() ? skillID : name;
+}
+
+std::string BattleReport::Join(const std::vector<std::string>& parts, const char* separator) {
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : separator) + p;
+    return out;
+}
+
+std::string BattleReport::Cell(int x, int y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+}  // namespace tez

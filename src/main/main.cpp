@@ -1,0 +1,314 @@
+// tez-client: the headless client. Starts the core services, sets up the configuration store
+// from the built-in pack as start-up does (no configuration server: updates are off, so the
+// first sync completes at once), reports what the tables hold, then plays a sample stage with
+// the AI on both sides and prints it (BattleJob), or forecasts it.
+#include <charconv>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "main/BattleJob.h"
+#include "app/CookieUtils.h"
+#include "app/TimeTaskManager.h"
+#include "config/Configures.h"
+#include "config/GameCFG.h"
+#include "config/GameCFGSystem.h"
+#include "config/LanguageCFG.h"
+#include "config/tables/GenCFG.h"
+#include "core/LogMask.h"
+#include "core/Logger.h"
+#include "core/Notice.h"
+#include "platform/io/AppPaths.h"
+#include "platform/frame/Engine.h"
+#include "platform/frame/EngineLog.h"
+#include "platform/frame/FaultReport.h"
+
+namespace {
+
+using namespace tez;
+using TezJson::JsonData;
+
+constexpr int kExitConfig = BattleJob::kExitConfig;
+constexpr int kExitUsage = BattleJob::kExitUsage;
+constexpr int kExitDataDir = BattleJob::kExitDataDir;
+// The pack is read from disk at once; the frames only carry the deferred steps. Ten seconds of
+// frames is far more than start-up needs and keeps a broken start from hanging.
+constexpr int kMaxStartFrames = 300;
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: tez-client [--stage ID] [--seed N] [--replay-out FILE] [--forecast] [--list-stages]\n"
+           "                  [--data-dir DIR] [--assets DIR] [--verbose]\n"
+           "Plays a battle stage with the AI on both sides and prints it round by round.\n"
+           "  --stage ID         the stage to play (default: the first of the stage table)\n"
+           "  --seed N           the random seed (default 1): the same seed plays the same battle\n"
+           "  --replay-out FILE  also write the replay and the result record to FILE as JSON\n"
+           "  --forecast         print the forecast grade of the stage instead of playing it\n"
+           "  --list-stages      print the id and name of every battle stage, play nothing\n"
+           "  --data-dir DIR     persistent data folder (default: $TEZ_DATA_DIR or "
+           "~/.local/share/tez-client)\n"
+           "  --assets DIR       shipped asset folder holding Cfgs/simplified/allcfg\n"
+           "                     (default: $TEZ_ASSET_DIR, else the build's packed sample assets)\n"
+           "  --verbose          also echo the engine log (written to the log file always) to stderr\n"
+           "Exit codes: 0 done, 1 configuration or battle failure, 2 bad command line or unknown stage,\n"
+           "3 data folder not writable, 4 output file not writable.\n";
+}
+
+struct Options {
+    bool listStages = false;
+    bool help = false;
+    bool verbose = false;
+    BattleJobOptions job;
+};
+
+// A seed is a decimal number that fits 64 bits; nothing else may follow it.
+bool ParseSeed(const std::string& text, uint64_t& seed) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+// Parses the command line into the paths and options; false (with a message) for bad input.
+bool ParseArgs(int argc, char** argv, Options& options) {
+    bool assetsGiven = std::getenv("TEZ_ASSET_DIR") != nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--data-dir" || arg == "--assets") {
+            if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
+                std::cerr << "tez-client: " << arg << " needs a folder\n";
+                return false;
+            }
+            if (arg == "--data-dir") {
+                platform::AppPaths::SetPersistentDataPath(argv[++i]);
+            } else {
+                platform::AppPaths::SetStreamingAssetsPath(argv[++i]);
+                assetsGiven = true;
+            }
+        } else if (arg == "--stage" || arg == "--seed" || arg == "--replay-out") {
+            if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
+                std::cerr << "tez-client: " << arg << " needs a value\n";
+                return false;
+            }
+            const std::string value = argv[++i];
+            if (arg == "--stage") {
+                options.job.stageID = value;
+            } else if (arg == "--replay-out") {
+                options.job.replayOut = value;
+            } else if (!ParseSeed(value, options.job.seed)) {
+                std::cerr << "tez-client: --seed needs a whole number from 0 to 18446744073709551615, not '"
+                          << value << "'\n";
+                return false;
+            }
+        } else if (arg == "--forecast") {
+            options.job.forecast = true;
+        } else if (arg == "--list-stages") {
+            options.listStages = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else {
+            std::cerr << "tez-client: unknown argument '" << arg << "'\n";
+            return false;
+        }
+    }
+    if (options.job.forecast && !options.job.replayOut.empty()) {
+        std::cerr << "tez-client: --replay-out needs a played battle; it cannot go with --forecast\n";
+        return false;
+    }
+#ifdef TEZ_BUILT_ASSET_DIR
+    if (!assetsGiven) platform::AppPaths::SetStreamingAssetsPath(TEZ_BUILT_ASSET_DIR);
+#endif
+    return true;
+}
+
+// The store writes its cache and the settings under the data folder: find out now, before the
+// log file and the cache rebuild try, that it can be written.
+bool DataDirWritable(const std::string& dir, std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        why = ec.message();
+        return false;
+    }
+    const fs::path probe = fs::path(dir) / ".tez-client-write-check";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        out << "ok";
+        if (!out) {
+            why = "cannot create files in it";
+            return false;
+        }
+    }
+    fs::remove(probe, ec);
+    return true;
+}
+
+// Start-up's wait for the store: the cache check (and rebuild) and then the one completion
+// event of the first sync.
+class ConfigStart {
+  public:
+    enum class State { Waiting, Ready, Failed };
+
+    void Begin() {
+        // The game information of the shipped build: no language suffix.
+        LanguageCFG::gameInfo.emplace();
+        CookieUtils::ForceInitDataList(nullptr);
+        Configures::InitConfigSetting(CfgSourceStyle::WebPhpConfigure, "simplified", "1.0.0", "1.0.0");
+        // No configuration server in the headless program: the sync completes without a request.
+        Configures::SetWebPhpUpdate(false, "");
+        Configures::InitBuffConfigures([this](bool ok) {
+            if (!ok) {
+                state_ = State::Failed;
+                return;
+            }
+            Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED,
+                                NoticeCallback::Of<&ConfigStart::OnRefreshed>(this), 0);
+            GameCFGSystem::Init();
+            Configures::ReqCfgsFromPhpSrv(1);
+        });
+    }
+
+    void End() {
+        Notice::RemoveListener(Configures::GAME_CONFIGS_REFRESHED,
+                               NoticeCallback::Of<&ConfigStart::OnRefreshed>(this));
+    }
+
+    State state() const { return state_; }
+
+  private:
+    void OnRefreshed(const std::string&, const std::any&) {
+        if (state_ == State::Waiting) state_ = State::Ready;
+    }
+
+    State state_ = State::Waiting;
+};
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+// Prints the summary; false (with a message) when a table the program needs is missing.
+bool PrintSummary(bool listStages) {
+    const JsonData skillTable = GameCFG::GetConfig("warChessSkill");
+    const JsonData barriers = GameCFG::GetConfig("barriers");
+    const JsonData language = GameCFG::GetConfig(std::string(LanguageCFG::LANGUAGE_CFG));
+    const GenCfgDic& generals = GenCFG::totalGenCFG();
+    std::vector<std::string> missing;
+    if (generals.Count() == 0) missing.emplace_back("genCon");
+    if (skillTable.IsNull() || !skillTable.IsObject() || !skillTable.ContainsKey("skillObj") ||
+        !skillTable["skillObj"].IsObject())
+        missing.emplace_back("warChessSkill");
+    if (barriers.IsNull() || !barriers.IsObject() || BattleJob::StageIds().empty())
+        missing.emplace_back("barriers");
+    if (language.IsNull() || !language.IsObject()) missing.emplace_back("language");
+    if (!missing.empty()) {
+        std::cerr << "tez-client: the configuration lacks the tables: " << Join(missing) << "\n";
+        return false;
+    }
+
+    std::vector<std::string> genNames;
+    for (const auto& [id, record] : generals) genNames.push_back(GenCFG::GetGenName(id, 0, 0));
+    std::vector<std::string> skillNames;
+    for (const auto& member : skillTable["skillObj"].Members()) {
+        // The rules' own step-change entry is no general's skill.
+        if (member.key.View() == "BeforeRoundDefOperation") continue;
+        const JsonData name = member.value.IsObject() && member.value.ContainsKey("name")
+                                  ? member.value["name"]
+                                  : JsonData(nullptr);
+        skillNames.emplace_back(name.IsString() ? std::string(name.GetString().View())
+                                                : std::string(member.key.View()));
+    }
+    const std::vector<std::string> stageIds = BattleJob::StageIds();
+    std::vector<std::string> stageNames;
+    for (const std::string& id : stageIds) stageNames.push_back(BattleJob::StageName(id));
+
+    std::cout << "tez-client: configuration ready (language " << Configures::language << ")\n";
+    std::cout << "generals: " << genNames.size() << " (" << Join(genNames) << ")\n";
+    std::cout << "skills: " << skillNames.size() << " (" << Join(skillNames) << ")\n";
+    std::cout << "stages: " << stageIds.size() << " (" << Join(stageNames) << ")\n";
+    if (listStages) {
+        for (size_t i = 0; i < stageIds.size(); ++i)
+            std::cout << stageIds[i] << "\t" << stageNames[i] << "\n";
+    }
+    return true;
+}
+
+int Run(const Options& options) {
+    platform::Hook tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
+    ConfigStart start;
+    start.Begin();
+    for (int i = 0; i < kMaxStartFrames && start.state() == ConfigStart::State::Waiting; ++i)
+        platform::Engine::Step();
+    start.End();
+
+    int code = 0;
+    if (start.state() == ConfigStart::State::Failed) {
+        std::cerr << "tez-client: the built-in configuration pack "
+                  << platform::AppPaths::StreamingAssetsPath() << "/Cfgs/" << Configures::language
+                  << "/allcfg is missing or damaged (details in the log under the data folder)\n";
+        code = kExitConfig;
+    } else if (start.state() == ConfigStart::State::Waiting) {
+        std::cerr << "tez-client: the configuration store did not become ready\n";
+        code = kExitConfig;
+    } else if (!PrintSummary(options.listStages)) {
+        code = kExitConfig;
+    } else if (!options.listStages) {
+        code = BattleJob::Run(options.job, std::cout, std::cerr);
+    }
+    // Quitting writes the settings store (the cache identity of a rebuild among them).
+    platform::Engine::Quit();
+    return code;
+}
+
+// Every ending but a clean one says how it ended.
+int Exit(int code) {
+    if (code != 0) std::cerr << "tez-client: stopped with exit code " << code << "\n";
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace tez;
+    Options options;
+    if (!ParseArgs(argc, argv, options)) {
+        PrintUsage(std::cerr);
+        return Exit(kExitUsage);
+    }
+    if (options.help) {
+        PrintUsage(std::cout);
+        return 0;
+    }
+    // The engine log (start-up progress, the settings store, the AI's refused tries) goes to the
+    // log file; the console shows the program's own lines unless asked for more.
+    platform::EngineLog::SetConsoleEnabled(options.verbose);
+    std::string why;
+    const std::string dataDir = platform::AppPaths::PersistentDataPath();
+    if (!DataDirWritable(dataDir, why)) {
+        std::cerr << "tez-client: the data folder " << dataDir << " cannot be written: " << why << "\n";
+        return Exit(kExitDataDir);
+    }
+
+    Logger::Init();
+    // Exceptions caught by the engine layer are logged like the game's own lines, secrets masked.
+    platform::FaultReport::SetSink(
+        [](const std::string& text) { platform::EngineLog::LogException(LogMask::Mask(text)); });
+    Logger::Info("tez-client started, data folder {0}", dataDir);
+    int code = kExitConfig;
+    try {
+        code = Run(options);
+    } catch (const std::exception& e) {
+        Logger::Error("tez-client stopped: {0}", std::string(e.what()));
+        std::cerr << "tez-client: " << e.what() << "\n";
+    }
+    Logger::Release();
+    return Exit(code);
+}

@@ -1,0 +1,6 @@
+// tez-pack: the authoring tool that writes the built-in configuration pack.
+#include "main/pack/PackTool.h"
+
+int main(int argc, char** argv) {
+    return tez::tools::PackTool::Main(argc, argv);
+}

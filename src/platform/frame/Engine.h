@@ -1,0 +1,153 @@
+// The engine's frame driver and clocks. The program calls Run (frames in real time at the frame
+// rate until Quit); a test installs a ManualClock and calls Step, which moves that clock by one
+// frame interval and runs one frame, so a test decides every time the game sees.
+//
+// One frame, in this order:
+//   1. times: the unscaled delta since the last frame (at most MaximumDeltaTime counts as game
+//      time), scaled by TimeScale; real time and unscaled time always run;
+//   2. fixed steps: while the fixed clock lags the scaled time by a whole FixedDeltaTime, one
+//      fixed step: FixedUpdate of the scene's components (Start first for those not started),
+//      then the fixed-step hooks, then the routines waiting for the next fixed step;
+//   3. Start of the components not started yet, then their Update, then the per-frame hooks;
+//   4. the routines waiting for the next frame, for seconds or for a condition;
+//   5. the routines waiting for the end of the frame;
+//   6. a quit asked for during the frame is carried out (quit listeners, then Run returns).
+// Components are called in scene order (roots in order, each object before its children), only
+// while active and enabled. A hook, component or routine added during a pass runs from the next
+// pass (a routine waiting for the end of the frame from this frame's end); what is removed,
+// destroyed or deactivated meanwhile is skipped, never called again. With TimeScale 0
+// (the game paused) no fixed step runs and scaled waits stand still; real-time waits go on.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/frame/Clock.h"
+#include "platform/frame/HookList.h"
+
+namespace tez::platform {
+
+class Engine {
+  public:
+    // --- running frames
+    // One frame at the clock's present reading.
+    static void RunFrame();
+    // For each frame: the clock sleeps (a manual clock moves) one frame interval, then a frame.
+    static void Step(int frames = 1);
+    // The clock moves by `seconds`, then one frame.
+    static void StepSeconds(double seconds);
+    // Frames at FrameRate() until Quit is asked for; returns after the quit listeners ran.
+    static void Run();
+    // Asks the application to quit: inside a frame at its end, else at once. Once only.
+    static void Quit();
+    static bool IsQuitting() { return quitting_; }
+
+    // --- clock
+    // Installs the clock and starts the engine's times from zero at its present reading.
+    static void SetClock(std::shared_ptr<IClock> clock);
+    static IClock& Clock() { return *clock_; }
+    // Installs a fresh manual clock (as SetClock) and returns it.
+    static ManualClock& UseManualClock(int64_t utcMilliseconds = 1'700'000'000'000);
+
+    // --- times, in seconds
+    // Scaled game time at the start of this frame; inside a fixed step, the fixed clock.
+    static double Time();
+    // Scaled time of this frame; inside a fixed step, FixedDeltaTime.
+    static double DeltaTime();
+    static double UnscaledTime() { return unscaledNs_ * 1e-9; }
+    // The same two times in whole nanoseconds, for exact comparisons.
+    static int64_t TimeNanoseconds() { return inFixedStep_ ? fixedNs_ : timeNs_; }
+    static int64_t UnscaledTimeNanoseconds() { return unscaledNs_; }
+    static double UnscaledDeltaTime() { return unscaledDeltaNs_ * 1e-9; }
+    static double FixedTime() { return fixedNs_ * 1e-9; }
+    // Real time since the engine started, read from the clock at the call (not per frame).
+    static double RealtimeSinceStartup();
+    static int64_t FrameCount() { return frameCount_; }
+    static int64_t FixedStepCount() { return fixedStepCount_; }
+    static bool InFixedStep() { return inFixedStep_; }
+
+    // --- settings
+    static float TimeScale() { return timeScale_; }
+    // Negative values count as 0.
+    static void SetTimeScale(float scale);
+    static double FixedDeltaTime() { return fixedDeltaNs_ * 1e-9; }
+    // At least one millisecond.
+    static void SetFixedDeltaTime(double seconds);
+    static double MaximumDeltaTime() { return maximumDeltaNs_ * 1e-9; }
+    static void SetMaximumDeltaTime(double seconds);
+    // -1 = the platform's default rate.
+    static int TargetFrameRate() { return targetFrameRate_; }
+    static void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
+    // 0 = no vertical sync; n = one frame every n display refreshes (overrides the target rate).
+    static int VSyncCount() { return vSyncCount_; }
+    static void SetVSyncCount(int count) { vSyncCount_ = count < 0 ? 0 : count; }
+    // Frames per second that Run and Step keep: from vsync, else the target, else the default.
+    static int FrameRate();
+    static constexpr int kDefaultFrameRate = 30;
+    static constexpr int kDisplayRefreshRate = 60;
+
+    // --- hooks, called once per fixed step and once per frame
+    static Hook AddFixedStepHook(std::function<void()> hook) { return fixedHooks_.Add(std::move(hook)); }
+    static Hook AddFrameHook(std::function<void()> hook) { return frameHooks_.Add(std::move(hook)); }
+
+    // --- application notifications, raised by the device (or a test)
+    static void NotifyApplicationPause(bool paused);
+    static void NotifyApplicationFocus(bool focused);
+    static void NotifyLowMemory() { lowMemoryListeners_.Call(); }
+    static bool ApplicationPaused() { return applicationPaused_; }
+    static bool ApplicationFocused() { return applicationFocused_; }
+    static Hook AddPauseListener(std::function<void(bool paused)> listener) {
+        return pauseListeners_.Add(std::move(listener));
+    }
+    static Hook AddFocusListener(std::function<void(bool focused)> listener) {
+        return focusListeners_.Add(std::move(listener));
+    }
+    static Hook AddQuitListener(std::function<void()> listener) {
+        return quitListeners_.Add(std::move(listener));
+    }
+    static Hook AddLowMemoryListener(std::function<void()> listener) {
+        return lowMemoryListeners_.Add(std::move(listener));
+    }
+
+    // A manual clock at 1,700,000,000,000 ms UTC, times at zero, default settings, no hooks,
+    // listeners or routines.
+    static void ResetForTests();
+
+  private:
+    static void RunFixedSteps();
+    static void FinishQuit();
+
+    static inline std::shared_ptr<IClock> clock_ = std::make_shared<SteadyClock>();
+    static inline int64_t startNs_ = clock_->MonotonicNanoseconds();
+    static inline int64_t lastFrameNs_ = startNs_;
+    static inline int64_t timeNs_ = 0;
+    static inline int64_t deltaNs_ = 0;
+    static inline int64_t unscaledNs_ = 0;
+    static inline int64_t unscaledDeltaNs_ = 0;
+    static inline int64_t fixedNs_ = 0;
+    static inline int64_t frameCount_ = 0;
+    static inline int64_t fixedStepCount_ = 0;
+    static inline bool inFixedStep_ = false;
+    static inline bool inFrame_ = false;
+    static inline bool quitAsked_ = false;
+    static inline bool quitting_ = false;
+
+    static inline float timeScale_ = 1.0f;
+    static inline int64_t fixedDeltaNs_ = 20'000'000;
+    static inline int64_t maximumDeltaNs_ = 333'333'333;
+    static inline int targetFrameRate_ = -1;
+    static inline int vSyncCount_ = 0;
+    static inline bool applicationPaused_ = false;
+    static inline bool applicationFocused_ = true;
+
+    static inline HookList<> fixedHooks_{"fixed-step hook"};
+    static inline HookList<> frameHooks_{"frame hook"};
+    static inline HookList<bool> pauseListeners_{"pause listener"};
+    static inline HookList<bool> focusListeners_{"focus listener"};
+    static inline HookList<> quitListeners_{"quit listener"};
+    static inline HookList<> lowMemoryListeners_{"low-memory listener"};
+};
+
+}  // namespace tez::platform

@@ -1,0 +1,40 @@
+#include "platform/frame/EngineLog.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tests/support/LogCapture.h"
+
+namespace tez::platform {
+namespace {
+
+TEST(EngineLog, DeliversOnMainThreadOnly) {
+    test::LogCapture capture;
+    EngineLog::SetStackTraceProvider([](LogType t) { return t == LogType::Log ? "never" : "stack"; });
+    EngineLog::Log("hello");
+    EngineLog::LogWarning("warn");
+    std::thread([] { EngineLog::LogError("from a worker"); }).join();
+    ASSERT_EQ(capture.Messages().size(), 2u);
+    EXPECT_EQ(capture.Messages()[0].stackTrace, "");
+    EXPECT_EQ(capture.Messages()[1].stackTrace, "stack");
+    EXPECT_EQ(capture.Messages()[1].type, LogType::Warning);
+    EngineLog::ResetForTests();
+}
+
+TEST(EngineLog, HandlerMayUnsubscribeItself) {
+    test::LogCapture capture;
+    int calls = 0;
+    EngineLog::HandlerId id = 0;
+    id = EngineLog::AddLogMessageReceived([&](const std::string&, const std::string&, LogType) {
+        ++calls;
+        EngineLog::RemoveLogMessageReceived(id);
+    });
+    EngineLog::Log("one");
+    EngineLog::Log("two");
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(capture.Messages().size(), 2u);
+}
+
+}  // namespace
+}  // namespace tez::platform

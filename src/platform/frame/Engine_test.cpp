@@ -1,0 +1,365 @@
+#include "platform/frame/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/frame/FaultReport.h"
+#include "platform/frame/Routine.h"
+#include "platform/scene/SceneObject.h"
+#include "tests/support/FreshEngine.h"
+#include "tests/support/LogCapture.h"
+
+namespace tez::platform {
+namespace {
+
+using test::FreshEngine;
+
+using Log = std::vector<std::string>;
+
+class Recorder : public Component {
+  public:
+    Recorder(Log* log, std::string name, bool logFixed = false)
+        : log_(log), name_(std::move(name)), logFixed_(logFixed) {}
+    std::function<void()> onUpdate;
+
+  protected:
+    void Start() override { log_->push_back(name_ + ".Start"); }
+    void Update() override {
+        log_->push_back(name_ + ".Update");
+        if (onUpdate) onUpdate();
+    }
+    void FixedUpdate() override {
+        if (logFixed_) log_->push_back(name_ + ".FixedUpdate");
+    }
+
+  private:
+    Log* log_;
+    std::string name_;
+    bool logFixed_;
+};
+
+TEST(Engine, StepAdvancesTimesAndRunsFixedSteps) {
+    FreshEngine fresh;
+    Engine::SetTargetFrameRate(50);
+    int fixedCalls = 0;
+    double fixedDelta = 0;
+    Hook hook = Engine::AddFixedStepHook([&] {
+        ++fixedCalls;
+        fixedDelta = Engine::DeltaTime();
+        EXPECT_TRUE(Engine::InFixedStep());
+    });
+
+    Engine::Step(5);
+    EXPECT_EQ(Engine::FrameCount(), 5);
+    EXPECT_EQ(Engine::UnscaledTimeNanoseconds(), 100'000'000);
+    EXPECT_EQ(Engine::TimeNanoseconds(), 100'000'000);
+    EXPECT_DOUBLE_EQ(Engine::DeltaTime(), 0.02);
+    EXPECT_EQ(fixedCalls, 5);
+    EXPECT_DOUBLE_EQ(fixedDelta, 0.02);
+    EXPECT_FALSE(Engine::InFixedStep());
+
+    // A slower frame holds two fixed steps.
+    Engine::SetTargetFrameRate(25);
+    Engine::Step();
+    EXPECT_EQ(fixedCalls, 7);
+    EXPECT_DOUBLE_EQ(Engine::FixedTime(), 0.14);
+}
+
+TEST(Engine, TimeScaleZeroStopsGameTimeButNotRealTime) {
+    FreshEngine fresh;
+    Engine::SetTargetFrameRate(50);
+    int fixedCalls = 0;
+    Hook hook = Engine::AddFixedStepHook([&] { ++fixedCalls; });
+    Engine::Step(2);
+
+    Engine::SetTimeScale(0);
+    Engine::Step(10);
+    EXPECT_EQ(Engine::TimeNanoseconds(), 40'000'000);
+    EXPECT_EQ(Engine::DeltaTime(), 0);
+    EXPECT_EQ(fixedCalls, 2);
+    EXPECT_EQ(Engine::UnscaledTimeNanoseconds(), 240'000'000);
+    EXPECT_NEAR(Engine::RealtimeSinceStartup(), 0.24, 1e-9);
+
+    Engine::SetTimeScale(0.5f);
+    Engine::Step(4);
+    EXPECT_EQ(Engine::TimeNanoseconds(), 80'000'000);
+    EXPECT_EQ(fixedCalls, 4);
+
+    Engine::SetTimeScale(-3);
+    EXPECT_EQ(Engine::TimeScale(), 0.0f);
+}
+
+TEST(Engine, LongFrameCountsAtMostMaximumDeltaTimeOfGameTime) {
+    FreshEngine fresh;
+    Engine::StepSeconds(10);
+    EXPECT_EQ(Engine::UnscaledTimeNanoseconds(), 10'000'000'000);
+    EXPECT_EQ(Engine::TimeNanoseconds(), 333'333'333);
+    EXPECT_EQ(Engine::FixedStepCount(), 16);
+    // RealtimeSinceStartup reads the clock at the call, between frames too.
+    FreshEngine::Clock().AdvanceMilliseconds(500);
+    EXPECT_NEAR(Engine::RealtimeSinceStartup(), 10.5, 1e-9);
+}
+
+TEST(Engine, FrameRateFollowsVSyncThenTargetThenDefault) {
+    struct Case {
+        int target;
+        int vsync;
+        int expected;
+    };
+    const Case cases[] = {
+        {-1, 0, 30}, {0, 0, 30},  {45, 0, 45}, {5, 0, 5},
+        {45, 1, 60}, {45, 2, 30}, {-1, 4, 15}, {5000, 0, 1000},
+    };
+    FreshEngine fresh;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "target " << c.target << " vsync " << c.vsync);
+        Engine::SetTargetFrameRate(c.target);
+        Engine::SetVSyncCount(c.vsync);
+        EXPECT_EQ(Engine::TargetFrameRate(), c.target);
+        EXPECT_EQ(Engine::VSyncCount(), c.vsync);
+        EXPECT_EQ(Engine::FrameRate(), c.expected);
+    }
+}
+
+TEST(Engine, OneFrameRunsItsPassesInOrder) {
+    FreshEngine fresh;
+    Engine::SetTargetFrameRate(50);
+    Log log;
+    SceneObject* root = SceneObject::Create("root");
+    root->AddComponent<Recorder>(&log, "root", true);
+    SceneObject::Create("child", root)->AddComponent<Recorder>(&log, "child", true);
+    Hook fixedHook = Engine::AddFixedStepHook([&] { log.push_back("fixed hook"); });
+    Hook frameHook = Engine::AddFrameHook([&] { log.push_back("frame hook"); });
+    auto waits = [&]() -> Routine {
+        co_await NextFixedStep();
+        log.push_back("fixed routine");
+    };
+    auto frames = [&]() -> Routine {
+        co_await NextFrame();
+        log.push_back("frame routine");
+        co_await EndOfFrame();
+        log.push_back("end-of-frame routine");
+    };
+    RoutineHandle a = RoutineHost::Persistent().Start(waits());
+    RoutineHandle b = RoutineHost::Persistent().Start(frames());
+
+    Engine::Step();
+    const Log expected = {"root.Start", "child.Start",   "root.FixedUpdate",    "child.FixedUpdate",
+                          "fixed hook", "fixed routine", "root.Update",         "child.Update",
+                          "frame hook", "frame routine", "end-of-frame routine"};
+    EXPECT_EQ(log, expected);
+}
+
+// What is added during a step runs from the next step; what is removed or destroyed during a
+// step is not called again, also later in the same step.
+TEST(Engine, HooksAndComponentsChangedDuringAStep) {
+    struct World {
+        Log log;
+        std::vector<Hook> hooks;
+        std::vector<SceneObject*> objects;
+        Hook Named(const std::string& name, std::function<void()> extra = {}) {
+            return Engine::AddFrameHook([this, name, extra] {
+                log.push_back(name);
+                if (extra) extra();
+            });
+        }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(World&)> setUp;
+        Log firstStep;
+        Log secondStep;
+    };
+    const Case cases[] = {
+        {"a hook added by a hook runs from the next step",
+         [](World& w) {
+             w.hooks.push_back(w.Named("A", [&w] {
+                 if (w.hooks.size() == 1) w.hooks.push_back(w.Named("B"));
+             }));
+         },
+         {"A"},
+         {"A", "B"}},
+        {"a hook that removes itself runs no more",
+         [](World& w) {
+             w.hooks.push_back(w.Named("A", [&w] { w.hooks[0].Reset(); }));
+             w.hooks.push_back(w.Named("B"));
+         },
+         {"A", "B"},
+         {"B"}},
+        {"a hook removed by an earlier one is skipped in the same step",
+         [](World& w) {
+             w.hooks.push_back(w.Named("A", [&w] { w.hooks[1].Reset(); }));
+             w.hooks.push_back(w.Named("B"));
+         },
+         {"A"},
+         {"A"}},
+        {"a hook removed by a later one ran in this step only",
+         [](World& w) {
+             w.hooks.push_back(w.Named("A"));
+             w.hooks.push_back(w.Named("B", [&w] { w.hooks[0].Reset(); }));
+         },
+         {"A", "B"},
+         {"B"}},
+        {"a hook whose owner is destroyed mid-step is skipped",
+         [](World& w) {
+             auto owner = std::make_shared<Hook>();
+             w.hooks.push_back(w.Named("A", [owner]() mutable { owner.reset(); }));
+             *owner = w.Named("B");
+         },
+         {"A"},
+         {"A"}},
+        {"a throwing hook is reported and the step goes on",
+         [](World& w) {
+             w.hooks.push_back(w.Named("A", [] { throw std::runtime_error("bad hook"); }));
+             w.hooks.push_back(w.Named("B"));
+         },
+         {"A", "B"},
+         {"A", "B"}},
+        {"an object destroyed by an earlier component is skipped",
+         [](World& w) {
+             SceneObject* a = SceneObject::Create("a");
+             SceneObject* b = SceneObject::Create("b");
+             // Held weakly: after the first step the object is gone.
+             a->AddComponent<Recorder>(&w.log, "a")->onUpdate = [weak = b->Handle()] {
+                 if (auto o = weak.lock()) SceneObject::Destroy(o.get());
+             };
+             b->AddComponent<Recorder>(&w.log, "b");
+         },
+         {"a.Start", "b.Start", "a.Update"},
+         {"a.Update"}},
+        {"an object deactivated by an earlier component is skipped",
+         [](World& w) {
+             SceneObject* a = SceneObject::Create("a");
+             SceneObject* b = SceneObject::Create("b");
+             SceneObject* c = SceneObject::Create("c", b);
+             a->AddComponent<Recorder>(&w.log, "a")->onUpdate = [b] { b->SetActive(!b->ActiveSelf()); };
+             c->AddComponent<Recorder>(&w.log, "c");
+         },
+         {"a.Start", "c.Start", "a.Update"},
+         {"a.Update"}},
+        {"an object created by a component is first called in the next step",
+         [](World& w) {
+             SceneObject* a = SceneObject::Create("a");
+             a->AddComponent<Recorder>(&w.log, "a")->onUpdate = [&w] {
+                 if (!w.objects.empty()) return;
+                 w.objects.push_back(SceneObject::Create("n"));
+                 w.objects.back()->AddComponent<Recorder>(&w.log, "n");
+             };
+         },
+         {"a.Start", "a.Update"},
+         {"n.Start", "a.Update", "n.Update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshEngine fresh;
+        test::LogCapture capture;
+        World w;
+        c.setUp(w);
+        Engine::Step();
+        EXPECT_EQ(w.log, c.firstStep);
+        w.log.clear();
+        Engine::Step();
+        EXPECT_EQ(w.log, c.secondStep);
+        w.hooks.clear();
+        SceneObject::ResetForTests();
+    }
+}
+
+TEST(Engine, ThrowingCallbacksAreReportedAndTheRunGoesOn) {
+    FreshEngine fresh;
+    test::LogCapture capture;
+    SceneObject* o = SceneObject::Create("o");
+    Log log;
+    o->AddComponent<Recorder>(&log, "o")->onUpdate = [] { throw std::runtime_error("update failed"); };
+    Hook pause = Engine::AddPauseListener([](bool) { throw std::logic_error("pause failed"); });
+    bool secondHeard = false;
+    Hook pause2 = Engine::AddPauseListener([&](bool paused) { secondHeard = paused; });
+    Hook frame = Engine::AddFrameHook([] { throw 42; });
+
+    Engine::Step(2);
+    Engine::NotifyApplicationPause(true);
+    EXPECT_EQ(Engine::FrameCount(), 2);
+    EXPECT_TRUE(secondHeard);
+    EXPECT_EQ(capture.Count(LogType::Exception, "Update: update failed"), 2);
+    EXPECT_EQ(capture.Count(LogType::Exception, "frame hook: unknown exception"), 2);
+    EXPECT_EQ(capture.Count(LogType::Exception, "pause listener: pause failed"), 1);
+
+    // The game's sink takes the reports once installed.
+    std::vector<std::string> sunk;
+    FaultReport::SetSink([&](const std::string& text) { sunk.push_back(text); });
+    Engine::Step();
+    EXPECT_EQ(sunk, (std::vector<std::string>{"Update: update failed", "frame hook: unknown exception"}));
+}
+
+TEST(Engine, NotificationsReachTheirListenersWhileHeld) {
+    FreshEngine fresh;
+    Log log;
+    Hook pause = Engine::AddPauseListener([&](bool p) { log.push_back(p ? "paused" : "resumed"); });
+    Hook focus = Engine::AddFocusListener([&](bool f) { log.push_back(f ? "focus" : "blur"); });
+    Hook memory = Engine::AddLowMemoryListener([&] { log.push_back("low memory"); });
+
+    Engine::NotifyApplicationPause(true);
+    EXPECT_TRUE(Engine::ApplicationPaused());
+    Engine::NotifyApplicationFocus(false);
+    EXPECT_FALSE(Engine::ApplicationFocused());
+    Engine::NotifyLowMemory();
+    pause.Reset();
+    EXPECT_FALSE(pause.Active());
+    EXPECT_TRUE(focus.Active());
+    Engine::NotifyApplicationPause(false);
+    EXPECT_FALSE(Engine::ApplicationPaused());
+    EXPECT_EQ(log, (Log{"paused", "blur", "low memory"}));
+}
+
+TEST(Engine, QuitAskedInAFrameEndsItThenRunReturns) {
+    FreshEngine fresh;
+    Engine::SetTargetFrameRate(100);
+    Log log;
+    int quits = 0;
+    Hook quit = Engine::AddQuitListener([&] { ++quits; });
+    Hook first = Engine::AddFrameHook([&] {
+        if (Engine::FrameCount() == 3) {
+            Engine::Quit();
+            Engine::Quit();
+            EXPECT_FALSE(Engine::IsQuitting());
+        }
+    });
+    Hook second =
+        Engine::AddFrameHook([&] { log.push_back("frame " + std::to_string(Engine::FrameCount())); });
+
+    Engine::Run();
+    EXPECT_EQ(log, (Log{"frame 1", "frame 2", "frame 3"}));
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(Engine::IsQuitting());
+    // The manual clock slept the frame intervals.
+    EXPECT_EQ(Engine::UnscaledTimeNanoseconds(), 20'000'000);
+
+    // Outside a frame a quit is carried out at once, and only once.
+    FreshEngine::Reset();
+    Hook again = Engine::AddQuitListener([&] { ++quits; });
+    Engine::Quit();
+    Engine::Quit();
+    EXPECT_EQ(quits, 2);
+}
+
+TEST(Engine, RunKeepsTheFrameRateOnTheRealClock) {
+    FreshEngine fresh;
+    Engine::SetClock(std::make_shared<SteadyClock>());
+    Engine::SetTargetFrameRate(200);
+    Hook quitter = Engine::AddFrameHook([] {
+        if (Engine::FrameCount() == 5) Engine::Quit();
+    });
+    Engine::Run();
+    EXPECT_EQ(Engine::FrameCount(), 5);
+    // Four waits of 5 ms lie between the first frame and the fifth.
+    EXPECT_GE(Engine::UnscaledTime(), 0.019);
+    EXPECT_GE(Engine::RealtimeSinceStartup(), Engine::UnscaledTime());
+}
+
+}  // namespace
+}  // namespace tez::platform

@@ -1,0 +1,224 @@
+#include "platform/net/HttpRequest.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace tez::platform {
+
+// One background thread drives every transfer through a curl multi handle.
+class HttpWorker {
+  public:
+    static HttpWorker& Get() {
+        static HttpWorker worker;
+        return worker;
+    }
+
+    void Add(std::shared_ptr<HttpRequest> request) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_) {
+                Finish(*request, true, 0, "http worker stopped");
+                return;
+            }
+            pending_.push_back(std::move(request));
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        }
+        if (multi_) curl_multi_wakeup(multi_);
+        cv_.notify_all();
+    }
+
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        if (multi_) curl_multi_wakeup(multi_);
+        cv_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    ~HttpWorker() { Stop(); }
+
+  private:
+    struct Transfer {
+        std::shared_ptr<HttpRequest> request;
+        curl_slist* headers = nullptr;
+        char errorBuffer[CURL_ERROR_SIZE] = {};
+    };
+
+    HttpWorker() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+    }
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+        static_cast<std::string*>(user)->append(data, size * count);
+        return size * count;
+    }
+
+    static void Finish(HttpRequest& r, bool networkError, long code, std::string error) {
+        r.networkError_ = networkError;
+        r.responseCode_ = code;
+        r.error_ = std::move(error);
+        r.done_.store(true, std::memory_order_release);
+    }
+
+    void Start(std::shared_ptr<HttpRequest> request) {
+        CURL* easy = curl_easy_init();
+        auto transfer = std::make_unique<Transfer>();
+        HttpRequest& r = *request;
+        transfer->request = std::move(request);
+        curl_easy_setopt(easy, CURLOPT_URL, r.url_.c_str());
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeoutMs_));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.totalTimeoutMs_));
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpWorker::OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r.body_);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        if (r.method_ == "POST") {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.requestBody_.data());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(r.requestBody_.size()));
+        }
+        // No "Expect: 100-continue" round trip for larger bodies.
+        transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+        for (const auto& [name, value] : r.headers_)
+            transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        curl_multi_add_handle(multi_, easy);
+        active_.emplace(easy, std::move(transfer));
+    }
+
+    void Complete(CURL* easy, CURLcode result) {
+        auto it = active_.find(easy);
+        if (it == active_.end()) return;
+        std::unique_ptr<Transfer> transfer = std::move(it->second);
+        active_.erase(it);
+        long code = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        curl_multi_remove_handle(multi_, easy);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(transfer->headers);
+        HttpRequest& r = *transfer->request;
+        if (result != CURLE_OK) {
+            std::string text = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result);
+            Finish(r, true, code, std::move(text));
+        } else if (code >= 400) {
+            Finish(r, false, code, "HTTP/1.1 " + std::to_string(code));
+        } else {
+            Finish(r, false, code, "");
+        }
+    }
+
+    void Run() {
+        for (;;) {
+            std::deque<std::shared_ptr<HttpRequest>> incoming;
+            {
+                std::unique_lock lock(mutex_);
+                cv_.wait(lock, [&] { return stopping_ || !pending_.empty() || !active_.empty(); });
+                if (stopping_) break;
+                incoming.swap(pending_);
+            }
+            for (auto& r : incoming) Start(std::move(r));
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            while (CURLMsg* msg = curl_multi_info_read(multi_, &running)) {
+                if (msg->msg == CURLMSG_DONE) Complete(msg->easy_handle, msg->data.result);
+            }
+            if (!active_.empty()) curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
+        }
+        // Whatever is left fails: nobody will drive it any more.
+        std::lock_guard lock(mutex_);
+        for (auto& [easy, transfer] : active_) {
+            curl_multi_remove_handle(multi_, easy);
+            curl_easy_cleanup(easy);
+            curl_slist_free_all(transfer->headers);
+            Finish(*transfer->request, true, 0, "http worker stopped");
+        }
+        active_.clear();
+        for (auto& r : pending_) Finish(*r, true, 0, "http worker stopped");
+        pending_.clear();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::deque<std::shared_ptr<HttpRequest>> pending_;
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> active_;  // worker thread only
+    CURLM* multi_ = nullptr;
+    std::thread thread_;
+    bool stopping_ = false;
+};
+
+std::string HttpRequest::UrlEncode(std::string_view text) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3 / 2);
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    return out;
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::PostForm(std::string url, const Fields& fields) {
+    std::shared_ptr<HttpRequest> r(new HttpRequest());
+    r->method_ = "POST";
+    r->url_ = std::move(url);
+    for (const auto& [name, value] : fields) {
+        if (!r->requestBody_.empty()) r->requestBody_.push_back('&');
+        r->requestBody_ += UrlEncode(name) + "=" + UrlEncode(value);
+    }
+    r->SetHeader("Content-Type", "application/x-www-form-urlencoded");
+    return r;
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::PostRaw(std::string url, std::string body,
+                                                  std::string contentType) {
+    std::shared_ptr<HttpRequest> r(new HttpRequest());
+    r->method_ = "POST";
+    r->url_ = std::move(url);
+    r->requestBody_ = std::move(body);
+    r->SetHeader("Content-Type", std::move(contentType));
+    return r;
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url) {
+    std::shared_ptr<HttpRequest> r(new HttpRequest());
+    r->method_ = "GET";
+    r->url_ = std::move(url);
+    return r;
+}
+
+void HttpRequest::Send() {
+    if (sent_) return;
+    sent_ = true;
+    HttpWorker::Get().Add(shared_from_this());
+}
+
+void HttpRequest::Wait() {
+    while (!IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void HttpRequest::Shutdown() {
+    HttpWorker::Get().Stop();
+}
+
+}  // namespace tez::platform

@@ -1,0 +1,36 @@
+#include "worldmap/base/RCurMapInfo.h"
+
+namespace tez {
+
+std::string RCurMapInfo::GetPveArea() {
+    return "storyCfg_" + GetMapID();
+}
+
+int RCurMapInfo::GetMapIndex() {
+    const int index = running_ ? mapIndex_ : 0;
+    if (index != lastMapIndex_) {
+        if (mapIndexChanged != nullptr) mapIndexChanged();
+        lastMapIndex_ = index;
+    }
+    return index;
+}
+
+std::string RCurMapInfo::GetMapID() {
+    return running_ ? mapID_ : std::string("root0");
+}
+
+void RCurMapInfo::SetRoleMapForTests(int mapIndex, std::string_view mapID) {
+    running_ = true;
+    mapIndex_ = mapIndex;
+    mapID_ = mapID;
+}
+
+void RCurMapInfo::ResetForTests() {
+    running_ = false;
+    mapIndex_ = 0;
+    mapID_.clear();
+    lastMapIndex_ = 0;
+    mapIndexChanged = nullptr;
+}
+
+}  // namespace tez

@@ -1,0 +1,3 @@
+// High layer.
+#pragma once
+#include "low/Low.h"

@@ -1,0 +1,2 @@
+// Low layer.
+#pragma once
