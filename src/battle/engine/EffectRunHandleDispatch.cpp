@@ -40,8 +40,8 @@ class Dispatch {
             return false;
         }
         const std::string key = TextOf(h_.effData, "runListEffect");
-        Record(h_.genDataA, 0, key);
-        Record(h_.genDataB, 0, "be_" + key);
+        Record(h_.genDataA, SkillRunMode::Presentation, key);
+        Record(h_.genDataB, SkillRunMode::Presentation, "be_" + key);
         h_.preEffValRel = IntOf(h_.effectObj, "preEffValRel", 0);
         const int effType = IntOf(h_.effectObj, "effType", -1);
         switch (effType) {
@@ -68,7 +68,7 @@ class Dispatch {
     }
 
   private:
-    void Record(const GenDataPtr& g, int mode, std::string_view key) {
+    void Record(const GenDataPtr& g, SkillRunMode mode, std::string_view key) {
         h_.AddSkillRunData(h_.runList, g, mode, key, static_cast<float>(h_.attX), static_cast<float>(h_.attY),
                            0, false);
     }
@@ -128,7 +128,7 @@ class Dispatch {
         for (const GenDataPtr& g : {e, p}) {
             if (!g) continue;
             g->RestoreTmpValue();
-            h_.AddSkillRunData(h_.runList, g, 10, "", 0, 0, 0, false);
+            h_.AddSkillRunData(h_.runList, g, SkillRunMode::RestoreTmpValue, "", 0, 0, 0, false);
         }
     }
 
@@ -177,7 +177,7 @@ class Dispatch {
                 for (const GenDataPtr& g : {e, p}) {
                     if (!g) continue;
                     g->BackupTmpValue();
-                    h_.AddSkillRunData(h_.runList, g, 9, "", 0, 0, 0, false);
+                    h_.AddSkillRunData(h_.runList, g, SkillRunMode::BackupTmpValue, "", 0, 0, 0, false);
                 }
                 PointsHit(p, e, mode, false);
                 if (!both()) return;
@@ -204,8 +204,8 @@ class Dispatch {
                 }
             }
             const std::string key = TextOf(h_.effData, "runListEffect") + "_AttRun";
-            Record(p, 0, key);
-            Record(e, 0, "be_" + key);
+            Record(p, SkillRunMode::Presentation, key);
+            Record(e, SkillRunMode::Presentation, "be_" + key);
             h_.AttRun(e, p, kind, v);
             Point(p, e, kind == 0 ? "afterHit0_Surely" : "afterHit1_Surely", false);
             Point(p, e, "afterHit_Surely", false);
@@ -269,9 +269,11 @@ class Dispatch {
         if (key == "rePuGong") {
             const JsonData id = ByLevel(lvArr, h_.skillLv);
             if (id.IsNull() || !id.IsString()) return;
-            h_.AddSkillRunData(h_.runList, e, 6, "skillIDArr", id.ToString(), e->skillIDArr[0], 0);
-            h_.AddSkillRunData(h_.runList, e, 2, "skillLvArr", static_cast<float>(h_.skillLv),
-                               static_cast<float>(e->skillLvArr[0]), 0, false);
+            h_.AddSkillRunData(h_.runList, e, SkillRunMode::TextArrayChange, "skillIDArr", id.ToString(),
+                               e->skillIDArr[0], 0);
+            h_.AddSkillRunData(h_.runList, e, SkillRunMode::ArrayChange, "skillLvArr",
+                               static_cast<float>(h_.skillLv), static_cast<float>(e->skillLvArr[0]), 0,
+                               false);
             e->skillIDArr[0] = id.ToString();
             e->skillLvArr[0] = h_.skillLv;
         } else if (key == "soldiersInjured" || key == "restoreAll") {
@@ -279,9 +281,9 @@ class Dispatch {
             const int n = NumberUtils::TruncToInt(v * static_cast<float>(injure ? e->life : e->lifeBK));
             const int life = injure ? e->life - n : e->life + n;
             const int lifeBK = injure ? e->lifeBK + n : e->lifeBK - n;
-            h_.AddSkillRunData(h_.runList, e, 1, "life", static_cast<float>(life),
+            h_.AddSkillRunData(h_.runList, e, SkillRunMode::FieldChange, "life", static_cast<float>(life),
                                static_cast<float>(e->life), 0, false);
-            h_.AddSkillRunData(h_.runList, e, 1, "lifeBK", static_cast<float>(lifeBK),
+            h_.AddSkillRunData(h_.runList, e, SkillRunMode::FieldChange, "lifeBK", static_cast<float>(lifeBK),
                                static_cast<float>(e->lifeBK), 0, false);
             e->life = life;
             e->lifeBK = lifeBK;
@@ -292,8 +294,8 @@ class Dispatch {
             nf = std::min(nf, static_cast<float>(p->life - 1));
             const int n = std::max(0, NumberUtils::TruncToInt(nf));
             auto rec = [&](const GenDataPtr& g, std::string_view k, int now, int was) {
-                h_.AddSkillRunData(h_.runList, g, 1, k, static_cast<float>(now), static_cast<float>(was), 0,
-                                   false);
+                h_.AddSkillRunData(h_.runList, g, SkillRunMode::FieldChange, k, static_cast<float>(now),
+                                   static_cast<float>(was), 0, false);
             };
             rec(p, "life", p->life - n, p->life);
             rec(p, "lifeBK", p->lifeBK + n, p->lifeBK);
@@ -312,12 +314,14 @@ class Dispatch {
                 const float ratio = FloatOf(ByLevel(lvArr, h_.skillLv + 1), 0);
                 const int dis = static_cast<int>(FloatOf(ByLevel(lvArr, 0), 0));
                 const int idx = static_cast<int>(i);
-                h_.AddSkillRunData(h_.runList, e, 2, "shareLifeIDArr", static_cast<float>(p->hash),
-                                   static_cast<float>(e->shareLifeIDArr[i]), idx, false);
-                h_.AddSkillRunData(h_.runList, e, 2, "shareLifeRatioArr", ratio, e->shareLifeRatioArr[i], idx,
+                h_.AddSkillRunData(h_.runList, e, SkillRunMode::ArrayChange, "shareLifeIDArr",
+                                   static_cast<float>(p->hash), static_cast<float>(e->shareLifeIDArr[i]), idx,
                                    false);
-                h_.AddSkillRunData(h_.runList, e, 2, "shareLifeDisArr", static_cast<float>(dis),
-                                   static_cast<float>(e->shareLifeDisArr[i]), idx, false);
+                h_.AddSkillRunData(h_.runList, e, SkillRunMode::ArrayChange, "shareLifeRatioArr", ratio,
+                                   e->shareLifeRatioArr[i], idx, false);
+                h_.AddSkillRunData(h_.runList, e, SkillRunMode::ArrayChange, "shareLifeDisArr",
+                                   static_cast<float>(dis), static_cast<float>(e->shareLifeDisArr[i]), idx,
+                                   false);
                 e->shareLifeIDArr[i] = p->hash;
                 e->shareLifeRatioArr[i] = ratio;
                 e->shareLifeDisArr[i] = dis;
@@ -325,7 +329,8 @@ class Dispatch {
             }
         } else if (key == "takeActionAgain") {
             if (BasicDataLogic::CaseGenVertigo(*e)) return;
-            h_.AddSkillRunData(h_.runList, e, 12, "TakeActionAgain", 0, 0, 0, false);
+            h_.AddSkillRunData(h_.runList, e, SkillRunMode::TakeActionAgain, "TakeActionAgain", 0, 0, 0,
+                               false);
             e->isRun = false;
             e->isAtt = false;
         } else if (key == "jump") {
@@ -346,14 +351,14 @@ class Dispatch {
             if (!BasicDataLogic::CaseInArea(target.x, target.y, *war)) return;
             if (!h_.tmpGrid || GridAt(*h_.tmpGrid, *war, target.x, target.y) != -1) return;
             e->SetXYBackup(e->XY.x, e->XY.y);
-            h_.AddSkillRunData(h_.runList, e, 11, "jump", static_cast<float>(target.x),
+            h_.AddSkillRunData(h_.runList, e, SkillRunMode::Jump, "jump", static_cast<float>(target.x),
                                static_cast<float>(target.y), 0, false);
             e->XY = target;
         } else if (key == "swapJump") {
             if (!p || BasicDataLogic::CaseGenBuff(*e, BuffID::BuDongBuffID)) return;
-            h_.AddSkillRunData(h_.runList, e, 11, "jump", static_cast<float>(p->XY.x),
+            h_.AddSkillRunData(h_.runList, e, SkillRunMode::Jump, "jump", static_cast<float>(p->XY.x),
                                static_cast<float>(p->XY.y), 0, false);
-            h_.AddSkillRunData(h_.runList, p, 11, "jump", static_cast<float>(e->XY.x),
+            h_.AddSkillRunData(h_.runList, p, SkillRunMode::Jump, "jump", static_cast<float>(e->XY.x),
                                static_cast<float>(e->XY.y), 0, false);
             std::swap(e->XY, p->XY);
         } else if (key == "creatGen") {
@@ -393,7 +398,8 @@ class Dispatch {
             const int idx = static_cast<int>(i);
             if (key == "skillLvDec") {
                 if (e->skillLvArr[i] == 0) continue;
-                h_.AddSkillRunData(h_.runList, e, 2, "skillLvArr", static_cast<float>(e->skillLvArr[i] - 1),
+                h_.AddSkillRunData(h_.runList, e, SkillRunMode::ArrayChange, "skillLvArr",
+                                   static_cast<float>(e->skillLvArr[i] - 1),
                                    static_cast<float>(e->skillLvArr[i]), idx, false);
                 e->skillLvArr[i] -= 1;
                 continue;
@@ -409,8 +415,8 @@ class Dispatch {
                 if (mp > 50) continue;
                 next = now - 1;
             }
-            h_.AddSkillRunData(h_.runList, e, 2, "skillRunRound", static_cast<float>(next),
-                               static_cast<float>(e->skillRunRound[i]), idx, false);
+            h_.AddSkillRunData(h_.runList, e, SkillRunMode::ArrayChange, "skillRunRound",
+                               static_cast<float>(next), static_cast<float>(e->skillRunRound[i]), idx, false);
             e->skillRunRound[i] = next;
         }
     }

@@ -26,11 +26,12 @@ namespace {
 void CountDown(const GenDataPtr& gen, JsonData runList, std::array<int, GenData::buffLen>& counter,
                std::string_view key, int index) {
     const int left = counter[index];
-    EffectRunHandle::AddSkillRunData(runList, gen, 2, key, static_cast<float>(left - 1),
-                                     static_cast<float>(left), index, false);
+    EffectRunHandle::AddSkillRunData(runList, gen, SkillRunMode::ArrayChange, key,
+                                     static_cast<float>(left - 1), static_cast<float>(left), index, false);
     counter[index] = left - 1;
     if (left != 1) return;
-    EffectRunHandle::AddSkillRunData(runList, gen, 6, "buffIDArr", "", gen->buffIDArr[index], index);
+    EffectRunHandle::AddSkillRunData(runList, gen, SkillRunMode::TextArrayChange, "buffIDArr", "",
+                                     gen->buffIDArr[index], index);
     gen->buffIDArr[index].clear();
 }
 
@@ -269,8 +270,8 @@ bool SkillLogic::EffectivepointRunSkill(const JsonData& cfg, const std::string& 
         return false;
     }
     if (self && !skillID.empty())
-        EffectRunHandle::AddSkillRunData(runList, self, 0, skillID, static_cast<float>(attX),
-                                         static_cast<float>(attY), 0, false);
+        EffectRunHandle::AddSkillRunData(runList, self, SkillRunMode::Presentation, skillID,
+                                         static_cast<float>(attX), static_cast<float>(attY), 0, false);
     const WorkGrid grid = related ? WorkGrid() : BasicDataLogic::GetBasicGrid(war, -1);
     const JsonData effArr = Member(cfg, "effArr");
     if (effArr.IsNull() || !effArr.IsArray()) return true;
@@ -339,9 +340,9 @@ void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const 
         if (EffectivepointRunSkill(id, self->skillRunRound[i], self->skillLvArr[i], self->skillAddIDArr[i],
                                    self->skillAddLvArr[i], self, related, point, preEffectValTmp, 0, 0,
                                    runList, attX, attY)) {
-            EffectRunHandle::AddSkillRunData(runList, self, 2, "skillRunRound", static_cast<float>(now),
-                                             static_cast<float>(self->skillRunRound[i]), static_cast<int>(i),
-                                             false);
+            EffectRunHandle::AddSkillRunData(
+                runList, self, SkillRunMode::ArrayChange, "skillRunRound", static_cast<float>(now),
+                static_cast<float>(self->skillRunRound[i]), static_cast<int>(i), false);
             self->skillRunRound[i] = now;
         }
     }
@@ -350,7 +351,8 @@ void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const 
         if (EffectivepointRunSkill(self->buffIDArr[i], self->buffRunRound[i], self->buffLvArr[i], "", 0, self,
                                    related, point, preEffectValTmp, self->buffVal0[i], self->buffVal1[i],
                                    runList, attX, attY)) {
-            EffectRunHandle::AddSkillRunData(runList, self, 2, "buffRunRound", static_cast<float>(now),
+            EffectRunHandle::AddSkillRunData(runList, self, SkillRunMode::ArrayChange, "buffRunRound",
+                                             static_cast<float>(now),
                                              static_cast<float>(self->buffRunRound[i]), i, false);
             self->buffRunRound[i] = now;
             CaseGenBuffTimes(self, runList, i);
