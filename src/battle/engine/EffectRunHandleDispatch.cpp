@@ -19,7 +19,7 @@
 
 namespace tez {
 
-using namespace skill_reads;
+using namespace battle::internal;
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 namespace tez {
 
-using namespace skill_reads;
+using namespace battle::internal;
 
 // The engine's battle copy is ServerLogic's: one pointer, never two to keep in step.
 WarDataPtr& SkillRunHandle::warData = ServerLogic::warData;

@@ -14,7 +14,7 @@
 
 namespace tez {
 
-using internal::HasKey;
+using battle::internal::HasKey;
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
 
