@@ -13,9 +13,9 @@
 
 namespace tez {
 
-using config::ChildObject;
-using config::IntOf;
-using config::IsObject;
+using config::internal::ChildObject;
+using config::internal::IntOf;
+using config::internal::IsObject;
 using TezJson::JsonData;
 
 namespace {

@@ -13,7 +13,7 @@ double EditClientDpiCFG::GetEditDpi(int w, int h) {
     const TezJson::JsonData table = GameCFG::GetConfig(name);
     for (const std::string& key : {"s_" + std::to_string(w) + "_" + std::to_string(h),
                                    "s_" + std::to_string(h) + "_" + std::to_string(w)}) {
-        const TezJson::JsonData entry = config::Member(table, key);
+        const TezJson::JsonData entry = config::internal::Member(table, key);
         if (!entry.IsNull()) return TezJson::JsonObjectUtils::GetDouble(entry, "editDpi", 0);
     }
     return 0;

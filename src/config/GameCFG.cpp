@@ -11,7 +11,7 @@
 
 namespace tez {
 
-using config::IsObject;
+using config::internal::IsObject;
 using TezJson::JsonData;
 
 namespace {

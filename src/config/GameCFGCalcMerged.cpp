@@ -9,8 +9,8 @@
 
 namespace tez {
 
-using config::IsKind;
-using config::Member;
+using config::internal::IsKind;
+using config::internal::Member;
 using TezJson::JsonData;
 using TezJson::JsonType;
 

@@ -31,7 +31,7 @@ std::string_view ClampedColor(const std::array<std::string_view, N>& list, int q
 std::string LanguageCFG::GetText(std::string_view textID, const Rep* rp, bool Suffix) {
     if (!gameInfo) return std::string(textID);
     if (!Suffix && gameInfo->LanguageCFGSuffix) return GetTextSuffix(textID, rp);
-    const JsonData text = config::Member(LanguageTable(), textID);
+    const JsonData text = config::internal::Member(LanguageTable(), textID);
     if (text.IsNull()) return std::string(textID);
     if (!text.IsString()) {
         // Shown as its key, like a missing text, rather than failing the window that asked.
@@ -55,7 +55,7 @@ std::string LanguageCFG::GetTextDirect(std::string_view text, const Rep* rp) {
 
 bool LanguageCFG::CaseKeyExist(std::string_view K) {
     const JsonData table = LanguageTable();
-    return config::IsObject(table) && table.ContainsKey(K);
+    return config::internal::IsObject(table) && table.ContainsKey(K);
 }
 
 std::string LanguageCFG::AddColorStr(std::string_view text, std::string_view color) {

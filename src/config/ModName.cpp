@@ -37,7 +37,7 @@ std::optional<std::string> ModName::GetModPrefabPath(std::string_view modName) {
     auto it = ModPathDict.find(std::string(modName));
     if (it == ModPathDict.end()) {
         const JsonData table = PrefabInfoCFG::GetTotalPrefabInfoCFG();
-        if (!config::IsObject(table)) {
+        if (!config::internal::IsObject(table)) {
             PrefabInfoCFG::GetPrefabInfoCFG(modName);  // logs the missing table
             return std::nullopt;
         }
@@ -50,7 +50,7 @@ std::optional<std::string> ModName::GetModPrefabPath(std::string_view modName) {
         const JsonData table = PrefabInfoCFG::GetTotalPrefabInfoCFG();
         if (TezJson::JsonObjectUtils::GetStpInt(table, TezJson::StpKeys::GetKeys(modName, "hb"), 0) == 1) {
             std::string variant = WideVariant(*stored);
-            if (config_internal::AssetExists(variant)) return variant;
+            if (config::internal::AssetExists(variant)) return variant;
         }
     }
     return stored;

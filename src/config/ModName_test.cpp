@@ -109,7 +109,7 @@ TEST_F(ModNameTest, CatalogueKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        EXPECT_EQ(config_internal::IsCatalogueKey(c.key), c.ok);
+        EXPECT_EQ(config::internal::IsCatalogueKey(c.key), c.ok);
     }
 }
 

@@ -9,7 +9,7 @@ namespace tez {
 
 TezJson::JsonData PreResLoadCFG::GetPreResInfoCFG() {
     static const std::string name(PRELOAD_RES);
-    return config::Member(GameCFG::GetConfig(name), preResVersion);
+    return config::internal::Member(GameCFG::GetConfig(name), preResVersion);
 }
 
 }  // namespace tez

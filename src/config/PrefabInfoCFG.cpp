@@ -16,25 +16,25 @@ JsonData PrefabInfoCFG::GetTotalPrefabInfoCFG() {
 
 JsonData PrefabInfoCFG::GetPrefabInfoCFG(std::string_view prefabId) {
     const JsonData table = GetTotalPrefabInfoCFG();
-    if (!config::IsObject(table)) {
+    if (!config::internal::IsObject(table)) {
         Logger::Error("总表数据为空 ==== ");
         return JsonData(nullptr);
     }
-    return config::Member(table, prefabId);
+    return config::internal::Member(table, prefabId);
 }
 
 std::optional<std::string> PrefabInfoCFG::GetPrefabPath(std::string_view prefabId) {
     const JsonData entry = GetPrefabInfoCFG(prefabId);
     if (entry.IsNull()) return std::nullopt;
-    const JsonData dir = config::Member(entry, "dir");
-    if (!config::IsKind(dir, TezJson::JsonType::String)) {
+    const JsonData dir = config::internal::Member(entry, "dir");
+    if (!config::internal::IsKind(dir, TezJson::JsonType::String)) {
         Logger::Error("prefabInfo: {0} has no text \"dir\"", prefabId);
         return std::nullopt;
     }
     std::string path = dir.GetString().str();
     path += prefabId;
     path += ".prefab";
-    if (!config_internal::IsCatalogueKey(path)) {
+    if (!config::internal::IsCatalogueKey(path)) {
         Logger::Error("prefabInfo: template path refused, not a key of the asset catalogue: {0}", path);
         return std::nullopt;
     }

@@ -23,7 +23,7 @@ JsonData SizeTable() {
 }
 
 JsonData SizeRow(std::string_view key) {
-    return config::Member(SizeTable(), key);
+    return config::internal::Member(SizeTable(), key);
 }
 
 void Convert(ValType& v, float parentLength) {

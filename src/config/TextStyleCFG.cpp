@@ -55,10 +55,10 @@ TextStyleCFGTuple& TextStyleCFG::GetStyleCFGTuple(std::string_view tStyleID, int
     static const std::string tableName(TEXT_STYLES);
     const JsonData table = GameCFG::GetConfig(tableName);
     tupleTextStyle.customCFG = JsonData(nullptr);
-    if (!config::IsObject(table)) return tupleTextStyle;
+    if (!config::internal::IsObject(table)) return tupleTextStyle;
     const std::string_view id = !tStyleID.empty() && table.ContainsKey(tStyleID) ? tStyleID : "Default";
-    const JsonData row = config::Member(table, id);
-    if (!config::IsKind(row, TezJson::JsonType::Array) || row.Count() == 0) return tupleTextStyle;
+    const JsonData row = config::internal::Member(table, id);
+    if (!config::internal::IsKind(row, TezJson::JsonType::Array) || row.Count() == 0) return tupleTextStyle;
     tupleTextStyle.defaultCFG = row[0];
     tupleTextStyle.customCFG = type + 1 < row.Count() ? row[type + 1] : row[0];
     return tupleTextStyle;

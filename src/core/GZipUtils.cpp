@@ -8,11 +8,12 @@
 namespace tez {
 
 std::vector<uint8_t> GZipUtils::Compress(std::span<const uint8_t> _data) {
-    return internal::Deflate(_data, internal::ZFormat::Gzip);
+    return core::internal::Deflate(_data, core::internal::ZFormat::Gzip);
 }
 
 std::vector<uint8_t> GZipUtils::Decompress(std::span<const uint8_t> _data) {
-    return internal::Inflate(_data, internal::ZFormat::Gzip, GZlib::InflateLimit(), GZlib::BUFFER_SIZE);
+    return core::internal::Inflate(_data, core::internal::ZFormat::Gzip, GZlib::InflateLimit(),
+                                   GZlib::BUFFER_SIZE);
 }
 
 std::string GZipUtils::CompressString(std::string_view str) {

@@ -26,7 +26,7 @@ std::stringstream StreamAtEnd(const GZlib::Bytes& bytes) {
 }
 
 GZlib::Bytes Inflate(std::span<const uint8_t> data) {
-    return internal::Inflate(data, internal::ZFormat::Zlib, GZlib::InflateLimit(), kInflateChunk);
+    return core::internal::Inflate(data, core::internal::ZFormat::Zlib, GZlib::InflateLimit(), kInflateChunk);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void GZlib::CopyStream(std::istream& input, std::ostream& output) {
 }
 
 GZlib::Bytes GZlib::CompressBytes(std::span<const uint8_t> sourceByte) {
-    return internal::Deflate(sourceByte, internal::ZFormat::Zlib);
+    return core::internal::Deflate(sourceByte, core::internal::ZFormat::Zlib);
 }
 
 std::stringstream GZlib::CompressStream(std::istream& sourceStream) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "battle/engine/SkillRunMode.h"
 #include "config/tables/GenCFG.h"
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/json/JsonObjectUtils.h"
@@ -48,6 +49,11 @@ std::string Str(const JsonData& obj, std::string_view key) {
 std::span<const JsonData> List(const JsonData& obj, std::string_view key) {
     const JsonData v = Member(obj, key);
     return !v.IsNull() && v.IsArray() ? v.Elements() : std::span<const JsonData>();
+}
+
+// A record's kind; a missing or unknown number matches no named kind.
+SkillRunMode Mode(const JsonData& record) {
+    return static_cast<SkillRunMode>(Int(record, "mode", -1));
 }
 
 // A life change: "-43", "+120", "-12.5".
@@ -242,14 +248,14 @@ class Reader {
 
     // One record of a skill result; `prev` is the record before it in the same grid.
     void Record(const JsonData& r, const JsonData& prev) {
-        const int mode = Int(r, "mode", -1);
+        const SkillRunMode mode = Mode(r);
         const std::string key = Str(r, "key");
         const int hash = Int(r, "hash", -1);
         switch (mode) {
-            case 0: {
+            case SkillRunMode::Presentation: {
                 // A use begins with its user turning to the target, then its presentation.
-                const bool start = !prev.IsNull() && Int(prev, "mode", -1) == 3 && Str(prev, "key") == key &&
-                                   Int(prev, "hash", -1) == hash;
+                const bool start = !prev.IsNull() && Mode(prev) == SkillRunMode::TurnToward &&
+                                   Str(prev, "key") == key && Int(prev, "hash", -1) == hash;
                 if (start) {
                     Flush();
                     use_ = {true, true, hash, key, Int(r, "attX"), Int(r, "attY"), {}};
@@ -258,22 +264,22 @@ class Reader {
                 }
                 break;
             }
-            case 1:
+            case SkillRunMode::FieldChange:
                 if (key == "life") Life(hash, Num(r, "val") - Num(r, "valRaw"));
                 break;
-            case 4:
+            case SkillRunMode::Die:
                 Died(hash);
                 break;
-            case 6:
+            case SkillRunMode::TextArrayChange:
                 if (key == "buffIDArr") Buff(hash, Str(r, "val"), Str(r, "valRaw"));
                 break;
-            case 11:
+            case SkillRunMode::Jump:
                 Note(hash, "is moved to " + BattleReport::Cell(Int(r, "jumpX"), Int(r, "jumpY")));
                 break;
-            case 12:
+            case SkillRunMode::TakeActionAgain:
                 Note(hash, "may act again");
                 break;
-            case 16:
+            case SkillRunMode::ActiveSkillEnd:
                 if (use_.open && use_.hash == hash && use_.skill == key) Flush();
                 break;
             default:

@@ -42,7 +42,7 @@ GenDataPtr GenAt(const TeamData& team, int index) {
 // Skill-table entry of a general's slot; null for an empty slot or an unknown skill.
 JsonData SlotSkill(const GenData& gen, int slot) {
     if (slot < 0 || slot >= static_cast<int>(gen.skillIDArr.size())) return nullptr;
-    return skill_reads::SkillEntry(gen.skillIDArr[slot]);
+    return battle::internal::SkillEntry(gen.skillIDArr[slot]);
 }
 
 // The slot's skill is cooling down in the board's battle.
@@ -54,7 +54,7 @@ bool CaseSkillCD(const GenData& gen, int slot, int nowRound) {
     const int r = gen.skillRunRound[slot];
     if (MP <= 0 || r + MP < nowRound) return false;
     Logger::Warning("客户端MapLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
-                    skill_reads::TextOf(skill, "name"), r, nowRound);
+                    battle::internal::TextOf(skill, "name"), r, nowRound);
     return true;
 }
 

@@ -16,6 +16,7 @@
 
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/GenData.h"
+#include "battle/engine/SkillRunMode.h"
 #include "core/json/JsonData.h"
 
 namespace tez {
@@ -72,17 +73,17 @@ class EffectRunHandle {
     // ---- records
     // A numeric record, or none: none for no general, for a dead general unless force, and for
     // modes 0 and 3 of a doctor or king sign (they are not on the board).
-    static JsonData CreatSkillRunData(const GenDataPtr& effGenData, int mode, std::string_view key, float val,
-                                      float valRaw, int index, bool force);
+    static JsonData CreatSkillRunData(const GenDataPtr& effGenData, SkillRunMode mode, std::string_view key,
+                                      float val, float valRaw, int index, bool force);
     // A text record, also for a dead general; none for no general. Modes 5 and 6 carry the
     // values; any other mode is logged and keeps only mode, key and hash.
-    static JsonData CreatSkillRunData(const GenDataPtr& effGenData, int mode, std::string_view key,
+    static JsonData CreatSkillRunData(const GenDataPtr& effGenData, SkillRunMode mode, std::string_view key,
                                       std::string_view val, std::string_view valRaw, int index);
     // Appends the numeric record unless it only serves the presentation while the AI runs,
     // there is no general, or a value of mode 1 or 2 did not change.
-    static void AddSkillRunData(JsonData runList, const GenDataPtr& effGenData, int mode,
+    static void AddSkillRunData(JsonData runList, const GenDataPtr& effGenData, SkillRunMode mode,
                                 std::string_view key, float val, float valRaw, int index, bool force);
-    static void AddSkillRunData(JsonData runList, const GenDataPtr& effGenData, int mode,
+    static void AddSkillRunData(JsonData runList, const GenDataPtr& effGenData, SkillRunMode mode,
                                 std::string_view key, std::string_view val, std::string_view valRaw,
                                 int index);
     // {"x": x, "y": y, "runList": []}.

@@ -88,15 +88,16 @@ void EffectRunHandle::AddBuff(const GenDataPtr& effGenData, std::string_view buf
         Logger::Error("{0} 人物身上buff叠加过多，该buff无法叠加：{1}", E.id, buffID);
         return;
     }
-    AddSkillRunData(runList, effGenData, 6, "buffIDArr", buffID, E.buffIDArr[slot], slot);
+    AddSkillRunData(runList, effGenData, SkillRunMode::TextArrayChange, "buffIDArr", buffID,
+                    E.buffIDArr[slot], slot);
     E.buffIDArr[slot] = std::string(buffID);
     auto setInt = [&](std::string_view key, std::array<int, GenData::buffLen>& arr, int v) {
-        AddSkillRunData(runList, effGenData, 2, key, static_cast<float>(v), static_cast<float>(arr[slot]),
-                        slot, false);
+        AddSkillRunData(runList, effGenData, SkillRunMode::ArrayChange, key, static_cast<float>(v),
+                        static_cast<float>(arr[slot]), slot, false);
         arr[slot] = v;
     };
     auto setFloat = [&](std::string_view key, std::array<float, GenData::buffLen>& arr, float v) {
-        AddSkillRunData(runList, effGenData, 2, key, v, arr[slot], slot, false);
+        AddSkillRunData(runList, effGenData, SkillRunMode::ArrayChange, key, v, arr[slot], slot, false);
         arr[slot] = v;
     };
     setInt("buffLvArr", E.buffLvArr, skillLv);
@@ -121,7 +122,8 @@ void EffectRunHandle::DelBuff(const GenDataPtr& effGenData) {
 
 void EffectRunHandle::DelBuff(const GenDataPtr& effGenData, int index) {
     if (!effGenData || index < 0 || index >= GenData::buffLen) return;
-    AddSkillRunData(runList, effGenData, 6, "buffIDArr", "", effGenData->buffIDArr[index], index);
+    AddSkillRunData(runList, effGenData, SkillRunMode::TextArrayChange, "buffIDArr", "",
+                    effGenData->buffIDArr[index], index);
     effGenData->buffIDArr[index].clear();
 }
 

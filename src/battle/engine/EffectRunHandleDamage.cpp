@@ -113,14 +113,15 @@ void EffectRunHandle::AttRun(const GenDataPtr& effGenData, const GenDataPtr& att
     if (effGenData->life > 0 || !attGenData) return;
     GenData& P = *attGenData;
     const int kills = AddClamped(P.killNum, 1);
-    AddSkillRunData(runList, attGenData, 1, "killNum", static_cast<float>(kills),
+    AddSkillRunData(runList, attGenData, SkillRunMode::FieldChange, "killNum", static_cast<float>(kills),
                     static_cast<float>(P.killNum), -1, false);
     P.killNum = kills;
     if (P.lifeBK >= 1) {
         const int life = AddClamped(P.life, P.lifeBK);
-        AddSkillRunData(runList, attGenData, 1, "life", static_cast<float>(life), static_cast<float>(P.life),
-                        -1, false);
-        AddSkillRunData(runList, attGenData, 1, "lifeBK", 0, static_cast<float>(P.lifeBK), -1, false);
+        AddSkillRunData(runList, attGenData, SkillRunMode::FieldChange, "life", static_cast<float>(life),
+                        static_cast<float>(P.life), -1, false);
+        AddSkillRunData(runList, attGenData, SkillRunMode::FieldChange, "lifeBK", 0,
+                        static_cast<float>(P.lifeBK), -1, false);
         P.life = life;
         P.lifeBK = 0;
     }
@@ -158,8 +159,8 @@ float EffectRunHandle::AttRun(const GenDataPtr& effGenData, const GenDataPtr& at
             if (partnerHash < 0) continue;
             const GenDataPtr partner = FindGen(partnerHash);
             if (!partner) {
-                AddSkillRunData(runList, effGenData, 2, "shareLifeIDArr", -1, static_cast<float>(partnerHash),
-                                i, false);
+                AddSkillRunData(runList, effGenData, SkillRunMode::ArrayChange, "shareLifeIDArr", -1,
+                                static_cast<float>(partnerHash), i, false);
                 E.shareLifeIDArr[i] = -1;
                 continue;
             }
@@ -182,13 +183,13 @@ float EffectRunHandle::AttRun(const GenDataPtr& effGenData, const GenDataPtr& at
     const float share = (C::injuredDefaultRatio + E.injuredRatioAdd + E.injuredRatioAddTmp) * (1 - dec);
     const float w = share < C::injuredMaxRatio ? share : C::injuredMaxRatio;
     E.lifeBK = AddClamped(E.lifeBK, NumberUtils::TruncToInt(result * w));
-    AddSkillRunData(runList, effGenData, 1, "life", static_cast<float>(E.life), static_cast<float>(oldLife),
-                    -1, false);
-    AddSkillRunData(runList, effGenData, 1, "lifeBK", static_cast<float>(E.lifeBK), static_cast<float>(oldBK),
-                    -1, false);
+    AddSkillRunData(runList, effGenData, SkillRunMode::FieldChange, "life", static_cast<float>(E.life),
+                    static_cast<float>(oldLife), -1, false);
+    AddSkillRunData(runList, effGenData, SkillRunMode::FieldChange, "lifeBK", static_cast<float>(E.lifeBK),
+                    static_cast<float>(oldBK), -1, false);
     if (E.aiType > 1 && E.aiType != 4) {
-        AddSkillRunData(runList, effGenData, 1, "aiType", static_cast<float>(E.aiType - 1),
-                        static_cast<float>(E.aiType), -1, false);
+        AddSkillRunData(runList, effGenData, SkillRunMode::FieldChange, "aiType",
+                        static_cast<float>(E.aiType - 1), static_cast<float>(E.aiType), -1, false);
         E.aiType -= 1;
     }
     effectVal = static_cast<float>(n);
@@ -228,10 +229,10 @@ void EffectRunHandle::HealRun(const GenDataPtr& effGenData, float healVal) {
     const int m = std::min(E.lifeBK, n);
     // A negative amount (a negative base, or a broken wounded count) would take soldiers away.
     if (m <= 0) return;
-    AddSkillRunData(runList, effGenData, 1, "life", static_cast<float>(AddClamped(E.life, m)),
-                    static_cast<float>(E.life), -1, false);
-    AddSkillRunData(runList, effGenData, 1, "lifeBK", static_cast<float>(E.lifeBK - m),
-                    static_cast<float>(E.lifeBK), -1, false);
+    AddSkillRunData(runList, effGenData, SkillRunMode::FieldChange, "life",
+                    static_cast<float>(AddClamped(E.life, m)), static_cast<float>(E.life), -1, false);
+    AddSkillRunData(runList, effGenData, SkillRunMode::FieldChange, "lifeBK",
+                    static_cast<float>(E.lifeBK - m), static_cast<float>(E.lifeBK), -1, false);
     E.life = AddClamped(E.life, m);
     E.lifeBK -= m;
     effectVal = static_cast<float>(n);
@@ -271,7 +272,7 @@ void EffectRunHandle::ReVal(const GenDataPtr& genData, int mode, float lvVal, st
     if (key == "life" && now < 0) now = 0;
     if (const auto lower = NumberMember(effectObj, "lowerLimit"); lower && now < *lower) now = *lower;
     if (const auto upper = NumberMember(effectObj, "upperLimit"); upper && now > *upper) now = *upper;
-    AddSkillRunData(runList, genData, 1, key, now, old, -1, false);
+    AddSkillRunData(runList, genData, SkillRunMode::FieldChange, key, now, old, -1, false);
     if (!GenDataFields::Set(*genData, *field, now)) {
         Logger::Error("节点类型有问题，目前仅支持调整int、float数据：{0}", key);
     }

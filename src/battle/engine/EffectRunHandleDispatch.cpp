@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@
 
 namespace tez {
 
-using namespace skill_reads;
+using namespace battle::internal;
 
 namespace {
 
@@ -40,8 +41,8 @@ class Dispatch {
             return false;
         }
         const std::string key = TextOf(h_.effData, "runListEffect");
-        Record(h_.genDataA, 0, key);
-        Record(h_.genDataB, 0, "be_" + key);
+        Record(h_.genDataA, SkillRunMode::Presentation, key);
+        Record(h_.genDataB, SkillRunMode::Presentation, "be_" + key);
         h_.preEffValRel = IntOf(h_.effectObj, "preEffValRel", 0);
         const int effType = IntOf(h_.effectObj, "effType", -1);
         switch (effType) {
@@ -68,7 +69,7 @@ class Dispatch {
     }
 
   private:
-    void Record(const GenDataPtr& g, int mode, std::string_view key) {
+    void Record(const GenDataPtr& g, SkillRunMode mode, std::string_view key) {
         h_.AddSkillRunData(h_.runList, g, mode, key, static_cast<float>(h_.attX), static_cast<float>(h_.attY),
                            0, false);
     }
@@ -128,7 +129,7 @@ class Dispatch {
         for (const GenDataPtr& g : {e, p}) {
             if (!g) continue;
             g->RestoreTmpValue();
-            h_.AddSkillRunData(h_.runList, g, 10, "", 0, 0, 0, false);
+            h_.AddSkillRunData(h_.runList, g, SkillRunMode::RestoreTmpValue, "", 0, 0, 0, false);
         }
     }
 
@@ -177,7 +178,7 @@ class Dispatch {
                 for (const GenDataPtr& g : {e, p}) {
                     if (!g) continue;
                     g->BackupTmpValue();
-                    h_.AddSkillRunData(h_.runList, g, 9, "", 0, 0, 0, false);
+                    h_.AddSkillRunData(h_.runList, g, SkillRunMode::BackupTmpValue, "", 0, 0, 0, false);
                 }
                 PointsHit(p, e, mode, false);
                 if (!both()) return;
@@ -204,8 +205,8 @@ class Dispatch {
                 }
             }
             const std::string key = TextOf(h_.effData, "runListEffect") + "_AttRun";
-            Record(p, 0, key);
-            Record(e, 0, "be_" + key);
+            Record(p, SkillRunMode::Presentation, key);
+            Record(e, SkillRunMode::Presentation, "be_" + key);
             h_.AttRun(e, p, kind, v);
             Point(p, e, kind == 0 ? "afterHit0_Surely" : "afterHit1_Surely", false);
             Point(p, e, "afterHit_Surely", false);
@@ -259,141 +260,174 @@ class Dispatch {
         h_.AddBuff(e, buffID, buffMode, asMode, val0, val1, h_.skillLv, uses, rounds);
     }
 
-    void Type2() {
-        GenDataPtr e, p;
-        if (!CaseTarget(e, p) || !e) return;
-        const std::string key = Key();
-        const JsonData lvArr = LvArr();
-        const float v = FloatOf(ByLevel(lvArr, h_.skillLv), 0);
-        WarData* war = ServerLogic::warData.get();
-        if (key == "rePuGong") {
-            const JsonData id = ByLevel(lvArr, h_.skillLv);
-            if (id.IsNull() || !id.IsString()) return;
-            h_.AddSkillRunData(h_.runList, e, 6, "skillIDArr", id.ToString(), e->skillIDArr[0], 0);
-            h_.AddSkillRunData(h_.runList, e, 2, "skillLvArr", static_cast<float>(h_.skillLv),
-                               static_cast<float>(e->skillLvArr[0]), 0, false);
-            e->skillIDArr[0] = id.ToString();
-            e->skillLvArr[0] = h_.skillLv;
-        } else if (key == "soldiersInjured" || key == "restoreAll") {
-            const bool injure = key == "soldiersInjured";
-            const int n = NumberUtils::TruncToInt(v * static_cast<float>(injure ? e->life : e->lifeBK));
-            const int life = injure ? e->life - n : e->life + n;
-            const int lifeBK = injure ? e->lifeBK + n : e->lifeBK - n;
-            h_.AddSkillRunData(h_.runList, e, 1, "life", static_cast<float>(life),
-                               static_cast<float>(e->life), 0, false);
-            h_.AddSkillRunData(h_.runList, e, 1, "lifeBK", static_cast<float>(lifeBK),
-                               static_cast<float>(e->lifeBK), 0, false);
-            e->life = life;
-            e->lifeBK = lifeBK;
-        } else if (key == "soldiersSwapInjured") {
-            if (!p) return;
-            float nf = h_.GetHealVal(p) * WarBasicCfg::soldiersSwapInjuredRatio * v;
-            nf = std::min(nf, static_cast<float>(e->lifeBK));
-            nf = std::min(nf, static_cast<float>(p->life - 1));
-            const int n = std::max(0, NumberUtils::TruncToInt(nf));
-            auto rec = [&](const GenDataPtr& g, std::string_view k, int now, int was) {
-                h_.AddSkillRunData(h_.runList, g, 1, k, static_cast<float>(now), static_cast<float>(was), 0,
-                                   false);
-            };
-            rec(p, "life", p->life - n, p->life);
-            rec(p, "lifeBK", p->lifeBK + n, p->lifeBK);
-            rec(e, "lifeBK", e->lifeBK - n, e->lifeBK);
-            rec(e, "life", e->life + n, e->life);
-            p->life -= n;
-            p->lifeBK += n;
-            e->lifeBK -= n;
-            e->life += n;
-        } else if (key == "skillCDDec" || key == "skillLvDec" || key == "allSkillUse") {
-            SkillSlots(e, key);
-        } else if (key == "addShareLifeID") {
-            if (!p) return;
-            for (std::size_t i = 0; i < e->shareLifeIDArr.size(); ++i) {
-                if (e->shareLifeIDArr[i] >= 0) continue;
-                const float ratio = FloatOf(ByLevel(lvArr, h_.skillLv + 1), 0);
-                const int dis = static_cast<int>(FloatOf(ByLevel(lvArr, 0), 0));
-                const int idx = static_cast<int>(i);
-                h_.AddSkillRunData(h_.runList, e, 2, "shareLifeIDArr", static_cast<float>(p->hash),
-                                   static_cast<float>(e->shareLifeIDArr[i]), idx, false);
-                h_.AddSkillRunData(h_.runList, e, 2, "shareLifeRatioArr", ratio, e->shareLifeRatioArr[i], idx,
-                                   false);
-                h_.AddSkillRunData(h_.runList, e, 2, "shareLifeDisArr", static_cast<float>(dis),
-                                   static_cast<float>(e->shareLifeDisArr[i]), idx, false);
-                e->shareLifeIDArr[i] = p->hash;
-                e->shareLifeRatioArr[i] = ratio;
-                e->shareLifeDisArr[i] = dis;
-                break;
-            }
-        } else if (key == "takeActionAgain") {
-            if (BasicDataLogic::CaseGenVertigo(*e)) return;
-            h_.AddSkillRunData(h_.runList, e, 12, "TakeActionAgain", 0, 0, 0, false);
-            e->isRun = false;
-            e->isAtt = false;
-        } else if (key == "jump") {
-            if (!war || !p) return;
-            const JsonData areaID = ByLevel(lvArr, 0);
-            if (areaID.IsNull() || !areaID.IsString()) return;
-            CellList cells;
-            bool isAllArea = false;
-            try {
-                BasicDataLogic::GetAreaListFull(cells, areaID.ToString(), p->toward, *war, isAllArea, &e->XY,
-                                                nullptr, e->flag);
-            } catch (const std::exception& ex) {
-                Logger::Error("jump area {0} unreadable: {1}", areaID.ToString(), ex.what());
-                return;
-            }
-            if (cells.empty()) return;
-            const GridCell target{h_.attX + cells[0].x, h_.attY + cells[0].y};
-            if (!BasicDataLogic::CaseInArea(target.x, target.y, *war)) return;
-            if (!h_.tmpGrid || GridAt(*h_.tmpGrid, *war, target.x, target.y) != -1) return;
-            e->SetXYBackup(e->XY.x, e->XY.y);
-            h_.AddSkillRunData(h_.runList, e, 11, "jump", static_cast<float>(target.x),
-                               static_cast<float>(target.y), 0, false);
-            e->XY = target;
-        } else if (key == "swapJump") {
-            if (!p || BasicDataLogic::CaseGenBuff(*e, BuffID::BuDongBuffID)) return;
-            h_.AddSkillRunData(h_.runList, e, 11, "jump", static_cast<float>(p->XY.x),
-                               static_cast<float>(p->XY.y), 0, false);
-            h_.AddSkillRunData(h_.runList, p, 11, "jump", static_cast<float>(e->XY.x),
-                               static_cast<float>(e->XY.y), 0, false);
-            std::swap(e->XY, p->XY);
-        } else if (key == "creatGen") {
-            if (!p) return;
-            const JsonData id = ByLevel(lvArr, h_.skillLv);
-            const std::string summonID = !id.IsNull() && id.IsString() ? id.ToString() : std::string();
-            const JsonData entry = Entry(BasicDataLogic::summonCfg, summonID);
-            const JsonData genTable = Member(entry, "genJson");
-            if (genTable.IsNull() || !genTable.IsObject()) {
-                Logger::Error("无法创建id为{0}的武将，请检查技能表 - 召唤武将", summonID);
-                return;
-            }
-            // A copy: every summon of this id starts from the table's own entry.
-            JsonData genJson = TezJson::JsonObjectUtils::Clone(genTable);
-            JsonData xy = JsonData::NewArray();
-            xy.AddInt(h_.attX);
-            xy.AddInt(h_.attY);
-            genJson.SetJsonData("XY", xy);
-            genJson.SetInt("tid", p->tid);
-            genJson.SetInt("flag", p->flag);
-            ServerLogic::creatGenList.push_back(CreatGenSkillData{genJson, TextOf(entry, "showName")});
-        } else if (key == "delBuff") {
-            h_.DelBuff(e);
-        } else if (key == "moveBuff") {
-            h_.MoveBuff(e, p);
-        } else if (key == "moveDebuff") {
-            h_.MoveDebuff(e, p);
-        } else {
-            Logger::Error("尚未支持的特殊操作：{0}", key);
+    // One special operation on E (P the other general, perhaps none), with its key, the effect's
+    // "lvArr" and its value at the skill's level.
+    struct Special {
+        const GenDataPtr& e;
+        const GenDataPtr& p;
+        const std::string& key;
+        const JsonData& lvArr;
+        float v;
+    };
+
+    // Special operations, by the effect's "key" (kSpecialOperations below).
+    void Type2();
+
+    void RePuGong(const Special& s) {
+        const GenDataPtr& e = s.e;
+        const JsonData id = ByLevel(s.lvArr, h_.skillLv);
+        if (id.IsNull() || !id.IsString()) return;
+        h_.AddSkillRunData(h_.runList, e, SkillRunMode::TextArrayChange, "skillIDArr", id.ToString(),
+                           e->skillIDArr[0], 0);
+        h_.AddSkillRunData(h_.runList, e, SkillRunMode::ArrayChange, "skillLvArr",
+                           static_cast<float>(h_.skillLv), static_cast<float>(e->skillLvArr[0]), 0, false);
+        e->skillIDArr[0] = id.ToString();
+        e->skillLvArr[0] = h_.skillLv;
+    }
+
+    // "soldiersInjured" wounds a share of the soldiers, "restoreAll" returns a share of the wounded.
+    void SoldiersInjured(const Special& s) {
+        const GenDataPtr& e = s.e;
+        const bool injure = s.key == "soldiersInjured";
+        const int n = NumberUtils::TruncToInt(s.v * static_cast<float>(injure ? e->life : e->lifeBK));
+        const int life = injure ? e->life - n : e->life + n;
+        const int lifeBK = injure ? e->lifeBK + n : e->lifeBK - n;
+        h_.AddSkillRunData(h_.runList, e, SkillRunMode::FieldChange, "life", static_cast<float>(life),
+                           static_cast<float>(e->life), 0, false);
+        h_.AddSkillRunData(h_.runList, e, SkillRunMode::FieldChange, "lifeBK", static_cast<float>(lifeBK),
+                           static_cast<float>(e->lifeBK), 0, false);
+        e->life = life;
+        e->lifeBK = lifeBK;
+    }
+
+    void SoldiersSwapInjured(const Special& s) {
+        const GenDataPtr& e = s.e;
+        const GenDataPtr& p = s.p;
+        if (!p) return;
+        float nf = h_.GetHealVal(p) * WarBasicCfg::soldiersSwapInjuredRatio * s.v;
+        nf = std::min(nf, static_cast<float>(e->lifeBK));
+        nf = std::min(nf, static_cast<float>(p->life - 1));
+        const int n = std::max(0, NumberUtils::TruncToInt(nf));
+        auto rec = [&](const GenDataPtr& g, std::string_view k, int now, int was) {
+            h_.AddSkillRunData(h_.runList, g, SkillRunMode::FieldChange, k, static_cast<float>(now),
+                               static_cast<float>(was), 0, false);
+        };
+        rec(p, "life", p->life - n, p->life);
+        rec(p, "lifeBK", p->lifeBK + n, p->lifeBK);
+        rec(e, "lifeBK", e->lifeBK - n, e->lifeBK);
+        rec(e, "life", e->life + n, e->life);
+        p->life -= n;
+        p->lifeBK += n;
+        e->lifeBK -= n;
+        e->life += n;
+    }
+
+    void AddShareLifeID(const Special& s) {
+        const GenDataPtr& e = s.e;
+        const GenDataPtr& p = s.p;
+        if (!p) return;
+        for (std::size_t i = 0; i < e->shareLifeIDArr.size(); ++i) {
+            if (e->shareLifeIDArr[i] >= 0) continue;
+            const float ratio = FloatOf(ByLevel(s.lvArr, h_.skillLv + 1), 0);
+            const int dis = static_cast<int>(FloatOf(ByLevel(s.lvArr, 0), 0));
+            const int idx = static_cast<int>(i);
+            h_.AddSkillRunData(h_.runList, e, SkillRunMode::ArrayChange, "shareLifeIDArr",
+                               static_cast<float>(p->hash), static_cast<float>(e->shareLifeIDArr[i]), idx,
+                               false);
+            h_.AddSkillRunData(h_.runList, e, SkillRunMode::ArrayChange, "shareLifeRatioArr", ratio,
+                               e->shareLifeRatioArr[i], idx, false);
+            h_.AddSkillRunData(h_.runList, e, SkillRunMode::ArrayChange, "shareLifeDisArr",
+                               static_cast<float>(dis), static_cast<float>(e->shareLifeDisArr[i]), idx,
+                               false);
+            e->shareLifeIDArr[i] = p->hash;
+            e->shareLifeRatioArr[i] = ratio;
+            e->shareLifeDisArr[i] = dis;
+            break;
         }
     }
 
-    void SkillSlots(const GenDataPtr& e, const std::string& key) {
+    void TakeActionAgain(const Special& s) {
+        const GenDataPtr& e = s.e;
+        if (BasicDataLogic::CaseGenVertigo(*e)) return;
+        h_.AddSkillRunData(h_.runList, e, SkillRunMode::TakeActionAgain, "TakeActionAgain", 0, 0, 0, false);
+        e->isRun = false;
+        e->isAtt = false;
+    }
+
+    void Jump(const Special& s) {
+        const GenDataPtr& e = s.e;
+        const GenDataPtr& p = s.p;
+        WarData* war = ServerLogic::warData.get();
+        if (!war || !p) return;
+        const JsonData areaID = ByLevel(s.lvArr, 0);
+        if (areaID.IsNull() || !areaID.IsString()) return;
+        CellList cells;
+        bool isAllArea = false;
+        try {
+            BasicDataLogic::GetAreaListFull(cells, areaID.ToString(), p->toward, *war, isAllArea, &e->XY,
+                                            nullptr, e->flag);
+        } catch (const std::exception& ex) {
+            Logger::Error("jump area {0} unreadable: {1}", areaID.ToString(), ex.what());
+            return;
+        }
+        if (cells.empty()) return;
+        const GridCell target{h_.attX + cells[0].x, h_.attY + cells[0].y};
+        if (!BasicDataLogic::CaseInArea(target.x, target.y, *war)) return;
+        if (!h_.tmpGrid || GridAt(*h_.tmpGrid, *war, target.x, target.y) != -1) return;
+        e->SetXYBackup(e->XY.x, e->XY.y);
+        h_.AddSkillRunData(h_.runList, e, SkillRunMode::Jump, "jump", static_cast<float>(target.x),
+                           static_cast<float>(target.y), 0, false);
+        e->XY = target;
+    }
+
+    void SwapJump(const Special& s) {
+        const GenDataPtr& e = s.e;
+        const GenDataPtr& p = s.p;
+        if (!p || BasicDataLogic::CaseGenBuff(*e, BuffID::BuDongBuffID)) return;
+        h_.AddSkillRunData(h_.runList, e, SkillRunMode::Jump, "jump", static_cast<float>(p->XY.x),
+                           static_cast<float>(p->XY.y), 0, false);
+        h_.AddSkillRunData(h_.runList, p, SkillRunMode::Jump, "jump", static_cast<float>(e->XY.x),
+                           static_cast<float>(e->XY.y), 0, false);
+        std::swap(e->XY, p->XY);
+    }
+
+    void CreatGen(const Special& s) {
+        const GenDataPtr& p = s.p;
+        if (!p) return;
+        const JsonData id = ByLevel(s.lvArr, h_.skillLv);
+        const std::string summonID = !id.IsNull() && id.IsString() ? id.ToString() : std::string();
+        const JsonData entry = Entry(BasicDataLogic::summonCfg, summonID);
+        const JsonData genTable = Member(entry, "genJson");
+        if (genTable.IsNull() || !genTable.IsObject()) {
+            Logger::Error("无法创建id为{0}的武将，请检查技能表 - 召唤武将", summonID);
+            return;
+        }
+        // A copy: every summon of this id starts from the table's own entry.
+        JsonData genJson = TezJson::JsonObjectUtils::Clone(genTable);
+        JsonData xy = JsonData::NewArray();
+        xy.AddInt(h_.attX);
+        xy.AddInt(h_.attY);
+        genJson.SetJsonData("XY", xy);
+        genJson.SetInt("tid", p->tid);
+        genJson.SetInt("flag", p->flag);
+        ServerLogic::creatGenList.push_back(CreatGenSkillData{genJson, TextOf(entry, "showName")});
+    }
+
+    void DelBuff(const Special& s) { h_.DelBuff(s.e); }
+    void MoveBuff(const Special& s) { h_.MoveBuff(s.e, s.p); }
+    void MoveDebuff(const Special& s) { h_.MoveDebuff(s.e, s.p); }
+    // "skillCDDec", "skillLvDec" and "allSkillUse" over the slots after the basic attack.
+    void SkillSlots(const Special& s) {
+        const GenDataPtr& e = s.e;
+        const std::string& key = s.key;
         const int now = NowRound();
         for (std::size_t i = 1; i < e->skillIDArr.size(); ++i) {
             if (e->skillIDArr[i].empty()) continue;
             const int idx = static_cast<int>(i);
             if (key == "skillLvDec") {
                 if (e->skillLvArr[i] == 0) continue;
-                h_.AddSkillRunData(h_.runList, e, 2, "skillLvArr", static_cast<float>(e->skillLvArr[i] - 1),
+                h_.AddSkillRunData(h_.runList, e, SkillRunMode::ArrayChange, "skillLvArr",
+                                   static_cast<float>(e->skillLvArr[i] - 1),
                                    static_cast<float>(e->skillLvArr[i]), idx, false);
                 e->skillLvArr[i] -= 1;
                 continue;
@@ -409,14 +443,52 @@ class Dispatch {
                 if (mp > 50) continue;
                 next = now - 1;
             }
-            h_.AddSkillRunData(h_.runList, e, 2, "skillRunRound", static_cast<float>(next),
-                               static_cast<float>(e->skillRunRound[i]), idx, false);
+            h_.AddSkillRunData(h_.runList, e, SkillRunMode::ArrayChange, "skillRunRound",
+                               static_cast<float>(next), static_cast<float>(e->skillRunRound[i]), idx, false);
             e->skillRunRound[i] = next;
         }
     }
 
     EffectRunHandle& h_;
 };
+
+struct SpecialOperation {
+    std::string_view key;
+    void (Dispatch::*run)(const Dispatch::Special&);
+};
+
+// The special operations by the effect's "key"; Type2 logs a key that is not here.
+constexpr SpecialOperation kSpecialOperations[] = {
+    {"rePuGong", &Dispatch::RePuGong},
+    {"soldiersInjured", &Dispatch::SoldiersInjured},
+    {"restoreAll", &Dispatch::SoldiersInjured},
+    {"soldiersSwapInjured", &Dispatch::SoldiersSwapInjured},
+    {"skillCDDec", &Dispatch::SkillSlots},
+    {"skillLvDec", &Dispatch::SkillSlots},
+    {"allSkillUse", &Dispatch::SkillSlots},
+    {"addShareLifeID", &Dispatch::AddShareLifeID},
+    {"takeActionAgain", &Dispatch::TakeActionAgain},
+    {"jump", &Dispatch::Jump},
+    {"swapJump", &Dispatch::SwapJump},
+    {"creatGen", &Dispatch::CreatGen},
+    {"delBuff", &Dispatch::DelBuff},
+    {"moveBuff", &Dispatch::MoveBuff},
+    {"moveDebuff", &Dispatch::MoveDebuff},
+};
+
+void Dispatch::Type2() {
+    GenDataPtr e, p;
+    if (!CaseTarget(e, p) || !e) return;
+    const std::string key = Key();
+    const JsonData lvArr = LvArr();
+    const float v = FloatOf(ByLevel(lvArr, h_.skillLv), 0);
+    const auto op = std::ranges::find(kSpecialOperations, key, &SpecialOperation::key);
+    if (op == std::end(kSpecialOperations)) {
+        Logger::Error("尚未支持的特殊操作：{0}", key);
+        return;
+    }
+    (this->*op->run)(Special{e, p, key, lvArr, v});
+}
 
 }  // namespace
 

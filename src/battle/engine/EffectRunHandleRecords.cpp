@@ -18,24 +18,41 @@ bool IsOffBoard(const GenData& g) {
 }
 
 // Modes that only tell the board what to show.
-bool IsPresentationMode(int mode) {
-    return mode == 0 || mode == 4 || (mode >= 13 && mode <= 16);
+bool IsPresentationMode(SkillRunMode mode) {
+    switch (mode) {
+        case SkillRunMode::Presentation:
+        case SkillRunMode::Die:
+        case SkillRunMode::SpecialSkillStart:
+        case SkillRunMode::SpecialSkillEnd:
+        case SkillRunMode::ActiveSkillStart:
+        case SkillRunMode::ActiveSkillEnd:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A change from valRaw to val, which the filter drops when nothing changed.
+bool IsValueChange(SkillRunMode mode) {
+    return mode == SkillRunMode::FieldChange || mode == SkillRunMode::ArrayChange;
 }
 
 }  // namespace
 
-JsonData EffectRunHandle::CreatSkillRunData(const GenDataPtr& effGenData, int mode, std::string_view key,
-                                            float val, float valRaw, int index, bool force) {
+JsonData EffectRunHandle::CreatSkillRunData(const GenDataPtr& effGenData, SkillRunMode mode,
+                                            std::string_view key, float val, float valRaw, int index,
+                                            bool force) {
     if (!effGenData) return JsonData(nullptr);
     const GenData& g = *effGenData;
     if (g.isDie && !force) return JsonData(nullptr);
     const bool offBoard = IsOffBoard(g);
-    if (offBoard && (mode == 0 || mode == 3)) return JsonData(nullptr);
+    if (offBoard && (mode == SkillRunMode::Presentation || mode == SkillRunMode::TurnToward))
+        return JsonData(nullptr);
 
     JsonData record = JsonData::NewObject();
-    record.SetInt("mode", mode);
+    record.SetInt("mode", static_cast<int32_t>(mode));
     record.SetString("key", key);
-    if (mode == 1 || mode == 2) record.SetDouble("i", val - valRaw);
+    if (IsValueChange(mode)) record.SetDouble("i", val - valRaw);
     if (offBoard) {
         // The board addresses the units beside the board by these codes.
         record.SetInt("x", 99000 + g.hash % WarBasicCfg::flagHashStartVal);
@@ -46,18 +63,18 @@ JsonData EffectRunHandle::CreatSkillRunData(const GenDataPtr& effGenData, int mo
     }
     record.SetInt("hash", g.hash);
     switch (mode) {
-        case 0:
-        case 3:
+        case SkillRunMode::Presentation:
+        case SkillRunMode::TurnToward:
             record.SetInt("attX", NumberUtils::TruncToInt(val));
             record.SetInt("attY", NumberUtils::TruncToInt(valRaw));
             break;
-        case 1:
-        case 2:
+        case SkillRunMode::FieldChange:
+        case SkillRunMode::ArrayChange:
             record.SetDouble("val", val);
             record.SetDouble("valRaw", valRaw);
-            if (mode == 2) record.SetInt("index", index);
+            if (mode == SkillRunMode::ArrayChange) record.SetInt("index", index);
             break;
-        case 11:
+        case SkillRunMode::Jump:
             record.SetInt("jumpX", NumberUtils::TruncToInt(val));
             record.SetInt("jumpY", NumberUtils::TruncToInt(valRaw));
             break;
@@ -67,34 +84,35 @@ JsonData EffectRunHandle::CreatSkillRunData(const GenDataPtr& effGenData, int mo
     return record;
 }
 
-JsonData EffectRunHandle::CreatSkillRunData(const GenDataPtr& effGenData, int mode, std::string_view key,
-                                            std::string_view val, std::string_view valRaw, int index) {
+JsonData EffectRunHandle::CreatSkillRunData(const GenDataPtr& effGenData, SkillRunMode mode,
+                                            std::string_view key, std::string_view val,
+                                            std::string_view valRaw, int index) {
     if (!effGenData) return JsonData(nullptr);
     JsonData record = JsonData::NewObject();
-    record.SetInt("mode", mode);
+    record.SetInt("mode", static_cast<int32_t>(mode));
     record.SetString("key", key);
     record.SetInt("hash", effGenData->hash);
-    if (mode == 5 || mode == 6) {
+    if (mode == SkillRunMode::TextChange || mode == SkillRunMode::TextArrayChange) {
         record.SetString("val", val);
         record.SetString("valRaw", valRaw);
-        if (mode == 6) record.SetInt("index", index);
+        if (mode == SkillRunMode::TextArrayChange) record.SetInt("index", index);
     } else {
         Logger::Error("CreatSkillRunData() 字符串变化不应该有5、6以外模式！");
     }
     return record;
 }
 
-void EffectRunHandle::AddSkillRunData(JsonData runList, const GenDataPtr& effGenData, int mode,
+void EffectRunHandle::AddSkillRunData(JsonData runList, const GenDataPtr& effGenData, SkillRunMode mode,
                                       std::string_view key, float val, float valRaw, int index, bool force) {
     if (ServerLogic::isAITest && !ServerLogic::creatReviewData && IsPresentationMode(mode))
         return;
     if (!effGenData) return;
-    if ((mode == 1 || mode == 2) && val == valRaw) return;
+    if (IsValueChange(mode) && val == valRaw) return;
     JsonData record = CreatSkillRunData(effGenData, mode, key, val, valRaw, index, force);
     if (!record.IsNull() && !runList.IsNull()) runList.AddJsonData(record);
 }
 
-void EffectRunHandle::AddSkillRunData(JsonData runList, const GenDataPtr& effGenData, int mode,
+void EffectRunHandle::AddSkillRunData(JsonData runList, const GenDataPtr& effGenData, SkillRunMode mode,
                                       std::string_view key, std::string_view val, std::string_view valRaw,
                                       int index) {
     if (!effGenData || runList.IsNull()) return;
@@ -111,8 +129,8 @@ JsonData EffectRunHandle::CreatSkillGridData(int x, int y) {
 
 void EffectRunHandle::CaseGenDie(const GenDataPtr& genData, JsonData runList) {
     if (!genData || genData->life > 0 || genData->isDie) return;
-    AddSkillRunData(runList, genData, 0, "genDie", 0, 0, -1, false);
-    AddSkillRunData(runList, genData, 4, "genDie", 0, 0, -1, false);
+    AddSkillRunData(runList, genData, SkillRunMode::Presentation, "genDie", 0, 0, -1, false);
+    AddSkillRunData(runList, genData, SkillRunMode::Die, "genDie", 0, 0, -1, false);
     genData->isDie = true;
     if (!ServerLogic::warData) return;
     for (const TeamDataPtr& team : ServerLogic::warData->teamList) {

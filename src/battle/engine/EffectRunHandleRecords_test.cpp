@@ -18,7 +18,7 @@ class EffectRunHandleRecords : public test::BattleRulesTest {};
 TEST_F(EffectRunHandleRecords, NumericRecordKeysByMode) {
     const GenDataPtr g = AddGen(0, "g1", {2, 3});
     struct Case {
-        int mode;
+        SkillRunMode mode;
         const char* key;
         float val;
         float valRaw;
@@ -26,34 +26,38 @@ TEST_F(EffectRunHandleRecords, NumericRecordKeysByMode) {
         const char* json;
     };
     const Case cases[] = {
-        {1, "life", 499, 500, -1,
+        {SkillRunMode::FieldChange, "life", 499, 500, -1,
          R"({"mode":1,"key":"life","i":-1.0,"x":2,"y":3,"hash":0,"val":499.0,"valRaw":500.0})"},
-        {2, "buffLvArr", 3, 1, 4,
+        {SkillRunMode::ArrayChange, "buffLvArr", 3, 1, 4,
          R"({"mode":2,"key":"buffLvArr","i":2.0,"x":2,"y":3,"hash":0,"val":3.0,"valRaw":1.0,"index":4})"},
-        {0, "s1", 5.9f, -1.5f, -1, R"({"mode":0,"key":"s1","x":2,"y":3,"hash":0,"attX":5,"attY":-1})"},
-        {3, "s1", 4, 1, -1, R"({"mode":3,"key":"s1","x":2,"y":3,"hash":0,"attX":4,"attY":1})"},
-        {11, "jump", 6, 2, -1, R"({"mode":11,"key":"jump","x":2,"y":3,"hash":0,"jumpX":6,"jumpY":2})"},
-        {4, "genDie", 0, 0, -1, R"({"mode":4,"key":"genDie","x":2,"y":3,"hash":0})"},
-        {8, "", 0, 0, -1, R"({"mode":8,"key":"","x":2,"y":3,"hash":0})"},
+        {SkillRunMode::Presentation, "s1", 5.9f, -1.5f, -1,
+         R"({"mode":0,"key":"s1","x":2,"y":3,"hash":0,"attX":5,"attY":-1})"},
+        {SkillRunMode::TurnToward, "s1", 4, 1, -1,
+         R"({"mode":3,"key":"s1","x":2,"y":3,"hash":0,"attX":4,"attY":1})"},
+        {SkillRunMode::Jump, "jump", 6, 2, -1,
+         R"({"mode":11,"key":"jump","x":2,"y":3,"hash":0,"jumpX":6,"jumpY":2})"},
+        {SkillRunMode::Die, "genDie", 0, 0, -1, R"({"mode":4,"key":"genDie","x":2,"y":3,"hash":0})"},
+        {SkillRunMode::ClearValTmp, "", 0, 0, -1, R"({"mode":8,"key":"","x":2,"y":3,"hash":0})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         EXPECT_EQ(H::CreatSkillRunData(g, c.mode, c.key, c.val, c.valRaw, c.index, false).ToJson(), c.json);
     }
     // A value that cannot be a cell still gives a defined one.
-    EXPECT_EQ(H::CreatSkillRunData(g, 11, "jump", std::numeric_limits<float>::quiet_NaN(), 1e20f, -1, false)
+    EXPECT_EQ(H::CreatSkillRunData(g, SkillRunMode::Jump, "jump", std::numeric_limits<float>::quiet_NaN(),
+                                   1e20f, -1, false)
                   .ToJson(),
               R"({"mode":11,"key":"jump","x":2,"y":3,"hash":0,"jumpX":0,"jumpY":2147483647})");
 }
 
 TEST_F(EffectRunHandleRecords, FilterOfUnchangedValues) {
     const GenDataPtr g = AddGen(0, "g1");
-    H::AddSkillRunData(runList, g, 1, "life", 500, 500, -1, false);
-    H::AddSkillRunData(runList, g, 2, "buffLvArr", 1, 1, 0, false);
+    H::AddSkillRunData(runList, g, SkillRunMode::FieldChange, "life", 500, 500, -1, false);
+    H::AddSkillRunData(runList, g, SkillRunMode::ArrayChange, "buffLvArr", 1, 1, 0, false);
     EXPECT_EQ(runList.Count(), 0);
-    H::AddSkillRunData(runList, g, 1, "life", 499, 500, -1, false);
-    H::AddSkillRunData(runList, g, 3, "s1", 0, 0, -1, false);
-    H::AddSkillRunData(runList, nullptr, 1, "life", 1, 2, -1, false);
+    H::AddSkillRunData(runList, g, SkillRunMode::FieldChange, "life", 499, 500, -1, false);
+    H::AddSkillRunData(runList, g, SkillRunMode::TurnToward, "s1", 0, 0, -1, false);
+    H::AddSkillRunData(runList, nullptr, SkillRunMode::FieldChange, "life", 1, 2, -1, false);
     ASSERT_EQ(runList.Count(), 2);
     EXPECT_EQ(runList[0]["val"].ToFloat(), 499);
     EXPECT_EQ(runList[0]["valRaw"].ToFloat(), 500);
@@ -64,22 +68,22 @@ TEST_F(EffectRunHandleRecords, SupportUnitsAreAddressedByCode) {
     king->hash = 12345;
     king->flag = 1;
     king->isKingSign = true;
-    EXPECT_EQ(H::CreatSkillRunData(king, 1, "life", 2, 1, -1, false).ToJson(),
+    EXPECT_EQ(H::CreatSkillRunData(king, SkillRunMode::FieldChange, "life", 2, 1, -1, false).ToJson(),
               R"({"mode":1,"key":"life","i":1.0,"x":99345,"y":1,"hash":12345,"val":2.0,"valRaw":1.0})");
-    EXPECT_TRUE(H::CreatSkillRunData(king, 0, "s1", 1, 1, -1, false).IsNull());
-    EXPECT_TRUE(H::CreatSkillRunData(king, 3, "s1", 1, 1, -1, false).IsNull());
+    EXPECT_TRUE(H::CreatSkillRunData(king, SkillRunMode::Presentation, "s1", 1, 1, -1, false).IsNull());
+    EXPECT_TRUE(H::CreatSkillRunData(king, SkillRunMode::TurnToward, "s1", 1, 1, -1, false).IsNull());
     king->isKingSign = false;
     king->isDoctor = true;
-    EXPECT_EQ(H::CreatSkillRunData(king, 4, "genDie", 0, 0, -1, false)["x"].ToInt(), 99345);
+    EXPECT_EQ(H::CreatSkillRunData(king, SkillRunMode::Die, "genDie", 0, 0, -1, false)["x"].ToInt(), 99345);
 }
 
 TEST_F(EffectRunHandleRecords, DeadGeneralsGetTextAndForcedRecordsOnly) {
     const GenDataPtr g = AddGen(0, "g1");
     g->isDie = true;
-    H::AddSkillRunData(runList, g, 1, "life", 0, 5, -1, false);
+    H::AddSkillRunData(runList, g, SkillRunMode::FieldChange, "life", 0, 5, -1, false);
     EXPECT_EQ(runList.Count(), 0);
-    H::AddSkillRunData(runList, g, 16, "s1", 0, 0, -1, true);
-    H::AddSkillRunData(runList, g, 6, "buffIDArr", "", "b1", 2);
+    H::AddSkillRunData(runList, g, SkillRunMode::ActiveSkillEnd, "s1", 0, 0, -1, true);
+    H::AddSkillRunData(runList, g, SkillRunMode::TextArrayChange, "buffIDArr", "", "b1", 2);
     ASSERT_EQ(runList.Count(), 2);
     EXPECT_EQ(runList[0]["mode"].ToInt(), 16);
     EXPECT_EQ(runList[1].ToJson(),
@@ -88,19 +92,21 @@ TEST_F(EffectRunHandleRecords, DeadGeneralsGetTextAndForcedRecordsOnly) {
 
 TEST_F(EffectRunHandleRecords, TextRecordModes) {
     const GenDataPtr g = AddGen(1, "e1");
-    EXPECT_EQ(H::CreatSkillRunData(g, 5, "showName", "b", "a", -1).ToJson(),
+    EXPECT_EQ(H::CreatSkillRunData(g, SkillRunMode::TextChange, "showName", "b", "a", -1).ToJson(),
               R"({"mode":5,"key":"showName","hash":1000,"val":"b","valRaw":"a"})");
-    EXPECT_EQ(H::CreatSkillRunData(g, 1, "life", "b", "a", -1).ToJson(),
+    EXPECT_EQ(H::CreatSkillRunData(g, SkillRunMode::FieldChange, "life", "b", "a", -1).ToJson(),
               R"({"mode":1,"key":"life","hash":1000})");
     EXPECT_EQ(logs.Count(LogType::Error, "CreatSkillRunData() 字符串变化不应该有5、6以外模式！"), 1);
-    EXPECT_TRUE(H::CreatSkillRunData(nullptr, 6, "buffIDArr", "b", "a", 0).IsNull());
+    EXPECT_TRUE(
+        H::CreatSkillRunData(nullptr, SkillRunMode::TextArrayChange, "buffIDArr", "b", "a", 0).IsNull());
 }
 
 TEST_F(EffectRunHandleRecords, PresentationRecordsLeftOutWhileTheAiRuns) {
     const GenDataPtr g = AddGen(0, "g1");
     auto modesWritten = [&] {
         JsonData list = JsonData::NewArray();
-        for (int mode = 0; mode <= 16; ++mode) H::AddSkillRunData(list, g, mode, "k", 2, 1, 0, false);
+        for (int mode = 0; mode <= 16; ++mode)
+            H::AddSkillRunData(list, g, static_cast<SkillRunMode>(mode), "k", 2, 1, 0, false);
         std::vector<int> modes;
         for (const JsonData& r : list.Elements()) modes.push_back(r["mode"].ToInt());
         return modes;

@@ -232,8 +232,8 @@ std::shared_ptr<EndJudgmentInfo> EndJudgment::FromJson(const JsonData& value, bo
         ReadInt(value, "caseFailVal", info->caseFailVal);
     }
     if (addVip && info->maxRoundNum_Fail == 15) {
-        info->maxRoundNum_Fail +=
-            internal::PendingTableReads::BasicPublicIndexInt("vip_addMaxRoundNum", RBasic::GetVip(), 0);
+        info->maxRoundNum_Fail += battle::internal::PendingTableReads::BasicPublicIndexInt(
+            "vip_addMaxRoundNum", RBasic::GetVip(), 0);
     }
     return info;
 }

@@ -16,7 +16,7 @@
 
 namespace tez {
 
-using internal::PendingTableReads;
+using battle::internal::PendingTableReads;
 using TezJson::JsonData;
 
 namespace {

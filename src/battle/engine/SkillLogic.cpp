@@ -15,9 +15,9 @@
 
 namespace tez::WarChess {
 
-using skill_reads::CellList;
-using skill_reads::Member;
-using skill_reads::WorkGrid;
+using battle::internal::CellList;
+using battle::internal::Member;
+using battle::internal::WorkGrid;
 using TezJson::JsonData;
 
 namespace {
@@ -26,11 +26,12 @@ namespace {
 void CountDown(const GenDataPtr& gen, JsonData runList, std::array<int, GenData::buffLen>& counter,
                std::string_view key, int index) {
     const int left = counter[index];
-    EffectRunHandle::AddSkillRunData(runList, gen, 2, key, static_cast<float>(left - 1),
-                                     static_cast<float>(left), index, false);
+    EffectRunHandle::AddSkillRunData(runList, gen, SkillRunMode::ArrayChange, key,
+                                     static_cast<float>(left - 1), static_cast<float>(left), index, false);
     counter[index] = left - 1;
     if (left != 1) return;
-    EffectRunHandle::AddSkillRunData(runList, gen, 6, "buffIDArr", "", gen->buffIDArr[index], index);
+    EffectRunHandle::AddSkillRunData(runList, gen, SkillRunMode::TextArrayChange, "buffIDArr", "",
+                                     gen->buffIDArr[index], index);
     gen->buffIDArr[index].clear();
 }
 
@@ -156,7 +157,7 @@ bool SkillLogic::CheckSkill(const JsonData& jsonData) {
     const int mp = IntOr(skill, "MP", 0);
     if (mp > 0 && gen.skillRunRound[slot] + mp >= war.nowRound) {
         Logger::Error("服务器SkillLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
-                      skill_reads::TextOf(skill, "name"), gen.skillRunRound[slot], war.nowRound);
+                      battle::internal::TextOf(skill, "name"), gen.skillRunRound[slot], war.nowRound);
         return false;
     }
     const JsonData selArea = order_keys::Member(skill, "selAreaID");
@@ -237,7 +238,7 @@ bool SkillLogic::CaseRunGrid(GridCell xy, int targetVal, const JsonData& effData
     GenDataPtr target;
     if (related && related->XY == xy)
         target = related;
-    else if (!(related && skill_reads::IntOf(cfg, "noSelAddGen", 0) != 0))
+    else if (!(related && battle::internal::IntOf(cfg, "noSelAddGen", 0) != 0))
         target = BasicDataLogic::GetGenData(xy.x, xy.y, war);
     auto onBoard = [&xy](const GenDataPtr& g) { return g && g->XY == xy && !g->isDoctor && !g->isKingSign; };
     const GenDataPtr chosen = onBoard(target) ? target : (onBoard(self) ? self : nullptr);
@@ -254,23 +255,24 @@ bool SkillLogic::EffectivepointRunSkill(const JsonData& cfg, const std::string& 
     if (!ServerLogic::warData || cfg.IsNull() || !cfg.IsObject()) return false;
     const WarData& war = *ServerLogic::warData;
     if (self && BasicDataLogic::CaseGenVertigo(*self)) return false;
-    const int type = skill_reads::IntOf(cfg, "type", -1);
+    const int type = battle::internal::IntOf(cfg, "type", -1);
     if (type != 1 && type != 2 && type != 3 && type != 4 && type != 6) return false;
     const JsonData effectiveID = Member(cfg, "effectiveID");
     if (effectiveID.IsNull()) {
-        Logger::Error("服务器SkillLogic判定 effectiveID 节点缺失：{0}", skill_reads::TextOf(cfg, "name"));
+        Logger::Error("服务器SkillLogic判定 effectiveID 节点缺失：{0}",
+                      battle::internal::TextOf(cfg, "name"));
         return false;
     }
     if (!effectiveID.IsString() || effectiveID.ToString() != point) return false;
-    const int mp = skill_reads::IntOf(cfg, "MP", 0);
+    const int mp = battle::internal::IntOf(cfg, "MP", 0);
     if (mp > 0 && skillRunRound + mp >= war.nowRound) {
         Logger::Warning("服务器SkillLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
-                        skill_reads::TextOf(cfg, "name"), skillRunRound, war.nowRound);
+                        battle::internal::TextOf(cfg, "name"), skillRunRound, war.nowRound);
         return false;
     }
     if (self && !skillID.empty())
-        EffectRunHandle::AddSkillRunData(runList, self, 0, skillID, static_cast<float>(attX),
-                                         static_cast<float>(attY), 0, false);
+        EffectRunHandle::AddSkillRunData(runList, self, SkillRunMode::Presentation, skillID,
+                                         static_cast<float>(attX), static_cast<float>(attY), 0, false);
     const WorkGrid grid = related ? WorkGrid() : BasicDataLogic::GetBasicGrid(war, -1);
     const JsonData effArr = Member(cfg, "effArr");
     if (effArr.IsNull() || !effArr.IsArray()) return true;
@@ -284,11 +286,13 @@ bool SkillLogic::EffectivepointRunSkill(const JsonData& cfg, const std::string& 
         const int ox = self ? self->XY.x - attX : -attX;
         const int oy = self ? self->XY.y - attY : -attY;
         try {
-            BasicDataLogic::GetAreaList(
-                skill_reads::TextOf(e, "runAreaID"), cells, ox, oy, self ? self->toward : 0, war, isAllArea,
-                targetVal, self ? &self->XY : nullptr, related ? nullptr : &grid, self ? self->flag : 0);
+            BasicDataLogic::GetAreaList(battle::internal::TextOf(e, "runAreaID"), cells, ox, oy,
+                                        self ? self->toward : 0, war, isAllArea, targetVal,
+                                        self ? &self->XY : nullptr, related ? nullptr : &grid,
+                                        self ? self->flag : 0);
         } catch (const std::exception& ex) {
-            Logger::Error("effect area of {0} unreadable: {1}", skill_reads::TextOf(cfg, "name"), ex.what());
+            Logger::Error("effect area of {0} unreadable: {1}", battle::internal::TextOf(cfg, "name"),
+                          ex.what());
             continue;
         }
         float sum = 0;
@@ -310,9 +314,9 @@ bool SkillLogic::EffectivepointRunSkill(const std::string& skillID, int skillRun
                                         const GenDataPtr& related, std::string_view point,
                                         float preEffectValTmp, float bv0, float bv1, JsonData runList,
                                         int attX, int attY) {
-    const JsonData cfg = skill_reads::SkillEntry(skillID);
+    const JsonData cfg = battle::internal::SkillEntry(skillID);
     if (cfg.IsNull()) return false;
-    const JsonData addCfg = skillAddID.empty() ? JsonData(nullptr) : skill_reads::SkillEntry(skillAddID);
+    const JsonData addCfg = skillAddID.empty() ? JsonData(nullptr) : battle::internal::SkillEntry(skillAddID);
     return EffectivepointRunSkill(cfg, skillID, skillRunRound, skillLv, addCfg, skillAddLv, self, related,
                                   point, preEffectValTmp, bv0, bv1, runList, attX, attY, false);
 }
@@ -326,11 +330,11 @@ void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const 
     for (std::size_t i = 1; i < self->skillIDArr.size(); ++i) {
         const std::string& id = self->skillIDArr[i];
         if (id.empty()) continue;
-        const JsonData cfg = skill_reads::SkillEntry(id);
+        const JsonData cfg = battle::internal::SkillEntry(id);
         if (cfg.IsNull()) continue;
-        if (skill_reads::IntOf(cfg, "type", -1) == 0) {
+        if (battle::internal::IntOf(cfg, "type", -1) == 0) {
             const std::string companion = id + "_PS";
-            if (!skill_reads::Entry(BasicDataLogic::skillCfg, companion).IsNull())
+            if (!battle::internal::Entry(BasicDataLogic::skillCfg, companion).IsNull())
                 EffectivepointRunSkill(companion, self->skillRunRound[i], self->skillLvArr[i],
                                        self->skillAddIDArr[i], self->skillAddLvArr[i], self, related, point,
                                        preEffectValTmp, 0, 0, runList, attX, attY);
@@ -339,9 +343,9 @@ void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const 
         if (EffectivepointRunSkill(id, self->skillRunRound[i], self->skillLvArr[i], self->skillAddIDArr[i],
                                    self->skillAddLvArr[i], self, related, point, preEffectValTmp, 0, 0,
                                    runList, attX, attY)) {
-            EffectRunHandle::AddSkillRunData(runList, self, 2, "skillRunRound", static_cast<float>(now),
-                                             static_cast<float>(self->skillRunRound[i]), static_cast<int>(i),
-                                             false);
+            EffectRunHandle::AddSkillRunData(
+                runList, self, SkillRunMode::ArrayChange, "skillRunRound", static_cast<float>(now),
+                static_cast<float>(self->skillRunRound[i]), static_cast<int>(i), false);
             self->skillRunRound[i] = now;
         }
     }
@@ -350,7 +354,8 @@ void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const 
         if (EffectivepointRunSkill(self->buffIDArr[i], self->buffRunRound[i], self->buffLvArr[i], "", 0, self,
                                    related, point, preEffectValTmp, self->buffVal0[i], self->buffVal1[i],
                                    runList, attX, attY)) {
-            EffectRunHandle::AddSkillRunData(runList, self, 2, "buffRunRound", static_cast<float>(now),
+            EffectRunHandle::AddSkillRunData(runList, self, SkillRunMode::ArrayChange, "buffRunRound",
+                                             static_cast<float>(now),
                                              static_cast<float>(self->buffRunRound[i]), i, false);
             self->buffRunRound[i] = now;
             CaseGenBuffTimes(self, runList, i);

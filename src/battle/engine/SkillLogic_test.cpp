@@ -43,6 +43,7 @@ constexpr std::string_view kSkillTable = R"({
   "restore":{"effType":2,"caseTarget":1,"key":"restoreAll","hitRate":[1],"lvArr":[0.5],"preEffValRel":0},
   "again":{"effType":2,"caseTarget":0,"key":"takeActionAgain","hitRate":[1],"lvArr":[0],"preEffValRel":0},
   "swap":{"effType":2,"caseTarget":1,"key":"swapJump","hitRate":[1],"lvArr":[0],"preEffValRel":0},
+  "swapInjured":{"effType":2,"caseTarget":1,"key":"soldiersSwapInjured","hitRate":[1],"lvArr":[0.1],"preEffValRel":0},
   "jump":{"effType":2,"caseTarget":0,"key":"jump","hitRate":[1],"lvArr":["origin"],"preEffValRel":0},
   "summon":{"effType":2,"caseTarget":1,"key":"creatGen","hitRate":[1],"lvArr":["s1"],"preEffValRel":0},
   "summonNone":{"effType":2,"caseTarget":1,"key":"creatGen","hitRate":[1],"lvArr":["nope"],"preEffValRel":0},
@@ -227,6 +228,15 @@ TEST_F(SkillRulesTest, SpecialOperations) {
          [&] {
              EXPECT_EQ(target->life, 700);
              EXPECT_EQ(target->lifeBK, 300);
+         }},
+        // 100 iq x 2.5 x 2 x 0.1 = 50 of the target's wounded return; as many of the user's soldiers
+        // are wounded.
+        {"swapInjured",
+         [&] {
+             EXPECT_EQ(target->life, 750);
+             EXPECT_EQ(target->lifeBK, 250);
+             EXPECT_EQ(user->life, 950);
+             EXPECT_EQ(user->lifeBK, 50);
          }},
         {"lvDec",
          [&] {

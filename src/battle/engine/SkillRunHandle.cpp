@@ -14,7 +14,7 @@
 
 namespace tez {
 
-using namespace skill_reads;
+using namespace battle::internal;
 
 // The engine's battle copy is ServerLogic's: one pointer, never two to keep in step.
 WarDataPtr& SkillRunHandle::warData = ServerLogic::warData;
@@ -69,16 +69,20 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
     const JsonData addCfg = skillAddID.empty() ? JsonData(nullptr) : SkillEntry(skillAddID);
     self->CaseToward(Point(self->XY), Point(GridCell{attX, attY}));
     const float fx = static_cast<float>(attX), fy = static_cast<float>(attY);
-    EffectRunHandle::AddSkillRunData(openList, self, 3, skillID, fx, fy, 0, false);
-    EffectRunHandle::AddSkillRunData(openList, self, 0, skillID, fx, fy, 0, false);
-    EffectRunHandle::AddSkillRunData(openList, self, 2, "skillRunRound", static_cast<float>(war.nowRound),
+    EffectRunHandle::AddSkillRunData(openList, self, SkillRunMode::TurnToward, skillID, fx, fy, 0, false);
+    EffectRunHandle::AddSkillRunData(openList, self, SkillRunMode::Presentation, skillID, fx, fy, 0, false);
+    EffectRunHandle::AddSkillRunData(openList, self, SkillRunMode::ArrayChange, "skillRunRound",
+                                     static_cast<float>(war.nowRound),
                                      static_cast<float>(self->skillRunRound[slot]), slot, false);
     self->skillRunRound[slot] = war.nowRound;
     if (active) {
-        if (special) EffectRunHandle::AddSkillRunData(openList, self, 13, skillID, 0, 0, 0, false);
-        EffectRunHandle::AddSkillRunData(openList, self, 15, skillID, 0, 0, 0, false);
+        if (special)
+            EffectRunHandle::AddSkillRunData(openList, self, SkillRunMode::SpecialSkillStart, skillID, 0, 0,
+                                             0, false);
+        EffectRunHandle::AddSkillRunData(openList, self, SkillRunMode::ActiveSkillStart, skillID, 0, 0, 0,
+                                         false);
         war.ClearValTmp();
-        EffectRunHandle::AddSkillRunData(openList, self, 8, "", 0, 0, 0, false);
+        EffectRunHandle::AddSkillRunData(openList, self, SkillRunMode::ClearValTmp, "", 0, 0, 0, false);
         WarChess::SkillLogic::RunSkillRecursion_Effectivepoint(self, nullptr, "beforeActiveSkill", openList,
                                                                0, 0, 0, true);
         const int mode = IntOf(cfg, "mode", -1);
@@ -127,8 +131,11 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
             if (active && target && target != self &&
                 std::find(hits.begin(), hits.end(), target) == hits.end()) {
                 hits.push_back(target);
-                EffectRunHandle::AddSkillRunData(openList, target, 15, skillID, 0, 0, 0, true);
-                if (special) EffectRunHandle::AddSkillRunData(openList, target, 13, skillID, 0, 0, 0, false);
+                EffectRunHandle::AddSkillRunData(openList, target, SkillRunMode::ActiveSkillStart, skillID, 0,
+                                                 0, 0, true);
+                if (special)
+                    EffectRunHandle::AddSkillRunData(openList, target, SkillRunMode::SpecialSkillStart,
+                                                     skillID, 0, 0, 0, false);
             }
             r2["skillGridList"].AddJsonData(grid);
         }
@@ -138,11 +145,14 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
     if (active) {
         JsonData close = EffectRunHandle::CreatSkillGridData(self->XY.x, self->XY.y);
         if (special) {
-            EffectRunHandle::AddSkillRunData(close["runList"], self, 14, skillID, 0, 0, 0, false);
+            EffectRunHandle::AddSkillRunData(close["runList"], self, SkillRunMode::SpecialSkillEnd, skillID,
+                                             0, 0, 0, false);
             for (const GenDataPtr& g : hits)
-                EffectRunHandle::AddSkillRunData(close["runList"], g, 14, skillID, 0, 0, 0, false);
+                EffectRunHandle::AddSkillRunData(close["runList"], g, SkillRunMode::SpecialSkillEnd, skillID,
+                                                 0, 0, 0, false);
         }
-        EffectRunHandle::AddSkillRunData(close["runList"], self, 16, skillID, 0, 0, 0, true);
+        EffectRunHandle::AddSkillRunData(close["runList"], self, SkillRunMode::ActiveSkillEnd, skillID, 0, 0,
+                                         0, true);
         r2["skillGridList"].AddJsonData(close);
     }
     skillDatas.AddJsonData(r2);
@@ -165,9 +175,9 @@ bool SkillRunHandle::CaseRunGrid(GridCell entry, int targetVal, const JsonData& 
                        : nullptr;
         if (!genDataB || !(genDataB->XY == cell)) return false;
         genDataB->CaseToward(Point(genDataB->XY), Point(self->XY));
-        EffectRunHandle::AddSkillRunData(gridSkillData["runList"], genDataB, 3, skillID,
-                                         static_cast<float>(self->XY.x), static_cast<float>(self->XY.y), 0,
-                                         false);
+        EffectRunHandle::AddSkillRunData(gridSkillData["runList"], genDataB, SkillRunMode::TurnToward,
+                                         skillID, static_cast<float>(self->XY.x),
+                                         static_cast<float>(self->XY.y), 0, false);
     } else if (!emptyCells) {
         return false;
     }

@@ -313,7 +313,7 @@ void TeamData::ClearValTmp() {
 void TeamData::CaseWenfangAdd(int wenfangAdd, const std::vector<GenDataPtr>& genDatas, int tid) {
     int count = 0;
     for (const auto& g : genDatas) {
-        if (g && g->tid == tid && internal::PendingTableReads::GenRoleType(g->id) == 1) ++count;
+        if (g && g->tid == tid && battle::internal::PendingTableReads::GenRoleType(g->id) == 1) ++count;
     }
     if (count == 0) return;
     const int n = std::min(count, WarBasicCfg::civilMaxNum);

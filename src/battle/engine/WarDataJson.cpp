@@ -12,7 +12,7 @@
 
 namespace tez {
 
-using internal::HasKey;
+using battle::internal::HasKey;
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
 using TezJson::StpKeys;

@@ -5,7 +5,7 @@
 
 #include "platform/io/AppPaths.h"
 
-namespace tez::config_internal {
+namespace tez::config::internal {
 
 bool IsCatalogueKey(std::string_view key) {
     if (key.empty() || key.front() == '/' || key.front() == '\\') return false;
@@ -28,4 +28,4 @@ bool AssetExists(std::string_view key) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-}  // namespace tez::config_internal
+}  // namespace tez::config::internal

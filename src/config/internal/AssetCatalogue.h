@@ -6,10 +6,10 @@
 
 #include <string_view>
 
-namespace tez::config_internal {
+namespace tez::config::internal {
 
 bool IsCatalogueKey(std::string_view key);
 // False for anything that is not a catalogue key.
 bool AssetExists(std::string_view key);
 
-}  // namespace tez::config_internal
+}  // namespace tez::config::internal

@@ -7,7 +7,7 @@
 
 #include "core/json/JsonData.h"
 
-namespace tez::config {
+namespace tez::config::internal {
 
 inline bool IsKind(const TezJson::JsonData& js, TezJson::JsonType type) {
     return !js.IsNull() && js.GetJsonType() == type;
@@ -33,4 +33,4 @@ inline int32_t IntOf(const TezJson::JsonData& parent, std::string_view key, int3
     return v.IsNull() ? def : v.GetInt(def);
 }
 
-}  // namespace tez::config
+}  // namespace tez::config::internal

@@ -1,13 +1,13 @@
 #include "config/tables/AbilityCFG.h"
 
-#include "config/tables/TablesIITestFixture.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 
 namespace tez::test {
 namespace {
 
 using TezJson::JsonData;
 
-class AbilityCFGTest : public TablesIITest {
+class AbilityCFGTest : public MissionAndMapTablesTest {
   protected:
     AbilityCFGTest() { Load("basic.json"); }
 };

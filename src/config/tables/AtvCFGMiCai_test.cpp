@@ -1,13 +1,13 @@
 #include "config/tables/AtvCFGMiCai.h"
 
-#include "config/tables/TablesIITestFixture.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 
 namespace tez::test {
 namespace {
 
 using TezJson::JsonData;
 
-class AtvCFGMiCaiTest : public TablesIITest {
+class AtvCFGMiCaiTest : public MissionAndMapTablesTest {
   protected:
     AtvCFGMiCaiTest() { Load("activities.json"); }
 

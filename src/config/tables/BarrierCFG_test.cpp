@@ -1,11 +1,11 @@
 #include "config/tables/BarrierCFG.h"
 
-#include "config/tables/TablesIITestFixture.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 
 namespace tez::test {
 namespace {
 
-class BarrierCFGTest : public TablesIITest {
+class BarrierCFGTest : public MissionAndMapTablesTest {
   protected:
     BarrierCFGTest() { Load("maps.json"); }
 };

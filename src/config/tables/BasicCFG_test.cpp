@@ -1,6 +1,6 @@
 #include "config/tables/BasicCFG.h"
 
-#include "config/tables/TablesIITestFixture.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "core/CoreExceptions.h"
 
 namespace tez::test {
@@ -8,7 +8,7 @@ namespace {
 
 using TezJson::JsonData;
 
-class BasicCFGTest : public TablesIITest {
+class BasicCFGTest : public MissionAndMapTablesTest {
   protected:
     BasicCFGTest() { Load("basic.json"); }
 };

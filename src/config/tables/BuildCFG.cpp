@@ -15,7 +15,7 @@ namespace tez {
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
 
-namespace build_tables {
+namespace config::internal {
 
 std::optional<std::string> MapTableName() {
     if (RAny::GetNormalAny("newBuildCfg1") <= 0) return std::nullopt;
@@ -24,7 +24,7 @@ std::optional<std::string> MapTableName() {
     return kDefaultTable + std::to_string(n);
 }
 
-}  // namespace build_tables
+}  // namespace config::internal
 
 namespace {
 
@@ -50,8 +50,8 @@ JsonData LoggedArray(std::string_view ID, std::string_view key, std::string_view
 }  // namespace
 
 JsonData BuildCFG::GetBuildTotalCFG() {
-    const std::optional<std::string> perMap = build_tables::MapTableName();
-    return GameCFG::GetConfig(perMap ? *perMap : build_tables::kDefaultTable);
+    const std::optional<std::string> perMap = config::internal::MapTableName();
+    return GameCFG::GetConfig(perMap ? *perMap : config::internal::kDefaultTable);
 }
 
 JsonData BuildCFG::GetBuildCFG(std::string_view ID) {

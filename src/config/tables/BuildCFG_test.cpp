@@ -1,14 +1,14 @@
 #include "config/tables/BuildCFG.h"
 
 #include "config/tables/BuildInfoCFG.h"
-#include "config/tables/TablesIITestFixture.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 
 namespace tez::test {
 namespace {
 
 using TezJson::JsonData;
 
-class BuildCFGTest : public TablesIITest {
+class BuildCFGTest : public MissionAndMapTablesTest {
   protected:
     BuildCFGTest() { Load("basic.json"); }
 };

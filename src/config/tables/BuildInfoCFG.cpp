@@ -40,11 +40,11 @@ JsonData BuildInfoCFG::totalCFG() {
     if (HasEntries(_totalCFG)) return _totalCFG;
     // The cache has to be dropped when the map changes: the world map does it through this hook.
     RCurMapInfo::mapIndexChanged = &BuildInfoCFG::ClearCache;
-    if (const std::optional<std::string> perMap = build_tables::MapTableName()) {
+    if (const std::optional<std::string> perMap = config::internal::MapTableName()) {
         _totalCFG = GameCFG::GetConfig(*perMap);
         if (HasEntries(_totalCFG)) return _totalCFG;
     }
-    _totalCFG = GameCFG::GetConfig(build_tables::kDefaultTable);
+    _totalCFG = GameCFG::GetConfig(config::internal::kDefaultTable);
     return _totalCFG;
 }
 

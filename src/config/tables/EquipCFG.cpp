@@ -96,7 +96,7 @@ double EquipCFG::GetEquipExclusiveVal(std::string_view equipID) {
     const JsonData arr = GetEquipExclusiveVal();
     const int p = GetCalcPositonIndex(equipID);
     if (arr.IsNull() || !arr.IsArray() || p < 0 || p >= arr.Count()) return 0;
-    return tables1::NumberOf(arr[p]);
+    return config::internal::NumberOf(arr[p]);
 }
 
 JsonData EquipCFG::GetEquBubbleBuyPriceArr() {
@@ -140,7 +140,7 @@ std::string EquipCFG::GetQltName(std::string_view propID) {
 }
 
 std::string EquipCFG::GetIndexQltName(int qlt) {
-    return tables1::TextOf(
+    return config::internal::TextOf(
         ListUtils::GetIndexVal(BasicCFG::GetCfgJson("public", "equipQltNames"), qlt, false));
 }
 
@@ -199,7 +199,7 @@ JsonData EquipCFG::GetEquipZSCostArrClone_Gold(std::string_view equipID) {
 }
 
 JsonData EquipCFG::GetEquipZSCostArrClone_Card() {
-    return RwdList::GetRealRwdList(tables1::TextOf(Other("zs_extCostID")));
+    return RwdList::GetRealRwdList(config::internal::TextOf(Other("zs_extCostID")));
 }
 
 JsonData EquipCFG::GetEquipZSCostArrClone_GenPiece(std::string_view genID, int64_t pieceNum) {
@@ -244,7 +244,7 @@ JsonData EquipCFG::GetEquipDecDataArrGetClone(std::string_view EquipID, std::str
     JsonData returned(nullptr);
     // A quality past the list returns no materials.
     if (!list.IsNull() && list.IsArray() && q >= 0 && q < list.Count()) {
-        const std::string d = tables1::TextOf(list[q]);
+        const std::string d = config::internal::TextOf(list[q]);
         returned = RwdPm::AddProp(PropCFG::GetPropDecId(d), PropCFG::GetPropDecNum(d));
     }
     JsonData pieces(nullptr);
@@ -261,14 +261,14 @@ std::string EquipCFG::GetFinalEquipZS(std::string_view equipID, std::string_view
     const JsonData limited = JsonObjectUtils::GetChild(bags, "equipLimitBag");
     if (!limited.IsNull() && limited.IsArray()) {
         for (int i = limited.Count() - 1; i >= 0; --i) {
-            const std::string id = tables1::TextOf(limited[i]);
+            const std::string id = config::internal::TextOf(limited[i]);
             if (PropCFG::GetPropExtType(id) == e && ListsText(PropCFG::GetPropGenId(id), genID))
                 candidates.push_back(id);
         }
     }
     if (!candidates.empty()) return ListUtils::GetRndElement(candidates);
     if (bag.IsNull() || !bag.IsArray() || bag.Count() == 0) return {};
-    return tables1::TextOf(bag[0]);
+    return config::internal::TextOf(bag[0]);
 }
 
 // ---- positions and stat lines
@@ -308,7 +308,7 @@ void EquipCFG::GetIndexEquipExclusiveVal(std::string_view equipID, double initVa
     const JsonData arr = GetEquipExclusiveVal();
     // A position past the configured ratios has no bonus.
     if (arr.IsNull() || !arr.IsArray() || p >= arr.Count()) return;
-    const double ratio = tables1::NumberOf(arr[p]);
+    const double ratio = config::internal::NumberOf(arr[p]);
     val0 = ratio * initVal0;
     val1 = ratio * initVal1;
     if (p == 2) {

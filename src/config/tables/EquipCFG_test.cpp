@@ -4,14 +4,14 @@
 
 #include "config/tables/EquipFuMoEtc.h"
 #include "config/tables/PropCFG.h"
-#include "config/tables/TablesITestFixture.h"
+#include "config/tables/TableAccessorTestFixture.h"
 
 namespace tez {
 namespace {
 
 using TezJson::JsonData;
 
-class EquipCFGTest : public test::TablesITest {
+class EquipCFGTest : public test::TableAccessorTest {
   protected:
     EquipCFGTest() { Load("items.json"); }
     static std::string Text(const JsonData& v) { return v.IsNull() ? "null" : v.ToJson(); }

@@ -358,7 +358,7 @@ std::string GenCFG::GetPosTypeName(int posType) {
 std::string GenCFG::GetQltName(int qlt) {
     const JsonData names = BasicCFG::GetCfgJson("gen", "qltNames");
     if (names.IsNull() || !names.IsArray()) return {};
-    return tables1::TextOf(ListUtils::GetIndexVal(names, qlt, false));
+    return config::internal::TextOf(ListUtils::GetIndexVal(names, qlt, false));
 }
 
 void GenCFG::AddGenNamesText(std::string& genNamesStr, std::string_view genID, int colorType) {
@@ -387,7 +387,7 @@ bool GenCFG::CaseBonds(std::string_view genID, std::string_view tarGenID) {
 bool GenCFG::CaseInStrListJs(std::string_view s, const JsonData& jsArr) {
     if (jsArr.IsNull() || !jsArr.IsArray()) return false;
     for (const JsonData& element : jsArr.Elements()) {
-        if (tables1::TextOf(element) == s) return true;
+        if (config::internal::TextOf(element) == s) return true;
     }
     return false;
 }
@@ -401,7 +401,7 @@ std::string GenCFG::GetBondGenNames(std::string_view tarGenID, int colorType) {
         const JsonData gen0 = JsonObjectUtils::GetChild(bond.value, "gen0_ids");
         if (gen0.IsNull() || !gen0.IsArray()) continue;
         for (int i = gen0.Count() - 1; i >= 0; --i)
-            AddGenNamesText(names, tables1::TextOf(gen0[i]), colorType);
+            AddGenNamesText(names, config::internal::TextOf(gen0[i]), colorType);
     }
     return names;
 }

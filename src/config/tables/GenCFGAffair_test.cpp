@@ -4,14 +4,14 @@
 
 #include "config/tables/GenCFGCombo.h"
 #include "config/tables/GenCardsCFG.h"
-#include "config/tables/TablesITestFixture.h"
+#include "config/tables/TableAccessorTestFixture.h"
 
 namespace tez {
 namespace {
 
 using Affair = GenCFGAffair::GenAffairCFGValue;
 
-class GenCFGAffairTest : public test::TablesITest {
+class GenCFGAffairTest : public test::TableAccessorTest {
   protected:
     GenCFGAffairTest() { Load("affairs.json"); }
 };

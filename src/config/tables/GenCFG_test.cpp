@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/Configures.h"
-#include "config/tables/TablesITestFixture.h"
+#include "config/tables/TableAccessorTestFixture.h"
 #include "core/Notice.h"
 
 namespace tez {
@@ -12,7 +12,7 @@ namespace {
 using platform::LogType;
 using test::Js;
 
-class GenCFGTest : public test::TablesITest {
+class GenCFGTest : public test::TableAccessorTest {
   protected:
     GenCFGTest() { Load("generals.json"); }
 };

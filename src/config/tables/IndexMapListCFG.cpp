@@ -9,7 +9,7 @@
 
 namespace tez {
 
-using tables::OptionalText;
+using config::internal::OptionalText;
 
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;

@@ -1,11 +1,11 @@
 #include "config/tables/IndexMapListCFG.h"
 
-#include "config/tables/TablesIITestFixture.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 
 namespace tez::test {
 namespace {
 
-class IndexMapListCFGTest : public TablesIITest {
+class IndexMapListCFGTest : public MissionAndMapTablesTest {
   protected:
     IndexMapListCFGTest() { Load("maps.json"); }
 };

@@ -11,7 +11,7 @@ using TezJson::JsonData;
 namespace {
 
 std::string Msg(std::string_view genID, std::string_view key) {
-    const JsonData msg = tables1::GeneralMember(ExcelCfgInfo::marryInfo, genID, key);
+    const JsonData msg = config::internal::GeneralMember(ExcelCfgInfo::marryInfo, genID, key);
     return msg.IsNull() ? std::string() : msg.ToText();
 }
 
@@ -22,11 +22,11 @@ JsonData MarryInfoCFG::totalCfg() {
 }
 
 JsonData MarryInfoCFG::GetWifeList(std::string_view genID) {
-    return tables1::GeneralMember(ExcelCfgInfo::marryInfo, genID, "wifeId");
+    return config::internal::GeneralMember(ExcelCfgInfo::marryInfo, genID, "wifeId");
 }
 
 JsonData MarryInfoCFG::GetQieList(std::string_view genID) {
-    return tables1::GeneralMember(ExcelCfgInfo::marryInfo, genID, "qieId");
+    return config::internal::GeneralMember(ExcelCfgInfo::marryInfo, genID, "qieId");
 }
 
 std::string MarryInfoCFG::GetWifeMsg(std::string_view genID) {

@@ -13,7 +13,7 @@
 
 namespace tez {
 
-using tables::OptionalText;
+using config::internal::OptionalText;
 
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;

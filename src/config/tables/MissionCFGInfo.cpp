@@ -22,7 +22,7 @@ NoticeCallback RefreshListener() {
 }
 
 std::optional<std::string> OptionalText(const JsonData& entry, std::string_view key) {
-    return tables::OptionalText(JsonObjectUtils::GetChild(entry, key));
+    return config::internal::OptionalText(JsonObjectUtils::GetChild(entry, key));
 }
 
 }  // namespace

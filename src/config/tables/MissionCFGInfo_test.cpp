@@ -1,9 +1,9 @@
 #include "config/tables/MissionCFGInfo.h"
 
 #include "config/Configures.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "config/tables/MissionCFG.h"
 #include "config/tables/StoryCFG.h"
-#include "config/tables/TablesIITestFixture.h"
 #include "core/Notice.h"
 
 namespace tez::test {
@@ -11,7 +11,7 @@ namespace {
 
 using TezJson::JsonData;
 
-class MissionCFGInfoTest : public TablesIITest {
+class MissionCFGInfoTest : public MissionAndMapTablesTest {
   protected:
     MissionCFGInfoTest() {
         Load("missions.json");

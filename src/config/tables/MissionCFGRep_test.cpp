@@ -1,8 +1,8 @@
 #include "config/tables/MissionCFGRep.h"
 
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "config/tables/MissionCFG.h"
 #include "config/tables/StoryCFG.h"
-#include "config/tables/TablesIITestFixture.h"
 #include "core/CoreExceptions.h"
 
 namespace tez::test {
@@ -10,7 +10,7 @@ namespace {
 
 using TezJson::JsonData;
 
-class MissionCFGRepTest : public TablesIITest {
+class MissionCFGRepTest : public MissionAndMapTablesTest {
   protected:
     MissionCFGRepTest() {
         Load("missions.json");

@@ -1,13 +1,13 @@
 #include "config/tables/MissionCFGTerm.h"
 
-#include "config/tables/TablesIITestFixture.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 
 namespace tez::test {
 namespace {
 
 using KeyList = MissionCFGTerm::KeyList;
 
-class MissionCFGTermTest : public TablesIITest {
+class MissionCFGTermTest : public MissionAndMapTablesTest {
   protected:
     MissionCFGTermTest() {
         Load("missions.json");

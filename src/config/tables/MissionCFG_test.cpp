@@ -1,6 +1,6 @@
 #include "config/tables/MissionCFG.h"
 
-#include "config/tables/TablesIITestFixture.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "roledata/MissDicCls.h"
 
 namespace tez::test {
@@ -8,7 +8,7 @@ namespace {
 
 using TezJson::JsonData;
 
-class MissionCFGTest : public TablesIITest {
+class MissionCFGTest : public MissionAndMapTablesTest {
   protected:
     MissionCFGTest() {
         Load("missions.json");

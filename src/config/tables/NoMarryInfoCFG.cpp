@@ -13,7 +13,7 @@ JsonData NoMarryInfoCFG::totalCfg() {
 }
 
 JsonData NoMarryInfoCFG::GetNoMarryList(std::string_view genID) {
-    return tables1::GeneralMember(ExcelCfgInfo::noMarryInfo, genID, "noMarryArr");
+    return config::internal::GeneralMember(ExcelCfgInfo::noMarryInfo, genID, "noMarryArr");
 }
 
 }  // namespace tez

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "config/tables/TablesITestFixture.h"
+#include "config/tables/TableAccessorTestFixture.h"
 
 namespace tez {
 namespace {
 
-class OfficialCFGTest : public test::TablesITest {
+class OfficialCFGTest : public test::TableAccessorTest {
   protected:
     OfficialCFGTest() { Load("affairs.json"); }
 };

@@ -105,7 +105,7 @@ JsonData PayConCFG::GetRwdJson(std::string_view payId) {
     const JsonData bagIds = JsonObjectUtils::GetChild(Pay(payId), "bags");
     if (bagIds.IsNull() || !bagIds.IsArray()) return result;
     for (const JsonData& bagId : bagIds.Elements()) {
-        const JsonData bag = GetCfgJson("bags", tables1::TextOf(bagId));
+        const JsonData bag = GetCfgJson("bags", config::internal::TextOf(bagId));
         if (bag.IsNull()) continue;
         const JsonData rules = JsonObjectUtils::GetChild(bag, "ruleList");
         bool skip = false;
@@ -119,7 +119,8 @@ JsonData PayConCFG::GetRwdJson(std::string_view payId) {
                 }
             }
         }
-        if (!skip) result = AddRewards(result, tables1::TextOf(JsonObjectUtils::GetChild(bag, "packId")));
+        if (!skip)
+            result = AddRewards(result, config::internal::TextOf(JsonObjectUtils::GetChild(bag, "packId")));
     }
     return result;
 }
@@ -128,7 +129,7 @@ JsonData PayConCFG::GetMonthCardDayRwd(std::string_view payId) {
     const JsonData dayRwd = JsonObjectUtils::GetChild(GetCfgJson("cardPay", payId), "dayRwd");
     if (dayRwd.IsNull() || !dayRwd.IsArray()) return RwdPm::GetEmptyObjs();
     JsonData result(nullptr);
-    for (const JsonData& id : dayRwd.Elements()) result = AddRewards(result, tables1::TextOf(id));
+    for (const JsonData& id : dayRwd.Elements()) result = AddRewards(result, config::internal::TextOf(id));
     return result;
 }
 
@@ -137,9 +138,9 @@ bool PayConCFG::IsValidId(std::string_view payId) {
     const JsonData rules = JsonObjectUtils::GetChild(Pay(payId), "blackList");
     if (rules.IsNull() || !rules.IsArray()) return false;
     for (const JsonData& rule : rules.Elements()) {
-        const std::string items[] = {tables1::TextOf(JsonObjectUtils::GetChild(rule, "item0")),
-                                     tables1::TextOf(JsonObjectUtils::GetChild(rule, "item1")),
-                                     tables1::TextOf(JsonObjectUtils::GetChild(rule, "item2"))};
+        const std::string items[] = {config::internal::TextOf(JsonObjectUtils::GetChild(rule, "item0")),
+                                     config::internal::TextOf(JsonObjectUtils::GetChild(rule, "item1")),
+                                     config::internal::TextOf(JsonObjectUtils::GetChild(rule, "item2"))};
         if (items[0].empty() && items[1].empty() && items[2].empty()) continue;
         bool all = true;
         for (const std::string& item : items) all = all && IsValidCondition(payId, item);

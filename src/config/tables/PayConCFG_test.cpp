@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "config/tables/TablesITestFixture.h"
+#include "config/tables/TableAccessorTestFixture.h"
 
 namespace tez {
 namespace {
 
 using TezJson::JsonData;
 
-class PayConCFGTest : public test::TablesITest {
+class PayConCFGTest : public test::TableAccessorTest {
   protected:
     PayConCFGTest() { Load("shop.json"); }
     static std::string Text(const JsonData& v) { return v.IsNull() ? "null" : v.ToJson(); }

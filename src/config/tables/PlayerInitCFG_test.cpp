@@ -1,13 +1,13 @@
 #include "config/tables/PlayerInitCFG.h"
 
 #include "config/tables/ImsCFG.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "config/tables/ServerGroupCFG.h"
-#include "config/tables/TablesIITestFixture.h"
 
 namespace tez::test {
 namespace {
 
-class PlayerInitCFGTest : public TablesIITest {
+class PlayerInitCFGTest : public MissionAndMapTablesTest {
   protected:
     PlayerInitCFGTest() { Load("basic.json"); }
 };

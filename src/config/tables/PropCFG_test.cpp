@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "config/tables/TablesITestFixture.h"
+#include "config/tables/TableAccessorTestFixture.h"
 
 namespace tez {
 namespace {
 
-class PropCFGTest : public test::TablesITest {
+class PropCFGTest : public test::TableAccessorTest {
   protected:
     PropCFGTest() { Load("items.json"); }
 };

@@ -1,13 +1,13 @@
 #include "config/tables/ResPointCFG.h"
 
-#include "config/tables/TablesIITestFixture.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "config/tables/TimeFormatUtils.h"
 #include "core/TextFormat.h"
 
 namespace tez::test {
 namespace {
 
-class ResPointCFGTest : public TablesIITest {
+class ResPointCFGTest : public MissionAndMapTablesTest {
   protected:
     ResPointCFGTest() { Load("maps.json"); }
 };

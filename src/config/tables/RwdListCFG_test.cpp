@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "config/tables/TablesITestFixture.h"
+#include "config/tables/TableAccessorTestFixture.h"
 #include "roledata/RwdList.h"
 
 namespace tez {
 namespace {
 
-class RwdListCFGTest : public test::TablesITest {
+class RwdListCFGTest : public test::TableAccessorTest {
   protected:
     RwdListCFGTest() { Load("items.json"); }
 };

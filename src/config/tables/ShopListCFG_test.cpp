@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/tables/SkillShopCFG.h"
-#include "config/tables/TablesITestFixture.h"
+#include "config/tables/TableAccessorTestFixture.h"
 
 namespace tez {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using TezJson::JsonData;
 using Good = ShopListCFG::GoodCFGValue;
 
-class ShopListCFGTest : public test::TablesITest {
+class ShopListCFGTest : public test::TableAccessorTest {
   protected:
     ShopListCFGTest() { Load("shop.json"); }
 };

@@ -1,7 +1,7 @@
 #include "config/tables/StoryCFG.h"
 
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "config/tables/StoryParType.h"
-#include "config/tables/TablesIITestFixture.h"
 #include "core/CoreExceptions.h"
 
 namespace tez::test {
@@ -9,7 +9,7 @@ namespace {
 
 using TezJson::JsonData;
 
-class StoryCFGTest : public TablesIITest {
+class StoryCFGTest : public MissionAndMapTablesTest {
   protected:
     StoryCFGTest() {
         Load("missions.json");

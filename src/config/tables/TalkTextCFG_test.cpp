@@ -4,14 +4,14 @@
 
 #include "config/tables/MarryInfoCFG.h"
 #include "config/tables/NoMarryInfoCFG.h"
-#include "config/tables/TablesITestFixture.h"
+#include "config/tables/TableAccessorTestFixture.h"
 
 namespace tez {
 namespace {
 
 using platform::LogType;
 
-class TalkTextCFGTest : public test::TablesITest {
+class TalkTextCFGTest : public test::TableAccessorTest {
   protected:
     TalkTextCFGTest() { Load("affairs.json"); }
 };

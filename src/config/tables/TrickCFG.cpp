@@ -32,7 +32,7 @@ TrickCFG::TrickCFGValue& TrickCFG::TrickCFGValue::Set(const JsonData& js) {
     eff_status_type = JsonObjectUtils::GetInt(js, "eff_status_type", 0);
     group = JsonObjectUtils::GetInt(js, "group", 0);
     winPct = JsonObjectUtils::GetInt(js, "winPct", 0);
-    name = tables::OptionalText(JsonObjectUtils::GetChild(js, "name"));
+    name = config::internal::OptionalText(JsonObjectUtils::GetChild(js, "name"));
     eff_vals = js["eff_vals"];
     return *this;
 }

@@ -1,12 +1,12 @@
 #include "config/tables/TrickCFG.h"
 
 #include "config/tables/AtvCFGWorldBoss.h"
-#include "config/tables/TablesIITestFixture.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 
 namespace tez::test {
 namespace {
 
-class TrickCFGTest : public TablesIITest {
+class TrickCFGTest : public MissionAndMapTablesTest {
   protected:
     TrickCFGTest() { Load("activities.json"); }
 };

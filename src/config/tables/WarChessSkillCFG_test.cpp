@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "config/tables/TablesITestFixture.h"
+#include "config/tables/TableAccessorTestFixture.h"
 
 namespace tez {
 namespace {
 
-class WarChessSkillCFGTest : public test::TablesITest {
+class WarChessSkillCFGTest : public test::TableAccessorTest {
   protected:
     WarChessSkillCFGTest() { Load("skills.json"); }
 };

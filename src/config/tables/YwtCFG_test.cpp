@@ -1,11 +1,11 @@
 #include "config/tables/YwtCFG.h"
 
-#include "config/tables/TablesIITestFixture.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 
 namespace tez::test {
 namespace {
 
-class YwtCFGTest : public TablesIITest {
+class YwtCFGTest : public MissionAndMapTablesTest {
   protected:
     YwtCFGTest() { Load("activities.json"); }
 };

@@ -9,7 +9,7 @@
 #include "core/CoreExceptions.h"
 #include "core/GZlib.h"
 
-namespace tez::internal {
+namespace tez::core::internal {
 
 namespace {
 
@@ -92,4 +92,4 @@ std::vector<uint8_t> Inflate(std::span<const uint8_t> input, ZFormat format, std
     }
 }
 
-}  // namespace tez::internal
+}  // namespace tez::core::internal

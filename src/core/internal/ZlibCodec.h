@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace tez::internal {
+namespace tez::core::internal {
 
 enum class ZFormat { Zlib, Gzip };
 
@@ -18,4 +18,4 @@ std::vector<uint8_t> Deflate(std::span<const uint8_t> input, ZFormat format);
 std::vector<uint8_t> Inflate(std::span<const uint8_t> input, ZFormat format, std::size_t maxOutput,
                              std::size_t chunkSize);
 
-}  // namespace tez::internal
+}  // namespace tez::core::internal

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-namespace TezJson::detail {
+namespace tez::core::internal {
 
 namespace {
 
@@ -131,4 +131,4 @@ void JsonBlockPool::FreeSlow(int c) noexcept {
     t.count[c] = 0;
 }
 
-}  // namespace TezJson::detail
+}  // namespace tez::core::internal

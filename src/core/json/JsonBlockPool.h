@@ -20,7 +20,7 @@
 #include <sanitizer/asan_interface.h>
 #endif
 
-namespace TezJson::detail {
+namespace tez::core::internal {
 
 class JsonBlockPool {
   public:
@@ -106,4 +106,4 @@ class JsonBlockPool {
     }
 };
 
-}  // namespace TezJson::detail
+}  // namespace tez::core::internal

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-namespace TezJson::detail {
+namespace tez::core::internal {
 namespace {
 
 std::vector<void*> Take(int n, std::size_t bytes) {
@@ -76,4 +76,4 @@ TEST(JsonBlockPool, BlocksFreedOnAnotherThreadServeThatThread) {
 }
 
 }  // namespace
-}  // namespace TezJson::detail
+}  // namespace tez::core::internal

@@ -7,7 +7,11 @@
 
 #include "core/json/JsonBlockPool.h"
 
-namespace TezJson::detail {
+namespace tez::core::internal {
+
+using TezJson::JsonData;
+using TezJson::JsonMember;
+using TezJson::JsonString;
 
 namespace {
 
@@ -314,4 +318,4 @@ void ArrayStore::Clear() noexcept {
     DestroyAll(Elements(), n);
 }
 
-}  // namespace TezJson::detail
+}  // namespace tez::core::internal

@@ -12,7 +12,7 @@
 #include "core/json/JsonData.h"
 #include "core/json/JsonKeyHash.h"
 
-namespace TezJson::detail {
+namespace tez::core::internal {
 
 // Members in insertion order (the original's map and key list in one). From kIndexThreshold
 // members on, lookups go through an open-addressing index of positions + 1, built on the first
@@ -31,20 +31,20 @@ struct ObjectStore {
     static ObjectStore* New(uint32_t capacity, bool roomForIndex);
     // A store of exactly the members, moved out of the span. A repeated key keeps its first
     // position and takes the last value; see JsonData::BuildObject for `internedKeysDistinct`.
-    static ObjectStore* FromMembers(std::span<JsonMember> members, bool internedKeysDistinct);
+    static ObjectStore* FromMembers(std::span<TezJson::JsonMember> members, bool internedKeysDistinct);
     // Frees the block; its members must be gone already (destroyed or moved out).
     static void Delete(ObjectStore* s) noexcept;
 
-    JsonMember* Members() noexcept { return reinterpret_cast<JsonMember*>(this + 1); }
-    std::span<JsonMember> Span() noexcept { return {Members(), size}; }
+    TezJson::JsonMember* Members() noexcept { return reinterpret_cast<TezJson::JsonMember*>(this + 1); }
+    std::span<TezJson::JsonMember> Span() noexcept { return {Members(), size}; }
 
     // The position of the key, or -1.
     int Find(std::string_view key);
     // The same for a key instance: its identity is checked before its bytes.
-    int Find(const JsonString& key);
+    int Find(const TezJson::JsonString& key);
 
-    static void Append(ObjectStore*& s, JsonString key, JsonData value);
-    static void Insert(ObjectStore*& s, std::size_t pos, JsonString key, JsonData value);
+    static void Append(ObjectStore*& s, TezJson::JsonString key, TezJson::JsonData value);
+    static void Insert(ObjectStore*& s, std::size_t pos, TezJson::JsonString key, TezJson::JsonData value);
     void EraseAt(std::size_t pos);
     void Clear() noexcept;
 
@@ -63,15 +63,15 @@ struct ArrayStore {
 
     static ArrayStore* New(uint32_t capacity);
     // A store of exactly the elements, moved out of the span.
-    static ArrayStore* FromElements(std::span<JsonData> elements);
+    static ArrayStore* FromElements(std::span<TezJson::JsonData> elements);
     // Frees the block; its elements must be gone already (destroyed or moved out).
     static void Delete(ArrayStore* a) noexcept;
 
-    JsonData* Elements() noexcept { return reinterpret_cast<JsonData*>(this + 1); }
-    std::span<JsonData> Span() noexcept { return {Elements(), size}; }
+    TezJson::JsonData* Elements() noexcept { return reinterpret_cast<TezJson::JsonData*>(this + 1); }
+    std::span<TezJson::JsonData> Span() noexcept { return {Elements(), size}; }
 
-    static void Append(ArrayStore*& a, JsonData value);
-    static void Insert(ArrayStore*& a, std::size_t pos, JsonData value);
+    static void Append(ArrayStore*& a, TezJson::JsonData value);
+    static void Insert(ArrayStore*& a, std::size_t pos, TezJson::JsonData value);
     void EraseAt(std::size_t pos);
     void Clear() noexcept;
 
@@ -79,4 +79,4 @@ struct ArrayStore {
     static ArrayStore* Grow(ArrayStore* a);
 };
 
-}  // namespace TezJson::detail
+}  // namespace tez::core::internal

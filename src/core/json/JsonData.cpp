@@ -18,14 +18,15 @@
 
 namespace TezJson {
 
-using detail::ArrayStore;
-using detail::JsonNode;
-using detail::ObjectStore;
 using tez::ArgumentException;
 using tez::ArgumentOutOfRangeException;
 using tez::InvalidCastException;
 using tez::InvalidOperationException;
 using tez::KeyNotFoundException;
+using tez::core::internal::ArrayStore;
+using tez::core::internal::JsonNode;
+using tez::core::internal::NewNode;
+using tez::core::internal::ObjectStore;
 
 namespace {
 
@@ -48,14 +49,19 @@ constexpr const char* kIndexRange =
 JsonString KeyText(std::string_view key) {
     if (key.size() > 32) return JsonString(key);
     thread_local std::array<JsonString, 1024> cache;
-    JsonString& slot = cache[detail::HashKey(key) & 1023];
+    JsonString& slot = cache[tez::core::internal::HashKey(key) & 1023];
     if (!(slot == key)) slot = JsonString(key);
     return slot;
 }
 
 }  // namespace
 
-namespace detail {
+}  // namespace TezJson
+
+namespace tez::core::internal {
+
+using TezJson::JsonData;
+using TezJson::JsonMember;
 
 namespace {
 
@@ -106,7 +112,9 @@ void DestroyNode(JsonNode* node) noexcept {
     }
 }
 
-}  // namespace detail
+}  // namespace tez::core::internal
+
+namespace TezJson {
 
 // Internal access to the node for the helpers below.
 class JsonDataAccess {
@@ -438,26 +446,26 @@ struct CompactEmit {
 
 // ---- construction
 
-JsonData::JsonData() : node_(detail::NewNode()) {}
+JsonData::JsonData() : node_(NewNode()) {}
 
-JsonData::JsonData(JsonType type) : node_(detail::NewNode()) {
+JsonData::JsonData(JsonType type) : node_(NewNode()) {
     SetJsonType(type);
 }
 
-JsonData::JsonData(double v) : node_(detail::NewNode()) {
+JsonData::JsonData(double v) : node_(NewNode()) {
     node_->type = JsonType::Double;
     node_->inst_double = v;
 }
 
-JsonData::JsonData(const char* str) : node_(detail::NewNode()) {
+JsonData::JsonData(const char* str) : node_(NewNode()) {
     PutString(node_, str ? JsonString(std::string_view(str)) : JsonString());
 }
 
-JsonData::JsonData(std::string_view str) : node_(detail::NewNode()) {
+JsonData::JsonData(std::string_view str) : node_(NewNode()) {
     PutString(node_, JsonString(str));
 }
 
-JsonData::JsonData(JsonString str) : node_(detail::NewNode()) {
+JsonData::JsonData(JsonString str) : node_(NewNode()) {
     PutString(node_, std::move(str));
 }
 
@@ -922,14 +930,14 @@ bool JsonData::Equals(const JsonData& x) const {
 // ---- builder API
 
 JsonData JsonData::NewObject() {
-    JsonData d(detail::NewNode());
+    JsonData d(NewNode());
     d.node_->inst_object = ObjectStore::New(0, false);
     d.node_->type = JsonType::Object;
     return d;
 }
 
 JsonData JsonData::NewArray() {
-    JsonData d(detail::NewNode());
+    JsonData d(NewNode());
     d.node_->inst_array = ArrayStore::New(0);
     d.node_->type = JsonType::Array;
     return d;
@@ -944,14 +952,14 @@ void JsonData::BuildElement(JsonData value) {
 }
 
 JsonData JsonData::BuildObject(std::span<JsonMember> members, bool internedKeysDistinct) {
-    JsonData d(detail::NewNode());
+    JsonData d(NewNode());
     d.node_->inst_object = ObjectStore::FromMembers(members, internedKeysDistinct);
     d.node_->type = JsonType::Object;
     return d;
 }
 
 JsonData JsonData::BuildArray(std::span<JsonData> elements) {
-    JsonData d(detail::NewNode());
+    JsonData d(NewNode());
     d.node_->inst_array = ArrayStore::FromElements(elements);
     d.node_->type = JsonType::Array;
     return d;

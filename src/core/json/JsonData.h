@@ -34,7 +34,9 @@ class JsonWriter;
 struct JsonMember;
 class JsonKeyView;
 
-namespace detail {
+}  // namespace TezJson
+
+namespace tez::core::internal {
 
 struct ObjectStore;
 struct ArrayStore;
@@ -43,8 +45,8 @@ struct ArrayStore;
 struct NodeKind {
     uint8_t value = 0;
     NodeKind() = default;
-    NodeKind(JsonType t) : value(static_cast<uint8_t>(t)) {}
-    operator JsonType() const { return static_cast<JsonType>(value); }
+    NodeKind(TezJson::JsonType t) : value(static_cast<uint8_t>(t)) {}
+    operator TezJson::JsonType() const { return static_cast<TezJson::JsonType>(value); }
 };
 
 // The shared value. Containers are kept across kind changes and reused. The text payload
@@ -52,14 +54,14 @@ struct NodeKind {
 // of kind away from String ends it first (DropString).
 struct JsonNode {
     uint32_t refs = 1;
-    NodeKind type = JsonType::None;
+    NodeKind type = TezJson::JsonType::None;
     bool noClear = false;
     union {
         bool inst_boolean;
         int32_t inst_int;
         int64_t inst_long = 0;
         double inst_double;
-        JsonString inst_string;
+        TezJson::JsonString inst_string;
         JsonNode* nextToFree;  // only while the node is being freed
     };
     // inst_object and object_list in one: members in insertion order, with a lazy key index.
@@ -72,10 +74,10 @@ struct JsonNode {
     JsonNode& operator=(const JsonNode&) = delete;
     ~JsonNode() { DropString(); }
     void DropString() noexcept {
-        if (type == JsonType::String) {
+        if (type == TezJson::JsonType::String) {
             inst_string.~JsonString();
             inst_long = 0;
-            type = JsonType::None;
+            type = TezJson::JsonType::None;
         }
     }
 };
@@ -96,7 +98,9 @@ template <class T>
 concept JsonInteger = std::integral<T> && !std::same_as<T, char> && !std::same_as<T, wchar_t> &&
                       !std::same_as<T, char8_t> && !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
 
-}  // namespace detail
+}  // namespace tez::core::internal
+
+namespace TezJson {
 
 class JsonData {
   public:
@@ -105,7 +109,7 @@ class JsonData {
     JsonData(std::nullptr_t) noexcept {}
     explicit JsonData(JsonType type);
     // bool gives Boolean; integers up to 32 bits give Int, wider ones Long (uint64 gives Double).
-    template <detail::JsonInteger T>
+    template <tez::core::internal::JsonInteger T>
     JsonData(T v);
     JsonData(double v);
     JsonData(float v) : JsonData(static_cast<double>(v)) {}
@@ -302,24 +306,24 @@ class JsonData {
     static JsonData BuildArray(std::span<JsonData> elements);
 
   private:
-    explicit JsonData(detail::JsonNode* node) noexcept : node_(node) {}
+    explicit JsonData(tez::core::internal::JsonNode* node) noexcept : node_(node) {}
     static JsonData WrapText(std::string_view text);
     [[noreturn]] static void ThrowUnwrappable();
     [[noreturn]] static void ThrowAbsent();
 
-    detail::JsonNode* Node() const {
+    tez::core::internal::JsonNode* Node() const {
         if (!node_) ThrowAbsent();
         return node_;
     }
     void Release() noexcept {
-        if (node_ && --node_->refs == 0) detail::DestroyNode(node_);
+        if (node_ && --node_->refs == 0) tez::core::internal::DestroyNode(node_);
     }
-    static detail::JsonNode* NodeOf(const JsonData& d) noexcept { return d.node_; }
+    static tez::core::internal::JsonNode* NodeOf(const JsonData& d) noexcept { return d.node_; }
 
-    friend void detail::DestroyNode(detail::JsonNode*) noexcept;
+    friend void tez::core::internal::DestroyNode(tez::core::internal::JsonNode*) noexcept;
     friend class JsonDataAccess;
 
-    detail::JsonNode* node_ = nullptr;
+    tez::core::internal::JsonNode* node_ = nullptr;
 };
 
 // One member of an Object: its key instance and its value (possibly absent).
@@ -396,8 +400,8 @@ concept IJsonWrapper = requires(W w, const W cw, JsonWriter& writer) {
 
 // ---- templates
 
-template <detail::JsonInteger T>
-JsonData::JsonData(T v) : node_(detail::NewNode()) {
+template <tez::core::internal::JsonInteger T>
+JsonData::JsonData(T v) : node_(tez::core::internal::NewNode()) {
     if constexpr (std::same_as<T, bool>) {
         node_->type = JsonType::Boolean;
         node_->inst_boolean = v;

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace TezJson::detail {
+namespace tez::core::internal {
 
 inline uint64_t HashKey(std::string_view s) noexcept {
     uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
@@ -71,4 +71,4 @@ inline bool SameBytes(const char* a, const char* b, std::size_t n) noexcept {
     return true;
 }
 
-}  // namespace TezJson::detail
+}  // namespace tez::core::internal

@@ -104,7 +104,9 @@ void JsonFieldRegistry::Register(std::string typeName) {
     Add(std::type_index(typeid(T)), JsonTypeFields{std::move(typeName), table.Take()});
 }
 
-namespace detail {
+}  // namespace TezJson
+
+namespace tez::core::internal {
 
 template <class T>
 struct IsList : std::false_type {};
@@ -127,7 +129,9 @@ struct IsShared<std::shared_ptr<E>> : std::true_type {};
 template <class E, class D>
 struct IsShared<std::unique_ptr<E, D>> : std::true_type {};
 
-}  // namespace detail
+}  // namespace tez::core::internal
+
+namespace TezJson {
 
 template <class T>
 std::string JsonMapper::ToJson(const T& obj) {
@@ -169,7 +173,7 @@ void JsonMapper::WriteValue(const T& obj, JsonWriter& writer, bool writer_is_pri
         } else {
             WriteValue(*obj, writer, writer_is_private, depth);
         }
-    } else if constexpr (detail::IsShared<U>::value) {
+    } else if constexpr (tez::core::internal::IsShared<U>::value) {
         if (!obj) {
             writer.Write(static_cast<const char*>(nullptr));
         } else {
@@ -191,11 +195,11 @@ void JsonMapper::WriteValue(const T& obj, JsonWriter& writer, bool writer_is_pri
         } else {
             writer.Write(obj);
         }
-    } else if constexpr (detail::IsList<U>::value || std::is_array_v<U>) {
+    } else if constexpr (tez::core::internal::IsList<U>::value || std::is_array_v<U>) {
         writer.WriteArrayStart();
         for (const auto& elem : obj) WriteValue(elem, writer, writer_is_private, depth + 1);
         writer.WriteArrayEnd();
-    } else if constexpr (detail::IsTextMap<U>::value) {
+    } else if constexpr (tez::core::internal::IsTextMap<U>::value) {
         writer.WriteObjectStart();
         for (const auto& [key, value] : obj) {
             writer.WritePropertyName(key);

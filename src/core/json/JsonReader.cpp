@@ -155,7 +155,7 @@ JsonReader::JsonReader(std::string_view jsonBytes) {
     NameGuess& guess = nameGuess[depth][position];
     const std::string_view text = lexer->TokenText();
     if (guess.parse == parseCount && guess.name.size() == text.size() &&
-        detail::SameBytes(guess.name.data(), text.data(), text.size())) {
+        tez::core::internal::SameBytes(guess.name.data(), text.data(), text.size())) {
         token_value = guess.name;
         return;
     }

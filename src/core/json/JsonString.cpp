@@ -18,7 +18,7 @@ std::size_t JsonString::RepBytes(std::size_t size) noexcept {
 }
 
 JsonString::Rep* JsonString::Allocate(std::string_view text, uint32_t refs) {
-    void* mem = detail::JsonBlockPool::Allocate(RepBytes(text.size()));
+    void* mem = tez::core::internal::JsonBlockPool::Allocate(RepBytes(text.size()));
     Rep* rep = static_cast<Rep*>(mem);
     new (&rep->refs) std::atomic<uint32_t>(refs);
     rep->size = static_cast<uint32_t>(text.size());
@@ -30,7 +30,7 @@ JsonString::Rep* JsonString::Allocate(std::string_view text, uint32_t refs) {
 void JsonString::Free(Rep* rep) noexcept {
     const std::size_t bytes = RepBytes(rep->size);
     rep->refs.~atomic();
-    detail::JsonBlockPool::Free(rep, bytes);
+    tez::core::internal::JsonBlockPool::Free(rep, bytes);
 }
 
 JsonString::JsonString(std::string_view text) : rep_(Allocate(text, 1)) {}

@@ -10,6 +10,9 @@
 
 namespace TezJson {
 
+using tez::core::internal::HashKey;
+using tez::core::internal::SameBytes;
+
 namespace {
 
 using Text = JsonStringIntern::Text;
@@ -249,7 +252,7 @@ template <typename T>
 using Row = std::array<T, JsonStringIntern::codeMin>;
 
 inline bool SameText(const Text& t, std::string_view s) {
-    return t.size() == s.size() && detail::SameBytes(t.data(), s.data(), s.size());
+    return t.size() == s.size() && SameBytes(t.data(), s.data(), s.size());
 }
 
 // A small table in front of the UTF-16 paths, from a text's UTF-8 bytes to the shared
@@ -324,7 +327,7 @@ struct Tables {
             const auto p = static_cast<std::size_t>(pos);
             if (keyHead[p] != head || keyTail[p] != tail) continue;
             const int i = keyOrder[p];
-            if (s.size() <= 16 || detail::SameBytes(kWellKnownKeys[i].data(), s.data(), s.size()))
+            if (s.size() <= 16 || SameBytes(kWellKnownKeys[i].data(), s.data(), s.size()))
                 return &keys[i];
         }
         return nullptr;
@@ -471,7 +474,7 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
             }
         }
     }
-    const uint64_t h = detail::HashKey(s);
+    const uint64_t h = HashKey(s);
     MemoEntry& memo = t.memo[h & (kMemoSize - 1)];
     if (memo.text != nullptr && memo.hash == h && SameText(*memo.text, s)) {
         out = *memo.text;

@@ -20,20 +20,20 @@
 
 namespace tez::platform {
 
-namespace detail {
+namespace internal {
 class HookListCore {
   public:
     virtual ~HookListCore() = default;
     virtual void Remove(uint64_t id) = 0;
     virtual bool Contains(uint64_t id) const = 0;
 };
-}  // namespace detail
+}  // namespace internal
 
 // The owned registration of one callback.
 class [[nodiscard]] Hook {
   public:
     Hook() = default;
-    Hook(std::weak_ptr<detail::HookListCore> list, uint64_t id) : list_(std::move(list)), id_(id) {}
+    Hook(std::weak_ptr<internal::HookListCore> list, uint64_t id) : list_(std::move(list)), id_(id) {}
     Hook(Hook&& other) noexcept : list_(std::move(other.list_)), id_(std::exchange(other.id_, 0)) {}
     Hook& operator=(Hook&& other) noexcept {
         if (this != &other) {
@@ -60,7 +60,7 @@ class [[nodiscard]] Hook {
     }
 
   private:
-    std::weak_ptr<detail::HookListCore> list_;
+    std::weak_ptr<internal::HookListCore> list_;
     uint64_t id_ = 0;
 };
 
@@ -115,7 +115,7 @@ class HookList {
         bool removed;
     };
 
-    struct Core final : detail::HookListCore {
+    struct Core final : internal::HookListCore {
         explicit Core(std::string w) : where(std::move(w)) {}
         void Remove(uint64_t id) override {
             for (Entry& e : entries) {

@@ -11,7 +11,7 @@
 
 namespace tez::platform {
 
-namespace detail {
+namespace internal {
 struct RoutineAccess {
     static std::coroutine_handle<Routine::promise_type> Frame(const Routine& r) { return r.handle_; }
 };
@@ -20,17 +20,17 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     Routine routine;  // the outermost routine; owns the frames of the nested ones
     RoutineHost host = RoutineHost::Persistent();
     std::coroutine_handle<> leaf;  // the innermost routine, resumed after the wait
-    detail::Wait* wait = nullptr;
+    internal::Wait* wait = nullptr;
     int64_t stamp = 0;           // the pass count when the wait began
     std::exception_ptr pending;  // thrown by a condition, handed to the routine
     bool running = false;
     bool stopAsked = false;
     bool ended = false;
 };
-}  // namespace detail
+}  // namespace internal
 
 namespace {
-using detail::RoutineState;
+using internal::RoutineState;
 using StatePtr = std::shared_ptr<RoutineState>;
 
 struct Lists {
@@ -64,7 +64,7 @@ void Resume(const StatePtr& st) {
         End(st);
         return;
     }
-    auto top = detail::RoutineAccess::Frame(st->routine);
+    auto top = internal::RoutineAccess::Frame(st->routine);
     if (top.done()) {
         if (top.promise().exception) FaultReport::Exception("routine", top.promise().exception);
         End(st);
@@ -72,13 +72,13 @@ void Resume(const StatePtr& st) {
 }
 
 bool Ready(RoutineState& st) {
-    const detail::Wait& w = *st.wait;
+    const internal::Wait& w = *st.wait;
     switch (w.kind) {
-        case detail::WaitKind::Seconds:
+        case internal::WaitKind::Seconds:
             return Engine::TimeNanoseconds() >= w.untilNs;
-        case detail::WaitKind::RealSeconds:
+        case internal::WaitKind::RealSeconds:
             return Engine::UnscaledTimeNanoseconds() >= w.untilNs;
-        case detail::WaitKind::Until:
+        case internal::WaitKind::Until:
             try {
                 return !w.condition || w.condition();
             } catch (...) {
@@ -115,11 +115,11 @@ void RunPass(std::vector<StatePtr>& list, int64_t now) {
     Compact(list);
 }
 
-std::vector<StatePtr>& ListFor(detail::WaitKind kind) {
+std::vector<StatePtr>& ListFor(internal::WaitKind kind) {
     switch (kind) {
-        case detail::WaitKind::FixedStep:
+        case internal::WaitKind::FixedStep:
             return L().fixedStep;
-        case detail::WaitKind::EndOfFrame:
+        case internal::WaitKind::EndOfFrame:
             return L().endOfFrame;
         default:
             return L().frame;
@@ -133,17 +133,17 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
     st.leaf = h;
     st.wait = &wait_;
     switch (wait_.kind) {
-        case detail::WaitKind::FixedStep:
+        case internal::WaitKind::FixedStep:
             st.stamp = Engine::FixedStepCount();
             break;
-        case detail::WaitKind::EndOfFrame:
+        case internal::WaitKind::EndOfFrame:
             st.stamp = L().endOfFramePasses;
             break;
-        case detail::WaitKind::Seconds:
+        case internal::WaitKind::Seconds:
             wait_.untilNs = Engine::TimeNanoseconds() + SecondsToNanoseconds(wait_.seconds);
             st.stamp = Engine::FrameCount();
             break;
-        case detail::WaitKind::RealSeconds:
+        case internal::WaitKind::RealSeconds:
             wait_.untilNs = Engine::UnscaledTimeNanoseconds() + SecondsToNanoseconds(wait_.seconds);
             st.stamp = Engine::FrameCount();
             break;
@@ -240,7 +240,7 @@ RoutineHandle RoutineHost::Start(Routine routine) const {
     auto st = std::make_shared<RoutineState>();
     st->routine = std::move(routine);
     st->host = *this;
-    auto top = detail::RoutineAccess::Frame(st->routine);
+    auto top = internal::RoutineAccess::Frame(st->routine);
     st->leaf = top;
     top.promise().state = st.get();
     ++L().alive;

@@ -29,7 +29,7 @@ class RoutineHandle;
 class RoutineRunner;
 class SceneObject;
 
-namespace detail {
+namespace internal {
 struct RoutineState;
 struct RoutineAccess;
 
@@ -44,12 +44,12 @@ struct Wait {
     std::function<bool()> condition;  // Until
     int64_t untilNs = 0;              // Seconds, RealSeconds: set when the wait begins
 };
-}  // namespace detail
+}  // namespace internal
 
 class [[nodiscard]] Routine {
   public:
     struct promise_type {
-        detail::RoutineState* state = nullptr;
+        internal::RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;
         std::exception_ptr exception;
 
@@ -102,7 +102,7 @@ class [[nodiscard]] Routine {
     NestedAwaiter operator co_await() const& noexcept { return NestedAwaiter{handle_}; }
 
   private:
-    friend struct detail::RoutineAccess;
+    friend struct internal::RoutineAccess;
     explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
     void Destroy() {
         if (handle_) handle_.destroy();
@@ -115,37 +115,37 @@ class [[nodiscard]] Routine {
 // What `co_await` takes to wait; made by the functions below.
 class [[nodiscard]] WaitAwaiter {
   public:
-    explicit WaitAwaiter(detail::Wait wait) : wait_(std::move(wait)) {}
+    explicit WaitAwaiter(internal::Wait wait) : wait_(std::move(wait)) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
     // Throws what a condition threw, so the routine can catch it.
     void await_resume();
 
   private:
-    detail::Wait wait_;
-    detail::RoutineState* state_ = nullptr;
+    internal::Wait wait_;
+    internal::RoutineState* state_ = nullptr;
 };
 
 // Resumes in the next frame, after the per-frame hooks.
 inline WaitAwaiter NextFrame() {
-    return WaitAwaiter(detail::Wait(detail::WaitKind::Frame));
+    return WaitAwaiter(internal::Wait(internal::WaitKind::Frame));
 }
 // Resumes at the end of this frame (of the next one when already at the end).
 inline WaitAwaiter EndOfFrame() {
-    return WaitAwaiter(detail::Wait(detail::WaitKind::EndOfFrame));
+    return WaitAwaiter(internal::Wait(internal::WaitKind::EndOfFrame));
 }
 // Resumes after the fixed-step hooks of the next fixed step.
 inline WaitAwaiter NextFixedStep() {
-    return WaitAwaiter(detail::Wait(detail::WaitKind::FixedStep));
+    return WaitAwaiter(internal::Wait(internal::WaitKind::FixedStep));
 }
 // Resumes in the first frame whose scaled time is `seconds` past the start of the wait (stands
 // still while the time scale is 0); always at least one frame.
 inline WaitAwaiter WaitSeconds(double seconds) {
-    return WaitAwaiter(detail::Wait(detail::WaitKind::Seconds, seconds));
+    return WaitAwaiter(internal::Wait(internal::WaitKind::Seconds, seconds));
 }
 // As WaitSeconds on unscaled time, which runs while the game is paused.
 inline WaitAwaiter WaitRealSeconds(double seconds) {
-    return WaitAwaiter(detail::Wait(detail::WaitKind::RealSeconds, seconds));
+    return WaitAwaiter(internal::Wait(internal::WaitKind::RealSeconds, seconds));
 }
 // Checked once per frame from the next frame on; resumes once the condition is true. A
 // condition that throws resumes the routine with that exception.
@@ -153,7 +153,7 @@ inline WaitAwaiter WaitRealSeconds(double seconds) {
 // the condition first: `auto done = [request] { return request->IsDone(); };
 // co_await WaitUntil(done);`.
 inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
-    return WaitAwaiter(detail::Wait(detail::WaitKind::Until, 0, std::move(condition)));
+    return WaitAwaiter(internal::Wait(internal::WaitKind::Until, 0, std::move(condition)));
 }
 
 // The owned handle of a started routine.
@@ -176,9 +176,9 @@ class [[nodiscard]] RoutineHandle {
 
   private:
     friend class RoutineHost;
-    explicit RoutineHandle(std::weak_ptr<detail::RoutineState> state) : state_(std::move(state)) {}
+    explicit RoutineHandle(std::weak_ptr<internal::RoutineState> state) : state_(std::move(state)) {}
 
-    std::weak_ptr<detail::RoutineState> state_;
+    std::weak_ptr<internal::RoutineState> state_;
     bool detached_ = false;
 };
 

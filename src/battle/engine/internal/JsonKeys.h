@@ -5,11 +5,11 @@
 
 #include "core/json/JsonData.h"
 
-namespace tez::internal {
+namespace tez::battle::internal {
 
 // The value is an object holding the key.
 inline bool HasKey(const TezJson::JsonData& js, std::string_view key) {
     return !js.IsNull() && js.IsObject() && js.ContainsKey(key);
 }
 
-}  // namespace tez::internal
+}  // namespace tez::battle::internal

@@ -6,7 +6,7 @@
 #include "config/GameCFG.h"
 #include "core/Logger.h"
 
-namespace tez::internal {
+namespace tez::battle::internal {
 
 using TezJson::JsonData;
 
@@ -82,4 +82,4 @@ int PendingTableReads::BasicPublicIndexInt(const std::string& key, int index, in
     return IntOr(list[std::clamp(index, 0, last)], defaultValue);
 }
 
-}  // namespace tez::internal
+}  // namespace tez::battle::internal

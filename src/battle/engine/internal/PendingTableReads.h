@@ -9,7 +9,7 @@
 
 #include "core/json/JsonData.h"
 
-namespace tez::internal {
+namespace tez::battle::internal {
 
 class PendingTableReads {
   public:
@@ -34,4 +34,4 @@ class PendingTableReads {
     static int BasicPublicIndexInt(const std::string& key, int index, int defaultValue);
 };
 
-}  // namespace tez::internal
+}  // namespace tez::battle::internal

@@ -14,7 +14,7 @@
 #include "core/json/JsonData.h"
 #include "platform/scene/Vector.h"
 
-namespace tez::skill_reads {
+namespace tez::battle::internal {
 
 using TezJson::JsonData;
 using WorkGrid = BasicDataLogic::WorkGrid;
@@ -86,4 +86,4 @@ inline JsonData ByLevel(const JsonData& arr, int level) {
     return arr[std::clamp(level, 0, arr.Count() - 1)];
 }
 
-}  // namespace tez::skill_reads
+}  // namespace tez::battle::internal

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace tez::build_tables {
+namespace tez::config::internal {
 
 inline const std::string kDefaultTable = "buildInfo";
 
@@ -12,4 +12,4 @@ inline const std::string kDefaultTable = "buildInfo";
 // and the map names a table; none otherwise. Reads the map index only in the first case.
 std::optional<std::string> MapTableName();
 
-}  // namespace tez::build_tables
+}  // namespace tez::config::internal

@@ -6,11 +6,11 @@
 
 #include "core/json/JsonData.h"
 
-namespace tez::tables {
+namespace tez::config::internal {
 
 inline std::optional<std::string> OptionalText(const TezJson::JsonData& node) {
     if (node.IsNull()) return std::nullopt;
     return node.ToText();
 }
 
-}  // namespace tez::tables
+}  // namespace tez::config::internal

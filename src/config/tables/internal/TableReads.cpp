@@ -4,7 +4,7 @@
 #include "core/Logger.h"
 #include "core/json/StpKeys.h"
 
-namespace tez::tables1 {
+namespace tez::config::internal {
 
 using TezJson::JsonData;
 
@@ -25,4 +25,4 @@ JsonData GeneralMember(const std::string& table, std::string_view genID, std::st
     return CFGUtils::GetStpChild(table, TezJson::StpKeys::GetKeys(genID, key));
 }
 
-}  // namespace tez::tables1
+}  // namespace tez::config::internal

@@ -6,7 +6,7 @@
 
 #include "core/json/JsonData.h"
 
-namespace tez::tables1 {
+namespace tez::config::internal {
 
 // The text form of a value: a text as it is, a number or flag as its ToString(); "" for none.
 std::string TextOf(const TezJson::JsonData& v);
@@ -15,4 +15,4 @@ double NumberOf(const TezJson::JsonData& v);
 // table[genID][key], or null; an empty genID logs "genId is Null".
 TezJson::JsonData GeneralMember(const std::string& table, std::string_view genID, std::string_view key);
 
-}  // namespace tez::tables1
+}  // namespace tez::config::internal

@@ -31,15 +31,15 @@ inline TezJson::JsonData Js(const std::string& text) {
     return TezJson::JsonMapper::ToObject(text);
 }
 
-class TablesITest : public ::testing::Test {
+class TableAccessorTest : public ::testing::Test {
   protected:
-    TablesITest() {
+    TableAccessorTest() {
         platform::AppPaths::SetPersistentDataPath(dir.Path());
         Reset();
         RwdListCFG::Init();
         LanguageCFG::gameInfo = LanguageGameInfo{};
     }
-    ~TablesITest() override { Reset(); }
+    ~TableAccessorTest() override { Reset(); }
 
     static void Reset() {
         GameCFG::ResetForTests();

@@ -1,6 +1,7 @@
 // Set-up of the accessor suites of basic values, buildings, maps, missions, stories and
-// activities: the tables-I set-up (empty store, fixture files of testdata/, texts on, scripted
-// draws, captured log) plus a fresh state for the caches of these families and the current map.
+// activities: the TableAccessorTest set-up (empty store, fixture files of testdata/, texts on,
+// scripted draws, captured log) plus a fresh state for the caches of these families and the
+// current map.
 #pragma once
 
 #include "roledata/RAny.h"
@@ -11,15 +12,15 @@
 #include "config/tables/MissionCFGRep.h"
 #include "config/tables/MissionCFGTerm.h"
 #include "config/tables/StoryCFG.h"
-#include "config/tables/TablesITestFixture.h"
+#include "config/tables/TableAccessorTestFixture.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {
 
-class TablesIITest : public TablesITest {
+class MissionAndMapTablesTest : public TableAccessorTest {
   protected:
-    TablesIITest() { Reset(); }
-    ~TablesIITest() override { Reset(); }
+    MissionAndMapTablesTest() { Reset(); }
+    ~MissionAndMapTablesTest() override { Reset(); }
 
     static void Reset() {
         MissionCFGInfo::ResetForTests();
