@@ -2,7 +2,6 @@
 // member may be missing, null or of another kind.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "core/json/JsonData.h"
@@ -25,12 +24,6 @@ inline TezJson::JsonData Member(const TezJson::JsonData& parent, std::string_vie
 inline TezJson::JsonData ChildObject(const TezJson::JsonData& parent, std::string_view key) {
     TezJson::JsonData child = Member(parent, key);
     return IsObject(child) ? child : TezJson::JsonData(nullptr);
-}
-
-// The member's GetInt (texts parsed), or def when it is missing or null.
-inline int32_t IntOf(const TezJson::JsonData& parent, std::string_view key, int32_t def) {
-    TezJson::JsonData v = Member(parent, key);
-    return v.IsNull() ? def : v.GetInt(def);
 }
 
 }  // namespace tez::config
