@@ -15,10 +15,12 @@
 #include "battle/engine/internal/SkillReads.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 
 namespace tez {
 
 using TezJson::JsonData;
+using TezJson::JsonReads;
 
 namespace {
 
@@ -54,7 +56,7 @@ bool CaseSkillCD(const GenData& gen, int slot, int nowRound) {
     const int r = gen.skillRunRound[slot];
     if (MP <= 0 || r + MP < nowRound) return false;
     Logger::Warning("客户端MapLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
-                    skill_reads::TextOf(skill, "name"), r, nowRound);
+                    JsonReads::TextIfText(skill, "name"), r, nowRound);
     return true;
 }
 

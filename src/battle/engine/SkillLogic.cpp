@@ -12,6 +12,7 @@
 #include "battle/engine/internal/OrderKeys.h"
 #include "battle/engine/internal/SkillReads.h"
 #include "core/Logger.h"
+#include "core/json/JsonReads.h"
 
 namespace tez::WarChess {
 
@@ -19,6 +20,7 @@ using skill_reads::CellList;
 using skill_reads::Member;
 using skill_reads::WorkGrid;
 using TezJson::JsonData;
+using TezJson::JsonReads;
 
 namespace {
 
@@ -156,7 +158,7 @@ bool SkillLogic::CheckSkill(const JsonData& jsonData) {
     const int mp = IntOr(skill, "MP", 0);
     if (mp > 0 && gen.skillRunRound[slot] + mp >= war.nowRound) {
         Logger::Error("服务器SkillLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
-                      skill_reads::TextOf(skill, "name"), gen.skillRunRound[slot], war.nowRound);
+                      JsonReads::TextIfText(skill, "name"), gen.skillRunRound[slot], war.nowRound);
         return false;
     }
     const JsonData selArea = order_keys::Member(skill, "selAreaID");
@@ -237,7 +239,7 @@ bool SkillLogic::CaseRunGrid(GridCell xy, int targetVal, const JsonData& effData
     GenDataPtr target;
     if (related && related->XY == xy)
         target = related;
-    else if (!(related && skill_reads::IntOf(cfg, "noSelAddGen", 0) != 0))
+    else if (!(related && JsonReads::IntIfNumber(cfg, "noSelAddGen", 0) != 0))
         target = BasicDataLogic::GetGenData(xy.x, xy.y, war);
     auto onBoard = [&xy](const GenDataPtr& g) { return g && g->XY == xy && !g->isDoctor && !g->isKingSign; };
     const GenDataPtr chosen = onBoard(target) ? target : (onBoard(self) ? self : nullptr);
@@ -254,18 +256,18 @@ bool SkillLogic::EffectivepointRunSkill(const JsonData& cfg, const std::string& 
     if (!ServerLogic::warData || cfg.IsNull() || !cfg.IsObject()) return false;
     const WarData& war = *ServerLogic::warData;
     if (self && BasicDataLogic::CaseGenVertigo(*self)) return false;
-    const int type = skill_reads::IntOf(cfg, "type", -1);
+    const int type = JsonReads::IntIfNumber(cfg, "type", -1);
     if (type != 1 && type != 2 && type != 3 && type != 4 && type != 6) return false;
     const JsonData effectiveID = Member(cfg, "effectiveID");
     if (effectiveID.IsNull()) {
-        Logger::Error("服务器SkillLogic判定 effectiveID 节点缺失：{0}", skill_reads::TextOf(cfg, "name"));
+        Logger::Error("服务器SkillLogic判定 effectiveID 节点缺失：{0}", JsonReads::TextIfText(cfg, "name"));
         return false;
     }
     if (!effectiveID.IsString() || effectiveID.ToString() != point) return false;
-    const int mp = skill_reads::IntOf(cfg, "MP", 0);
+    const int mp = JsonReads::IntIfNumber(cfg, "MP", 0);
     if (mp > 0 && skillRunRound + mp >= war.nowRound) {
         Logger::Warning("服务器SkillLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
-                        skill_reads::TextOf(cfg, "name"), skillRunRound, war.nowRound);
+                        JsonReads::TextIfText(cfg, "name"), skillRunRound, war.nowRound);
         return false;
     }
     if (self && !skillID.empty())
@@ -285,10 +287,11 @@ bool SkillLogic::EffectivepointRunSkill(const JsonData& cfg, const std::string& 
         const int oy = self ? self->XY.y - attY : -attY;
         try {
             BasicDataLogic::GetAreaList(
-                skill_reads::TextOf(e, "runAreaID"), cells, ox, oy, self ? self->toward : 0, war, isAllArea,
+                JsonReads::TextIfText(e, "runAreaID"), cells, ox, oy, self ? self->toward : 0, war, isAllArea,
                 targetVal, self ? &self->XY : nullptr, related ? nullptr : &grid, self ? self->flag : 0);
         } catch (const std::exception& ex) {
-            Logger::Error("effect area of {0} unreadable: {1}", skill_reads::TextOf(cfg, "name"), ex.what());
+            Logger::Error("effect area of {0} unreadable: {1}", JsonReads::TextIfText(cfg, "name"),
+                          ex.what());
             continue;
         }
         float sum = 0;
@@ -328,7 +331,7 @@ void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const 
         if (id.empty()) continue;
         const JsonData cfg = skill_reads::SkillEntry(id);
         if (cfg.IsNull()) continue;
-        if (skill_reads::IntOf(cfg, "type", -1) == 0) {
+        if (JsonReads::IntIfNumber(cfg, "type", -1) == 0) {
             const std::string companion = id + "_PS";
             if (!skill_reads::Entry(BasicDataLogic::skillCfg, companion).IsNull())
                 EffectivepointRunSkill(companion, self->skillRunRound[i], self->skillLvArr[i],
