@@ -7,6 +7,7 @@
 #include "battle/engine/BuffID.h"
 #include "battle/engine/EffectRunHandle.h"
 #include "battle/engine/SkillLogic.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonReads.h"
 
@@ -32,7 +33,7 @@ BuffKind KindOf(const std::string& buffID) {
     const JsonData& table = BasicDataLogic::skillCfg;
     if (table.IsNull() || !table.IsObject() || !table.ContainsKey(buffID)) return {};
     const JsonData entry = table[buffID];
-    return {JsonReads::IntIfNumber(entry, "mode", 0), JsonReads::IntIfNumber(entry, "asMode", 0)};
+    return {WarChessSkillCFG::SkillMode(entry, 0), JsonReads::IntIfNumber(entry, "asMode", 0)};
 }
 
 bool IsImmune(const GenData& g, std::string_view buffID) {

@@ -11,6 +11,7 @@
 #include "battle/engine/SkillLogic.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/internal/SkillReads.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
 #include "core/NumberUtils.h"
@@ -40,7 +41,7 @@ class Dispatch {
         const float r = JsonReads::FloatIfNumber(ByLevel(Member(h_.effectObj, "hitRate"), h_.skillLv), 1);
         if (r < 1 && MathUtils::GetRandomFloat() > r) {
             Logger::Warning("{0} 效果因为命中率原因没有生效，命中率：{1}",
-                            JsonReads::TextIfText(h_.skillCfg, "name"), r);
+                            WarChessSkillCFG::SkillName(h_.skillCfg), r);
             return false;
         }
         const std::string key = JsonReads::TextIfText(h_.effData, "runListEffect");
@@ -93,7 +94,7 @@ class Dispatch {
     }
 
     JsonData LvArr() const { return Member(h_.effectObj, "lvArr"); }
-    bool ActiveSkill() const { return JsonReads::IntIfNumber(h_.skillCfg, "type", -1) == 0; }
+    bool ActiveSkill() const { return WarChessSkillCFG::SkillType(h_.skillCfg) == 0; }
     std::string Key() const { return JsonReads::TextIfText(h_.effectObj, "key"); }
 
     void Point(const GenDataPtr& own, const GenDataPtr& related, std::string_view point,
@@ -240,7 +241,7 @@ class Dispatch {
         const std::string buffID = Key();
         const JsonData buff = SkillEntry(buffID);
         if (buff.IsNull()) return;
-        const int buffMode = JsonReads::IntIfNumber(buff, "mode", 0);
+        const int buffMode = WarChessSkillCFG::SkillMode(buff, 0);
         const int asMode = JsonReads::IntIfNumber(buff, "asMode", 0);
         const JsonData lvArr = LvArr();
         // Uses and rounds come in pairs; a list without one whole pair would index before it.
@@ -405,10 +406,10 @@ class Dispatch {
             }
             const JsonData cfg = SkillEntry(e->skillIDArr[i]);
             if (cfg.IsNull()) continue;
-            const int mp = JsonReads::IntIfNumber(cfg, "MP", 0);
+            const int mp = WarChessSkillCFG::SkillMP(cfg);
             int next = e->skillRunRound[i];
             if (key == "skillCDDec") {
-                if (JsonReads::IntIfNumber(cfg, "type", -1) != 0 || mp == 0 || e->skillRunRound[i] + mp < now)
+                if (WarChessSkillCFG::SkillType(cfg) != 0 || mp == 0 || e->skillRunRound[i] + mp < now)
                     continue;
                 next = e->skillRunRound[i] - 1;
             } else {
@@ -444,7 +445,7 @@ void EffectRunHandle::Init(const GenDataPtr& a, const GenDataPtr& b, const JsonD
     this->runList = runList;
     this->attX = attX;
     this->attY = attY;
-    uniqueID = JsonReads::IntIfNumber(cfg, "uniqueID", 0);
+    uniqueID = WarChessSkillCFG::SkillUniqueID(cfg);
     effectObj = Entry(BasicDataLogic::effectCfg, JsonReads::TextIfText(eff, "runListEffect"));
     effectiveObj = Entry(BasicDataLogic::effectiveCfg, JsonReads::TextIfText(eff, "effective"));
     tmpGrid = grid;

@@ -7,6 +7,7 @@
 #include "battle/engine/BoardObjectCache.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/internal/PendingTableReads.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/ArrayUtils.h"
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
@@ -249,7 +250,7 @@ void GenData::AddFuMo(const std::string& _fumoID) {
         ArrayUtils::GetBit(entry["role"].ToInt(), role) == 0) {
         return;
     }
-    switch (entry["type"].ToInt()) {
+    switch (WarChessSkillCFG::SkillType(entry)) {
         case 6: {
             int level = 0;
             if (bar != std::string::npos) {
@@ -306,7 +307,7 @@ void GenData::CaseSkillMP() {
         skillMPArr[i] = 0;
         if (skillIDArr[i].empty()) continue;
         const JsonData entry = BasicDataLogic::GetSkillObj(skillIDArr[i]);
-        if (entry["type"].ToInt() == 0 && entry.ContainsKey("MP")) skillMPArr[i] = entry["MP"].ToInt();
+        if (WarChessSkillCFG::SkillType(entry) == 0) skillMPArr[i] = WarChessSkillCFG::SkillMP(entry);
     }
 }
 
@@ -328,7 +329,8 @@ void GenData::SetInjuredRatioAdd(float _val, int _camp, int _tid) {
 int GenData::GetBuffNum(int _buffIndex) const {
     int count = 0;
     for (const auto& id : buffIDArr) {
-        if (!id.empty() && BasicDataLogic::GetSkillObj(id)["mode"].ToInt() == _buffIndex) ++count;
+        if (!id.empty() && WarChessSkillCFG::SkillMode(BasicDataLogic::GetSkillObj(id), -1) == _buffIndex)
+            ++count;
     }
     return count;
 }

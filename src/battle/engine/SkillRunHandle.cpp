@@ -10,6 +10,7 @@
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/SkillLogic.h"
 #include "battle/engine/internal/SkillReads.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonReads.h"
 
@@ -52,8 +53,8 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
     }
     const JsonData cfg = SkillEntry(skillID);
     if (cfg.IsNull()) return;
-    const int type = JsonReads::IntIfNumber(cfg, "type", -1);
-    const int uniqueID = JsonReads::IntIfNumber(cfg, "uniqueID", 0);
+    const int type = WarChessSkillCFG::SkillType(cfg);
+    const int uniqueID = WarChessSkillCFG::SkillUniqueID(cfg);
     const bool active = type == 0;
     const bool special = uniqueID > BasicDataLogic::uniqueIDPuGong_Max;
     if (active && special && BasicDataLogic::CaseGenBuff(*self, BuffID::JiQiongBuffID)) return;
@@ -83,7 +84,7 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
         EffectRunHandle::AddSkillRunData(openList, self, 8, "", 0, 0, 0, false);
         WarChess::SkillLogic::RunSkillRecursion_Effectivepoint(self, nullptr, "beforeActiveSkill", openList,
                                                                0, 0, 0, true);
-        const int mode = JsonReads::IntIfNumber(cfg, "mode", -1);
+        const int mode = WarChessSkillCFG::SkillMode(cfg, -1);
         if (mode == 0 || mode == 9)
             WarChess::SkillLogic::RunSkillRecursion_Effectivepoint(self, nullptr, "beforeActiveSkill0",
                                                                    openList, 0, 0, 0, true);
