@@ -9,14 +9,15 @@
 #include "core/Notice.h"
 #include "core/TextFormat.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 #include "net/ShortConnection.h"
 
 namespace tez {
 
 using config::internal::ChildObject;
-using config::internal::IntOf;
 using config::internal::IsObject;
 using TezJson::JsonData;
+using TezJson::JsonReads;
 
 namespace {
 
@@ -137,7 +138,7 @@ void Configures::ApplyReply(const JsonData& reply, int followUps) {
     JsonData returndata = ChildObject(reply, "returndata");
     JsonData U = ChildObject(returndata, "updateListCfgs");
     JsonData O = ChildObject(returndata, "overrideCfgs");
-    const int32_t S = IntOf(ChildObject(reply, "parInfo"), "cfgStyle", 0);
+    const int32_t S = JsonReads::IntOrNumberText(ChildObject(reply, "parInfo"), "cfgStyle", 0);
     Logger::Info("[Configure] WebCfgsRequestComplete cfgStyle = " + std::to_string(S));
 
     JsonData V = GetStoredCfg(CFG_VERS);
@@ -163,7 +164,7 @@ void Configures::ApplyReply(const JsonData& reply, int followUps) {
                 Logger::Error("服务器下发配置数据出错！！！ over cfgName = " + N + " val = " + TextOf(T));
                 continue;
             }
-            const int32_t v = IntOf(T, "ver", 0);
+            const int32_t v = JsonReads::IntOrNumberText(T, "ver", 0);
             SetCfgToTotal(N, T, true);
             V.SetInt(N, v);
             changed = true;
@@ -174,7 +175,7 @@ void Configures::ApplyReply(const JsonData& reply, int followUps) {
                 Logger::Error("服务器下发配置数据出错！！！ update cfgName = " + N + " val = " + U.ToJson());
                 continue;
             }
-            const int32_t v = IntOf(E, "ver", 0);
+            const int32_t v = JsonReads::IntOrNumberText(E, "ver", 0);
             // The stored table itself: a debug-only table read as the shared empty one must not
             // take the changes in its place (that would overwrite its cache file with them).
             JsonData table = GetStoredCfg(N);

@@ -8,52 +8,26 @@
 #include "config/tables/GenCFG.h"
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 
 namespace tez {
 
 using TezJson::JsonData;
+using TezJson::JsonObjectUtils;
+using TezJson::JsonReads;
 
 namespace {
 
-// Reads that take any value: the replay may come from a file, so a missing or mistyped member
-// gives the default instead of an exception.
-JsonData Member(const JsonData& obj, std::string_view key) {
-    return TezJson::JsonObjectUtils::GetChild(obj, key);
-}
-
-bool IsNumber(const JsonData& v) {
-    return !v.IsNull() && (v.IsInt() || v.IsLong() || v.IsDouble());
-}
-
-double Num(const JsonData& obj, std::string_view key, double def = 0) {
-    const JsonData v = Member(obj, key);
-    return IsNumber(v) ? v.ToDouble() : def;
-}
-
-int Int(const JsonData& obj, std::string_view key, int def = 0) {
-    const JsonData v = Member(obj, key);
-    if (v.IsNull()) return def;
-    if (v.IsInt()) return v.GetInt();
-    if (v.IsLong() || v.IsDouble()) {
-        const double d = v.ToDouble();
-        return std::isfinite(d) && std::fabs(d) < 2e9 ? static_cast<int>(d) : def;
-    }
-    return def;
-}
-
-std::string Str(const JsonData& obj, std::string_view key) {
-    const JsonData v = Member(obj, key);
-    return !v.IsNull() && v.IsString() ? std::string(v.GetString().View()) : std::string();
-}
-
+// The replay may come from a file: every read takes any value, a missing or mistyped member
+// giving the default instead of an exception.
 std::span<const JsonData> List(const JsonData& obj, std::string_view key) {
-    const JsonData v = Member(obj, key);
+    const JsonData v = JsonObjectUtils::GetChild(obj, key);
     return !v.IsNull() && v.IsArray() ? v.Elements() : std::span<const JsonData>();
 }
 
 // A record's kind; a missing or unknown number matches no named kind.
 SkillRunMode Mode(const JsonData& record) {
-    return static_cast<SkillRunMode>(Int(record, "mode", -1));
+    return static_cast<SkillRunMode>(JsonReads::IntIfNumber(record, "mode", -1));
 }
 
 // A life change: "-43", "+120", "-12.5".
@@ -73,18 +47,18 @@ std::string Signed(double amount) {
 class Reader {
   public:
     explicit Reader(const JsonData& replay) {
-        userTeam_ = Int(replay, "userTeamIndex");
-        round_ = Int(replay, "nowRound");
-        step_ = Int(replay, "nowRoundStep");
+        userTeam_ = JsonReads::IntIfNumber(replay, "userTeamIndex", 0);
+        round_ = JsonReads::IntIfNumber(replay, "nowRound", 0);
+        step_ = JsonReads::IntIfNumber(replay, "nowRoundStep", 0);
         shownRound_ = round_;
         int team = 0;
         for (const JsonData& side : List(replay, "teamList")) {
-            teamNames_.push_back(Str(side, "teamName"));
+            teamNames_.push_back(JsonReads::TextIfText(side, "teamName"));
             order_.emplace_back();
             for (const JsonData& gen : List(side, "genList")) AddGen(gen, team, true);
             // Doctors and king signs act through skills but stand on no cell.
             for (const char* key : {"doctor", "doctor1", "kingSign", "kingSign1"}) {
-                const JsonData gen = Member(side, key);
+                const JsonData gen = JsonObjectUtils::GetChild(side, key);
                 if (!gen.IsNull() && gen.IsObject()) AddGen(gen, team, false);
             }
             ++team;
@@ -112,8 +86,8 @@ class Reader {
     };
 
     void AddGen(const JsonData& gen, int team, bool onBoard) {
-        const int hash = Int(gen, "hash", -1);
-        names_[hash] = BattleReport::GenName(Str(gen, "id"));
+        const int hash = JsonReads::IntIfNumber(gen, "hash", -1);
+        names_[hash] = BattleReport::GenName(JsonReads::TextIfText(gen, "id"));
         if (onBoard && team >= 0 && team < static_cast<int>(order_.size())) order_[team].push_back(hash);
     }
 
@@ -147,7 +121,7 @@ class Reader {
     }
 
     void Read(const JsonData& result) {
-        const std::string t = Str(result, "t");
+        const std::string t = JsonReads::TextIfText(result, "t");
         if (t == "skill") {
             for (const JsonData& grid : List(result, "skillGridList")) {
                 JsonData prev(nullptr);
@@ -167,8 +141,8 @@ class Reader {
         } else if (t == "entranceDone") {
             Deployment(result);
         } else if (t == "round") {
-            round_ = Int(result, "nowRound");
-            step_ = Int(result, "nowRoundStep");
+            round_ = JsonReads::IntIfNumber(result, "nowRound", 0);
+            step_ = JsonReads::IntIfNumber(result, "nowRoundStep", 0);
             bannerDue_ = true;
         } else if (t == "move") {
             Move(result);
@@ -185,7 +159,8 @@ class Reader {
         int i = 0;
         for (const JsonData& xy : List(order, "XYData")) {
             if (gens == nullptr || i >= static_cast<int>(gens->size())) break;
-            if (!xy.IsArray() || xy.Count() < 2 || !IsNumber(xy[0]) || !IsNumber(xy[1])) continue;
+            if (!xy.IsArray() || xy.Count() < 2 || !JsonReads::IsNumber(xy[0]) || !JsonReads::IsNumber(xy[1]))
+                continue;
             cells.push_back(Name((*gens)[i++]) + " at " + BattleReport::Cell(xy[0].ToInt(), xy[1].ToInt()));
         }
         if (!cells.empty()) Emit(TeamName(userTeam_) + " deploys: " + BattleReport::Join(cells));
@@ -196,8 +171,8 @@ class Reader {
     }
 
     void Move(const JsonData& order) {
-        const int team = Int(order, "teamIndex", -1);
-        const int index = Int(order, "genIndex", -1);
+        const int team = JsonReads::IntIfNumber(order, "teamIndex", -1);
+        const int index = JsonReads::IntIfNumber(order, "genIndex", -1);
         const std::vector<int>* gens = Team(team);
         const std::string who = gens != nullptr && index >= 0 && index < static_cast<int>(gens->size())
                                     ? Name((*gens)[index])
@@ -206,26 +181,29 @@ class Reader {
         if (route.empty()) {
             Emit(who + " holds its ground");
         } else {
-            Emit(who + " moves to " + BattleReport::Cell(Int(route[0], "x"), Int(route[0], "y")));
+            Emit(who + " moves to " +
+                 BattleReport::Cell(JsonReads::IntIfNumber(route[0], "x", 0),
+                                    JsonReads::IntIfNumber(route[0], "y", 0)));
         }
     }
 
     void Joined(const JsonData& gen) {
-        const int team = Int(gen, "flag");
+        const int team = JsonReads::IntIfNumber(gen, "flag", 0);
         if (team >= 0 && team < 64 && team >= static_cast<int>(order_.size())) {
             order_.resize(team + 1);
             teamNames_.resize(team + 1);
         }
         AddGen(gen, team, true);
-        std::string line = Name(Int(gen, "hash", -1)) + " joins " + TeamName(team);
-        const JsonData xy = Member(gen, "XY");
-        if (!xy.IsNull() && xy.IsArray() && xy.Count() >= 2 && IsNumber(xy[0]) && IsNumber(xy[1]))
+        std::string line = Name(JsonReads::IntIfNumber(gen, "hash", -1)) + " joins " + TeamName(team);
+        const JsonData xy = JsonObjectUtils::GetChild(gen, "XY");
+        if (!xy.IsNull() && xy.IsArray() && xy.Count() >= 2 && JsonReads::IsNumber(xy[0]) &&
+            JsonReads::IsNumber(xy[1]))
             line += " at " + BattleReport::Cell(xy[0].ToInt(), xy[1].ToInt());
         Emit(line);
     }
 
     void GameOver(const JsonData& over) {
-        const int index = Int(over, "index");
+        const int index = JsonReads::IntIfNumber(over, "index", 0);
         bannerDue_ = false;
         const std::string in = " in round " + std::to_string(shownRound_ + 1);
         if (index == 0) {
@@ -236,7 +214,7 @@ class Reader {
         const int loser = OtherTeam(winner);
         std::string reason;
         const std::vector<int>* left = Team(loser);
-        if (Int(over, "endType") == 1) {
+        if (JsonReads::IntIfNumber(over, "endType", 0) == 1) {
             reason = "the round limit was reached";
         } else if (left != nullptr && left->empty()) {
             reason = "every general of " + TeamName(loser) + " fell";
@@ -249,32 +227,38 @@ class Reader {
     // One record of a skill result; `prev` is the record before it in the same grid.
     void Record(const JsonData& r, const JsonData& prev) {
         const SkillRunMode mode = Mode(r);
-        const std::string key = Str(r, "key");
-        const int hash = Int(r, "hash", -1);
+        const std::string key = JsonReads::TextIfText(r, "key");
+        const int hash = JsonReads::IntIfNumber(r, "hash", -1);
         switch (mode) {
             case SkillRunMode::Presentation: {
                 // A use begins with its user turning to the target, then its presentation.
                 const bool start = !prev.IsNull() && Mode(prev) == SkillRunMode::TurnToward &&
-                                   Str(prev, "key") == key && Int(prev, "hash", -1) == hash;
+                                   JsonReads::TextIfText(prev, "key") == key && JsonReads::IntIfNumber(prev, "hash", -1) == hash;
                 if (start) {
                     Flush();
-                    use_ = {true, true, hash, key, Int(r, "attX"), Int(r, "attY"), {}};
+                    use_ = {true,
+                            true,
+                            hash,
+                            key,
+                            JsonReads::IntIfNumber(r, "attX", 0),
+                            JsonReads::IntIfNumber(r, "attY", 0),
+                            {}};
                 } else if (!use_.open && !WarChessSkillCFG::GetSkillCFG(key).IsNull()) {
                     use_ = {true, false, hash, key, 0, 0, {}};
                 }
                 break;
             }
             case SkillRunMode::FieldChange:
-                if (key == "life") Life(hash, Num(r, "val") - Num(r, "valRaw"));
+                if (key == "life") Life(hash, JsonReads::DoubleIfNumber(r, "val", 0) - JsonReads::DoubleIfNumber(r, "valRaw", 0));
                 break;
             case SkillRunMode::Die:
                 Died(hash);
                 break;
             case SkillRunMode::TextArrayChange:
-                if (key == "buffIDArr") Buff(hash, Str(r, "val"), Str(r, "valRaw"));
+                if (key == "buffIDArr") Buff(hash, JsonReads::TextIfText(r, "val"), JsonReads::TextIfText(r, "valRaw"));
                 break;
             case SkillRunMode::Jump:
-                Note(hash, "is moved to " + BattleReport::Cell(Int(r, "jumpX"), Int(r, "jumpY")));
+                Note(hash, "is moved to " + BattleReport::Cell(JsonReads::IntIfNumber(r, "jumpX", 0), JsonReads::IntIfNumber(r, "jumpY", 0)));
                 break;
             case SkillRunMode::TakeActionAgain:
                 Note(hash, "may act again");

@@ -130,6 +130,11 @@ TEST_F(BattleReportTest, LinesFollowTheActionList) {
             {"t": "gameOver", "index": 1, "endType": 0})",
          {"夏侯惇 falls", "关羽 joins 曹军 at (3, 2)", "c_unknown moves to (1, 1)", "关羽 moves to (2, 1)",
           "Battle over in round 1: 刘备军 wins (a goal of the stage was reached)"}},
+        {"numbers of any kind: a change past 32 bits, a cell written with fractions",
+         R"({"t": "skill", "nowRound": 0, "skillGridList": [{"x": 0, "y": 0, "runList": [
+              {"mode": 1, "key": "life", "x": 0, "y": 0, "hash": 1, "val": 3000000060, "valRaw": 60.0}]}]},
+            {"t": "move", "nowRound": 0, "teamIndex": 0, "genIndex": 1, "moveRouteList": [{"x": 1.0, "y": 2.7}]})",
+         {"关羽 +3000000000", "关羽 moves to (1, 2)"}},
         {"records of unknown kinds, wrong types and unknown generals",
          R"(5, null, {"t": "fly"}, {"x": 1},
             {"t": "move", "teamIndex": 7, "genIndex": "a", "moveRouteList": {"x": 1}},

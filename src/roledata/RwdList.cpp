@@ -9,11 +9,13 @@
 #include "core/MathUtils.h"
 #include "core/NumberUtils.h"
 #include "core/StringUtils.h"
+#include "core/json/JsonReads.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 
 using TezJson::JsonData;
+using TezJson::JsonReads;
 using TezJson::JsonType;
 
 namespace {
@@ -32,31 +34,12 @@ bool Has(const JsonData& js, std::string_view key) {
     return !js.IsNull() && js.IsObject() && js.ContainsKey(key) && !js[key].IsNull();
 }
 
-// A number of any JSON kind (a Long does not convert to double in the JSON value).
-double NumberOf(const JsonData& v) {
-    return v.IsLong() ? static_cast<double>(v.GetLong()) : v.ToDouble();
-}
-
-double NumberOr(const JsonData& js, std::string_view key, double def) {
-    return Has(js, key) ? NumberOf(js[key]) : def;
-}
-
-int32_t IntOr(const JsonData& js, std::string_view key, int32_t def) {
-    return Has(js, key) ? js[key].ToInt() : def;
-}
-
-// The id as text, whatever its kind ("id" may hold a number).
-std::string IdText(const JsonData& v) {
-    if (v.IsNull()) return {};
-    return v.IsString() ? std::string(v.GetString().View()) : v.ToString();
-}
-
 bool Independent(const JsonData& node) {
-    return IntOr(node, kMode, 0) == 0;
+    return JsonReads::ToIntIfPresent(node, kMode, 0) == 0;
 }
 
 bool IsLeaf(const JsonData& node) {
-    return IntOr(node, kPackType, 0) == 1;
+    return JsonReads::ToIntIfPresent(node, kPackType, 0) == 1;
 }
 
 int32_t Weight(const JsonData& node) {
@@ -91,7 +74,7 @@ JsonData RwdList::GetProbabilityPropList(std::string_view _rwdId) {
     if (def.IsNull()) return out;
     if (Has(def, kPackage)) CaseProbability(def[kPackage], 100, out);
     for (int i = out.Count() - 1; i >= 0; --i) {
-        if (!(NumberOf(out[i][kProbability]) > 0)) out.RemoveAt(i);
+        if (!(JsonReads::ToNumber(out[i][kProbability]) > 0)) out.RemoveAt(i);
     }
     return out;
 }
@@ -146,10 +129,10 @@ JsonData RwdList::GetMergeRwdList(const JsonData& rwdJson) {
         JsonData first = arr[i];
         if (first.Count() != 3) continue;
         const int32_t type = first[kType].ToInt();
-        const std::string id = IdText(first[kId]);
+        const std::string id = JsonReads::TextForm(first[kId]);
         for (int j = arr.Count() - 1; j > i; --j) {
             const JsonData later = arr[j];
-            if (later[kType].ToInt() != type || IdText(later[kId]) != id) continue;
+            if (later[kType].ToInt() != type || JsonReads::TextForm(later[kId]) != id) continue;
             // Counts are 64-bit: a 32-bit sum would cut or wrap large rewards.
             first.SetInt64(kNum, first[kNum].ToLong() + later[kNum].ToLong());
             arr.RemoveAt(j);
@@ -159,9 +142,9 @@ JsonData RwdList::GetMergeRwdList(const JsonData& rwdJson) {
 }
 
 JsonData RwdList::GetInsertObjJs(const JsonData& PackObj) {
-    const float numA = static_cast<float>(NumberOr(PackObj, "numA", 1));
-    const float numB = static_cast<float>(NumberOr(PackObj, "numB", numA));
-    const float partNum = static_cast<float>(NumberOr(PackObj, "partNum", 1));
+    const float numA = static_cast<float>(JsonReads::ToNumberIfPresent(PackObj, "numA", 1));
+    const float numB = static_cast<float>(JsonReads::ToNumberIfPresent(PackObj, "numB", numA));
+    const float partNum = static_cast<float>(JsonReads::ToNumberIfPresent(PackObj, "partNum", 1));
     const float x = GetRandomFloat(std::min(numA, numB), std::max(numA, numB));
     const int64_t num = NumberUtils::TruncToLong(partNum * x);
     if (num < 1) return JsonData(nullptr);
@@ -179,7 +162,7 @@ bool RwdList::IsPackProbabilityLegal(const JsonData& PackObj) {
 }
 
 double RwdList::GetModePar(const JsonData& js) {
-    return NumberOr(js, "modePar", 100);
+    return JsonReads::ToNumberIfPresent(js, "modePar", 100);
 }
 
 float RwdList::GetRandomFloat(float NumLeft, float NumRight) {
@@ -198,10 +181,10 @@ void RwdList::CaseProbability(const JsonData& _package, double _probability, con
             const JsonData children = _package[kPackage];
             int64_t W = 0;
             for (const JsonData& child : children.Elements()) {
-                if (IntOr(child, kMode, 0) == 1) W += Weight(child);
+                if (JsonReads::ToIntIfPresent(child, kMode, 0) == 1) W += Weight(child);
             }
             for (const JsonData& child : children.Elements()) {
-                const bool weighted = IntOr(child, kMode, 0) == 1;
+                const bool weighted = JsonReads::ToIntIfPresent(child, kMode, 0) == 1;
                 const double childP = weighted && W != 0 ? p * Weight(child) / static_cast<double>(W) : p;
                 CaseProbability(child, childP, _outPackage);
             }
@@ -211,8 +194,8 @@ void RwdList::CaseProbability(const JsonData& _package, double _probability, con
         const int64_t partNum = Has(_package, "partNum") ? _package["partNum"].ToLong() : 1;
         const int64_t numA = Has(_package, "numA") ? _package["numA"].ToLong() : 1;
         const int64_t numB = _package["numB"].ToLong();
-        SetProbability(_outPackage, _package[kType].ToInt(), IdText(_package[kId]), p, partNum * numA,
-                       partNum * numB);
+        SetProbability(_outPackage, _package[kType].ToInt(), JsonReads::TextForm(_package[kId]), p,
+                       partNum * numA, partNum * numB);
     } catch (const std::exception&) {
         Logger::Error("解析包裹出错！！！ CaseProbability ");
         Logger::Error("_package = {0}", StringUtils::Encode(std::any(_package)));
@@ -228,9 +211,9 @@ void RwdList::SetProbability(const JsonData& _outPackage, int32_t _type, const s
     const int64_t hi = std::max(numA, numB);
     bool found = false;
     for (JsonData entry : out.Elements()) {
-        if (entry[kType].ToInt() != _type || IdText(entry[kId]) != _id) continue;
+        if (entry[kType].ToInt() != _type || JsonReads::TextForm(entry[kId]) != _id) continue;
         found = true;
-        double p = NumberOf(entry[kProbability]) + _probability;
+        double p = JsonReads::ToNumber(entry[kProbability]) + _probability;
         if (NumberUtils::TruncToLong(p) > 100) p = 100;
         entry.SetDouble(kProbability, p);
         entry.SetInt64(kNum, entry[kNum].ToLong() + lo);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/board/MapLogic.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
 
@@ -148,10 +149,10 @@ bool IsWholeBoardArea(const JsonData& area) {
 
 // A cooldown skill counts when it is an active skill of mode 0, 1 or 9 ready at the side's next step.
 bool ReadyForDanger(const JsonData& k, const GenData& gen, int slot, int nowRound) {
-    if (TezJson::JsonObjectUtils::GetInt(k, "type", -1) != 0) return false;
-    const int mode = TezJson::JsonObjectUtils::GetInt(k, "mode", -1);
+    if (WarChessSkillCFG::SkillType(k) != 0) return false;
+    const int mode = WarChessSkillCFG::SkillMode(k, -1);
     if (mode != 0 && mode != 1 && mode != 9) return false;
-    const int mp = TezJson::JsonObjectUtils::GetInt(k, "MP", 0);
+    const int mp = WarChessSkillCFG::SkillMP(k);
     return mp >= 1 && gen.skillRunRound[slot] + mp < nowRound + (gen.flag == 0 ? 1 : 0);
 }
 

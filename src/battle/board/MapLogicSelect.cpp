@@ -13,6 +13,7 @@
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/internal/SkillReads.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
 
@@ -48,13 +49,11 @@ JsonData SlotSkill(const GenData& gen, int slot) {
 // The slot's skill is cooling down in the board's battle.
 bool CaseSkillCD(const GenData& gen, int slot, int nowRound) {
     const JsonData skill = SlotSkill(gen, slot);
-    const JsonData mp = order_keys::Member(skill, "MP");
-    if (mp.IsNull() || !(mp.IsInt() || mp.IsLong() || mp.IsDouble())) return false;
-    const int MP = mp.ToInt();
+    const int MP = WarChessSkillCFG::SkillMP(skill);
     const int r = gen.skillRunRound[slot];
     if (MP <= 0 || r + MP < nowRound) return false;
     Logger::Warning("客户端MapLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
-                    battle::internal::TextOf(skill, "name"), r, nowRound);
+                    WarChessSkillCFG::SkillName(skill), r, nowRound);
     return true;
 }
 

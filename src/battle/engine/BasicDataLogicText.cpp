@@ -143,7 +143,7 @@ std::string BasicDataLogic::GetSkillTypeAndLimitStr(const JsonData& skillData, i
     const int soldierType = skillData["soldierType"].ToInt();
     const int camp = skillData["camp"].ToInt();
     const int role = skillData["role"].ToInt();
-    skillType = skillData["type"].ToInt();
+    skillType = WarChessSkillCFG::SkillType(skillData);
 
     // Built back to front: role, camp, soldier type.
     std::string limits;
@@ -173,7 +173,7 @@ std::string BasicDataLogic::GetSkillBrief(const std::string& _skillID, bool _nee
     int skillType = 0;
     std::string s = GetSkillTypeAndLimitStr(entry, skillType, "mini", _needLimit, _needRepBuffStr) +
                     JsonObjectUtils::GetString(entry, "brief", "");
-    if (_needName) s = JsonObjectUtils::GetString(entry, "name", "") + s;
+    if (_needName) s = WarChessSkillCFG::SkillName(entry) + s;
     if (BattleSetupServices::IsBanhao()) {
         // Every line ends with one full stop.
         ReplaceAll(s, "\n", "。\n");
@@ -200,7 +200,7 @@ std::string BasicDataLogic::RepBuffStr(const std::string& _intro, std::string_vi
     std::string s = _intro;
     for (std::string_view buffID : kBuffIDs) {
         const JsonData entry = SkillEntry(std::string(buffID));
-        const std::string bracketed = "【" + JsonObjectUtils::GetString(entry, "name", "") + "】";
+        const std::string bracketed = "【" + WarChessSkillCFG::SkillName(entry) + "】";
         ReplaceAll(s, bracketed, link(buffID, bracketed));
     }
     for (std::string_view key : spRepKey) {
@@ -230,7 +230,7 @@ std::string BasicDataLogic::GetSkillIntro(const std::string& _skillID, int _lv, 
     }
     std::string s = kindAndLimits + templateText;
     if (_needName) {
-        s = JsonObjectUtils::GetString(entry, "name", "") +
+        s = WarChessSkillCFG::SkillName(entry) +
             LanguageCFG::GetText("SkillLv_Txt", Rep::GetRep("lv", _lv + 1)) + s;
     }
     const int next = _lv < topLv ? _showNextLv : 0;

@@ -7,29 +7,19 @@
 #include "battle/engine/BuffID.h"
 #include "battle/engine/EffectRunHandle.h"
 #include "battle/engine/SkillLogic.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
+#include "core/json/JsonReads.h"
 
 namespace tez {
 
 using TezJson::JsonData;
-using TezJson::JsonType;
+using TezJson::JsonReads;
 
 namespace {
 
 constexpr int kOrdinary = -1;
 constexpr int kUnblockable = -2;
-
-bool IsWhole(const JsonData& v) {
-    if (v.IsNull()) return false;
-    const JsonType t = v.GetJsonType();
-    return t == JsonType::Int || t == JsonType::Long || t == JsonType::Double;
-}
-
-int IntMember(const JsonData& obj, std::string_view key, int def) {
-    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return def;
-    const JsonData v = obj[key];
-    return IsWhole(v) ? v.ToInt() : def;
-}
 
 // A buff's "mode" (5 favourable, 6 unfavourable) and "asMode" from the skill table; a buff the
 // table does not know is neither removable nor movable.
@@ -43,7 +33,7 @@ BuffKind KindOf(const std::string& buffID) {
     const JsonData& table = BasicDataLogic::skillCfg;
     if (table.IsNull() || !table.IsObject() || !table.ContainsKey(buffID)) return {};
     const JsonData entry = table[buffID];
-    return {IntMember(entry, "mode", 0), IntMember(entry, "asMode", 0)};
+    return {WarChessSkillCFG::SkillMode(entry, 0), JsonReads::IntIfNumber(entry, "asMode", 0)};
 }
 
 bool IsImmune(const GenData& g, std::string_view buffID) {
@@ -57,7 +47,8 @@ bool IsImmune(const GenData& g, std::string_view buffID) {
 std::optional<int> FirstLevelValue(const JsonData& effectObj) {
     if (!effectObj.IsNull() && effectObj.IsObject() && effectObj.ContainsKey("lvArr")) {
         const JsonData arr = effectObj["lvArr"];
-        if (!arr.IsNull() && arr.IsArray() && arr.Count() > 0 && IsWhole(arr[0])) return arr[0].ToInt();
+        if (!arr.IsNull() && arr.IsArray() && arr.Count() > 0 && JsonReads::IsNumber(arr[0]))
+            return arr[0].ToInt();
     }
     Logger::Error("effect without a number in lvArr[0]: {0}",
                   effectObj.IsNull() ? "null" : effectObj.ToJson());

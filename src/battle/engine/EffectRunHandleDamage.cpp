@@ -15,11 +15,12 @@
 #include "battle/engine/WarBasicCfg.h"
 #include "core/Logger.h"
 #include "core/NumberUtils.h"
+#include "core/json/JsonReads.h"
 
 namespace tez {
 
 using TezJson::JsonData;
-using TezJson::JsonType;
+using TezJson::JsonReads;
 using C = WarBasicCfg;
 
 namespace {
@@ -56,21 +57,6 @@ bool ValidAdapt(int adapt) {
 // The living general (or support unit) with that hash in the engine's copy.
 GenDataPtr FindGen(int hash) {
     return ServerLogic::warData ? BasicDataLogic::GetGenData(hash, *ServerLogic::warData) : nullptr;
-}
-
-std::optional<float> NumberMember(const JsonData& obj, std::string_view key) {
-    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return std::nullopt;
-    const JsonData v = obj[key];
-    if (v.IsNull()) return std::nullopt;
-    switch (v.GetJsonType()) {
-        case JsonType::Int:
-        case JsonType::Double:
-            return static_cast<float>(v.ToDouble());
-        case JsonType::Long:
-            return static_cast<float>(v.ToLong());
-        default:
-            return std::nullopt;
-    }
 }
 
 }  // namespace
@@ -270,8 +256,10 @@ void EffectRunHandle::ReVal(const GenDataPtr& genData, int mode, float lvVal, st
     const float old = GenDataFields::Get(*genData, *field);
     float now = ReValFloat(old, mode, lvVal, basicVal);
     if (key == "life" && now < 0) now = 0;
-    if (const auto lower = NumberMember(effectObj, "lowerLimit"); lower && now < *lower) now = *lower;
-    if (const auto upper = NumberMember(effectObj, "upperLimit"); upper && now > *upper) now = *upper;
+    if (const auto lower = JsonReads::FloatIfNumber(effectObj, "lowerLimit"); lower && now < *lower)
+        now = *lower;
+    if (const auto upper = JsonReads::FloatIfNumber(effectObj, "upperLimit"); upper && now > *upper)
+        now = *upper;
     AddSkillRunData(runList, genData, SkillRunMode::FieldChange, key, now, old, -1, false);
     if (!GenDataFields::Set(*genData, *field, now)) {
         Logger::Error("节点类型有问题，目前仅支持调整int、float数据：{0}", key);

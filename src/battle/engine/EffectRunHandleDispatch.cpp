@@ -12,14 +12,17 @@
 #include "battle/engine/SkillLogic.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/internal/SkillReads.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
 #include "core/NumberUtils.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 
 namespace tez {
 
 using namespace battle::internal;
+using TezJson::JsonReads;
 
 namespace {
 
@@ -29,22 +32,24 @@ class Dispatch {
     explicit Dispatch(EffectRunHandle& h) : h_(h) {}
 
     bool EffectRun() {
-        if (IntOf(h_.effData, "hitRateRel", 0) >= 1 && !h_.preHitSuccess) return false;
+        if (JsonReads::IntIfNumber(h_.effData, "hitRateRel", 0) >= 1 && !h_.preHitSuccess) return false;
         if (h_.effectObj.IsNull()) {
-            Logger::Error("effect {0} is not in the effect table", TextOf(h_.effData, "runListEffect"));
+            Logger::Error("effect {0} is not in the effect table",
+                          JsonReads::TextIfText(h_.effData, "runListEffect"));
             return false;
         }
         if (!EffectiveHandle::CaseEffective(h_.effectiveObj, h_.genDataA, h_.genDataB)) return false;
-        const float r = FloatOf(ByLevel(Member(h_.effectObj, "hitRate"), h_.skillLv), 1);
+        const float r = JsonReads::FloatIfNumber(ByLevel(Member(h_.effectObj, "hitRate"), h_.skillLv), 1);
         if (r < 1 && MathUtils::GetRandomFloat() > r) {
-            Logger::Warning("{0} 效果因为命中率原因没有生效，命中率：{1}", TextOf(h_.skillCfg, "name"), r);
+            Logger::Warning("{0} 效果因为命中率原因没有生效，命中率：{1}",
+                            WarChessSkillCFG::SkillName(h_.skillCfg), r);
             return false;
         }
-        const std::string key = TextOf(h_.effData, "runListEffect");
+        const std::string key = JsonReads::TextIfText(h_.effData, "runListEffect");
         Record(h_.genDataA, SkillRunMode::Presentation, key);
         Record(h_.genDataB, SkillRunMode::Presentation, "be_" + key);
-        h_.preEffValRel = IntOf(h_.effectObj, "preEffValRel", 0);
-        const int effType = IntOf(h_.effectObj, "effType", -1);
+        h_.preEffValRel = JsonReads::IntIfNumber(h_.effectObj, "preEffValRel", 0);
+        const int effType = JsonReads::IntIfNumber(h_.effectObj, "effType", -1);
         switch (effType) {
             case 0:
                 h_.EffectRunType0();
@@ -75,7 +80,7 @@ class Dispatch {
     }
 
     bool CaseTarget(GenDataPtr& e, GenDataPtr& p) {
-        const int caseTarget = IntOf(h_.effectObj, "caseTarget", -1);
+        const int caseTarget = JsonReads::IntIfNumber(h_.effectObj, "caseTarget", -1);
         if (caseTarget == 0) {
             e = h_.genDataA;
             p = h_.genDataB;
@@ -90,8 +95,8 @@ class Dispatch {
     }
 
     JsonData LvArr() const { return Member(h_.effectObj, "lvArr"); }
-    bool ActiveSkill() const { return IntOf(h_.skillCfg, "type", -1) == 0; }
-    std::string Key() const { return TextOf(h_.effectObj, "key"); }
+    bool ActiveSkill() const { return WarChessSkillCFG::SkillType(h_.skillCfg) == 0; }
+    std::string Key() const { return JsonReads::TextIfText(h_.effectObj, "key"); }
 
     void Point(const GenDataPtr& own, const GenDataPtr& related, std::string_view point,
                bool caseLife = true) {
@@ -142,8 +147,8 @@ class Dispatch {
     void Type0() {
         GenDataPtr e, p;
         if (!CaseTarget(e, p)) return;
-        int mode = IntOf(h_.effectObj, "mode", 0);
-        const float v = FloatOf(ByLevel(LvArr(), h_.skillLv), 0);
+        int mode = JsonReads::IntIfNumber(h_.effectObj, "mode", 0);
+        const float v = JsonReads::FloatIfNumber(ByLevel(LvArr(), h_.skillLv), 0);
         if (IsBasicAttack(h_.uniqueID) && p && p->isMG) mode = 4;
         if (!e) return;
         switch (mode) {
@@ -204,7 +209,7 @@ class Dispatch {
                     SpecialGen(team->kingSign, e, mode);
                 }
             }
-            const std::string key = TextOf(h_.effData, "runListEffect") + "_AttRun";
+            const std::string key = JsonReads::TextIfText(h_.effData, "runListEffect") + "_AttRun";
             Record(p, SkillRunMode::Presentation, key);
             Record(e, SkillRunMode::Presentation, "be_" + key);
             h_.AttRun(e, p, kind, v);
@@ -237,13 +242,13 @@ class Dispatch {
         const std::string buffID = Key();
         const JsonData buff = SkillEntry(buffID);
         if (buff.IsNull()) return;
-        const int buffMode = IntOf(buff, "mode", 0);
-        const int asMode = IntOf(buff, "asMode", 0);
+        const int buffMode = WarChessSkillCFG::SkillMode(buff, 0);
+        const int asMode = JsonReads::IntIfNumber(buff, "asMode", 0);
         const JsonData lvArr = LvArr();
         // Uses and rounds come in pairs; a list without one whole pair would index before it.
         if (lvArr.IsNull() || !lvArr.IsArray() || lvArr.Count() < 2) {
             Logger::Error("buff effect {0} lvArr holds no uses and rounds pair",
-                          TextOf(h_.effData, "runListEffect"));
+                          JsonReads::TextIfText(h_.effData, "runListEffect"));
             return;
         }
         float val0 = 0, val1 = 0;
@@ -254,8 +259,8 @@ class Dispatch {
             val1 = h_.GetDamage(e, p, 1);
         }
         const int n = std::min(std::max(h_.skillLv, 0), lvArr.Count() / 2 - 1);
-        const int uses = static_cast<int>(FloatOf(lvArr[2 * n], 0));
-        int rounds = static_cast<int>(FloatOf(lvArr[2 * n + 1], 0));
+        const int uses = NumberUtils::TruncToInt(JsonReads::FloatIfNumber(lvArr[2 * n], 0));
+        int rounds = NumberUtils::TruncToInt(JsonReads::FloatIfNumber(lvArr[2 * n + 1], 0));
         if (rounds > 0) rounds *= 2;
         h_.AddBuff(e, buffID, buffMode, asMode, val0, val1, h_.skillLv, uses, rounds);
     }
@@ -328,8 +333,8 @@ class Dispatch {
         if (!p) return;
         for (std::size_t i = 0; i < e->shareLifeIDArr.size(); ++i) {
             if (e->shareLifeIDArr[i] >= 0) continue;
-            const float ratio = FloatOf(ByLevel(s.lvArr, h_.skillLv + 1), 0);
-            const int dis = static_cast<int>(FloatOf(ByLevel(s.lvArr, 0), 0));
+            const float ratio = JsonReads::FloatIfNumber(ByLevel(s.lvArr, h_.skillLv + 1), 0);
+            const int dis = NumberUtils::TruncToInt(JsonReads::FloatIfNumber(ByLevel(s.lvArr, 0), 0));
             const int idx = static_cast<int>(i);
             h_.AddSkillRunData(h_.runList, e, SkillRunMode::ArrayChange, "shareLifeIDArr",
                                static_cast<float>(p->hash), static_cast<float>(e->shareLifeIDArr[i]), idx,
@@ -410,7 +415,7 @@ class Dispatch {
         genJson.SetJsonData("XY", xy);
         genJson.SetInt("tid", p->tid);
         genJson.SetInt("flag", p->flag);
-        ServerLogic::creatGenList.push_back(CreatGenSkillData{genJson, TextOf(entry, "showName")});
+        ServerLogic::creatGenList.push_back(CreatGenSkillData{genJson, JsonReads::TextIfText(entry, "showName")});
     }
 
     void DelBuff(const Special& s) { h_.DelBuff(s.e); }
@@ -434,10 +439,11 @@ class Dispatch {
             }
             const JsonData cfg = SkillEntry(e->skillIDArr[i]);
             if (cfg.IsNull()) continue;
-            const int mp = IntOf(cfg, "MP", 0);
+            const int mp = WarChessSkillCFG::SkillMP(cfg);
             int next = e->skillRunRound[i];
             if (key == "skillCDDec") {
-                if (IntOf(cfg, "type", -1) != 0 || mp == 0 || e->skillRunRound[i] + mp < now) continue;
+                if (WarChessSkillCFG::SkillType(cfg) != 0 || mp == 0 || e->skillRunRound[i] + mp < now)
+                    continue;
                 next = e->skillRunRound[i] - 1;
             } else {
                 if (mp > 50) continue;
@@ -481,7 +487,7 @@ void Dispatch::Type2() {
     if (!CaseTarget(e, p) || !e) return;
     const std::string key = Key();
     const JsonData lvArr = LvArr();
-    const float v = FloatOf(ByLevel(lvArr, h_.skillLv), 0);
+    const float v = JsonReads::FloatIfNumber(ByLevel(lvArr, h_.skillLv), 0);
     const auto op = std::ranges::find(kSpecialOperations, key, &SpecialOperation::key);
     if (op == std::end(kSpecialOperations)) {
         Logger::Error("尚未支持的特殊操作：{0}", key);
@@ -510,9 +516,9 @@ void EffectRunHandle::Init(const GenDataPtr& a, const GenDataPtr& b, const JsonD
     this->runList = runList;
     this->attX = attX;
     this->attY = attY;
-    uniqueID = IntOf(cfg, "uniqueID", 0);
-    effectObj = Entry(BasicDataLogic::effectCfg, TextOf(eff, "runListEffect"));
-    effectiveObj = Entry(BasicDataLogic::effectiveCfg, TextOf(eff, "effective"));
+    uniqueID = WarChessSkillCFG::SkillUniqueID(cfg);
+    effectObj = Entry(BasicDataLogic::effectCfg, JsonReads::TextIfText(eff, "runListEffect"));
+    effectiveObj = Entry(BasicDataLogic::effectiveCfg, JsonReads::TextIfText(eff, "effective"));
     tmpGrid = grid;
 }
 

@@ -7,10 +7,12 @@
 #include "battle/engine/GenDataFields.h"
 #include "battle/engine/ServerLogic.h"
 #include "core/Logger.h"
+#include "core/json/JsonReads.h"
 
 namespace tez {
 
 using TezJson::JsonData;
+using TezJson::JsonReads;
 
 namespace {
 
@@ -19,13 +21,6 @@ constexpr auto kComparable =
     std::to_array<std::string_view>({"role", "breakTimes", "awakeTimes", "lv", "camp", "adapt", "lifeBK",
                                      "cmd", "frc", "iq", "pol", "cha", "att0", "att1", "def0", "def1"});
 
-std::string TextMember(const JsonData& obj, std::string_view key) {
-    if (!obj.ContainsKey(key)) return {};
-    const JsonData v = obj[key];
-    if (v.IsNull()) return {};
-    return v.IsString() ? v.ToText() : v.ToString();
-}
-
 // "par1" element by level: element min(lv, count - 1); "0" without one.
 std::string OperandByLevel(const JsonData& caseObj, int lv) {
     if (!caseObj.ContainsKey("par1")) return "0";
@@ -33,8 +28,7 @@ std::string OperandByLevel(const JsonData& caseObj, int lv) {
     if (list.IsNull() || !list.IsArray() || list.Count() == 0) return "0";
     const int i = std::clamp(lv, 0, list.Count() - 1);
     const JsonData v = list[i];
-    if (v.IsNull()) return "0";
-    return v.IsString() ? v.ToText() : v.ToString();
+    return v.IsNull() ? "0" : JsonReads::TextForm(v);
 }
 
 // Invariant float text as the data writes it: optional surrounding blanks and a leading "+".
@@ -87,9 +81,9 @@ bool EffectiveHandle::CaseEffective(const JsonData& effectiveObj, const GenDataP
 bool EffectiveHandle::CaseEffectiveSingle(const JsonData& caseObj, const GenDataPtr& genData,
                                           const GenDataPtr& compGenData, bool isSelf) {
     if (!genData || caseObj.IsNull() || !caseObj.IsObject()) return false;
-    const std::string par0 = TextMember(caseObj, "par0");
+    const std::string par0 = JsonReads::TextForm(caseObj, "par0");
     const std::string par1 = OperandByLevel(caseObj, genData->lv);
-    const std::string key = TextMember(caseObj, "key");
+    const std::string key = JsonReads::TextForm(caseObj, "key");
     if (key == "id") return CaseRuleStr(genData->id, par0, par1);
     if (key == "includeID") return CaseIncludeID(genData->flag, par0, par1, genData->tid);
     return CaseRuleVal(GetGenVal(key, genData, isSelf), par0, par1, GetGenVal(key, compGenData, false));

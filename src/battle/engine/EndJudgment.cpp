@@ -4,11 +4,13 @@
 #include "battle/engine/internal/PendingTableReads.h"
 #include "core/StringUtils.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 #include "roledata/RBasic.h"
 
 namespace tez {
 
 using TezJson::JsonData;
+using TezJson::JsonReads;
 
 namespace {
 
@@ -22,27 +24,6 @@ JsonData IntArray(const std::vector<int>& list) {
     JsonData array = JsonData::NewArray();
     for (int v : list) array.AddInt(v);
     return array;
-}
-
-void ReadInt(const JsonData& json, std::string_view key, int& field) {
-    if (json.ContainsKey(key)) field = json[key].ToInt();
-}
-
-template <class T, class Read>
-void ReadList(const JsonData& json, std::string_view key, std::vector<T>& field, Read read) {
-    if (!json.ContainsKey(key)) return;
-    field.clear();
-    const JsonData list = json[key];
-    if (list.IsNull()) return;
-    for (const JsonData& e : list.Elements()) field.push_back(read(e));
-}
-
-void ReadTexts(const JsonData& json, std::string_view key, std::vector<std::string>& field) {
-    ReadList(json, key, field, [](const JsonData& e) { return e.ToText(); });
-}
-
-void ReadInts(const JsonData& json, std::string_view key, std::vector<int>& field) {
-    ReadList(json, key, field, [](const JsonData& e) { return e.ToInt(); });
 }
 
 void ReadCells(const JsonData& json, std::string_view key, JsonData& field) {
@@ -210,26 +191,29 @@ std::optional<std::string> EndJudgment::ToJson(const EndJudgmentInfo* info) {
 std::shared_ptr<EndJudgmentInfo> EndJudgment::FromJson(const JsonData& value, bool addVip) {
     auto info = std::make_shared<EndJudgmentInfo>();
     if (!value.IsNull() && value.IsObject()) {
-        ReadInt(value, "teamIndex_Fail", info->teamIndex_Fail);
-        ReadInt(value, "teamIndex_Win", info->teamIndex_Win);
-        ReadInt(value, "maxRoundNum_Fail", info->maxRoundNum_Fail);
-        ReadInt(value, "maxRoundNum_Win", info->maxRoundNum_Win);
-        ReadInt(value, "genTeamIndex_Fail", info->genTeamIndex_Fail);
-        ReadInt(value, "genTeamIndex_Win", info->genTeamIndex_Win);
-        ReadTexts(value, "genList_Fail", info->genList_Fail);
-        ReadTexts(value, "genList_Win", info->genList_Win);
-        ReadInts(value, "remainingGenNum_Fail", info->remainingGenNum_Fail);
-        ReadInts(value, "remainingGenNum_Win", info->remainingGenNum_Win);
-        ReadInts(value, "genMove_Fail", info->genMove_Fail);
-        ReadInts(value, "genMove_Win", info->genMove_Win);
-        ReadTexts(value, "genMoveList_Fail", info->genMoveList_Fail);
-        ReadTexts(value, "genMoveList_Win", info->genMoveList_Win);
+        info->teamIndex_Fail = JsonReads::ToIntIfKey(value, "teamIndex_Fail", info->teamIndex_Fail);
+        info->teamIndex_Win = JsonReads::ToIntIfKey(value, "teamIndex_Win", info->teamIndex_Win);
+        info->maxRoundNum_Fail = JsonReads::ToIntIfKey(value, "maxRoundNum_Fail", info->maxRoundNum_Fail);
+        info->maxRoundNum_Win = JsonReads::ToIntIfKey(value, "maxRoundNum_Win", info->maxRoundNum_Win);
+        info->genTeamIndex_Fail = JsonReads::ToIntIfKey(value, "genTeamIndex_Fail", info->genTeamIndex_Fail);
+        info->genTeamIndex_Win = JsonReads::ToIntIfKey(value, "genTeamIndex_Win", info->genTeamIndex_Win);
+        info->genList_Fail = JsonReads::ToTextListIfKey(value, "genList_Fail", info->genList_Fail);
+        info->genList_Win = JsonReads::ToTextListIfKey(value, "genList_Win", info->genList_Win);
+        info->remainingGenNum_Fail =
+            JsonReads::ToIntListIfKey(value, "remainingGenNum_Fail", info->remainingGenNum_Fail);
+        info->remainingGenNum_Win =
+            JsonReads::ToIntListIfKey(value, "remainingGenNum_Win", info->remainingGenNum_Win);
+        info->genMove_Fail = JsonReads::ToIntListIfKey(value, "genMove_Fail", info->genMove_Fail);
+        info->genMove_Win = JsonReads::ToIntListIfKey(value, "genMove_Win", info->genMove_Win);
+        info->genMoveList_Fail =
+            JsonReads::ToTextListIfKey(value, "genMoveList_Fail", info->genMoveList_Fail);
+        info->genMoveList_Win = JsonReads::ToTextListIfKey(value, "genMoveList_Win", info->genMoveList_Win);
         ReadCells(value, "genMoveXY_Fail", info->genMoveXY_Fail);
         ReadCells(value, "genMoveXY_Win", info->genMoveXY_Win);
-        ReadTexts(value, "exShow_Fail", info->exShow_Fail);
-        ReadTexts(value, "exShow_Win", info->exShow_Win);
-        ReadInt(value, "caseWinVal", info->caseWinVal);
-        ReadInt(value, "caseFailVal", info->caseFailVal);
+        info->exShow_Fail = JsonReads::ToTextListIfKey(value, "exShow_Fail", info->exShow_Fail);
+        info->exShow_Win = JsonReads::ToTextListIfKey(value, "exShow_Win", info->exShow_Win);
+        info->caseWinVal = JsonReads::ToIntIfKey(value, "caseWinVal", info->caseWinVal);
+        info->caseFailVal = JsonReads::ToIntIfKey(value, "caseFailVal", info->caseFailVal);
     }
     if (addVip && info->maxRoundNum_Fail == 15) {
         info->maxRoundNum_Fail += battle::internal::PendingTableReads::BasicPublicIndexInt(

@@ -2,16 +2,19 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <type_traits>
 
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BoardObjectCache.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/internal/PendingTableReads.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/ArrayUtils.h"
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
 #include "core/NumberUtils.h"
+#include "core/json/JsonReads.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez {
@@ -57,19 +60,6 @@ JsonData TextArray(const std::array<std::string, N>& values) {
     return array;
 }
 
-bool Has(const JsonData& json, std::string_view key) {
-    return json.ContainsKey(key);
-}
-
-// The first min(N, length) entries of json[key], when the key is present.
-template <class T, std::size_t N, class Read>
-void ReadArray(const JsonData& json, std::string_view key, std::array<T, N>& field, Read read) {
-    if (!Has(json, key)) return;
-    const JsonData list = json[key];
-    const int n = std::min<int>(static_cast<int>(N), list.Count());
-    for (int i = 0; i < n; ++i) field[i] = read(list[i]);
-}
-
 // The float keys of the full form, in the writer's order.
 constexpr std::pair<const char*, float GenData::*> kAllKeyRatios[] = {
     {"luckyRatio", &GenData::luckyRatio},
@@ -107,19 +97,256 @@ constexpr std::pair<const char*, float GenData::*> kAllKeyRatios[] = {
 // From "injuredRatioDecTmp" on, the reader takes the keys only when present.
 constexpr std::size_t kFirstOptionalRatio = 27;
 
-int ReadInt(const JsonData& v) {
-    return v.ToInt();
+// ---- the reader of the JSON form (GetGen)
+
+// The battle's multipliers that GetGen applies on the way in.
+struct GenFormRatios {
+    float diff, life, att0, att1, def0, def1;
+};
+
+using FormStep = void (*)(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios& r);
+
+// A value as a field of type T takes it: the value's own conversion, which raises for a kind
+// it does not take.
+template <class T>
+T ValueAs(const JsonData& v) {
+    if constexpr (std::is_same_v<T, int>) {
+        return v.ToInt();
+    } else if constexpr (std::is_same_v<T, float>) {
+        return v.ToFloat();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return v.ToBool();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return v.ToText();
+    } else {
+        return TezJson::JsonReads::ToOptionalText(v);
+    }
 }
-float ReadFloat(const JsonData& v) {
-    return v.ToFloat();
+
+template <class T>
+T ValueIfKey(const JsonData& js, std::string_view key, const T& current) {
+    if constexpr (std::is_same_v<T, int>) {
+        return TezJson::JsonReads::ToIntIfKey(js, key, current);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return TezJson::JsonReads::ToFloatIfKey(js, key, current);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return TezJson::JsonReads::ToBoolIfKey(js, key, current);
+    } else {
+        return TezJson::JsonReads::ToTextIfKey(js, key, current);
+    }
 }
-std::string ReadText(const JsonData& v) {
-    return v.ToText();
+
+template <class T>
+struct MemberType;
+template <class T>
+struct MemberType<T GenData::*> {
+    using type = T;
+};
+
+// The steps of a plain member: raises when the key is missing; keeps the field (or takes
+// `Default`) when it is; reads a whole number into a float field; copies the leading entries of
+// a list into an array field, as many as both hold.
+template <auto Field>
+void Required(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios&) {
+    g.*Field = ValueAs<typename MemberType<decltype(Field)>::type>(js[key]);
 }
-std::optional<std::string> ReadNullableText(const JsonData& v) {
-    if (v.IsNull()) return std::nullopt;
-    return v.ToText();
+template <auto Field>
+void IfKey(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios&) {
+    g.*Field = ValueIfKey(js, key, g.*Field);
 }
+template <auto Field, auto Default>
+void IfKeyOr(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios&) {
+    g.*Field = ValueIfKey(js, key, Default);
+}
+template <auto Field>
+void WholeNumber(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios&) {
+    g.*Field = static_cast<float>(js[key].ToInt());
+}
+template <auto Field>
+void Leading(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios&) {
+    if (!js.ContainsKey(key)) return;
+    auto& field = g.*Field;
+    using T = typename std::remove_reference_t<decltype(field)>::value_type;
+    const JsonData list = js[key];
+    const int n = std::min<int>(static_cast<int>(field.size()), list.Count());
+    for (int i = 0; i < n; ++i) field[i] = ValueAs<T>(list[i]);
+}
+
+// ---- the special cases
+
+// A life of the form times the battle's life ratio.
+int ScaledLife(const JsonData& v, const GenFormRatios& r) {
+    return NumberUtils::TruncToInt(static_cast<float>(v.ToInt()) * r.life);
+}
+
+void ReadLife(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios& r) {
+    g.life = ScaledLife(js[key], r);
+}
+
+// Without the key, the life and its reserve.
+void ReadMaxLife(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios& r) {
+    g.maxLife = js.ContainsKey(key) ? ScaledLife(js[key], r) : g.life + g.lifeBK;
+}
+
+// All four entries, when the key is present.
+void ReadDamageAdaptRatio(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios&) {
+    if (!js.ContainsKey(key)) return;
+    const JsonData ratios = js[key];
+    for (int i = 0; i < 4; ++i) g.damageAdaptRatio[i] = ratios[i].ToFloat();
+}
+
+// A slot holding null or an entry without "id" stays empty.
+void ReadEquips(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios&) {
+    g.equips.fill(nullptr);
+    if (!js.ContainsKey(key)) return;
+    const JsonData list = js[key];
+    if (list.Count() > GenData::equipLen)
+        throw ArgumentOutOfRangeException("Index was outside the bounds of the array.");
+    for (int i = 0; i < list.Count(); ++i) {
+        const JsonData entry = list[i];
+        if (!entry.IsNull() && entry.ContainsKey("id"))
+            g.equips[i] = EquipBasicData::GetEquipBasicData(entry);
+    }
+}
+
+// An empty list leaves no vices.
+void ReadVice(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios&) {
+    if (!js.ContainsKey(key)) return;
+    GenData::viceTmp.clear();
+    for (const JsonData& v : js[key].Elements()) GenData::viceTmp.push_back(v.ToText());
+    g.vice = GenData::viceTmp.empty() ? nullptr
+                                      : std::make_shared<const std::vector<std::string>>(GenData::viceTmp);
+}
+
+void ReadXY(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios&) {
+    if (!js.ContainsKey(key)) return;
+    const JsonData xy = js[key];
+    g.XY = GridCell{xy[0].ToInt(), xy[1].ToInt()};
+}
+
+void SkillCoolDowns(GenData& g, const JsonData&, std::string_view, const GenFormRatios&) {
+    g.CaseSkillMP();
+}
+
+// The stage's bonuses and additions around Init, which derives attack, defence, the basic attack,
+// the own skill, the role and the equipment from what was read before.
+void InitFromForm(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios& r) {
+    using TezJson::JsonReads;
+    const float attributeBonus = JsonReads::ToFloatIfKey(js, "attributeBonus", 1.0f);
+    const float defenseBonus = JsonReads::ToFloatIfKey(js, "defenseBonus", 1.0f);
+    const float a0 = JsonReads::ToFloatIfKey(js, "addGenAtt0", 0.0f);
+    const float a1 = JsonReads::ToFloatIfKey(js, "addGenAtt1", 0.0f);
+    const float d0 = JsonReads::ToFloatIfKey(js, "addGenDef0", 0.0f);
+    const float d1 = JsonReads::ToFloatIfKey(js, "addGenDef1", 0.0f);
+    g.Init(js[key].ToInt(), attributeBonus, defenseBonus, r.diff, r.att0, r.att1, r.def0, r.def1);
+    g.att0 += a0;
+    g.att1 += a1;
+    g.def0 += d0;
+    g.def1 += d1;
+}
+
+// Without the key, whether the general has moved.
+void ReadIsAtt(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios&) {
+    g.isAtt = TezJson::JsonReads::ToBoolIfKey(js, key, g.isRun);
+}
+
+// luckyRatio and the ratios from kFirstOptionalRatio on are optional, the others required.
+void ReadRatios(GenData& g, const JsonData& js, std::string_view, const GenFormRatios&) {
+    for (std::size_t i = 0; i < std::size(kAllKeyRatios); ++i) {
+        const auto& [key, field] = kAllKeyRatios[i];
+        const bool optional = i == 0 || i >= kFirstOptionalRatio;
+        if (!optional || js.ContainsKey(key)) g.*field = js[key].ToFloat();
+    }
+}
+
+// Taken only when the first entry is an Int.
+void ReadShareLifeIDs(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios& r) {
+    if (!js.ContainsKey(key)) return;
+    const JsonData ids = js[key];
+    if (ids.Count() > 0 && !ids[0].IsNull() && ids[0].IsInt())
+        Leading<&GenData::shareLifeIDArr>(g, js, key, r);
+}
+
+// GetGen's steps in the order it takes them: an error raises for the first bad member, and the
+// members after Init overwrite what it derived. The steps marked full run only for the full form
+// (the writer's with "isAllKey" true).
+struct GenFormStep {
+    std::string_view key;
+    FormStep read;
+    bool fullFormOnly = false;
+};
+
+constexpr GenFormStep kGenForm[] = {
+    {"id", Required<&GenData::id>},
+    {"tid", IfKey<&GenData::tid>},
+    {"lv", Required<&GenData::lv>},
+    // The attributes are read as ints: a fraction in the form is lost.
+    {"cmd", WholeNumber<&GenData::cmd>},
+    {"frc", WholeNumber<&GenData::frc>},
+    {"iq", WholeNumber<&GenData::iq>},
+    {"pol", WholeNumber<&GenData::pol>},
+    {"cha", WholeNumber<&GenData::cha>},
+    {"camp", Required<&GenData::camp>},
+    {"life", ReadLife},
+    {"breakTimes", Required<&GenData::breakTimes>},
+    {"awakeTimes", Required<&GenData::awakeTimes>},
+    {"loyal", IfKeyOr<&GenData::loyal, 100>},
+    {"damageAdaptRatio", ReadDamageAdaptRatio},
+    {"cfol", IfKey<&GenData::cfol>},
+    {"equips", ReadEquips},
+    {"isMG", IfKey<&GenData::isMG>},
+    {"hideUI", IfKey<&GenData::hideUI>},
+    {"vice", ReadVice},
+    {"showName", IfKey<&GenData::showName>},
+    {"aiType", IfKey<&GenData::aiType>},
+    {"aiArea", IfKey<&GenData::aiArea>},
+    {"stepNumAdj", IfKey<&GenData::stepNumAdj>},
+    {"flag", IfKey<&GenData::flag>},
+    {"role", IfKey<&GenData::role>},
+    {"lifeBK", IfKey<&GenData::lifeBK>},
+    {"killNum", IfKey<&GenData::killNum>},
+    // Written by the writer and the stage editor and read by the AI, so a resumed battle keeps it.
+    {"moveRound", IfKey<&GenData::moveRound>},
+    {"maxLife", ReadMaxLife},
+    {"XY", ReadXY},
+    {"isDoctor", IfKey<&GenData::isDoctor>},
+    {"isKingSign", IfKey<&GenData::isKingSign>},
+    {"skillIDArr", Leading<&GenData::skillIDArr>},
+    {"skillAddIDArr", Leading<&GenData::skillAddIDArr>},
+    {"skillLvArr", Leading<&GenData::skillLvArr>},
+    {"skillAddLvArr", Leading<&GenData::skillAddLvArr>},
+    {"", SkillCoolDowns},
+    {"toward", IfKey<&GenData::toward>},
+    {"adapt", InitFromForm},
+    {"hash", IfKey<&GenData::hash>},
+    {"isNPC", IfKey<&GenData::isNPC>},
+    {"buffIDArr", Leading<&GenData::buffIDArr>},
+    {"buffLvArr", Leading<&GenData::buffLvArr>},
+    {"buffRunRound", Leading<&GenData::buffRunRound>},
+    {"buffTimesArr", Leading<&GenData::buffTimesArr>},
+    {"buffRoundArr", Leading<&GenData::buffRoundArr>},
+    {"buffVal0", Leading<&GenData::buffVal0>},
+    {"buffVal1", Leading<&GenData::buffVal1>},
+    {"debuff", Leading<&GenData::debuff>},
+    // Overwrites the ids that Init derived from the equipment; the levels stay Init's.
+    {"fumoIDArr", Leading<&GenData::fumoIDArr>},
+    {"chk_result", IfKey<&GenData::chk_result>},
+    {"isRun", IfKey<&GenData::isRun>},
+    {"isAtt", ReadIsAtt},
+    {"isAllKey", IfKey<&GenData::isAllKey>},
+    {"att0", Required<&GenData::att0>, true},
+    {"att1", Required<&GenData::att1>, true},
+    {"def0", Required<&GenData::def0>, true},
+    {"def1", Required<&GenData::def1>, true},
+    {"isDie", Required<&GenData::isDie>, true},
+    {"isKingSign", Required<&GenData::isKingSign>, true},
+    {"isDoctor", Required<&GenData::isDoctor>, true},
+    {"", ReadRatios, true},
+    {"skillRunRound", Leading<&GenData::skillRunRound>, true},
+    {"shareLifeIDArr", ReadShareLifeIDs, true},
+    {"shareLifeRatioArr", Leading<&GenData::shareLifeRatioArr>, true},
+    {"shareLifeDisArr", Leading<&GenData::shareLifeDisArr>, true},
+};
 
 }  // namespace
 
@@ -249,7 +476,7 @@ void GenData::AddFuMo(const std::string& _fumoID) {
         ArrayUtils::GetBit(entry["role"].ToInt(), role) == 0) {
         return;
     }
-    switch (entry["type"].ToInt()) {
+    switch (WarChessSkillCFG::SkillType(entry)) {
         case 6: {
             int level = 0;
             if (bar != std::string::npos) {
@@ -306,7 +533,7 @@ void GenData::CaseSkillMP() {
         skillMPArr[i] = 0;
         if (skillIDArr[i].empty()) continue;
         const JsonData entry = BasicDataLogic::GetSkillObj(skillIDArr[i]);
-        if (entry["type"].ToInt() == 0 && entry.ContainsKey("MP")) skillMPArr[i] = entry["MP"].ToInt();
+        if (WarChessSkillCFG::SkillType(entry) == 0) skillMPArr[i] = WarChessSkillCFG::SkillMP(entry);
     }
 }
 
@@ -328,7 +555,8 @@ void GenData::SetInjuredRatioAdd(float _val, int _camp, int _tid) {
 int GenData::GetBuffNum(int _buffIndex) const {
     int count = 0;
     for (const auto& id : buffIDArr) {
-        if (!id.empty() && BasicDataLogic::GetSkillObj(id)["mode"].ToInt() == _buffIndex) ++count;
+        if (!id.empty() && WarChessSkillCFG::SkillMode(BasicDataLogic::GetSkillObj(id), -1) == _buffIndex)
+            ++count;
     }
     return count;
 }
@@ -590,137 +818,11 @@ JsonData GenData::GetJson(bool _isAllKey) const {
 
 GenDataPtr GenData::GetGen(const JsonData& _genJson, float _diffRatio, float _lifeRatio, float _att0Ratio,
                            float _att1Ratio, float _def0Ratio, float _def1Ratio) {
-    const JsonData& js = _genJson;
+    const GenFormRatios ratios{_diffRatio, _lifeRatio, _att0Ratio, _att1Ratio, _def0Ratio, _def1Ratio};
     GenDataPtr g = GetGenData();
-    g->id = js["id"].ToText();
-    g->tid = Has(js, "tid") ? js["tid"].ToInt() : 0;
-
-    g->lv = js["lv"].ToInt();
-    // The attributes are read as ints: a fraction in the form is lost.
-    g->cmd = static_cast<float>(js["cmd"].ToInt());
-    g->frc = static_cast<float>(js["frc"].ToInt());
-    g->iq = static_cast<float>(js["iq"].ToInt());
-    g->pol = static_cast<float>(js["pol"].ToInt());
-    g->cha = static_cast<float>(js["cha"].ToInt());
-    g->camp = js["camp"].ToInt();
-    g->life = NumberUtils::TruncToInt(static_cast<float>(js["life"].ToInt()) * _lifeRatio);
-    g->breakTimes = js["breakTimes"].ToInt();
-    g->awakeTimes = js["awakeTimes"].ToInt();
-
-    g->loyal = Has(js, "loyal") ? js["loyal"].ToInt() : 100;
-    if (Has(js, "damageAdaptRatio")) {
-        const JsonData ratios = js["damageAdaptRatio"];
-        for (int i = 0; i < 4; ++i) g->damageAdaptRatio[i] = ratios[i].ToFloat();
-    }
-    if (Has(js, "cfol")) g->cfol = js["cfol"].ToInt();
-
-    g->equips.fill(nullptr);
-    if (Has(js, "equips")) {
-        const JsonData list = js["equips"];
-        if (list.Count() > equipLen)
-            throw ArgumentOutOfRangeException("Index was outside the bounds of the array.");
-        for (int i = 0; i < list.Count(); ++i) {
-            const JsonData entry = list[i];
-            if (!entry.IsNull() && entry.ContainsKey("id"))
-                g->equips[i] = EquipBasicData::GetEquipBasicData(entry);
-        }
-    }
-
-    g->isMG = Has(js, "isMG") && js["isMG"].ToBool();
-    g->hideUI = Has(js, "hideUI") ? js["hideUI"].ToInt() : 0;
-
-    if (Has(js, "vice")) {
-        viceTmp.clear();
-        for (const JsonData& v : js["vice"].Elements()) viceTmp.push_back(v.ToText());
-        g->vice = viceTmp.empty() ? nullptr : std::make_shared<const std::vector<std::string>>(viceTmp);
-    }
-
-    if (Has(js, "showName")) g->showName = js["showName"].ToText();
-    if (Has(js, "aiType")) g->aiType = js["aiType"].ToInt();
-    if (Has(js, "aiArea")) g->aiArea = js["aiArea"].ToInt();
-    if (Has(js, "stepNumAdj")) g->stepNumAdj = js["stepNumAdj"].ToInt();
-    if (Has(js, "flag")) g->flag = js["flag"].ToInt();
-    if (Has(js, "role")) g->role = js["role"].ToInt();
-    if (Has(js, "lifeBK")) g->lifeBK = js["lifeBK"].ToInt();
-    if (Has(js, "killNum")) g->killNum = js["killNum"].ToInt();
-    // Written by the writer and the stage editor and read by the AI, so a resumed battle keeps it.
-    if (Has(js, "moveRound")) g->moveRound = js["moveRound"].ToInt();
-
-    g->maxLife = Has(js, "maxLife")
-                     ? NumberUtils::TruncToInt(static_cast<float>(js["maxLife"].ToInt()) * _lifeRatio)
-                     : g->life + g->lifeBK;
-
-    if (Has(js, "XY")) {
-        const JsonData xy = js["XY"];
-        g->XY = GridCell{xy[0].ToInt(), xy[1].ToInt()};
-    }
-    if (Has(js, "isDoctor")) g->isDoctor = js["isDoctor"].ToBool();
-    if (Has(js, "isKingSign")) g->isKingSign = js["isKingSign"].ToBool();
-
-    ReadArray(js, "skillIDArr", g->skillIDArr, ReadText);
-    ReadArray(js, "skillAddIDArr", g->skillAddIDArr, ReadText);
-    ReadArray(js, "skillLvArr", g->skillLvArr, ReadInt);
-    ReadArray(js, "skillAddLvArr", g->skillAddLvArr, ReadInt);
-    g->CaseSkillMP();
-
-    if (Has(js, "toward")) g->toward = js["toward"].ToInt();
-
-    const float attributeBonus = Has(js, "attributeBonus") ? js["attributeBonus"].ToFloat() : 1.0f;
-    const float defenseBonus = Has(js, "defenseBonus") ? js["defenseBonus"].ToFloat() : 1.0f;
-    const float a0 = Has(js, "addGenAtt0") ? js["addGenAtt0"].ToFloat() : 0.0f;
-    const float a1 = Has(js, "addGenAtt1") ? js["addGenAtt1"].ToFloat() : 0.0f;
-    const float d0 = Has(js, "addGenDef0") ? js["addGenDef0"].ToFloat() : 0.0f;
-    const float d1 = Has(js, "addGenDef1") ? js["addGenDef1"].ToFloat() : 0.0f;
-
-    g->Init(js["adapt"].ToInt(), attributeBonus, defenseBonus, _diffRatio, _att0Ratio, _att1Ratio, _def0Ratio,
-            _def1Ratio);
-    g->att0 += a0;
-    g->att1 += a1;
-    g->def0 += d0;
-    g->def1 += d1;
-
-    if (Has(js, "hash")) g->hash = js["hash"].ToInt();
-    if (Has(js, "isNPC")) g->isNPC = js["isNPC"].ToBool();
-
-    ReadArray(js, "buffIDArr", g->buffIDArr, ReadText);
-    ReadArray(js, "buffLvArr", g->buffLvArr, ReadInt);
-    ReadArray(js, "buffRunRound", g->buffRunRound, ReadInt);
-    ReadArray(js, "buffTimesArr", g->buffTimesArr, ReadInt);
-    ReadArray(js, "buffRoundArr", g->buffRoundArr, ReadInt);
-    ReadArray(js, "buffVal0", g->buffVal0, ReadFloat);
-    ReadArray(js, "buffVal1", g->buffVal1, ReadFloat);
-    ReadArray(js, "debuff", g->debuff, ReadNullableText);
-    // Overwrites the ids that Init derived from the equipment; the levels stay Init's.
-    ReadArray(js, "fumoIDArr", g->fumoIDArr, ReadText);
-
-    if (Has(js, "chk_result")) g->chk_result = js["chk_result"].ToInt();
-    if (Has(js, "isRun")) g->isRun = js["isRun"].ToBool();
-    g->isAtt = Has(js, "isAtt") ? js["isAtt"].ToBool() : g->isRun;
-
-    if (Has(js, "isAllKey") && js["isAllKey"].ToBool()) {
-        g->isAllKey = true;
-        g->att0 = js["att0"].ToFloat();
-        g->att1 = js["att1"].ToFloat();
-        g->def0 = js["def0"].ToFloat();
-        g->def1 = js["def1"].ToFloat();
-        g->isDie = js["isDie"].ToBool();
-        g->isKingSign = js["isKingSign"].ToBool();
-        g->isDoctor = js["isDoctor"].ToBool();
-        // luckyRatio and the last four are optional, the others required.
-        for (std::size_t i = 0; i < std::size(kAllKeyRatios); ++i) {
-            const auto& [key, field] = kAllKeyRatios[i];
-            const bool optional = i == 0 || i >= kFirstOptionalRatio;
-            if (!optional || Has(js, key)) (*g).*field = js[key].ToFloat();
-        }
-        ReadArray(js, "skillRunRound", g->skillRunRound, ReadInt);
-        if (Has(js, "shareLifeIDArr")) {
-            const JsonData ids = js["shareLifeIDArr"];
-            if (ids.Count() > 0 && !ids[0].IsNull() && ids[0].IsInt()) {
-                ReadArray(js, "shareLifeIDArr", g->shareLifeIDArr, ReadInt);
-            }
-        }
-        ReadArray(js, "shareLifeRatioArr", g->shareLifeRatioArr, ReadFloat);
-        ReadArray(js, "shareLifeDisArr", g->shareLifeDisArr, ReadInt);
+    for (const GenFormStep& step : kGenForm) {
+        if (step.fullFormOnly && !g->isAllKey) continue;
+        step.read(*g, _genJson, step.key, ratios);
     }
     return g;
 }

@@ -11,7 +11,9 @@
 #include "battle/engine/SkillRunHandle.h"
 #include "battle/engine/internal/OrderKeys.h"
 #include "battle/engine/internal/SkillReads.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
+#include "core/json/JsonReads.h"
 
 namespace tez::WarChess {
 
@@ -19,6 +21,7 @@ using battle::internal::CellList;
 using battle::internal::Member;
 using battle::internal::WorkGrid;
 using TezJson::JsonData;
+using TezJson::JsonReads;
 
 namespace {
 
@@ -63,11 +66,6 @@ namespace {
 
 constexpr std::string_view kSkillKeys[] = {"nowRound",      "teamIndex", "genIndex",
                                            "useSkillIndex", "attX",      "attY"};
-
-int IntOr(const JsonData& obj, std::string_view key, int fallback) {
-    const JsonData v = order_keys::Member(obj, key);
-    return !v.IsNull() && v.IsInt() ? v.GetInt() : fallback;
-}
 
 // The skill table entry, or null (logged) for an id the table does not have.
 JsonData SkillEntry(const std::string& skillID) {
@@ -154,10 +152,10 @@ bool SkillLogic::CheckSkill(const JsonData& jsonData) {
     }
     const JsonData skill = SkillEntry(skillID);
     if (skill.IsNull()) return false;
-    const int mp = IntOr(skill, "MP", 0);
+    const int mp = WarChessSkillCFG::SkillMP(skill);
     if (mp > 0 && gen.skillRunRound[slot] + mp >= war.nowRound) {
         Logger::Error("服务器SkillLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
-                      battle::internal::TextOf(skill, "name"), gen.skillRunRound[slot], war.nowRound);
+                      WarChessSkillCFG::SkillName(skill), gen.skillRunRound[slot], war.nowRound);
         return false;
     }
     const JsonData selArea = order_keys::Member(skill, "selAreaID");
@@ -238,7 +236,7 @@ bool SkillLogic::CaseRunGrid(GridCell xy, int targetVal, const JsonData& effData
     GenDataPtr target;
     if (related && related->XY == xy)
         target = related;
-    else if (!(related && battle::internal::IntOf(cfg, "noSelAddGen", 0) != 0))
+    else if (!(related && JsonReads::IntIfNumber(cfg, "noSelAddGen", 0) != 0))
         target = BasicDataLogic::GetGenData(xy.x, xy.y, war);
     auto onBoard = [&xy](const GenDataPtr& g) { return g && g->XY == xy && !g->isDoctor && !g->isKingSign; };
     const GenDataPtr chosen = onBoard(target) ? target : (onBoard(self) ? self : nullptr);
@@ -255,19 +253,18 @@ bool SkillLogic::EffectivepointRunSkill(const JsonData& cfg, const std::string& 
     if (!ServerLogic::warData || cfg.IsNull() || !cfg.IsObject()) return false;
     const WarData& war = *ServerLogic::warData;
     if (self && BasicDataLogic::CaseGenVertigo(*self)) return false;
-    const int type = battle::internal::IntOf(cfg, "type", -1);
+    const int type = WarChessSkillCFG::SkillType(cfg);
     if (type != 1 && type != 2 && type != 3 && type != 4 && type != 6) return false;
     const JsonData effectiveID = Member(cfg, "effectiveID");
     if (effectiveID.IsNull()) {
-        Logger::Error("服务器SkillLogic判定 effectiveID 节点缺失：{0}",
-                      battle::internal::TextOf(cfg, "name"));
+        Logger::Error("服务器SkillLogic判定 effectiveID 节点缺失：{0}", WarChessSkillCFG::SkillName(cfg));
         return false;
     }
     if (!effectiveID.IsString() || effectiveID.ToString() != point) return false;
-    const int mp = battle::internal::IntOf(cfg, "MP", 0);
+    const int mp = WarChessSkillCFG::SkillMP(cfg);
     if (mp > 0 && skillRunRound + mp >= war.nowRound) {
         Logger::Warning("服务器SkillLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
-                        battle::internal::TextOf(cfg, "name"), skillRunRound, war.nowRound);
+                        WarChessSkillCFG::SkillName(cfg), skillRunRound, war.nowRound);
         return false;
     }
     if (self && !skillID.empty())
@@ -286,13 +283,11 @@ bool SkillLogic::EffectivepointRunSkill(const JsonData& cfg, const std::string& 
         const int ox = self ? self->XY.x - attX : -attX;
         const int oy = self ? self->XY.y - attY : -attY;
         try {
-            BasicDataLogic::GetAreaList(battle::internal::TextOf(e, "runAreaID"), cells, ox, oy,
-                                        self ? self->toward : 0, war, isAllArea, targetVal,
-                                        self ? &self->XY : nullptr, related ? nullptr : &grid,
-                                        self ? self->flag : 0);
+            BasicDataLogic::GetAreaList(
+                JsonReads::TextIfText(e, "runAreaID"), cells, ox, oy, self ? self->toward : 0, war, isAllArea,
+                targetVal, self ? &self->XY : nullptr, related ? nullptr : &grid, self ? self->flag : 0);
         } catch (const std::exception& ex) {
-            Logger::Error("effect area of {0} unreadable: {1}", battle::internal::TextOf(cfg, "name"),
-                          ex.what());
+            Logger::Error("effect area of {0} unreadable: {1}", WarChessSkillCFG::SkillName(cfg), ex.what());
             continue;
         }
         float sum = 0;
@@ -332,7 +327,7 @@ void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const 
         if (id.empty()) continue;
         const JsonData cfg = battle::internal::SkillEntry(id);
         if (cfg.IsNull()) continue;
-        if (battle::internal::IntOf(cfg, "type", -1) == 0) {
+        if (WarChessSkillCFG::SkillType(cfg) == 0) {
             const std::string companion = id + "_PS";
             if (!battle::internal::Entry(BasicDataLogic::skillCfg, companion).IsNull())
                 EffectivepointRunSkill(companion, self->skillRunRound[i], self->skillLvArr[i],

@@ -10,11 +10,14 @@
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/SkillLogic.h"
 #include "battle/engine/internal/SkillReads.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
+#include "core/json/JsonReads.h"
 
 namespace tez {
 
 using namespace battle::internal;
+using TezJson::JsonReads;
 
 // The engine's battle copy is ServerLogic's: one pointer, never two to keep in step.
 WarDataPtr& SkillRunHandle::warData = ServerLogic::warData;
@@ -50,8 +53,8 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
     }
     const JsonData cfg = SkillEntry(skillID);
     if (cfg.IsNull()) return;
-    const int type = IntOf(cfg, "type", -1);
-    const int uniqueID = IntOf(cfg, "uniqueID", 0);
+    const int type = WarChessSkillCFG::SkillType(cfg);
+    const int uniqueID = WarChessSkillCFG::SkillUniqueID(cfg);
     const bool active = type == 0;
     const bool special = uniqueID > BasicDataLogic::uniqueIDPuGong_Max;
     if (active && special && BasicDataLogic::CaseGenBuff(*self, BuffID::JiQiongBuffID)) return;
@@ -85,7 +88,7 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
         EffectRunHandle::AddSkillRunData(openList, self, SkillRunMode::ClearValTmp, "", 0, 0, 0, false);
         WarChess::SkillLogic::RunSkillRecursion_Effectivepoint(self, nullptr, "beforeActiveSkill", openList,
                                                                0, 0, 0, true);
-        const int mode = IntOf(cfg, "mode", -1);
+        const int mode = WarChessSkillCFG::SkillMode(cfg, -1);
         if (mode == 0 || mode == 9)
             WarChess::SkillLogic::RunSkillRecursion_Effectivepoint(self, nullptr, "beforeActiveSkill0",
                                                                    openList, 0, 0, 0, true);
@@ -112,9 +115,9 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
         bool isAllArea = false;
         int targetVal = 2;
         try {
-            BasicDataLogic::GetAreaList(TextOf(e, "runAreaID"), cells, self->XY.x - attX, self->XY.y - attY,
-                                        self->toward, war, isAllArea, targetVal, &self->XY, &tmpGrid,
-                                        self->flag);
+            BasicDataLogic::GetAreaList(JsonReads::TextIfText(e, "runAreaID"), cells, self->XY.x - attX,
+                                        self->XY.y - attY, self->toward, war, isAllArea, targetVal, &self->XY,
+                                        &tmpGrid, self->flag);
         } catch (const std::exception& ex) {
             Logger::Error("effect area of {0} unreadable: {1}", skillID, ex.what());
             continue;

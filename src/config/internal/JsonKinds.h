@@ -2,7 +2,6 @@
 // member may be missing, null or of another kind.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "core/json/JsonData.h"
@@ -27,10 +26,4 @@ inline TezJson::JsonData ChildObject(const TezJson::JsonData& parent, std::strin
     return IsObject(child) ? child : TezJson::JsonData(nullptr);
 }
 
-// The member's GetInt (texts parsed), or def when it is missing or null.
-inline int32_t IntOf(const TezJson::JsonData& parent, std::string_view key, int32_t def) {
-    TezJson::JsonData v = Member(parent, key);
-    return v.IsNull() ? def : v.GetInt(def);
-}
-
-}  // namespace tez::config::internal
+}  // namespace tez::config

@@ -9,12 +9,12 @@
 #include "config/tables/GenCFG.h"
 #include "config/tables/NumTextUtils.h"
 #include "config/tables/PropCFG.h"
-#include "config/tables/internal/TableReads.h"
 #include "core/ArrayUtils.h"
 #include "core/ListUtils.h"
 #include "core/NumberUtils.h"
 #include "core/TextFormat.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 #include "core/json/StpKeys.h"
 #include "roledata/RBasic.h"
 #include "roledata/RwdList.h"
@@ -24,6 +24,7 @@ namespace tez {
 
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
+using TezJson::JsonReads;
 using TezJson::StpKeys;
 using K = EquipStatusKList;
 
@@ -63,10 +64,6 @@ int VipInt(std::string_view key, int vipLv) {
     return IsFilledArray(arr) ? BasicCFG::GetVipIndexInt(arr, vipLv) : 0;
 }
 
-int IntOr0(const JsonData& v) {
-    return v.IsNull() ? 0 : v.ToInt();
-}
-
 bool ListsText(const JsonData& node, std::string_view s) {
     if (node.IsNull()) return false;
     if (node.IsString()) return node.GetString().View() == s;
@@ -96,7 +93,7 @@ double EquipCFG::GetEquipExclusiveVal(std::string_view equipID) {
     const JsonData arr = GetEquipExclusiveVal();
     const int p = GetCalcPositonIndex(equipID);
     if (arr.IsNull() || !arr.IsArray() || p < 0 || p >= arr.Count()) return 0;
-    return config::internal::NumberOf(arr[p]);
+    return JsonReads::ToNumber(arr[p]);
 }
 
 JsonData EquipCFG::GetEquBubbleBuyPriceArr() {
@@ -122,8 +119,8 @@ bool EquipCFG::CaseEquipShowValues(std::string_view equipID) {
 }
 
 int EquipCFG::GetEquBasicPutPower(std::string_view equBasicID) {
-    return IntOr0(
-        JsonObjectUtils::GetStpChild(equipBag(), StpKeys::GetKeys("equipBasic", equBasicID, "put_power")));
+    return JsonReads::ToIntIfPresent(
+        JsonObjectUtils::GetStpChild(equipBag(), StpKeys::GetKeys("equipBasic", equBasicID, "put_power")), 0);
 }
 
 int EquipCFG::GetEquipPieceZSNum(std::string_view equipID) {
@@ -131,7 +128,7 @@ int EquipCFG::GetEquipPieceZSNum(std::string_view equipID) {
 }
 
 bool EquipCFG::CanGenPieceZSAdd(std::string_view genID) {
-    if (GenCFG::GetQlt(genID) >= IntOr0(Other("zs_piece_qlt_min"))) return true;
+    if (GenCFG::GetQlt(genID) >= JsonReads::ToIntIfPresent(Other("zs_piece_qlt_min"), 0)) return true;
     return GenCFG::CaseInStrListJs(genID, Other("zs_piece_ids_other"));
 }
 
@@ -140,7 +137,7 @@ std::string EquipCFG::GetQltName(std::string_view propID) {
 }
 
 std::string EquipCFG::GetIndexQltName(int qlt) {
-    return config::internal::TextOf(
+    return JsonReads::TextForm(
         ListUtils::GetIndexVal(BasicCFG::GetCfgJson("public", "equipQltNames"), qlt, false));
 }
 
@@ -170,8 +167,10 @@ bool EquipCFG::CaseTopQuality(std::string_view equipID) {
 }
 
 int EquipCFG::GetEquipCoolHour() {
-    return IntOr0(ArrayUtils::GetValueInArray(RBasic::GetVip(),
-                                              BasicCFG::GetCfgJson("public", "vip_equip_removalCD_hours")));
+    return JsonReads::ToIntIfPresent(
+        ArrayUtils::GetValueInArray(RBasic::GetVip(),
+                                    BasicCFG::GetCfgJson("public", "vip_equip_removalCD_hours")),
+        0);
 }
 
 int EquipCFG::GetVip_equip_conf_times_tops(int vipLv) {
@@ -188,8 +187,8 @@ int EquipCFG::GetVip_equip_conf_add_times_per_hour(int vipLv) {
 
 void EquipCFG::CalcBuyPutPowerValues(int times, int& prize, int& powerBuyNum, int& buyTimesLimit) {
     prize = ClampedInt(Other("powerBuyPrizes"), times);
-    powerBuyNum = IntOr0(Other("powerBuyNum"));
-    buyTimesLimit = IntOr0(Other("dayBuyTimes_BuyPutPower"));
+    powerBuyNum = JsonReads::ToIntIfPresent(Other("powerBuyNum"), 0);
+    buyTimesLimit = JsonReads::ToIntIfPresent(Other("dayBuyTimes_BuyPutPower"), 0);
 }
 
 // ---- cost and return arrays
@@ -199,7 +198,7 @@ JsonData EquipCFG::GetEquipZSCostArrClone_Gold(std::string_view equipID) {
 }
 
 JsonData EquipCFG::GetEquipZSCostArrClone_Card() {
-    return RwdList::GetRealRwdList(config::internal::TextOf(Other("zs_extCostID")));
+    return RwdList::GetRealRwdList(JsonReads::TextForm(Other("zs_extCostID")));
 }
 
 JsonData EquipCFG::GetEquipZSCostArrClone_GenPiece(std::string_view genID, int64_t pieceNum) {
@@ -207,7 +206,7 @@ JsonData EquipCFG::GetEquipZSCostArrClone_GenPiece(std::string_view genID, int64
 }
 
 JsonData EquipCFG::GetEquipZSExtGetPriceClone() {
-    return RwdPm::AddMaterial("gold", IntOr0(Other("zs_gy_zjlpCost")));
+    return RwdPm::AddMaterial("gold", JsonReads::ToIntIfPresent(Other("zs_gy_zjlpCost"), 0));
 }
 
 JsonData EquipCFG::GetEquipZSExtraCostClone(int type, std::string_view equipID, std::string_view genID) {
@@ -244,7 +243,7 @@ JsonData EquipCFG::GetEquipDecDataArrGetClone(std::string_view EquipID, std::str
     JsonData returned(nullptr);
     // A quality past the list returns no materials.
     if (!list.IsNull() && list.IsArray() && q >= 0 && q < list.Count()) {
-        const std::string d = config::internal::TextOf(list[q]);
+        const std::string d = JsonReads::TextForm(list[q]);
         returned = RwdPm::AddProp(PropCFG::GetPropDecId(d), PropCFG::GetPropDecNum(d));
     }
     JsonData pieces(nullptr);
@@ -261,14 +260,14 @@ std::string EquipCFG::GetFinalEquipZS(std::string_view equipID, std::string_view
     const JsonData limited = JsonObjectUtils::GetChild(bags, "equipLimitBag");
     if (!limited.IsNull() && limited.IsArray()) {
         for (int i = limited.Count() - 1; i >= 0; --i) {
-            const std::string id = config::internal::TextOf(limited[i]);
+            const std::string id = JsonReads::TextForm(limited[i]);
             if (PropCFG::GetPropExtType(id) == e && ListsText(PropCFG::GetPropGenId(id), genID))
                 candidates.push_back(id);
         }
     }
     if (!candidates.empty()) return ListUtils::GetRndElement(candidates);
     if (bag.IsNull() || !bag.IsArray() || bag.Count() == 0) return {};
-    return config::internal::TextOf(bag[0]);
+    return JsonReads::TextForm(bag[0]);
 }
 
 // ---- positions and stat lines
@@ -308,7 +307,7 @@ void EquipCFG::GetIndexEquipExclusiveVal(std::string_view equipID, double initVa
     const JsonData arr = GetEquipExclusiveVal();
     // A position past the configured ratios has no bonus.
     if (arr.IsNull() || !arr.IsArray() || p >= arr.Count()) return;
-    const double ratio = config::internal::NumberOf(arr[p]);
+    const double ratio = JsonReads::ToNumber(arr[p]);
     val0 = ratio * initVal0;
     val1 = ratio * initVal1;
     if (p == 2) {

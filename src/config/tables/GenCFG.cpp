@@ -8,13 +8,13 @@
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "config/tables/BasicCFG.h"
-#include "config/tables/internal/TableReads.h"
 #include "core/ListUtils.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
 #include "core/TextFormat.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 #include "core/json/StpKeys.h"
 #include "roledata/URLManager.h"
 
@@ -22,6 +22,7 @@ namespace tez {
 
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
+using TezJson::JsonReads;
 using TezJson::StpKeys;
 
 // ---- GenCfgDic
@@ -358,7 +359,7 @@ std::string GenCFG::GetPosTypeName(int posType) {
 std::string GenCFG::GetQltName(int qlt) {
     const JsonData names = BasicCFG::GetCfgJson("gen", "qltNames");
     if (names.IsNull() || !names.IsArray()) return {};
-    return config::internal::TextOf(ListUtils::GetIndexVal(names, qlt, false));
+    return JsonReads::TextForm(ListUtils::GetIndexVal(names, qlt, false));
 }
 
 void GenCFG::AddGenNamesText(std::string& genNamesStr, std::string_view genID, int colorType) {
@@ -387,7 +388,7 @@ bool GenCFG::CaseBonds(std::string_view genID, std::string_view tarGenID) {
 bool GenCFG::CaseInStrListJs(std::string_view s, const JsonData& jsArr) {
     if (jsArr.IsNull() || !jsArr.IsArray()) return false;
     for (const JsonData& element : jsArr.Elements()) {
-        if (config::internal::TextOf(element) == s) return true;
+        if (JsonReads::TextForm(element) == s) return true;
     }
     return false;
 }
@@ -401,7 +402,7 @@ std::string GenCFG::GetBondGenNames(std::string_view tarGenID, int colorType) {
         const JsonData gen0 = JsonObjectUtils::GetChild(bond.value, "gen0_ids");
         if (gen0.IsNull() || !gen0.IsArray()) continue;
         for (int i = gen0.Count() - 1; i >= 0; --i)
-            AddGenNamesText(names, config::internal::TextOf(gen0[i]), colorType);
+            AddGenNamesText(names, JsonReads::TextForm(gen0[i]), colorType);
     }
     return names;
 }

@@ -3,16 +3,15 @@
 #include "config/CFGUtils.h"
 #include "config/ExcelCfgInfo.h"
 #include "config/GameCFG.h"
-#include "config/tables/internal/OptionalText.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 #include "roledata/RAny.h"
 
 namespace tez {
 
-using config::internal::OptionalText;
-
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
+using TezJson::JsonReads;
 using TezJson::StpKeys;
 
 namespace {
@@ -49,7 +48,7 @@ int IndexMapListCFG::GetCityLv(std::string_view mapID, std::string_view cityID) 
 }
 
 std::optional<std::string> IndexMapListCFG::GetCityKingID(std::string_view mapID, std::string_view cityID) {
-    return OptionalText(JsonObjectUtils::GetChild(GetCityCFG(mapID, cityID), "kingID"));
+    return JsonReads::ToOptionalText(JsonObjectUtils::GetChild(GetCityCFG(mapID, cityID), "kingID"));
 }
 
 std::string IndexMapListCFG::GetCapital(std::string_view mapID) {
@@ -72,7 +71,7 @@ int IndexMapListCFG::GetIndexMapTopGenLv(int MapIndex) {
 }
 
 std::optional<std::string> IndexMapListCFG::GetIndexMapID(int MapIndex) {
-    return OptionalText(JsonObjectUtils::GetChild(GetIndexMapCFG(MapIndex), "mapId"));
+    return JsonReads::ToOptionalText(JsonObjectUtils::GetChild(GetIndexMapCFG(MapIndex), "mapId"));
 }
 
 std::string IndexMapListCFG::GetMapCardID(int MapIndex) {
@@ -85,7 +84,7 @@ int IndexMapListCFG::GetMapBuildIndex(int MapIndex) {
 }
 
 std::optional<std::string> IndexMapListCFG::GetRebelKingID0() {
-    return OptionalText(
+    return JsonReads::ToOptionalText(
         CFGUtils::GetStpChild(ExcelCfgInfo::mapListConfig, StpKeys::GetKeys("fanwai", "rebelKingID0")));
 }
 

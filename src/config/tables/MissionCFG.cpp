@@ -7,16 +7,15 @@
 #include "config/tables/MissionCFGTerm.h"
 #include "config/tables/StoryCFG.h"
 #include "config/tables/StoryParType.h"
-#include "config/tables/internal/OptionalText.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 #include "roledata/MissDicCls.h"
 
 namespace tez {
 
-using config::internal::OptionalText;
-
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
+using TezJson::JsonReads;
 
 MissCFGCacheDirect MissCFGCacheDirect::cache;
 
@@ -54,7 +53,7 @@ void MissCFGCacheDirect::SetCfgJs(std::string_view area_, std::string_view missI
     genName = JsonObjectUtils::GetString(miss, "genName", "");
     rwdIDArr = JsonObjectUtils::GetChild(miss, "rwdIDArr");
     const JsonData icons = miss["genIcon"];
-    genID = icons.Count() == 0 ? std::nullopt : OptionalText(icons[0]);
+    genID = icons.Count() == 0 ? std::nullopt : JsonReads::ToOptionalText(icons[0]);
     const JsonData ruleObj = JsonObjectUtils::GetChild(miss, "ruleObj");
     hasFinishTerm =
         !ruleObj.IsNull() && JsonObjectUtils::IsObjContain(ruleObj, MissionCFGTerm::GetFinishKey(0));
@@ -99,7 +98,7 @@ std::string MissionCFG::GetMissGenName(std::string_view area, std::string_view m
 }
 
 std::optional<std::string> MissionCFG::GetMissGroup(std::string_view area, std::string_view missId) {
-    return OptionalText(JsonObjectUtils::GetChild(GetMissCFG(area, missId), "group"));
+    return JsonReads::ToOptionalText(JsonObjectUtils::GetChild(GetMissCFG(area, missId), "group"));
 }
 
 int MissionCFG::GetMissGroupIndex(std::string_view area, std::string_view missId) {
@@ -112,7 +111,7 @@ bool MissionCFG::IsMissNeedNotStart(std::string_view area, std::string_view miss
 
 std::optional<std::string> MissionCFG::GetMissCity(std::string_view area, std::string_view missId,
                                                    const MissDicCls* missDic) {
-    return OptionalText(JsonObjectUtils::GetChild(GetMissCFG(area, missId, missDic), "city"));
+    return JsonReads::ToOptionalText(JsonObjectUtils::GetChild(GetMissCFG(area, missId, missDic), "city"));
 }
 
 bool MissionCFG::IsDailyMission(std::string_view area, std::string_view missId) {

@@ -3,15 +3,16 @@
 #include "config/Configures.h"
 #include "config/ExcelCfgInfo.h"
 #include "config/GameCFG.h"
-#include "config/tables/internal/OptionalText.h"
 #include "core/Notice.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
+using TezJson::JsonReads;
 
 namespace {
 
@@ -19,10 +20,6 @@ constexpr std::string_view kPveArea = "AREA_P_Pve";
 
 NoticeCallback RefreshListener() {
     return NoticeCallback::Of<&MissionCFGInfo::CfgRefreshedEvent>();
-}
-
-std::optional<std::string> OptionalText(const JsonData& entry, std::string_view key) {
-    return config::internal::OptionalText(JsonObjectUtils::GetChild(entry, key));
 }
 
 }  // namespace
@@ -70,9 +67,9 @@ void MissionCFGInfo::ResetCacheAreaInfoDict() {
         const std::string area(m.key.View());
         if (area == "ver") continue;
         AreaInfoClassValue record;
-        record.K = OptionalText(m.value, "K");
-        record.story = OptionalText(m.value, "story");
-        record.rootKey = OptionalText(m.value, "rootKey");
+        record.K = JsonReads::ToOptionalText(JsonObjectUtils::GetChild(m.value, "K"));
+        record.story = JsonReads::ToOptionalText(JsonObjectUtils::GetChild(m.value, "story"));
+        record.rootKey = JsonReads::ToOptionalText(JsonObjectUtils::GetChild(m.value, "rootKey"));
         record.psn = JsonObjectUtils::GetInt(m.value, "psn", 0) == 1;
         record.isDirectCFG = JsonObjectUtils::GetInt(m.value, "isDirectCFG", 0) == 1;
         if (record.K) KAndAreaDict.emplace(*record.K, area);

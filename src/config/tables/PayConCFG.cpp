@@ -10,10 +10,10 @@
 #include "config/CFGUtils.h"
 #include "config/ExcelCfgInfo.h"
 #include "config/GameCFG.h"
-#include "config/tables/internal/TableReads.h"
 #include "core/Logger.h"
 #include "core/StringUtils.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 #include "core/json/StpKeys.h"
 #include "login/base/AccountCls.h"
 #include "roledata/RAny.h"
@@ -24,6 +24,7 @@ namespace tez {
 
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
+using TezJson::JsonReads;
 using TezJson::StpKeys;
 
 namespace {
@@ -105,7 +106,7 @@ JsonData PayConCFG::GetRwdJson(std::string_view payId) {
     const JsonData bagIds = JsonObjectUtils::GetChild(Pay(payId), "bags");
     if (bagIds.IsNull() || !bagIds.IsArray()) return result;
     for (const JsonData& bagId : bagIds.Elements()) {
-        const JsonData bag = GetCfgJson("bags", config::internal::TextOf(bagId));
+        const JsonData bag = GetCfgJson("bags", JsonReads::TextForm(bagId));
         if (bag.IsNull()) continue;
         const JsonData rules = JsonObjectUtils::GetChild(bag, "ruleList");
         bool skip = false;
@@ -119,8 +120,7 @@ JsonData PayConCFG::GetRwdJson(std::string_view payId) {
                 }
             }
         }
-        if (!skip)
-            result = AddRewards(result, config::internal::TextOf(JsonObjectUtils::GetChild(bag, "packId")));
+        if (!skip) result = AddRewards(result, JsonReads::TextForm(bag, "packId"));
     }
     return result;
 }
@@ -129,7 +129,7 @@ JsonData PayConCFG::GetMonthCardDayRwd(std::string_view payId) {
     const JsonData dayRwd = JsonObjectUtils::GetChild(GetCfgJson("cardPay", payId), "dayRwd");
     if (dayRwd.IsNull() || !dayRwd.IsArray()) return RwdPm::GetEmptyObjs();
     JsonData result(nullptr);
-    for (const JsonData& id : dayRwd.Elements()) result = AddRewards(result, config::internal::TextOf(id));
+    for (const JsonData& id : dayRwd.Elements()) result = AddRewards(result, JsonReads::TextForm(id));
     return result;
 }
 
@@ -138,9 +138,8 @@ bool PayConCFG::IsValidId(std::string_view payId) {
     const JsonData rules = JsonObjectUtils::GetChild(Pay(payId), "blackList");
     if (rules.IsNull() || !rules.IsArray()) return false;
     for (const JsonData& rule : rules.Elements()) {
-        const std::string items[] = {config::internal::TextOf(JsonObjectUtils::GetChild(rule, "item0")),
-                                     config::internal::TextOf(JsonObjectUtils::GetChild(rule, "item1")),
-                                     config::internal::TextOf(JsonObjectUtils::GetChild(rule, "item2"))};
+        const std::string items[] = {JsonReads::TextForm(rule, "item0"), JsonReads::TextForm(rule, "item1"),
+                                     JsonReads::TextForm(rule, "item2")};
         if (items[0].empty() && items[1].empty() && items[2].empty()) continue;
         bool all = true;
         for (const std::string& item : items) all = all && IsValidCondition(payId, item);

@@ -5,14 +5,15 @@
 #include "config/ExcelCfgInfo.h"
 #include "config/GameCFG.h"
 #include "config/tables/BasicCFG.h"
-#include "config/tables/internal/OptionalText.h"
 #include "core/TextFormat.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 
 namespace tez {
 
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
+using TezJson::JsonReads;
 
 TrickCFG::TrickCFGValue TrickCFG::TrickCFGValue::instance;
 
@@ -32,7 +33,7 @@ TrickCFG::TrickCFGValue& TrickCFG::TrickCFGValue::Set(const JsonData& js) {
     eff_status_type = JsonObjectUtils::GetInt(js, "eff_status_type", 0);
     group = JsonObjectUtils::GetInt(js, "group", 0);
     winPct = JsonObjectUtils::GetInt(js, "winPct", 0);
-    name = config::internal::OptionalText(JsonObjectUtils::GetChild(js, "name"));
+    name = JsonReads::ToOptionalText(JsonObjectUtils::GetChild(js, "name"));
     eff_vals = js["eff_vals"];
     return *this;
 }

@@ -4,12 +4,14 @@
 #include "config/tables/BasicCFG.h"
 #include "core/TextFormat.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 #include "core/json/StpKeys.h"
 
 namespace tez {
 
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
+using TezJson::JsonReads;
 using TezJson::StpKeys;
 
 namespace {
@@ -36,15 +38,15 @@ JsonData WarChessSkillCFG::GetSkillCFG(std::string_view skillID) {
 }
 
 std::string WarChessSkillCFG::GetSkillName(std::string_view skillId) {
-    return JsonObjectUtils::GetString(Skill(skillId), "name", "");
+    return SkillName(Skill(skillId));
 }
 
 int WarChessSkillCFG::GetSkillType(std::string_view skillId) {
-    return JsonObjectUtils::GetInt(Skill(skillId), "type", -1);
+    return SkillType(Skill(skillId));
 }
 
 int WarChessSkillCFG::GetSkillMode(std::string_view skillId) {
-    return JsonObjectUtils::GetInt(Skill(skillId), "mode", -1);
+    return SkillMode(Skill(skillId), -1);
 }
 
 int WarChessSkillCFG::GetSkillQuality(std::string_view skillID) {
@@ -63,6 +65,28 @@ std::string WarChessSkillCFG::GetSkillNameLvStr(std::string_view skillID, int lv
     const int top = GetSkillTopLv();
     const int shown = lvNum > top + 1 ? top + 1 : lvNum;
     return TextFormat::Format("{0} {1}", GetSkillName(skillID), shown);
+}
+
+// ---- members of one skill entry
+
+int WarChessSkillCFG::SkillType(const JsonData& skill) {
+    return JsonReads::IntIfNumber(skill, "type", -1);
+}
+
+int WarChessSkillCFG::SkillMode(const JsonData& skill, int fallback) {
+    return JsonReads::IntIfNumber(skill, "mode", fallback);
+}
+
+int WarChessSkillCFG::SkillUniqueID(const JsonData& skill) {
+    return JsonReads::IntIfNumber(skill, "uniqueID", 0);
+}
+
+int WarChessSkillCFG::SkillMP(const JsonData& skill) {
+    return JsonReads::IntIfNumber(skill, "MP", 0);
+}
+
+std::string WarChessSkillCFG::SkillName(const JsonData& skill) {
+    return JsonReads::TextIfText(skill, "name");
 }
 
 }  // namespace tez

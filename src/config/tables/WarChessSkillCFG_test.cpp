@@ -25,6 +25,8 @@ TEST_F(WarChessSkillCFGTest, SkillFieldsAndDefaults) {
     const Case cases[] = {
         {"sk_fire", "火计", 2, 1, 4, "放火", true},
         {"sk_bare", "裸", 0, 0, 0, "", true},
+        // Read as the battle reads them: a number of any kind, and only a text as a name.
+        {"sk_odd", "", -1, 1, 3, "", true},
         {"nope", "", -1, -1, 0, "", false},
         {"", "", -1, -1, 0, "", false},
     };

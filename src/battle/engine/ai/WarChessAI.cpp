@@ -13,6 +13,7 @@
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarBasicCfg.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonObjectUtils.h"
@@ -118,11 +119,11 @@ bool PlanSkill(const WarData& war, const GenData& g, int slot, int aiType, Skill
         return false;
     }
     const JsonData entry = skills[s];
-    if (JsonObjectUtils::GetInt(entry, "type", -1) != 0) return false;
-    if (JsonObjectUtils::GetInt(entry, "uniqueID", 0) > BasicDataLogic::uniqueIDPuGong_Max &&
+    if (WarChessSkillCFG::SkillType(entry) != 0) return false;
+    if (WarChessSkillCFG::SkillUniqueID(entry) > BasicDataLogic::uniqueIDPuGong_Max &&
         BasicDataLogic::CaseGenBuff_Index(g, "buffB_JQ") >= 0)
         return false;
-    const int mp = JsonObjectUtils::GetInt(entry, "MP", 0);
+    const int mp = WarChessSkillCFG::SkillMP(entry);
     if (mp >= 1 && g.skillRunRound[slot] + mp >= war.nowRound) return false;
 
     const JsonData selAreaID = JsonObjectUtils::GetChild(entry, "selAreaID");

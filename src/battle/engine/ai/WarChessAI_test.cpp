@@ -13,6 +13,7 @@
 #include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
+#include "battle/engine/SkillLogic.h"
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/WarData.h"
@@ -380,6 +381,49 @@ TEST_F(WarChessAITest, CooldownSkillIsTriedOnlyOnceReady) {
         At(0, 0)->skillRunRound[1] = 3;
         DecideData(0);
         EXPECT_EQ(SkillCandidates().size() > 0, round == 6);
+    }
+}
+
+// "MP" as a table may carry it: a number of any kind is a cool-down to the skill check, the
+// board's confirm and the AI alike, a text or nothing is none to all three. The skill was last
+// used in round 3 and it is round 5: a cool-down of 2 still holds.
+TEST_F(WarChessAITest, SkillCheckBoardAndAIReadTheCooldownAlike) {
+    const struct {
+        const char* mp;  // the member as written in the table, "" for none
+        bool cooling;
+    } cases[] = {{R"("MP":2,)", true}, {R"("MP":2.0,)", true}, {R"("MP":"2",)", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mp);
+        std::string skills(kSkills);
+        skills.replace(skills.find(R"("MP":2,)"), 7, c.mp);
+        GameCFG::SetConfigForTests("warChessSkill", Parse(skills));
+        BasicDataLogic::InitCFG(true);
+        auto fresh = [&] {
+            Restart();
+            logs.Clear();
+            Build({{"g1", {2, 3}, {"", "cd", "", ""}}}, {{"c1", {3, 3}}});
+            war->nowRound = 5;
+            At(0, 0)->skillRunRound[1] = 3;
+        };
+
+        fresh();
+        At(0, 0)->isRun = true;  // the skill order follows the move
+        const JsonData order = Parse(
+            R"({"t":"skill","nowRound":5,"teamIndex":0,"genIndex":0,"useSkillIndex":1,"attX":3,"attY":3})");
+        EXPECT_EQ(WarChess::SkillLogic::CheckSkill(order), !c.cooling) << "skill check";
+
+        fresh();
+        MapLogic::ClickReadyRun(0, 0, true);
+        MapLogic::nowAttXY = GridCell{3, 3};
+        MapLogic::useSkillIndex = 1;
+        MapLogic::CaseGotoGrid(2, 3, false, true);
+        EXPECT_EQ(logs.Count(platform::LogType::Warning, "客户端MapLogic判定，该技能[冷却技]正在冷却中"),
+                  c.cooling ? 1 : 0)
+            << "board";
+
+        fresh();
+        DecideData(0);
+        EXPECT_EQ(SkillCandidates().empty(), c.cooling) << "AI";
     }
 }
 

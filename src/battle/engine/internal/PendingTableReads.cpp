@@ -5,10 +5,12 @@
 #include "battle/engine/internal/JsonKeys.h"
 #include "config/GameCFG.h"
 #include "core/Logger.h"
+#include "core/json/JsonReads.h"
 
 namespace tez::battle::internal {
 
 using TezJson::JsonData;
+using TezJson::JsonReads;
 
 namespace {
 
@@ -18,18 +20,6 @@ JsonData Child(const JsonData& node, std::string_view key) {
     return node[key];
 }
 
-bool IsNumber(const JsonData& v) {
-    return !v.IsNull() && (v.IsInt() || v.IsLong() || v.IsDouble());
-}
-
-int IntOr(const JsonData& v, int defaultValue) {
-    return IsNumber(v) ? v.ToInt() : defaultValue;
-}
-
-std::string TextOr(const JsonData& v) {
-    return (!v.IsNull() && v.IsString()) ? v.ToText() : std::string();
-}
-
 JsonData GenRecord(const std::string& genId) {
     return Child(GameCFG::GetConfig("genCon"), genId);
 }
@@ -37,11 +27,11 @@ JsonData GenRecord(const std::string& genId) {
 }  // namespace
 
 int PendingTableReads::GenRoleType(const std::string& genId) {
-    return IntOr(Child(GenRecord(genId), "roleType"), 0);
+    return JsonReads::IntIfNumber(GenRecord(genId), "roleType", 0);
 }
 
 std::string PendingTableReads::GenSkillId(const std::string& genId) {
-    return TextOr(Child(GenRecord(genId), "skillId"));
+    return JsonReads::TextIfText(GenRecord(genId), "skillId");
 }
 
 std::string PendingTableReads::GenName(const std::string& genId) {
@@ -50,11 +40,11 @@ std::string PendingTableReads::GenName(const std::string& genId) {
         Logger::Error("获取武将配置出错：{0}", genId);
         return std::string();
     }
-    return TextOr(Child(record, "xing")) + TextOr(Child(record, "ming"));
+    return JsonReads::TextIfText(record, "xing") + JsonReads::TextIfText(record, "ming");
 }
 
 int PendingTableReads::PropEquType(const std::string& propId) {
-    return IntOr(Child(Child(GameCFG::GetConfig("propCon"), propId), "equType"), 0);
+    return JsonReads::IntIfNumber(Child(GameCFG::GetConfig("propCon"), propId), "equType", 0);
 }
 
 JsonData PendingTableReads::EquipExclusiveVal() {
@@ -62,7 +52,7 @@ JsonData PendingTableReads::EquipExclusiveVal() {
 }
 
 int PendingTableReads::SkillTopLv() {
-    return IntOr(Child(Child(GameCFG::GetConfig("basic"), "skill"), "skillTopLv"), 11);
+    return JsonReads::IntIfNumber(Child(GameCFG::GetConfig("basic"), "skill"), "skillTopLv", 11);
 }
 
 int PendingTableReads::GenTopLv() {
@@ -71,7 +61,7 @@ int PendingTableReads::GenTopLv() {
 }
 
 int PendingTableReads::BasicPublicInt(const std::string& key, int defaultValue) {
-    return IntOr(Child(Child(GameCFG::GetConfig("basic"), "public"), key), defaultValue);
+    return JsonReads::IntIfNumber(Child(GameCFG::GetConfig("basic"), "public"), key, defaultValue);
 }
 
 int PendingTableReads::BasicPublicIndexInt(const std::string& key, int index, int defaultValue) {
@@ -79,7 +69,7 @@ int PendingTableReads::BasicPublicIndexInt(const std::string& key, int index, in
     if (list.IsNull() || !list.IsArray() || list.Count() == 0) return defaultValue;
     // A VIP level below the first threshold reads as -1: such an index reads entry 0.
     const int last = list.Count() - 1;
-    return IntOr(list[std::clamp(index, 0, last)], defaultValue);
+    return JsonReads::IntIfNumber(list[std::clamp(index, 0, last)], defaultValue);
 }
 
 }  // namespace tez::battle::internal

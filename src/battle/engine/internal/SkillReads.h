@@ -1,5 +1,6 @@
-// Reads of skill table entries shared by the skill order, the skill run and the effect
-// dispatch: absent or mistyped members give the fallback, never a throw.
+// Helpers shared by the skill order, the skill run and the effect dispatch: table entry lookups
+// (an unknown id gives null, never a throw), cell and level picks. Members of the entries are
+// read through JsonReads.
 #pragma once
 
 #include <algorithm>
@@ -20,23 +21,6 @@ using TezJson::JsonData;
 using WorkGrid = BasicDataLogic::WorkGrid;
 using CellList = BasicDataLogic::CellList;
 using order_keys::Member;
-
-inline int IntOf(const JsonData& obj, std::string_view key, int fallback) {
-    const JsonData v = Member(obj, key);
-    if (v.IsNull()) return fallback;
-    if (v.IsInt() || v.IsLong() || v.IsDouble()) return v.ToInt();
-    return fallback;
-}
-
-inline float FloatOf(const JsonData& v, float fallback) {
-    if (v.IsNull() || !(v.IsInt() || v.IsLong() || v.IsDouble())) return fallback;
-    return v.ToFloat();
-}
-
-inline std::string TextOf(const JsonData& obj, std::string_view key) {
-    const JsonData v = Member(obj, key);
-    return !v.IsNull() && v.IsString() ? v.ToString() : std::string();
-}
 
 inline JsonData Entry(const JsonData& section, const std::string& id) {
     if (id.empty() || section.IsNull() || !section.IsObject() || !section.ContainsKey(id)) return nullptr;

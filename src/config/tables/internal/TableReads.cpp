@@ -8,15 +8,6 @@ namespace tez::config::internal {
 
 using TezJson::JsonData;
 
-std::string TextOf(const JsonData& v) {
-    if (v.IsNull()) return {};
-    return v.IsString() ? std::string(v.GetString().View()) : v.ToString();
-}
-
-double NumberOf(const JsonData& v) {
-    return v.IsLong() ? static_cast<double>(v.GetLong()) : v.ToDouble();
-}
-
 JsonData GeneralMember(const std::string& table, std::string_view genID, std::string_view key) {
     if (genID.empty()) {
         Logger::Error("genId is Null");

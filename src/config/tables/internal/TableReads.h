@@ -1,4 +1,4 @@
-// Small reads shared by the accessors of generals, items, shops and affairs.
+// The general-keyed member read shared by the marriage accessors.
 #pragma once
 
 #include <string>
@@ -8,10 +8,6 @@
 
 namespace tez::config::internal {
 
-// The text form of a value: a text as it is, a number or flag as its ToString(); "" for none.
-std::string TextOf(const TezJson::JsonData& v);
-// A number of any JSON kind (a Long does not convert to double in the JSON value).
-double NumberOf(const TezJson::JsonData& v);
 // table[genID][key], or null; an empty genID logs "genId is Null".
 TezJson::JsonData GeneralMember(const std::string& table, std::string_view genID, std::string_view key);
 

@@ -5,6 +5,7 @@
 #include "config/tables/BasicCFG.h"
 #include "config/tables/GenCFG.h"
 #include "core/json/JsonMapper.h"
+#include "core/json/JsonReads.h"
 #include "roledata/RPlayerGain.h"
 #include "roledata/RoleDataClass.h"
 
@@ -13,10 +14,6 @@ namespace tez {
 using TezJson::JsonData;
 
 namespace {
-
-bool IsNumber(const JsonData& v) {
-    return !v.IsNull() && (v.IsInt() || v.IsLong() || v.IsDouble());
-}
 
 std::vector<RGenerals::SkillSlot> SlotList(std::string_view genId, bool mainSlots) {
     std::vector<RGenerals::SkillSlot> slots;
@@ -70,7 +67,7 @@ int RGenerals::GetCostPowerByLv(int lv) {
 
 int RGenerals::GetGenLifeTopNumByLv(int lv) {
     const JsonData coef = BasicCFG::GetCfgJson("gen", "genRedifNumLmtCoef");
-    const int perLv = IsNumber(coef) ? coef.ToInt() : 0;
+    const int perLv = TezJson::JsonReads::IntIfNumber(coef, 0);
     return perLv * lv + RPlayerGain::GetAllValueInt("genRedifPlus");
 }
 
