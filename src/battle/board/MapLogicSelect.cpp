@@ -120,7 +120,7 @@ void MapLogic::ClickReadyRun(int teamIndex, int genIndex, bool canRun) {
 
     bool allArea = false;
     nowSelAreaList.clear();
-    const JsonData selAreaID = order_keys::Member(SlotSkill(*g, 0), "selAreaID");
+    const JsonData selAreaID = battle::internal::Member(SlotSkill(*g, 0), "selAreaID");
     if (!selAreaID.IsNull()) {
         try {
             nowSelAreaList =

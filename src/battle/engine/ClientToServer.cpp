@@ -22,7 +22,7 @@ void Dispatch(const JsonData& orders) {
 
 // The order's type; none without "t", "" for a "t" that is not a text (an unknown type).
 std::optional<std::string> OrderType(const JsonData& order) {
-    const JsonData t = order_keys::Member(order, "t");
+    const JsonData t = battle::internal::Member(order, "t");
     if (t.IsNull()) return std::nullopt;
     return t.IsString() ? t.ToString() : std::string();
 }
@@ -49,7 +49,7 @@ bool RunShared(const std::string& t, const JsonData& order, JsonData returnDatas
 
 // "XYData" must be [x, y] integer pairs on the board before the deployment reads them.
 bool EntranceCellsOnBoard(const JsonData& order, const WarData& war) {
-    if (!order_keys::ArrayKey(order, "XYData")) return false;
+    if (!battle::internal::ArrayKey(order, "XYData")) return false;
     const JsonData cells = order["XYData"];
     for (int i = 0; i < cells.Count(); ++i) {
         const JsonData pair = cells[i];
@@ -62,11 +62,11 @@ bool EntranceCellsOnBoard(const JsonData& order, const WarData& war) {
 }
 
 void Unknown(const JsonData& order) {
-    order_keys::Refuse("未指定节点t，无法执行: ", order);
+    battle::internal::Refuse("未指定节点t，无法执行: ", order);
 }
 
 void MissingType(const JsonData& order) {
-    order_keys::Refuse("服务端执行缺少t节点，无法获知指令类型: ", order);
+    battle::internal::Refuse("服务端执行缺少t节点，无法获知指令类型: ", order);
 }
 
 }  // namespace
@@ -160,7 +160,7 @@ platform::Routine ClientToServer::TakeOrder(JsonData jsonData, JsonData returnDa
     } else if (type == "entranceDone") {
         if (!ServerLogic::warData) co_return;
         if (!EntranceCellsOnBoard(jsonData, *ServerLogic::warData)) {
-            order_keys::Refuse("entranceDone XYData is not a list of cells on the board: ", jsonData);
+            battle::internal::Refuse("entranceDone XYData is not a list of cells on the board: ", jsonData);
             co_return;
         }
         BasicDataLogic::EntranceDone(jsonData, *ServerLogic::warData);

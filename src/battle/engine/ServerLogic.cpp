@@ -20,8 +20,8 @@
 
 namespace tez {
 
-using order_keys::IntKey;
-using order_keys::Refuse;
+using battle::internal::IntKey;
+using battle::internal::Refuse;
 using TezJson::JsonData;
 
 namespace {
@@ -93,7 +93,7 @@ bool SameText(const JsonData& a, const JsonData& b) {
 
 JsonData ServerLogic::Move(const JsonData& jsonData) {
     if (!IntKey(jsonData, "nowRound") || !IntKey(jsonData, "teamIndex") || !IntKey(jsonData, "genIndex") ||
-        !order_keys::ArrayKey(jsonData, "moveRouteList")) {
+        !battle::internal::ArrayKey(jsonData, "moveRouteList")) {
         Refuse("ServerLogic.Move缺少必要节点：", jsonData);
         return nullptr;
     }
@@ -348,19 +348,19 @@ void ServerLogic::CaseFriendly(JsonData returnDatas, WarData& war) {
 }
 
 void ServerLogic::StoryCallLogic(const JsonData& jsonData) {
-    if (order_keys::Member(jsonData, "ruleName").IsNull() ||
-        order_keys::Member(jsonData, "teamIndex").IsNull()) {
+    if (battle::internal::Member(jsonData, "ruleName").IsNull() ||
+        battle::internal::Member(jsonData, "teamIndex").IsNull()) {
         Logger::Error("StoryCallLogic执行节点不全：{0}",
                       jsonData.IsNull() ? std::string("null") : jsonData.ToJson());
         return;
     }
     const std::string rule = jsonData["ruleName"].ToText();
     const int teamIndex = jsonData["teamIndex"].ToInt();
-    const JsonData id = order_keys::Member(jsonData, "id");
+    const JsonData id = battle::internal::Member(jsonData, "id");
     const std::string genID = id.IsNull() ? std::string() : id.ToText();
     const WarDataPtr board = BattleServices::BoardWarData();
     if (rule == "lifeRatio") {
-        const JsonData v = order_keys::Member(jsonData, "val");
+        const JsonData v = battle::internal::Member(jsonData, "val");
         const float val = v.IsNull() ? 0.0f : v.ToFloat();
         if (warData) SCL_LifeRatio(*warData, teamIndex, val, genID, false);
         if (board) SCL_LifeRatio(*board, teamIndex, val, genID, true);

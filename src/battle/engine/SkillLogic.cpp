@@ -60,7 +60,7 @@ void SkillLogic::CaseBuffRound(int nowRoundStep, JsonData runList) {
     }
 }
 
-using order_keys::Refuse;
+using battle::internal::Refuse;
 
 namespace {
 
@@ -97,13 +97,13 @@ JsonData SkillLogic::InitGame(const JsonData&) {
 
 bool SkillLogic::CheckSkill(const JsonData& jsonData) {
     for (std::string_view key : kSkillKeys) {
-        if (order_keys::Member(jsonData, key).IsNull()) {
+        if (battle::internal::Member(jsonData, key).IsNull()) {
             Refuse("SkillLogic.CheckSkill 有节点缺失 ", jsonData);
             return false;
         }
     }
     for (std::string_view key : kSkillKeys) {
-        if (!order_keys::IntKey(jsonData, key)) {
+        if (!battle::internal::IntKey(jsonData, key)) {
             Refuse("SkillLogic.CheckSkill 数据类型错误 ", jsonData);
             return false;
         }
@@ -158,7 +158,7 @@ bool SkillLogic::CheckSkill(const JsonData& jsonData) {
                       WarChessSkillCFG::SkillName(skill), gen.skillRunRound[slot], war.nowRound);
         return false;
     }
-    const JsonData selArea = order_keys::Member(skill, "selAreaID");
+    const JsonData selArea = battle::internal::Member(skill, "selAreaID");
     if (selArea.IsNull() || !selArea.IsArray()) {
         Logger::Error("skill {0} has no selAreaID", skillID);
         return false;

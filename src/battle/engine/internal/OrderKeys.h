@@ -7,7 +7,7 @@
 #include "core/Logger.h"
 #include "core/json/JsonData.h"
 
-namespace tez::order_keys {
+namespace tez::battle::internal {
 
 inline TezJson::JsonData Member(const TezJson::JsonData& order, std::string_view key) {
     if (order.IsNull() || !order.IsObject() || !order.ContainsKey(key)) return TezJson::JsonData(nullptr);
@@ -29,4 +29,4 @@ inline void Refuse(std::string_view message, const TezJson::JsonData& order) {
     Logger::Error("{0}{1}", message, order.IsNull() ? std::string("null") : order.ToJson());
 }
 
-}  // namespace tez::order_keys
+}  // namespace tez::battle::internal

@@ -20,7 +20,6 @@ namespace tez::battle::internal {
 using TezJson::JsonData;
 using WorkGrid = BasicDataLogic::WorkGrid;
 using CellList = BasicDataLogic::CellList;
-using order_keys::Member;
 
 inline JsonData Entry(const JsonData& section, const std::string& id) {
     if (id.empty() || section.IsNull() || !section.IsObject() || !section.ContainsKey(id)) return nullptr;
