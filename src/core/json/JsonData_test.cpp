@@ -99,7 +99,7 @@ TEST(JsonData, ShapeRulesConvertNoneBeforeFailing) {
     }
     JsonData obj(JsonType::Object);
     EXPECT_THROW(obj.Remove(JsonData(1)), InvalidCastException);
-    EXPECT_THROW(JsonData(JsonType::Array)[3], ArgumentOutOfRangeException);
+    EXPECT_THROW((void)JsonData(JsonType::Array)[3], ArgumentOutOfRangeException);
 }
 
 TEST(JsonData, KeysKeepInsertionOrderAndOverwriteInPlace) {
