@@ -234,6 +234,36 @@ TEST_F(EquipCFGTest, EnchantmentListsByType) {
     EXPECT_EQ(EquipFuMoEtc::GetFumoListByType(4), std::nullopt);
 }
 
+TEST_F(EquipCFGTest, EnchantmentTextsComeFromTheEquipmentAnswer) {
+    struct ResetHook {
+        ~ResetHook() { EquipFuMoEtc::getEquipFumoIntro.ResetForTests(); }
+    } resetHook;
+    struct Case {
+        int type;
+        const char* byDefault;  // no description is there: one empty line per enchantment
+        const char* answered;
+    } cases[] = {
+        {0, "\n", "<sk1|1 1 a8a599 a8a599>\n<sk2|3 1 a8a599 a8a599>"},
+        {1, "", ""},  // an empty list
+        {2, "", ""},  // a null list
+        {3, "", ""},  // no list
+        {4, "", ""},  // no such type
+    };
+    ASSERT_FALSE(EquipFuMoEtc::getEquipFumoIntro.Installed());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(EquipFuMoEtc::GetFumoIntroList(c.type), c.byDefault);
+    }
+    EquipFuMoEtc::getEquipFumoIntro.Install(
+        [](const std::string& fumo, int type, const std::string& color0, const std::string& color1) {
+            return "<" + fumo + " " + std::to_string(type) + " " + color0 + " " + color1 + ">";
+        });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(EquipFuMoEtc::GetFumoIntroList(c.type), c.answered);
+    }
+}
+
 TEST_F(EquipCFGTest, EveryReadFollowsARefreshedTable) {
     EXPECT_EQ(EquipCFG::GetEquBasicPutPower("base_7"), 12);
     Install("equipBag", test::Js(R"({"equipBasic":{"base_7":{"put_power":30}}})"));

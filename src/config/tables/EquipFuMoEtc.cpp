@@ -24,4 +24,15 @@ std::optional<std::vector<std::string>> EquipFuMoEtc::GetFumoListByType(int equi
     return names;
 }
 
+std::string EquipFuMoEtc::GetFumoIntroList(int equipType) {
+    const auto names = GetFumoListByType(equipType);
+    if (!names || names->empty()) return {};
+    std::string text;
+    for (size_t i = 0; i < names->size(); ++i) {
+        if (i > 0) text += '\n';
+        text += getEquipFumoIntro((*names)[i], 1, "a8a599", "a8a599");
+    }
+    return text;
+}
+
 }  // namespace tez
