@@ -84,6 +84,10 @@ JsonData MissionCFG::GetMissTermCFG(std::string_view area, std::string_view miss
     return JsonObjectUtils::GetChild(JsonObjectUtils::GetChild(GetMissCFG(area, missID), "ruleObj"), termKey);
 }
 
+JsonData MissionCFG::GetMissionCache(std::string_view area) {
+    return getMissionsCache(std::string(area));
+}
+
 int MissionCFG::GetMissType(std::string_view area, std::string_view missId, const MissDicCls* missDic) {
     const JsonData miss = GetMissCFG(area, missId, missDic);
     return miss.IsNull() ? -1 : miss["type"].ToInt();

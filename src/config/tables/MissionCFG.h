@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 
 namespace tez {
@@ -94,6 +95,16 @@ class MissionCFG {
     static void Init() { running = true; }
     static void Dispose() { running = false; }
 
+    // The missions subsystem's index of an area's missions (GameCFGCalcMission.GetMissionsCache,
+    // which resolves the pseudo-area itself). Until it is installed no mission is indexed: an
+    // empty index, {"gpMissIdsObj": {}}, so every group of every area counts no mission.
+    static inline ServiceHook<JsonData(const std::string& area)> getMissionsCache{
+        "MissionCFG.getMissionsCache", [](const std::string&) {
+            JsonData index = JsonData::NewObject();
+            index.SetJsonData("gpMissIdsObj", JsonData::NewObject());
+            return index;
+        }};
+
     // The mission table of the real area, or null.
     static JsonData GetAreaMissCFGs(std::string_view area);
     // The table's entry, generated copies ignored; null.
@@ -103,6 +114,8 @@ class MissionCFG {
     // With a role record made from another configuration, that configuration's entry.
     static JsonData GetMissCFG(std::string_view area, std::string_view missId, const MissDicCls* missDic);
     static JsonData GetMissTermCFG(std::string_view area, std::string_view missID, std::string_view termKey);
+    // The index of the area's missions by group (getMissionsCache).
+    static JsonData GetMissionCache(std::string_view area);
     // -1 without an entry.
     static int GetMissType(std::string_view area, std::string_view missId,
                            const MissDicCls* missDic = nullptr);

@@ -96,6 +96,31 @@ TEST_F(MissionCFGTest, WindowParametersOfTheMissionsStory) {
     EXPECT_TRUE(MissionCFG::GetMissOpenModNormalPar("AREA_P_Pve", "m_plain", "WinMod").IsNull());
 }
 
+TEST_F(MissionCFGTest, TheMissionIndexComesFromTheMissionsAnswer) {
+    struct ResetHook {
+        ~ResetHook() { MissionCFG::getMissionsCache.ResetForTests(); }
+    } resetHook;
+    // Until the missions subsystem answers, every area has an index without groups; each call
+    // gives its own object.
+    ASSERT_FALSE(MissionCFG::getMissionsCache.Installed());
+    for (const char* area : {"AREA_P_Pve", "storyCfg_root1", "nosuch"}) {
+        SCOPED_TRACE(area);
+        EXPECT_EQ(MissionCFG::GetMissionCache(area).ToJson(), R"({"gpMissIdsObj":{}})");
+    }
+    EXPECT_NE(MissionCFG::GetMissionCache("P_Nor_Miss"), MissionCFG::GetMissionCache("P_Nor_Miss"));
+
+    // The answer gets the area as asked: resolving the pseudo-area is its own work.
+    std::vector<std::string> asked;
+    const JsonData index = Js(R"({"gpMissIdsObj":{"main":["m1"]}})");
+    MissionCFG::getMissionsCache.Install([&](const std::string& area) {
+        asked.push_back(area);
+        return index;
+    });
+    EXPECT_EQ(MissionCFG::GetMissionCache("AREA_P_Pve"), index);
+    EXPECT_EQ(MissionCFG::GetMissionCache("P_Nor_Miss"), index);
+    EXPECT_EQ(asked, (std::vector<std::string>{"AREA_P_Pve", "P_Nor_Miss"}));
+}
+
 TEST(MissionCFG, ConstantsAndSpecialCities) {
     EXPECT_FALSE(MissSpecialCity::CaseAutoRunCity("innerCity"));
     EXPECT_TRUE(MissSpecialCity::CaseAutoRunCity("mainUI_autoRun"));
