@@ -32,6 +32,8 @@ class AtvCFGMiCai {
     // The arrays in use for rep0, rep1, rep2.
     static inline std::array<const Candidates*, 3> cacheUseRepList = {nullptr, nullptr, nullptr};
     static inline std::vector<int> cacheInts;
+    // A list of texts made at start; no operation reads or fills it.
+    static inline std::vector<std::string> cacheList;
 
     static JsonData micai();
     static JsonData search();

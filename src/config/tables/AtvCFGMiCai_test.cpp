@@ -41,6 +41,8 @@ TEST_F(AtvCFGMiCaiTest, VariantIndexIsPickedAmongTheConsecutiveOnes) {
     Draws({0.99});
     EXPECT_EQ(AtvCFGMiCai::GetStoryID_SearchTargetGenCityDia("g_wu"), "mc_search_city_targen_dia_g_wu_1");
     EXPECT_EQ(AtvCFGMiCai::cacheInts, (std::vector<int>{0, 1}));
+    // The pick's scratch list is cacheInts; the text list beside it stays as made.
+    EXPECT_TRUE(AtvCFGMiCai::cacheList.empty());
 
     // No variant at all: "def" everywhere and index 0, although that story does not exist.
     Stories({});
