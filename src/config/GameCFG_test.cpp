@@ -74,6 +74,30 @@ TEST_F(GameCFGTest, AMergedTableSumsVersionsAndTheLaterPartWins) {
     EXPECT_FALSE(GameCFGCalcMerged::IsMergedCFG("b0"));
 }
 
+TEST_F(GameCFGTest, TheUncachedReadGivesMergedOrStoredTablesAndCachesNothing) {
+    GameCFG::SetConfigForTests("b0", Js(R"({"ver":10,"x":1})"));
+    GameCFG::SetConfigForTests("b1", Js(R"({"ver":20,"y":2})"));
+    GameCFG::SetConfigForTests("mergeConfig", Js(kRules));
+    struct Case {
+        const char* name;
+        const char* table;
+    } cases[] = {
+        {"b0", R"({"ver":10,"x":1})"},              // stored
+        {"barriers", R"({"ver":30,"x":1,"y":2})"},  // merged from b0 and b1
+        {"rwdListCon", R"({"ver":0})"},             // merged, no part exists
+        {"nope", "null"},                           // neither
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JsonData table = GameCFG::GetConfig_NotNormalApi(c.name);
+        EXPECT_EQ(table.IsNull() ? "null" : table.ToJson(), c.table);
+        EXPECT_EQ(GameCFG::configBuff.count(c.name), 0u);
+    }
+    // The same objects the cached read then hands out.
+    EXPECT_EQ(GameCFG::GetConfig_NotNormalApi("b0"), Configures::GetCfgFromTotal("b0"));
+    EXPECT_EQ(GameCFG::GetConfig("barriers"), GameCFG::GetConfig_NotNormalApi("barriers"));
+}
+
 TEST_F(GameCFGTest, ARefreshDropsChangedAndMergedEntries) {
     GameCFG::SetConfigForTests("b0", Js(R"({"ver":1,"x":1})"));
     GameCFG::SetConfigForTests("b1", Js(R"({"ver":2})"));

@@ -76,5 +76,21 @@ TEST_F(RU3ConfigPrepareTest, StoredServerAddressIsHonouredOnlyInDebugBuilds) {
     }
 }
 
+TEST_F(RU3ConfigPrepareTest, EnterWarmsTheMergedStageTable) {
+    Ready();
+    // No rule gives "barriers" yet: nothing is cached, so a later call tries again.
+    RU3ConfigPrepare::EnterCFGPrepare();
+    EXPECT_EQ(GameCFG::configBuff.count("barriers"), 0u);
+
+    GameCFG::SetConfigForTests("barriers_child_nor", test::Js(R"({"ver":2,"nor_YWT0":{}})"));
+    GameCFG::SetConfigForTests("mergeConfig",
+                               test::Js(R"({"ver":1,"r":{"mergeName":"barriers",)"
+                                        R"("cfgs":["barriers_child_nor"],"blacks":[],"whites":[]}})"));
+    RU3ConfigPrepare::EnterCFGPrepare();
+    ASSERT_EQ(GameCFG::configBuff.count("barriers"), 1u);
+    EXPECT_EQ(GameCFG::configBuff.at("barriers").ToJson(), R"({"ver":2,"nor_YWT0":{}})");
+    EXPECT_EQ(GameCFG::GetConfig("barriers"), GameCFG::configBuff.at("barriers"));
+}
+
 }  // namespace
 }  // namespace tez
