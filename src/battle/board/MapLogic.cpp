@@ -29,6 +29,12 @@ BoardView& MapLogic::View() {
 }
 
 void MapLogic::SetView(std::shared_ptr<BoardView> view) {
+    // Markers shown on the old view went with it: no general may hand one to the new view.
+    if (warData)
+        for (const TeamDataPtr& team : warData->teamList)
+            if (team)
+                for (const GenDataPtr& g : team->genList)
+                    if (g) g->canSelObj = 0;
     view_ = std::move(view);
 }
 
@@ -135,6 +141,9 @@ void MapLogic::Install() {
     ClientToServer::boardGenDie = [](const GenDataPtr& gen, bool toLive) { GenDie(gen, toLive); };
     BattleServices::boardWarData = [] { return warData; };
     BattleServices::boardIsLose = [] { return isLose; };
+    GenData::takeCanSelMarker.Install([] { return View().TakeMarker(P_CanSel); });
+    GenData::placeBoardMarker.Install([](int marker, int x, int y) { InitGridObj(marker, x, y); });
+    GenData::returnBoardMarker.Install([](int marker) { View().ReturnMarker(marker); });
 }
 
 void MapLogic::ResetForTests() {
@@ -172,6 +181,9 @@ void MapLogic::ResetForTests() {
     nowSelObj = goPointObj = selGenFxObj = 0;
     aiInit = nullptr;
     skipEnemyAnimator = nullptr;
+    GenData::takeCanSelMarker.ResetForTests();
+    GenData::placeBoardMarker.ResetForTests();
+    GenData::returnBoardMarker.ResetForTests();
     view_ = nullptr;
     HeightCache().clear();
 }

@@ -49,6 +49,7 @@ class MapLogic {
     static constexpr std::string_view P_CanPG = "Prefab/Main/WarChess/P_CanPG.prefab";
     static constexpr std::string_view P_OurSkill = "Prefab/Main/WarChess/P_OurSkill.prefab";
     static constexpr std::string_view P_CanSkillRun = "Prefab/Main/WarChess/P_CanSkillRun.prefab";
+    static constexpr std::string_view P_CanSel = "Prefab/Main/WarChess/P_CanSel.prefab";
     static constexpr std::string_view nowSelPath = "Prefab/Main/WarChess/P_NowSel.prefab";
     static constexpr std::string_view goPointPath = "Prefab/Main/WarChess/goPoint.prefab";
 

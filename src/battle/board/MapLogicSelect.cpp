@@ -24,7 +24,6 @@ using TezJson::JsonData;
 namespace {
 
 constexpr std::string_view kSelGenFx = "fx0";
-constexpr std::string_view kCanSelPath = "Prefab/Main/WarChess/P_CanSel.prefab";
 
 int Sign(int v) {
     return (v > 0) - (v < 0);
@@ -74,17 +73,6 @@ CellHolders HoldersOn(int x, int y, int selfIndex, const TeamData& own, const Te
     for (const GenDataPtr& g : enemy.genList)
         if (StandsOn(g, x, y)) ++h.enemy;
     return h;
-}
-
-// The can-act markers shown under the player's generals, and the view they were taken from.
-struct CanSelMarkers {
-    std::weak_ptr<BoardView> view;
-    std::vector<BoardMarker> shown;
-};
-
-CanSelMarkers& CanSel() {
-    static CanSelMarkers markers;
-    return markers;
 }
 
 platform::Routine DelayReturnIE(std::weak_ptr<BoardView> view, BoardMarker marker) {
@@ -245,21 +233,16 @@ void MapLogic::AlphaOutGrid(BoardMarker marker) {
 
 void MapLogic::RefCanSel() {
     if (!warData || warData->isEntrance == 0) return;
-    // Every refresh starts from none shown; markers of a view that is gone went with it.
-    View();
-    CanSelMarkers& marks = CanSel();
-    if (marks.view.lock() == view_)
-        for (BoardMarker m : marks.shown) view_->ReturnMarker(m);
-    marks.shown.clear();
-    marks.view = view_;
     const TeamDataPtr user = TeamAt(*warData, warData->userTeamIndex);
-    if (!user || warData->nowRoundStep != warData->userTeamIndex) return;
-    if (nowSelGenData && nowSelGenData->aiType < 1) return;
+    if (!user) return;
+    const bool show = warData->nowRoundStep == warData->userTeamIndex &&
+                      (!nowSelGenData || nowSelGenData->aiType >= 1);
     for (const GenDataPtr& g : user->genList) {
-        if (!g || g->isRun || g->aiType > 0) continue;
-        const BoardMarker m = view_->TakeMarker(kCanSelPath);
-        InitGridObj(m, g->XY.x, g->XY.y);
-        marks.shown.push_back(m);
+        if (!g) continue;
+        if (show && !g->isRun && g->aiType <= 0)
+            g->ShowCanSel();
+        else
+            g->DisCanSel();
     }
 }
 

@@ -277,6 +277,32 @@ TEST_F(MapLogicSelectTest, SelectingMarksReachAttackAndTheSelectedCell) {
     EXPECT_EQ(View().CellsOf("Prefab/Main/WarChess/P_CanSel.prefab"), (Cells{{3, 2}}));
 }
 
+TEST_F(MapLogicSelectTest, CanSelectMarkersBelongToTheirGeneralsAndStayWithTheirView) {
+    GenDataPtr g = Mover(0, "g1", {3, 2});
+    GenDataPtr mate = Mover(0, "mate", {3, 3});
+    MapLogic::RefCanSel();
+    const int shown = g->canSelObj;
+    ASSERT_NE(shown, 0);
+    EXPECT_EQ(View().PathOf(shown), MapLogic::P_CanSel);
+    // A refresh places the general's own marker again, on the cell it now stands on.
+    g->XY = {4, 2};
+    MapLogic::RefCanSel();
+    EXPECT_EQ(g->canSelObj, shown);
+    EXPECT_EQ(View().CellsOf(MapLogic::P_CanSel), (Cells{{4, 2}, {3, 3}}));
+    // Another view: the old markers went with the old one, the new one shows fresh markers.
+    auto other = std::make_shared<HeadlessBoardView>();
+    MapLogic::SetView(other);
+    EXPECT_EQ(g->canSelObj, 0);
+    MapLogic::RefCanSel();
+    EXPECT_EQ(other->CellsOf(MapLogic::P_CanSel), (Cells{{4, 2}, {3, 3}}));
+    EXPECT_EQ(other->TakenCount(), 2);
+    // The other side's step: every marker hidden.
+    MapLogic::warData->nowRoundStep = 1;
+    MapLogic::RefCanSel();
+    EXPECT_TRUE(other->CellsOf(MapLogic::P_CanSel).empty());
+    EXPECT_EQ(mate->canSelObj, 0);
+}
+
 TEST_F(MapLogicSelectTest, AttackStandCellIsTheNearestThenTheLaterOneThenTheDestination) {
     Mover(0, "g1", {3, 2});
     AddGen(1, "near", {3, 1});  // next to the own cell

@@ -371,6 +371,8 @@ GenDataPtr GenData::GetGenData() {
 
 void GenData::DisGenData(const GenDataPtr& _genData) {
     if (!_genData || _genData->isDis) return;
+    // A shown marker would stay on the board for ever once its record is reused.
+    _genData->DisCanSel();
     _genData->isDis = true;
     if (static_cast<int>(genDataBuff.size()) > genDataBuffLen) {
         genDataBuff[genDataBuffLen] = _genData;
@@ -829,6 +831,25 @@ GenDataPtr GenData::GetGen(const JsonData& _genJson, float _diffRatio, float _li
 
 std::string GenData::GetName() const {
     return showName.empty() ? PendingTableReads::GenName(id) : showName;
+}
+
+void GenData::ShowCanSel() {
+    if (canSelObj == 0) canSelObj = takeCanSelMarker();
+    placeBoardMarker(canSelObj, XY.x, XY.y);
+}
+
+void GenData::DisCanSel() {
+    if (canSelObj == 0) return;
+    returnBoardMarker(canSelObj);
+    canSelObj = 0;
+}
+
+void GenData::RefreshPlaySpeed() {
+    if (!isDie) refreshPlaySpeed(*this);
+}
+
+void GenData::ShowDefAction() {
+    if (!isDie) showDefAction(*this);
 }
 
 void GenData::ResetForTests() {

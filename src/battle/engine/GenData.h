@@ -14,6 +14,7 @@
 
 #include "battle/engine/EquipBasicData.h"
 #include "battle/engine/GridCell.h"
+#include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "platform/scene/Vector.h"
 
@@ -55,8 +56,8 @@ class GenData {
     std::array<float, 4> damageAdaptRatio{};
     bool isNPC = false;
     std::string showName;
-    // Board handle of the can-select marker; set and cleared by the board.
-    std::weak_ptr<platform::SceneObject> canSelObj;
+    // The board's can-select marker on the general's cell while shown (ShowCanSel); 0: none.
+    int canSelObj = 0;
     // Vice generals; shared with clones. Null when there are none.
     std::shared_ptr<const std::vector<std::string>> vice;
     int cfol = 1;
@@ -168,6 +169,33 @@ class GenData {
     // Turns the board object (itemObj) to the facing.
     void SetToward();
     void InitToward(const WarData& _warData);
+
+    // The can-select marker: taken from the board's pool when none is shown, then placed on the
+    // general's cell. DisCanSel gives it back.
+    void ShowCanSel();
+    void DisCanSel();
+    // The animation speed of the general's model, while the battle window exists and the
+    // general stands.
+    void RefreshPlaySpeed();
+    // The idle look of the general's model (win, stunned or ready with its buff effects), while
+    // the battle window exists and the general stands.
+    void ShowDefAction();
+
+    // ---- what the board and the battle window answer (both sit above the records)
+    // UIClass.GetUIComp_Buff of the can-select cell marker (ZRPathData.gridsPath entry 8) under
+    // the board root: its handle. Default 0: no board, nothing to show.
+    static inline ServiceHook<int()> takeCanSelMarker{"GenData.takeCanSelMarker", [] { return 0; }};
+    // MapLogic.InitGridObj: places a board marker on cell (x, y). Default: no board, nothing.
+    static inline ServiceHook<void(int marker, int x, int y)> placeBoardMarker{
+        "GenData.placeBoardMarker", [](int, int, int) {}};
+    // UIClass.DisUIComp_Buff: gives a board marker back to its pool. Default: no board, nothing.
+    static inline ServiceHook<void(int marker)> returnBoardMarker{"GenData.returnBoardMarker", [](int) {}};
+    // SkillShowGridFunction.RefreshPlaySpeed(general, 1) when the battle window exists. Default:
+    // no battle window, nothing.
+    static inline ServiceHook<void(GenData&)> refreshPlaySpeed{"GenData.refreshPlaySpeed", [](GenData&) {}};
+    // The idle animation and buff effects of the general's model when the battle window exists.
+    // Default: no battle window, nothing.
+    static inline ServiceHook<void(GenData&)> showDefAction{"GenData.showDefAction", [](GenData&) {}};
 
     // Copy for simulation: shares equipment and vices, carries tid; no board handles.
     GenDataPtr Clone() const;

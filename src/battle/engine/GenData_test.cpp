@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/testing/BattleTestFixture.h"
 #include "core/CoreExceptions.h"
@@ -223,6 +226,67 @@ TEST_F(GenDataTest, PooledRecordComesBackClean) {
     EXPECT_EQ(again->debuff[0], std::nullopt);
     EXPECT_EQ(again->hash, -1);
     EXPECT_EQ(again->skillRunRound[0], -100);
+}
+
+// The board's side of the can-select marker, recorded.
+struct MarkerBoard {
+    int next = 7;
+    std::vector<std::string> calls;
+    MarkerBoard() {
+        GenData::takeCanSelMarker.Install([this] {
+            calls.push_back("take " + std::to_string(next));
+            return next++;
+        });
+        GenData::placeBoardMarker.Install([this](int m, int x, int y) {
+            calls.push_back("place " + std::to_string(m) + " " + std::to_string(x) + "," + std::to_string(y));
+        });
+        GenData::returnBoardMarker.Install([this](int m) { calls.push_back("return " + std::to_string(m)); });
+    }
+    ~MarkerBoard() {
+        GenData::takeCanSelMarker.ResetForTests();
+        GenData::placeBoardMarker.ResetForTests();
+        GenData::returnBoardMarker.ResetForTests();
+    }
+};
+
+TEST_F(GenDataTest, CanSelectMarkerIsTakenOnceAndFollowsTheCell) {
+    GenDataPtr g = GenData::GetGen(Gen("g1"), 1, 1, 1, 1, 1, 1);
+    // No board: nothing is shown and nothing breaks.
+    g->ShowCanSel();
+    EXPECT_EQ(g->canSelObj, 0);
+    g->DisCanSel();
+
+    MarkerBoard board;
+    g->XY = {2, 3};
+    g->ShowCanSel();
+    g->XY = {4, 1};
+    g->ShowCanSel();  // the same marker, placed again
+    EXPECT_EQ(g->canSelObj, 7);
+    EXPECT_EQ(g->Clone()->canSelObj, 0) << "a copy holds no board handle";
+    g->DisCanSel();
+    g->DisCanSel();  // once only
+    EXPECT_EQ(g->canSelObj, 0);
+    g->ShowCanSel();
+    GenData::DisGenData(g);  // a pooled record gives its marker back
+    EXPECT_EQ(board.calls, (std::vector<std::string>{"take 7", "place 7 2,3", "place 7 4,1", "return 7",
+                                                     "take 8", "place 8 4,1", "return 8"}));
+}
+
+TEST_F(GenDataTest, ModelCallsWaitForTheWindowAndSkipTheFallen) {
+    GenDataPtr g = GenData::GetGen(Gen("g1"), 1, 1, 1, 1, 1, 1);
+    g->RefreshPlaySpeed();  // no battle window: nothing
+    g->ShowDefAction();
+    std::vector<std::string> calls;
+    GenData::refreshPlaySpeed.Install([&](GenData& x) { calls.push_back("speed " + x.id); });
+    GenData::showDefAction.Install([&](GenData& x) { calls.push_back("idle " + x.id); });
+    g->RefreshPlaySpeed();
+    g->ShowDefAction();
+    g->isDie = true;
+    g->RefreshPlaySpeed();
+    g->ShowDefAction();
+    GenData::refreshPlaySpeed.ResetForTests();
+    GenData::showDefAction.ResetForTests();
+    EXPECT_EQ(calls, (std::vector<std::string>{"speed g1", "idle g1"}));
 }
 
 TEST_F(GenDataTest, SupportBonusesApplyToTheirSubTeamOnly) {

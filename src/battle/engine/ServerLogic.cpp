@@ -395,6 +395,7 @@ void ServerLogic::SCL_Disappear(WarData& war, int teamIndex, const std::string& 
         const GenDataPtr gen = team.genList[i];
         if (!gen || (!genID.empty() && gen->id != genID)) continue;
         gen->life = 0;
+        gen->DisCanSel();
         if (ref) {
             if (ClientToServer::boardGenDie) ClientToServer::boardGenDie(gen, toLive);
             continue;

@@ -227,7 +227,12 @@ TEST_F(ServerLogicTest, StoryCallsChangeLifeAndRemoveGenerals) {
     EXPECT_EQ(At(0, 0)->life, 1);
     EXPECT_EQ(At(0, 1)->life, 1);
 
+    int returned = 0;
+    GenData::returnBoardMarker.Install([&](int) { ++returned; });
+    At(0, 0)->canSelObj = 5;  // shown by the board
     ServerLogic::StoryCallLogic(Parse(R"({"ruleName":"disappearToLive","teamIndex":0,"id":"g1"})"));
+    GenData::returnBoardMarker.ResetForTests();
+    EXPECT_EQ(returned, 1) << "a general that leaves hides its can-select marker";
     const TeamDataPtr team = ServerLogic::warData->teamList[0];
     ASSERT_EQ(team->genList.size(), 1u);
     EXPECT_TRUE(team->dieGenList.empty());
