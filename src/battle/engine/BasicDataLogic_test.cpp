@@ -303,6 +303,30 @@ TEST_F(BasicDataLogicTest, EndOfDeployment) {
     EXPECT_EQ(w->isEntrance, 1);
 }
 
+// An entrance list that cannot be read leaves each opponent on its own cell, logged, instead of
+// ending the deployment.
+TEST_F(BasicDataLogicTest, EndOfDeploymentWithUnreadableEntranceCells) {
+    const struct {
+        const char* name;
+        const char* grid;
+    } cases[] = {
+        {"text x", R"([{"x":"a","y":0}])"},
+        {"null x", R"([{"x":null,"y":0}])"},
+        {"no x", R"([{"y":0}])"},
+        {"not a cell", R"([7])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.Clear();
+        WarDataPtr w = Battle(std::string(R"("entranceGrid":)") + c.grid);
+        w->teamList[1]->genList[1]->XY = GridCell{3, 2};
+        ASSERT_NO_THROW(BasicDataLogic::EntranceDoneCase(*w));
+        EXPECT_EQ(w->teamList[1]->genList[0]->XY, (GridCell{3, 2}));
+        EXPECT_EQ(w->teamList[1]->genList[1]->XY, (GridCell{3, 2}));
+        EXPECT_EQ(logs.Count(platform::LogType::Error, "EntranceDoneCase: entrance cells unreadable"), 2);
+    }
+}
+
 TEST_F(BasicDataLogicTest, GeneralLookupsAndNewHashes) {
     WarDataPtr w = Battle();
     w->teamList[1]->doctor = GenData::GetGen(Gen("c3"), 1, 1, 1, 1, 1, 1);
