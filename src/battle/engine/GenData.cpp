@@ -218,8 +218,13 @@ void ReadVice(GenData& g, const JsonData& js, std::string_view key, const GenFor
                                       : std::make_shared<const std::vector<std::string>>(GenData::viceTmp);
 }
 
+// Without the key the general has no cell yet (-999, -999): the battle places it, as it places a
+// general written unplaced.
 void ReadXY(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios&) {
-    if (!js.ContainsKey(key)) return;
+    if (!js.ContainsKey(key)) {
+        g.XY = GridCell{-999, -999};
+        return;
+    }
     const JsonData xy = js[key];
     g.XY = GridCell{xy[0].ToInt(), xy[1].ToInt()};
 }

@@ -192,6 +192,31 @@ TEST_F(ServerLogicTest, CaseCreatGenChecksRoundAndFlagAndTakesEntranceCell) {
     EXPECT_EQ(joined->toward, 2);
 }
 
+// A joining general without a cell, written unplaced or given none at all, takes the first free
+// entrance cell and its facing.
+TEST_F(ServerLogicTest, JoiningGeneralWithoutACellTakesAnEntranceCell) {
+    WarData& war = *ServerLogic::warData;
+    war.entranceGrid = Parse(R"([{"x":2,"y":2,"toward":1},{"x":3,"y":0,"toward":2}])");
+    const struct {
+        const char* name;
+        const char* xy;
+    } cases[] = {
+        {"unplaced", R"("XY":[-999,-999],)"}, {"half unplaced", R"("XY":[1,-999],)"}, {"none given", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JsonData results = JsonData::NewArray();
+        JsonData join = JsonData::NewArray();
+        join.AddJsonData(Gen("c2", std::string(c.xy) + R"("flag":0)"));
+        ServerLogic::CaseCreatGen(results, war, join, "", false, false, true);
+        ASSERT_EQ(results.Count(), 1);
+        const GenDataPtr joined = war.teamList[0]->genList.back();
+        EXPECT_EQ(joined->id, "c2");
+        EXPECT_EQ(joined->XY, (GridCell{3, 0}));
+        EXPECT_EQ(joined->toward, 2);
+        war.teamList[0]->genList.pop_back();
+    }
+}
+
 TEST_F(ServerLogicTest, CaseFriendlyNamesTheFriendUnlessItIsThePlayer) {
     WarData& war = *ServerLogic::warData;
     war.additional = Parse(std::string(R"({"rid":"r1","friendlyJson":{"rid":"r1","nick":"a","genList":[)") +

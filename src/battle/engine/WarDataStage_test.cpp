@@ -175,14 +175,15 @@ TEST_F(WarDataStageTest, ArenaSetUpAndSavedDeployment) {
 TEST_F(WarDataStageTest, EnemyDeploymentCells) {
     const std::string sides =
         SideText("A", GenText("g1")) + "," +
-        SideText("B", GenText("c1", R"("XY":[-999,-999])") + "," + GenText("c2", R"("XY":[5,5])") + "," +
-                          GenText("c3", R"("XY":[1,-999])"));
-    WarDataPtr w = Read(StageText(sides, R"("enemyEntranceGrid":[{"x":6,"y":1}])"));
+        SideText("B", GenText("c1", R"("XY":[-999,-999])") + "," + GenText("c4") + "," +
+                          GenText("c2", R"("XY":[5,5])") + "," + GenText("c3", R"("XY":[1,-999])"));
+    WarDataPtr w = Read(StageText(sides, R"("enemyEntranceGrid":[{"x":6,"y":1},{"x":6,"y":2}])"));
     ASSERT_EQ(w->teamList.size(), 2u);
-    ASSERT_EQ(w->teamList[1]->genList.size(), 3u);
+    ASSERT_EQ(w->teamList[1]->genList.size(), 4u);
     EXPECT_EQ(w->teamList[1]->genList[0]->XY, (GridCell{6, 1}));
-    EXPECT_EQ(w->teamList[1]->genList[1]->XY, (GridCell{5, 5}));
-    EXPECT_EQ(w->teamList[1]->genList[2]->XY, (GridCell{1, -999}));  // no cell left
+    EXPECT_EQ(w->teamList[1]->genList[1]->XY, (GridCell{6, 2}));  // no cell given is no cell yet
+    EXPECT_EQ(w->teamList[1]->genList[2]->XY, (GridCell{5, 5}));
+    EXPECT_EQ(w->teamList[1]->genList[3]->XY, (GridCell{1, -999}));  // no cell left
 }
 
 TEST_F(WarDataStageTest, PreparationsOfAStage) {
