@@ -104,7 +104,7 @@ struct SkillPlan {
     int targetKind = 0;
     CellList runArea;
     int runAreaKind = 0;
-    // Skip the run-area count (whole-area run area, or none).
+    // Skip the run-area count (whole-area run area, none, or the target cell alone).
     bool isAllArea = false;
     int bonus = 0;
 };
@@ -165,6 +165,9 @@ bool PlanSkill(const WarData& war, const GenData& g, int slot, int aiType, Skill
             } else {
                 BasicDataLogic::GetAreaListFull(plan.runArea, runAreaID, g.toward, war, plan.isAllArea, &g.XY,
                                                 nullptr, g.flag);
+                // Counted around the stand cell, the target cell alone meets nobody but the caster:
+                // the count would rule the skill out everywhere. Each target's kind test decides.
+                if (plan.runArea.size() == 1 && plan.runArea[0] == GridCell{0, 0}) plan.isAllArea = true;
             }
         }
     } catch (const std::exception& e) {

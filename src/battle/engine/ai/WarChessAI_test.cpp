@@ -30,6 +30,7 @@ using TezJson::JsonData;
 
 // "pg" the basic attack and "cd" a cooling skill, both on the four neighbours; their effect hits
 // the target cell, and (turned to each facing) it counts the generals next to the stand cell.
+// "single" hits the target cell alone, unturned.
 // "sky" chooses any enemy on the board and hits them all.
 constexpr std::string_view kSkills = R"({
  "skillObj":{
@@ -37,6 +38,8 @@ constexpr std::string_view kSkills = R"({
         "effArr":[{"runAreaID":"hit","runListEffect":"att","hitRateRel":0}]},
   "cd":{"type":0,"uniqueID":20,"MP":2,"name":"冷却技","selAreaID":["near"],
         "effArr":[{"runAreaID":"hit","runListEffect":"att","hitRateRel":0}]},
+  "single":{"type":0,"uniqueID":21,"name":"单体","selAreaID":["near"],
+        "effArr":[{"runAreaID":"one","runListEffect":"att","hitRateRel":0}]},
   "sky":{"type":0,"uniqueID":50,"name":"天","selAreaID":["all"],
         "effArr":[{"runAreaID":"all","runListEffect":"att","hitRateRel":0}]},
   "own1":{"type":1,"uniqueID":31,"name":"own","effArr":[]},
@@ -50,7 +53,8 @@ constexpr std::string_view kSkills = R"({
   "near":{"area":[[1],[2],[3],[4]],"target":8},
   "all":{"area":[[-1]],"target":8},
   "hit":{"area":[[]],"target":8,"reDirection":1},
-  "self":{"area":[[0]],"target":2}
+  "self":{"area":[[0]],"target":2},
+  "one":{"area":[[0]],"target":8}
  },
  "effectObj":{"att":{"effType":0,"caseTarget":1,"mode":3,"hitRate":[1],"lvArr":[1],"preEffValRel":0},
   "again":{"effType":2,"caseTarget":0,"key":"takeActionAgain","hitRate":[1],"lvArr":[0],"preEffValRel":0}},
@@ -480,6 +484,24 @@ TEST_F(WarChessAITest, SkillsTheTypeOrTheTableRuleOut) {
         At(0, 0)->aiType = c.aiType;
         DecideData(0);
         EXPECT_EQ(!SkillCandidates().empty(), c.tried);
+    }
+}
+
+// The run-area count around the stand cell weeds out cells where the skill meets nobody; an
+// unturned effect on the target cell alone meets nobody there wherever it stands, so the count
+// must not rule it out.
+TEST_F(WarChessAITest, ASkillOnTheTargetCellAloneIsTried) {
+    const struct {
+        const char* name;
+        const char* skill;
+    } cases[] = {{"turned to each facing", "pg"}, {"the target cell alone, unturned", "single"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Build({{"g1", {2, 3}, {"", c.skill, "", ""}}}, {{"c1", {4, 3}}});
+        EXPECT_FALSE(DecideData(0));
+        EXPECT_FALSE(SkillCandidates().empty());
+        EXPECT_LT(EngineAt(1, 0)->life, At(1, 0)->life);
     }
 }
 
