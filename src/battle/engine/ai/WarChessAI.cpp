@@ -451,7 +451,9 @@ int WarChessAI::GetCompareScore(const AIWarDataScoreInfo& a, const AIWarDataScor
 
 int WarChessAI::GetExScore(const WarData& nowWarData, const GenData& genData) {
     if (!warDataBackup) return 0;
-    const int e = 1 - nowWarData.nowRoundStep;
+    // The enemy of the team deciding, as the saved battle has it: the try may have ended that
+    // team's step, and the tried battle's stepping team is then the enemy itself.
+    const int e = 1 - warDataBackup->nowRoundStep;
     const TeamData* before = warDataBackup->TeamAt(e);
     const TeamData* after = nowWarData.TeamAt(e);
     if (!before || !after) return 0;

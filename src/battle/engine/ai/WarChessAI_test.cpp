@@ -505,6 +505,77 @@ TEST_F(WarChessAITest, ASkillOnTheTargetCellAloneIsTried) {
     }
 }
 
+// Smart teams: the distance from the general (where it stood before the try) to the nearest
+// enemy of the deciding team that lost life in the try.
+TEST_F(WarChessAITest, ExtraScoreOfSmartTeams) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> lifeChange;  // (enemy index, change) in the tried battle
+        bool ownHurt = false;
+        bool stepEnded = false;  // the try ended the team's step
+        bool killFirst = false;  // enemy 0 left the board in the try
+        int score;
+    };
+    // g1 at (0, 0); enemies at (3, 0), (0, 5), (-1, -1).
+    const Case cases[] = {
+        {"nobody hurt", {}, false, false, false, 0},
+        {"one hurt", {{1, -10}}, false, false, false, 5},
+        {"the nearest hurt counts", {{0, -10}, {1, -10}, {2, -1}}, false, false, false, 2},
+        {"healed is not hurt", {{2, 10}, {0, -10}}, false, false, false, 3},
+        {"own loss does not count", {}, true, false, false, 0},
+        {"fallen enemy is not found", {{1, -10}}, false, false, true, 5},
+        {"the try ended the step", {{0, -10}}, true, true, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Build({{"g1", {0, 0}}, {"g2", {-4, 0}}}, {{"c1", {3, 0}}, {"c2", {0, 5}}, {"c3", {-1, -1}}});
+        WarChessAI::warDataBackup = war;
+        const WarDataPtr tried = war->Clone(false);
+        for (const auto& [index, change] : c.lifeChange) tried->teamList[1]->genList[index]->life += change;
+        if (c.ownHurt) tried->teamList[0]->genList[1]->life -= 50;
+        if (c.stepEnded) tried->nowRoundStep = 1;
+        if (c.killFirst) tried->teamList[1]->genList.erase(tried->teamList[1]->genList.begin());
+        EXPECT_EQ(WarChessAI::GetExScore(*tried, *At(0, 0)), c.score);
+    }
+    WarChessAI::warDataBackup = nullptr;
+    EXPECT_EQ(WarChessAI::GetExScore(*war, *At(0, 0)), 0);
+}
+
+// Closing the battle window stops the animated move wherever it is: nothing more is clicked
+// or played, and the next decision is free to start.
+TEST_F(WarChessAITest, StopAIEndsTheAnimatedMove) {
+    const struct {
+        const char* name;
+        bool untilPreview;  // stopped while the move preview runs, else during the first wait
+    } cases[] = {{"during the wait", false}, {"during the move preview", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Build({{"g1", {3, 2}, kAttack}}, {{"c1", {6, 2}}});
+        const WarDataPtr engineBattle = war->Clone(true);
+        ServerLogic::SetWarData(engineBattle);
+        EXPECT_FALSE(WarChessAI::CaseAI(war, 0, false));
+        ASSERT_TRUE(WarChessAI::IsAIRun());
+        if (c.untilPreview) {
+            for (int i = 0; i < 200 && !MapLogic::movePreviewCor.IsRunning(); ++i) platform::Engine::Step();
+            ASSERT_TRUE(MapLogic::movePreviewCor.IsRunning());
+            ASSERT_TRUE(WarChessAI::IsAIRun());
+        }
+        WarChessAI::StopAI();
+        EXPECT_FALSE(WarChessAI::IsAIRun());
+        for (int i = 0; i < 200; ++i) platform::Engine::Step();
+        EXPECT_EQ(ServerToClient::RunningPasses(), 0);
+        EXPECT_EQ(engineBattle->teamList[0]->genList[0]->XY, (GridCell{3, 2}));
+        EXPECT_FALSE(engineBattle->teamList[0]->genList[0]->isRun);
+        EXPECT_EQ(engineBattle->teamList[1]->genList[0]->life, At(1, 0)->life);
+
+        EXPECT_FALSE(WarChessAI::CaseAI(war, 0, false));
+        EXPECT_TRUE(WarChessAI::IsAIRun());
+        WarChessAI::StopAI();
+    }
+}
+
 TEST_F(WarChessAITest, NoEnemyStandsByAndEndsTheStep) {
     Build({{"g1", {2, 3}, kAttack}}, {});
     EXPECT_TRUE(WarChessAI::CaseAI(war, 0, false));
