@@ -376,12 +376,39 @@ TEST_F(BasicDataLogicTest, VipValuesAndCamera) {
 TEST_F(BasicDataLogicTest, TableCache) {
     BasicDataLogic::InitCFG(false);
     EXPECT_FALSE(BasicDataLogic::areaCfg.IsNull());
-    EXPECT_TRUE(BasicDataLogic::effectCfg.IsNull());  // a part the table lacks
-    GameCFG::SetConfigForTests("warChessSkill", Parse(R"({"skillObj":{"x":{}},"areaObj":{}})"));
+    EXPECT_TRUE(BasicDataLogic::skillShop.IsNull());  // the skill-shop table may be missing
+    const auto table = [](const std::string& skills) {
+        return Parse(R"({"skillObj":)" + skills +
+                     R"(,"areaObj":{},"effectObj":{"e":{}},"effectiveObj":{},"effectivePointObj":{},)"
+                     R"("aniObj":{},"summonObj":{}})");
+    };
+    GameCFG::SetConfigForTests("warChessSkill", table(R"({"x":{}})"));
     BasicDataLogic::InitCFG(false);
     EXPECT_TRUE(BasicDataLogic::skillCfg.ContainsKey("own1"));  // kept until forced
     BasicDataLogic::InitCFG(true);
     EXPECT_TRUE(BasicDataLogic::skillCfg.ContainsKey("x"));
+    EXPECT_TRUE(BasicDataLogic::effectCfg.ContainsKey("e"));
+
+    // A table without one of its parts does not load: the lookup names the part, and the cache
+    // keeps what it held, so no battle runs with skills that find no area or effect.
+    for (const char* part :
+         {"skillObj", "areaObj", "effectObj", "effectiveObj", "effectivePointObj", "aniObj", "summonObj"}) {
+        SCOPED_TRACE(part);
+        JsonData partial = table(R"({"y":{}})");
+        partial.Remove(part);
+        GameCFG::SetConfigForTests("warChessSkill", partial);
+        try {
+            BasicDataLogic::InitCFG(true);
+            ADD_FAILURE() << "a table without its part loaded";
+        } catch (const KeyNotFoundException& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "The given key '" + std::string(part) + "' was not present in the dictionary.");
+        }
+        EXPECT_TRUE(BasicDataLogic::skillCfg.ContainsKey("x"));
+        EXPECT_TRUE(BasicDataLogic::effectCfg.ContainsKey("e"));
+        EXPECT_TRUE(BasicDataLogic::warChessSkill.IsNull());  // tried again on the next lookup
+    }
+
     GameCFG::SetConfigForTests("warChessSkill", JsonData(nullptr));
     BasicDataLogic::InitCFG(true);
     EXPECT_TRUE(BasicDataLogic::skillCfg.ContainsKey("x"));  // no table: the parts stay

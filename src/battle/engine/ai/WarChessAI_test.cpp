@@ -58,7 +58,7 @@ constexpr std::string_view kSkills = R"({
  },
  "effectObj":{"att":{"effType":0,"caseTarget":1,"mode":3,"hitRate":[1],"lvArr":[1],"preEffValRel":0},
   "again":{"effType":2,"caseTarget":0,"key":"takeActionAgain","hitRate":[1],"lvArr":[0],"preEffValRel":0}},
- "effectiveObj":{},
+ "effectiveObj":{},"effectivePointObj":{},"aniObj":{},
  "summonObj":{}
 })";
 
