@@ -44,7 +44,7 @@ constexpr std::string_view kSkills = R"({
   "att4":{"effType":0,"caseTarget":1,"mode":4,"hitRate":[1],"lvArr":[0.8],"preEffValRel":0},
   "heal5":{"effType":0,"caseTarget":1,"mode":5,"hitRate":[1],"lvArr":[0.5],"preEffValRel":0}
  },
- "effectiveObj":{},
+ "effectiveObj":{},"effectivePointObj":{},"aniObj":{},
  "summonObj":{}
 })";
 

@@ -33,7 +33,7 @@ constexpr std::string_view kSkills = R"({"skillObj":{
  "att":{"effType":0,"caseTarget":1,"mode":3,"hitRate":[0.7],"lvArr":[1],"preEffValRel":0},
  "swap":{"effType":2,"caseTarget":1,"key":"swapJump","hitRate":[1],"lvArr":[0],"preEffValRel":0},
  "summon":{"effType":2,"caseTarget":1,"key":"creatGen","hitRate":[1],"lvArr":["s1"],"preEffValRel":0}},
-"effectiveObj":{},
+"effectiveObj":{},"effectivePointObj":{},"aniObj":{},
 "summonObj":{"s1":{"showName":"s","genJson":{"id":"g1","lv":1,"cmd":10,"frc":10,"iq":10,"pol":1,"cha":1,"camp":1,"life":100,"breakTimes":0,"awakeTimes":0,"adapt":2}}}})";
 
 constexpr std::string_view kGenerals = R"({"g1":{"xing":"关","ming":"羽","roleType":0,"skillId":"own1"},

@@ -492,7 +492,8 @@ class MapLogicDangerTest : public MapLogicGridTest {
             "sides":{"target":9,"area":[[2],[4]],"reDirection":1},
             "friends":{"target":4,"area":[[4]]},
             "all":{"target":8,"area":[[-1]]}
-          }})"));
+          },
+          "effectObj":{},"effectiveObj":{},"effectivePointObj":{},"aniObj":{},"summonObj":{}})"));
         BasicDataLogic::InitCFG(true);
         war->userTeamIndex = 0;
     }

@@ -36,7 +36,7 @@ constexpr std::string_view kSkills = R"({
  "effectObj": {
   "att": {"effType": 0, "caseTarget": 1, "mode": 3, "hitRate": [1], "lvArr": [0.5], "preEffValRel": 0}
  },
- "effectiveObj": {},
+ "effectiveObj": {}, "effectivePointObj": {}, "aniObj": {},
  "summonObj": {}
 })";
 

@@ -22,7 +22,7 @@ using TezJson::JsonData;
 
 namespace {
 
-// A part the table lacks stays null: a later lookup in it fails there, with the key in its message.
+// A part the skill-shop table lacks stays null: only the skill windows read it.
 JsonData Part(const JsonData& table, std::string_view key) {
     if (table.IsNull() || !table.IsObject() || !table.ContainsKey(key)) return JsonData(nullptr);
     return table[key];
@@ -39,13 +39,23 @@ void BasicDataLogic::InitCFG(bool _force) {
     if (!warChessSkill.IsNull()) return;
     const JsonData table = GameCFG::GetConfig("warChessSkill");
     if (table.IsNull()) return;
-    skillCfg = Part(table, "skillObj");
-    areaCfg = Part(table, "areaObj");
-    effectCfg = Part(table, "effectObj");
-    effectiveCfg = Part(table, "effectiveObj");
-    effectivePointCfg = Part(table, "effectivePointObj");
-    aniCfg = Part(table, "aniObj");
-    summonCfg = Part(table, "summonObj");
+    // Every part is looked up before any is kept: a table that lacks one fails here, naming it,
+    // and the cache keeps what it held. Kept as null, the part would let battles run whose skills
+    // quietly find no area, effect or summon.
+    const JsonData skills = table["skillObj"];
+    const JsonData areas = table["areaObj"];
+    const JsonData effects = table["effectObj"];
+    const JsonData effectives = table["effectiveObj"];
+    const JsonData effectivePoints = table["effectivePointObj"];
+    const JsonData anis = table["aniObj"];
+    const JsonData summons = table["summonObj"];
+    skillCfg = skills;
+    areaCfg = areas;
+    effectCfg = effects;
+    effectiveCfg = effectives;
+    effectivePointCfg = effectivePoints;
+    aniCfg = anis;
+    summonCfg = summons;
     skillShop = SkillShopCFG::allCfg();
     skillShop_skills = Part(skillShop, "skills");
     skillShop_group = Part(skillShop, "group");

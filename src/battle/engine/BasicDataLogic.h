@@ -59,7 +59,8 @@ class BasicDataLogic {
 
     // ---- table cache
     // With _force the cache is dropped first. A missing "warChessSkill" table leaves the cache as
-    // it is; a part the table lacks stays null, so a lookup in it fails at the lookup.
+    // it is; a table that lacks one of its seven parts raises KeyNotFoundException and leaves the
+    // cache as it is too. The skill-shop table and its parts may be missing (null).
     static void InitCFG(bool _force);
     // The skill-table entry of the id (loading the table first when needed); an id without an
     // entry raises KeyNotFoundException.

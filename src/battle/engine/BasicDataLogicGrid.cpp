@@ -1,6 +1,7 @@
 // Board bounds, work grids, areas of skills, facings, placement and general lookups.
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <tuple>
 
 #include "battle/engine/BasicDataLogic.h"
@@ -345,7 +346,17 @@ void BasicDataLogic::EntranceDoneCase(WarData& _warData) {
         const GridCell remembered = g->XY;
         // Off the board while its own cell is judged, so it does not count as taking it.
         g->XY = GridCell{blockedCell, blockedCell};
-        const std::optional<GridCell> cell = GetCoincideXY(remembered.x, remembered.y, _warData, true);
+        std::optional<GridCell> cell;
+        try {
+            cell = GetCoincideXY(remembered.x, remembered.y, _warData, true);
+        } catch (const std::exception& e) {
+            // An entrance cell without whole x and y: the stage's own cell is kept, as the
+            // evaluation keeps a deployment cell it cannot read.
+            g->XY = remembered;
+            Logger::Error("EntranceDoneCase: entrance cells unreadable, {0} stays at {1},{2}: {3}", g->id,
+                          remembered.x, remembered.y, e.what());
+            continue;
+        }
         if (!cell) {
             g->XY = remembered;
             Logger::Error("EntranceDoneCase: no free cell for {0} at {1},{2}", g->id, remembered.x,

@@ -303,6 +303,30 @@ TEST_F(BasicDataLogicTest, EndOfDeployment) {
     EXPECT_EQ(w->isEntrance, 1);
 }
 
+// An entrance list that cannot be read leaves each opponent on its own cell, logged, instead of
+// ending the deployment.
+TEST_F(BasicDataLogicTest, EndOfDeploymentWithUnreadableEntranceCells) {
+    const struct {
+        const char* name;
+        const char* grid;
+    } cases[] = {
+        {"text x", R"([{"x":"a","y":0}])"},
+        {"null x", R"([{"x":null,"y":0}])"},
+        {"no x", R"([{"y":0}])"},
+        {"not a cell", R"([7])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logs.Clear();
+        WarDataPtr w = Battle(std::string(R"("entranceGrid":)") + c.grid);
+        w->teamList[1]->genList[1]->XY = GridCell{3, 2};
+        ASSERT_NO_THROW(BasicDataLogic::EntranceDoneCase(*w));
+        EXPECT_EQ(w->teamList[1]->genList[0]->XY, (GridCell{3, 2}));
+        EXPECT_EQ(w->teamList[1]->genList[1]->XY, (GridCell{3, 2}));
+        EXPECT_EQ(logs.Count(platform::LogType::Error, "EntranceDoneCase: entrance cells unreadable"), 2);
+    }
+}
+
 TEST_F(BasicDataLogicTest, GeneralLookupsAndNewHashes) {
     WarDataPtr w = Battle();
     w->teamList[1]->doctor = GenData::GetGen(Gen("c3"), 1, 1, 1, 1, 1, 1);
@@ -352,12 +376,39 @@ TEST_F(BasicDataLogicTest, VipValuesAndCamera) {
 TEST_F(BasicDataLogicTest, TableCache) {
     BasicDataLogic::InitCFG(false);
     EXPECT_FALSE(BasicDataLogic::areaCfg.IsNull());
-    EXPECT_TRUE(BasicDataLogic::effectCfg.IsNull());  // a part the table lacks
-    GameCFG::SetConfigForTests("warChessSkill", Parse(R"({"skillObj":{"x":{}},"areaObj":{}})"));
+    EXPECT_TRUE(BasicDataLogic::skillShop.IsNull());  // the skill-shop table may be missing
+    const auto table = [](const std::string& skills) {
+        return Parse(R"({"skillObj":)" + skills +
+                     R"(,"areaObj":{},"effectObj":{"e":{}},"effectiveObj":{},"effectivePointObj":{},)"
+                     R"("aniObj":{},"summonObj":{}})");
+    };
+    GameCFG::SetConfigForTests("warChessSkill", table(R"({"x":{}})"));
     BasicDataLogic::InitCFG(false);
     EXPECT_TRUE(BasicDataLogic::skillCfg.ContainsKey("own1"));  // kept until forced
     BasicDataLogic::InitCFG(true);
     EXPECT_TRUE(BasicDataLogic::skillCfg.ContainsKey("x"));
+    EXPECT_TRUE(BasicDataLogic::effectCfg.ContainsKey("e"));
+
+    // A table without one of its parts does not load: the lookup names the part, and the cache
+    // keeps what it held, so no battle runs with skills that find no area or effect.
+    for (const char* part :
+         {"skillObj", "areaObj", "effectObj", "effectiveObj", "effectivePointObj", "aniObj", "summonObj"}) {
+        SCOPED_TRACE(part);
+        JsonData partial = table(R"({"y":{}})");
+        partial.Remove(part);
+        GameCFG::SetConfigForTests("warChessSkill", partial);
+        try {
+            BasicDataLogic::InitCFG(true);
+            ADD_FAILURE() << "a table without its part loaded";
+        } catch (const KeyNotFoundException& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "The given key '" + std::string(part) + "' was not present in the dictionary.");
+        }
+        EXPECT_TRUE(BasicDataLogic::skillCfg.ContainsKey("x"));
+        EXPECT_TRUE(BasicDataLogic::effectCfg.ContainsKey("e"));
+        EXPECT_TRUE(BasicDataLogic::warChessSkill.IsNull());  // tried again on the next lookup
+    }
+
     GameCFG::SetConfigForTests("warChessSkill", JsonData(nullptr));
     BasicDataLogic::InitCFG(true);
     EXPECT_TRUE(BasicDataLogic::skillCfg.ContainsKey("x"));  // no table: the parts stay

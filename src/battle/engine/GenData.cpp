@@ -218,8 +218,13 @@ void ReadVice(GenData& g, const JsonData& js, std::string_view key, const GenFor
                                       : std::make_shared<const std::vector<std::string>>(GenData::viceTmp);
 }
 
+// Without the key the general has no cell yet (-999, -999): the battle places it, as it places a
+// general written unplaced.
 void ReadXY(GenData& g, const JsonData& js, std::string_view key, const GenFormRatios&) {
-    if (!js.ContainsKey(key)) return;
+    if (!js.ContainsKey(key)) {
+        g.XY = GridCell{-999, -999};
+        return;
+    }
     const JsonData xy = js[key];
     g.XY = GridCell{xy[0].ToInt(), xy[1].ToInt()};
 }
@@ -529,14 +534,34 @@ void GenData::AddDeBuff(const std::string& _deBuffID) {
     }
 }
 
-void GenData::CaseSkillMP() {
-    skillMPArr[0] = 0;
+namespace {
+
+// With `skipMissing`, a skill the table does not hold gets no cooldown and a log line; else the
+// table read throws.
+void FillSkillMP(GenData& g, bool skipMissing) {
+    g.skillMPArr[0] = 0;
     for (int i = 1; i < 4; ++i) {
-        skillMPArr[i] = 0;
-        if (skillIDArr[i].empty()) continue;
-        const JsonData entry = BasicDataLogic::GetSkillObj(skillIDArr[i]);
-        if (WarChessSkillCFG::SkillType(entry) == 0) skillMPArr[i] = WarChessSkillCFG::SkillMP(entry);
+        g.skillMPArr[i] = 0;
+        const std::string& skillId = g.skillIDArr[i];
+        if (skillId.empty()) continue;
+        if (skipMissing) {
+            BasicDataLogic::InitCFG(false);
+            const JsonData& skills = BasicDataLogic::skillCfg;
+            if (skills.IsNull() || !skills.IsObject() || !skills.ContainsKey(skillId)) {
+                Logger::Error("GenData.Clone: skill {0} of {1} has no entry in the skill table", skillId,
+                              g.id);
+                continue;
+            }
+        }
+        const JsonData entry = BasicDataLogic::GetSkillObj(skillId);
+        if (WarChessSkillCFG::SkillType(entry) == 0) g.skillMPArr[i] = WarChessSkillCFG::SkillMP(entry);
     }
+}
+
+}  // namespace
+
+void GenData::CaseSkillMP() {
+    FillSkillMP(*this, false);
 }
 
 void GenData::SetBasicRatioAdd(float _att0Ratio, float _att1Ratio, float _def0Ratio, float _def1Ratio,
@@ -710,7 +735,9 @@ GenDataPtr GenData::Clone() const {
     g->equips = equips;
     g->fumoIDArr = fumoIDArr;
     g->fumoLvArr = fumoLvArr;
-    g->CaseSkillMP();
+    // The table can change under a running battle (a sync): a skill it lost must not end the
+    // simulation that copies the general; the AI passes such a skill by.
+    FillSkillMP(*g, true);
     return g;
 }
 

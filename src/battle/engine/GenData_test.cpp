@@ -209,6 +209,25 @@ TEST_F(GenDataTest, CloneCarriesTidAndSharesEquipmentAndVices) {
     EXPECT_FALSE(c->isAllKey);
 }
 
+// A skill the table lost under a running battle must not end the simulation that copies the
+// general: the copy keeps the slot with no cooldown and says so; reading a general stays strict.
+TEST_F(GenDataTest, CloneSkipsASkillTheTableLacks) {
+    const std::string skills = R"("skillIDArr":["","own1","s2",""])";
+    GenDataPtr g = GenData::GetGen(Gen("g1", skills), 1, 1, 1, 1, 1, 1);
+    g->skillIDArr[3] = "gone";
+    GenDataPtr c;
+    ASSERT_NO_THROW(c = g->Clone());
+    EXPECT_EQ(c->skillIDArr[3], "gone");
+    EXPECT_EQ(c->skillMPArr[3], 0);
+    EXPECT_EQ(c->skillMPArr[2], 3);
+    EXPECT_EQ(logs.Count(platform::LogType::Error,
+                         "GenData.Clone: skill gone of g1 has no entry in the skill table"),
+              1);
+
+    EXPECT_THROW(GenData::GetGen(Gen("g1", R"("skillIDArr":["","own1","s2","gone"])"), 1, 1, 1, 1, 1, 1),
+                 KeyNotFoundException);
+}
+
 TEST_F(GenDataTest, PooledRecordComesBackClean) {
     GenDataPtr g =
         GenData::GetGen(Gen("g1", R"("tid":1,"showName":"x","buffIDArr":["buffB_XY"])"), 1, 1, 1, 1, 1, 1);

@@ -138,13 +138,17 @@ JsonData ServerLogic::Move(const JsonData& jsonData) {
                 return nullptr;
             }
             points -= BasicDataLogic::GetUseStepNum(war, cell.x, cell.y);
-            // A route may not pass through a blocked cell, a blocking object or another side's
-            // general; the destination's general is reported below with its id.
-            const bool passBlocked = BasicDataLogic::CaseBlock(war, cell.x, cell.y) ||
-                                     SpecialObjectInfo::CaseBlock(cell.x, cell.y) ||
-                                     (i > 0 && OtherSideOn(war, cell, teamIndex));
-            if (points < 0 || passBlocked) {
+            if (points < 0) {
                 Refuse("ServerLogic.Move 移动消耗对不陇，不能行走：", jsonData);
+                return nullptr;
+            }
+            // No walk the board offers passes a blocked cell, a blocking object or another side's
+            // general: such a route is refused, under its own message since its cost may be
+            // fine. The destination's general is reported below with its id.
+            if (BasicDataLogic::CaseBlock(war, cell.x, cell.y) ||
+                SpecialObjectInfo::CaseBlock(cell.x, cell.y) ||
+                (i > 0 && OtherSideOn(war, cell, teamIndex))) {
+                Refuse("ServerLogic.Move the route passes a blocked cell: ", jsonData);
                 return nullptr;
             }
             prev = cell;

@@ -101,11 +101,15 @@ TEST_F(ServerLogicTest, MoveRefusalsLogTheirTextAndChangeNothing) {
          "ServerLogic.Move 移动消耗对不陇，不能行走："},
         {"through blocked",
          R"({"nowRound":0,"teamIndex":0,"genIndex":0,"moveRouteList":[{"x":1,"y":0},{"x":1,"y":1},{"x":1,"y":2}]})",
-         "ServerLogic.Move 移动消耗对不陇，不能行走："},
+         "ServerLogic.Move the route passes a blocked cell: "},
         {"through another side's general",
          R"({"nowRound":0,"teamIndex":0,"genIndex":0,"moveRouteList":[{"x":7,"y":4},{"x":6,"y":4}]})",
-         "ServerLogic.Move 移动消耗对不陇，不能行走：",
+         "ServerLogic.Move the route passes a blocked cell: ",
          {5, 4}},
+        {"too far before the blocked cell",
+         R"({"nowRound":0,"teamIndex":0,"genIndex":0,"moveRouteList":[{"x":1,"y":1},{"x":1,"y":2},{"x":1,"y":3},{"x":1,"y":4},{"x":2,"y":4}]})",
+         "ServerLogic.Move 移动消耗对不陇，不能行走：",
+         {2, 5}},
         {"onto general",
          R"({"nowRound":0,"teamIndex":0,"genIndex":0,"moveRouteList":[{"x":4,"y":2},{"x":3,"y":2}]})",
          "ServerLogic.Move 目标位置已有武将：id(g2)"},
@@ -186,6 +190,31 @@ TEST_F(ServerLogicTest, CaseCreatGenChecksRoundAndFlagAndTakesEntranceCell) {
     EXPECT_EQ(joined->showName, "友军");
     EXPECT_EQ(joined->XY, (GridCell{3, 0}));
     EXPECT_EQ(joined->toward, 2);
+}
+
+// A joining general without a cell, written unplaced or given none at all, takes the first free
+// entrance cell and its facing.
+TEST_F(ServerLogicTest, JoiningGeneralWithoutACellTakesAnEntranceCell) {
+    WarData& war = *ServerLogic::warData;
+    war.entranceGrid = Parse(R"([{"x":2,"y":2,"toward":1},{"x":3,"y":0,"toward":2}])");
+    const struct {
+        const char* name;
+        const char* xy;
+    } cases[] = {
+        {"unplaced", R"("XY":[-999,-999],)"}, {"half unplaced", R"("XY":[1,-999],)"}, {"none given", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JsonData results = JsonData::NewArray();
+        JsonData join = JsonData::NewArray();
+        join.AddJsonData(Gen("c2", std::string(c.xy) + R"("flag":0)"));
+        ServerLogic::CaseCreatGen(results, war, join, "", false, false, true);
+        ASSERT_EQ(results.Count(), 1);
+        const GenDataPtr joined = war.teamList[0]->genList.back();
+        EXPECT_EQ(joined->id, "c2");
+        EXPECT_EQ(joined->XY, (GridCell{3, 0}));
+        EXPECT_EQ(joined->toward, 2);
+        war.teamList[0]->genList.pop_back();
+    }
 }
 
 TEST_F(ServerLogicTest, CaseFriendlyNamesTheFriendUnlessItIsThePlayer) {

@@ -56,7 +56,7 @@ constexpr std::string_view kSkillTable = R"({
   "shortBuff":{"effType":1,"caseTarget":1,"key":"buffB_CF","hitRate":[1],"lvArr":[1],"preEffValRel":0},
   "buff":{"effType":1,"caseTarget":1,"key":"buffB_CF","hitRate":[1],"lvArr":[1,2],"preEffValRel":0}
  },
- "effectiveObj":{},
+ "effectiveObj":{},"effectivePointObj":{},"aniObj":{},
  "summonObj":{"s1":{"showName":"木人","genJson":{"id":"c3","lv":1,"cmd":10,"frc":10,"iq":10,"pol":1,"cha":1,"camp":1,"life":100,"breakTimes":0,"awakeTimes":0,"adapt":2,"flag":0}}}
 })";
 

@@ -102,7 +102,7 @@ class WarData {
     void ClearValTmp();
     void InitToward();
     static std::vector<int> GetRndNum(int maxNum);
-    // Fisher-Yates with a fresh random source.
+    // Fisher-Yates drawing from MathUtils::random, so the battle's seed decides the order.
     template <class T>
     static void ShuffleList(std::vector<T>& list);
 
@@ -160,9 +160,8 @@ class WarData {
 
 template <class T>
 void WarData::ShuffleList(std::vector<T>& list) {
-    RandomSource random;  // seeded from the clock on its first draw
     for (std::size_t n = list.size(); n >= 2; --n) {
-        std::size_t k = static_cast<std::size_t>(random.NextDouble() * static_cast<double>(n));
+        std::size_t k = static_cast<std::size_t>(MathUtils::random.NextDouble() * static_cast<double>(n));
         if (k >= n) k = n - 1;
         std::swap(list[k], list[n - 1]);
     }

@@ -175,14 +175,15 @@ TEST_F(WarDataStageTest, ArenaSetUpAndSavedDeployment) {
 TEST_F(WarDataStageTest, EnemyDeploymentCells) {
     const std::string sides =
         SideText("A", GenText("g1")) + "," +
-        SideText("B", GenText("c1", R"("XY":[-999,-999])") + "," + GenText("c2", R"("XY":[5,5])") + "," +
-                          GenText("c3", R"("XY":[1,-999])"));
-    WarDataPtr w = Read(StageText(sides, R"("enemyEntranceGrid":[{"x":6,"y":1}])"));
+        SideText("B", GenText("c1", R"("XY":[-999,-999])") + "," + GenText("c4") + "," +
+                          GenText("c2", R"("XY":[5,5])") + "," + GenText("c3", R"("XY":[1,-999])"));
+    WarDataPtr w = Read(StageText(sides, R"("enemyEntranceGrid":[{"x":6,"y":1},{"x":6,"y":2}])"));
     ASSERT_EQ(w->teamList.size(), 2u);
-    ASSERT_EQ(w->teamList[1]->genList.size(), 3u);
+    ASSERT_EQ(w->teamList[1]->genList.size(), 4u);
     EXPECT_EQ(w->teamList[1]->genList[0]->XY, (GridCell{6, 1}));
-    EXPECT_EQ(w->teamList[1]->genList[1]->XY, (GridCell{5, 5}));
-    EXPECT_EQ(w->teamList[1]->genList[2]->XY, (GridCell{1, -999}));  // no cell left
+    EXPECT_EQ(w->teamList[1]->genList[1]->XY, (GridCell{6, 2}));  // no cell given is no cell yet
+    EXPECT_EQ(w->teamList[1]->genList[2]->XY, (GridCell{5, 5}));
+    EXPECT_EQ(w->teamList[1]->genList[3]->XY, (GridCell{1, -999}));  // no cell left
 }
 
 TEST_F(WarDataStageTest, PreparationsOfAStage) {
@@ -352,6 +353,49 @@ TEST_F(BackupTeamTest, FriendlyReinforcements) {
 
     WarDataPtr noRid = Read(StageText(sides, R"("additional":{})"));
     EXPECT_FALSE(noRid->GetFriendlyTeamInfo(1, 1, 0).has_value());
+}
+
+// The reinforcements are shuffled with the battle's own random source: the seed that plays a
+// battle also decides who comes to help in its result record.
+TEST_F(BackupTeamTest, FriendlyReinforcementsFollowTheBattleSeed) {
+    const std::string sides = SideText("A", GenText("g1") + "," + GenText("g2") + "," + GenText("c1"),
+                                       R"("dieGenList":[)" + GenText("c2") + "," + GenText("c3") + "]") +
+                              "," + SideText("B", GenText("c1"));
+    WarDataPtr w = Read(StageText(sides, R"("additional":{"rid":"r1","friendlyCfg":[5,5]})"));
+    const auto ids = [](const std::string& text) {
+        std::vector<std::string> out;
+        const JsonData gens = ByteArray::GetCompressJson(text)["genList"];
+        for (const JsonData& gen : gens.Elements()) out.push_back(gen["id"].ToText());
+        return out;
+    };
+
+    // The first draw picks the count; then n = 5 down to 2 swaps index truncate(draw × n) with n - 1.
+    const struct {
+        const char* name;
+        std::vector<double> draws;
+        std::vector<std::string> order;
+    } cases[] = {
+        {"top draws keep the order", {0.5, 0.99, 0.99, 0.99, 0.99}, {"g1", "g2", "c1", "c2", "c3"}},
+        {"zero draws rotate by one", {0.5, 0.0, 0.0, 0.0, 0.0}, {"g2", "c1", "c2", "c3", "g1"}},
+        {"middle draws", {0.5, 0.5, 0.0, 0.9, 0.6}, {"c2", "g2", "c3", "g1", "c1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MathUtils::random.ScriptForTests(c.draws);
+        const auto text = w->GetFriendlyTeamInfo(5, 5, 0);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(ids(*text), c.order);
+    }
+    MathUtils::random.ScriptForTests({});
+
+    // The same seed gives the same result record, reinforcements included.
+    std::vector<std::string> records;
+    for (int run = 0; run < 2; ++run) {
+        MathUtils::random.Seed(20240601);
+        records.push_back(w->GetWarResult(-1, 0, false)["friendly"].ToText());
+    }
+    ASSERT_FALSE(records[0].empty());
+    EXPECT_EQ(ids(records[0]), ids(records[1]));
 }
 
 }  // namespace

@@ -55,7 +55,10 @@ GenDataPtr BattleRulesTest::SetKingSign(int team, const std::string& id) {
 }
 
 void BattleRulesTest::SetSkillObj(const std::string& skillObjJson) {
-    GameCFG::SetConfigForTests("warChessSkill", Parse(R"({"skillObj":)" + skillObjJson + "}"));
+    GameCFG::SetConfigForTests("warChessSkill",
+                               Parse(R"({"skillObj":)" + skillObjJson +
+                                     R"(,"areaObj":{},"effectObj":{},"effectiveObj":{},)"
+                                     R"("effectivePointObj":{},"aniObj":{},"summonObj":{}})"));
     BasicDataLogic::InitCFG(true);
 }
 

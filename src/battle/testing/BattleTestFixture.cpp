@@ -36,7 +36,7 @@ constexpr std::string_view kSkills = R"({"skillObj":{
   "buffB_XY":{"type":2,"mode":5},
   "buffA_DC":{"type":2,"mode":6},
   "buffB_CF":{"type":2,"mode":0}
-}})";
+},"areaObj":{},"effectObj":{},"effectiveObj":{},"effectivePointObj":{},"aniObj":{},"summonObj":{}})";
 
 constexpr std::string_view kGenerals = R"({
   "g1":{"xing":"关","ming":"羽","roleType":0,"skillId":"own1"},

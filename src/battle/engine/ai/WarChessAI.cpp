@@ -104,7 +104,7 @@ struct SkillPlan {
     int targetKind = 0;
     CellList runArea;
     int runAreaKind = 0;
-    // Skip the run-area count (whole-area run area, or none).
+    // Skip the run-area count (whole-area run area, none, or the target cell alone).
     bool isAllArea = false;
     int bonus = 0;
 };
@@ -165,6 +165,9 @@ bool PlanSkill(const WarData& war, const GenData& g, int slot, int aiType, Skill
             } else {
                 BasicDataLogic::GetAreaListFull(plan.runArea, runAreaID, g.toward, war, plan.isAllArea, &g.XY,
                                                 nullptr, g.flag);
+                // Counted around the stand cell, the target cell alone meets nobody but the caster:
+                // the count would rule the skill out everywhere. Each target's kind test decides.
+                if (plan.runArea.size() == 1 && plan.runArea[0] == GridCell{0, 0}) plan.isAllArea = true;
             }
         }
     } catch (const std::exception& e) {
@@ -448,7 +451,9 @@ int WarChessAI::GetCompareScore(const AIWarDataScoreInfo& a, const AIWarDataScor
 
 int WarChessAI::GetExScore(const WarData& nowWarData, const GenData& genData) {
     if (!warDataBackup) return 0;
-    const int e = 1 - nowWarData.nowRoundStep;
+    // The enemy of the team deciding, as the saved battle has it: the try may have ended that
+    // team's step, and the tried battle's stepping team is then the enemy itself.
+    const int e = 1 - warDataBackup->nowRoundStep;
     const TeamData* before = warDataBackup->TeamAt(e);
     const TeamData* after = nowWarData.TeamAt(e);
     if (!before || !after) return 0;

@@ -121,7 +121,8 @@ class WarChessAI {
     static bool CaseAiType2noSkillList(std::string_view skillID);
     static bool CaseAtTheEndSkillList(std::string_view skillID);
     static int GetCompareScore(const AIWarDataScoreInfo& a, const AIWarDataScoreInfo& b);
-    // Smart teams: the smallest distance from the general to an enemy that lost life in the try.
+    // Smart teams: the smallest distance from the general to an enemy that lost life in the try;
+    // the enemy is the other team of the saved board battle's step. 0 when none did.
     static int GetExScore(const WarData& nowWarData, const GenData& genData);
 
     // ---- candidate pool

@@ -30,6 +30,7 @@ using TezJson::JsonData;
 
 // "pg" the basic attack and "cd" a cooling skill, both on the four neighbours; their effect hits
 // the target cell, and (turned to each facing) it counts the generals next to the stand cell.
+// "single" hits the target cell alone, unturned.
 // "sky" chooses any enemy on the board and hits them all.
 constexpr std::string_view kSkills = R"({
  "skillObj":{
@@ -37,6 +38,8 @@ constexpr std::string_view kSkills = R"({
         "effArr":[{"runAreaID":"hit","runListEffect":"att","hitRateRel":0}]},
   "cd":{"type":0,"uniqueID":20,"MP":2,"name":"冷却技","selAreaID":["near"],
         "effArr":[{"runAreaID":"hit","runListEffect":"att","hitRateRel":0}]},
+  "single":{"type":0,"uniqueID":21,"name":"单体","selAreaID":["near"],
+        "effArr":[{"runAreaID":"one","runListEffect":"att","hitRateRel":0}]},
   "sky":{"type":0,"uniqueID":50,"name":"天","selAreaID":["all"],
         "effArr":[{"runAreaID":"all","runListEffect":"att","hitRateRel":0}]},
   "own1":{"type":1,"uniqueID":31,"name":"own","effArr":[]},
@@ -50,11 +53,12 @@ constexpr std::string_view kSkills = R"({
   "near":{"area":[[1],[2],[3],[4]],"target":8},
   "all":{"area":[[-1]],"target":8},
   "hit":{"area":[[]],"target":8,"reDirection":1},
-  "self":{"area":[[0]],"target":2}
+  "self":{"area":[[0]],"target":2},
+  "one":{"area":[[0]],"target":8}
  },
  "effectObj":{"att":{"effType":0,"caseTarget":1,"mode":3,"hitRate":[1],"lvArr":[1],"preEffValRel":0},
   "again":{"effType":2,"caseTarget":0,"key":"takeActionAgain","hitRate":[1],"lvArr":[0],"preEffValRel":0}},
- "effectiveObj":{},
+ "effectiveObj":{},"effectivePointObj":{},"aniObj":{},
  "summonObj":{}
 })";
 
@@ -480,6 +484,95 @@ TEST_F(WarChessAITest, SkillsTheTypeOrTheTableRuleOut) {
         At(0, 0)->aiType = c.aiType;
         DecideData(0);
         EXPECT_EQ(!SkillCandidates().empty(), c.tried);
+    }
+}
+
+// The run-area count around the stand cell weeds out cells where the skill meets nobody; an
+// unturned effect on the target cell alone meets nobody there wherever it stands, so the count
+// must not rule it out.
+TEST_F(WarChessAITest, ASkillOnTheTargetCellAloneIsTried) {
+    const struct {
+        const char* name;
+        const char* skill;
+    } cases[] = {{"turned to each facing", "pg"}, {"the target cell alone, unturned", "single"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Build({{"g1", {2, 3}, {"", c.skill, "", ""}}}, {{"c1", {4, 3}}});
+        EXPECT_FALSE(DecideData(0));
+        EXPECT_FALSE(SkillCandidates().empty());
+        EXPECT_LT(EngineAt(1, 0)->life, At(1, 0)->life);
+    }
+}
+
+// Smart teams: the distance from the general (where it stood before the try) to the nearest
+// enemy of the deciding team that lost life in the try.
+TEST_F(WarChessAITest, ExtraScoreOfSmartTeams) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> lifeChange;  // (enemy index, change) in the tried battle
+        bool ownHurt = false;
+        bool stepEnded = false;  // the try ended the team's step
+        bool killFirst = false;  // enemy 0 left the board in the try
+        int score;
+    };
+    // g1 at (0, 0); enemies at (3, 0), (0, 5), (-1, -1).
+    const Case cases[] = {
+        {"nobody hurt", {}, false, false, false, 0},
+        {"one hurt", {{1, -10}}, false, false, false, 5},
+        {"the nearest hurt counts", {{0, -10}, {1, -10}, {2, -1}}, false, false, false, 2},
+        {"healed is not hurt", {{2, 10}, {0, -10}}, false, false, false, 3},
+        {"own loss does not count", {}, true, false, false, 0},
+        {"fallen enemy is not found", {{1, -10}}, false, false, true, 5},
+        {"the try ended the step", {{0, -10}}, true, true, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Build({{"g1", {0, 0}}, {"g2", {-4, 0}}}, {{"c1", {3, 0}}, {"c2", {0, 5}}, {"c3", {-1, -1}}});
+        WarChessAI::warDataBackup = war;
+        const WarDataPtr tried = war->Clone(false);
+        for (const auto& [index, change] : c.lifeChange) tried->teamList[1]->genList[index]->life += change;
+        if (c.ownHurt) tried->teamList[0]->genList[1]->life -= 50;
+        if (c.stepEnded) tried->nowRoundStep = 1;
+        if (c.killFirst) tried->teamList[1]->genList.erase(tried->teamList[1]->genList.begin());
+        EXPECT_EQ(WarChessAI::GetExScore(*tried, *At(0, 0)), c.score);
+    }
+    WarChessAI::warDataBackup = nullptr;
+    EXPECT_EQ(WarChessAI::GetExScore(*war, *At(0, 0)), 0);
+}
+
+// Closing the battle window stops the animated move wherever it is: nothing more is clicked
+// or played, and the next decision is free to start.
+TEST_F(WarChessAITest, StopAIEndsTheAnimatedMove) {
+    const struct {
+        const char* name;
+        bool untilPreview;  // stopped while the move preview runs, else during the first wait
+    } cases[] = {{"during the wait", false}, {"during the move preview", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Build({{"g1", {3, 2}, kAttack}}, {{"c1", {6, 2}}});
+        const WarDataPtr engineBattle = war->Clone(true);
+        ServerLogic::SetWarData(engineBattle);
+        EXPECT_FALSE(WarChessAI::CaseAI(war, 0, false));
+        ASSERT_TRUE(WarChessAI::IsAIRun());
+        if (c.untilPreview) {
+            for (int i = 0; i < 200 && !MapLogic::movePreviewCor.IsRunning(); ++i) platform::Engine::Step();
+            ASSERT_TRUE(MapLogic::movePreviewCor.IsRunning());
+            ASSERT_TRUE(WarChessAI::IsAIRun());
+        }
+        WarChessAI::StopAI();
+        EXPECT_FALSE(WarChessAI::IsAIRun());
+        for (int i = 0; i < 200; ++i) platform::Engine::Step();
+        EXPECT_EQ(ServerToClient::RunningPasses(), 0);
+        EXPECT_EQ(engineBattle->teamList[0]->genList[0]->XY, (GridCell{3, 2}));
+        EXPECT_FALSE(engineBattle->teamList[0]->genList[0]->isRun);
+        EXPECT_EQ(engineBattle->teamList[1]->genList[0]->life, At(1, 0)->life);
+
+        EXPECT_FALSE(WarChessAI::CaseAI(war, 0, false));
+        EXPECT_TRUE(WarChessAI::IsAIRun());
+        WarChessAI::StopAI();
     }
 }
 

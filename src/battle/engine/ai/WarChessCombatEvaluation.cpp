@@ -14,6 +14,7 @@
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/ai/WarChessAI.h"
+#include "core/CoreExceptions.h"
 #include "core/Logger.h"
 #include "core/NumberUtils.h"
 #include "net/ByteArray.h"
@@ -31,6 +32,13 @@ constexpr int kMaxBattles = 5;
 float ElapsedSeconds() {
     const int64_t now = platform::Engine::Clock().MonotonicNanoseconds();
     return static_cast<float>(static_cast<double>(now - WarChessCombatEvaluation::startTime) * 1e-9);
+}
+
+// A replay plays only its recorded orders: the board's dispatcher drops every other one, so the
+// round-over orders of a simulation never land and its battle would never end.
+void RefuseReplay(const WarChessCombatEvaluation::WarDataPtr& warData) {
+    if (warData && warData->isRePlay)
+        throw InvalidOperationException("WarChessCombatEvaluation: a replay battle cannot be evaluated");
 }
 
 // An entrance cell {"x", "y"} of integers, or nothing for a malformed entry.
@@ -77,6 +85,7 @@ bool HoldsAtTheEndSkill(const GenData& gen) {
 
 void WarChessCombatEvaluation::CombatEvaluation_Start(const WarDataPtr& warData,
                                                       std::function<void(int)> callBack) {
+    RefuseReplay(warData);
     CombatEvaluation_Stop();
     callBackFun = std::move(callBack);
     resultArr.clear();
@@ -89,6 +98,7 @@ void WarChessCombatEvaluation::CombatEvaluation_Stop() {
 }
 
 void WarChessCombatEvaluation::CombatEvaluation_Start_Run(const WarDataPtr& warData) {
+    RefuseReplay(warData);
     const float elapsed = ElapsedSeconds();
     const int limit = creatReviewData ? 1 : kMaxBattles;
     if (warData && elapsed <= WarBasicCfg::CombatEvaluationMaxTime &&

@@ -56,11 +56,13 @@ class WarChessCombatEvaluation {
     static inline CaseAIFun caseAIForTests;
 
     // Stops a running evaluation, keeps the callback, empties the grades, notes the start time
-    // and starts the first battle.
+    // and starts the first battle. A replay battle is refused (InvalidOperationException) before
+    // anything changes.
     static void CombatEvaluation_Start(const WarDataPtr& warData, std::function<void(int)> callBackFun);
     // Stops the running battle; nothing is reported.
     static void CombatEvaluation_Stop();
-    // Starts the next simulated battle of warData, or finishes and reports the averaged grade.
+    // Starts the next simulated battle of warData, or finishes and reports the averaged grade;
+    // refuses a replay battle as CombatEvaluation_Start does.
     static void CombatEvaluation_Start_Run(const WarDataPtr& warData);
     // A battle still in deployment: the user team onto the entrance cells, the enemy re-placed,
     // marked deployed, made the engine's battle and started (initGame). A deployed battle is

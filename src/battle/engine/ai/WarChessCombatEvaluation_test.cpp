@@ -20,6 +20,7 @@
 #include "battle/engine/ai/WarChessAI.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
+#include "core/CoreExceptions.h"
 #include "net/ByteArray.h"
 #include "platform/frame/Engine.h"
 #include "tests/support/FreshEngine.h"
@@ -306,6 +307,31 @@ TEST_F(WarChessCombatEvaluationTest, GeneralWhoseDecisionPlaysNothingIsNotAskedA
         // Each of the four steps of each battle asked once; a general that acted again once more.
         EXPECT_EQ(decisions, c.decisions);
     }
+}
+
+// A replay drops every order but its recorded ones, so a simulation of it would never end its
+// steps: it is refused at once, and an evaluation already running goes on undisturbed.
+TEST_F(WarChessCombatEvaluationTest, ReplayBattleIsRefused) {
+    Start(Battle(0, Rules(0, R"(,"maxRoundNum_Fail":3)")));
+    ASSERT_TRUE(Eval::combatEvaluationCor.IsRunning());
+    const WarDataPtr replay = Battle(0, Rules(0, R"(,"maxRoundNum_Fail":3)"));
+    replay->isRePlay = true;
+    const std::function<void()> starts[] = {
+        [&] { Eval::CombatEvaluation_Start(replay, [](int) { ADD_FAILURE() << "a replay was graded"; }); },
+        [&] { WarDataUtils::WarResultEvaluationStart(replay, nullptr); },
+    };
+    for (const auto& start : starts) {
+        try {
+            start();
+            ADD_FAILURE() << "a replay battle was accepted";
+        } catch (const InvalidOperationException& e) {
+            EXPECT_STREQ(e.what(), "WarChessCombatEvaluation: a replay battle cannot be evaluated");
+        }
+    }
+    EXPECT_TRUE(Eval::combatEvaluationCor.IsRunning());
+    PumpUntilReported();
+    EXPECT_EQ(reported, std::vector<int>{-3});
+    EXPECT_EQ(Eval::resultArr.size(), 5u);
 }
 
 TEST_F(WarChessCombatEvaluationTest, StoppingReportsNothing) {
