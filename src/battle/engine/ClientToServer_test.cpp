@@ -10,8 +10,10 @@
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
 #include "config/GameCFG.h"
+#include "config/tables/GenCFG.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/Routine.h"
 
@@ -37,6 +39,7 @@ class ClientToServerTest : public BattleTest {
     void TearDown() override {
         ServerLogic::ResetForTests();
         ClientToServer::ResetForTests();
+        GenCFG::ResetForTests();
         BattleTest::TearDown();
     }
     JsonData Pass(const std::string& orders) {
@@ -149,6 +152,96 @@ TEST_F(ClientToServerTest, ResumeCarriesTheRunningBattle) {
     ASSERT_FALSE(again->teamList[0]->genList.empty());
     EXPECT_EQ(again->teamList[0]->genList[0]->XY, (GridCell{2, 3}));
     EXPECT_EQ(again->nowRoundStep, 1);
+}
+
+namespace {
+
+// The first side of a started stage: each general's id ("/1" for the second party), then the
+// team keys the test team may set, each as key=value (a unit by its id).
+std::string FirstSide(const JsonData& stage) {
+    const JsonData side = stage["teamList"][0];
+    auto unit = [](const JsonData& g) {
+        return g["id"].ToText() + (g.ContainsKey("tid") && g["tid"].GetInt() == 1 ? "/1" : "");
+    };
+    std::string out;
+    for (const JsonData& g : side["genList"].Elements()) out += (out.empty() ? "" : " ") + unit(g);
+    for (const char* key :
+         {"teamName", "iconID", "wenfangAdd", "wenfangAdd1", "doctor", "doctor1", "kingSign", "kingSign1"}) {
+        if (!side.ContainsKey(key)) continue;
+        const JsonData v = side[key];
+        out += std::string(" ") + key + "=" + (v.IsObject() ? unit(v) : TezJson::JsonReads::TextForm(v));
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(ClientToServerTest, StartGameMergesTheTestTeamIntoTheFirstSide) {
+    const std::string sides = SideText("wei", GenText("g1", R"("flag":0,"hash":0,"XY":[2,2])")) + "," +
+                              SideText("shu", GenText("c1", R"("flag":1,"hash":1000,"XY":[6,4])"));
+    GameCFG::SetConfigForTests("barriers", Parse(R"({"st1":)" + StageText(sides) + R"(,"demo":)" +
+                                                 StageText(sides, R"("isDemoStage":1)") + "}"));
+    GameCFG::SetConfigForTests("genCon", Parse(R"({"z1":{"camp":3,"adaptIndex":1},"z2":{"camp":2}})"));
+    GenCFG::ResetForTests();
+    const std::string t1 = GenText("t1", R"("XY":[3,3])"), t2 = GenText("t2", R"("XY":[3,4])");
+    struct Case {
+        const char* name;
+        std::string team;  // empty: no test team loaded
+        std::string order;
+        const char* genIDs;  // testStageGenID
+        std::string side;
+    };
+    const std::string st1 = R"({"t":"startGame","stageID":"st1"})";
+    const Case cases[] = {
+        {"no test team", "", st1, "", "g1 teamName=wei"},
+        {"a list of generals", "[" + t1 + "," + t2 + "]", st1, "", "g1 t1 t2 teamName=wei"},
+        {"a team object",
+         R"({"genList":[)" + t1 + R"(],"teamName":"test","iconID":"i9","wenfangAdd":2,"doctor":)" +
+             GenText("d1") + R"(,"kingSign":)" + GenText("k1") + "}",
+         st1, "", "g1 t1 teamName=test iconID=i9 wenfangAdd=2 doctor=d1 kingSign=k1"},
+        {"a second party",
+         R"({"genList":[)" + t1 + R"(],"team2":{"genList":[)" + t2 + R"(],"wenfangAdd":3,"doctor":)" +
+             GenText("d2") + R"(,"kingSign":)" + GenText("k2") + "}}",
+         st1, "", "g1 t1 t2/1 teamName=wei wenfangAdd1=3 doctor1=d2/1 kingSign1=k2/1"},
+        {"a demo stage", "[" + t1 + "]", R"({"t":"startGame","stageID":"demo"})", "", "g1 teamName=wei"},
+        {"a stage in the order", "[" + t1 + "]",
+         R"({"t":"startGame","stageID":"x","stage":)" + StageText(sides) + "}", "", "g1 teamName=wei"},
+        // Fewer ids than generals: the rest go; more ids than generals: the rest are unused.
+        {"test-stage ids", "[" + t1 + "," + t2 + "]", st1, "z1", "g1 z1 teamName=wei"},
+        {"more ids than generals", "[" + t1 + "]", st1, "z2,z1", "g1 z2 teamName=wei"},
+        {"unreadable text", "[{", st1, "", "g1 teamName=wei"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerLogic::ResetForTests();
+        ServerLogic::testStageSettings.testStageGenID = c.genIDs;
+        ServerLogic::testStageSettings.testStageGenRatio = 1.5f;
+        if (!c.team.empty()) ServerLogic::GetFightTeam(c.team);
+        EXPECT_TRUE(ServerLogic::loadTeamDone || c.team.empty());
+        // A second start merges the same team again: the loaded team is not changed by a merge.
+        for (int start = 0; start < 2; ++start) {
+            const JsonData results = Pass("[" + c.order + "]");
+            ASSERT_EQ(Types(results), "startGame");
+            const JsonData stage = results[0]["stage"];
+            EXPECT_EQ(FirstSide(stage), c.side);
+            // The battle is built from the merged stage.
+            ASSERT_TRUE(ServerLogic::warData);
+            EXPECT_EQ(static_cast<int>(ServerLogic::warData->teamList[0]->genList.size()),
+                      stage["teamList"][0]["genList"].Count());
+        }
+    }
+    EXPECT_TRUE(logs.Contains("test team unreadable"));
+
+    // The replaced general takes the id's camp and soldier kind and the test ratio.
+    ServerLogic::ResetForTests();
+    ServerLogic::testStageSettings.testStageGenID = "z1";
+    ServerLogic::testStageSettings.testStageGenRatio = 1.5f;
+    ServerLogic::GetFightTeam("[" + t1 + "]");
+    const JsonData gen = ServerLogic::teamGenListJson[0];
+    EXPECT_EQ(gen["camp"].GetInt(), 3);
+    EXPECT_EQ(gen["adapt"].GetInt(), 1);
+    EXPECT_EQ(gen["attributeBonus"].GetDouble(), 1.5);
+    EXPECT_TRUE(ServerLogic::teamJson.IsNull());
 }
 
 TEST_F(ClientToServerTest, TakeOrdersRunRunsAtOnceWithoutJudgement) {

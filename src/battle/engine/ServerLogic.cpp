@@ -239,6 +239,7 @@ platform::Routine ServerLogic::StartGame(JsonData jsonData) {
         jsonData.SetJsonData("stage", TezJson::JsonObjectUtils::Clone(barriers[stageID]));
         loadStageDone = true;
         while (!(loadStageDone && loadTeamDone)) co_await platform::NextFrame();
+        MergeFightTeam(jsonData["stage"]);
     }
     JsonData stage = jsonData["stage"];
     if (stage.IsNull() || !stage.IsObject()) {

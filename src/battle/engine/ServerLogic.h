@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/engine/WarData.h"
@@ -16,6 +17,16 @@ namespace tez {
 struct CreatGenSkillData {
     TezJson::JsonData genJson{nullptr};
     std::string showName;
+};
+
+// The world map's test-stage settings that a test team reads: WorldMapPVEScene.testStageGenID
+// and testStageGenRatio with their defaults. Kept in the engine, as a plain record, until the
+// world-map scene that owns them is built.
+struct TestStageSettings {
+    // Comma-separated general ids that replace those of the test team; empty keeps the team's.
+    std::string testStageGenID;
+    // The "attributeBonus" given to each replaced general.
+    float testStageGenRatio = 1;
 };
 
 class ServerLogic {
@@ -35,6 +46,12 @@ class ServerLogic {
     static inline bool loadStageDone = false;
     static inline bool loadTeamDone = false;
     static inline JsonData loadStageJson{nullptr};
+    // The test team (GetFightTeam): its generals' JSON, and the whole team object when the
+    // loaded text was one (else null). A "startGame" from the stage table merges them into its
+    // first side.
+    static inline JsonData teamGenListJson{nullptr};
+    static inline JsonData teamJson{nullptr};
+    static inline TestStageSettings testStageSettings;
 
     // The generals that the running skill order summoned; emptied around each skill order.
     static inline std::vector<CreatGenSkillData> creatGenList;
@@ -56,6 +73,12 @@ class ServerLogic {
     // copy's JSON into the order's "stage").
     static platform::Routine StartGame(JsonData jsonData);
     static void SetWarData(const WarDataPtr& data);
+    // Loads a test team from a team file's text: an array of general JSON, or a team object
+    // with "genList" (and optionally its doctor, king sign, name, icon, wenfang and a "team2"
+    // party). Text that does not parse is logged and leaves no test team.
+    static void GetFightTeam(std::string_view txt);
+    // Merges the loaded test team into the stage's first side, unless the stage is a demo stage.
+    static void MergeFightTeam(JsonData stage);
     // Appends one result to the battle's replay log unless the battle has noReplay.
     static void SetActionList(const JsonData& result);
 
@@ -83,6 +106,9 @@ class ServerLogic {
         loadStageDone = false;
         loadTeamDone = false;
         loadStageJson = nullptr;
+        teamGenListJson = nullptr;
+        teamJson = nullptr;
+        testStageSettings = TestStageSettings{};
         creatGenList.clear();
     }
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/engine/BasicDataLogic.h"
@@ -39,6 +40,18 @@ void CountDown(const GenDataPtr& gen, JsonData runList, std::array<int, GenData:
 }
 
 }  // namespace
+
+CellList SkillLogic::GetAreaList() {
+    if (areaListBuff.empty()) return CellList();
+    CellList list = std::move(areaListBuff.back());
+    areaListBuff.pop_back();
+    return list;
+}
+
+void SkillLogic::SetAreaList(CellList&& list) {
+    list.clear();
+    areaListBuff.push_back(std::move(list));
+}
 
 void SkillLogic::CaseGenBuffTimes(const GenDataPtr& genDataSelf, JsonData runList, int index) {
     if (!genDataSelf || index < 0 || index >= GenData::buffLen) return;
@@ -273,11 +286,12 @@ bool SkillLogic::EffectivepointRunSkill(const JsonData& cfg, const std::string& 
     const WorkGrid grid = related ? WorkGrid() : BasicDataLogic::GetBasicGrid(war, -1);
     const JsonData effArr = Member(cfg, "effArr");
     if (effArr.IsNull() || !effArr.IsArray()) return true;
+    CellList cells = GetAreaList();
     bool preHit = true;
     float preVal = preEffectValTmp;
     for (int k = 0; k < effArr.Count(); ++k) {
         const JsonData e = effArr[k];
-        CellList cells;
+        cells.clear();
         bool isAllArea = false;
         int targetVal = 2;
         const int ox = self ? self->XY.x - attX : -attX;
@@ -301,6 +315,7 @@ bool SkillLogic::EffectivepointRunSkill(const JsonData& cfg, const std::string& 
         preVal = cells.empty() ? 0 : sum;
         preHit = hit;
     }
+    SetAreaList(std::move(cells));
     return true;
 }
 

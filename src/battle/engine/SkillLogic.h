@@ -5,7 +5,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/GenData.h"
 #include "battle/engine/GridCell.h"
 #include "core/json/JsonData.h"
@@ -14,6 +16,14 @@ namespace tez::WarChess {
 
 class SkillLogic {
   public:
+    // Cell lists of the effective-point runs. Those runs nest (a hit inside one raises further
+    // points), so each takes a list of its own and gives it back; the pool only grows.
+    static inline std::vector<BasicDataLogic::CellList> areaListBuff;
+    // A list from the pool, else a new one.
+    static BasicDataLogic::CellList GetAreaList();
+    // Empties the list (its capacity stays) and puts it back into the pool.
+    static void SetAreaList(BasicDataLogic::CellList&& list);
+
     // [{"t": "initGame"}, then the fightStart results of teams 0 and 1 and the beforeRound
     // result of the stepping team]; null without a battle.
     static TezJson::JsonData InitGame(const TezJson::JsonData& jsonData);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <initializer_list>
+#include <string>
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ClientToServer.h"
@@ -17,9 +20,12 @@ using TezJson::JsonData;
 
 namespace {
 
-// Skills of the fixture: "pg" a basic attack on the cell in front, "op_<key>" one effect of that
-// key on the cell in front (or on the user for "self_<key>"), "cd" an attack with a two-round
-// cooldown. Areas: "front" the cell in front of the user, "origin" the target cell itself.
+// Skills of the fixture: "pg" a basic attack on the cell in front ("pg1" with the second attack
+// values), "op" one effect (set by the test) on the cell in front, "cd" an attack with a two-round
+// cooldown, "act" an active skill with a passive companion "act_PS", "f1".."f4" enchantments,
+// "kop" a skill that also acts on empty cells. Areas: "front" the cell in front of the user,
+// "origin" the target cell itself, "line2" the two cells in front, "pair" the target cell and the
+// one behind it, "pairBack" the target cell and the one before it.
 constexpr std::string_view kSkillTable = R"({
  "skillObj":{
   "own1":{"type":0,"uniqueID":2,"MP":2,"mode":0,"name":"own","selAreaID":["front"],"effArr":[]},
@@ -31,11 +37,25 @@ constexpr std::string_view kSkillTable = R"({
   "half":{"type":0,"uniqueID":20,"name":"半","selAreaID":["front"],"effArr":[{"runAreaID":"origin","runListEffect":"halfAtt","hitRateRel":0}]},
   "op":{"type":0,"uniqueID":20,"name":"术","selAreaID":["front"],"effArr":[{"runAreaID":"origin","runListEffect":"X","hitRateRel":0}]},
   "buffB_CF":{"type":2,"mode":6,"asMode":-1,"effectiveID":"never","effArr":[]},
-  "passive":{"type":1,"effectiveID":"fightStart","name":"被动","effArr":[{"runAreaID":"","runListEffect":"selfUp","hitRateRel":0}]}
+  "passive":{"type":1,"effectiveID":"fightStart","name":"被动","effArr":[{"runAreaID":"","runListEffect":"selfUp","hitRateRel":0}]},
+  "act":{"type":0,"uniqueID":20,"name":"主动","selAreaID":["front"],"effArr":[]},
+  "act_PS":{"type":1,"MP":2,"effectiveID":"fightStart","name":"主动被动","effArr":[{"runAreaID":"","runListEffect":"selfUp","hitRateRel":0}]},
+  "f1":{"type":6,"effectiveID":"fightStart","name":"附魔1","effArr":[{"runAreaID":"","runListEffect":"selfUp","hitRateRel":0}]},
+  "f2":{"type":6,"effectiveID":"fightStart","name":"附魔2","effArr":[{"runAreaID":"","runListEffect":"selfUp","hitRateRel":0}]},
+  "f4":{"type":6,"effectiveID":"fightStart","name":"附魔4","effArr":[{"runAreaID":"","runListEffect":"selfUp","hitRateRel":0}]},
+  "pg1":{"type":0,"uniqueID":1,"name":"普攻二","selAreaID":["front"],"effArr":[{"runAreaID":"origin","runListEffect":"att1","hitRateRel":0}]},
+  "PuGongQiangNew":{"type":0,"uniqueID":1,"name":"枪","selAreaID":["line2"],"effArr":[{"runAreaID":"origin","runListEffect":"att","hitRateRel":0}]},
+  "kop":{"type":0,"uniqueID":20,"name":"空地","selAreaID":["K_line2"],"effArr":[{"runAreaID":"pair","runListEffect":"injure","hitRateRel":0}]},
+  "buffA_LJ":{"type":2,"mode":5,"asMode":-1,"effectiveID":"never","effArr":[]},
+  "buffB_JQ":{"type":2,"mode":6,"asMode":-1,"effectiveID":"never","effArr":[]},
+  "buffB_XY":{"type":2,"mode":6,"asMode":-1,"effectiveID":"never","effArr":[]}
  },
- "areaObj":{"front":{"area":[[1]],"target":8},"origin":{"area":[[]],"target":8}},
+ "areaObj":{"front":{"area":[[1]],"target":8},"origin":{"area":[[]],"target":8},
+  "line2":{"area":[[1],[1,1]],"target":8},"K_line2":{"area":[[1],[1,1]],"target":8},
+  "pair":{"area":[[],[1]],"target":8},"pairBack":{"area":[[],[3]],"target":8}},
  "effectObj":{
   "att":{"effType":0,"caseTarget":1,"mode":3,"hitRate":[1],"lvArr":[1],"preEffValRel":0},
+  "att1":{"effType":0,"caseTarget":1,"mode":4,"hitRate":[1],"lvArr":[1],"preEffValRel":0},
   "halfAtt":{"effType":0,"caseTarget":1,"mode":3,"hitRate":[0.3,0.5],"lvArr":[1],"preEffValRel":0},
   "miss":{"effType":0,"caseTarget":1,"mode":3,"hitRate":[0],"lvArr":[1],"preEffValRel":0},
   "selfUp":{"effType":0,"caseTarget":0,"mode":1,"key":"att0Add","hitRate":[1],"lvArr":[5],"preEffValRel":0},
@@ -98,6 +118,18 @@ class SkillRulesTest : public BattleTest {
     int ErrorsContaining(const std::string& text) const { return logs.Count(platform::LogType::Error, text); }
     GenDataPtr user;
 };
+
+// The ids among `ids` that have a presentation record (mode 0) in the run list, in that order.
+std::string Presented(const JsonData& runList, std::initializer_list<const char*> ids) {
+    std::string out;
+    for (const char* id : ids) {
+        bool found = false;
+        for (const JsonData& r : runList.Elements())
+            found = found || (r["mode"].GetInt() == 0 && r["key"].ToString() == id);
+        if (found) out += (out.empty() ? "" : " ") + std::string(id);
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -322,6 +354,20 @@ TEST_F(SkillRulesTest, PassiveSkillsRunAtTheirEffectivePoint) {
     EXPECT_EQ(user->att0Add, now);
 }
 
+TEST_F(SkillRulesTest, EffectivePointRunsGiveTheirCellListsBack) {
+    WarChess::SkillLogic::areaListBuff.clear();
+    user->skillIDArr[1] = "passive";
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        user->skillRunRound[1] = 0;
+        ASSERT_FALSE(WarChess::SkillLogic::GetFullSkillData_Effectivepoint("fightStart", 0, 0, 0).IsNull());
+        // The one list of the run is back, emptied, and the next run takes it again.
+        ASSERT_EQ(WarChess::SkillLogic::areaListBuff.size(), 1u);
+        EXPECT_TRUE(WarChess::SkillLogic::areaListBuff[0].empty());
+        EXPECT_GT(WarChess::SkillLogic::areaListBuff[0].capacity(), 0u);
+    }
+}
+
 TEST_F(SkillRulesTest, TargetBitsChooseWhoIsActedOn) {
     UseEffect("injure");
     struct Case {
@@ -336,6 +382,211 @@ TEST_F(SkillRulesTest, TargetBitsChooseWhoIsActedOn) {
         user->skillRunRound[2] = 0;
         WarChess::SkillLogic::Skill(Order(2));
         EXPECT_EQ(At(1, 0)->life == 400, c.hits);
+    }
+}
+
+TEST_F(SkillRulesTest, EffectivePointsRunCompanionsAndEnchantmentsUpToAnEmptySlot) {
+    struct Case {
+        const char* name;
+        std::string slot2;
+        int slot2Round;
+        std::array<const char*, 4> fumo;
+        std::string ran;
+    };
+    const Case cases[] = {
+        {"an active skill runs its companion", "act", 0, {"", "", "", ""}, "act_PS"},
+        // The companion's cooldown counts from the active skill's last use: 2 + MP 2 >= round 3.
+        {"the companion cools with the active skill", "act", 2, {"", "", "", ""}, ""},
+        {"an active skill without a companion", "op", 0, {"", "", "", ""}, ""},
+        {"enchantments stop at the first empty slot", "", 0, {"f1", "f2", "", "f4"}, "f1 f2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user->skillIDArr = {"pg", "", c.slot2, ""};
+        user->skillRunRound = {0, 0, c.slot2Round, 0};
+        user->fumoIDArr = {};
+        for (std::size_t i = 0; i < c.fumo.size(); ++i) user->fumoIDArr[i] = c.fumo[i];
+        const JsonData result = WarChess::SkillLogic::GetFullSkillData_Effectivepoint("fightStart", 0, 0, 0);
+        const JsonData runList =
+            result.IsNull() ? JsonData::NewArray() : result["skillGridList"][0]["runList"];
+        EXPECT_EQ(Presented(runList, {"act", "act_PS", "op", "f1", "f2", "f4"}), c.ran);
+        // A companion's run leaves the slot's round alone.
+        EXPECT_EQ(user->skillRunRound[2], c.slot2Round);
+    }
+}
+
+TEST_F(SkillRulesTest, SkillRunEdges) {
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        JsonData order;
+        std::function<void(const JsonData&)> check;
+    };
+    const GenDataPtr c1 = At(1, 0), c2 = At(1, 1);
+    const Case cases[] = {
+        {"PuGongQiangNew aimed two cells away strikes the adjacent one",
+         [&] {
+             user->skillIDArr[0] = "PuGongQiangNew";
+             c2->XY = {2, 0};
+         },
+         Order(0, 2, 0),
+         [&](const JsonData&) {
+             EXPECT_LT(c1->life, 1000);
+             EXPECT_EQ(c2->life, 1000);
+         }},
+        {"buffA_LJ with one use left is used up and marks the records",
+         [&] {
+             user->buffIDArr[0] = "buffA_LJ";
+             user->buffTimesArr[0] = 1;
+         },
+         Order(0),
+         [&](const JsonData& results) {
+             EXPECT_EQ(user->buffIDArr[0], "");
+             const JsonData open = results[0]["skillGridList"][0]["runList"];
+             EXPECT_EQ(Presented(open, {"pg", "pgLJ"}), "pgLJ");
+             EXPECT_LT(c1->life, 1000);
+         }},
+        {"buffB_JQ stops a skill that is not a basic attack",
+         [&] {
+             UseEffect("injure");
+             user->buffIDArr[0] = "buffB_JQ";
+         },
+         Order(2),
+         [&](const JsonData& results) {
+             EXPECT_EQ(results.Count(), 0);
+             EXPECT_EQ(user->skillRunRound[2], 0);
+             EXPECT_EQ(c1->life, 1000);
+         }},
+        {"buffB_JQ lets a basic attack through", [&] { user->buffIDArr[0] = "buffB_JQ"; }, Order(0),
+         [&](const JsonData& results) {
+             EXPECT_EQ(results.Count(), 2);
+             EXPECT_LT(c1->life, 1000);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user->skillIDArr = {"pg", "cd", "op", ""};
+        user->skillRunRound = {0, 0, 0, 0};
+        user->buffIDArr = {};
+        user->buffTimesArr = {};
+        c1->life = c2->life = 1000;
+        c2->XY = {5, 5};
+        c.setUp();
+        const JsonData results = WarChess::SkillLogic::Skill(c.order);
+        ASSERT_FALSE(results.IsNull());
+        c.check(results);
+    }
+}
+
+TEST_F(SkillRulesTest, KSkillsAlsoActOnEmptyCells) {
+    struct Case {
+        const char* name;
+        const char* selArea;
+        const char* runArea;
+        int attX;
+        int life;   // c1's, from 800; each "injure" halves it
+        int cells;  // grid records of the second result, the closing one included
+    };
+    const Case cases[] = {
+        {"the last general found takes the empty cell's effect", "K_line2", "pair", 1, 200, 3},
+        {"an empty cell before any general acts on nobody", "K_line2", "pairBack", 2, 400, 3},
+        {"without K_ empty cells are passed over", "line2", "pair", 1, 400, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JsonData skill = BasicDataLogic::skillCfg["kop"];
+        skill["selAreaID"].SetString(0, c.selArea);
+        skill["effArr"][0].SetString("runAreaID", c.runArea);
+        user->skillIDArr[2] = "kop";
+        user->skillRunRound[2] = 0;
+        At(1, 0)->life = 800;
+        At(1, 0)->lifeBK = 0;
+        const JsonData results = WarChess::SkillLogic::Skill(Order(2, c.attX, 0));
+        ASSERT_FALSE(results.IsNull());
+        EXPECT_EQ(At(1, 0)->life, c.life);
+        EXPECT_EQ(results[1]["skillGridList"].Count(), c.cells);
+    }
+}
+
+TEST_F(SkillRulesTest, BasicAttackOfAMouGeneralUsesTheSecondValues) {
+    const GenDataPtr target = At(1, 0);
+    user->att0 = 100;
+    user->att1 = 300;
+    target->def0 = 50;
+    target->def1 = 50;
+    // The life the target loses to the skill in slot 0.
+    auto damage = [&](const char* skill, bool isMG) {
+        user->skillIDArr[0] = skill;
+        user->skillRunRound[0] = 0;
+        user->isMG = isMG;
+        target->life = 1000;
+        MathUtils::random.Seed(3);
+        WarChess::SkillLogic::Skill(Order(0));
+        return 1000 - target->life;
+    };
+    ASSERT_NE(damage("pg", false), damage("pg1", false));
+    struct Case {
+        const char* skill;
+        bool isMG;
+        const char* sameAs;  // the skill that, without isMG, does the same damage
+    };
+    const Case cases[] = {
+        {"pg", true, "pg1"},   // mode 3 turns into 4
+        {"pg1", true, "pg1"},  // already 4
+        {"cd", true, "cd"},    // not a basic attack: its mode stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill);
+        const int got = damage(c.skill, c.isMG);
+        EXPECT_GT(got, 0);
+        EXPECT_EQ(got, damage(c.sameAs, false));
+    }
+}
+
+TEST_F(SkillRulesTest, SoldiersSwapInjuredLeavesTheOtherPartyOneLife) {
+    // The user (the other party) gives up to 100 iq x 2.5 x 2 x 0.1 = 50 soldiers to the target's
+    // wounded: no more than the target has wounded, and never its own last one.
+    struct Case {
+        const char* name;
+        int userLife;
+        int targetLifeBK;
+        int moved;
+    };
+    const Case cases[] = {
+        {"the full amount", 1000, 200, 50},
+        {"the wounded the target has", 1000, 20, 20},
+        {"all but one of the user's soldiers", 30, 200, 29},
+        {"a user at one life", 1, 200, 0},
+    };
+    UseEffect("swapInjured");
+    const GenDataPtr target = At(1, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user->life = c.userLife;
+        user->lifeBK = 0;
+        user->skillRunRound[2] = 0;
+        target->life = 800;
+        target->lifeBK = c.targetLifeBK;
+        ASSERT_FALSE(WarChess::SkillLogic::Skill(Order(2)).IsNull());
+        EXPECT_EQ(user->life, c.userLife - c.moved);
+        EXPECT_EQ(user->lifeBK, c.moved);
+        EXPECT_EQ(target->life, 800 + c.moved);
+        EXPECT_EQ(target->lifeBK, c.targetLifeBK - c.moved);
+    }
+}
+
+TEST_F(SkillRulesTest, TakeActionAgainSkipsAStunnedGeneral) {
+    UseEffect("again");
+    for (const bool stunned : {false, true}) {
+        SCOPED_TRACE(stunned ? "stunned" : "free");
+        user->isRun = true;
+        user->isAtt = false;
+        user->skillRunRound[2] = 0;
+        user->buffIDArr[0] = stunned ? "buffB_XY" : "";
+        const JsonData results = WarChess::SkillLogic::Skill(Order(2));
+        ASSERT_FALSE(results.IsNull());
+        EXPECT_EQ(user->isRun, stunned);
+        EXPECT_EQ(results.ToJson().find("TakeActionAgain") != std::string::npos, !stunned);
     }
 }
 

@@ -111,11 +111,11 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
     float preVal = 0;
     for (int k = 0; !effArr.IsNull() && effArr.IsArray() && k < effArr.Count(); ++k) {
         const JsonData e = effArr[k];
-        CellList cells;
+        tmpAreaList.clear();
         bool isAllArea = false;
         int targetVal = 2;
         try {
-            BasicDataLogic::GetAreaList(JsonReads::TextIfText(e, "runAreaID"), cells, self->XY.x - attX,
+            BasicDataLogic::GetAreaList(JsonReads::TextIfText(e, "runAreaID"), tmpAreaList, self->XY.x - attX,
                                         self->XY.y - attY, self->toward, war, isAllArea, targetVal, &self->XY,
                                         &tmpGrid, self->flag);
         } catch (const std::exception& ex) {
@@ -125,7 +125,7 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
         float sum = 0;
         self->lifeCheck = self->life;
         bool hit = false;
-        for (const GridCell& entry : cells) {
+        for (const GridCell& entry : tmpAreaList) {
             JsonData grid(nullptr);
             if (!CaseRunGrid(entry, targetVal, e, preHit, sum, grid, cfg, preVal, skillLv, addCfg, skillAddLv,
                              isAllArea, target))

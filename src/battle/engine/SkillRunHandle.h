@@ -21,6 +21,9 @@ class SkillRunHandle {
     static WarDataPtr& warData;
     // The occupancy at the start of the running skill order; not updated while it runs.
     static inline BasicDataLogic::WorkGrid tmpGrid;
+    // The cells of the effect being run, reused from effect to effect and order to order (a skill
+    // order never runs inside another).
+    static inline BasicDataLogic::CellList tmpAreaList;
 
     // tmpGrid from the battle copy.
     static void Init();
