@@ -25,6 +25,10 @@ class EffectRunHandle {
   public:
     using JsonData = TezJson::JsonData;
 
+    // A reusable cell list of the effects; the jump builds its area into a fresh list of its
+    // own, since a hit may run effects inside another effect's area walk.
+    static inline BasicDataLogic::CellList tmpAreaList;
+
     // ---- the effect being run (set by the effect dispatch)
     // The skill's own general (none for the system skill) and the general on the cell (none on
     // an empty cell).
