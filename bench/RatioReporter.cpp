@@ -24,7 +24,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
         const std::string name = r.run_name.str();
         auto [it, added] = seconds_.try_emplace(name);
         if (added) order_.push_back(name);
-        it->second.push_back(r.real_accumulated_time / static_cast<double>(r.iterations));
+        it->second.push_back(r.cpu_accumulated_time / static_cast<double>(r.iterations));
     }
 }
 
@@ -35,7 +35,7 @@ void RatioReporter::Finalize() {
         const auto rival = seconds_.find(name + kRivalSuffix);
         if (rival == seconds_.end()) continue;
         if (!header) {
-            std::printf("\n%-40s %12s %12s %8s\n", "vs RapidJSON (median time)", "ours", "RapidJSON",
+            std::printf("\n%-40s %12s %12s %8s\n", "vs RapidJSON (median CPU time)", "ours", "RapidJSON",
                         "ratio");
             header = true;
         }

@@ -1,6 +1,7 @@
 // Side-by-side figures against RapidJSON: the console output of Google Benchmark, then one line
 // per benchmark `X` that has a counterpart `X_RapidJson` in the run, with RapidJSON's time
-// divided by ours (above 1.0 we are faster). With repetitions the medians are compared.
+// divided by ours (above 1.0 we are faster). With repetitions the medians are compared. CPU
+// time, not wall time: on a shared machine a descheduled stretch would count as ours or theirs.
 #pragma once
 
 #include <benchmark/benchmark.h>
