@@ -1,175 +1,43 @@
 // Parse speed (MB/s) and allocations per parse of JsonMapper::ToObject on three generated inputs
-// shaped like the game's data: a configuration table, a stage table and a battle record.
+// shaped like the game's data (a configuration table, a stage table and a battle record), each
+// beside RapidJSON's DOM parse of the same text (default flags, strings copied into the
+// document, the document freed in the timed loop as our tree is).
+//
+// Before the benchmarks, in the fresh process, the memory figures: the peak of live heap bytes
+// while one tree of each table is built, against a RapidJSON document of the same table, and the
+// heap the reader keeps per process (interning tables and texts, lexer buffers). Heap bytes are
+// counted at the size the C heap gives each block (AllocationCounter.h): our side through the
+// replaced operator new (the value pool takes its chunks there), RapidJSON's through a counting
+// base allocator under its memory pool.
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
 
 #include "AllocationCounter.h"
+#include "JsonBenchTables.h"
+#include "RatioReporter.h"
 
-#include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <string>
+#include <vector>
 
 #include "core/json/JsonMapper.h"
 
-using tez::bench::allocations;
-
 namespace {
 
-class Gen {
-  public:
-    explicit Gen(uint64_t seed) : s_(seed) {}
-    uint32_t Next() {
-        s_ = s_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<uint32_t>(s_ >> 33);
-    }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
-    const char* Pick(const char* const* items, int n) { return items[Below(n)]; }
+using tez::bench::allocations;
+using tez::bench::ConfigText;
+using tez::bench::HeapWindow;
+using tez::bench::StageText;
 
-  private:
-    uint64_t s_;
-};
+using CountedDocument =
+    rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<tez::bench::CountedMalloc>,
+                               tez::bench::CountedMalloc>;
 
-const char* const kNames[] = {"曹操",   "刘备", "孙权", "关羽",   "张飞", "赵云", "诸葛亮",
-                              "司马懿", "周瑜", "吕布", "貂蝉",   "黄忠", "马超", "夏侯惇",
-                              "典韦",   "许褚", "甘宁", "太史慈", "陆逊", "姜维"};
-const char* const kIntros[] = {
-    "东汉末年，天下大乱，群雄并起。",         "勇冠三军，威震华夏，所向披靡。",
-    "足智多谋，运筹帷幄之中，决胜千里之外。", "忠义无双，单骑救主，名垂青史。",
-    "善用奇兵，以少胜多，屡建奇功。",         "治国安邦，屯田积粮，百姓归心。",
-};
-const char* const kIcons[] = {"icon_a", "icon_b", "icon_c", "gen_01", "gen_02", "btn_x"};
-
-void AppendDouble(std::string& s, Gen& g) {
-    s += std::to_string(g.Below(1000));
-    s += '.';
-    s += std::to_string(g.Below(100));
-}
-
-void AppendIntArray(std::string& s, Gen& g, int n, int range) {
-    s += '[';
-    for (int i = 0; i < n; ++i) {
-        if (i) s += ',';
-        s += std::to_string(g.Below(range));
-    }
-    s += ']';
-}
-
-// Thousands of records with the same keys: ids, short texts, CJK names and intros, numbers.
-std::string ConfigTable(std::size_t bytes) {
-    Gen g(1);
-    std::string s = "{";
-    for (int id = 1001; s.size() < bytes; ++id) {
-        if (id > 1001) s += ',';
-        s += "\"" + std::to_string(id) + "\":{\"id\":" + std::to_string(id);
-        s += ",\"name\":\"" + std::string(g.Pick(kNames, 20)) + "\"";
-        s += ",\"type\":" + std::to_string(g.Below(5)) + ",\"quality\":" + std::to_string(1 + g.Below(5));
-        s += ",\"level\":" + std::to_string(g.Below(120)) + ",\"country\":" + std::to_string(g.Below(4));
-        s += ",\"intro\":\"" + std::string(g.Pick(kIntros, 6)) + "\"";
-        s += ",\"genIcon\":\"" + std::string(g.Pick(kIcons, 6)) + "\"";
-        s += ",\"att0\":";
-        AppendDouble(s, g);
-        s += ",\"def0\":";
-        AppendDouble(s, g);
-        s += ",\"hitRate\":0." + std::to_string(10 + g.Below(90));
-        s += ",\"skillIDArr\":";
-        AppendIntArray(s, g, 3, 50000);
-        s += ",\"rwdIDArr\":";
-        AppendIntArray(s, g, 1 + g.Below(4), 900);
-        s += ",\"extPar\":{\"numA\":" + std::to_string(g.Below(10)) + ",\"numB\":";
-        AppendDouble(s, g);
-        s += "},\"isTimeRelated\":" + std::string(g.Below(2) ? "true" : "false") + "}";
-    }
-    return s + "}";
-}
-
-// Stages: nested teams, generals, grid cells and terms, several levels deep.
-std::string StageTable(std::size_t bytes) {
-    Gen g(2);
-    std::string s = "{\"stages\":[";
-    for (int stage = 0; s.size() < bytes; ++stage) {
-        if (stage) s += ',';
-        s += "{\"batId\":" + std::to_string(5000 + stage) + ",\"gridXNum\":8,\"gridYNum\":6,\"teamList\":[";
-        for (int t = 0; t < 2; ++t) {
-            if (t) s += ',';
-            s += "{\"teamIndex\":" + std::to_string(t) + ",\"teamName\":\"" + g.Pick(kNames, 20) +
-                 "军\",\"genList\":[";
-            for (int k = 0; k < 5; ++k) {
-                if (k) s += ',';
-                s += "{\"genKey\":" + std::to_string(g.Below(3000)) + ",\"posCell\":[" +
-                     std::to_string(g.Below(16) - 8) + "," + std::to_string(g.Below(12) - 6) +
-                     "],\"level\":" + std::to_string(g.Below(100)) + ",\"buffIDArr\":";
-                AppendIntArray(s, g, g.Below(4), 300);
-                s += ",\"extFight\":{\"diffCoefficient\":";
-                AppendDouble(s, g);
-                s += ",\"startPar0\":[{\"numA\":1,\"numArr\":";
-                AppendIntArray(s, g, 2, 10);
-                s += "}]}}";
-            }
-            s += "]}";
-        }
-        s += "],\"blockGrid\":[";
-        for (int b = 0; b < 6; ++b) {
-            if (b) s += ',';
-            AppendIntArray(s, g, 2, 8);
-        }
-        s += "],\"termList\":[{\"type\":" + std::to_string(g.Below(9)) + ",\"numArr\":";
-        AppendIntArray(s, g, 3, 100);
-        s += "}],\"storyListID\":\"story_" + std::to_string(stage) +
-             "\",\"endJudgmentInfo\":{\"maxRoundNum_Win\":" + std::to_string(10 + g.Below(20)) +
-             ",\"remainingGenNum_Fail\":0}}";
-    }
-    return s + "]}";
-}
-
-// One running battle: two teams of generals with their values and buffs, the cell grid and the log.
-std::string BattleRecord() {
-    Gen g(3);
-    std::string s = "{\"nowRound\":7,\"nowRoundStep\":2,\"gridXNum\":10,\"gridYNum\":8,\"teamList\":[";
-    for (int t = 0; t < 2; ++t) {
-        if (t) s += ',';
-        s += "{\"teamIndex\":" + std::to_string(t) + ",\"kingSign\":" + std::to_string(t * 1000 + 999) +
-             ",\"genList\":[";
-        for (int k = 0; k < 12; ++k) {
-            if (k) s += ',';
-            s += "{\"hash\":" + std::to_string(t * 1000 + k) + ",\"name\":\"" + g.Pick(kNames, 20) +
-                 "\",\"hp\":" + std::to_string(g.Below(5000)) + ",\"maxLife\":5000,\"att0\":";
-            AppendDouble(s, g);
-            s += ",\"att1\":";
-            AppendDouble(s, g);
-            s += ",\"def0\":";
-            AppendDouble(s, g);
-            s += ",\"def1\":";
-            AppendDouble(s, g);
-            s += ",\"x\":" + std::to_string(g.Below(20) - 10) + ",\"y\":" + std::to_string(g.Below(16) - 8);
-            s += ",\"canMove\":true,\"skillIDArr\":";
-            AppendIntArray(s, g, 4, 90000);
-            s += ",\"skillLvArr\":";
-            AppendIntArray(s, g, 4, 10);
-            s += ",\"buffs\":[";
-            for (int b = g.Below(5); b > 0; --b) {
-                s += "{\"id\":" + std::to_string(g.Below(400)) + ",\"round\":" + std::to_string(g.Below(3)) +
-                     ",\"value_float\":";
-                AppendDouble(s, g);
-                s += b > 1 ? "}," : "}";
-            }
-            s += "]}";
-        }
-        s += "]}";
-    }
-    s += "],\"grid\":[";
-    for (int x = 0; x < 20; ++x) {
-        if (x) s += ',';
-        AppendIntArray(s, g, 16, 3);
-    }
-    s += "],\"log\":[";
-    for (int i = 0; i < 300; ++i) {
-        if (i) s += ',';
-        s += "{\"t\":\"skill\",\"gen\":" + std::to_string(g.Below(2000)) +
-             ",\"skillId\":" + std::to_string(g.Below(90000)) + ",\"tar\":[" + std::to_string(g.Below(2000)) +
-             "],\"dmg\":" + std::to_string(g.Below(900)) + "}";
-    }
-    return s + "]}";
+const std::string& BattleText() {
+    static const std::string text = tez::bench::BattleRecord();
+    return text;
 }
 
 // Runs `parse` on the text for the benchmark's iterations, reporting MB/s and allocations per parse.
@@ -184,36 +52,95 @@ void Run(benchmark::State& state, const std::string& text, Parse parse) {
     state.counters["KB"] = static_cast<double>(text.size()) / 1024.0;
 }
 
-void RunParse(benchmark::State& state, const std::string& text) {
-    Run(state, text, [](const std::string& t) {
-        TezJson::JsonData tree = TezJson::JsonMapper::ToObject(t);
-        benchmark::DoNotOptimize(tree);
-    });
+void ParseOurs(const std::string& text) {
+    TezJson::JsonData tree = TezJson::JsonMapper::ToObject(text);
+    benchmark::DoNotOptimize(tree);
+}
+
+void ParseRapidJson(const std::string& text) {
+    rapidjson::Document d;
+    d.Parse(text.data(), text.size());
+    if (d.HasParseError()) std::abort();
+    benchmark::DoNotOptimize(d);
 }
 
 void BM_ReadConfigTable(benchmark::State& state) {
-    static const std::string text = ConfigTable(2u << 20);
-    RunParse(state, text);
+    Run(state, ConfigText(), ParseOurs);
 }
 BENCHMARK(BM_ReadConfigTable)->Unit(benchmark::kMillisecond);
 
+void BM_ReadConfigTable_RapidJson(benchmark::State& state) {
+    Run(state, ConfigText(), ParseRapidJson);
+}
+BENCHMARK(BM_ReadConfigTable_RapidJson)->Unit(benchmark::kMillisecond);
+
 void BM_ReadStageTable(benchmark::State& state) {
-    static const std::string text = StageTable(1u << 20);
-    RunParse(state, text);
+    Run(state, StageText(), ParseOurs);
 }
 BENCHMARK(BM_ReadStageTable)->Unit(benchmark::kMillisecond);
 
+void BM_ReadStageTable_RapidJson(benchmark::State& state) {
+    Run(state, StageText(), ParseRapidJson);
+}
+BENCHMARK(BM_ReadStageTable_RapidJson)->Unit(benchmark::kMillisecond);
+
 void BM_ReadBattleRecord(benchmark::State& state) {
-    static const std::string text = BattleRecord();
-    RunParse(state, text);
+    Run(state, BattleText(), ParseOurs);
 }
 BENCHMARK(BM_ReadBattleRecord)->Unit(benchmark::kMicrosecond);
 
+void BM_ReadBattleRecord_RapidJson(benchmark::State& state) {
+    Run(state, BattleText(), ParseRapidJson);
+}
+BENCHMARK(BM_ReadBattleRecord_RapidJson)->Unit(benchmark::kMicrosecond);
+
 // The reader alone, storing nothing: what the tree costs on top.
 void BM_SkipConfigTable(benchmark::State& state) {
-    static const std::string text = ConfigTable(2u << 20);
-    Run(state, text, [](const std::string& t) { TezJson::JsonMapper::ReadSkip(t); });
+    Run(state, ConfigText(), [](const std::string& t) { TezJson::JsonMapper::ReadSkip(t); });
 }
 BENCHMARK(BM_SkipConfigTable)->Unit(benchmark::kMillisecond);
 
+double KB(int64_t bytes) {
+    return static_cast<double>(bytes) / 1024.0;
+}
+
+// The memory figures, in a process whose value pool and reader have not been used yet.
+void PrintMemory() {
+    const std::string& config = ConfigText();
+    const std::string& stage = StageText();
+    // The reader's per-process state first, with nothing stored: what it has before any text,
+    // then what it keeps after reading both tables.
+    HeapWindow reader;
+    TezJson::JsonMapper::ReadSkip("");
+    const int64_t upFront = reader.Live();
+    TezJson::JsonMapper::ReadSkip(config);
+    TezJson::JsonMapper::ReadSkip(stage);
+    const int64_t afterUse = reader.Live();
+
+    // The trees stay alive, so the second one gets no blocks the first gave back.
+    std::vector<TezJson::JsonData> trees;
+    std::vector<CountedDocument> documents;
+    std::printf("Peak heap while one tree is built (KB)      ours   RapidJSON   ratio\n");
+    for (const auto& [name, text] : {std::pair{"config table", &config}, std::pair{"stage table", &stage}}) {
+        HeapWindow ours;
+        trees.push_back(TezJson::JsonMapper::ToObject(*text));
+        const int64_t oursPeak = ours.Peak();
+        HeapWindow theirs;
+        documents.emplace_back();
+        documents.back().Parse(text->data(), text->size());
+        if (documents.back().HasParseError()) std::abort();
+        const int64_t theirsPeak = theirs.Peak();
+        std::printf("  %-13s (%5.0f KB of text)       %9.0f %11.0f %7.2f\n", name,
+                    KB(static_cast<int64_t>(text->size())), KB(oursPeak), KB(theirsPeak),
+                    static_cast<double>(oursPeak) / static_cast<double>(theirsPeak));
+    }
+    std::printf("Reader state per process (KB): %.0f before any text, %.0f after both tables\n\n",
+                KB(upFront), KB(afterUse));
+    std::fflush(stdout);
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    return tez::bench::RunWithRatios(argc, argv, PrintMemory);
+}

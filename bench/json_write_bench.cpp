@@ -1,9 +1,19 @@
 // JSON value building and writing on a configuration-sized tree (about 2 MB of text): a table
 // of generals keyed by id (one large object), an item list of small objects with the same keys,
 // short ids, CJK texts, ints and doubles. Also key lookups in small and large objects.
+// The generated configuration and stage tables of the reading benchmark are written beside
+// RapidJSON's Writer on a document of the same text: both write into a scratch buffer that keeps
+// its capacity between calls and copy the text out into a std::string.
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include "JsonBenchTables.h"
+#include "RatioReporter.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +22,8 @@
 
 namespace {
 
+using tez::bench::ConfigText;
+using tez::bench::StageText;
 using TezJson::JsonData;
 using TezJson::JsonType;
 
@@ -130,4 +142,61 @@ void BM_JsonLookupLargeObject(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonLookupLargeObject);
 
+// Writes the parsed table with ToJson.
+void WriteTable(benchmark::State& state, const std::string& source) {
+    const JsonData tree = TezJson::JsonMapper::ToObject(source);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = tree.ToJson();
+        bytes += text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    state.counters["text_MB"] = static_cast<double>(tree.ToJson().size()) / 1e6;
+}
+
+void WriteTableRapidJson(benchmark::State& state, const std::string& source) {
+    rapidjson::Document d;
+    d.Parse(source.data(), source.size());
+    if (d.HasParseError()) std::abort();
+    rapidjson::StringBuffer buffer;
+    std::size_t bytes = 0;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        buffer.Clear();
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        d.Accept(writer);
+        std::string text(buffer.GetString(), buffer.GetSize());
+        size = text.size();
+        bytes += size;
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    state.counters["text_MB"] = static_cast<double>(size) / 1e6;
+}
+
+void BM_WriteConfigTable(benchmark::State& state) {
+    WriteTable(state, ConfigText());
+}
+BENCHMARK(BM_WriteConfigTable)->Unit(benchmark::kMillisecond);
+
+void BM_WriteConfigTable_RapidJson(benchmark::State& state) {
+    WriteTableRapidJson(state, ConfigText());
+}
+BENCHMARK(BM_WriteConfigTable_RapidJson)->Unit(benchmark::kMillisecond);
+
+void BM_WriteStageTable(benchmark::State& state) {
+    WriteTable(state, StageText());
+}
+BENCHMARK(BM_WriteStageTable)->Unit(benchmark::kMillisecond);
+
+void BM_WriteStageTable_RapidJson(benchmark::State& state) {
+    WriteTableRapidJson(state, StageText());
+}
+BENCHMARK(BM_WriteStageTable_RapidJson)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    return tez::bench::RunWithRatios(argc, argv);
+}

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
@@ -62,6 +64,7 @@ namespace tez::core::internal {
 
 using TezJson::JsonData;
 using TezJson::JsonMember;
+using TezJson::JsonType;
 
 namespace {
 
@@ -70,6 +73,41 @@ void FreeNode(JsonNode* n) noexcept {
     JsonBlockPool::Free(n, sizeof(JsonNode));
 }
 
+// The containers of values that are of another kind now (see JsonNode). Values leave a
+// container kind rarely, so one locked table serves the trees of every thread.
+struct KeptContainers {
+    ObjectStore* object = nullptr;
+    ArrayStore* array = nullptr;
+};
+struct KeptTable {
+    std::mutex lock;
+    std::unordered_map<const JsonNode*, KeptContainers> byNode;
+};
+
+// Never destroyed: values freed while the process ends still look here.
+KeptTable& Kept() {
+    static auto* table = new KeptTable;
+    return *table;
+}
+
+// All that the node keeps, taken out of the table.
+KeptContainers TakeAllKept(JsonNode* n) noexcept {
+    KeptTable& t = Kept();
+    std::lock_guard<std::mutex> guard(t.lock);
+    const auto it = t.byNode.find(n);
+    const KeptContainers kept = it->second;
+    t.byNode.erase(it);
+    n->hasKept = false;
+    return kept;
+}
+
+// A node whose count reached 0 waits for the walk with the link in its header, where the count
+// and the kind were: the low bits of the link (nodes are 16-aligned) keep what the walk needs.
+constexpr uintptr_t kQueuedObject = 1;
+constexpr uintptr_t kQueuedArray = 2;
+constexpr uintptr_t kQueuedKept = 4;
+constexpr uintptr_t kQueuedBits = 7;
+
 }  // namespace
 
 // Frees the node and, without recursion, every node that only it kept alive: a long chain
@@ -77,38 +115,46 @@ void FreeNode(JsonNode* n) noexcept {
 // wait on a list threaded through the nodes themselves, so the walk needs no memory of its own.
 void DestroyNode(JsonNode* node) noexcept {
     JsonNode* pending = nullptr;
-    auto drop = [&pending](JsonData& child) {
-        JsonNode* c = child.node_;
-        if (c && --c->refs == 0) {
-            if (c->inst_object || c->inst_array) {
-                c->DropString();
-                c->nextToFree = pending;
-                pending = c;
-            } else {
-                FreeNode(c);
-            }
+    auto release = [&pending](JsonNode* c) {
+        c->DropString();
+        const bool object = c->type == JsonType::Object;
+        const bool array = c->type == JsonType::Array;
+        if (!object && !array && !c->hasKept) {
+            FreeNode(c);
+            return;
         }
+        const uintptr_t link = reinterpret_cast<uintptr_t>(pending) | (object ? kQueuedObject : 0) |
+                               (array ? kQueuedArray : 0) | (c->hasKept ? kQueuedKept : 0);
+        std::memcpy(static_cast<void*>(c), &link, sizeof link);
+        pending = c;
     };
-    node->DropString();
-    node->nextToFree = nullptr;
-    pending = node;
+    auto drop = [&release](JsonData& child) {
+        JsonNode* c = child.node_;
+        if (c && --c->refs == 0) release(c);
+    };
+    release(node);
     // The members and elements are released here one by one and their blocks freed as raw
     // memory: running their destructors would come back into this function.
     while (pending != nullptr) {
         JsonNode* n = pending;
-        pending = n->nextToFree;
-        if (ObjectStore* s = n->inst_object) {
+        uintptr_t link;
+        std::memcpy(&link, static_cast<const void*>(n), sizeof link);
+        pending = reinterpret_cast<JsonNode*>(link & ~kQueuedBits);
+        const KeptContainers kept = (link & kQueuedKept) ? TakeAllKept(n) : KeptContainers{};
+        for (ObjectStore* s : {(link & kQueuedObject) ? n->inst_object : nullptr, kept.object}) {
+            if (s == nullptr) continue;
             for (JsonMember& m : s->Span()) {
                 m.key.~JsonString();
                 drop(m.value);
             }
             ObjectStore::Delete(s);
         }
-        if (ArrayStore* a = n->inst_array) {
+        for (ArrayStore* a : {(link & kQueuedArray) ? n->inst_array : nullptr, kept.array}) {
+            if (a == nullptr) continue;
             for (JsonData& e : a->Span()) drop(e);
             ArrayStore::Delete(a);
         }
-        FreeNode(n);
+        JsonBlockPool::Free(n, sizeof(JsonNode));  // its header holds the link: no destructor
     }
 }
 
@@ -126,24 +172,62 @@ class JsonDataAccess {
 
 namespace {
 
-// The kept containers come back emptied; new ones have the capacity 30.
-void MakeObject(JsonNode* n) {
-    if (n->inst_object) {
-        n->inst_object->Clear();
-    } else {
-        n->inst_object = ObjectStore::New(kInitialCapacity, false);
+// Ends the payload of the node's kind: the text is released, a container goes to the kept table.
+void Vacate(JsonNode* n) {
+    if (n->type != JsonType::Object && n->type != JsonType::Array) {
+        n->DropString();
+        return;
     }
-    n->DropString();
+    tez::core::internal::KeptTable& t = tez::core::internal::Kept();
+    std::lock_guard<std::mutex> guard(t.lock);
+    tez::core::internal::KeptContainers& kept = t.byNode[n];
+    if (n->type == JsonType::Object) {
+        kept.object = n->inst_object;
+    } else {
+        kept.array = n->inst_array;
+    }
+    n->hasKept = true;
+    n->inst_long = 0;
+    n->type = JsonType::None;
+}
+
+// The node's kept container of the kind, taken out of the kept table; null when it has none.
+template <class Store>
+Store* TakeKept(JsonNode* n, Store* tez::core::internal::KeptContainers::*which) {
+    if (!n->hasKept) return nullptr;
+    tez::core::internal::KeptTable& t = tez::core::internal::Kept();
+    std::lock_guard<std::mutex> guard(t.lock);
+    const auto it = t.byNode.find(n);
+    Store* s = std::exchange(it->second.*which, nullptr);
+    if (it->second.object == nullptr && it->second.array == nullptr) {
+        t.byNode.erase(it);
+        n->hasKept = false;
+    }
+    return s;
+}
+
+// The kept container comes back emptied; a new one has the capacity 30.
+template <class Store, class MakeNew>
+Store* Reuse(JsonNode* n, Store* tez::core::internal::KeptContainers::*which, MakeNew makeNew) {
+    Vacate(n);
+    if (Store* s = TakeKept(n, which)) {
+        s->Clear();  // outside the table's lock: releasing the entries may free kept ones too
+        return s;
+    }
+    return makeNew();
+}
+
+void MakeObject(JsonNode* n) {
+    ObjectStore* s =
+        Reuse(n, &tez::core::internal::KeptContainers::object, [] { return ObjectStore::New(kInitialCapacity, false); });
+    n->inst_object = s;
     n->type = JsonType::Object;
 }
 
 void MakeArray(JsonNode* n) {
-    if (n->inst_array) {
-        n->inst_array->Clear();
-    } else {
-        n->inst_array = ArrayStore::New(kInitialCapacity);
-    }
-    n->DropString();
+    ArrayStore* a =
+        Reuse(n, &tez::core::internal::KeptContainers::array, [] { return ArrayStore::New(kInitialCapacity); });
+    n->inst_array = a;
     n->type = JsonType::Array;
 }
 
@@ -153,7 +237,7 @@ void PutString(JsonNode* n, JsonString text) {
         n->inst_string = std::move(text);
         return;
     }
-    n->DropString();
+    Vacate(n);
     new (&n->inst_string) JsonString(std::move(text));
     n->type = JsonType::String;
 }
@@ -499,23 +583,23 @@ void JsonData::SetJsonType(JsonType type) {
             PutString(n, JsonString());
             break;
         case JsonType::Int:
-            n->DropString();
+            Vacate(n);
             n->inst_int = 0;
             break;
         case JsonType::Long:
-            n->DropString();
+            Vacate(n);
             n->inst_long = 0;
             break;
         case JsonType::Double:
-            n->DropString();
+            Vacate(n);
             n->inst_double = 0;
             break;
         case JsonType::Boolean:
-            n->DropString();
+            Vacate(n);
             n->inst_boolean = false;
             break;
         case JsonType::None:
-            n->DropString();
+            Vacate(n);
             break;
     }
     n->type = type;
@@ -759,28 +843,28 @@ const JsonString& JsonData::GetString() const {
 
 void JsonData::SetBoolean(bool val) {
     JsonNode* n = Node();
-    n->DropString();
+    Vacate(n);
     n->type = JsonType::Boolean;
     n->inst_boolean = val;
 }
 
 void JsonData::SetDouble(double val) {
     JsonNode* n = Node();
-    n->DropString();
+    Vacate(n);
     n->type = JsonType::Double;
     n->inst_double = val;
 }
 
 void JsonData::SetInt(int32_t val) {
     JsonNode* n = Node();
-    n->DropString();
+    Vacate(n);
     n->type = JsonType::Int;
     n->inst_int = val;
 }
 
 void JsonData::SetLong(int64_t val) {
     JsonNode* n = Node();
-    n->DropString();
+    Vacate(n);
     n->type = JsonType::Long;
     n->inst_long = val;
 }

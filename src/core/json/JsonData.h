@@ -41,7 +41,7 @@ namespace tez::core::internal {
 struct ObjectStore;
 struct ArrayStore;
 
-// A JsonType held in one byte, so that a node fits in 32 bytes.
+// A JsonType held in one byte, so that a node fits in 16 bytes.
 struct NodeKind {
     uint8_t value = 0;
     NodeKind() = default;
@@ -49,25 +49,28 @@ struct NodeKind {
     operator TezJson::JsonType() const { return static_cast<TezJson::JsonType>(value); }
 };
 
-// The shared value. Containers are kept across kind changes and reused. The text payload
-// shares its place with the numbers, so it exists only while the kind is String: every change
-// of kind away from String ends it first (DropString).
+// The shared value: a count, the kind and one payload, 16 bytes. The payload is the scalar, the
+// text, or the container of an Object or Array (inst_object and object_list in one: members in
+// insertion order with a lazy key index; the elements in one block). A container outlives a
+// change of kind, to be emptied and reused when the value becomes that kind again; since the
+// payload then holds the new kind's value, such a container waits in a side table (hasKept).
+// The text exists only while the kind is String: every change of kind away from String ends it
+// first (DropString).
 struct JsonNode {
     uint32_t refs = 1;
     NodeKind type = TezJson::JsonType::None;
     bool noClear = false;
+    bool hasKept = false;
     union {
         bool inst_boolean;
         int32_t inst_int;
         int64_t inst_long = 0;
         double inst_double;
         TezJson::JsonString inst_string;
-        JsonNode* nextToFree;  // only while the node is being freed
+        ObjectStore* inst_object;  // while the kind is Object
+        ArrayStore* inst_array;    // while the kind is Array
+        JsonNode* nextToFree;      // only while the node is being freed
     };
-    // inst_object and object_list in one: members in insertion order, with a lazy key index.
-    ObjectStore* inst_object = nullptr;
-    // The elements in one block.
-    ArrayStore* inst_array = nullptr;
 
     JsonNode() noexcept {}
     JsonNode(const JsonNode&) = delete;
@@ -81,7 +84,7 @@ struct JsonNode {
         }
     }
 };
-static_assert(sizeof(JsonNode) == 32);
+static_assert(sizeof(JsonNode) == 16);
 
 inline JsonNode* NewNode() {
     return new (JsonBlockPool::Allocate(sizeof(JsonNode))) JsonNode;

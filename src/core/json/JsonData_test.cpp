@@ -336,6 +336,32 @@ TEST(JsonData, KindChangesReuseEmptiedContainers) {
     EXPECT_EQ(js.ToJson(), "null");
 }
 
+// A value keeps both an object and an array while it is of a third kind; each comes back
+// emptied, and a value freed with kept containers (their members keeping some too) frees them.
+TEST(JsonData, KindChangesKeepBothContainersAtOnce) {
+    JsonData inner = ObjectXY();
+    inner.SetJsonType(JsonType::Array);  // inner keeps {x, y}
+    inner.AddInt(7);
+    JsonData js = ObjectXY();
+    js.SetJsonData("inner", inner);
+    js.SetJsonType(JsonType::Array);
+    js.AddJsonData(inner);
+    js.SetDouble(0.5);
+    EXPECT_EQ(js.GetDouble(), 0.5);
+    EXPECT_EQ(inner[0].ToInt(), 7) << "a member of a kept container stays as it was";
+    js.SetJsonType(JsonType::Array);
+    EXPECT_EQ(js.Count(), 0);
+    js.AddJsonData(inner);
+    js.SetJsonType(JsonType::Object);
+    EXPECT_EQ(js.Count(), 0);
+    inner.SetBoolean(true);  // inner now keeps an object and an array as well
+    js.SetJsonData("inner", inner);
+    inner = JsonData();
+    js = JsonData();  // frees the kept array, its member and that member's kept containers
+    JsonData again(JsonType::Object);
+    EXPECT_EQ(again.Count(), 0);
+}
+
 TEST(JsonData, TypedSettersWrapAndInternShortTexts) {
     JsonData a, b;
     a.SetString("k", "short");

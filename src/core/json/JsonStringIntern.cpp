@@ -257,12 +257,60 @@ inline bool SameText(const Text& t, std::string_view s) {
 
 // A small table in front of the UTF-16 paths, from a text's UTF-8 bytes to the shared
 // instance it was last found as. A shared instance keeps its slot for good, so a hit is what
-// those paths would find again; texts they leave unshared are never remembered.
+// those paths would find again; texts they leave unshared are never remembered. It holds the
+// instance itself (immortal, so copies cost nothing): a hit then reads one entry and the text.
 struct MemoEntry {
     uint64_t hash = 0;
-    const Text* text = nullptr;
+    Text text;
 };
-constexpr uint32_t kMemoSize = 16384;
+// Sized by use: twice the shared texts of the hashed caches, within these bounds.
+constexpr uint32_t kMemoMin = 1024;
+constexpr uint32_t kMemoMax = 16384;
+
+// One hashed cache: the slots of an array of slotSize entries, but only those in use are held,
+// in an open-addressing table of slot numbers that grows with them. Probing and what each slot
+// holds are the array's; the memory is what the texts need rather than 1 MB up front.
+class SparseCache {
+  public:
+    // The entry of the slot, or null while the slot is free.
+    CacheEntry* Find(uint32_t slot) {
+        if (keys_.empty()) return nullptr;
+        const uint32_t mask = static_cast<uint32_t>(keys_.size()) - 1;
+        for (uint32_t i = Home(slot, mask);; i = (i + 1) & mask) {
+            if (keys_[i] == slot + 1) return &entries_[i];
+            if (keys_[i] == 0) return nullptr;
+        }
+    }
+    // The entry of a free slot, made.
+    CacheEntry& Take(uint32_t slot) {
+        if (2 * (used_ + 1) > keys_.size()) Grow();
+        ++used_;
+        return Place(slot);
+    }
+
+  private:
+    static uint32_t Home(uint32_t slot, uint32_t mask) { return (slot * 0x9E3779B1u >> 7) & mask; }
+    CacheEntry& Place(uint32_t slot) {
+        const uint32_t mask = static_cast<uint32_t>(keys_.size()) - 1;
+        uint32_t i = Home(slot, mask);
+        while (keys_[i] != 0) i = (i + 1) & mask;
+        keys_[i] = slot + 1;
+        return entries_[i];
+    }
+    void Grow() {
+        std::vector<uint32_t> keys(keys_.empty() ? 256 : 2 * keys_.size());
+        std::vector<CacheEntry> entries(keys.size());
+        keys.swap(keys_);
+        entries.swap(entries_);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] != 0) Place(keys[i] - 1) = std::move(entries[i]);
+        }
+    }
+
+    std::vector<uint32_t> keys_;  // slot + 1; 0 while the cell is empty
+    std::vector<CacheEntry> entries_;
+    uint32_t used_ = 0;
+};
 
 struct Tables {
     Text t_Empty = JsonString::Immortal({});
@@ -276,11 +324,13 @@ struct Tables {
     std::array<uint64_t, JsonStringIntern::wellKnownKeyCount> keyTail{};
     std::array<std::array<uint8_t, 128>, kMaxKeyLength + 1> keyBegin{};
     std::array<std::array<uint8_t, 128>, kMaxKeyLength + 1> keyCount{};
-    std::vector<Text> strOne = std::vector<Text>(JsonStringIntern::codeMax);
+    // strOne in rows of 256 code units, each made on first use (most texts use the first only).
+    std::array<std::unique_ptr<Row<Text>>, JsonStringIntern::codeMax / JsonStringIntern::codeMin> strOne;
     std::array<std::unique_ptr<Row<Text>>, JsonStringIntern::codeMin> strTwo;
     std::array<std::unique_ptr<Row<std::unique_ptr<Row<Text>>>>, JsonStringIntern::codeMin> strThree;
-    std::array<std::unique_ptr<CacheEntry[]>, 4> StringCache;
-    std::vector<MemoEntry> memo = std::vector<MemoEntry>(kMemoSize);
+    std::array<SparseCache, 4> StringCache;
+    uint32_t cachedTexts = 0;
+    std::vector<MemoEntry> memo = std::vector<MemoEntry>(kMemoMin);
 
     Tables() {
         std::vector<std::pair<std::pair<std::size_t, unsigned char>, int>> sorted;
@@ -296,7 +346,6 @@ struct Tables {
             keyOrder[pos] = static_cast<uint8_t>(sorted[pos].second);
             Ends(kWellKnownKeys[sorted[pos].second], keyHead[pos], keyTail[pos]);
         }
-        for (auto& cache : StringCache) cache = std::make_unique<CacheEntry[]>(JsonStringIntern::slotSize);
     }
 
     // The first and last 8 bytes of a text of 8 bytes or more, else its first and last 4.
@@ -396,25 +445,33 @@ void SumAndHash(const Unit* units, int len, uint32_t& sum, uint32_t& hash) {
 Text* FromCache(Tables& t, std::string_view s, int n, uint32_t firstUnit, uint32_t sum, uint32_t hash) {
     const uint32_t un = static_cast<uint32_t>(n);
     const uint32_t check = sum + (un << 26) + (firstUnit << 16);
-    CacheEntry* cache = t.StringCache[sum % 4].get();
+    SparseCache& cache = t.StringCache[sum % 4];
     const uint32_t home =
         (un * ((1u << 24) + 1) + sum * ((1u << 27) + 1) + hash) % JsonStringIntern::homeSlots;
     for (uint32_t slot = home; slot < home + JsonStringIntern::probeCount; ++slot) {
-        CacheEntry& e = cache[slot];
-        if (e.Value.IsNull()) {
-            e.CompHash = check;
-            e.Value = NewShared(s);
-        } else if (e.CompHash != check || !SameText(e.Value, s)) {
-            continue;
+        CacheEntry* e = cache.Find(slot);
+        if (e == nullptr) {
+            CacheEntry& made = cache.Take(slot);
+            made.CompHash = check;
+            made.Value = NewShared(s);
+            if (++t.cachedTexts * 2 > t.memo.size() && t.memo.size() < kMemoMax) {
+                // A bigger memo, empty: it is only a shortcut, refilled as texts come again.
+                t.memo = std::vector<MemoEntry>(t.memo.size() * 2);
+            }
+            return &made.Value;
         }
-        return &e.Value;
+        if (e->CompHash == check && SameText(e->Value, s)) return &e->Value;
     }
     return nullptr;
 }
 
 // A short table's slot, created on first use.
 Text& DirectSlot(Tables& t, int n, const uint32_t* u) {
-    if (n == 1) return t.strOne[u[0]];
+    if (n == 1) {
+        auto& row = t.strOne[u[0] / JsonStringIntern::codeMin];
+        if (!row) row = std::make_unique<Row<Text>>();
+        return (*row)[u[0] % JsonStringIntern::codeMin];
+    }
     if (n == 2) {
         auto& row = t.strTwo[u[0]];
         if (!row) row = std::make_unique<Row<Text>>();
@@ -475,9 +532,9 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
         }
     }
     const uint64_t h = HashKey(s);
-    MemoEntry& memo = t.memo[h & (kMemoSize - 1)];
-    if (memo.text != nullptr && memo.hash == h && SameText(*memo.text, s)) {
-        out = *memo.text;
+    MemoEntry* memo = &t.memo[h & (t.memo.size() - 1)];
+    if (memo->hash == h && !memo->text.IsNull() && SameText(memo->text, s)) {
+        out = memo->text;
         return;
     }
     Text* shared;
@@ -493,7 +550,8 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
         out = NewUnshared(s);
         return;
     }
-    memo = MemoEntry{h, shared};
+    memo = &t.memo[h & (t.memo.size() - 1)];  // the memo may have grown meanwhile
+    *memo = MemoEntry{h, *shared};
     out = *shared;
 }
 

@@ -1,7 +1,7 @@
 // The reader's string interning: every string token, names and values alike, maps to one
 // shared text instance, so a text seen before is not allocated again. Lengths, code units and
 // hashes are counted in UTF-16, as the data was authored. Used only under the parse lock; the
-// tables are never emptied (except by ResetForTests).
+// tables grow with the texts they hold and are never emptied (except by ResetForTests).
 #pragma once
 
 #include <cstdint>

@@ -131,5 +131,28 @@ TEST_F(JsonStringInternTest, AFullProbeWindowLeavesTheTextUncached) {
     EXPECT_FALSE(ReadString(group[5]).SameInstance(firsts[5]));
 }
 
+// The caches and the memo in front of them grow with the texts they hold: texts read before
+// the growth come back as the instances they were, and one-character texts of every row too.
+TEST_F(JsonStringInternTest, TextsKeepTheirInstancesAsTheTablesGrow) {
+    std::string json = "[";
+    for (int i = 0; i < 20000; ++i) json += (i ? ",\"t" : "\"t") + std::to_string(i) + "\"";
+    for (char16_t u : {u'a', u'\u00e9', u'\u4e2d', u'\uffe5'})
+        json += ",\"" + tez::Utf16::ToUtf8(std::u16string(1, u)) + "\"";
+    json += "]";
+    const JsonData first = JsonTreeBuilder::ToWrapper([] { return JsonData(); }, json);
+    const JsonData second = JsonTreeBuilder::ToWrapper([] { return JsonData(); }, json);
+    ASSERT_EQ(first.Count(), second.Count());
+    int unshared = 0;
+    for (int i = 0; i < first.Count(); ++i) {
+        const JsonString& a = first[i].GetString();
+        const JsonString& b = second[i].GetString();
+        SCOPED_TRACE(a.str());
+        // A text is shared on both reads, or (its five probes all taken) on neither.
+        EXPECT_TRUE(a.SameInstance(b) || (!a.IsImmortal() && !b.IsImmortal()));
+        if (!a.IsImmortal()) ++unshared;
+    }
+    EXPECT_LT(unshared, 10);  // 20000 texts in 262172 slots fill few probe windows
+}
+
 }  // namespace
 }  // namespace TezJson

@@ -1,0 +1,59 @@
+#include "RatioReporter.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tez::bench {
+
+namespace {
+
+constexpr const char* kRivalSuffix = "_RapidJson";
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+        if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0) continue;
+        const std::string name = r.run_name.str();
+        auto [it, added] = seconds_.try_emplace(name);
+        if (added) order_.push_back(name);
+        it->second.push_back(r.cpu_accumulated_time / static_cast<double>(r.iterations));
+    }
+}
+
+void RatioReporter::Finalize() {
+    ConsoleReporter::Finalize();
+    bool header = false;
+    for (const std::string& name : order_) {
+        const auto rival = seconds_.find(name + kRivalSuffix);
+        if (rival == seconds_.end()) continue;
+        if (!header) {
+            std::printf("\n%-40s %12s %12s %8s\n", "vs RapidJSON (median CPU time)", "ours", "RapidJSON",
+                        "ratio");
+            header = true;
+        }
+        const double ours = Median(seconds_[name]);
+        const double theirs = Median(rival->second);
+        std::printf("%-40s %9.3f ms %9.3f ms %8.2f\n", name.c_str(), ours * 1e3, theirs * 1e3, theirs / ours);
+    }
+    std::fflush(stdout);
+}
+
+int RunWithRatios(int argc, char** argv, const std::function<void()>& before) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (before) before();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace tez::bench
