@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main/BattleJob.h"
+#include "app/ConfigPack.h"
 #include "app/CookieUtils.h"
 #include "app/TimeTaskManager.h"
 #include "config/Configures.h"
@@ -55,7 +56,7 @@ void PrintUsage(std::ostream& out) {
            "                     (default: $TEZ_ASSET_DIR, else the build's packed sample assets)\n"
            "  --verbose          also echo the engine log (written to the log file always) to stderr\n"
            "Exit codes: 0 done, 1 configuration or battle failure, 2 bad command line or unknown stage,\n"
-           "3 data folder not writable, 4 output file not writable.\n";
+           "3 data folder or configuration cache not writable, 4 output file not writable.\n";
 }
 
 struct Options {
@@ -250,7 +251,13 @@ int Run(const Options& options) {
     start.End();
 
     int code = 0;
-    if (start.state() == ConfigStart::State::Failed) {
+    const ConfigPack::Failure& failure = ConfigPack::LastFailure();
+    if (start.state() == ConfigStart::State::Failed &&
+        failure.kind == ConfigPack::Failure::Kind::CacheNotWritable) {
+        std::cerr << "tez-client: the configuration cache " << failure.folder
+                  << " cannot be written: " << failure.error << "\n";
+        code = kExitDataDir;
+    } else if (start.state() == ConfigStart::State::Failed) {
         std::cerr << "tez-client: the built-in configuration pack "
                   << platform::AppPaths::StreamingAssetsPath() << "/Cfgs/" << Configures::language
                   << "/allcfg is missing or damaged (details in the log under the data folder)\n";
