@@ -186,6 +186,12 @@ int BattleJob::Run(const BattleJobOptions& options, std::ostream& out, std::ostr
         err << kPrefix << "the output file " << options.replayOut << " cannot be written: " << why << "\n";
         return kExitOutput;
     }
+    if (!options.replayOut.empty()) {
+        // What a killed write of this file left behind.
+        const std::filesystem::path out(options.replayOut);
+        platform::AtomicFile::RemoveLeftovers(out.has_parent_path() ? out.parent_path().string() : ".", false,
+                                              out.filename().string());
+    }
     // Every draw of the battle (placement, hit rolls, the AI's tie-breaks) comes from here.
     MathUtils::random.Seed(options.seed);
     int code = kExitDone;

@@ -25,6 +25,7 @@
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "platform/io/AppPaths.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/frame/FaultReport.h"
@@ -303,6 +304,8 @@ int main(int argc, char** argv) {
         std::cerr << "tez-client: the data folder " << dataDir << " cannot be written: " << why << "\n";
         return Exit(kExitDataDir);
     }
+    // What writes killed before their rename left behind.
+    platform::AtomicFile::RemoveLeftovers(dataDir, true);
 
     Logger::Init();
     // Exceptions caught by the engine layer are logged like the game's own lines, secrets masked.
