@@ -286,6 +286,10 @@ int Exit(int code) {
 
 int main(int argc, char** argv) {
     using namespace tez;
+    // Every message of the program (exception texts among them) and the engine log leave the
+    // process with their secrets masked.
+    MaskedLineBuf maskedErr(std::cerr);
+    platform::EngineLog::SetMessageFilter([](std::string_view text) { return LogMask::Mask(text); });
     Options options;
     if (!ParseArgs(argc, argv, options)) {
         PrintUsage(std::cerr);
