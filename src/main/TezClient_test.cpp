@@ -238,6 +238,9 @@ TEST_F(TezClient, DamagedDataFolderIsRepairedOrSaysWhatFailed) {
              WriteFileText(d + "/ShareObject00/.ShareObject_basic.tmp-Ab12Cd", "{");
              WriteFileText(CacheFile(d, ".genCon") + ".tmp-123456", "{");
              WriteFileText(replayLeftover, std::string(440 * 1024, 'x'));
+             // A folder the program does not write is not its to clean.
+             fs::create_directories(d + "/photos");
+             WriteFileText(d + "/photos/.holiday.jpg.tmp-Ab12Cd", "x");
          },
          0, ""},
         {"the cache folder is a file",
@@ -275,6 +278,7 @@ TEST_F(TezClient, DamagedDataFolderIsRepairedOrSaysWhatFailed) {
     for (const char* left : {"damaged7/ShareObject00/.ShareObject_basic.tmp-Ab12Cd",
                              "damaged7/Cfgs_v123/simplified/.genCon.bytes.tmp-123456", ".r.json.tmp-Ab12Cd"})
         EXPECT_FALSE(fs::exists(dir / left)) << left;
+    EXPECT_TRUE(fs::exists(dir / "damaged7/photos/.holiday.jpg.tmp-Ab12Cd"));
 }
 
 TEST_F(TezClient, PlaysEachSampleStageAsItsGoldenReplay) {

@@ -151,6 +151,21 @@ bool DataDirWritable(const std::string& dir, std::string& why) {
     return true;
 }
 
+// What writes killed before their rename left in the folders the program writes: the data folder,
+// the settings store's folders and the table cache (not every folder below: the data folder may
+// be one the user shares).
+void RemoveLeftovers(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    platform::AtomicFile::RemoveLeftovers(dataDir);
+    std::error_code ec;
+    for (fs::directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeEc;
+        if (it->is_directory(typeEc) && (name == "Cfgs_v123" || name.starts_with("ShareObject")))
+            platform::AtomicFile::RemoveLeftovers(it->path().string(), true);
+    }
+}
+
 // Start-up's wait for the store: the cache check (and rebuild) and then the one completion
 // event of the first sync.
 class ConfigStart {
@@ -308,8 +323,7 @@ int main(int argc, char** argv) {
         std::cerr << "tez-client: the data folder " << dataDir << " cannot be written: " << why << "\n";
         return Exit(kExitDataDir);
     }
-    // What writes killed before their rename left behind.
-    platform::AtomicFile::RemoveLeftovers(dataDir, true);
+    RemoveLeftovers(dataDir);
 
     Logger::Init();
     // Exceptions caught by the engine layer are logged like the game's own lines, secrets masked.

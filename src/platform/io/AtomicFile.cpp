@@ -57,19 +57,15 @@ bool SameFile(int fd, const std::string& path) {
 // A fresh temporary file beside `path`, locked for as long as it is open: the lock tells a live
 // write from the leftover of a killed one (RemoveLeftovers).
 int CreateLockedTemp(const std::filesystem::path& target, std::string& tmpl) {
-    for (;;) {
+    for (int tries = 0;; ++tries) {
         tmpl = (target.parent_path() / ("." + target.filename().string() + std::string(kTmpMark) + "XXXXXX"))
                    .string();
         int fd = ::mkstemp(tmpl.data());
         if (fd < 0) Fail("cannot create temporary file", tmpl, errno);
-        if (::flock(fd, LOCK_EX) != 0) {
-            const int err = errno;
-            ::close(fd);
-            ::unlink(tmpl.c_str());
-            Fail("cannot lock temporary file", tmpl, err);
-        }
+        // Without locks (some file systems) the cleaner cannot take one either and removes nothing.
+        if (::flock(fd, LOCK_EX) != 0) return fd;
         // A cleaner that took it for a leftover before the lock: make another.
-        if (SameFile(fd, tmpl)) return fd;
+        if (SameFile(fd, tmpl) || tries == 3) return fd;
         ::close(fd);
     }
 }
