@@ -72,13 +72,14 @@ TEST_F(SampleConfig, EveryTableOfThePackParsesThroughTheStore) {
     const JsonData list = Configures::GetCfgFromTotal(Configures::ALL_CFG_LIST);
     ASSERT_TRUE(list.IsObject());
     const std::set<std::string> listed = KeySet(list);
-    // The versions record names the same tables, and the pack brought exactly those (and the record).
+    // The versions record names the same tables, and the pack brought exactly those (and the
+    // record, the marker and the check record).
     EXPECT_EQ(KeySet(Configures::GetCfgFromTotal(Configures::CFG_VERS)), listed);
     std::set<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(LangDir()))
         files.insert(e.path().stem().string());
     std::set<std::string> expectedFiles = listed;
-    expectedFiles.insert({Configures::CFG_VERS, Configures::basicCfgName});
+    expectedFiles.insert({Configures::CFG_VERS, Configures::basicCfgName, ConfigCacheFile::checksName});
     EXPECT_EQ(files, expectedFiles);
 
     for (const std::string& name : listed) {

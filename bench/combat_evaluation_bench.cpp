@@ -53,7 +53,9 @@ void BM_Forecast(benchmark::State& state) {
 BENCHMARK(BM_Forecast)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One simulated battle with its review (every copy a full one, and the replay), as the
-// automatic battle plays it. No goal is set for it; the figure shows the cost of full copies.
+// automatic battle plays it. Goal: within a few times one forecast battle (BM_Forecast's time
+// over its battles): a review copy shares the log and the start sides with its original, so its
+// cost does not grow with the battle (before that: 12 s against 0.14 s).
 void BM_ReviewBattle(benchmark::State& state) {
     const WarDataPtr war = SetUpBattle();
     WarChessCombatEvaluation::creatReviewData = true;

@@ -1,7 +1,10 @@
 #include "app/ConfigPack.h"
 
 #include <exception>
+#include <filesystem>
+#include <algorithm>
 
+#include "app/ConfigCacheFile.h"
 #include "app/CookieUtils.h"
 #include "app/FileDir.h"
 #include "app/FileManager.h"
@@ -37,6 +40,61 @@ std::string BasicString(const char* key, const char* def) {
     return TezJson::JsonObjectUtils::GetString(CookieUtils::basicObj(), key, def);
 }
 
+ConfigPack::Failure& LastFailureRef() {
+    static ConfigPack::Failure failure;
+    return failure;
+}
+
+void SetFailure(ConfigPack::Failure::Kind kind, std::string folder = {}, std::string error = {}) {
+    LastFailureRef() = ConfigPack::Failure{kind, std::move(folder), std::move(error)};
+}
+
+// One table of the pack inflated to the text its cache file holds ("genCon" without "ver").
+std::string TableText(const std::string& name, const std::vector<uint8_t>& value) {
+    int32_t len = 0;
+    auto out = GZlib::DeCompressBytes(value, static_cast<int>(value.size()), len, 0, true);
+    std::string text(reinterpret_cast<const char*>(out->data()), static_cast<size_t>(len));
+    if (name != "genCon") return text;
+    TezJson::JsonData obj = TezJson::JsonMapper::ToObject(text);
+    int32_t ver = obj["ver"].ToInt();
+    obj.Remove("ver");
+    // A trace of the stripped version, not a failure: every good pack holds one.
+    Logger::Info("del Ver " + name + " ver = " + std::to_string(ver));
+    return obj.ToJson();
+}
+
+// Runs a cache write step: a failure of the file system is the cache folder's, any other the
+// pack's. False (logged, LastFailure set) on failure.
+template <class F>
+bool CacheStep(const std::string& dir, F&& step) {
+    try {
+        step();
+        SetFailure(ConfigPack::Failure::Kind::None);
+        return true;
+    } catch (const std::filesystem::filesystem_error& e) {
+        Logger::Error("[InitBuffConfigures] the configuration cache {0} cannot be written: {1}", dir, e.what());
+        SetFailure(ConfigPack::Failure::Kind::CacheNotWritable, dir, e.code().message());
+    } catch (const std::exception& e) {
+        Logger::Error("[InitBuffConfigures] unpacking the built-in configuration failed: {0}", e.what());
+        SetFailure(ConfigPack::Failure::Kind::PackDamaged);
+    }
+    return false;
+}
+
+// Loads the built-in pack of `lang`, then hands it to `use` (none when it is missing).
+void LoadPack(const std::string& lang, std::function<void(std::optional<ConfigPack::Bytes>)> use) {
+    const std::string path = "Cfgs/" + lang + "/allcfg";
+    ConfigPack::ResourceLoader load = Loader() ? Loader() : ConfigPack::ResourceLoader(ReadFromAssetFolder);
+    load(path, [path, use = std::move(use)](std::optional<ConfigPack::Bytes> bytes) {
+        Logger::Info("[InitBuffConfigures] 工程目录配置加载完成 ============ ");
+        if (!bytes) {
+            Logger::Error("[InitBuffConfigures] built-in configuration pack not found: {0}", path);
+            SetFailure(ConfigPack::Failure::Kind::PackMissing);
+        }
+        use(std::move(bytes));
+    });
+}
+
 }  // namespace
 
 std::string ConfigPack::GetCfgLangDir(const std::string& lang) {
@@ -45,9 +103,8 @@ std::string ConfigPack::GetCfgLangDir(const std::string& lang) {
 
 bool ConfigPack::CaseOverrideClientVersion(const std::string& lang, const Identity& id) {
     std::string dir = GetCfgLangDir(lang);
-    if (!FileManager::IsFileExist(dir, GetCfgFullName(basicCfgName)) ||
-        !FileManager::IsFileExist(dir, GetCfgFullName(CFG_VERS)))
-        return true;
+    // Usable: there, with a check record, and whole.
+    if (!ConfigCacheFile::Usable(dir, basicCfgName) || !ConfigCacheFile::Usable(dir, CFG_VERS)) return true;
     if (BasicString(kBufferVerKey, "") != local_cfg_buffer_ver) return true;
     if (BasicString(kStyleKey, "998") != id.style) return true;
     if (BasicString(kVerKey, "") != id.appVer) return true;
@@ -55,8 +112,20 @@ bool ConfigPack::CaseOverrideClientVersion(const std::string& lang, const Identi
 }
 
 void ConfigPack::InitBuffer(const std::string& lang, const Identity& id, Done done) {
+    SetFailure(Failure::Kind::None);
     if (CaseOverrideClientVersion(lang, id)) {
         Rebuild(lang, id, std::move(done));
+        return;
+    }
+    const std::vector<std::string> damaged = ConfigCacheFile::Damaged(GetCfgLangDir(lang));
+    if (!damaged.empty()) {
+        std::string names;
+        for (const std::string& n : damaged) names += (names.empty() ? "" : ", ") + n;
+        Logger::Warning("[InitBuffConfigures] cache files missing or damaged, taken again from the pack: " + names);
+        LoadPack(lang, [lang, damaged, done = std::move(done)](std::optional<Bytes> bytes) {
+            const bool ok = bytes && Repair(*bytes, lang, damaged);
+            if (done) done(ok);
+        });
         return;
     }
     Logger::Info(" 不需要重写配置缓存目录================");
@@ -67,16 +136,8 @@ void ConfigPack::InitBuffer(const std::string& lang, const Identity& id, Done do
 void ConfigPack::Rebuild(const std::string& lang, const Identity& id, Done done) {
     Logger::Info(" 开始拷贝工程目录配置================");
     FileManager::TryDeleteDir(FileDir::PERSISTENT_DATA_PATH_DIR() + "Cfgs_v123");
-    std::string path = "Cfgs/" + lang + "/allcfg";
-    ResourceLoader load = Loader() ? Loader() : ResourceLoader(ReadFromAssetFolder);
-    load(path, [lang, id, path, done = std::move(done)](std::optional<Bytes> bytes) {
-        Logger::Info("[InitBuffConfigures] 工程目录配置加载完成 ============ ");
-        bool ok = false;
-        if (!bytes) {
-            Logger::Error("[InitBuffConfigures] built-in configuration pack not found: {0}", path);
-        } else {
-            ok = Unpack(*bytes, lang);
-        }
+    LoadPack(lang, [lang, id, done = std::move(done)](std::optional<Bytes> bytes) {
+        const bool ok = bytes && Unpack(*bytes, lang);
         if (ok) SetNewClientVersion(id);
         if (done) done(ok);
     });
@@ -94,34 +155,55 @@ bool ConfigPack::CheckCfgName(std::string_view cfgName) {
 }
 
 bool ConfigPack::Unpack(const Bytes& pack, const std::string& lang) {
-    std::string dir = GetCfgLangDir(lang);
-    try {
+    const std::string dir = GetCfgLangDir(lang);
+    return CacheStep(dir, [&] {
         BytesDic dic = FileReader::ReadFile_BytesDic(pack);
         Logger::Info("开始写入配置文件到硬盘：{0}", static_cast<int64_t>(dic.size()));
+        ConfigCacheFile::Checks checks;
         for (const auto& [name, value] : dic) {
             if (!CheckCfgName(name)) continue;
-            int32_t len = 0;
-            auto out = GZlib::DeCompressBytes(value, static_cast<int>(value.size()), len, 0, true);
-            std::string_view text(reinterpret_cast<const char*>(out->data()), static_cast<size_t>(len));
-            if (name == "genCon") {
-                TezJson::JsonData obj = TezJson::JsonMapper::ToObject(text);
-                int32_t ver = obj["ver"].ToInt();
-                obj.Remove("ver");
-                FileManager::WriteJsonString(dir, GetCfgFullName(name), obj.ToJson());
-                // A trace of the stripped version, not a failure: every good pack holds one.
-                Logger::Info("del Ver " + name + " ver = " + std::to_string(ver));
-            } else {
-                FileManager::WriteJsonString(dir, GetCfgFullName(name), text);
-            }
+            const std::string text = TableText(name, value);
+            FileManager::WriteJsonString(dir, GetCfgFullName(name), text);
+            checks[name] = ConfigCacheFile::CheckOf(text);
         }
         Logger::Info("写入配置文件到硬盘完毕");
+        const std::string marker = "{}";
+        checks[basicCfgName] = ConfigCacheFile::CheckOf(marker);
+        ConfigCacheFile::WriteChecks(dir, checks);
         // Written last: a cache without it is never taken for complete.
-        FileManager::WriteJsonString(dir, GetCfgFullName(basicCfgName), "{}");
-        return true;
-    } catch (const std::exception& e) {
-        Logger::Error("[InitBuffConfigures] unpacking the built-in configuration failed: {0}", e.what());
-        return false;
-    }
+        FileManager::WriteJsonString(dir, GetCfgFullName(basicCfgName), marker);
+    });
+}
+
+bool ConfigPack::Repair(const Bytes& pack, const std::string& lang, const std::vector<std::string>& names) {
+    const std::string dir = GetCfgLangDir(lang);
+    return CacheStep(dir, [&] {
+        std::vector<std::string> repaired;
+        for (const auto& [name, value] : FileReader::ReadFile_BytesDic(pack)) {
+            if (std::find(names.begin(), names.end(), name) == names.end() || !CheckCfgName(name)) continue;
+            ConfigCacheFile::Write(dir, name, TableText(name, value));
+            repaired.push_back(name);
+        }
+        // The pack's copy may be older than the version recorded for it.
+        const std::optional<std::string> versText = ConfigCacheFile::Read(dir, CFG_VERS);
+        TezJson::JsonData vers = versText ? TezJson::JsonMapper::ToObject(*versText) : TezJson::JsonData(nullptr);
+        if (vers.IsNull() || !vers.IsObject()) vers = TezJson::JsonData::NewObject();
+        for (const std::string& name : repaired) vers.SetInt(name, -1);
+        ConfigCacheFile::Write(dir, CFG_VERS, vers.ToJson());
+        // A table the pack lacks stays unreadable until a sync brings it (it is listed with -1):
+        // its check value goes, so that later starts do not look for it in the pack again.
+        ConfigCacheFile::Checks checks = ConfigCacheFile::ReadChecks(dir).value_or(ConfigCacheFile::Checks{});
+        for (const std::string& name : names) {
+            if (std::find(repaired.begin(), repaired.end(), name) == repaired.end()) checks.erase(name);
+        }
+        ConfigCacheFile::WriteChecks(dir, checks);
+        Logger::Info("[InitBuffConfigures] cache files taken again from the pack: {0}",
+                     static_cast<int64_t>(repaired.size()));
+    });
+}
+
+const ConfigPack::Failure& ConfigPack::LastFailure() {
+    return LastFailureRef();
 }
 
 void ConfigPack::SetNewClientVersion(const Identity& id) {
@@ -139,6 +221,7 @@ void ConfigPack::SetResourceLoader(ResourceLoader loader) {
 
 void ConfigPack::ResetForTests() {
     Loader() = nullptr;
+    SetFailure(Failure::Kind::None);
 }
 
 }  // namespace tez

@@ -28,6 +28,15 @@ class ConfigPack {
         std::string extraVer;
     };
 
+    // Why the last cache check or rebuild failed: the pack missing or damaged, or the cache
+    // folder not writable (then `folder` and `error` say where and why).
+    struct Failure {
+        enum class Kind { None, PackMissing, PackDamaged, CacheNotWritable };
+        Kind kind = Kind::None;
+        std::string folder;
+        std::string error;
+    };
+
     // Called once the cache is ready (true) or its rebuild failed (false): start-up can then
     // retry or show an error instead of waiting for ever.
     using Done = std::function<void(bool ok)>;
@@ -44,15 +53,23 @@ class ConfigPack {
     // is refused and logged (quoted and escaped).
     static bool CheckCfgName(std::string_view cfgName);
 
-    // True when the cache of `lang` must be rebuilt for `id`.
+    // True when the cache of `lang` must be rebuilt for `id` (also when its marker, versions
+    // record or check record is missing or damaged).
     static bool CaseOverrideClientVersion(const std::string& lang, const Identity& id);
-    // The start-up step: keeps a valid cache, else rebuilds it from the pack; then `done`.
+    // The start-up step: keeps a valid cache, else rebuilds it from the pack; then `done`. Table
+    // files of a kept cache that are missing or damaged are taken again from the pack, and their
+    // versions become -1, so that the next sync brings them whole.
     static void InitBuffer(const std::string& lang, const Identity& id, Done done);
     // Deletes every language's cache, loads the pack of `lang` and unpacks it.
     static void Rebuild(const std::string& lang, const Identity& id, Done done);
-    // Writes every table of the pack into the cache of `lang`, then the marker. False (logged)
-    // when the pack is damaged; the marker is then not written.
+    // Writes every table of the pack into the cache of `lang`, then the check record and the
+    // marker. False (logged, LastFailure set) when the pack is damaged or the cache cannot be
+    // written; the marker is then not written.
     static bool Unpack(const Bytes& pack, const std::string& lang);
+    // Writes the named tables again from the pack (those it holds) and sets their versions in the
+    // versions record to -1. False as for Unpack.
+    static bool Repair(const Bytes& pack, const std::string& lang, const std::vector<std::string>& names);
+    static const Failure& LastFailure();
     // Stores the identity in the device settings and asks for a settings write at the next tick.
     static void SetNewClientVersion(const Identity& id);
 

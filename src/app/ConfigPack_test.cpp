@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/ConfigCacheFile.h"
 #include "app/CookieUtils.h"
 #include "app/CookieValueKey.h"
 #include "app/FileDir.h"
@@ -117,6 +118,10 @@ TEST(ConfigPack, EachRuleTriggersARebuild) {
     } cases[] = {
         {"marker deleted", [](Cache& c) { fs::remove(c.Lang() + "configures.bytes"); }},
         {"versions deleted", [](Cache& c) { fs::remove(c.Lang() + "___cfgVers.bytes"); }},
+        {"versions cut", [](Cache& c) { fs::resize_file(c.Lang() + "___cfgVers.bytes", 4); }},
+        {"marker overwritten", [](Cache& c) { test::WriteFileText(c.Lang() + "configures.bytes", "{1}"); }},
+        {"check record deleted", [](Cache& c) { fs::remove(c.Lang() + "___cfgChecks.bytes"); }},
+        {"check record damaged", [](Cache& c) { test::WriteFileText(c.Lang() + "___cfgChecks.bytes", "{\"a\":"); }},
         {"layout version", [](Cache&) { CookieUtils::SetBaseVal("CLIENT_local_cfg_buffer_ver_1", "1.0.0"); }},
         {"style missing (\"998\")", [](Cache&) { CookieUtils::SetBaseVal("CLIENT_CFG_STYLE_1", nullptr); }},
         {"app version", [](Cache& c) { c.id.appVer = "1.0.1"; }},
@@ -132,6 +137,59 @@ TEST(ConfigPack, EachRuleTriggersARebuild) {
         rule.change(c);
         EXPECT_TRUE(c.Stale());
     }
+}
+
+// A kept cache whose table files are missing or damaged: those the pack holds are written
+// again (byte for byte) and listed with -1 for the next sync; one it lacks loses its check
+// value, so it reads as missing and later starts do not look for it again.
+TEST(ConfigPack, DamagedTablesOfAKeptCacheAreTakenAgainFromThePack) {
+    Cache c;
+    c.SetPack(FullPack());
+    ASSERT_EQ(c.Init(), 1);
+    ConfigCacheFile::Write(c.Lang(), "synced", R"({"ver":4})");
+    fs::resize_file(c.Lang() + "barriers.bytes", 5);
+    fs::remove(c.Lang() + "genCon.bytes");
+    test::WriteFileText(c.Lang() + "synced.bytes", R"({"ver":5})");
+    EXPECT_FALSE(c.Stale());
+    EXPECT_EQ(ConfigCacheFile::Damaged(c.Lang()), (std::vector<std::string>{"barriers", "genCon", "synced"}));
+
+    c.log.Clear();
+    EXPECT_EQ(c.Init(), 1);
+    EXPECT_EQ(c.loads, 2);
+    EXPECT_FALSE(c.log.Contains(" 开始拷贝工程目录配置================"));
+    EXPECT_EQ(ConfigCacheFile::Read(c.Lang(), "barriers"), kBarriers);
+    EXPECT_EQ(ConfigCacheFile::Read(c.Lang(), "genCon"), R"({"a":1,"b":[2]})");
+    EXPECT_EQ(ConfigCacheFile::Read(c.Lang(), "___cfgVers"), R"({"ver":3,"barriers":-1,"genCon":-1})");
+    EXPECT_FALSE(ConfigCacheFile::Read(c.Lang(), "synced"));
+    EXPECT_TRUE(ConfigCacheFile::Damaged(c.Lang()).empty());
+    EXPECT_EQ(c.Init(), 1);
+    EXPECT_EQ(c.loads, 2);
+
+    // A repair that cannot load the pack, or write, fails the start and says which.
+    fs::remove(c.Lang() + "genCon.bytes");
+    c.pack.reset();
+    EXPECT_EQ(c.Init(), 0);
+    EXPECT_EQ(ConfigPack::LastFailure().kind, ConfigPack::Failure::Kind::PackMissing);
+    c.SetPack(FullPack());
+    fs::create_directories(c.Lang() + "genCon.bytes");
+    EXPECT_EQ(c.Init(), 0);
+    EXPECT_EQ(ConfigPack::LastFailure().kind, ConfigPack::Failure::Kind::CacheNotWritable);
+    EXPECT_EQ(ConfigPack::LastFailure().folder, c.Lang());
+}
+
+// A cache that cannot be written is the cache folder's failure, not the pack's.
+TEST(ConfigPack, AnUnwritableCacheIsToldApartFromADamagedPack) {
+    Cache c;
+    c.SetPack(FullPack());
+    fs::create_directories(c.dir.Path());
+    test::WriteFileText(c.dir.Path() + "/Cfgs_v123", "a file");
+    EXPECT_EQ(c.Init(), 0);
+    EXPECT_EQ(ConfigPack::LastFailure().kind, ConfigPack::Failure::Kind::CacheNotWritable);
+    EXPECT_EQ(ConfigPack::LastFailure().folder, c.Lang());
+    EXPECT_FALSE(ConfigPack::LastFailure().error.empty());
+    fs::remove(c.dir.Path() + "/Cfgs_v123");
+    EXPECT_EQ(c.Init(), 1);
+    EXPECT_EQ(ConfigPack::LastFailure().kind, ConfigPack::Failure::Kind::None);
 }
 
 TEST(ConfigPack, SwitchingLanguageDeletesEveryLanguageCache) {
@@ -150,7 +208,9 @@ TEST(ConfigPack, EmptyPackWritesOnlyTheMarker) {
     c.SetPack({});
     EXPECT_EQ(c.Init(), 1);
     EXPECT_EQ(test::ReadFileText(c.Lang() + "configures.bytes"), "{}");
-    EXPECT_EQ(std::distance(fs::directory_iterator(c.Lang()), {}), 1);
+    // The marker and the check record that vouches for it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(c.Lang()), {}), 2);
+    EXPECT_TRUE(fs::exists(c.Lang() + "___cfgChecks.bytes"));
     EXPECT_TRUE(c.Stale());  // no versions file: rebuild next time
 }
 
@@ -188,6 +248,8 @@ TEST(ConfigPack, AFailedUnpackReportsFailureAndLeavesNoMarker) {
         EXPECT_EQ(CookieUtils::GetBaseString("CLIENT_VER_1", "none"), "none");
         EXPECT_GE(c.log.Count(platform::LogType::Error), 1);
         EXPECT_TRUE(c.Stale());
+        EXPECT_EQ(ConfigPack::LastFailure().kind, f.pack ? ConfigPack::Failure::Kind::PackDamaged
+                                                         : ConfigPack::Failure::Kind::PackMissing);
         // A later start with a sound pack rebuilds in full.
         c.SetPack(FullPack());
         EXPECT_EQ(c.Init(), 1);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ConfigCacheFile.h"
 #include "app/ConfigPack.h"
 #include "app/CookieUtils.h"
 #include "app/FileDir.h"
@@ -98,9 +99,9 @@ class ConfigTest : public ::testing::Test {
     }
 
     std::string LangDir() const { return dir.Path() + "/Cfgs_v123/simplified/"; }
+    // A cache file as the store writes it, with its check value.
     void WriteCache(const std::string& name, const std::string& text) const {
-        std::filesystem::create_directories(LangDir());
-        std::ofstream(LangDir() + name + ".bytes", std::ios::binary) << text;
+        ConfigCacheFile::Write(LangDir(), name, text);
     }
     std::string ReadCache(const std::string& name) const {
         std::ifstream f(LangDir() + name + ".bytes", std::ios::binary);

@@ -1,12 +1,12 @@
 #include "config/Configures.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
-#include <fstream>
 
+#include "app/ConfigCacheFile.h"
 #include "app/ConfigPack.h"
 #include "app/FileDir.h"
-#include "app/FileManager.h"
 #include "config/GameCFG.h"
 #include "config/internal/JsonKinds.h"
 #include "core/Logger.h"
@@ -23,10 +23,15 @@ namespace {
 constexpr std::string_view kCfg = "cfg";
 constexpr std::string_view kJsonString = "jsonString";
 
-platform::Routine WriteCFGToDiskIE(std::string dir, std::string fName, std::string text) {
+platform::Routine WriteCFGToDiskIE(std::string dir, std::string cfgName, std::string text) {
     // The store may change the same table again in this frame; the write waits one frame.
     co_await platform::NextFrame();
-    FileManager::WriteJsonString(dir, fName, text);
+    try {
+        ConfigCacheFile::Write(dir, cfgName, text);
+    } catch (const std::exception& e) {
+        // The old file and its check value stay; the table in memory is the new one.
+        Logger::Error("[Configure] cache file of " + cfgName + " cannot be written: " + e.what());
+    }
 }
 
 }  // namespace
@@ -176,7 +181,8 @@ JsonData Configures::GetStoredCfg(const std::string& cfgName) {
 std::optional<std::string> Configures::ReadCfgFile(const std::string& cfgName) {
     if (!CheckCfgName(cfgName)) return std::nullopt;
     try {
-        return FileManager::ReadJsonString(GetCfgLangDir(), GetCfgFullName(cfgName));
+        // A file that does not match its check value reads as missing, never as part of a table.
+        return ConfigCacheFile::Read(GetCfgLangDir(), cfgName);
     } catch (const std::exception& e) {
         Logger::Error("_cfgName--------->" + cfgName + " " + e.what());
         return std::nullopt;
@@ -208,27 +214,14 @@ JsonData Configures::GetCfgFromDisk(const std::string& cfgName) {
 
 bool Configures::CfgFileUsable(const std::string& cfgName) {
     if (brokenCfgs_.contains(cfgName)) return false;
-    // Framing only, so a sync parses nothing: a missing, empty or cut file fails here, and a file
+    // Whole (it matches its check value) and framed as a table, so a sync parses nothing; a file
     // that fails to parse when read is remembered in brokenCfgs_.
-    std::ifstream in(GetCfgFullPath(cfgName), std::ios::binary);
-    if (!in) return false;
-    auto firstText = [&in]() -> char {
-        char c = 0;
-        while (in.get(c))
-            if (!std::isspace(static_cast<unsigned char>(c))) return c;
-        return 0;
-    };
-    if (firstText() != '{') return false;
-    in.clear();
-    in.seekg(0, std::ios::end);
-    std::streamoff pos = in.tellg();
-    while (pos > 0) {
-        in.seekg(--pos);
-        char c = 0;
-        if (!in.get(c)) return false;
-        if (!std::isspace(static_cast<unsigned char>(c))) return c == '}';
-    }
-    return false;
+    const std::optional<std::string> text = ConfigCacheFile::Read(GetCfgLangDir(), cfgName);
+    if (!text) return false;
+    const auto isText = [](char c) { return !std::isspace(static_cast<unsigned char>(c)); };
+    const auto first = std::find_if(text->begin(), text->end(), isText);
+    const auto last = std::find_if(text->rbegin(), text->rend(), isText);
+    return first != text->end() && *first == '{' && *last == '}';
 }
 
 void Configures::ClearCfgFromLocal(const std::string& cfgName, const JsonData& newCfgJs) {
@@ -270,7 +263,7 @@ void Configures::SetCfgToTotal(const std::string& cfgName, JsonData table, bool 
 void Configures::WriteCFGToDisk(const std::string& cfgName, std::string text) {
     if (!CheckCfgName(cfgName)) return;
     platform::RoutineHost::Persistent()
-        .Start(WriteCFGToDiskIE(GetCfgLangDir(), GetCfgFullName(cfgName), std::move(text)))
+        .Start(WriteCFGToDiskIE(GetCfgLangDir(), cfgName, std::move(text)))
         .Detach();
 }
 

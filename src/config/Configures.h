@@ -1,5 +1,6 @@
 // The configuration store: every table (a JSON object with an int "ver") of one language, kept
-// in memory once read and cached as a JSON text file under "Cfgs_v123/<language>/", rebuilt
+// in memory once read and cached as a JSON text file under "Cfgs_v123/<language>/" with its check
+// value (a file that does not match it reads as missing and is sent with -1), rebuilt
 // from the built-in pack when the cache does not fit this build, and kept in step with the
 // configuration server by version. Every sync ends with exactly one "GAME_CONFIGS_REFRESHED"
 // event, also after a failure. Everything else reads tables through GameCFG. Main thread only.
@@ -128,9 +129,9 @@ class Configures {
     // Algorithm of GetCfgFromTotal without the debug-only substitution.
     static JsonData GetStoredCfg(const std::string& cfgName);
     static JsonData GetCfgFromDisk(const std::string& cfgName);
-    // The cache file's text, or none when missing, unreadable or the name is refused.
+    // The cache file's text, or none when missing, unreadable, damaged or the name is refused.
     static std::optional<std::string> ReadCfgFile(const std::string& cfgName);
-    // The cache file is there and looks whole (a table that reads back). The name is checked.
+    // The cache file is there, matches its check value and is framed as a table.
     static bool CfgFileUsable(const std::string& cfgName);
     static JsonData Branch();
     static JsonData Entry(const std::string& cfgName);

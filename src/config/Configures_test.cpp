@@ -220,7 +220,7 @@ TEST_F(ConfiguresTest, HostileTableNamesWriteNothing) {
     }
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files,
-              (std::vector<std::string>{"Cfgs_v123/simplified/___cfgVers.bytes",
+              (std::vector<std::string>{"Cfgs_v123/simplified/___cfgChecks.bytes", "Cfgs_v123/simplified/___cfgVers.bytes",
                                         "Cfgs_v123/simplified/fine.bytes", "Cfgs_v123/simplified/ok.bytes"}));
     EXPECT_EQ(ReadCache("___cfgVers"), R"({"../up":1,"ok":1,"ver":0,"fine":2})");
     EXPECT_GE(log.Count(platform::LogType::Error, "[Configure] table name refused: "), 9);

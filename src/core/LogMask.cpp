@@ -7,8 +7,13 @@
 namespace tez {
 
 namespace {
-constexpr std::array<std::string_view, 9> kSecretWords = {
-    "password", "passwd", "pwd", "token", "appkey", "secret", "ticket", "sessionkey", "privatekey"};
+constexpr std::array<std::string_view, 13> kSecretParts = {
+    "password", "passwd", "pwd",           "token",  "secret",  "ticket",    "session",
+    "cookie",   "apikey", "authorization", "appkey", "signkey", "privatekey"};
+// Short names that are secrets only on their own ("genKey" and "kingSign" are not).
+constexpr std::array<std::string_view, 5> kSecretNames = {"key", "sign", "sid", "auth", "idpi"};
+// Authorisation schemes: the credential after one belongs to the same value.
+constexpr std::array<std::string_view, 4> kSchemes = {"bearer", "basic", "digest", "token"};
 
 bool IsKeyChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
@@ -20,6 +25,43 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
+bool EndsPlainValue(char c) {
+    return c == '&' || c == ',' || c == ';' || c == '}' || c == ']' || c == ' ' || c == '\n' || c == '\r' ||
+           c == '\t';
+}
+
+// The end of the quoted text opened at s[p] (the closing quote, or the text's end).
+std::size_t QuoteEnd(std::string_view s, std::size_t p) {
+    const char q = s[p];
+    std::size_t j = p + 1;
+    while (j < s.size() && s[j] != q) j += (s[j] == '\\') ? 2 : 1;
+    return std::min(j, s.size());
+}
+
+// One past the bracket that closes the array or object opened at s[p] (quoted text skipped),
+// or the text's end.
+std::size_t StructureEnd(std::string_view s, std::size_t p) {
+    int depth = 0;
+    for (std::size_t j = p; j < s.size(); ++j) {
+        const char c = s[j];
+        if (c == '"' || c == '\'') {
+            j = QuoteEnd(s, j);
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return j + 1;
+        }
+    }
+    return s.size();
+}
+
+// The key begins its line: "Cookie: a=1; b=2" is a header whose value is the rest of the line.
+bool StartsLine(std::string_view s, std::size_t keyStart) {
+    std::size_t i = keyStart;
+    while (i > 0 && (s[i - 1] == ' ' || s[i - 1] == '\t')) --i;
+    return i == 0 || s[i - 1] == '\n' || s[i - 1] == '\r';
+}
+
 constexpr std::string_view kMasked = "***";
 }  // namespace
 
@@ -27,9 +69,9 @@ bool LogMask::IsSecretKey(std::string_view key) {
     std::string k = Lower(key);
     std::erase(k, '_');
     std::erase(k, '-');
-    for (auto w : kSecretWords)
+    for (auto w : kSecretParts)
         if (k.find(w) != std::string::npos) return true;
-    return false;
+    return std::find(kSecretNames.begin(), kSecretNames.end(), k) != kSecretNames.end();
 }
 
 std::string LogMask::Mask(std::string_view s) {
@@ -73,29 +115,30 @@ std::string LogMask::Mask(std::string_view s) {
             i = quotedKey ? i + 1 : after;
             continue;
         }
+        const bool header = !quotedKey && s[p] == ':' && StartsLine(s, keyStart);
         ++p;
         while (p < s.size() && s[p] == ' ') ++p;
         if (p >= s.size()) break;
-        std::size_t vStart, vEnd;
+        std::size_t vStart = p, vEnd = p;
+        bool quotedValue = false;
         if (s[p] == '"' || s[p] == '\'') {
-            char q = s[p];
-            std::size_t j = p + 1;
-            while (j < s.size() && s[j] != q) j += (s[j] == '\\') ? 2 : 1;
             vStart = p + 1;
-            vEnd = j < s.size() ? j : s.size();
+            vEnd = QuoteEnd(s, p);
+            quotedValue = true;
         } else if (s[p] == '{' || s[p] == '[') {
-            // Structured values are left to the scan: their own members are checked.
-            i = p;
-            continue;
+            vEnd = StructureEnd(s, p);
+        } else if (header) {
+            vEnd = s.find_first_of("\r\n", p);
+            if (vEnd == std::string_view::npos) vEnd = s.size();
+            while (vEnd > p && (s[vEnd - 1] == ' ' || s[vEnd - 1] == '\t')) --vEnd;
         } else {
-            std::size_t j = p;
-            while (j < s.size() && s[j] != '&' && s[j] != ',' && s[j] != ';' && s[j] != '}' && s[j] != ']' &&
-                   s[j] != ' ' && s[j] != '\n' && s[j] != '\r' && s[j] != '\t')
-                ++j;
-            vStart = p;
-            vEnd = j;
+            while (vEnd < s.size() && !EndsPlainValue(s[vEnd])) ++vEnd;
+            const std::string word = Lower(s.substr(p, vEnd - p));
+            const bool scheme = std::find(kSchemes.begin(), kSchemes.end(), word) != kSchemes.end();
+            if (scheme && vEnd + 1 < s.size() && s[vEnd] == ' ' && !EndsPlainValue(s[vEnd + 1])) {
+                for (++vEnd; vEnd < s.size() && !EndsPlainValue(s[vEnd]);) ++vEnd;
+            }
         }
-        bool quotedValue = vStart > p;
         if (vEnd > vStart) {
             flushTo(vStart);
             out.append(kMasked);
@@ -105,6 +148,37 @@ std::string LogMask::Mask(std::string_view s) {
     }
     flushTo(s.size());
     return out;
+}
+
+MaskedLineBuf::~MaskedLineBuf() {
+    sync();
+    stream_.rdbuf(target_);
+    stream_.flags(flags_);
+}
+
+void MaskedLineBuf::Emit() {
+    if (line_.empty()) return;
+    const std::string masked = LogMask::Mask(line_);
+    target_->sputn(masked.data(), static_cast<std::streamsize>(masked.size()));
+    line_.clear();
+}
+
+MaskedLineBuf::int_type MaskedLineBuf::overflow(int_type ch) {
+    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+    const char c = traits_type::to_char_type(ch);
+    line_.push_back(c);
+    if (c == '\n' || c == '\r') Emit();
+    return ch;
+}
+
+std::streamsize MaskedLineBuf::xsputn(const char* s, std::streamsize n) {
+    for (std::streamsize i = 0; i < n; ++i) overflow(traits_type::to_int_type(s[i]));
+    return n;
+}
+
+int MaskedLineBuf::sync() {
+    Emit();
+    return target_->pubsync();
 }
 
 }  // namespace tez

@@ -1,8 +1,12 @@
-// Masks secrets in texts bound for the log: the values of JSON members and key=value pairs
-// whose key names a password, token, key or similar secret become "***". Logger applies it to
-// every message; call it too before showing or storing outside data that may hold secrets.
+// Masks secrets in texts that leave the process (log file, console, error messages): the value
+// of a JSON member, a key=value or key: value pair, or a header line whose key names a secret
+// becomes "***", whole (a text, a number, an array or an object, a header's rest of line, an
+// authorisation scheme with its credential). Logger applies it to every message; the program
+// applies it to the engine log and to its error stream.
 #pragma once
 
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -11,9 +15,38 @@ namespace tez {
 class LogMask {
 public:
     static std::string Mask(std::string_view text);
-    // True when the key names a secret (case-insensitive: password, passwd, pwd, token, appKey,
-    // appSecret, secret, sign key, ticket, session key).
+    // True when the key names a secret (case-insensitive, "_" and "-" ignored): it holds
+    // password, passwd, pwd, token, secret, ticket, session, cookie, authorization, apikey,
+    // appkey, signkey or privatekey, or it is key, sign, sid, auth or id_pi (the real-name id).
     static bool IsSecretKey(std::string_view key);
+};
+
+// Put in front of a stream's buffer for its lifetime: masks each line (ended by "\n" or "\r",
+// or by an explicit flush) before passing it on, so every message printed there is masked. The
+// stream's unitbuf flag is off meanwhile: a flush after each insertion would cut a line between
+// a key and its value.
+class MaskedLineBuf : public std::streambuf {
+public:
+    explicit MaskedLineBuf(std::ostream& stream)
+        : stream_(stream), flags_(stream.flags()), target_(stream.rdbuf(this)) {
+        stream.unsetf(std::ios::unitbuf);
+    }
+    ~MaskedLineBuf() override;
+    MaskedLineBuf(const MaskedLineBuf&) = delete;
+    MaskedLineBuf& operator=(const MaskedLineBuf&) = delete;
+
+protected:
+    int_type overflow(int_type ch) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int sync() override;
+
+private:
+    void Emit();
+
+    std::ostream& stream_;
+    std::ios::fmtflags flags_;
+    std::streambuf* target_;
+    std::string line_;
 };
 
 }  // namespace tez

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <sstream>
+
 namespace tez {
 namespace {
 
@@ -18,10 +21,28 @@ TEST(LogMask, MasksSecretValues) {
         {"url: \"http://h/p?token=zz&a=1\"", "url: \"http://h/p?token=***&a=1\""},
         {"it's token=abc", "it's token=***"},
         {R"({"password":""})", R"({"password":""})"},
-        {R"({"tokens":{"token":"q"}})", R"({"tokens":{"token":"***"}})"},
+        {R"({"tokens":{"token":"q"}})", R"({"tokens":***})"},
         {"nothing secret here: a=1", "nothing secret here: a=1"},
         {"keyword password is not a pair", "keyword password is not a pair"},
         {"trailing token=", "trailing token="},
+        // Every key the client sends or receives secrets under, by the same rule.
+        {R"({"api_key":"k1","apiKey":"k2"})", R"({"api_key":"***","apiKey":"***"})"},
+        {R"({"sign":"s1","signKey":"s2","sign_key":"s3"})", R"({"sign":"***","signKey":"***","sign_key":"***"})"},
+        {R"({"key":"k","session":"s","sid":"i","cookie":"c","id_pi":"110101"})",
+         R"({"key":"***","session":"***","sid":"***","cookie":"***","id_pi":"***"})"},
+        {"sid=abc&session=def", "sid=***&session=***"},
+        // Arrays and objects under a secret key go whole.
+        {R"({"ticket":["TK1"],"n":1})", R"({"ticket":***,"n":1})"},
+        {R"({"token":{"v":1,"w":"}"},"n":1})", R"({"token":***,"n":1})"},
+        {R"({"token":[{"a":[1,2]},3], "n":[4]})", R"({"token":***, "n":[4]})"},
+        // Header lines: the whole rest of the line; an authorisation scheme with its credential.
+        {"Authorization: Bearer eyJhbGciOi.x.y\nAccept: */*", "Authorization: ***\nAccept: */*"},
+        {"Cookie: PHPSESSID=abc; uid=5", "Cookie: ***"},
+        {"sent Authorization: Bearer eyJ.x.y, done", "sent Authorization: ***, done"},
+        {"auth=Basic dXNlcjpwdw== next", "auth=*** next"},
+        // Keys that merely contain a short secret name stay.
+        {R"({"genKey":"g1","kingSign":1,"keyword":"k","monkey":"m"})",
+         R"({"genKey":"g1","kingSign":1,"keyword":"k","monkey":"m"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -30,9 +51,31 @@ TEST(LogMask, MasksSecretValues) {
 }
 
 TEST(LogMask, SecretKeyNames) {
-    for (const char* k : {"password", "PassWord", "pwd", "token", "roleToken", "appKey", "app_key", "AppSecret"})
+    for (const char* k : {"password", "PassWord", "pwd", "token", "roleToken", "appKey", "app_key", "AppSecret",
+                          "key", "Key", "api_key", "apiKey", "sign", "signKey", "session", "sessionId", "sid",
+                          "cookie", "Set-Cookie", "Authorization", "id_pi", "ticket"})
         EXPECT_TRUE(LogMask::IsSecretKey(k)) << k;
-    for (const char* k : {"account", "name", "key", "id", "role_id"}) EXPECT_FALSE(LogMask::IsSecretKey(k)) << k;
+    for (const char* k : {"account", "name", "id", "role_id", "genKey", "kingSign", "keyword", "design", "side"})
+        EXPECT_FALSE(LogMask::IsSecretKey(k)) << k;
+}
+
+// Lines written through the buffer come out masked, each as a whole, also across writes.
+TEST(LogMask, MaskedLineBufMasksEachLine) {
+    std::ostringstream out;
+    // As std::cerr: a flush after every insertion, which must not cut "pwd=" from its value.
+    out.setf(std::ios::unitbuf);
+    const std::stringbuf* target = dynamic_cast<std::stringbuf*>(out.rdbuf());
+    {
+        MaskedLineBuf masked(out);
+        out << "tez-client: failed {\"tok" << "en\":\"abc\"}\n" << "no secret\r" << "pwd=" << 42;
+        out.flush();
+        EXPECT_EQ(target->str(), "tez-client: failed {\"token\":\"***\"}\nno secret\rpwd=***");
+        out << "tail";
+    }
+    // Restored, with the last part passed on.
+    EXPECT_EQ(out.rdbuf(), target);
+    EXPECT_TRUE(out.flags() & std::ios::unitbuf);
+    EXPECT_EQ(out.str().substr(out.str().size() - 4), "tail");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include "main/BattleProgress.h"
@@ -15,13 +16,17 @@
 #include "battle/engine/WarDataUtils.h"
 #include "battle/engine/ai/WarChessAI.h"
 #include "battle/engine/ai/WarChessCombatEvaluation.h"
+#include "config/Configures.h"
 #include "config/GameCFG.h"
+#include "config/GameCFGCalcMerged.h"
 #include "config/LanguageCFG.h"
 #include "core/MathUtils.h"
+#include "core/json/JsonMapper.h"
 #include "core/json/JsonWriter.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
+#include "platform/frame/FaultReport.h"
 
 namespace tez {
 
@@ -30,8 +35,9 @@ using TezJson::JsonData;
 namespace {
 
 constexpr const char* kPrefix = "tez-client: ";
-// One frame plays one team step; a stage without a round limit whose sides never close in
-// would otherwise run forever.
+// A stage without a round limit whose sides never close in would otherwise run for ever. One
+// frame plays one team step: the frame cap holds the rounds' steps with room to spare.
+constexpr int kMaxRounds = 300;
 constexpr int kMaxFrames = 20000;
 
 std::string SideText(const TeamData& side) {
@@ -61,6 +67,36 @@ bool OutputUsable(const std::string& path, std::string& why) {
     return true;
 }
 
+// The stage tables (the parts of "barriers") that do not read, each with why; `holder` is set to
+// the one whose text names the stage.
+std::vector<std::string> UnreadableStageTables(const std::string& stageID, std::string& holder) {
+    std::vector<std::string> parts;
+    const JsonData rules = GameCFGCalcMerged::mergeRuleObj();
+    const JsonData names = rules.IsObject() && rules.ContainsKey("barriers") ? rules["barriers"] : JsonData(nullptr);
+    if (!names.IsNull() && names.IsArray()) {
+        for (const JsonData& n : names.Elements())
+            if (!n.IsNull() && n.IsString()) parts.emplace_back(n.GetString().View());
+    }
+    if (parts.empty()) parts.emplace_back("barriers");
+    std::vector<std::string> unreadable;
+    for (const std::string& part : parts) {
+        if (!GameCFG::GetConfig(part).IsNull()) continue;
+        const std::optional<std::string> text = Configures::GetCfgJsonStringFromLocal(part, true);
+        std::string why = "its cache file is missing or damaged";
+        if (text) {
+            try {
+                TezJson::JsonMapper::ToObject(*text);
+                why = "it holds no table";
+            } catch (const std::exception& e) {
+                why = e.what();
+            }
+            if (holder.empty() && text->find("\"" + stageID + "\"") != std::string::npos) holder = part;
+        }
+        unreadable.push_back(part + " (" + why + ")");
+    }
+    return unreadable;
+}
+
 std::string PrettyJson(const JsonData& value) {
     TezJson::JsonWriter writer;
     writer.PrettyPrint(true);
@@ -68,30 +104,58 @@ std::string PrettyJson(const JsonData& value) {
     return writer.ToString() + "\n";
 }
 
-// Runs frames until the evaluation started on them has reported (`done`); false when it has not
-// within the frame cap (the evaluation is then stopped).
-bool RunUntil(const bool& done, const std::string& what, std::ostream& err) {
+// How the frames of an evaluation ended.
+struct RunEnd {
+    bool done = false;
+    // Not done: the fault that stopped the battle routine, else empty (the round cap was hit).
+    std::string fault;
+    int rounds = 0;
+};
+
+// Runs frames until the evaluation started on them has reported (`done`), its routine has
+// stopped on a fault, or the battle has run past the round cap (the evaluation is then stopped).
+RunEnd RunUntil(const bool& done, uint64_t faultsBefore, const std::string& what, std::ostream& err) {
     BattleProgress progress(err);
+    RunEnd end;
     for (int frame = 0; !done && frame < kMaxFrames; ++frame) {
+        // A fault ends the routine, which then never reports.
+        if (!WarChessCombatEvaluation::combatEvaluationCor.IsRunning()) break;
         platform::Engine::RunFrame();
         const WarDataPtr running = ServerLogic::warData;
-        progress.Update(kPrefix + what + ", round " + std::to_string(running ? running->nowRound + 1 : 0) +
-                        " ...");
+        end.rounds = running ? running->nowRound + 1 : 0;
+        if (end.rounds > kMaxRounds) break;
+        progress.Update(kPrefix + what + ", round " + std::to_string(end.rounds) + " ...");
     }
-    if (!done) WarChessCombatEvaluation::CombatEvaluation_Stop();
-    return done;
+    end.done = done;
+    if (done) return end;
+    WarChessCombatEvaluation::CombatEvaluation_Stop();
+    if (platform::FaultReport::Count() != faultsBefore) end.fault = platform::FaultReport::LastText();
+    return end;
+}
+
+// The message of a battle that did not report: the fault as it happened, or the round cap.
+void TellUnended(const RunEnd& end, const std::string& what, std::ostream& err) {
+    err << kPrefix << what;
+    if (!end.fault.empty()) {
+        err << " failed in round " << std::max(end.rounds, 1) << ": " << end.fault << "\n";
+    } else {
+        err << " did not end within " << kMaxRounds
+            << " rounds (no side could win: a stage without a round limit whose sides cannot reach each other)\n";
+    }
 }
 
 int Forecast(const WarDataPtr& battle, const std::string& stageID, std::ostream& out, std::ostream& err) {
     WarChessCombatEvaluation::creatReviewData = false;
     bool done = false;
     WarDataUtils::WarDataResultEvalutionValue report;
+    const uint64_t faults = platform::FaultReport::Count();
     WarDataUtils::WarResultEvaluationStart(battle, [&](WarDataUtils::WarDataResultEvalutionValue& r) {
         report = r;
         done = true;
     });
-    if (!RunUntil(done, "forecasting " + stageID, err)) {
-        err << kPrefix << "the forecast of stage " << stageID << " did not end\n";
+    const RunEnd end = RunUntil(done, faults, "forecasting " + stageID, err);
+    if (!end.done) {
+        TellUnended(end, "the forecast of stage " + stageID, err);
         return BattleJob::kExitConfig;
     }
     out << "Forecast: " << report.reportMsg << " (grade " << report.result << ", from "
@@ -103,13 +167,17 @@ int Play(const WarDataPtr& battle, const BattleJobOptions& options, const std::s
          std::ostream& out, std::ostream& err) {
     WarChessCombatEvaluation::creatReviewData = true;
     bool done = false;
+    const uint64_t faults = platform::FaultReport::Count();
     WarChessCombatEvaluation::CombatEvaluation_Start(battle, [&done](int) { done = true; });
-    const bool ended = RunUntil(done, "playing " + stageID, err);
+    const RunEnd end = RunUntil(done, faults, "playing " + stageID, err);
     WarChessCombatEvaluation::creatReviewData = false;
     const JsonData replay = WarChessCombatEvaluation::reviewJsonData;
-    if (!ended || replay.IsNull() || !ServerLogic::warData) {
-        err << kPrefix << "the battle of stage " << stageID << " did not end within " << kMaxFrames
-            << " steps\n";
+    if (!end.done) {
+        TellUnended(end, "the battle of stage " + stageID, err);
+        return BattleJob::kExitConfig;
+    }
+    if (replay.IsNull() || !ServerLogic::warData) {
+        err << kPrefix << "the battle of stage " << stageID << " ended without a replay\n";
         return BattleJob::kExitConfig;
     }
     for (const std::string& line : BattleReport::Lines(replay)) out << line << "\n";
@@ -152,9 +220,19 @@ std::string BattleJob::StageName(const std::string& stageID) {
 WarDataPtr BattleJob::CreateBattle(const std::string& stageID, std::ostream& err, int& code) {
     const std::vector<std::string> ids = StageIds();
     if (std::find(ids.begin(), ids.end(), stageID) == ids.end()) {
-        err << kPrefix << "unknown stage '" << stageID << "' (known stages: " << BattleReport::Join(ids)
-            << ")\n";
-        code = kExitUsage;
+        // Unknown, or in a stage table that does not read: that is the configuration's failure.
+        std::string holder;
+        const std::vector<std::string> unreadable = UnreadableStageTables(stageID, holder);
+        if (!holder.empty()) {
+            err << kPrefix << "stage " << stageID << " is in the stage table " << holder
+                << ", which does not read: " << BattleReport::Join(unreadable) << "\n";
+            code = kExitConfig;
+            return nullptr;
+        }
+        err << kPrefix << "unknown stage '" << stageID << "' (known stages: " << BattleReport::Join(ids) << ")";
+        if (!unreadable.empty()) err << "; the stage tables that do not read: " << BattleReport::Join(unreadable);
+        err << "\n";
+        code = unreadable.empty() ? kExitUsage : kExitConfig;
         return nullptr;
     }
     code = kExitConfig;
@@ -185,6 +263,12 @@ int BattleJob::Run(const BattleJobOptions& options, std::ostream& out, std::ostr
     if (!options.replayOut.empty() && !OutputUsable(options.replayOut, why)) {
         err << kPrefix << "the output file " << options.replayOut << " cannot be written: " << why << "\n";
         return kExitOutput;
+    }
+    if (!options.replayOut.empty()) {
+        // What a killed write of this file left behind.
+        const std::filesystem::path out(options.replayOut);
+        platform::AtomicFile::RemoveLeftovers(out.has_parent_path() ? out.parent_path().string() : ".", false,
+                                              out.filename().string());
     }
     // Every draw of the battle (placement, hit rolls, the AI's tie-breaks) comes from here.
     MathUtils::random.Seed(options.seed);

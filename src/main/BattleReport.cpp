@@ -1,5 +1,6 @@
 #include "main/BattleReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
@@ -75,6 +76,8 @@ class Reader {
         bool life;
         double amount;
         std::string text;
+        // Life that a rule moved from the reserve (on a kill), not the skill's own.
+        bool reserve = false;
     };
     struct Use {
         bool open = false;
@@ -88,7 +91,28 @@ class Reader {
     void AddGen(const JsonData& gen, int team, bool onBoard) {
         const int hash = JsonReads::IntIfNumber(gen, "hash", -1);
         names_[hash] = BattleReport::GenName(JsonReads::TextIfText(gen, "id"));
-        if (onBoard && team >= 0 && team < static_cast<int>(order_.size())) order_[team].push_back(hash);
+        if (onBoard && team >= 0 && team < static_cast<int>(order_.size())) {
+            order_[team].push_back(hash);
+            const JsonData xy = JsonObjectUtils::GetChild(gen, "XY");
+            if (!xy.IsNull() && xy.IsArray() && xy.Count() >= 2 && JsonReads::IsNumber(xy[0]) &&
+                JsonReads::IsNumber(xy[1]))
+                startCells_[hash] = {xy[0].ToInt(), xy[1].ToInt()};
+        }
+    }
+
+    // The cells a side stands on when the battle begins, for a side that deployed nothing: the
+    // stage places it ("-999" marks a general still to be placed).
+    void StartCells() {
+        for (int team = 0; team < static_cast<int>(order_.size()); ++team) {
+            if (std::find(deployed_.begin(), deployed_.end(), team) != deployed_.end()) continue;
+            std::vector<std::string> cells;
+            for (int hash : order_[team]) {
+                const auto it = startCells_.find(hash);
+                if (it == startCells_.end() || it->second.first == -999 || it->second.second == -999) continue;
+                cells.push_back(Name(hash) + " at " + BattleReport::Cell(it->second.first, it->second.second));
+            }
+            if (!cells.empty()) Emit(TeamName(team) + " starts: " + BattleReport::Join(cells));
+        }
     }
 
     std::string Name(int hash) const {
@@ -136,6 +160,7 @@ class Reader {
         }
         Flush();
         if (t == "initGame") {
+            StartCells();
             Emit("The battle begins");
             bannerDue_ = true;
         } else if (t == "entranceDone") {
@@ -163,7 +188,10 @@ class Reader {
                 continue;
             cells.push_back(Name((*gens)[i++]) + " at " + BattleReport::Cell(xy[0].ToInt(), xy[1].ToInt()));
         }
-        if (!cells.empty()) Emit(TeamName(userTeam_) + " deploys: " + BattleReport::Join(cells));
+        if (!cells.empty()) {
+            Emit(TeamName(userTeam_) + " deploys: " + BattleReport::Join(cells));
+            deployed_.push_back(userTeam_);
+        }
     }
 
     const std::vector<int>* Team(int team) const {
@@ -249,7 +277,11 @@ class Reader {
                 break;
             }
             case SkillRunMode::FieldChange:
-                if (key == "life") Life(hash, JsonReads::DoubleIfNumber(r, "val", 0) - JsonReads::DoubleIfNumber(r, "valRaw", 0));
+                if (key == "life") {
+                    Life(hash, Change(r));
+                } else if (key == "lifeBK" && IsReserveReturn(prev, r)) {
+                    Reserve(hash, -Change(r));
+                }
                 break;
             case SkillRunMode::Die:
                 Died(hash);
@@ -271,19 +303,52 @@ class Reader {
         }
     }
 
-    void Life(int hash, double amount) {
+    static double Change(const JsonData& r) {
+        return JsonReads::DoubleIfNumber(r, "val", 0) - JsonReads::DoubleIfNumber(r, "valRaw", 0);
+    }
+
+    // The rule that returns reserve life on a kill writes the life gain, then the same amount
+    // taken from the reserve ("lifeBK") of the same general.
+    static bool IsReserveReturn(const JsonData& prev, const JsonData& r) {
+        if (prev.IsNull() || Mode(prev) != SkillRunMode::FieldChange || JsonReads::TextIfText(prev, "key") != "life")
+            return false;
+        const double gained = Change(prev);
+        return JsonReads::IntIfNumber(prev, "hash", -1) == JsonReads::IntIfNumber(r, "hash", -2) && gained > 0 &&
+               std::fabs(gained + Change(r)) < 1e-4;
+    }
+
+    static std::string LifeText(const Effect& e) { return Signed(e.amount) + (e.reserve ? " (reserve life)" : ""); }
+
+    void Life(int hash, double amount, bool reserve = false) {
         if (amount == 0) return;
         if (!use_.open) {
-            Emit(Name(hash) + " " + Signed(amount));
+            Emit(Name(hash) + " " + LifeText({hash, true, amount, {}, reserve}));
             return;
         }
         for (Effect& e : use_.effects) {
-            if (e.life && e.hash == hash) {
+            if (e.life && e.hash == hash && e.reserve == reserve) {
                 e.amount += amount;
                 return;
             }
         }
-        use_.effects.push_back({hash, true, amount, {}});
+        use_.effects.push_back({hash, true, amount, {}, reserve});
+    }
+
+    // Moves an amount just shown as the general's life change to its reserve-life change.
+    void Reserve(int hash, double amount) {
+        if (!use_.open) {
+            if (!lines_.empty()) lines_.pop_back();
+            Emit(Name(hash) + " " + LifeText({hash, true, amount, {}, true}));
+            return;
+        }
+        for (auto it = use_.effects.begin(); it != use_.effects.end(); ++it) {
+            if (it->life && it->hash == hash && !it->reserve) {
+                it->amount -= amount;
+                if (std::fabs(it->amount) < 1e-4) use_.effects.erase(it);
+                break;
+            }
+        }
+        Life(hash, amount, true);
     }
 
     void Buff(int hash, const std::string& now, const std::string& before) {
@@ -319,7 +384,7 @@ class Reader {
                                 : ": " + skill + " takes effect";
             std::vector<std::string> parts;
             for (const Effect& e : use_.effects)
-                parts.push_back(Name(e.hash) + " " + (e.life ? Signed(e.amount) : e.text));
+                parts.push_back(Name(e.hash) + " " + (e.life ? LifeText(e) : e.text));
             if (!parts.empty()) line += ": " + BattleReport::Join(parts);
             Emit(line);
         }
@@ -329,6 +394,8 @@ class Reader {
     }
 
     std::unordered_map<int, std::string> names_;
+    std::unordered_map<int, std::pair<int, int>> startCells_;
+    std::vector<int> deployed_;
     std::vector<std::vector<int>> order_;
     std::vector<std::string> teamNames_;
     int userTeam_ = 0;

@@ -16,8 +16,9 @@ namespace {
 
 using TezJson::JsonData;
 
-// Two sides: 刘备 (hash 0) and 关羽 (hash 1) against 夏侯惇 (hash 1000) and an id the general
-// table does not know (hash 1001). The records in the cases are copied from engine results.
+// Two sides: 刘备 (hash 0, still to be placed) and 关羽 (hash 1) against 夏侯惇 (hash 1000, at
+// (3, 0)) and an id the general table does not know (hash 1001, at (3, 1)). The records in the
+// cases are copied from engine results.
 class BattleReportTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -44,8 +45,9 @@ class BattleReportTest : public ::testing::Test {
 
     static std::string Replay(const std::string& actions) {
         return R"({"userTeamIndex": 0, "nowRound": 0, "nowRoundStep": 0, "teamList": [
-            {"teamName": "刘备军", "genList": [{"id": "g_liubei", "hash": 0}, {"id": "g_guanyu", "hash": 1}]},
-            {"teamName": "曹军", "genList": [{"id": "g_xiahoudun", "hash": 1000}, {"id": "c_unknown", "hash": 1001}],
+            {"teamName": "刘备军", "genList": [{"id": "g_liubei", "hash": 0, "XY": [-999, -999]}, {"id": "g_guanyu", "hash": 1}]},
+            {"teamName": "曹军", "genList": [{"id": "g_xiahoudun", "hash": 1000, "XY": [3, 0]},
+                                            {"id": "c_unknown", "hash": 1001, "XY": [3, 1]}],
              "kingSign": {"id": "g_xiahoudun", "hash": 998}}],
             "actionList": [)" +
                actions + "]}";
@@ -86,7 +88,8 @@ TEST_F(BattleReportTest, LinesFollowTheActionList) {
             {"t": "initGame"},
             {"t": "move", "nowRound": 0, "teamIndex": 0, "genIndex": 0, "moveRouteList": [{"x": 2, "y": 0}, {"x": 1, "y": 0}]},)") +
              kAttack,
-         {"刘备军 deploys: 刘备 at (-4, -1), 关羽 at (-4, 0)", "The battle begins",
+         {"刘备军 deploys: 刘备 at (-4, -1), 关羽 at (-4, 0)", "曹军 starts: 夏侯惇 at (3, 0), c_unknown at (3, 1)",
+          "The battle begins",
           "== Round 1: 刘备军 ==", "刘备 moves to (2, 0)", "刘备 uses 骑兵冲击 on (3, 0): 夏侯惇 -43"}},
         {"an area skill: hits summed per target in order, a death after the use line, the end",
          R"({"t": "skill", "nowRound": 2, "skillGridList": [{"x": 1, "y": 1, "runList": [
@@ -117,9 +120,29 @@ TEST_F(BattleReportTest, LinesFollowTheActionList) {
             {"t": "move", "nowRound": 0, "teamIndex": 1, "genIndex": 1, "moveRouteList": []},
             {"t": "round", "nowRound": 1, "nowRoundStep": 0},
             {"t": "gameOver", "index": -1, "endType": 1})",
-         {"The battle begins", "== Round 1: 刘备军 ==", "刘备: 坚守 takes effect: 夏侯惇 gains 眩晕",
+         {"曹军 starts: 夏侯惇 at (3, 0), c_unknown at (3, 1)", "The battle begins", "== Round 1: 刘备军 ==",
+          "刘备: 坚守 takes effect: 夏侯惇 gains 眩晕",
           "关羽 +30", "夏侯惇 loses 眩晕", "== Round 1: 曹军 ==", "c_unknown holds its ground",
           "Battle over in round 1: 曹军 wins (the round limit was reached)"}},
+        {"reserve life returned on a kill is told apart from the skill's own life change, in a use and outside",
+         R"({"t": "skill", "nowRound": 0, "skillGridList": [{"x": 1, "y": 0, "runList": [
+              {"mode": 3, "key": "sk_wusheng", "x": 0, "y": 0, "hash": 1, "attX": 1, "attY": 0},
+              {"mode": 0, "key": "sk_wusheng", "x": 0, "y": 0, "hash": 1, "attX": 1, "attY": 0},
+              {"mode": 1, "key": "life", "i": 20.0, "x": 1, "y": 0, "hash": 1, "val": 1008.0, "valRaw": 988.0},
+              {"mode": 1, "key": "life", "i": -129.0, "x": 0, "y": 0, "hash": 1000, "val": 0.0, "valRaw": 129.0},
+              {"mode": 1, "key": "lifeBK", "i": 64.0, "x": 0, "y": 0, "hash": 1000, "val": 498.0, "valRaw": 434.0},
+              {"mode": 1, "key": "killNum", "i": 1.0, "x": 1, "y": 0, "hash": 1, "val": 1.0, "valRaw": 0.0},
+              {"mode": 1, "key": "life", "i": 106.0, "x": 1, "y": 0, "hash": 1, "val": 1114.0, "valRaw": 1008.0},
+              {"mode": 1, "key": "lifeBK", "i": -106.0, "x": 1, "y": 0, "hash": 1, "val": 0.0, "valRaw": 106.0},
+              {"mode": 4, "key": "genDie", "x": 0, "y": 0, "hash": 1000}]},
+              {"x": 0, "y": 0, "runList": [{"mode": 16, "key": "sk_wusheng", "x": 0, "y": 0, "hash": 1}]}]},
+            {"t": "skill", "nowRound": 0, "skillGridList": [{"x": 0, "y": 0, "runList": [
+              {"mode": 1, "key": "life", "x": 0, "y": 0, "hash": 0, "val": 90.0, "valRaw": 60.0},
+              {"mode": 1, "key": "lifeBK", "x": 0, "y": 0, "hash": 0, "val": 0.0, "valRaw": 30.0},
+              {"mode": 1, "key": "life", "x": 0, "y": 0, "hash": 0, "val": 100.0, "valRaw": 90.0},
+              {"mode": 1, "key": "lifeBK", "x": 0, "y": 0, "hash": 0, "val": 5.0, "valRaw": 0.0}]}]})",
+         {"关羽 uses 武圣 on (1, 0): 关羽 +20, 夏侯惇 -129, 关羽 +106 (reserve life)", "夏侯惇 falls",
+          "刘备 +30 (reserve life)", "刘备 +10"}},
         {"a death shifts the indices of moves; a joined general is named and moves by its index",
          R"({"t": "skill", "nowRound": 0, "skillGridList": [{"x": 3, "y": 0, "runList": [
               {"mode": 4, "key": "genDie", "x": 3, "y": 0, "hash": 1000}]}]},

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ std::string Quote(const std::string& s) {
 }
 
 // stderr goes with stdout unless `stdoutOnly` (the progress line and the log depend on timing).
-RunResult RunClient(const std::vector<std::string>& args, bool stdoutOnly = false) {
-    std::string cmd = Quote(TEZ_CLIENT_PATH);
+// `shell` goes before the command (limits for the run).
+RunResult RunClient(const std::vector<std::string>& args, bool stdoutOnly = false, const std::string& shell = "") {
+    std::string cmd = shell + Quote(TEZ_CLIENT_PATH);
     for (const std::string& a : args) cmd += " " + Quote(a);
     cmd += stdoutOnly ? " 2>/dev/null" : " 2>&1";
     RunResult r;
@@ -145,13 +147,14 @@ TEST_F(TezClient, BadInputEndsWithAMessageAndAnExitCode) {
         "configuration ready");
     // A damaged pack leaves no marker, so the next start tries the rebuild again.
     EXPECT_FALSE(std::filesystem::exists(dir / "c/Cfgs_v123/simplified/configures.bytes"));
+    // A cache file damaged after a good start: see DamagedDataFolderIsRepairedOrSaysWhatFailed.
 
-    // A cache file damaged after a good start: the table reads as missing, the run says which.
-    ASSERT_EQ(RunClient({"--data-dir", dir / "e"}).code, 0);
-    std::ofstream(dir / "e/Cfgs_v123/simplified/genCon.bytes", std::ios::trunc) << R"({"g_x": {"xing": )";
-    RunResult r = RunClient({"--data-dir", dir / "e"});
-    EXPECT_EQ(r.code, 1) << r.out;
-    EXPECT_NE(r.out.find("the configuration lacks the tables: genCon\n"), std::string::npos) << r.out;
+    // Messages leave the process with their secrets masked, as the log does.
+    std::ofstream(dir / "token=SECRET1") << "x";
+    const RunResult masked = RunClient({"--data-dir", dir / "token=SECRET1/sub"});
+    EXPECT_EQ(masked.code, 3) << masked.out;
+    EXPECT_NE(masked.out.find("token=*** cannot be written"), std::string::npos) << masked.out;
+    EXPECT_EQ(masked.out.find("SECRET1"), std::string::npos) << masked.out;
 }
 
 // The replay file as compared: the creation time of the fight record is the clock's, so it
@@ -185,6 +188,97 @@ void CompareWithGolden(const std::string& name, const std::string& actual) {
     const std::string golden = ReadFileText(path);
     ASSERT_FALSE(golden.empty()) << "no golden file " << path << " (see the top of this file)";
     EXPECT_EQ(actual, golden) << path;
+}
+
+std::string CacheFile(const std::string& data, const std::string& table) {
+    return data + "/Cfgs_v123/simplified/" + table + ".bytes";
+}
+
+// A data folder damaged after a good start, the ways phones damage it: each ends in a repaired
+// start that plays the same battle as an undamaged folder, or in its exit code and a message
+// saying what failed. None crashes, none plays a battle on damaged data.
+TEST_F(TezClient, DamagedDataFolderIsRepairedOrSaysWhatFailed) {
+    const std::string undamaged = ReadFileText(std::string(TEZ_GOLDEN_DIR) + "/root0_s1.txt");
+    ASSERT_FALSE(undamaged.empty());
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& data)> damage;
+        int code;  // 0: the battle as from an undamaged folder
+        const char* message;
+        std::string shell;
+    };
+    const std::string replay = dir / "r.json";
+    const std::string replayLeftover = dir / ".r.json.tmp-Ab12Cd";
+    const Case cases[] = {
+        {"a table cut short", [](const std::string& d) { fs::resize_file(CacheFile(d, "genCon"), 1000); }, 0, ""},
+        {"a table deleted", [](const std::string& d) { fs::remove(CacheFile(d, "genCon")); }, 0, ""},
+        {"a table overwritten with noise",
+         [](const std::string& d) {
+             std::string noise;
+             for (int i = 0; i < 300; ++i) noise.push_back(static_cast<char>((i * 7919 + 13) % 256));
+             WriteFileText(CacheFile(d, "basic"), noise);
+         },
+         0, ""},
+        {"the stage table cut short",
+         [](const std::string& d) { fs::resize_file(CacheFile(d, "barriers_child_root0"), 100); }, 0, ""},
+        {"a table changed in place, same length",
+         [](const std::string& d) {
+             std::string text = ReadFileText(CacheFile(d, "basic"));
+             text[text.find_first_of("123456789")] = '0';
+             WriteFileText(CacheFile(d, "basic"), text);
+         },
+         0, ""},
+        {"the versions record cut (rebuild)",
+         [](const std::string& d) { fs::resize_file(CacheFile(d, "___cfgVers"), 10); }, 0, ""},
+        {"the check record deleted (rebuild)",
+         [](const std::string& d) { fs::remove(CacheFile(d, "___cfgChecks")); }, 0, ""},
+        {"leftovers of killed writes",
+         [&](const std::string& d) {
+             WriteFileText(d + "/ShareObject00/.ShareObject_basic.tmp-Ab12Cd", "{");
+             WriteFileText(CacheFile(d, ".genCon") + ".tmp-123456", "{");
+             WriteFileText(replayLeftover, std::string(440 * 1024, 'x'));
+             // A folder the program does not write is not its to clean.
+             fs::create_directories(d + "/photos");
+             WriteFileText(d + "/photos/.holiday.jpg.tmp-Ab12Cd", "x");
+         },
+         0, ""},
+        {"the cache folder is a file",
+         [](const std::string& d) {
+             fs::remove_all(d + "/Cfgs_v123");
+             WriteFileText(d + "/Cfgs_v123", "x");
+         },
+         3, "cannot be written: Not a directory"},
+        // A file size limit stands for a full disk: the rebuild's first large table fails.
+        {"a full disk during the rebuild", [](const std::string& d) { fs::remove_all(d + "/Cfgs_v123"); }, 3,
+         "/Cfgs_v123/simplified/ cannot be written: File too large", "trap '' XFSZ; ulimit -f 2; "},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string data = dir / ("damaged" + std::to_string(n++));
+        ASSERT_EQ(RunClient({"--data-dir", data, "--list-stages"}).code, 0);
+        c.damage(data);
+        const RunResult r = RunClient({"--data-dir", data, "--stage", "root0_s1", "--seed", "7", "--replay-out", replay},
+                                      false, c.shell);
+        EXPECT_EQ(r.code, c.code) << r.out;
+        if (c.code == 0) {
+            EXPECT_EQ(BattleLines(r.out), undamaged) << r.out;
+            // Repaired for good: the next start finds nothing to repair.
+            const RunResult again = RunClient({"--data-dir", data, "--list-stages", "--verbose"});
+            EXPECT_EQ(again.out.find("taken again from the pack"), std::string::npos) << again.out;
+            EXPECT_EQ(again.out.find("开始拷贝工程目录配置"), std::string::npos) << again.out;
+        } else {
+            EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("stopped with exit code " + std::to_string(c.code) + "\n"), std::string::npos)
+                << r.out;
+            EXPECT_EQ(r.out.find("Battle over"), std::string::npos) << r.out;
+        }
+    }
+    for (const char* left : {"damaged7/ShareObject00/.ShareObject_basic.tmp-Ab12Cd",
+                             "damaged7/Cfgs_v123/simplified/.genCon.bytes.tmp-123456", ".r.json.tmp-Ab12Cd"})
+        EXPECT_FALSE(fs::exists(dir / left)) << left;
+    EXPECT_TRUE(fs::exists(dir / "damaged7/photos/.holiday.jpg.tmp-Ab12Cd"));
 }
 
 TEST_F(TezClient, PlaysEachSampleStageAsItsGoldenReplay) {
@@ -252,33 +346,100 @@ TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
     EXPECT_FALSE(std::filesystem::exists(dir / "none"));
 }
 
-TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
-    // A pack of the sample tables whose stage table also holds damaged stages.
-    const std::string tables = dir / "tables";
+// A pack, in `folder`, of the sample tables whose stage table "barriers_child_nor" also holds
+// stages made from "nor_YWT0" by `damage` (each under the id it names), its text then passed
+// through `text`; returns the asset folder.
+std::string PackWithStages(const std::string& folder,
+                           const std::vector<std::pair<const char*, std::function<void(TezJson::JsonData&)>>>& damage,
+                           const std::function<std::string(std::string)>& text = nullptr) {
+    const std::string tables = folder + "/tables";
+    std::filesystem::create_directories(folder);
     std::filesystem::copy(TEZ_SAMPLE_TABLE_DIR, tables);
-    TezJson::JsonData stages =
-        TezJson::JsonMapper::ToObject(ReadFileText(tables + "/barriers_child_nor.json"));
-    const auto damaged = [&](const char* id) {
+    TezJson::JsonData stages = TezJson::JsonMapper::ToObject(ReadFileText(tables + "/barriers_child_nor.json"));
+    for (const auto& [id, edit] : damage) {
         stages.SetJsonData(id, TezJson::JsonMapper::ToObject(stages["nor_YWT0"].ToJson()));
-        return stages[id];
-    };
-    damaged("no_sides").Remove("teamList");
-    damaged("one_side").SetJsonData("teamList", TezJson::JsonMapper::ToObject("[{}]"));
-    damaged("no_id")["teamList"][1]["genList"].SetJsonData(0, TezJson::JsonMapper::ToObject(R"({"lv": 1})"));
-    WriteFileText(tables + "/barriers_child_nor.json", stages.ToJson());
-    const std::string pack = dir / "assets/Cfgs/simplified/allcfg";
-    std::filesystem::create_directories(dir / "assets/Cfgs/simplified");
-    ASSERT_EQ(
-        std::system((Quote(TEZ_PACK_PATH) + " " + Quote(tables) + " " + Quote(pack) + " >/dev/null").c_str()),
-        0);
+        TezJson::JsonData stage = stages[id];
+        edit(stage);
+    }
+    WriteFileText(tables + "/barriers_child_nor.json", text ? text(stages.ToJson()) : stages.ToJson());
+    std::filesystem::create_directories(folder + "/assets/Cfgs/simplified");
+    const std::string pack = folder + "/assets/Cfgs/simplified/allcfg";
+    const std::string cmd = Quote(TEZ_PACK_PATH) + " " + Quote(tables) + " " + Quote(pack) + " >/dev/null";
+    return std::system(cmd.c_str()) == 0 ? folder + "/assets" : std::string();
+}
+
+TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
+    using TezJson::JsonData;
+    using TezJson::JsonMapper;
+    const auto cell = [](int x, int y) { return JsonMapper::ToObject(R"({"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) + "}"); };
+    const std::string assets = PackWithStages(
+        dir.Path(),
+        {
+            {"no_sides", [](JsonData& s) { s.Remove("teamList"); }},
+            {"one_side", [](JsonData& s) { s.SetJsonData("teamList", JsonMapper::ToObject("[{}]")); }},
+            {"no_id", [](JsonData& s) { s["teamList"][1]["genList"].SetJsonData(0, JsonMapper::ToObject(R"({"lv": 1})")); }},
+            {"no_columns", [](JsonData& s) { s.SetInt("gridXNum", 0); }},
+            {"negative_columns", [](JsonData& s) { s.SetInt("gridXNum", -5); }},
+            {"columns_past_the_cell_key", [](JsonData& s) { s.SetInt("gridXNum", 100000); }},
+            {"fractional_entrance", [](JsonData& s) { s["entranceGrid"][0].SetDouble("x", 0.5); }},
+            // No round limit, and four walled columns between the sides: no side can ever win.
+            {"walled_apart",
+             [&](JsonData& s) {
+                 s.SetJsonData("endJudgmentInfo", JsonMapper::ToObject(R"({"maxRoundNum_Fail": -1})"));
+                 JsonData wall = JsonData::NewArray();
+                 for (int x = -2; x <= 1; ++x)
+                     for (int y = -3; y <= 2; ++y) wall.AddJsonData(cell(x, y));
+                 s.SetJsonData("blockGrid", wall);
+             }},
+        });
+    ASSERT_FALSE(assets.empty());
 
     ExpectExits(
         {
             {"no sides", {"--stage", "no_sides"}, 1, "stage no_sides cannot be built: "},
             {"one side", {"--stage", "one_side"}, 1, "stage one_side does not hold two sides"},
             {"a general without an id", {"--stage", "no_id"}, 1, "stage no_id cannot be built: "},
+            // The battle's own failure, as it happened, not a battle that did not end.
+            {"a board of no columns", {"--stage", "no_columns"}, 1, "the battle of stage no_columns failed in round 1: "},
+            {"a board of negative size",
+             {"--stage", "negative_columns"},
+             1,
+             "stage negative_columns cannot be built: The stage's board of gridXNum -5"},
+            {"a board the cell key cannot hold",
+             {"--stage", "columns_past_the_cell_key"},
+             1,
+             "stage columns_past_the_cell_key cannot be built: The stage's board of gridXNum 100000"},
+            {"sides that can never meet",
+             {"--stage", "walled_apart"},
+             1,
+             "the battle of stage walled_apart did not end within 300 rounds"},
         },
-        "Battle over", {"--data-dir", DataDir(), "--assets", dir / "assets"});
+        "Battle over", {"--data-dir", DataDir(), "--assets", assets});
+    // An entrance cell that is no whole number: the general may keep its cell, else the battle's
+    // own failure is told; never a battle that merely did not end.
+    const RunResult entrance = RunClient({"--data-dir", DataDir(), "--assets", assets, "--stage", "fractional_entrance"});
+    EXPECT_TRUE(entrance.code == 0 ? entrance.out.find("\nBattle over") != std::string::npos
+                                   : entrance.code == 1 && entrance.out.find("failed in round 1: ") != std::string::npos)
+        << entrance.out;
+
+    // A stage whose table does not read: the table and why, not a bad command line.
+    const std::string unreadable = PackWithStages(
+        dir / "unreadable", {{"huge_life", [](JsonData& s) { s["teamList"][1]["genList"][0].SetInt("life", 987654321); }}},
+        [](std::string text) { return text.replace(text.find("987654321"), 9, "1e30"); });
+    ASSERT_FALSE(unreadable.empty());
+    ExpectExits(
+        {
+            {"a stage in a table that does not read",
+             {"--stage", "huge_life"},
+             1,
+             "stage huge_life is in the stage table barriers_child_nor, which does not read: barriers_child_nor ("},
+            {"an unknown stage beside a table that does not read",
+             {"--stage", "nope"},
+             1,
+             "unknown stage 'nope' (known stages: root0_s1, root0_s2); the stage tables that do not read: "
+             "barriers_child_nor ("},
+        },
+        "Battle over", {"--data-dir", dir / "unreadable/data", "--assets", unreadable});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main/BattleJob.h"
+#include "app/ConfigPack.h"
 #include "app/CookieUtils.h"
 #include "app/TimeTaskManager.h"
 #include "config/Configures.h"
@@ -24,6 +25,7 @@
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "platform/io/AppPaths.h"
+#include "platform/io/AtomicFile.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/frame/FaultReport.h"
@@ -55,7 +57,7 @@ void PrintUsage(std::ostream& out) {
            "                     (default: $TEZ_ASSET_DIR, else the build's packed sample assets)\n"
            "  --verbose          also echo the engine log (written to the log file always) to stderr\n"
            "Exit codes: 0 done, 1 configuration or battle failure, 2 bad command line or unknown stage,\n"
-           "3 data folder not writable, 4 output file not writable.\n";
+           "3 data folder or configuration cache not writable, 4 output file not writable.\n";
 }
 
 struct Options {
@@ -147,6 +149,21 @@ bool DataDirWritable(const std::string& dir, std::string& why) {
     }
     fs::remove(probe, ec);
     return true;
+}
+
+// What writes killed before their rename left in the folders the program writes: the data folder,
+// the settings store's folders and the table cache (not every folder below: the data folder may
+// be one the user shares).
+void RemoveLeftovers(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    platform::AtomicFile::RemoveLeftovers(dataDir);
+    std::error_code ec;
+    for (fs::directory_iterator it(dataDir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeEc;
+        if (it->is_directory(typeEc) && (name == "Cfgs_v123" || name.starts_with("ShareObject")))
+            platform::AtomicFile::RemoveLeftovers(it->path().string(), true);
+    }
 }
 
 // Start-up's wait for the store: the cache check (and rebuild) and then the one completion
@@ -250,7 +267,13 @@ int Run(const Options& options) {
     start.End();
 
     int code = 0;
-    if (start.state() == ConfigStart::State::Failed) {
+    const ConfigPack::Failure& failure = ConfigPack::LastFailure();
+    if (start.state() == ConfigStart::State::Failed &&
+        failure.kind == ConfigPack::Failure::Kind::CacheNotWritable) {
+        std::cerr << "tez-client: the configuration cache " << failure.folder
+                  << " cannot be written: " << failure.error << "\n";
+        code = kExitDataDir;
+    } else if (start.state() == ConfigStart::State::Failed) {
         std::cerr << "tez-client: the built-in configuration pack "
                   << platform::AppPaths::StreamingAssetsPath() << "/Cfgs/" << Configures::language
                   << "/allcfg is missing or damaged (details in the log under the data folder)\n";
@@ -278,6 +301,10 @@ int Exit(int code) {
 
 int main(int argc, char** argv) {
     using namespace tez;
+    // Every message of the program (exception texts among them) and the engine log leave the
+    // process with their secrets masked.
+    MaskedLineBuf maskedErr(std::cerr);
+    platform::EngineLog::SetMessageFilter([](std::string_view text) { return LogMask::Mask(text); });
     Options options;
     if (!ParseArgs(argc, argv, options)) {
         PrintUsage(std::cerr);
@@ -296,6 +323,7 @@ int main(int argc, char** argv) {
         std::cerr << "tez-client: the data folder " << dataDir << " cannot be written: " << why << "\n";
         return Exit(kExitDataDir);
     }
+    RemoveLeftovers(dataDir);
 
     Logger::Init();
     // Exceptions caught by the engine layer are logged like the game's own lines, secrets masked.

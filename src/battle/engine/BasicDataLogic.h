@@ -56,6 +56,10 @@ class BasicDataLogic {
         {1, 2}, {-1, 2}, {1, -2}, {-1, -2}, {2, 2},   {-2, 2}, {2, -2}, {-2, -2},
     }};
     static constexpr int blockedCell = -99999;
+    // The attack grids key a cell as column × 0x10000 + row in an int: a stage's gridXNum (half
+    // the columns) and gridYNum (half the rows) beyond these cannot be keyed and are refused.
+    static constexpr int maxGridXNum = 0x4000;
+    static constexpr int maxGridYNum = 0x8000;
 
     // ---- table cache
     // With _force the cache is dropped first. A missing "warChessSkill" table leaves the cache as

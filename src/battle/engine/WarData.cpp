@@ -42,7 +42,8 @@ void WarData::DisWarData(const WarDataPtr& warData) {
 }
 
 WarDataPtr WarData::Clone(bool isFull) {
-    if (ServerLogic::creatReviewData) isFull = true;
+    const bool forReview = ServerLogic::creatReviewData && !isFull;
+    if (forReview) isFull = true;
     WarDataPtr c = GetWarData(false);
     c->cVer = cVer;
     c->isDemoStage = isDemoStage;
@@ -102,8 +103,13 @@ WarDataPtr WarData::Clone(bool isFull) {
     c->lCB = lCB;
     c->lIntensity = lIntensity;
     c->additional = additional.IsNull() ? JsonData(nullptr) : JsonObjectUtils::Clone(additional);
-    for (const auto& t : teamStartList) c->teamStartList.push_back(t->Clone(true));
-    for (const auto& entry : actionList) c->actionList.push_back(JsonObjectUtils::Clone(entry));
+    if (forReview) {
+        c->teamStartList = teamStartList;
+        c->actionList = actionList;
+    } else {
+        for (const auto& t : teamStartList) c->teamStartList.push_back(t->Clone(true));
+        for (const auto& entry : actionList) c->actionList.push_back(JsonObjectUtils::Clone(entry));
+    }
     specialObjectsGrid = SpecialObjectInfo::GetSpecialObjectsGrid();
     c->specialObjectsGrid = specialObjectsGrid;
     return c;

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "battle/engine/ActionList.h"
 #include "battle/engine/EndJudgment.h"
 #include "battle/engine/GenCondition.h"
 #include "battle/engine/GridCell.h"
@@ -60,7 +61,7 @@ class WarData {
     int nowRoundStep = 0;
     TezJson::JsonData entranceGrid{nullptr};
     TezJson::JsonData specialObjectsGrid{nullptr};
-    std::vector<TezJson::JsonData> actionList;
+    ActionList actionList;
     // Shared by clones.
     std::shared_ptr<EndJudgmentInfo> endJudgmentInfo;
     std::optional<GenCondition> genCondition;
@@ -95,7 +96,9 @@ class WarData {
     static void DisWarData(const WarDataPtr& warData);
     // Full: everything. Not full (the AI's tries): the sides, the counters and the flags; shares
     // blockGrid, heightObj, endJudgmentInfo, entranceGrid and enemyRunList; no start sides, log,
-    // context or special objects.
+    // context or special objects. While the evaluation builds its review every copy is full, and
+    // shares the start sides and the log with its original (neither changes once written), so
+    // that a copy costs the same late in a long battle as early.
     WarDataPtr Clone(bool isFull);
 
     // ---- per round

@@ -3,6 +3,7 @@
 // adjustments.
 #include <charconv>
 
+#include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/internal/JsonKeys.h"
@@ -148,6 +149,12 @@ void ReadBoard(WarData& w, const JsonData& stage) {
     w.storyListID = stage["storyListID"].ToText();
     const int gridXNum = stage["gridXNum"].ToInt();
     const int gridYNum = stage["gridYNum"].ToInt();
+    if (gridXNum < 0 || gridXNum > BasicDataLogic::maxGridXNum || gridYNum < 0 ||
+        gridYNum > BasicDataLogic::maxGridYNum)
+        throw ArgumentOutOfRangeException("The stage's board of gridXNum " + std::to_string(gridXNum) +
+                                          " and gridYNum " + std::to_string(gridYNum) + " is outside 0 to " +
+                                          std::to_string(BasicDataLogic::maxGridXNum) + " and 0 to " +
+                                          std::to_string(BasicDataLogic::maxGridYNum));
     w.minX = -gridXNum;
     w.maxX = gridXNum - 1;
     w.minY = -gridYNum;

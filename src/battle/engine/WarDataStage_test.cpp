@@ -49,6 +49,24 @@ TEST_F(WarDataStageTest, GridBoundsAndRequiredKeys) {
         EXPECT_THROW(WarData::GetWarData(stage, false), KeyNotFoundException);
     }
     EXPECT_THROW(Read(StageText(TwoSides(), R"("lStrength":1,"lRotX":1)")), KeyNotFoundException);
+
+    // A board the attack grids' cell key (column × 0x10000 + row) cannot hold is refused.
+    struct Size {
+        int x, y;
+        bool refused;
+    } sizes[] = {{0, 6, false}, {0x4000, 0x8000, false}, {0x4001, 6, true},
+                 {100000, 6, true}, {8, 0x8001, true}, {-5, 6, true}, {8, -1, true}};
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+        JsonData stage = Parse(StageText(TwoSides()));
+        stage.SetInt("gridXNum", size.x);
+        stage.SetInt("gridYNum", size.y);
+        if (size.refused) {
+            EXPECT_THROW(WarData::GetWarData(stage, false), ArgumentOutOfRangeException);
+        } else {
+            EXPECT_EQ(WarData::GetWarData(stage, false)->maxY, size.y - 1);
+        }
+    }
 }
 
 TEST_F(WarDataStageTest, OptionalFlagsAndVersion) {

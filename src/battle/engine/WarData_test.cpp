@@ -233,6 +233,17 @@ TEST_F(WarDataTest, CloneSharesWhatItShouldAndNoMore) {
     // While the evaluation builds its review data every copy is full.
     WarChessCombatEvaluation::creatReviewData = true;
     EXPECT_EQ(w->Clone(false)->actionList.size(), 2u);
+    // Such a copy shares what no copy changes: the log up to the copy and the start sides.
+    WarDataPtr review = w->Clone(false);
+    ASSERT_EQ(review->actionList.size(), 2u);
+    EXPECT_EQ(review->actionList[1], w->actionList[1]);
+    ASSERT_EQ(review->teamStartList.size(), 2u);
+    EXPECT_EQ(review->teamStartList[0], w->teamStartList[0]);
+    EXPECT_NE(review->teamList[0], w->teamList[0]);
+    review->actionList.push_back(Parse(R"({"t":"round"})"));
+    EXPECT_EQ(w->actionList.size(), 2u);
+    // An explicit full copy is still a copy of everything.
+    EXPECT_NE(w->Clone(true)->actionList[0], w->actionList[0]);
 }
 
 TEST_F(WarDataTest, PooledRecordComesBackClean) {

@@ -17,6 +17,7 @@ struct State {
     std::vector<Subscriber> subscribers;
     EngineLog::HandlerId nextId = 1;
     std::function<std::string(LogType)> stackProvider;
+    EngineLog::Filter filter;
     bool console = true;
     std::thread::id mainThread = std::this_thread::get_id();
     std::mutex consoleMutex;
@@ -42,8 +43,10 @@ const char* ConsoleTag(LogType type) {
 }
 }  // namespace
 
-void EngineLog::Log(LogType type, std::string_view message) {
+void EngineLog::Log(LogType type, std::string_view raw) {
     State& s = S();
+    const std::string filtered = s.filter ? s.filter(raw) : std::string();
+    const std::string_view message = s.filter ? std::string_view(filtered) : raw;
     if (s.console) {
         std::lock_guard lock(s.consoleMutex);
         std::fprintf(stderr, "[%s] %.*s\n", ConsoleTag(type), static_cast<int>(message.size()), message.data());
@@ -72,6 +75,10 @@ void EngineLog::SetStackTraceProvider(std::function<std::string(LogType)> provid
     S().stackProvider = std::move(provider);
 }
 
+void EngineLog::SetMessageFilter(Filter filter) {
+    S().filter = std::move(filter);
+}
+
 void EngineLog::SetConsoleEnabled(bool enabled) { S().console = enabled; }
 bool EngineLog::ConsoleEnabled() { return S().console; }
 void EngineLog::SetMainThreadToCurrent() { S().mainThread = std::this_thread::get_id(); }
@@ -81,6 +88,7 @@ void EngineLog::ResetForTests() {
     State& s = S();
     s.subscribers.clear();
     s.stackProvider = nullptr;
+    s.filter = nullptr;
 }
 
 }  // namespace tez::platform

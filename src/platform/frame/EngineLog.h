@@ -28,6 +28,10 @@ public:
     static HandlerId AddLogMessageReceived(Handler handler);
     static void RemoveLogMessageReceived(HandlerId id);
 
+    // Applied to every message before the console and the listeners see it (the game's secret
+    // mask); none by default. Set once at start-up, before other threads log.
+    using Filter = std::function<std::string(std::string_view message)>;
+    static void SetMessageFilter(Filter filter);
     // Source of the stack text for messages other than plain ones; none by default.
     static void SetStackTraceProvider(std::function<std::string(LogType)> provider);
     // Console output (stderr); tests turn it off to keep their output readable.

@@ -36,5 +36,17 @@ TEST(EngineLog, HandlerMayUnsubscribeItself) {
     EXPECT_EQ(capture.Messages().size(), 2u);
 }
 
+// The filter sees every message before the listeners do (the program masks secrets with it).
+TEST(EngineLog, FilterRewritesEveryMessage) {
+    test::LogCapture capture;
+    EngineLog::SetMessageFilter([](std::string_view m) { return "<" + std::string(m) + ">"; });
+    EngineLog::Log("one");
+    EngineLog::LogException("two");
+    EngineLog::ResetForTests();
+    ASSERT_EQ(capture.Messages().size(), 2u);
+    EXPECT_EQ(capture.Messages()[0].message, "<one>");
+    EXPECT_EQ(capture.Messages()[1].message, "<two>");
+}
+
 }  // namespace
 }  // namespace tez::platform

@@ -9,6 +9,15 @@ FaultReport::Sink& CurrentSink() {
     static FaultReport::Sink sink;
     return sink;
 }
+
+struct Last {
+    uint64_t count = 0;
+    std::string text;
+};
+Last& LastFault() {
+    static Last last;
+    return last;
+}
 }  // namespace
 
 void FaultReport::SetSink(Sink sink) {
@@ -26,10 +35,25 @@ std::string FaultReport::Describe(const std::exception_ptr& error) {
     }
 }
 
+uint64_t FaultReport::Count() {
+    return LastFault().count;
+}
+
+std::string FaultReport::LastText() {
+    return LastFault().text;
+}
+
+void FaultReport::ResetForTests() {
+    SetSink({});
+    LastFault() = Last{};
+}
+
 void FaultReport::Exception(std::string_view where, const std::exception_ptr& error) {
     std::string text(where);
     text += ": ";
     text += Describe(error);
+    LastFault().count += 1;
+    LastFault().text = text;
     // The sink itself must not take the run down either.
     try {
         if (const Sink& sink = CurrentSink()) {

@@ -3,6 +3,7 @@
 // exception until the game installs its own sink (its logger, which masks secrets) at start-up.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -33,7 +34,11 @@ class FaultReport {
     }
 
     static std::string Describe(const std::exception_ptr& error);
-    static void ResetForTests() { SetSink({}); }
+    // The number of faults reported so far and the text of the last one: whoever drives work on
+    // the frames can tell that it stopped on a fault, and which.
+    static uint64_t Count();
+    static std::string LastText();
+    static void ResetForTests();
 };
 
 }  // namespace tez::platform

@@ -1,6 +1,7 @@
 #include "platform/io/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,28 +45,69 @@ void SyncFolderOf(const std::string& path) {
     ::close(fd);
 }
 
+constexpr std::string_view kTmpMark = ".tmp-";
+constexpr size_t kTmpSuffix = 6;  // mkstemp's XXXXXX
+
+bool SameFile(int fd, const std::string& path) {
+    struct stat opened {}, named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// A fresh temporary file beside `path`, locked for as long as it is open: the lock tells a live
+// write from the leftover of a killed one (RemoveLeftovers).
+int CreateLockedTemp(const std::filesystem::path& target, std::string& tmpl) {
+    for (int tries = 0;; ++tries) {
+        tmpl = (target.parent_path() / ("." + target.filename().string() + std::string(kTmpMark) + "XXXXXX"))
+                   .string();
+        int fd = ::mkstemp(tmpl.data());
+        if (fd < 0) Fail("cannot create temporary file", tmpl, errno);
+        // Without locks (some file systems) the cleaner cannot take one either and removes nothing.
+        if (::flock(fd, LOCK_EX) != 0) return fd;
+        // A cleaner that took it for a leftover before the lock: make another.
+        if (SameFile(fd, tmpl) || tries == 3) return fd;
+        ::close(fd);
+    }
+}
+
 // Runs `fill(fd, tmpPath)` on a fresh temporary file beside `path`, then renames it over `path`.
 template <typename Fill>
 void Replace(const std::string& path, unsigned mode, Fill&& fill) {
-    std::filesystem::path target(path);
-    std::string tmpl = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-    int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) Fail("cannot create temporary file", tmpl, errno);
+    std::string tmpl;
+    int fd = CreateLockedTemp(std::filesystem::path(path), tmpl);
     try {
         if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) Fail("cannot set file mode", tmpl, errno);
         fill(fd, tmpl);
         if (::fsync(fd) != 0) Fail("cannot flush file", tmpl, errno);
-        int closed = ::close(fd);
-        fd = -1;
-        if (closed != 0) Fail("cannot close file", tmpl, errno);
         if (Hook()) Hook()(tmpl, path);
+        // Renamed while still open (and locked), so it is never taken for a leftover.
         if (::rename(tmpl.c_str(), path.c_str()) != 0) Fail("cannot rename file", path, errno);
     } catch (...) {
-        if (fd >= 0) ::close(fd);
+        ::close(fd);
         ::unlink(tmpl.c_str());
         throw;
     }
+    // The data is flushed and in place: a failing close loses nothing.
+    ::close(fd);
     SyncFolderOf(path);
+}
+
+// The name of a temporary file of this writer: "." + target name + ".tmp-" + six characters.
+bool IsTempName(const std::string& name, std::string_view target) {
+    if (name.size() < 1 + kTmpMark.size() + kTmpSuffix + 1 || name[0] != '.') return false;
+    const size_t mark = name.size() - kTmpSuffix - kTmpMark.size();
+    if (name.compare(mark, kTmpMark.size(), kTmpMark) != 0) return false;
+    return target.empty() || (mark - 1 == target.size() && name.compare(1, mark - 1, target) == 0);
+}
+
+// Removes the file when no writer holds its lock; true when it was removed.
+bool RemoveIfUnlocked(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    bool removed = false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, path)) removed = ::unlink(path.c_str()) == 0;
+    ::close(fd);
+    return removed;
 }
 
 }  // namespace
@@ -95,6 +137,26 @@ void AtomicFile::Copy(const std::string& from, const std::string& to, unsigned m
         throw;
     }
     ::close(in);
+}
+
+int AtomicFile::RemoveLeftovers(const std::string& folder, bool recursive, std::string_view target) {
+    namespace fs = std::filesystem;
+    int removed = 0;
+    std::error_code ec;
+    const auto visit = [&](const fs::directory_entry& entry) {
+        std::error_code typeEc;
+        if (!entry.is_regular_file(typeEc)) return;
+        if (IsTempName(entry.path().filename().string(), target) && RemoveIfUnlocked(entry.path().string()))
+            ++removed;
+    };
+    if (recursive) {
+        for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+             !ec && it != end; it.increment(ec))
+            visit(*it);
+    } else {
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) visit(*it);
+    }
+    return removed;
 }
 
 void AtomicFile::SetBeforeRenameHookForTests(RenameHook hook) {

@@ -1,6 +1,8 @@
 // Whole-file writes that never leave a half-written file behind: the data goes to a temporary
 // file in the target's folder, is flushed to disk, then renamed over the target, so a crash or
 // a failed write leaves the old file intact. Errors are thrown as std::filesystem::filesystem_error.
+// A temporary file is locked while its write runs; one left by a killed process is removed by
+// RemoveLeftovers, which callers run at start on the folders they write.
 #pragma once
 
 #include <functional>
@@ -16,6 +18,10 @@ class AtomicFile {
     static void Write(const std::string& path, std::string_view data, unsigned mode = 0644);
     // Creates or replaces `to` with a copy of `from`.
     static void Copy(const std::string& from, const std::string& to, unsigned mode = 0644);
+    // Removes the temporary files that writes killed before their rename left in `folder` (with
+    // its sub-folders when `recursive`; only those of the file named `target` when it is given).
+    // Files of writes still running are kept. Returns how many were removed.
+    static int RemoveLeftovers(const std::string& folder, bool recursive = false, std::string_view target = {});
 
     // Called with the finished temporary file just before the rename; a throw from it stands
     // for the process dying at that moment.

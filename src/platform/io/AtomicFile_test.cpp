@@ -72,5 +72,46 @@ TEST(AtomicFile, CopyReplacesDestination) {
     EXPECT_EQ(test::ReadFileText(dir / "b"), big);
 }
 
+// What a write killed before its rename leaves is removed; a write still running (its file
+// locked, here inside the rename hook), other files and other targets' leftovers are kept.
+TEST(AtomicFile, RemoveLeftoversTakesOnlyTheTemporaryFilesOfKilledWrites) {
+    HookReset reset;
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "sub");
+    struct Case {
+        const char* file;
+        bool removedAll;     // by a recursive run without a target
+        bool removedOfR;     // by a flat run for the target "r.json"
+    } cases[] = {
+        {".r.json.tmp-Ab12Cd", true, true},
+        {".other.tmp-zzzzzz", true, false},
+        {"sub/.ShareObject_basic.tmp-123456", true, false},
+        {".r.json.tmp-short", false, false},
+        {"r.json", false, false},
+        {".r.json.tmp-Ab12Cd.keep", false, false},
+    };
+    for (const bool recursive : {false, true}) {
+        for (const Case& c : cases) test::WriteFileText(dir / c.file, "x");
+        const int removed = recursive ? AtomicFile::RemoveLeftovers(dir.Path(), true)
+                                      : AtomicFile::RemoveLeftovers(dir.Path(), false, "r.json");
+        int expected = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.file) + (recursive ? " recursive" : " flat"));
+            const bool gone = recursive ? c.removedAll : c.removedOfR;
+            expected += gone ? 1 : 0;
+            EXPECT_EQ(std::filesystem::exists(dir / c.file), !gone);
+        }
+        EXPECT_EQ(removed, expected);
+    }
+
+    int keptWhileWriting = -1;
+    AtomicFile::SetBeforeRenameHookForTests([&](const std::string&, const std::string&) {
+        keptWhileWriting = AtomicFile::RemoveLeftovers(dir.Path(), true);
+    });
+    AtomicFile::Write(dir / "live", "data");
+    EXPECT_EQ(keptWhileWriting, 0);
+    EXPECT_EQ(test::ReadFileText(dir / "live"), "data");
+}
+
 }  // namespace
 }  // namespace tez::platform
