@@ -265,6 +265,13 @@ TEST(Routine, AnObjectHostEndsItsRoutinesWithTheObject) {
              host->SetActive(true);
          },
          true},
+        {"moved under an inactive parent",
+         [](SceneObject*, SceneObject* host) {
+             SceneObject* inactive = SceneObject::Create("inactive");
+             inactive->SetActive(false);
+             host->SetParent(inactive);
+         },
+         true},
         {"a sibling added", [](SceneObject* parent, SceneObject*) { SceneObject::Create("s", parent); },
          false},
     };

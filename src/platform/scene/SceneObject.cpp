@@ -94,11 +94,12 @@ void SceneObject::RefreshTree() {
     }
 }
 
-void SceneObject::SetParent(SceneObject* parent) {
+void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (destroyed_ || parent == parent_ || (parent != nullptr && parent->destroyed_)) return;
     for (const SceneObject* p = parent; p != nullptr; p = p->parent_) {
         if (p == this) return;  // would make a cycle
     }
+    const Transform::WorldPlacement world = transform_->World();
     auto& from = Siblings();
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& o) { return o.get() == this; });
     std::shared_ptr<SceneObject> self = *it;
@@ -106,6 +107,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     parent_ = parent;
     if (parent != nullptr) keptAcrossLoads_ = false;  // only roots are kept
     Siblings().push_back(self);
+    if (worldPositionStays) transform_->PlaceInWorld(world);
     RefreshTree();
 }
 

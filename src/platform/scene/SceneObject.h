@@ -1,6 +1,6 @@
 // Scene objects and their components: the engine's object tree, headless. A scene object has a
-// name, an active flag, ordered children and components; the loaded scene is the ordered list
-// of root objects, and roots marked with DontDestroyOnLoad survive UnloadSceneObjects.
+// name, an active flag, a transform, ordered children and components; the loaded scene is the
+// ordered list of root objects, and roots marked with DontDestroyOnLoad survive UnloadSceneObjects.
 // Main thread only. The scene owns its objects: keep a std::weak_ptr (Handle) across frames,
 // never a raw pointer, and check IsDestroyed when it may have been destroyed in between.
 //
@@ -18,6 +18,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/scene/Transform.h"
 
 namespace tez::platform {
 
@@ -90,9 +92,13 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     bool KeptAcrossLoads() const { return keptAcrossLoads_; }
     std::weak_ptr<SceneObject> Handle() { return weak_from_this(); }
 
+    Transform& GetTransform() const { return *transform_; }
+
     SceneObject* Parent() const { return parent_; }
-    // Moves the object to the end of the new parent's children (or of the roots for none).
-    void SetParent(SceneObject* parent);
+    // Moves the object to the end of the new parent's children (or of the roots for none). With
+    // `worldPositionStays` it keeps its world position, rotation and scale (its local values
+    // change), else its local ones. A move under an inactive parent sends the disable hooks.
+    void SetParent(SceneObject* parent, bool worldPositionStays = true);
     const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children_; }
     // The first direct child with this name, active or not.
     SceneObject* FindChild(std::string_view name) const;
@@ -109,7 +115,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     ~SceneObject();
 
   private:
-    explicit SceneObject(std::string name) : name_(std::move(name)) {}
+    explicit SceneObject(std::string name)
+        : name_(std::move(name)), transform_(std::make_unique<Transform>(this)) {}
     void AttachComponent(std::unique_ptr<Component> component);
     void RefreshTree();
     void DestroyTree();
@@ -122,6 +129,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     bool destroyed_ = false;
     bool keptAcrossLoads_ = false;
     SceneObject* parent_ = nullptr;
+    std::unique_ptr<Transform> transform_;
     std::vector<std::shared_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 
