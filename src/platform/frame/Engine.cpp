@@ -75,6 +75,7 @@ void Engine::RunFrame() {
     RoutineRunner::RunFramePass();
     RoutineRunner::RunEndOfFramePass();
     RoutineRunner::Sweep();
+    SceneObject::FreeRemovedComponents();
     inFrame_ = false;
     if (quitAsked_ && !quitting_) FinishQuit();
 }
