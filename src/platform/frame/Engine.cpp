@@ -37,21 +37,16 @@ void StartPending(const ComponentSnapshot& components) {
         if (!c->Started() && c->IsActiveAndEnabled()) c->StartIfNeeded();
 }
 
-void SendFixedUpdate() {
+// With `startFirst`, Start runs first for those not started; without, only started ones are
+// called (a component created during this frame has its first late pass in the next one).
+void SendToComponents(const char* where, void (Component::*hook)(), bool startFirst) {
     const ComponentSnapshot components = TakeComponents();
-    StartPending(components);
+    if (startFirst) StartPending(components);
     for (const auto& entry : components) {
         Component* c = entry.second;
-        if (c->IsActiveAndEnabled()) FaultReport::Guard("FixedUpdate", [c] { c->FixedUpdate(); });
-    }
-}
-
-void SendUpdate() {
-    const ComponentSnapshot components = TakeComponents();
-    StartPending(components);
-    for (const auto& entry : components) {
-        Component* c = entry.second;
-        if (c->IsActiveAndEnabled()) FaultReport::Guard("Update", [c] { c->Update(); });
+        if (c->IsActiveAndEnabled() && (startFirst || c->Started())) {
+            FaultReport::Guard(where, [c, hook] { (c->*hook)(); });
+        }
     }
 }
 }  // namespace
@@ -70,9 +65,11 @@ void Engine::RunFrame() {
 
     inFrame_ = true;
     RunFixedSteps();
-    SendUpdate();
+    SendToComponents("Update", &Component::Update, true);
     frameHooks_.Call();
     RoutineRunner::RunFramePass();
+    SendToComponents("LateUpdate", &Component::LateUpdate, false);
+    lateHooks_.Call();
     RoutineRunner::RunEndOfFramePass();
     RoutineRunner::Sweep();
     SceneObject::FreeRemovedComponents();
@@ -85,7 +82,7 @@ void Engine::RunFixedSteps() {
         fixedNs_ += fixedDeltaNs_;
         ++fixedStepCount_;
         inFixedStep_ = true;
-        SendFixedUpdate();
+        SendToComponents("FixedUpdate", &Component::FixedUpdate, true);
         fixedHooks_.Call();
         RoutineRunner::RunFixedStepPass();
         inFixedStep_ = false;
@@ -188,6 +185,7 @@ void Engine::ResetForTests() {
     RoutineRunner::ResetForTests();
     fixedHooks_.Clear();
     frameHooks_.Clear();
+    lateHooks_.Clear();
     pauseListeners_.Clear();
     focusListeners_.Clear();
     quitListeners_.Clear();

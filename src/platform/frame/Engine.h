@@ -10,8 +10,11 @@
 //      then the fixed-step hooks, then the routines waiting for the next fixed step;
 //   3. Start of the components not started yet, then their Update, then the per-frame hooks;
 //   4. the routines waiting for the next frame, for seconds or for a condition;
-//   5. the routines waiting for the end of the frame;
-//   6. a quit asked for during the frame is carried out (quit listeners, then Run returns).
+//   5. the late pass: LateUpdate of the started components, then the late hooks (followers
+//      such as cameras move here, after everything else has moved);
+//   6. the routines waiting for the end of the frame;
+//   7. components removed during the frame are freed; a quit asked for during the frame is
+//      carried out (quit listeners, then Run returns).
 // Components are called in scene order (roots in order, each object before its children), only
 // while active and enabled. A hook, component or routine added during a pass runs from the next
 // pass (a routine waiting for the end of the frame from this frame's end); what is removed,
@@ -88,9 +91,10 @@ class Engine {
     static constexpr int kDefaultFrameRate = 30;
     static constexpr int kDisplayRefreshRate = 60;
 
-    // --- hooks, called once per fixed step and once per frame
+    // --- hooks, called once per fixed step and once per frame (in its per-frame and late passes)
     static Hook AddFixedStepHook(std::function<void()> hook) { return fixedHooks_.Add(std::move(hook)); }
     static Hook AddFrameHook(std::function<void()> hook) { return frameHooks_.Add(std::move(hook)); }
+    static Hook AddLateFrameHook(std::function<void()> hook) { return lateHooks_.Add(std::move(hook)); }
 
     // --- application notifications, raised by the device (or a test)
     static void NotifyApplicationPause(bool paused);
@@ -144,6 +148,7 @@ class Engine {
 
     static inline HookList<> fixedHooks_{"fixed-step hook"};
     static inline HookList<> frameHooks_{"frame hook"};
+    static inline HookList<> lateHooks_{"late frame hook"};
     static inline HookList<bool> pauseListeners_{"pause listener"};
     static inline HookList<bool> focusListeners_{"focus listener"};
     static inline HookList<> quitListeners_{"quit listener"};

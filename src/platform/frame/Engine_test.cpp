@@ -26,12 +26,18 @@ class Recorder : public Component {
     Recorder(Log* log, std::string name, bool logFixed = false)
         : log_(log), name_(std::move(name)), logFixed_(logFixed) {}
     std::function<void()> onUpdate;
+    bool logLate = false;
+    std::function<void()> onLate;
 
   protected:
     void Start() override { log_->push_back(name_ + ".Start"); }
     void Update() override {
         log_->push_back(name_ + ".Update");
         if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override {
+        if (logLate) log_->push_back(name_ + ".LateUpdate");
+        if (onLate) onLate();
     }
     void FixedUpdate() override {
         if (logFixed_) log_->push_back(name_ + ".FixedUpdate");
@@ -131,10 +137,11 @@ TEST(Engine, OneFrameRunsItsPassesInOrder) {
     Engine::SetTargetFrameRate(50);
     Log log;
     SceneObject* root = SceneObject::Create("root");
-    root->AddComponent<Recorder>(&log, "root", true);
-    SceneObject::Create("child", root)->AddComponent<Recorder>(&log, "child", true);
+    root->AddComponent<Recorder>(&log, "root", true)->logLate = true;
+    SceneObject::Create("child", root)->AddComponent<Recorder>(&log, "child", true)->logLate = true;
     Hook fixedHook = Engine::AddFixedStepHook([&] { log.push_back("fixed hook"); });
     Hook frameHook = Engine::AddFrameHook([&] { log.push_back("frame hook"); });
+    Hook lateHook = Engine::AddLateFrameHook([&] { log.push_back("late hook"); });
     auto waits = [&]() -> Routine {
         co_await NextFixedStep();
         log.push_back("fixed routine");
@@ -149,9 +156,10 @@ TEST(Engine, OneFrameRunsItsPassesInOrder) {
     RoutineHandle b = RoutineHost::Persistent().Start(frames());
 
     Engine::Step();
-    const Log expected = {"root.Start", "child.Start",   "root.FixedUpdate",    "child.FixedUpdate",
-                          "fixed hook", "fixed routine", "root.Update",         "child.Update",
-                          "frame hook", "frame routine", "end-of-frame routine"};
+    const Log expected = {"root.Start", "child.Start",         "root.FixedUpdate", "child.FixedUpdate",
+                          "fixed hook", "fixed routine",       "root.Update",      "child.Update",
+                          "frame hook", "frame routine",       "root.LateUpdate",  "child.LateUpdate",
+                          "late hook",  "end-of-frame routine"};
     EXPECT_EQ(log, expected);
 }
 
@@ -162,6 +170,12 @@ TEST(Engine, HooksAndComponentsChangedDuringAStep) {
         Log log;
         std::vector<Hook> hooks;
         std::vector<SceneObject*> objects;
+        // A recorder that also logs its late pass.
+        Recorder* LateRecorder(SceneObject* o, const std::string& name) {
+            Recorder* r = o->AddComponent<Recorder>(&log, name);
+            r->logLate = true;
+            return r;
+        }
         Hook Named(const std::string& name, std::function<void()> extra = {}) {
             return Engine::AddFrameHook([this, name, extra] {
                 log.push_back(name);
@@ -242,6 +256,58 @@ TEST(Engine, HooksAndComponentsChangedDuringAStep) {
          },
          {"a.Start", "c.Start", "a.Update"},
          {"a.Update"}},
+        {"a late hook added by a late hook runs from the next step",
+         [](World& w) {
+             w.hooks.push_back(Engine::AddLateFrameHook([&w] {
+                 w.log.push_back("late A");
+                 if (w.hooks.size() > 1) return;
+                 w.hooks.push_back(Engine::AddLateFrameHook([&w] { w.log.push_back("late B"); }));
+             }));
+         },
+         {"late A"},
+         {"late A", "late B"}},
+        {"an object destroyed in the late pass by an earlier component is skipped",
+         [](World& w) {
+             SceneObject* a = SceneObject::Create("a");
+             SceneObject* b = SceneObject::Create("b");
+             w.LateRecorder(a, "a")->onLate = [weak = b->Handle()] {
+                 if (auto o = weak.lock()) SceneObject::Destroy(o.get());
+             };
+             w.LateRecorder(b, "b");
+         },
+         {"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate"},
+         {"a.Update", "a.LateUpdate"}},
+        {"a component removed by an earlier one is called no more, also in the late pass",
+         [](World& w) {
+             SceneObject* a = SceneObject::Create("a");
+             SceneObject* b = SceneObject::Create("b");
+             Recorder* rb = w.LateRecorder(b, "b");
+             w.LateRecorder(a, "a")->onUpdate = [b, rb] { b->RemoveComponent(rb); };
+         },
+         {"a.Start", "b.Start", "a.Update", "a.LateUpdate"},
+         {"a.Update", "a.LateUpdate"}},
+        {"a component that removes itself finishes its call",
+         [](World& w) {
+             SceneObject* a = SceneObject::Create("a");
+             Recorder* ra = w.LateRecorder(a, "a");
+             ra->onUpdate = [&w, a, ra] {
+                 a->RemoveComponent(ra);
+                 w.log.push_back(ra->Object() == nullptr ? "removed" : "still there");
+             };
+         },
+         {"a.Start", "a.Update", "removed"},
+         {}},
+        {"an object created in Update has its first late pass in the next step",
+         [](World& w) {
+             SceneObject* a = SceneObject::Create("a");
+             a->AddComponent<Recorder>(&w.log, "a")->onUpdate = [&w] {
+                 if (!w.objects.empty()) return;
+                 w.objects.push_back(SceneObject::Create("n"));
+                 w.LateRecorder(w.objects.back(), "n");
+             };
+         },
+         {"a.Start", "a.Update"},
+         {"n.Start", "a.Update", "n.Update", "n.LateUpdate"}},
         {"an object created by a component is first called in the next step",
          [](World& w) {
              SceneObject* a = SceneObject::Create("a");

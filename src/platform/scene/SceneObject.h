@@ -8,7 +8,7 @@
 // Component hooks, as the engine sends them: Awake once, the first time the object is active in
 // the hierarchy with the component on it (at once when added to an active object); OnEnable and
 // OnDisable whenever "object active and component enabled" changes; OnDestroy on Destroy and on
-// RemoveComponent, for components whose Awake ran. Start, Update and FixedUpdate are
+// RemoveComponent, for components whose Awake ran. Start, Update, LateUpdate and FixedUpdate are
 // sent by the frame driver (StartIfNeeded runs Start once). An exception from a hook is logged
 // as an exception; the operation that sent it goes on.
 #pragma once
@@ -42,6 +42,7 @@ class Component {
     void StartIfNeeded();
     bool Started() const { return started_; }
     virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
 
   protected:
@@ -258,7 +259,8 @@ bool SceneObject::Descend(bool includeInactive, F&& visit) const {
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
-    Descend(includeInactive, [&found](const SceneObject& o) { return (found = o.GetComponent<T>()) != nullptr; });
+    Descend(includeInactive,
+            [&found](const SceneObject& o) { return (found = o.GetComponent<T>()) != nullptr; });
     return found;
 }
 
