@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/frame/Routine.h"
+#include "platform/frame/TimedCalls.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez::platform {
@@ -68,6 +69,7 @@ void Engine::RunFrame() {
     SendToComponents("Update", &Component::Update, true);
     frameHooks_.Call();
     RoutineRunner::RunFramePass();
+    TimedCalls::RunPass();
     SendToComponents("LateUpdate", &Component::LateUpdate, false);
     lateHooks_.Call();
     RoutineRunner::RunEndOfFramePass();
@@ -183,6 +185,7 @@ void Engine::NotifyApplicationFocus(bool focused) {
 
 void Engine::ResetForTests() {
     RoutineRunner::ResetForTests();
+    TimedCalls::ResetForTests();
     fixedHooks_.Clear();
     frameHooks_.Clear();
     lateHooks_.Clear();

@@ -9,7 +9,8 @@
 //      fixed step: FixedUpdate of the scene's components (Start first for those not started),
 //      then the fixed-step hooks, then the routines waiting for the next fixed step;
 //   3. Start of the components not started yet, then their Update, then the per-frame hooks;
-//   4. the routines waiting for the next frame, for seconds or for a condition;
+//   4. the routines waiting for the next frame, for seconds or for a condition, then the timed
+//      calls of component methods that are due (TimedCalls.h);
 //   5. the late pass: LateUpdate of the started components, then the late hooks (followers
 //      such as cameras move here, after everything else has moved);
 //   6. the routines waiting for the end of the frame;
@@ -116,7 +117,7 @@ class Engine {
     }
 
     // A manual clock at 1,700,000,000,000 ms UTC, times at zero, default settings, no hooks,
-    // listeners or routines.
+    // listeners, routines or timed calls.
     static void ResetForTests();
 
   private:

@@ -10,6 +10,7 @@
 
 #include "platform/frame/FaultReport.h"
 #include "platform/frame/Routine.h"
+#include "platform/frame/TimedCalls.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
@@ -28,6 +29,13 @@ class Recorder : public Component {
     std::function<void()> onUpdate;
     bool logLate = false;
     std::function<void()> onLate;
+    // Called by name (timed calls).
+    void Ping() {
+        log_->push_back(name_ + ".Ping");
+        if (onPing) onPing();
+    }
+    std::function<void()> onPing;
+    static void BindMethods(MethodTable<Recorder>& t) { t.Class("Recorder").Method("Ping", &Recorder::Ping); }
 
   protected:
     void Start() override { log_->push_back(name_ + ".Start"); }
@@ -308,6 +316,46 @@ TEST(Engine, HooksAndComponentsChangedDuringAStep) {
          },
          {"a.Start", "a.Update"},
          {"n.Start", "a.Update", "n.Update", "n.LateUpdate"}},
+        {"a timed call made by a timed call runs from the next step",
+         [](World& w) {
+             Recorder* r = SceneObject::Create("a")->AddComponent<Recorder>(&w.log, "a");
+             r->onPing = [r] { TimedCalls::Invoke(r, "Ping", 0); };
+             TimedCalls::Invoke(r, "Ping", 0);
+         },
+         {"a.Start", "a.Update", "a.Ping"},
+         {"a.Update", "a.Ping"}},
+        {"a timed call cancelled by an earlier one is skipped in the same step",
+         [](World& w) {
+             Recorder* a = SceneObject::Create("a")->AddComponent<Recorder>(&w.log, "a");
+             Recorder* b = SceneObject::Create("b")->AddComponent<Recorder>(&w.log, "b");
+             a->onPing = [b] { TimedCalls::CancelInvoke(b, "Ping"); };
+             TimedCalls::Invoke(a, "Ping", 0);
+             TimedCalls::InvokeRepeating(b, "Ping", 0, 0.01);
+         },
+         {"a.Start", "b.Start", "a.Update", "b.Update", "a.Ping"},
+         {"a.Update", "b.Update"}},
+        {"a timed call whose object an earlier one destroyed is skipped",
+         [](World& w) {
+             Recorder* a = SceneObject::Create("a")->AddComponent<Recorder>(&w.log, "a");
+             SceneObject* b = SceneObject::Create("b");
+             Recorder* rb = b->AddComponent<Recorder>(&w.log, "b");
+             a->onPing = [weak = b->Handle()] {
+                 if (auto o = weak.lock()) SceneObject::Destroy(o.get());
+             };
+             TimedCalls::Invoke(a, "Ping", 0);
+             TimedCalls::InvokeRepeating(rb, "Ping", 0, 0.01);
+         },
+         {"a.Start", "b.Start", "a.Update", "b.Update", "a.Ping"},
+         {"a.Update"}},
+        {"a timed call of a component removed in Update is dropped",
+         [](World& w) {
+             SceneObject* a = SceneObject::Create("a");
+             Recorder* ra = a->AddComponent<Recorder>(&w.log, "a");
+             ra->onUpdate = [a, ra] { a->RemoveComponent(ra); };
+             TimedCalls::InvokeRepeating(ra, "Ping", 0, 0.01);
+         },
+         {"a.Start", "a.Update"},
+         {}},
         {"an object created by a component is first called in the next step",
          [](World& w) {
              SceneObject* a = SceneObject::Create("a");

@@ -13,6 +13,12 @@ namespace tez::platform {
 
 namespace {
 
+// One count for objects and components, so that an id names one thing for the whole run.
+int NextInstanceId() {
+    static int last = 0;
+    return ++last;
+}
+
 // A throwing hook is reported like the engine does and does not stop the operation that sent it.
 template <class F>
 void SendHook(F&& hook) {
@@ -22,6 +28,8 @@ void SendHook(F&& hook) {
 }  // namespace
 
 // ---- Component
+
+Component::Component() : instanceId_(NextInstanceId()) {}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -67,7 +75,7 @@ void Component::Refresh() {
 // ---- SceneObject
 
 SceneObject::SceneObject(std::string name)
-    : name_(std::move(name)), instanceId_(++lastInstanceId_), transform_(std::make_unique<Transform>(this)) {}
+    : name_(std::move(name)), instanceId_(NextInstanceId()), transform_(std::make_unique<Transform>(this)) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -32,7 +32,10 @@ class Component {
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
+    // Null once the component is removed.
     SceneObject* Object() const { return object_; }
+    // Unique for the whole run among objects and components, never reused.
+    int InstanceId() const { return instanceId_; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, not destroyed.
@@ -46,7 +49,7 @@ class Component {
     virtual void FixedUpdate() {}
 
   protected:
-    Component() = default;
+    Component();
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -61,6 +64,7 @@ class Component {
     void SendEndHooks();
 
     SceneObject* object_ = nullptr;
+    int instanceId_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableSent_ = false;
@@ -113,7 +117,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     // Sets the layer on this object and its descendants that are active in the hierarchy, except
     // on those already on `ignoreLayer` (-1: none); inactive parts keep theirs.
     void SetLayerRecursively(int layer, int ignoreLayer = -1);
-    // Unique for the whole run, never reused.
+    // Unique for the whole run among objects and components, never reused.
     int InstanceId() const { return instanceId_; }
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;
@@ -204,7 +208,6 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
     static inline std::vector<std::shared_ptr<SceneObject>> roots_;
     static inline std::vector<std::unique_ptr<Component>> removed_;
-    static inline int lastInstanceId_ = 0;
 };
 
 template <class T, class... Args>
