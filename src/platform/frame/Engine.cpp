@@ -8,6 +8,7 @@
 #include "platform/frame/Routine.h"
 #include "platform/frame/TimedCalls.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 
 namespace tez::platform {
 
@@ -65,6 +66,7 @@ void Engine::RunFrame() {
     ++frameCount_;
 
     inFrame_ = true;
+    Scenes::RunLoadPass();
     RunFixedSteps();
     SendToComponents("Update", &Component::Update, true);
     frameHooks_.Call();
@@ -186,6 +188,7 @@ void Engine::NotifyApplicationFocus(bool focused) {
 void Engine::ResetForTests() {
     RoutineRunner::ResetForTests();
     TimedCalls::ResetForTests();
+    Scenes::ResetForTests();
     fixedHooks_.Clear();
     frameHooks_.Clear();
     lateHooks_.Clear();

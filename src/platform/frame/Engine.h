@@ -5,16 +5,18 @@
 // One frame, in this order:
 //   1. times: the unscaled delta since the last frame (at most MaximumDeltaTime counts as game
 //      time), scaled by TimeScale; real time and unscaled time always run;
-//   2. fixed steps: while the fixed clock lags the scaled time by a whole FixedDeltaTime, one
+//   2. the scene load under way advances by a frame; one that completes unloads, builds and
+//      raises its events here (Scenes.h), so the new scene's objects run from this frame;
+//   3. fixed steps: while the fixed clock lags the scaled time by a whole FixedDeltaTime, one
 //      fixed step: FixedUpdate of the scene's components (Start first for those not started),
 //      then the fixed-step hooks, then the routines waiting for the next fixed step;
-//   3. Start of the components not started yet, then their Update, then the per-frame hooks;
-//   4. the routines waiting for the next frame, for seconds or for a condition, then the timed
+//   4. Start of the components not started yet, then their Update, then the per-frame hooks;
+//   5. the routines waiting for the next frame, for seconds or for a condition, then the timed
 //      calls of component methods that are due (TimedCalls.h);
-//   5. the late pass: LateUpdate of the started components, then the late hooks (followers
+//   6. the late pass: LateUpdate of the started components, then the late hooks (followers
 //      such as cameras move here, after everything else has moved);
-//   6. the routines waiting for the end of the frame;
-//   7. components removed during the frame are freed; a quit asked for during the frame is
+//   7. the routines waiting for the end of the frame;
+//   8. components removed during the frame are freed; a quit asked for during the frame is
 //      carried out (quit listeners, then Run returns).
 // Components are called in scene order (roots in order, each object before its children), only
 // while active and enabled. A hook, component or routine added during a pass runs from the next
@@ -117,7 +119,7 @@ class Engine {
     }
 
     // A manual clock at 1,700,000,000,000 ms UTC, times at zero, default settings, no hooks,
-    // listeners, routines or timed calls.
+    // listeners, routines, timed calls, scene builders or loads.
     static void ResetForTests();
 
   private:

@@ -83,11 +83,19 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     std::shared_ptr<SceneObject> object(new SceneObject(std::move(name)));
     if (parent != nullptr && !parent->destroyed_) {
         object->parent_ = parent;
+        object->scene_ = parent->Scene();
         parent->children_.push_back(object);
     } else {
+        object->scene_ = sceneForNewRoots_;
         roots_.push_back(object);
     }
     return object.get();
+}
+
+int SceneObject::Scene() const {
+    const SceneObject* root = this;
+    while (root->parent_ != nullptr) root = root->parent_;
+    return root->scene_;
 }
 
 std::vector<std::shared_ptr<SceneObject>>& SceneObject::Siblings() const {
@@ -122,12 +130,13 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         if (p == this) return;  // would make a cycle
     }
     const Transform::WorldPlacement world = transform_->World();
+    const int scene = Scene();
     auto& from = Siblings();
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& o) { return o.get() == this; });
     std::shared_ptr<SceneObject> self = *it;
     from.erase(it);
     parent_ = parent;
-    if (parent != nullptr) keptAcrossLoads_ = false;  // only roots are kept
+    scene_ = parent != nullptr ? parent->Scene() : scene;
     Siblings().push_back(self);
     if (worldPositionStays) transform_->PlaceInWorld(world);
     RefreshTree();
@@ -272,13 +281,13 @@ void SceneObject::Destroy(SceneObject* object, double delaySeconds) {
 void SceneObject::DontDestroyOnLoad(SceneObject* object) {
     if (object == nullptr) return;
     while (object->parent_ != nullptr) object = object->parent_;
-    object->keptAcrossLoads_ = true;
+    object->scene_ = kKeptScene;
 }
 
 void SceneObject::UnloadSceneObjects() {
     const auto roots = roots_;
     for (const auto& root : roots) {
-        if (!root->keptAcrossLoads_) Destroy(root.get());
+        if (root->scene_ != kKeptScene) Destroy(root.get());
     }
 }
 
@@ -314,6 +323,7 @@ void SceneObject::ResetForTests() {
     for (const auto& root : roots) Destroy(root.get());
     roots_.clear();
     FreeRemovedComponents();
+    sceneForNewRoots_ = 0;
 }
 
 }  // namespace tez::platform

@@ -1,9 +1,9 @@
 // Scene objects and their components: the engine's object tree, headless. A scene object has a
 // name, a tag, a render layer, an active flag, a transform, ordered children and components; the
-// loaded scene is the ordered list of root objects, and roots marked with DontDestroyOnLoad
-// survive UnloadSceneObjects. Main thread only. The scene owns its objects: keep a
-// std::weak_ptr (Handle) across frames, never a raw pointer, and check IsDestroyed when it may
-// have been destroyed in between.
+// loaded scenes are the ordered list of root objects, each root in one scene (Scenes.h), and
+// roots marked with DontDestroyOnLoad survive scene loads. Main thread only. The scene owns its
+// objects: keep a std::weak_ptr (Handle) across frames, never a raw pointer, and check
+// IsDestroyed when it may have been destroyed in between.
 //
 // Component hooks, as the engine sends them: Awake once, the first time the object is active in
 // the hierarchy with the component on it (at once when added to an active object); OnEnable and
@@ -75,6 +75,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
   public:
     static constexpr std::string_view kUntagged = "Untagged";
     static constexpr int kLayerCount = 32;
+    // The scene of the roots kept across loads (Scenes.h numbers the others from 0).
+    static constexpr int kKeptScene = -1;
 
     // A new active object, appended to the parent's children or, without one, to the scene's roots.
     static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
@@ -84,10 +86,12 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     // The same in the first frame whose scaled time is `delaySeconds` on (at once for 0 or less);
     // nothing when the object has gone meanwhile.
     static void Destroy(SceneObject* object, double delaySeconds);
-    // Keeps a root object (and so its children) across UnloadSceneObjects.
+    // Keeps the object's root (and so its children) across scene loads and UnloadSceneObjects.
     static void DontDestroyOnLoad(SceneObject* object);
-    // What a scene load does to the old scene: destroys every root not kept across loads.
+    // Destroys every root not kept across loads.
     static void UnloadSceneObjects();
+    // The scene that roots created from now on belong to (Scenes sets it).
+    static void SetSceneForNewRoots(int scene) { sceneForNewRoots_ = scene; }
     // The first object with this name that is active in the hierarchy, depth first over the roots.
     static SceneObject* Find(std::string_view name);
     // The first, or every, object with this tag that is active in the hierarchy, in scene order.
@@ -123,7 +127,10 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyed_; }
-    bool KeptAcrossLoads() const { return keptAcrossLoads_; }
+    bool KeptAcrossLoads() const { return parent_ == nullptr && scene_ == kKeptScene; }
+    // The scene of the object's root; a root moved under another object takes that one's, an
+    // object made a root keeps the scene it was in.
+    int Scene() const;
     std::weak_ptr<SceneObject> Handle() { return weak_from_this(); }
 
     Transform& GetTransform() const { return *transform_; }
@@ -200,7 +207,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     int instanceId_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
-    bool keptAcrossLoads_ = false;
+    int scene_ = 0;  // read on roots only
     SceneObject* parent_ = nullptr;
     std::unique_ptr<Transform> transform_;
     std::vector<std::shared_ptr<SceneObject>> children_;
@@ -208,6 +215,7 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
     static inline std::vector<std::shared_ptr<SceneObject>> roots_;
     static inline std::vector<std::unique_ptr<Component>> removed_;
+    static inline int sceneForNewRoots_ = 0;
 };
 
 template <class T, class... Args>
