@@ -74,13 +74,14 @@ void Component::Refresh() {
 
 // ---- SceneObject
 
-SceneObject::SceneObject(std::string name)
+SceneObject::SceneObject(CreateKey, std::string name)
     : name_(std::move(name)), instanceId_(NextInstanceId()), transform_(std::make_unique<Transform>(this)) {}
 
 SceneObject::~SceneObject() = default;
 
 SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
-    std::shared_ptr<SceneObject> object(new SceneObject(std::move(name)));
+    // One allocation for the object and its count.
+    auto object = std::make_shared<SceneObject>(CreateKey{}, std::move(name));
     if (parent != nullptr && !parent->destroyed_) {
         object->parent_ = parent;
         object->scene_ = parent->Scene();

@@ -179,12 +179,19 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     void RemoveComponent(Component* component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+  private:
+    // Only Create makes objects (explicit: `{}` cannot stand for it outside).
+    struct CreateKey {
+        explicit CreateKey() = default;
+    };
+
+  public:
+    SceneObject(CreateKey, std::string name);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
 
   private:
-    explicit SceneObject(std::string name);
     void AttachComponent(std::unique_ptr<Component> component);
     void RefreshTree();
     void DestroyTree();
