@@ -12,6 +12,7 @@
 #include "platform/frame/Routine.h"
 #include "platform/frame/TimedCalls.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -162,13 +163,18 @@ TEST(Engine, OneFrameRunsItsPassesInOrder) {
     };
     RoutineHandle a = RoutineHost::Persistent().Start(waits());
     RoutineHandle b = RoutineHost::Persistent().Start(frames());
+    TimedCalls::Invoke(root->GetComponent<Recorder>(), "Ping", 0);
+    Scenes::SetLoadFrames(1);
+    Scenes::Register("Beside", [&] { log.push_back("scene built"); });
+    const auto load = Scenes::LoadAsync("Beside", LoadSceneMode::Additive);
 
     Engine::Step();
-    const Log expected = {"root.Start", "child.Start",         "root.FixedUpdate", "child.FixedUpdate",
-                          "fixed hook", "fixed routine",       "root.Update",      "child.Update",
-                          "frame hook", "frame routine",       "root.LateUpdate",  "child.LateUpdate",
-                          "late hook",  "end-of-frame routine"};
+    const Log expected = {"scene built",       "root.Start",       "child.Start",   "root.FixedUpdate",
+                          "child.FixedUpdate", "fixed hook",       "fixed routine", "root.Update",
+                          "child.Update",      "frame hook",       "frame routine", "root.Ping",
+                          "root.LateUpdate",   "child.LateUpdate", "late hook",     "end-of-frame routine"};
     EXPECT_EQ(log, expected);
+    EXPECT_TRUE(load->IsDone());
 }
 
 // What is added during a step runs from the next step; what is removed or destroyed during a

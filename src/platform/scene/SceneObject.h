@@ -133,7 +133,8 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
     int Scene() const;
     std::weak_ptr<SceneObject> Handle() { return weak_from_this(); }
 
-    Transform& GetTransform() const { return *transform_; }
+    Transform& GetTransform() { return *transform_; }
+    const Transform& GetTransform() const { return *transform_; }
 
     SceneObject* Parent() const { return parent_; }
     // Moves the object to the end of the new parent's children (or of the roots for none). With
