@@ -221,13 +221,14 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::RemoveComponent(Component* component) {
-    auto it = std::find_if(components_.begin(), components_.end(),
-                           [component](const auto& c) { return c.get() == component; });
-    if (it == components_.end() || destroyed_) return;
+    auto find = [this, component] {
+        return std::find_if(components_.begin(), components_.end(),
+                            [component](const auto& c) { return c.get() == component; });
+    };
+    if (destroyed_ || find() == components_.end()) return;
     component->SendEndHooks();
     // The hooks may have changed the list.
-    it = std::find_if(components_.begin(), components_.end(),
-                      [component](const auto& c) { return c.get() == component; });
+    const auto it = find();
     if (it == components_.end()) return;
     component->object_ = nullptr;
     removed_.push_back(std::move(*it));
