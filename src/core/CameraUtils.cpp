@@ -51,10 +51,10 @@ float CameraUtils::GetVec3Distance(Vector3 a, Vector3 b) {
 }
 
 void CameraUtils::KeepDistance(Vector3 _destPos, platform::Transform& _camTr, float _expectDis) {
-    const Vector3 cam = _camTr.position;
+    const Vector3 cam = _camTr.Position();
     const float d = Vector3::Distance(cam, _destPos);
     if (d == 0) return;
-    _camTr.position = _destPos + (cam - _destPos) * _expectDis / d;
+    _camTr.SetPosition(_destPos + (cam - _destPos) * _expectDis / d);
 }
 
 Vector3 CameraUtils::KeepDistanceAndY(Vector3 _destPos, Vector3 _camPos, float _expectDis,

@@ -25,7 +25,8 @@ class CameraUtils {
     static float GetVec2Distance(Vector3 a, Vector3 b);
     static float GetVec2Distance(Vector2 a, Vector2 b);
     static float GetVec3Distance(Vector3 a, Vector3 b);
-    // Moves the camera along the line from the target so that it stands _expectDis away.
+    // Moves the camera along the line from the target so that it stands _expectDis away (in
+    // world space).
     static void KeepDistance(Vector3 _destPos, platform::Transform& _camTr, float _expectDis);
     // The camera keeps its height and moves along the ground line from the target through it;
     // the camera unchanged when the distance cannot be reached or it stands above the target.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/frame/EngineRandom.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tez {
 namespace {
@@ -52,12 +53,25 @@ TEST(CameraUtils, KeepDistanceAndY) {
 }
 
 TEST(CameraUtils, KeepDistanceMovesTheCameraObject) {
-    platform::Transform cam{{0, 3, 4}, {}};
+    using platform::SceneObject;
+    platform::Transform& cam = SceneObject::Create("camera")->GetTransform();
+    cam.SetPosition({0, 3, 4});
     CameraUtils::KeepDistance({0, 0, 0}, cam, 10);
-    EXPECT_EQ(cam.position, (Vector3{0, 6, 8}));
-    platform::Transform onTarget{{1, 2, 3}, {}};
+    EXPECT_EQ(cam.Position(), (Vector3{0, 6, 8}));
+    platform::Transform& onTarget = SceneObject::Create("on target")->GetTransform();
+    onTarget.SetPosition({1, 2, 3});
     CameraUtils::KeepDistance({1, 2, 3}, onTarget, 10);
-    EXPECT_EQ(onTarget.position, (Vector3{1, 2, 3}));
+    EXPECT_EQ(onTarget.Position(), (Vector3{1, 2, 3}));
+
+    // On a rig, the distance is kept in world space and the local position follows.
+    SceneObject* rig = SceneObject::Create("rig");
+    rig->GetTransform().SetPosition({0, 0, -4});
+    platform::Transform& mounted = SceneObject::Create("mounted", rig)->GetTransform();
+    mounted.SetLocalPosition({0, 3, 8});
+    CameraUtils::KeepDistance({0, 0, 0}, mounted, 10);
+    EXPECT_EQ(mounted.Position(), (Vector3{0, 6, 8}));
+    EXPECT_EQ(mounted.LocalPosition(), (Vector3{0, 6, 12}));
+    SceneObject::ResetForTests();
 }
 
 TEST(CameraUtils, Distances) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/frame/Routine.h"
+#include "platform/frame/TimedCalls.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 
 namespace tez::platform {
 
@@ -37,21 +39,16 @@ void StartPending(const ComponentSnapshot& components) {
         if (!c->Started() && c->IsActiveAndEnabled()) c->StartIfNeeded();
 }
 
-void SendFixedUpdate() {
+// With `startFirst`, Start runs first for those not started; without, only started ones are
+// called (a component created during this frame has its first late pass in the next one).
+void SendToComponents(const char* where, void (Component::*hook)(), bool startFirst) {
     const ComponentSnapshot components = TakeComponents();
-    StartPending(components);
+    if (startFirst) StartPending(components);
     for (const auto& entry : components) {
         Component* c = entry.second;
-        if (c->IsActiveAndEnabled()) FaultReport::Guard("FixedUpdate", [c] { c->FixedUpdate(); });
-    }
-}
-
-void SendUpdate() {
-    const ComponentSnapshot components = TakeComponents();
-    StartPending(components);
-    for (const auto& entry : components) {
-        Component* c = entry.second;
-        if (c->IsActiveAndEnabled()) FaultReport::Guard("Update", [c] { c->Update(); });
+        if (c->IsActiveAndEnabled() && (startFirst || c->Started())) {
+            FaultReport::Guard(where, [c, hook] { (c->*hook)(); });
+        }
     }
 }
 }  // namespace
@@ -69,12 +66,17 @@ void Engine::RunFrame() {
     ++frameCount_;
 
     inFrame_ = true;
+    Scenes::RunLoadPass();
     RunFixedSteps();
-    SendUpdate();
+    SendToComponents("Update", &Component::Update, true);
     frameHooks_.Call();
     RoutineRunner::RunFramePass();
+    TimedCalls::RunPass();
+    SendToComponents("LateUpdate", &Component::LateUpdate, false);
+    lateHooks_.Call();
     RoutineRunner::RunEndOfFramePass();
     RoutineRunner::Sweep();
+    SceneObject::FreeRemovedComponents();
     inFrame_ = false;
     if (quitAsked_ && !quitting_) FinishQuit();
 }
@@ -84,7 +86,7 @@ void Engine::RunFixedSteps() {
         fixedNs_ += fixedDeltaNs_;
         ++fixedStepCount_;
         inFixedStep_ = true;
-        SendFixedUpdate();
+        SendToComponents("FixedUpdate", &Component::FixedUpdate, true);
         fixedHooks_.Call();
         RoutineRunner::RunFixedStepPass();
         inFixedStep_ = false;
@@ -185,8 +187,11 @@ void Engine::NotifyApplicationFocus(bool focused) {
 
 void Engine::ResetForTests() {
     RoutineRunner::ResetForTests();
+    TimedCalls::ResetForTests();
+    Scenes::ResetForTests();
     fixedHooks_.Clear();
     frameHooks_.Clear();
+    lateHooks_.Clear();
     pauseListeners_.Clear();
     focusListeners_.Clear();
     quitListeners_.Clear();

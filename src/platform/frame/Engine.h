@@ -5,13 +5,19 @@
 // One frame, in this order:
 //   1. times: the unscaled delta since the last frame (at most MaximumDeltaTime counts as game
 //      time), scaled by TimeScale; real time and unscaled time always run;
-//   2. fixed steps: while the fixed clock lags the scaled time by a whole FixedDeltaTime, one
+//   2. the scene load under way advances by a frame; one that completes unloads, builds and
+//      raises its events here (Scenes.h), so the new scene's objects run from this frame;
+//   3. fixed steps: while the fixed clock lags the scaled time by a whole FixedDeltaTime, one
 //      fixed step: FixedUpdate of the scene's components (Start first for those not started),
 //      then the fixed-step hooks, then the routines waiting for the next fixed step;
-//   3. Start of the components not started yet, then their Update, then the per-frame hooks;
-//   4. the routines waiting for the next frame, for seconds or for a condition;
-//   5. the routines waiting for the end of the frame;
-//   6. a quit asked for during the frame is carried out (quit listeners, then Run returns).
+//   4. Start of the components not started yet, then their Update, then the per-frame hooks;
+//   5. the routines waiting for the next frame, for seconds or for a condition, then the timed
+//      calls of component methods that are due (TimedCalls.h);
+//   6. the late pass: LateUpdate of the started components, then the late hooks (followers
+//      such as cameras move here, after everything else has moved);
+//   7. the routines waiting for the end of the frame;
+//   8. components removed during the frame are freed; a quit asked for during the frame is
+//      carried out (quit listeners, then Run returns).
 // Components are called in scene order (roots in order, each object before its children), only
 // while active and enabled. A hook, component or routine added during a pass runs from the next
 // pass (a routine waiting for the end of the frame from this frame's end); what is removed,
@@ -88,9 +94,10 @@ class Engine {
     static constexpr int kDefaultFrameRate = 30;
     static constexpr int kDisplayRefreshRate = 60;
 
-    // --- hooks, called once per fixed step and once per frame
+    // --- hooks, called once per fixed step and once per frame (in its per-frame and late passes)
     static Hook AddFixedStepHook(std::function<void()> hook) { return fixedHooks_.Add(std::move(hook)); }
     static Hook AddFrameHook(std::function<void()> hook) { return frameHooks_.Add(std::move(hook)); }
+    static Hook AddLateFrameHook(std::function<void()> hook) { return lateHooks_.Add(std::move(hook)); }
 
     // --- application notifications, raised by the device (or a test)
     static void NotifyApplicationPause(bool paused);
@@ -112,7 +119,7 @@ class Engine {
     }
 
     // A manual clock at 1,700,000,000,000 ms UTC, times at zero, default settings, no hooks,
-    // listeners or routines.
+    // listeners, routines, timed calls, scene builders or loads.
     static void ResetForTests();
 
   private:
@@ -144,6 +151,7 @@ class Engine {
 
     static inline HookList<> fixedHooks_{"fixed-step hook"};
     static inline HookList<> frameHooks_{"frame hook"};
+    static inline HookList<> lateHooks_{"late frame hook"};
     static inline HookList<bool> pauseListeners_{"pause listener"};
     static inline HookList<bool> focusListeners_{"focus listener"};
     static inline HookList<> quitListeners_{"quit listener"};

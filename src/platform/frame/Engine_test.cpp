@@ -10,7 +10,9 @@
 
 #include "platform/frame/FaultReport.h"
 #include "platform/frame/Routine.h"
+#include "platform/frame/TimedCalls.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -26,12 +28,25 @@ class Recorder : public Component {
     Recorder(Log* log, std::string name, bool logFixed = false)
         : log_(log), name_(std::move(name)), logFixed_(logFixed) {}
     std::function<void()> onUpdate;
+    bool logLate = false;
+    std::function<void()> onLate;
+    // Called by name (timed calls).
+    void Ping() {
+        log_->push_back(name_ + ".Ping");
+        if (onPing) onPing();
+    }
+    std::function<void()> onPing;
+    static void BindMethods(MethodTable<Recorder>& t) { t.Class("Recorder").Method("Ping", &Recorder::Ping); }
 
   protected:
     void Start() override { log_->push_back(name_ + ".Start"); }
     void Update() override {
         log_->push_back(name_ + ".Update");
         if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override {
+        if (logLate) log_->push_back(name_ + ".LateUpdate");
+        if (onLate) onLate();
     }
     void FixedUpdate() override {
         if (logFixed_) log_->push_back(name_ + ".FixedUpdate");
@@ -131,10 +146,11 @@ TEST(Engine, OneFrameRunsItsPassesInOrder) {
     Engine::SetTargetFrameRate(50);
     Log log;
     SceneObject* root = SceneObject::Create("root");
-    root->AddComponent<Recorder>(&log, "root", true);
-    SceneObject::Create("child", root)->AddComponent<Recorder>(&log, "child", true);
+    root->AddComponent<Recorder>(&log, "root", true)->logLate = true;
+    SceneObject::Create("child", root)->AddComponent<Recorder>(&log, "child", true)->logLate = true;
     Hook fixedHook = Engine::AddFixedStepHook([&] { log.push_back("fixed hook"); });
     Hook frameHook = Engine::AddFrameHook([&] { log.push_back("frame hook"); });
+    Hook lateHook = Engine::AddLateFrameHook([&] { log.push_back("late hook"); });
     auto waits = [&]() -> Routine {
         co_await NextFixedStep();
         log.push_back("fixed routine");
@@ -147,12 +163,18 @@ TEST(Engine, OneFrameRunsItsPassesInOrder) {
     };
     RoutineHandle a = RoutineHost::Persistent().Start(waits());
     RoutineHandle b = RoutineHost::Persistent().Start(frames());
+    TimedCalls::Invoke(root->GetComponent<Recorder>(), "Ping", 0);
+    Scenes::SetLoadFrames(1);
+    Scenes::Register("Beside", [&] { log.push_back("scene built"); });
+    const auto load = Scenes::LoadAsync("Beside", LoadSceneMode::Additive);
 
     Engine::Step();
-    const Log expected = {"root.Start", "child.Start",   "root.FixedUpdate",    "child.FixedUpdate",
-                          "fixed hook", "fixed routine", "root.Update",         "child.Update",
-                          "frame hook", "frame routine", "end-of-frame routine"};
+    const Log expected = {"scene built",       "root.Start",       "child.Start",   "root.FixedUpdate",
+                          "child.FixedUpdate", "fixed hook",       "fixed routine", "root.Update",
+                          "child.Update",      "frame hook",       "frame routine", "root.Ping",
+                          "root.LateUpdate",   "child.LateUpdate", "late hook",     "end-of-frame routine"};
     EXPECT_EQ(log, expected);
+    EXPECT_TRUE(load->IsDone());
 }
 
 // What is added during a step runs from the next step; what is removed or destroyed during a
@@ -162,6 +184,12 @@ TEST(Engine, HooksAndComponentsChangedDuringAStep) {
         Log log;
         std::vector<Hook> hooks;
         std::vector<SceneObject*> objects;
+        // A recorder that also logs its late pass.
+        Recorder* LateRecorder(SceneObject* o, const std::string& name) {
+            Recorder* r = o->AddComponent<Recorder>(&log, name);
+            r->logLate = true;
+            return r;
+        }
         Hook Named(const std::string& name, std::function<void()> extra = {}) {
             return Engine::AddFrameHook([this, name, extra] {
                 log.push_back(name);
@@ -242,6 +270,98 @@ TEST(Engine, HooksAndComponentsChangedDuringAStep) {
          },
          {"a.Start", "c.Start", "a.Update"},
          {"a.Update"}},
+        {"a late hook added by a late hook runs from the next step",
+         [](World& w) {
+             w.hooks.push_back(Engine::AddLateFrameHook([&w] {
+                 w.log.push_back("late A");
+                 if (w.hooks.size() > 1) return;
+                 w.hooks.push_back(Engine::AddLateFrameHook([&w] { w.log.push_back("late B"); }));
+             }));
+         },
+         {"late A"},
+         {"late A", "late B"}},
+        {"an object destroyed in the late pass by an earlier component is skipped",
+         [](World& w) {
+             SceneObject* a = SceneObject::Create("a");
+             SceneObject* b = SceneObject::Create("b");
+             w.LateRecorder(a, "a")->onLate = [weak = b->Handle()] {
+                 if (auto o = weak.lock()) SceneObject::Destroy(o.get());
+             };
+             w.LateRecorder(b, "b");
+         },
+         {"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate"},
+         {"a.Update", "a.LateUpdate"}},
+        {"a component removed by an earlier one is called no more, also in the late pass",
+         [](World& w) {
+             SceneObject* a = SceneObject::Create("a");
+             SceneObject* b = SceneObject::Create("b");
+             Recorder* rb = w.LateRecorder(b, "b");
+             w.LateRecorder(a, "a")->onUpdate = [b, rb] { b->RemoveComponent(rb); };
+         },
+         {"a.Start", "b.Start", "a.Update", "a.LateUpdate"},
+         {"a.Update", "a.LateUpdate"}},
+        {"a component that removes itself finishes its call",
+         [](World& w) {
+             SceneObject* a = SceneObject::Create("a");
+             Recorder* ra = w.LateRecorder(a, "a");
+             ra->onUpdate = [&w, a, ra] {
+                 a->RemoveComponent(ra);
+                 w.log.push_back(ra->Object() == nullptr ? "removed" : "still there");
+             };
+         },
+         {"a.Start", "a.Update", "removed"},
+         {}},
+        {"an object created in Update has its first late pass in the next step",
+         [](World& w) {
+             SceneObject* a = SceneObject::Create("a");
+             a->AddComponent<Recorder>(&w.log, "a")->onUpdate = [&w] {
+                 if (!w.objects.empty()) return;
+                 w.objects.push_back(SceneObject::Create("n"));
+                 w.LateRecorder(w.objects.back(), "n");
+             };
+         },
+         {"a.Start", "a.Update"},
+         {"n.Start", "a.Update", "n.Update", "n.LateUpdate"}},
+        {"a timed call made by a timed call runs from the next step",
+         [](World& w) {
+             Recorder* r = SceneObject::Create("a")->AddComponent<Recorder>(&w.log, "a");
+             r->onPing = [r] { TimedCalls::Invoke(r, "Ping", 0); };
+             TimedCalls::Invoke(r, "Ping", 0);
+         },
+         {"a.Start", "a.Update", "a.Ping"},
+         {"a.Update", "a.Ping"}},
+        {"a timed call cancelled by an earlier one is skipped in the same step",
+         [](World& w) {
+             Recorder* a = SceneObject::Create("a")->AddComponent<Recorder>(&w.log, "a");
+             Recorder* b = SceneObject::Create("b")->AddComponent<Recorder>(&w.log, "b");
+             a->onPing = [b] { TimedCalls::CancelInvoke(b, "Ping"); };
+             TimedCalls::Invoke(a, "Ping", 0);
+             TimedCalls::InvokeRepeating(b, "Ping", 0, 0.01);
+         },
+         {"a.Start", "b.Start", "a.Update", "b.Update", "a.Ping"},
+         {"a.Update", "b.Update"}},
+        {"a timed call whose object an earlier one destroyed is skipped",
+         [](World& w) {
+             Recorder* a = SceneObject::Create("a")->AddComponent<Recorder>(&w.log, "a");
+             SceneObject* b = SceneObject::Create("b");
+             Recorder* rb = b->AddComponent<Recorder>(&w.log, "b");
+             a->onPing = [weak = b->Handle()] {
+                 if (auto o = weak.lock()) SceneObject::Destroy(o.get());
+             };
+             TimedCalls::Invoke(a, "Ping", 0);
+             TimedCalls::InvokeRepeating(rb, "Ping", 0, 0.01);
+         },
+         {"a.Start", "b.Start", "a.Update", "b.Update", "a.Ping"},
+         {"a.Update"}},
+        {"a timed call of a component removed in Update is dropped",
+         [](World& w) {
+             SceneObject* a = SceneObject::Create("a");
+             Recorder* ra = a->AddComponent<Recorder>(&w.log, "a");
+             ra->onUpdate = [a, ra] { a->RemoveComponent(ra); };
+             TimedCalls::InvokeRepeating(ra, "Ping", 0, 0.01);
+         },
+         {"a.Start", "a.Update"},
+         {}},
         {"an object created by a component is first called in the next step",
          [](World& w) {
              SceneObject* a = SceneObject::Create("a");

@@ -37,6 +37,7 @@ struct Lists {
     std::vector<StatePtr> fixedStep;
     std::vector<StatePtr> frame;  // next frame, seconds and conditions, in the order they began
     std::vector<StatePtr> endOfFrame;
+    std::vector<RoutineState*> running;  // resumed now, innermost last (a routine may start one)
     int64_t endOfFramePasses = 0;
     int passDepth = 0;
     size_t alive = 0;
@@ -58,7 +59,9 @@ void End(const StatePtr& st) {
 
 void Resume(const StatePtr& st) {
     st->running = true;
+    L().running.push_back(st.get());
     st->leaf.resume();
+    L().running.pop_back();
     st->running = false;
     if (st->stopAsked) {
         End(st);
@@ -169,13 +172,20 @@ RoutineHandle& RoutineHandle::operator=(RoutineHandle&& other) noexcept {
     return *this;
 }
 
+namespace {
+// A routine stopping itself ends at its next wait, as its frame is still running.
+void StopState(const StatePtr& st) {
+    if (!st || st->ended) return;
+    st->stopAsked = true;
+    if (!st->running) End(st);
+}
+}  // namespace
+
 void RoutineHandle::Stop() {
     StatePtr st = state_.lock();
     state_.reset();
     detached_ = false;
-    if (!st || st->ended) return;
-    st->stopAsked = true;
-    if (!st->running) End(st);
+    StopState(st);
 }
 
 void RoutineHandle::Detach() {
@@ -229,6 +239,23 @@ bool RoutineHost::Keeps() const {
     bool active = false;
     FaultReport::Guard("routine host check", [&] { active = active_(); });
     return active;
+}
+
+bool RoutineHost::SameAs(const RoutineHost& other) const {
+    if (persistent_ || other.persistent_) return persistent_ == other.persistent_;
+    return !life_.owner_before(other.life_) && !other.life_.owner_before(life_);
+}
+
+void RoutineHost::StopAll() const {
+    if (!Keeps()) return;  // its routines are ending already
+    std::vector<StatePtr> mine;
+    for (auto* list : {&L().fixedStep, &L().frame, &L().endOfFrame}) {
+        for (const StatePtr& st : *list)
+            if (st && !st->ended && st->host.SameAs(*this)) mine.push_back(st);
+    }
+    for (RoutineState* st : L().running)
+        if (st->host.SameAs(*this)) mine.push_back(st->shared_from_this());
+    for (const StatePtr& st : mine) StopState(st);
 }
 
 RoutineHandle RoutineHost::Start(Routine routine) const {
@@ -286,6 +313,7 @@ void RoutineRunner::ResetForTests() {
         if (st) End(st);
     l.endOfFramePasses = 0;
     l.alive = 0;
+    l.running.clear();
 }
 
 }  // namespace tez::platform

@@ -200,9 +200,13 @@ class RoutineHost {
     // Runs the routine up to its first wait. An empty routine, or a host that no longer keeps
     // routines, gives a handle that is not running (the latter with a warning).
     RoutineHandle Start(Routine routine) const;
+    // Stops every routine started on this host (on this object, in its present active period);
+    // one that calls it on its own host ends at its next wait. Later starts run as usual.
+    void StopAll() const;
 
   private:
     RoutineHost() = default;
+    bool SameAs(const RoutineHost& other) const;
 
     bool persistent_ = true;
     std::weak_ptr<const void> life_;

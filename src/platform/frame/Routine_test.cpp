@@ -265,6 +265,13 @@ TEST(Routine, AnObjectHostEndsItsRoutinesWithTheObject) {
              host->SetActive(true);
          },
          true},
+        {"moved under an inactive parent",
+         [](SceneObject*, SceneObject* host) {
+             SceneObject* inactive = SceneObject::Create("inactive");
+             inactive->SetActive(false);
+             host->SetParent(inactive);
+         },
+         true},
         {"a sibling added", [](SceneObject* parent, SceneObject*) { SceneObject::Create("s", parent); },
          false},
     };
@@ -290,6 +297,63 @@ TEST(Routine, AnObjectHostEndsItsRoutinesWithTheObject) {
         // Gone by the end of the frame, though its wait was far from over.
         EXPECT_EQ(destroyed, c.endsIt ? 1 : 0);
         EXPECT_EQ(steps, 0);
+    }
+}
+
+TEST(Routine, StopAllEndsEveryRoutineOfOneHost) {
+    struct Case {
+        const char* name;
+        bool fromOwnRoutine;  // else from outside, between frames
+        bool persistentHost;  // else the object's
+        std::vector<std::string> log;
+    };
+    // "a" and "b" run on the host asked to stop, "other" on another one; each logs its frames.
+    const Case cases[] = {
+        {"an object host, from outside", false, false, {"a 1", "b 1", "other 1", "other 2"}},
+        {"an object host, from its own routine",
+         true,
+         false,
+         {"a 1", "a stops all", "a goes on to its wait", "other 1", "other 2"}},
+        {"the persistent host", false, true, {"a 1", "b 1", "other 1", "other 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshEngine fresh;
+        SceneObject* object = SceneObject::Create("object");
+        SceneObject* elsewhere = SceneObject::Create("elsewhere");
+        const RoutineHost host = c.persistentHost ? RoutineHost::Persistent() : RoutineHost::OnObject(object);
+        const RoutineHost otherHost = RoutineHost::OnObject(elsewhere);
+        std::vector<std::string> log;
+        int destroyed = 0;
+        auto ticking = [&](std::string name, bool stopsAll) -> Routine {
+            Tracker t(&destroyed);
+            for (int frame = 1;; ++frame) {
+                co_await NextFrame();
+                log.push_back(name + " " + std::to_string(frame));
+                if (stopsAll && frame == 1) {
+                    host.StopAll();
+                    log.push_back(name + " stops all");
+                    log.push_back(name + " goes on to its wait");
+                }
+            }
+        };
+        auto nested = [&](std::string name) -> Routine { co_await ticking(name, false); };
+        RoutineHandle a = host.Start(ticking("a", c.fromOwnRoutine));
+        RoutineHandle b = host.Start(nested("b"));
+        RoutineHandle other = otherHost.Start(ticking("other", false));
+        Engine::Step();
+        if (!c.fromOwnRoutine) host.StopAll();
+        EXPECT_FALSE(a.IsRunning());
+        EXPECT_FALSE(b.IsRunning());
+        EXPECT_EQ(destroyed, 2);
+        Engine::Step();
+        EXPECT_EQ(log, c.log);
+        EXPECT_TRUE(other.IsRunning());
+
+        // The host takes new routines afterwards.
+        RoutineHandle later = host.Start(ticking("later", false));
+        Engine::Step();
+        EXPECT_TRUE(later.IsRunning());
     }
 }
 

@@ -2,13 +2,22 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/frame/FaultReport.h"
+#include "platform/frame/Routine.h"
 
 namespace tez::platform {
 
 namespace {
+
+// One count for objects and components, so that an id names one thing for the whole run.
+int NextInstanceId() {
+    static int last = 0;
+    return ++last;
+}
 
 // A throwing hook is reported like the engine does and does not stop the operation that sent it.
 template <class F>
@@ -19,6 +28,8 @@ void SendHook(F&& hook) {
 }  // namespace
 
 // ---- Component
+
+Component::Component() : instanceId_(NextInstanceId()) {}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -34,6 +45,14 @@ void Component::StartIfNeeded() {
     if (started_ || !IsActiveAndEnabled()) return;
     started_ = true;
     SendHook([this] { Start(); });
+}
+
+void Component::SendEndHooks() {
+    if (enableSent_) {
+        enableSent_ = false;
+        SendHook([this] { OnDisable(); });
+    }
+    if (awoken_) SendHook([this] { OnDestroy(); });
 }
 
 void Component::Refresh() {
@@ -55,20 +74,32 @@ void Component::Refresh() {
 
 // ---- SceneObject
 
+SceneObject::SceneObject(CreateKey, std::string name)
+    : name_(std::move(name)), instanceId_(NextInstanceId()), transform_(std::make_unique<Transform>(this)) {}
+
 SceneObject::~SceneObject() = default;
 
 SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
-    std::shared_ptr<SceneObject> object(new SceneObject(std::move(name)));
+    // One allocation for the object and its count.
+    auto object = std::make_shared<SceneObject>(CreateKey{}, std::move(name));
     if (parent != nullptr && !parent->destroyed_) {
         object->parent_ = parent;
+        object->scene_ = parent->Scene();
         parent->children_.push_back(object);
     } else {
+        object->scene_ = sceneForNewRoots_;
         roots_.push_back(object);
     }
     return object.get();
 }
 
-std::vector<std::shared_ptr<SceneObject>>& SceneObject::Siblings() {
+int SceneObject::Scene() const {
+    const SceneObject* root = this;
+    while (root->parent_ != nullptr) root = root->parent_;
+    return root->scene_;
+}
+
+std::vector<std::shared_ptr<SceneObject>>& SceneObject::Siblings() const {
     return parent_ != nullptr ? parent_->children_ : roots_;
 }
 
@@ -94,26 +125,90 @@ void SceneObject::RefreshTree() {
     }
 }
 
-void SceneObject::SetParent(SceneObject* parent) {
+void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (destroyed_ || parent == parent_ || (parent != nullptr && parent->destroyed_)) return;
     for (const SceneObject* p = parent; p != nullptr; p = p->parent_) {
         if (p == this) return;  // would make a cycle
     }
+    const Transform::WorldPlacement world = transform_->World();
+    const int scene = Scene();
     auto& from = Siblings();
     auto it = std::find_if(from.begin(), from.end(), [this](const auto& o) { return o.get() == this; });
     std::shared_ptr<SceneObject> self = *it;
     from.erase(it);
     parent_ = parent;
-    if (parent != nullptr) keptAcrossLoads_ = false;  // only roots are kept
+    scene_ = parent != nullptr ? parent->Scene() : scene;
     Siblings().push_back(self);
+    if (worldPositionStays) transform_->PlaceInWorld(world);
     RefreshTree();
 }
 
-SceneObject* SceneObject::FindChild(std::string_view name) const {
-    for (const auto& child : children_) {
-        if (child->name_ == name) return child.get();
+SceneObject* SceneObject::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) {
+        throw std::out_of_range("child index " + std::to_string(index) + " out of range: " + name_ + " has " +
+                                std::to_string(ChildCount()) + " children");
     }
-    return nullptr;
+    return children_[static_cast<std::size_t>(index)].get();
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+    const SceneObject* at = this;
+    while (true) {
+        const std::size_t slash = path.find('/');
+        const std::string_view step = path.substr(0, slash);
+        if (step.empty()) return nullptr;
+        const auto& children = at->children_;
+        auto it = std::find_if(children.begin(), children.end(),
+                               [step](const auto& c) { return c->name_ == step; });
+        if (it == children.end()) return nullptr;
+        if (slash == std::string_view::npos) return it->get();
+        at = it->get();
+        path.remove_prefix(slash + 1);
+    }
+}
+
+int SceneObject::GetSiblingIndex() const {
+    if (destroyed_) return -1;
+    const auto& siblings = Siblings();
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    const int from = GetSiblingIndex();
+    if (from < 0) return;
+    auto& siblings = Siblings();
+    const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    const auto begin = siblings.begin();
+    if (to < from) std::rotate(begin + to, begin + from, begin + from + 1);
+    if (to > from) std::rotate(begin + from, begin + from + 1, begin + to + 1);
+}
+
+void SceneObject::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(Siblings().size()) - 1);
+}
+
+namespace {
+int CheckedLayer(int layer) {
+    if (layer < 0 || layer >= SceneObject::kLayerCount) {
+        throw std::out_of_range("layer " + std::to_string(layer) + " is outside 0 to 31");
+    }
+    return layer;
+}
+}  // namespace
+
+void SceneObject::SetLayer(int layer) {
+    layer_ = CheckedLayer(layer);
+}
+
+void SceneObject::SetLayerRecursively(int layer, int ignoreLayer) {
+    CheckedLayer(layer);
+    Descend(false, [layer, ignoreLayer](SceneObject& o) {
+        if (o.layer_ != ignoreLayer) o.layer_ = layer;
+        return false;
+    });
 }
 
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
@@ -125,16 +220,32 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     raw->Refresh();
 }
 
+void SceneObject::RemoveComponent(Component* component) {
+    auto find = [this, component] {
+        return std::find_if(components_.begin(), components_.end(),
+                            [component](const auto& c) { return c.get() == component; });
+    };
+    if (destroyed_ || find() == components_.end()) return;
+    component->SendEndHooks();
+    // The hooks may have changed the list.
+    const auto it = find();
+    if (it == components_.end()) return;
+    component->object_ = nullptr;
+    removed_.push_back(std::move(*it));
+    components_.erase(it);
+}
+
+void SceneObject::FreeRemovedComponents() {
+    // A destructor may remove further components: free until none is left.
+    while (!removed_.empty()) {
+        auto freed = std::move(removed_);
+        removed_.clear();
+    }
+}
+
 void SceneObject::DestroyTree() {
     destroyed_ = true;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (c->enableSent_) {
-            c->enableSent_ = false;
-            SendHook([c] { c->OnDisable(); });
-        }
-        if (c->awoken_) SendHook([c] { c->OnDestroy(); });
-    }
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->SendEndHooks();
     const auto children = children_;
     for (const auto& child : children) {
         if (!child->destroyed_) child->DestroyTree();
@@ -152,38 +263,69 @@ void SceneObject::Destroy(SceneObject* object) {
     object->parent_ = nullptr;
 }
 
+namespace {
+Routine DestroyLater(std::weak_ptr<SceneObject> object, double delaySeconds) {
+    co_await WaitSeconds(delaySeconds);
+    if (auto o = object.lock()) SceneObject::Destroy(o.get());
+}
+}  // namespace
+
+void SceneObject::Destroy(SceneObject* object, double delaySeconds) {
+    if (object == nullptr || object->destroyed_) return;
+    if (delaySeconds <= 0) {
+        Destroy(object);
+        return;
+    }
+    // Persistent: the wait goes on while the object is inactive or moved to another scene.
+    RoutineHost::Persistent().Start(DestroyLater(object->Handle(), delaySeconds)).Detach();
+}
+
 void SceneObject::DontDestroyOnLoad(SceneObject* object) {
     if (object == nullptr) return;
     while (object->parent_ != nullptr) object = object->parent_;
-    object->keptAcrossLoads_ = true;
+    object->scene_ = kKeptScene;
 }
 
 void SceneObject::UnloadSceneObjects() {
     const auto roots = roots_;
     for (const auto& root : roots) {
-        if (!root->keptAcrossLoads_) Destroy(root.get());
+        if (root->scene_ != kKeptScene) Destroy(root.get());
     }
 }
 
-namespace {
-SceneObject* FindActive(const std::vector<std::shared_ptr<SceneObject>>& objects, std::string_view name) {
-    for (const auto& o : objects) {
-        if (o->IsDestroyed() || !o->ActiveSelf()) continue;
-        if (o->Name() == name) return o.get();
-        if (SceneObject* found = FindActive(o->Children(), name)) return found;
+template <class F>
+std::vector<SceneObject*> SceneObject::Select(F match, bool firstOnly) {
+    std::vector<SceneObject*> out;
+    for (const auto& root : roots_) {
+        const bool done = root->Descend(false, [&](SceneObject& o) {
+            if (match(o)) out.push_back(&o);
+            return firstOnly && !out.empty();
+        });
+        if (done) break;
     }
-    return nullptr;
+    return out;
 }
-}  // namespace
 
 SceneObject* SceneObject::Find(std::string_view name) {
-    return FindActive(roots_, name);
+    const auto found = Select([name](const SceneObject& o) { return o.name_ == name; }, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+SceneObject* SceneObject::FindWithTag(std::string_view tag) {
+    const auto found = Select([tag](const SceneObject& o) { return o.tag_ == tag; }, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<SceneObject*> SceneObject::FindAllWithTag(std::string_view tag) {
+    return Select([tag](const SceneObject& o) { return o.tag_ == tag; }, false);
 }
 
 void SceneObject::ResetForTests() {
     const auto roots = roots_;
     for (const auto& root : roots) Destroy(root.get());
     roots_.clear();
+    FreeRemovedComponents();
+    sceneForNewRoots_ = 0;
 }
 
 }  // namespace tez::platform

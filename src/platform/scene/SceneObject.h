@@ -1,15 +1,16 @@
 // Scene objects and their components: the engine's object tree, headless. A scene object has a
-// name, an active flag, ordered children and components; the loaded scene is the ordered list
-// of root objects, and roots marked with DontDestroyOnLoad survive UnloadSceneObjects.
-// Main thread only. The scene owns its objects: keep a std::weak_ptr (Handle) across frames,
-// never a raw pointer, and check IsDestroyed when it may have been destroyed in between.
+// name, a tag, a render layer, an active flag, a transform, ordered children and components; the
+// loaded scenes are the ordered list of root objects, each root in one scene (Scenes.h), and
+// roots marked with DontDestroyOnLoad survive scene loads. Main thread only. The scene owns its
+// objects: keep a std::weak_ptr (Handle) across frames, never a raw pointer, and check
+// IsDestroyed when it may have been destroyed in between.
 //
 // Component hooks, as the engine sends them: Awake once, the first time the object is active in
 // the hierarchy with the component on it (at once when added to an active object); OnEnable and
-// OnDisable whenever "object active and component enabled" changes; OnDestroy on Destroy, for
-// components whose Awake ran. Start, Update and FixedUpdate are sent by the frame driver
-// (StartIfNeeded runs Start once). An exception from a hook is logged as an exception; the
-// operation that sent it goes on.
+// OnDisable whenever "object active and component enabled" changes; OnDestroy on Destroy and on
+// RemoveComponent, for components whose Awake ran. Start, Update, LateUpdate and FixedUpdate are
+// sent by the frame driver (StartIfNeeded runs Start once). An exception from a hook is logged
+// as an exception; the operation that sent it goes on.
 #pragma once
 
 #include <memory>
@@ -18,6 +19,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/scene/Transform.h"
 
 namespace tez::platform {
 
@@ -29,7 +32,10 @@ class Component {
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
+    // Null once the component is removed.
     SceneObject* Object() const { return object_; }
+    // Unique for the whole run among objects and components, never reused.
+    int InstanceId() const { return instanceId_; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, not destroyed.
@@ -39,10 +45,11 @@ class Component {
     void StartIfNeeded();
     bool Started() const { return started_; }
     virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void FixedUpdate() {}
 
   protected:
-    Component() = default;
+    Component();
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -53,8 +60,11 @@ class Component {
     friend class SceneObject;
     // Sends the hooks that the current state calls for.
     void Refresh();
+    // OnDisable when enabled, then OnDestroy when woken: the end of the component's life.
+    void SendEndHooks();
 
     SceneObject* object_ = nullptr;
+    int instanceId_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableSent_ = false;
@@ -63,69 +73,157 @@ class Component {
 
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
   public:
+    static constexpr std::string_view kUntagged = "Untagged";
+    static constexpr int kLayerCount = 32;
+    // The scene of the roots kept across loads (Scenes.h numbers the others from 0).
+    static constexpr int kKeptScene = -1;
+
     // A new active object, appended to the parent's children or, without one, to the scene's roots.
     static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
     // Sends OnDisable and OnDestroy to the object's and its children's components, marks them all
     // destroyed and takes the object out of the scene. The memory goes with the last shared handle.
     static void Destroy(SceneObject* object);
-    // Keeps a root object (and so its children) across UnloadSceneObjects.
+    // The same in the first frame whose scaled time is `delaySeconds` on (at once for 0 or less);
+    // nothing when the object has gone meanwhile.
+    static void Destroy(SceneObject* object, double delaySeconds);
+    // Keeps the object's root (and so its children) across scene loads and UnloadSceneObjects.
     static void DontDestroyOnLoad(SceneObject* object);
-    // What a scene load does to the old scene: destroys every root not kept across loads.
+    // Destroys every root not kept across loads.
     static void UnloadSceneObjects();
+    // The scene that roots created from now on belong to (Scenes sets it).
+    static void SetSceneForNewRoots(int scene) { sceneForNewRoots_ = scene; }
     // The first object with this name that is active in the hierarchy, depth first over the roots.
     static SceneObject* Find(std::string_view name);
+    // The first, or every, object with this tag that is active in the hierarchy, in scene order.
+    static SceneObject* FindWithTag(std::string_view tag);
+    static std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
     // The first active and enabled component of type T among the loaded objects, depth first.
     template <class T>
     static T* FindObjectOfType();
+    // All of them in scene order; with `includeInactive` also those of inactive objects and
+    // disabled ones.
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
     static const std::vector<std::shared_ptr<SceneObject>>& LoadedRoots() { return roots_; }
+    // Frees the components removed since the last call; the frame driver calls it after a frame.
+    static void FreeRemovedComponents();
     // Destroys every object, kept ones included.
     static void ResetForTests();
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    // The render layer, 0 to 31; another value raises std::out_of_range.
+    int Layer() const { return layer_; }
+    void SetLayer(int layer);
+    // Sets the layer on this object and its descendants that are active in the hierarchy, except
+    // on those already on `ignoreLayer` (-1: none); inactive parts keep theirs.
+    void SetLayerRecursively(int layer, int ignoreLayer = -1);
+    // Unique for the whole run among objects and components, never reused.
+    int InstanceId() const { return instanceId_; }
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyed_; }
-    bool KeptAcrossLoads() const { return keptAcrossLoads_; }
+    bool KeptAcrossLoads() const { return parent_ == nullptr && scene_ == kKeptScene; }
+    // The scene of the object's root; a root moved under another object takes that one's, an
+    // object made a root keeps the scene it was in.
+    int Scene() const;
     std::weak_ptr<SceneObject> Handle() { return weak_from_this(); }
 
+    Transform& GetTransform() { return *transform_; }
+    const Transform& GetTransform() const { return *transform_; }
+
     SceneObject* Parent() const { return parent_; }
-    // Moves the object to the end of the new parent's children (or of the roots for none).
-    void SetParent(SceneObject* parent);
+    // Moves the object to the end of the new parent's children (or of the roots for none). With
+    // `worldPositionStays` it keeps its world position, rotation and scale (its local values
+    // change), else its local ones. A move under an inactive parent sends the disable hooks.
+    void SetParent(SceneObject* parent, bool worldPositionStays = true);
     const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children_; }
-    // The first direct child with this name, active or not.
-    SceneObject* FindChild(std::string_view name) const;
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    // Raises std::out_of_range outside [0, ChildCount()).
+    SceneObject* GetChild(int index) const;
+    // The descendant at a path of names, "a/b/c" (a child, its child, ...), active or not; at each
+    // step the first child of that name. Null for an empty path or an empty step.
+    SceneObject* FindChild(std::string_view path) const;
+
+    // The place among the parent's children (or the roots); -1 once destroyed.
+    int GetSiblingIndex() const;
+    // Moves the object to that place, clamped to the first and the last.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
 
     template <class T, class... Args>
     requires std::is_base_of_v<Component, T> T* AddComponent(Args&&... args);
     // The first component of type T on this object, enabled or not.
     template <class T>
     T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    // On this object, then on its descendants depth first in child order, enabled or not. Without
+    // `includeInactive` only objects active in the hierarchy are looked at.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // On this object, then on its ancestors, nearest first; the same rule for inactive objects.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+    // Sends the component OnDisable and OnDestroy (as Destroy does) and takes it off at once; it
+    // then has no object. Its memory lasts until the frame ends, as a pass under way may hold
+    // it. Nothing for a component of another object.
+    void RemoveComponent(Component* component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+  private:
+    // Only Create makes objects (explicit: `{}` cannot stand for it outside).
+    struct CreateKey {
+        explicit CreateKey() = default;
+    };
+
+  public:
+    SceneObject(CreateKey, std::string name);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
 
   private:
-    explicit SceneObject(std::string name) : name_(std::move(name)) {}
     void AttachComponent(std::unique_ptr<Component> component);
     void RefreshTree();
     void DestroyTree();
-    std::vector<std::shared_ptr<SceneObject>>& Siblings();
+    std::vector<std::shared_ptr<SceneObject>>& Siblings() const;
+    // Calls visit(SceneObject&) on this object and its descendants, depth first in child order,
+    // until it answers true; without `includeInactive` inactive objects and all below them are
+    // skipped. A visit must not change the tree.
+    template <class F>
+    bool Descend(bool includeInactive, F&& visit) const;
     template <class T>
-    static T* FindIn(const std::vector<std::shared_ptr<SceneObject>>& objects);
+    static void Collect(const SceneObject& object, std::vector<T*>& out, bool enabledOnly = false);
+    // The objects active in the hierarchy that match(const SceneObject&) accepts, in scene order;
+    // only the first with `firstOnly`.
+    template <class F>
+    static std::vector<SceneObject*> Select(F match, bool firstOnly);
 
     std::string name_;
+    std::string tag_{kUntagged};
+    int layer_ = 0;
+    int instanceId_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
-    bool keptAcrossLoads_ = false;
+    int scene_ = 0;  // read on roots only
     SceneObject* parent_ = nullptr;
+    std::unique_ptr<Transform> transform_;
     std::vector<std::shared_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 
     static inline std::vector<std::shared_ptr<SceneObject>> roots_;
+    static inline std::vector<std::unique_ptr<Component>> removed_;
+    static inline int sceneForNewRoots_ = 0;
 };
 
 template <class T, class... Args>
@@ -145,21 +243,103 @@ T* SceneObject::GetComponent() const {
 }
 
 template <class T>
-T* SceneObject::FindIn(const std::vector<std::shared_ptr<SceneObject>>& objects) {
-    for (const auto& o : objects) {
-        if (o->destroyed_ || !o->activeSelf_) continue;
-        for (const auto& c : o->components_) {
-            auto* t = dynamic_cast<T*>(c.get());
-            if (t != nullptr && c->enabled_) return t;
+void SceneObject::Collect(const SceneObject& object, std::vector<T*>& out, bool enabledOnly) {
+    for (const auto& c : object.components_) {
+        auto* t = dynamic_cast<T*>(c.get());
+        if (t != nullptr && (!enabledOnly || c->enabled_)) out.push_back(t);
+    }
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponents() const {
+    std::vector<T*> out;
+    Collect(*this, out);
+    return out;
+}
+
+template <class F>
+bool SceneObject::Descend(bool includeInactive, F&& visit) const {
+    if (destroyed_ || (!includeInactive && !ActiveInHierarchy())) return false;
+    // The objects below are ours to hand out as the children are; an explicit stack keeps deep
+    // trees off the call stack.
+    std::vector<SceneObject*> stack{const_cast<SceneObject*>(this)};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        if (visit(*o)) return true;
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) {
+            SceneObject* child = it->get();
+            if (!child->destroyed_ && (includeInactive || child->activeSelf_)) stack.push_back(child);
         }
-        if (T* t = FindIn<T>(o->children_)) return t;
+    }
+    return false;
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    Descend(includeInactive,
+            [&found](const SceneObject& o) { return (found = o.GetComponent<T>()) != nullptr; });
+    return found;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    Descend(includeInactive, [&out](const SceneObject& o) {
+        Collect(o, out);
+        return false;
+    });
+    return out;
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent(bool includeInactive) const {
+    for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
+        if (!includeInactive && !o->ActiveInHierarchy()) continue;
+        if (T* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
 }
 
 template <class T>
+std::vector<T*> SceneObject::GetComponentsInParent(bool includeInactive) const {
+    std::vector<T*> out;
+    for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
+        if (includeInactive || o->ActiveInHierarchy()) Collect(*o, out);
+    }
+    return out;
+}
+
+template <class T>
 T* SceneObject::FindObjectOfType() {
-    return FindIn<T>(roots_);
+    for (const auto& root : roots_) {
+        T* found = nullptr;
+        root->Descend(false, [&found](const SceneObject& o) {
+            for (const auto& c : o.components_) {
+                auto* t = dynamic_cast<T*>(c.get());
+                if (t != nullptr && c->enabled_) {
+                    found = t;
+                    return true;
+                }
+            }
+            return false;
+        });
+        if (found != nullptr) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    for (const auto& root : roots_) {
+        root->Descend(includeInactive, [&out, includeInactive](const SceneObject& o) {
+            Collect(o, out, !includeInactive);
+            return false;
+        });
+    }
+    return out;
 }
 
 }  // namespace tez::platform

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/frame/Engine.h"
+#include "platform/frame/Routine.h"
+#include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez::platform {
@@ -134,6 +138,260 @@ TEST_F(SceneObjectTest, ReparentAndThrowingHook) {
     EXPECT_EQ(hooks, (Hooks{"t.Awake", "t.OnEnable"}));
     EXPECT_EQ(capture.Count(LogType::Exception, "awake failed"), 1);
     EXPECT_TRUE(p->IsActiveAndEnabled());
+
+    // Under an inactive parent the object is no longer active in the hierarchy.
+    SceneObject* hidden = SceneObject::Create("hidden");
+    hidden->SetActive(false);
+    b->SetParent(hidden);
+    EXPECT_EQ(hooks, (Hooks{"t.Awake", "t.OnEnable", "t.OnDisable"}));
+    EXPECT_FALSE(p->IsActiveAndEnabled());
+}
+
+std::string Order(const SceneObject* parent) {
+    std::string out;
+    for (const auto& child : parent->Children()) out += child->Name();
+    return out;
+}
+
+TEST_F(SceneObjectTest, SiblingMoves) {
+    struct Case {
+        const char* name;
+        char mover;  // one of the children a, b, c, d
+        std::function<void(SceneObject*)> move;
+        std::string order;
+    };
+    const Case cases[] = {
+        {"to the front", 'c', [](SceneObject* o) { o->SetSiblingIndex(0); }, "cabd"},
+        {"further back", 'a', [](SceneObject* o) { o->SetSiblingIndex(2); }, "bcad"},
+        {"past the end stops at the last", 'b', [](SceneObject* o) { o->SetSiblingIndex(99); }, "acdb"},
+        {"a negative index stops at the first", 'd', [](SceneObject* o) { o->SetSiblingIndex(-5); }, "dabc"},
+        {"to its own place", 'b', [](SceneObject* o) { o->SetSiblingIndex(1); }, "abcd"},
+        {"first sibling", 'c', [](SceneObject* o) { o->SetAsFirstSibling(); }, "cabd"},
+        {"last sibling", 'a', [](SceneObject* o) { o->SetAsLastSibling(); }, "bcda"},
+        {"moved to another parent and back: at the end", 'a',
+         [](SceneObject* o) {
+             SceneObject* parent = o->Parent();
+             o->SetParent(nullptr);
+             o->SetParent(parent);
+         },
+         "bcda"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* parent = SceneObject::Create("parent");
+        for (const char* name : {"a", "b", "c", "d"}) SceneObject::Create(name, parent);
+        SceneObject* mover = parent->FindChild(std::string(1, c.mover));
+        ASSERT_NE(mover, nullptr);
+        c.move(mover);
+        EXPECT_EQ(Order(parent), c.order);
+        const int index = static_cast<int>(c.order.find(c.mover));
+        EXPECT_EQ(mover->GetSiblingIndex(), index);
+        EXPECT_EQ(parent->GetChild(index), mover);
+        SceneObject::ResetForTests();
+    }
+
+    // Roots are ordered the same way; an index outside the children raises.
+    SceneObject* first = SceneObject::Create("first");
+    SceneObject* second = SceneObject::Create("second");
+    second->SetAsFirstSibling();
+    EXPECT_EQ(SceneObject::LoadedRoots()[0].get(), second);
+    EXPECT_EQ(first->GetSiblingIndex(), 1);
+    EXPECT_EQ(first->ChildCount(), 0);
+    EXPECT_THROW(first->GetChild(0), std::out_of_range);
+    EXPECT_THROW(first->GetChild(-1), std::out_of_range);
+    const std::shared_ptr<SceneObject> held = first->Handle().lock();
+    SceneObject::Destroy(first);
+    EXPECT_EQ(held->GetSiblingIndex(), -1);
+}
+
+TEST_F(SceneObjectTest, PathFindsGoThroughInactiveParts) {
+    // root / a (inactive) / b / c, root / a / x / c, root / d
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* a = SceneObject::Create("a", root);
+    SceneObject* b = SceneObject::Create("b", a);
+    SceneObject* c = SceneObject::Create("c", b);
+    SceneObject* x = SceneObject::Create("x", a);
+    SceneObject* xc = SceneObject::Create("c", x);
+    SceneObject* d = SceneObject::Create("d", root);
+    a->SetActive(false);
+    struct Case {
+        const char* path;
+        SceneObject* found;
+    };
+    const Case cases[] = {
+        {"a", a},       {"a/b/c", c},  {"a/x/c", xc},     {"d", d},        {"a/b/x", nullptr},
+        {"c", nullptr}, {"", nullptr}, {"a//b", nullptr}, {"a/", nullptr}, {"/a", nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.path);
+        EXPECT_EQ(root->FindChild(k.path), k.found);
+    }
+    EXPECT_EQ(b->FindChild("c"), c);
+    // The scene-wide find by name looks at active objects only.
+    EXPECT_EQ(SceneObject::Find("c"), nullptr);
+    EXPECT_EQ(SceneObject::Find("d"), d);
+}
+
+class Marker : public Component {
+  public:
+    explicit Marker(std::string id) : id(std::move(id)) {}
+    std::string id;
+};
+
+class Special : public Marker {
+  public:
+    using Marker::Marker;
+};
+
+std::string Ids(const std::vector<Marker*>& markers) {
+    std::string out;
+    for (const Marker* m : markers) out += m->id;
+    return out;
+}
+
+TEST_F(SceneObjectTest, ComponentsInChildrenAndParents) {
+    // root [R] / mid (inactive) [M, S] / leaf [L];  root / side [D disabled, E]
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* mid = SceneObject::Create("mid", root);
+    SceneObject* leaf = SceneObject::Create("leaf", mid);
+    SceneObject* side = SceneObject::Create("side", root);
+    root->AddComponent<Marker>("R");
+    mid->AddComponent<Marker>("M");
+    mid->AddComponent<Special>("S");
+    leaf->AddComponent<Marker>("L");
+    side->AddComponent<Marker>("D")->SetEnabled(false);
+    side->AddComponent<Marker>("E");
+    mid->SetActive(false);
+
+    struct Case {
+        const char* name;
+        std::function<std::vector<Marker*>()> query;
+        std::string ids;
+    };
+    auto one = [](Marker* m) { return m != nullptr ? std::vector<Marker*>{m} : std::vector<Marker*>{}; };
+    const Case cases[] = {
+        {"all in children, active objects", [&] { return root->GetComponentsInChildren<Marker>(); }, "RDE"},
+        {"all in children, inactive included", [&] { return root->GetComponentsInChildren<Marker>(true); },
+         "RMSLDE"},
+        {"first in children of an inactive object",
+         [&] { return one(mid->GetComponentInChildren<Marker>()); }, ""},
+        {"first in children, inactive included",
+         [&] { return one(mid->GetComponentInChildren<Marker>(true)); }, "M"},
+        {"a derived type in children", [&] { return one(root->GetComponentInChildren<Special>(true)); }, "S"},
+        {"all in parents of an inactive leaf", [&] { return leaf->GetComponentsInParent<Marker>(); }, "R"},
+        {"all in parents, inactive included", [&] { return leaf->GetComponentsInParent<Marker>(true); },
+         "LMSR"},
+        {"first in parents, active ones", [&] { return one(leaf->GetComponentInParent<Marker>()); }, "R"},
+        {"first in parents, inactive included", [&] { return one(leaf->GetComponentInParent<Marker>(true)); },
+         "L"},
+        {"on one object, disabled included", [&] { return side->GetComponents<Marker>(); }, "DE"},
+        {"in the scene: active and enabled", [] { return SceneObject::FindObjectsOfType<Marker>(); }, "RE"},
+        {"in the scene, inactive included", [] { return SceneObject::FindObjectsOfType<Marker>(true); },
+         "RMSLDE"},
+        {"the first in the scene skips the disabled",
+         [&] { return one(SceneObject::FindObjectOfType<Marker>()); }, "R"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Ids(c.query()), c.ids);
+    }
+}
+
+TEST_F(SceneObjectTest, RemoveComponent) {
+    SceneObject* o = SceneObject::Create("o");
+    Probe* p = o->AddComponent<Probe>();
+    Other* other = o->AddComponent<Other>();
+    SceneObject* elsewhere = SceneObject::Create("elsewhere");
+    hooks.clear();
+
+    elsewhere->RemoveComponent(p);  // not its component
+    EXPECT_EQ(o->GetComponent<Probe>(), p);
+    o->RemoveComponent(p);
+    EXPECT_EQ(hooks, (Hooks{"p.OnDisable", "p.OnDestroy"}));
+    EXPECT_EQ(o->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(p->Object(), nullptr);  // still readable until the frame ends
+    EXPECT_FALSE(p->IsActiveAndEnabled());
+    o->RemoveComponent(p);
+    EXPECT_EQ(hooks.size(), 2u);
+    ASSERT_EQ(o->Components().size(), 1u);
+    EXPECT_EQ(o->Components()[0].get(), other);
+    SceneObject::FreeRemovedComponents();
+}
+
+TEST_F(SceneObjectTest, TagsLayersAndInstanceIds) {
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* shown = SceneObject::Create("shown", root);
+    SceneObject* hidden = SceneObject::Create("hidden", root);
+    SceneObject* below = SceneObject::Create("below", hidden);
+    SceneObject* ui = SceneObject::Create("ui", root);
+    hidden->SetActive(false);
+    EXPECT_EQ(root->Tag(), "Untagged");
+    for (SceneObject* o : {shown, hidden, below}) o->SetTag("gameCanvas");
+    EXPECT_TRUE(shown->CompareTag("gameCanvas"));
+    EXPECT_EQ(SceneObject::FindWithTag("gameCanvas"), shown);
+    EXPECT_EQ(SceneObject::FindAllWithTag("gameCanvas"), (std::vector<SceneObject*>{shown}));
+    EXPECT_EQ(SceneObject::FindWithTag("topCanvas"), nullptr);
+
+    // Active objects not on the ignored layer take the new one; inactive parts keep theirs.
+    ui->SetLayer(5);
+    for (SceneObject* o : {hidden, below}) o->SetLayer(3);
+    root->SetLayerRecursively(8, 5);
+    EXPECT_EQ(root->Layer(), 8);
+    EXPECT_EQ(shown->Layer(), 8);
+    EXPECT_EQ(ui->Layer(), 5);
+    EXPECT_EQ(hidden->Layer(), 3);
+    EXPECT_EQ(below->Layer(), 3);
+    EXPECT_THROW(root->SetLayer(32), std::out_of_range);
+    EXPECT_THROW(root->SetLayerRecursively(-1), std::out_of_range);
+    EXPECT_EQ(root->Layer(), 8);
+
+    // Ids grow and are never handed out again, also after the scene is emptied.
+    const int last = ui->InstanceId();
+    EXPECT_LT(root->InstanceId(), shown->InstanceId());
+    SceneObject::ResetForTests();
+    EXPECT_GT(SceneObject::Create("after")->InstanceId(), last);
+}
+
+TEST_F(SceneObjectTest, DestroyAfterADelay) {
+    struct Case {
+        const char* name;
+        double delay;
+        float timeScale;
+        bool inactive;
+        int64_t destroyedAt;  // frame number, 0 at once, -1 not within 20 frames
+    };
+    const Case cases[] = {
+        {"0.1 s of game time", 0.1, 1, false, 5},
+        {"at half speed", 0.1, 0.5f, false, 10},
+        {"an inactive object too", 0.1, 1, true, 5},
+        {"no delay: at once", 0, 1, false, 0},
+        {"game time stands still while paused", 0.1, 0, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FreshEngine fresh(50);
+        Engine::SetTimeScale(c.timeScale);
+        SceneObject* o = SceneObject::Create("o");
+        o->SetActive(!c.inactive);
+        const std::shared_ptr<SceneObject> held = o->Handle().lock();
+        SceneObject::Destroy(o, c.delay);
+        int64_t destroyedAt = held->IsDestroyed() ? 0 : -1;
+        for (int i = 0; i < 20 && destroyedAt < 0; ++i) {
+            Engine::Step();
+            if (held->IsDestroyed()) destroyedAt = Engine::FrameCount();
+        }
+        EXPECT_EQ(destroyedAt, c.destroyedAt);
+    }
+
+    // Destroyed by hand meanwhile: the delayed destroy finds nothing to do.
+    test::FreshEngine fresh(50);
+    SceneObject* early = SceneObject::Create("early");
+    const std::weak_ptr<SceneObject> handle = early->Handle();
+    SceneObject::Destroy(early, 0.05);
+    SceneObject::Destroy(early);
+    EXPECT_TRUE(handle.expired());
+    Engine::Step(5);
+    EXPECT_EQ(RoutineRunner::RunningCount(), 0u);
 }
 
 }  // namespace

@@ -21,6 +21,18 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
     return qy * qx * qz;
 }
 
+Quaternion Quaternion::Inverse(Quaternion q) {
+    const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    if (n == 0) return {};
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+}
+
+Quaternion Quaternion::Normalized() const {
+    const float n = std::sqrt(x * x + y * y + z * z + w * w);
+    if (n == 0) return {};
+    return {x / n, y / n, z / n, w / n};
+}
+
 Vector3 Quaternion::EulerAngles() const {
     // Entries of the rotation matrix R = Ry · Rx · Rz that the three angles come from.
     const float sinX = 2.0f * (w * x - y * z);

@@ -33,6 +33,11 @@ struct Vector3 {
     friend bool operator==(Vector3 a, Vector3 b) = default;
 
     static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static Vector3 Cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    // Component by component.
+    static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static float Distance(Vector3 a, Vector3 b) {
         const Vector3 d = a - b;
         return std::sqrt(Dot(d, d));
@@ -48,6 +53,17 @@ struct Quaternion {
                 a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
     }
 
+    // `v` turned by this rotation.
+    friend Vector3 operator*(Quaternion q, Vector3 v) {
+        const Vector3 u{q.x, q.y, q.z};
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * q.w + Vector3::Cross(u, t);
+    }
+
+    // The rotation that undoes this one; the identity for a zero quaternion.
+    static Quaternion Inverse(Quaternion q);
+    // Of length 1; the identity for a zero quaternion.
+    Quaternion Normalized() const;
     // The rotation about z by `z`, then about x by `x`, then about y by `y` degrees.
     static Quaternion Euler(float x, float y, float z);
     // The Euler angles of the rotation, each in [0, 360).
