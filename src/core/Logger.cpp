@@ -14,9 +14,13 @@ void Logger::Init() {
         [writer](const std::string& message, const std::string& stack, platform::LogType type) {
             writer->ProcessLog(message, stack, type);
         });
+    if (bugly) _sceneLoaded = platform::Scenes::AddLoadedListener(&Logger::OnSceneLoaded);
 }
 
+void Logger::OnSceneLoaded(const std::string&, platform::LoadSceneMode) {}
+
 void Logger::Release() {
+    _sceneLoaded.Reset();
     if (!_logWriter) return;
     platform::EngineLog::RemoveLogMessageReceived(_handlerId);
     _handlerId = 0;

@@ -14,6 +14,8 @@
 #include "core/LogWriter.h"
 #include "core/TextFormat.h"
 #include "platform/frame/EngineLog.h"
+#include "platform/frame/HookList.h"
+#include "platform/scene/Scenes.h"
 
 namespace tez {
 
@@ -25,8 +27,13 @@ public:
     // Crash-reporter switch, copied from the app information by the application shell.
     static inline bool bugly = false;
 
-    // Opens this run's log file under the persistent data folder and listens to the engine's log.
+    // Opens this run's log file under the persistent data folder and listens to the engine's log;
+    // with the crash-reporter switch on, also to the platform's scene loads.
     static void Init();
+    // The crash reporter's scene hook: nothing here (no crash reporter on this platform).
+    static void OnSceneLoaded(const std::string& scene, platform::LoadSceneMode loadSceneMode);
+    // True while OnSceneLoaded listens to the scene loads.
+    static bool SceneLoadedSubscribed() { return _sceneLoaded.Active(); }
     static void Release();
     static LogWriter* Writer() { return _logWriter.get(); }
 
@@ -80,6 +87,7 @@ private:
 
     static inline std::unique_ptr<LogWriter> _logWriter;
     static inline platform::EngineLog::HandlerId _handlerId = 0;
+    static inline platform::Hook _sceneLoaded;
 };
 
 }  // namespace tez

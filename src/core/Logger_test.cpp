@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/LogWriter.h"
+#include "platform/frame/Engine.h"
 #include "platform/io/AppPaths.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -152,6 +153,26 @@ TEST_F(LoggerTest, ReleaseStopsWriting) {
     ss << in.rdbuf();
     EXPECT_NE(ss.str().find("before"), std::string::npos);
     EXPECT_EQ(ss.str().find("after"), std::string::npos);
+}
+
+// The crash reporter's scene hook listens only when the switch is on at Init, and a scene load
+// reaches it without effect.
+TEST_F(LoggerTest, SceneLoadedHookFollowsTheCrashReportSwitch) {
+    platform::Scenes::ResetForTests();
+    Logger::Init();
+    EXPECT_FALSE(Logger::SceneLoadedSubscribed());
+    Logger::Release();
+    Logger::bugly = true;
+    Logger::Init();
+    EXPECT_TRUE(Logger::SceneLoadedSubscribed());
+    platform::Scenes::Register("s", [] {});
+    auto load = platform::Scenes::LoadAsync("s");
+    for (int i = 0; i < 20 && !load->IsDone(); ++i) platform::Engine::Step();
+    EXPECT_TRUE(load->IsDone());
+    Logger::Release();
+    EXPECT_FALSE(Logger::SceneLoadedSubscribed());
+    platform::Scenes::ResetForTests();
+    platform::Engine::ResetForTests();
 }
 
 }  // namespace
