@@ -93,6 +93,7 @@ TEST_F(SingletonComponentTest, MissingHostIsCreatedAndReported) {
     EXPECT_EQ(capture.Count(LogType::Error, "did not exist and has been created"), 1);
     ASSERT_NE(Host(), nullptr);
     EXPECT_EQ(made->Object()->Parent(), Host());
+    EXPECT_TRUE(Host()->KeptAcrossLoads()) << "the managers under it live for the whole run";
 }
 
 }  // namespace
