@@ -106,7 +106,6 @@ void BattleBenchSetup::InstallTables() {
     GameCFG::ResetForTests();
     BasicDataLogic::ResetForTests();
     BattleServices::ResetForTests();
-    BattleServices::getRoleChild = [](const std::string&) { return JsonData(nullptr); };
     GameCFG::SetConfigForTests("warChessSkill", TezJson::JsonMapper::ToObject(kSkills));
     GameCFG::SetConfigForTests("genCon", TezJson::JsonMapper::ToObject(Generals()));
     GameCFG::SetConfigForTests("basic", TezJson::JsonMapper::ToObject(kBasic));

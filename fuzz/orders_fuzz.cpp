@@ -57,7 +57,6 @@ void FreshBattle() {
     tez::GenData::ResetForTests();
     tez::MathUtils::ResetForTests();
     tez::MathUtils::random.Seed(1);
-    tez::BattleServices::getRoleChild = [](const std::string&) { return JsonData(nullptr); };
     tez::GameCFG::SetConfigForTests("warChessSkill", TezJson::JsonMapper::ToObject(kSkills));
     tez::GameCFG::SetConfigForTests("genCon", TezJson::JsonMapper::ToObject(kGenerals));
     tez::GameCFG::SetConfigForTests("basic",

@@ -1,6 +1,5 @@
 #include "battle/engine/BattleServices.h"
 
-#include "app/CookieUtils.h"
 #include "battle/engine/TeamData.h"
 #include "core/Logger.h"
 #include "net/ByteArray.h"
@@ -33,24 +32,8 @@ int64_t BattleServices::GetMissStartTimestamp(const std::string& area, const std
     return getMissStartTimestamp ? getMissStartTimestamp(area, missId) : 0;
 }
 
-std::string BattleServices::GetMapID() {
-    return getMapID ? getMapID() : std::string("root0");
-}
-
 bool BattleServices::IsTestDemo() {
     return isTestDemo ? isTestDemo() : false;
-}
-
-std::string BattleServices::GetNick() {
-    return getNick ? getNick() : std::string();
-}
-
-JsonData BattleServices::GetRoleChild(const std::string& key) {
-    return getRoleChild ? getRoleChild(key) : CookieUtils::GetRoleChild(key);
-}
-
-std::string BattleServices::AppVersion() {
-    return appVersion ? appVersion() : std::string();
 }
 
 std::string BattleServices::YwtGetTeamData(const std::optional<std::string>& old, const TeamData& team) {
@@ -91,11 +74,7 @@ void BattleServices::ResetForTests() {
     slowDisStart = nullptr;
     isMissComplete = nullptr;
     getMissStartTimestamp = nullptr;
-    getMapID = nullptr;
     isTestDemo = nullptr;
-    getNick = nullptr;
-    getRoleChild = nullptr;
-    appVersion = nullptr;
     ywtGetTeamData = nullptr;
 }
 

@@ -1,5 +1,5 @@
 // What the battle records ask of the subsystems built on top of the battle engine: the battle
-// board, the missions, the world map, the arena and the role data. Those subsystems depend on
+// board, the missions, the world map and the arena. Those subsystems depend on
 // the engine, so the engine cannot call them directly: each installs its answer here at start-up
 // (the std::function members), and until it has, the documented default answers, as that
 // subsystem does before it runs. Main thread only; ResetForTests() removes every installed answer.
@@ -41,20 +41,9 @@ class BattleServices {
     // AreaMissions.GetMissStartTimestamp(area, missId); default 0 (no record).
     static inline std::function<int64_t(const std::string&, const std::string&)> getMissStartTimestamp;
 
-    // ---- world map (RCurMapInfo, WorldMapPVEScene)
-    // RCurMapInfo.GetMapID; default "root0" (role data not running).
-    static inline std::function<std::string()> getMapID;
+    // ---- world map (WorldMapPVEScene)
     // WorldMapPVEScene.isTestDemo; default false.
     static inline std::function<bool()> isTestDemo;
-
-    // ---- role data and the application shell (RBasic.GetNick, CookieUtils, launch configuration)
-    // RBasic.GetNick; default "".
-    static inline std::function<std::string()> getNick;
-    // The role's stored object under a key; default CookieUtils::GetRoleChild (the shell sits
-    // below the engine; tests install their own answer instead of a settings store on disk).
-    static inline std::function<TezJson::JsonData(const std::string&)> getRoleChild;
-    // The running app's version text ("a.b.c"); default "".
-    static inline std::function<std::string()> appVersion;
 
     // ---- arena (RYwt)
     // RYwt.GetTeamData(old compressed side or none, side) -> compressed side text; the default
@@ -69,11 +58,7 @@ class BattleServices {
     static bool SlowDisStart(platform::SceneObject& object);
     static bool IsMissComplete(const std::string& area, const std::string& missId);
     static int64_t GetMissStartTimestamp(const std::string& area, const std::string& missId);
-    static std::string GetMapID();
     static bool IsTestDemo();
-    static std::string GetNick();
-    static TezJson::JsonData GetRoleChild(const std::string& key);
-    static std::string AppVersion();
     static std::string YwtGetTeamData(const std::optional<std::string>& old, const TeamData& team);
 
     // The side's JSON; with an old compressed side, general i takes the "XY" of old general i and

@@ -31,14 +31,6 @@ void BattleSetupServices::ShowMsg(const std::string& opener, const std::string& 
     }
 }
 
-std::string BattleSetupServices::GetIcon() {
-    return getIcon ? getIcon() : std::string();
-}
-
-bool BattleSetupServices::CaseMyCity(const std::string& city) {
-    return caseMyCity ? caseMyCity(city) : false;
-}
-
 JsonData BattleSetupServices::GetCityTrickObj(const std::string& city) {
     return getCityTrickObj ? getCityTrickObj(city) : JsonData(nullptr);
 }
@@ -63,8 +55,6 @@ void BattleSetupServices::ResetForTests() {
     isBanhao = nullptr;
     addFlyUpText = nullptr;
     showMsg = nullptr;
-    getIcon = nullptr;
-    caseMyCity = nullptr;
     getCityTrickObj = nullptr;
     wbAddDiffRatio1 = nullptr;
     wbAddLifeRatio1 = nullptr;

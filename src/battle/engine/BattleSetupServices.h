@@ -1,6 +1,6 @@
 // What the grid rules, the battle set-up and the skill texts ask of subsystems that sit above
 // the battle engine (board, windows, widgets, equipment, arena, battle interface) or whose
-// readers do not exist yet (the role's icon, the world map's city owner, the review-build flag).
+// readers do not exist yet (the review-build flag).
 // Each subsystem installs its answer here at start-up (the std::function members); until it
 // has, the documented default answers. Main thread only; ResetForTests() removes every answer.
 #pragma once
@@ -25,10 +25,6 @@ class BattleSetupServices {
     // MessageManager.ShowMsg(opener, text) as a plain window without title and button name;
     // default: logged as an error.
     static inline std::function<void(const std::string&, const std::string&)> showMsg;
-    // RBasic.GetIcon; default "".
-    static inline std::function<std::string()> getIcon;
-    // RCurMapInfo.CaseMyCity(city); default false.
-    static inline std::function<bool(const std::string&)> caseMyCity;
     // RTrick.GetCityTrickObj(city); default none.
     static inline std::function<TezJson::JsonData(const std::string&)> getCityTrickObj;
     // RAtvWorldBoss.GetWB_Add_diffRatio1 / GetWB_Add_lifeRatio1(area, mission); default 0.
@@ -41,8 +37,6 @@ class BattleSetupServices {
     static bool IsBanhao();
     static void AddFlyUpText(const std::string& text);
     static void ShowMsg(const std::string& opener, const std::string& text);
-    static std::string GetIcon();
-    static bool CaseMyCity(const std::string& city);
     static TezJson::JsonData GetCityTrickObj(const std::string& city);
     static float GetWB_Add_diffRatio1(const std::string& area, const std::string& mission);
     static float GetWB_Add_lifeRatio1(const std::string& area, const std::string& mission);

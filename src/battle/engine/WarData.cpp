@@ -4,6 +4,7 @@
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/SpecialObjectInfo.h"
 #include "core/json/JsonObjectUtils.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 
@@ -180,7 +181,7 @@ bool WarData::CaseMissComplete(const std::string& missID) const {
         const std::string head = storyListID.substr(0, storyListID.find('_'));
         area = head.starts_with("root") ? head : "root0";
     } else {
-        area = BattleServices::GetMapID();
+        area = RCurMapInfo::GetMapID();
     }
     return BattleServices::IsMissComplete("storyCfg_" + area, missID);
 }

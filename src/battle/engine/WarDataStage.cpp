@@ -3,6 +3,8 @@
 // adjustments.
 #include <charconv>
 
+#include "app/ApplicationConfigure.h"
+#include "app/CookieUtils.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/internal/JsonKeys.h"
@@ -186,7 +188,7 @@ WarDataPtr WarData::GetWarData(JsonData stageJson, bool /*isPreview*/) {
     if (HasKey(stage, "cVer")) {
         w->cVer = stage["cVer"].ToLong();
     } else {
-        w->cVer = w->isRePlay ? 0 : VersionValue(BattleServices::AppVersion());
+        w->cVer = w->isRePlay ? 0 : VersionValue(ApplicationConfigure::CLIENT_VER());
     }
 
     // Required keys.
@@ -263,7 +265,7 @@ WarDataPtr WarData::GetWarData(JsonData stageJson, bool /*isPreview*/) {
         } else if (w->storyListID.starts_with("root") || w->storyListID.starts_with("nor_FwAt")) {
             key = "fightGenXY_" + w->storyListID;
         }
-        const JsonData saved = key.empty() ? JsonData(nullptr) : BattleServices::GetRoleChild(key);
+        const JsonData saved = key.empty() ? JsonData(nullptr) : CookieUtils::GetRoleChild(key);
         if (!saved.IsNull() && saved.IsObject() && !w->entranceGrid.IsNull()) {
             for (JsonData cell : w->entranceGrid.Elements()) {
                 for (const auto& member : saved.Members()) {

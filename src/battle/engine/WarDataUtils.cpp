@@ -11,11 +11,13 @@
 #include "config/tables/GenCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
+#include "roledata/RBasic.h"
 #include "roledata/RDicValues.h"
 #include "roledata/RPlayerGain.h"
 #include "teams/base/RFightCheck.h"
 #include "teams/base/RFightTeams.h"
 #include "tools/base/EditStage.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 
@@ -71,13 +73,13 @@ TeamFrame StageFrame(std::string_view BarrID) {
 }
 
 JsonData AssembleTeam(const TeamFrame& frame, std::string& teamName) {
-    teamName = BattleServices::GetNick();
+    teamName = RBasic::GetNick();
     JsonData team = JsonData::NewObject();
     team.SetInt("wenfangAdd", RPlayerGain::GetWenfangOpenLv());
     team.SetInt("aiType", frame.aiType);
     team.SetJsonData("injuryRate", frame.injuryRate);
     team.SetString("teamName", teamName);
-    team.SetString("iconID", BattleSetupServices::GetIcon());
+    team.SetString("iconID", RBasic::GetIcon());
     team.SetJsonData("genList", frame.genList);
     team.SetJsonData("dieGenList", frame.dieGenList);
     static constexpr std::string_view kUnitKeys[] = {"kingSign", "doctor", "kingSign1", "doctor1"};
@@ -221,7 +223,7 @@ void WarDataUtils::AddInfoToAdditional(std::string_view ftType, JsonData additio
     }
     if (ftType != "i1") return;
     const std::string city = JsonObjectUtils::GetString(additional, "city", "");
-    if (BattleSetupServices::CaseMyCity(city)) return;
+    if (RCurMapInfo::CaseMyCity(city)) return;
     const JsonData trick = BattleSetupServices::GetCityTrickObj(city);
     JsonData addinfo = EnsureObject(additional, "addinfo");
     static constexpr std::pair<std::string_view, std::string_view> kLowered[] = {{"val1", "lifeRatio1"},

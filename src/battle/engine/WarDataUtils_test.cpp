@@ -12,8 +12,10 @@
 #include "config/tables/GenCFG.h"
 #include "core/json/JsonMapper.h"
 #include "generals/roster/base/RGenerals.h"
+#include "roledata/RBasic.h"
 #include "roledata/RoleDataClass.h"
 #include "teams/base/RFightTeams.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {
 namespace {
@@ -60,8 +62,7 @@ class WarDataUtilsTest : public BattleTest {
         const std::string stage =
             StageText(SideText("P", "", R"("aiType":1,"injuryRate":[0.3,0.4])") + "," + enemy);
         GameCFG::SetConfigForTests("barriers", Parse(R"({"st1":)" + stage + "}"));
-        BattleServices::getNick = [] { return std::string("玩家"); };
-        BattleSetupServices::getIcon = [] { return std::string("ic9"); };
+        RBasic::SetBasicForTests("玩家", "ic9");
 
         RoleDataClass& role = RoleDataClass::Instance();
         role.gens = DataDictionary<GenDicCls>::GetObject();
@@ -211,7 +212,7 @@ TEST_F(WarDataUtilsTest, BattleOfAFightTeamAgainstAStage) {
     EXPECT_EQ(WarData::GetWarData(Parse(text), false)->GetJson().ToJson(), text);
 
     // The player's own city: no stratagem.
-    BattleSetupServices::caseMyCity = [](const std::string&) { return true; };
+    RCurMapInfo::SetMyCitiesForTests({"c9"});
     EXPECT_FALSE(
         WarDataUtils::GetBarrierFightData(2, "c9", "st1", "i1", JsonData(nullptr))["additional"].ContainsKey(
             "addinfo"));

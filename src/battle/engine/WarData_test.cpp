@@ -15,6 +15,7 @@
 #include "core/json/JsonWriter.h"
 #include "net/ByteArray.h"
 #include "platform/scene/SceneObject.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {
 namespace {
@@ -307,7 +308,7 @@ TEST_F(WarDataTest, Lookups) {
         asked.push_back(area);
         return true;
     };
-    BattleServices::getMapID = [] { return std::string("root2"); };
+    RCurMapInfo::SetRoleMapForTests(2, "root2");
     w->CaseMissComplete("m");
     BattleServices::isTestDemo = [] { return true; };
     w->CaseMissComplete("m");

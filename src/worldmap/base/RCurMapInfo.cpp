@@ -1,5 +1,7 @@
 #include "worldmap/base/RCurMapInfo.h"
 
+#include <algorithm>
+
 namespace tez {
 
 std::string RCurMapInfo::GetPveArea() {
@@ -19,10 +21,18 @@ std::string RCurMapInfo::GetMapID() {
     return running_ ? mapID_ : std::string("root0");
 }
 
+bool RCurMapInfo::CaseMyCity(std::string_view cityId) {
+    return std::find(myCities_.begin(), myCities_.end(), cityId) != myCities_.end();
+}
+
 void RCurMapInfo::SetRoleMapForTests(int mapIndex, std::string_view mapID) {
     running_ = true;
     mapIndex_ = mapIndex;
     mapID_ = mapID;
+}
+
+void RCurMapInfo::SetMyCitiesForTests(std::vector<std::string> cityIds) {
+    myCities_ = std::move(cityIds);
 }
 
 void RCurMapInfo::ResetForTests() {
@@ -30,6 +40,7 @@ void RCurMapInfo::ResetForTests() {
     mapIndex_ = 0;
     mapID_.clear();
     lastMapIndex_ = 0;
+    myCities_.clear();
     mapIndexChanged = nullptr;
 }
 
