@@ -8,6 +8,7 @@
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/ServerLogic.h"
 #include "config/GameCFG.h"
+#include "config/tables/GenCFG.h"
 #include "core/json/JsonMapper.h"
 
 namespace tez::bench {
@@ -104,6 +105,7 @@ std::string Stage(int enemyFront) {
 
 void BattleBenchSetup::InstallTables() {
     GameCFG::ResetForTests();
+    GenCFG::ResetForTests();
     BasicDataLogic::ResetForTests();
     BattleServices::ResetForTests();
     GameCFG::SetConfigForTests("warChessSkill", TezJson::JsonMapper::ToObject(kSkills));

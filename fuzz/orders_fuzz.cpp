@@ -16,6 +16,7 @@
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
 #include "config/GameCFG.h"
+#include "config/tables/GenCFG.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
 #include "platform/frame/EngineLog.h"
@@ -49,6 +50,7 @@ std::string Gen(const char* id, int flag, int hash, int x, int y) {
 
 void FreshBattle() {
     tez::GameCFG::ResetForTests();
+    tez::GenCFG::ResetForTests();
     tez::BasicDataLogic::ResetForTests();
     tez::BattleServices::ResetForTests();
     tez::ServerLogic::ResetForTests();

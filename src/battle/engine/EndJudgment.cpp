@@ -1,7 +1,7 @@
 #include "battle/engine/EndJudgment.h"
 
 #include "battle/engine/WarData.h"
-#include "battle/engine/internal/PendingTableReads.h"
+#include "config/tables/BasicCFG.h"
 #include "core/StringUtils.h"
 #include "core/json/JsonObjectUtils.h"
 #include "roledata/RBasic.h"
@@ -232,8 +232,10 @@ std::shared_ptr<EndJudgmentInfo> EndJudgment::FromJson(const JsonData& value, bo
         ReadInt(value, "caseFailVal", info->caseFailVal);
     }
     if (addVip && info->maxRoundNum_Fail == 15) {
-        info->maxRoundNum_Fail +=
-            internal::PendingTableReads::BasicPublicIndexInt("vip_addMaxRoundNum", RBasic::GetVip(), 0);
+        const JsonData extra = BasicCFG::GetCfgJson("public", "vip_addMaxRoundNum");
+        // Without the array nothing is added.
+        if (!extra.IsNull() && extra.IsArray() && extra.Count() > 0)
+            info->maxRoundNum_Fail += BasicCFG::GetVipIndexInt(extra, RBasic::GetVip());
     }
     return info;
 }

@@ -15,6 +15,7 @@
 #include "battle/engine/WarData.h"
 #include "battle/engine/ai/WarChessCombatEvaluation.h"
 #include "config/GameCFG.h"
+#include "config/tables/GenCFG.h"
 #include "core/GZlib.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
@@ -62,6 +63,7 @@ void ResetAll() {
     RBasic::ResetForTests();
     RCurMapInfo::ResetForTests();
     GameCFG::ResetForTests();
+    GenCFG::ResetForTests();
     BasicDataLogic::ResetForTests();
     BattleServices::ResetForTests();
     BoardObjectCache::ResetForTests();
