@@ -133,8 +133,8 @@ void MapLogic::Install() {
     ClientToServer::boardGetUserTeamXY = [] { return GetUserTeamXY(); };
     ClientToServer::boardHighlightGen = [](int hash, bool dispatch) { HighlightGen(hash, dispatch); };
     ClientToServer::boardGenDie = [](const GenDataPtr& gen, bool toLive) { GenDie(gen, toLive); };
-    BattleServices::boardWarData = [] { return warData; };
-    BattleServices::boardIsLose = [] { return isLose; };
+    BattleServices::boardWarData.Install([] { return warData; });
+    BattleServices::boardIsLose.Install([] { return isLose; });
 }
 
 void MapLogic::ResetForTests() {
@@ -172,6 +172,9 @@ void MapLogic::ResetForTests() {
     nowSelObj = goPointObj = selGenFxObj = 0;
     aiInit = nullptr;
     skipEnemyAnimator = nullptr;
+    // What Install answered, so that it can install again.
+    BattleServices::boardWarData.ResetForTests();
+    BattleServices::boardIsLose.ResetForTests();
     view_ = nullptr;
     HeightCache().clear();
 }

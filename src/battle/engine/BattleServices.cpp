@@ -8,38 +8,6 @@ namespace tez {
 
 using TezJson::JsonData;
 
-std::shared_ptr<WarData> BattleServices::BoardWarData() {
-    return boardWarData ? boardWarData() : nullptr;
-}
-
-bool BattleServices::BoardIsLose() {
-    return boardIsLose ? boardIsLose() : false;
-}
-
-platform::SceneObject* BattleServices::BoardRoot() {
-    return boardRoot ? boardRoot() : nullptr;
-}
-
-bool BattleServices::SlowDisStart(platform::SceneObject& object) {
-    return slowDisStart ? slowDisStart(object) : false;
-}
-
-bool BattleServices::IsMissComplete(const std::string& area, const std::string& missId) {
-    return isMissComplete ? isMissComplete(area, missId) : false;
-}
-
-int64_t BattleServices::GetMissStartTimestamp(const std::string& area, const std::string& missId) {
-    return getMissStartTimestamp ? getMissStartTimestamp(area, missId) : 0;
-}
-
-bool BattleServices::IsTestDemo() {
-    return isTestDemo ? isTestDemo() : false;
-}
-
-std::string BattleServices::YwtGetTeamData(const std::optional<std::string>& old, const TeamData& team) {
-    return ywtGetTeamData ? ywtGetTeamData(old, team) : YwtTeamDataDefault(old, team);
-}
-
 std::string BattleServices::YwtTeamDataDefault(const std::optional<std::string>& old, const TeamData& team) {
     JsonData side = team.GetJson();
     if (old) {
@@ -68,14 +36,22 @@ std::string BattleServices::YwtTeamDataDefault(const std::optional<std::string>&
 }
 
 void BattleServices::ResetForTests() {
-    boardWarData = nullptr;
-    boardIsLose = nullptr;
-    boardRoot = nullptr;
-    slowDisStart = nullptr;
-    isMissComplete = nullptr;
-    getMissStartTimestamp = nullptr;
-    isTestDemo = nullptr;
-    ywtGetTeamData = nullptr;
+    boardWarData.ResetForTests();
+    boardIsLose.ResetForTests();
+    boardRoot.ResetForTests();
+    slowDisStart.ResetForTests();
+    setGenPos.ResetForTests();
+    isMissComplete.ResetForTests();
+    getMissStartTimestamp.ResetForTests();
+    isTestDemo.ResetForTests();
+    getCityTrickObj.ResetForTests();
+    ywtGetTeamData.ResetForTests();
+    wbAddDiffRatio1.ResetForTests();
+    wbAddLifeRatio1.ResetForTests();
+    getGenEquipValList.ResetForTests();
+    showMsg.ResetForTests();
+    addFlyUpText.ResetForTests();
+    isBanhao.ResetForTests();
 }
 
 }  // namespace tez

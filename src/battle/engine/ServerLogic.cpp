@@ -358,7 +358,7 @@ void ServerLogic::StoryCallLogic(const JsonData& jsonData) {
     const int teamIndex = jsonData["teamIndex"].ToInt();
     const JsonData id = order_keys::Member(jsonData, "id");
     const std::string genID = id.IsNull() ? std::string() : id.ToText();
-    const WarDataPtr board = BattleServices::BoardWarData();
+    const WarDataPtr board = BattleServices::boardWarData();
     if (rule == "lifeRatio") {
         const JsonData v = order_keys::Member(jsonData, "val");
         const float val = v.IsNull() ? 0.0f : v.ToFloat();

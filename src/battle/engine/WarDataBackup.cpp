@@ -80,7 +80,7 @@ void WarData::HandleBackupTeamInfo(WarData& warData, const std::string& backupTe
         const JsonData ext = add["extParObj"];
         if (!ext.IsNull() && ext.IsObject() && ext.ContainsKey("area") && ext.ContainsKey("missId")) {
             const int64_t start =
-                BattleServices::GetMissStartTimestamp(ext["area"].ToText(), ext["missId"].ToText());
+                BattleServices::getMissStartTimestamp(ext["area"].ToText(), ext["missId"].ToText());
             if (backLifeTime < start) backLifeTime = 0;
         }
     }

@@ -182,7 +182,7 @@ WarDataPtr WarData::GetWarData(JsonData stageJson, bool /*isPreview*/) {
         if (HasKey(stage, "lCG")) w->lCG = stage["lCG"].ToFloat();
         if (HasKey(stage, "lCB")) w->lCB = stage["lCB"].ToFloat();
     }
-    w->hideBut = HasKey(stage, "hideBut") && !BattleServices::IsTestDemo();
+    w->hideBut = HasKey(stage, "hideBut") && !BattleServices::isTestDemo();
     w->complexWizard = HasKey(stage, "complexWizard");
     w->isRePlay = HasKey(stage, "isRePlay");
     if (HasKey(stage, "cVer")) {

@@ -72,7 +72,7 @@ TEST_F(WarDataStageTest, OptionalFlagsAndVersion) {
     EXPECT_EQ(Read(StageText(TwoSides()))->cVer, 30004);
 
     // The world map's test-demo mode never hides the buttons.
-    BattleServices::isTestDemo = [] { return true; };
+    BattleServices::isTestDemo.Install([] { return true; });
     EXPECT_FALSE(Read(StageText(TwoSides(), R"("hideBut":1)"))->hideBut);
 }
 
@@ -289,9 +289,9 @@ TEST_F(BackupTeamTest, AWholePeriodResetsTheCount) {
 
     // A mission that started after the loss drops the loss time, so the period is over.
     EXPECT_EQ(Attack(3000)->additional["reAttTimes"].ToInt(), 2);
-    BattleServices::getMissStartTimestamp = [](const std::string&, const std::string&) {
+    BattleServices::getMissStartTimestamp.Install([](const std::string&, const std::string&) {
         return int64_t{1500};
-    };
+    });
     WarDataPtr again = Attack(3000, R"(,"extParObj":{"area":"a","missId":"m"})");
     EXPECT_EQ(again->additional["reAttTimes"].ToInt(), 0);
 }

@@ -2,7 +2,6 @@
 
 #include "app/GameTime.h"
 #include "battle/engine/BattleServices.h"
-#include "battle/engine/BattleSetupServices.h"
 #include "battle/engine/EditorFightTeamGenDicCls.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/internal/JsonKeys.h"
@@ -120,7 +119,7 @@ JsonData WarDataUtils::CreateWarData(std::string_view City, std::string_view Bar
     const JsonData cfg = GetBarrierCFG(BarrID);
     if (cfg.IsNull()) {
         // The id may come from server data: shown as typed, never as markup.
-        BattleSetupServices::ShowMsg("WarDataUtils", "获取关卡配置非法 " + LanguageCFG::EscapeMarkup(BarrID));
+        BattleServices::showMsg("WarDataUtils", "获取关卡配置非法 " + LanguageCFG::EscapeMarkup(BarrID));
         return JsonData(nullptr);
     }
     JsonData stage = JsonObjectUtils::Clone(cfg);
@@ -207,9 +206,9 @@ void WarDataUtils::AddInfoToAdditional(std::string_view ftType, JsonData additio
         const std::string mission = JsonObjectUtils::GetString(ext, "missId", "");
         JsonData addinfo = EnsureObject(additional, "addinfo");
         addinfo.SetDouble("diffRatio1", JsonObjectUtils::GetDouble(addinfo, "diffRatio1", 1) +
-                                            BattleSetupServices::GetWB_Add_diffRatio1(area, mission));
+                                            BattleServices::wbAddDiffRatio1(area, mission));
         addinfo.SetDouble("lifeRatio1", JsonObjectUtils::GetDouble(addinfo, "lifeRatio1", 1) +
-                                            BattleSetupServices::GetWB_Add_lifeRatio1(area, mission));
+                                            BattleServices::wbAddLifeRatio1(area, mission));
         return;
     }
     if (additional.ContainsKey("addinfo")) {
@@ -224,7 +223,7 @@ void WarDataUtils::AddInfoToAdditional(std::string_view ftType, JsonData additio
     if (ftType != "i1") return;
     const std::string city = JsonObjectUtils::GetString(additional, "city", "");
     if (RCurMapInfo::CaseMyCity(city)) return;
-    const JsonData trick = BattleSetupServices::GetCityTrickObj(city);
+    const JsonData trick = BattleServices::getCityTrickObj(city);
     JsonData addinfo = EnsureObject(additional, "addinfo");
     static constexpr std::pair<std::string_view, std::string_view> kLowered[] = {{"val1", "lifeRatio1"},
                                                                                  {"val2", "att0Ratio1"},
@@ -338,7 +337,7 @@ JsonData WarDataUtils::GetFightDataGen(std::string_view genID, int Pos, int init
     js.SetJsonData("skillAddIDArr", GetStrValList(extSkills));
     js.SetJsonData("skillLvArr", GetIntValList(skills));
     js.SetJsonData("skillAddLvArr", GetIntValList(extSkills));
-    js.SetJsonData("equips", BattleSetupServices::GetGenEquipValList(id));
+    js.SetJsonData("equips", BattleServices::getGenEquipValList(id));
     js.SetJsonData("XY", initXYType == 1 ? Cell(-999, -999) : Cell(0, 0));
     return js;
 }
