@@ -58,10 +58,10 @@ void WizardPlayClass::PlayWizard(const std::string& _wizardId, const std::string
 }
 
 void WizardPlayClass::Install() {
-    WarChessAI::playWizardScript = [](std::string script) {
+    WarChessAI::playWizardScript.Install([](std::string script) {
         systemCopyBuffer = std::move(script);
         PlayWizard("", "", "", "", -1);
-    };
+    });
 }
 
 void WizardPlayClass::ResetForTests() {

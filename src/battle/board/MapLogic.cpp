@@ -40,7 +40,7 @@ void MapLogic::Init() {
     isPause = false;
     isGameOver = false;
     HeightCache().clear();
-    if (aiInit) aiInit();
+    aiInit();
 }
 
 void MapLogic::SetWarData(const WarDataPtr& data) {
@@ -114,7 +114,7 @@ void MapLogic::InitGridObj(BoardMarker marker, int x, int y) {
 }
 
 bool MapLogic::IsFastMode() {
-    return warData && !warData->isRePlay && skipEnemyAnimator && skipEnemyAnimator() &&
+    return warData && !warData->isRePlay && skipEnemyAnimator() &&
            warData->nowRoundStep != warData->userTeamIndex;
 }
 
@@ -127,12 +127,12 @@ void MapLogic::Shuffle(std::vector<int>& arr, int length) {
 }
 
 void MapLogic::Install() {
-    ClientToServer::boardTakeOrders = [](JsonData r) { ServerToClient::TakeOrders(r); };
-    ClientToServer::boardDispatchOrders = [](JsonData o) { ServerToClient::DispatchOrders(o); };
-    ClientToServer::boardClearEntrance = [] { ClearEntrance(); };
-    ClientToServer::boardGetUserTeamXY = [] { return GetUserTeamXY(); };
-    ClientToServer::boardHighlightGen = [](int hash, bool dispatch) { HighlightGen(hash, dispatch); };
-    ClientToServer::boardGenDie = [](const GenDataPtr& gen, bool toLive) { GenDie(gen, toLive); };
+    ClientToServer::boardTakeOrders.Install([](JsonData r) { ServerToClient::TakeOrders(r); });
+    ClientToServer::boardDispatchOrders.Install([](JsonData o) { ServerToClient::DispatchOrders(o); });
+    ClientToServer::boardClearEntrance.Install([] { ClearEntrance(); });
+    ClientToServer::boardGetUserTeamXY.Install([] { return GetUserTeamXY(); });
+    ClientToServer::boardHighlightGen.Install([](int hash, bool dispatch) { HighlightGen(hash, dispatch); });
+    ClientToServer::boardGenDie.Install([](const GenDataPtr& gen, bool toLive) { GenDie(gen, toLive); });
     BattleServices::boardWarData.Install([] { return warData; });
     BattleServices::boardIsLose.Install([] { return isLose; });
 }
@@ -170,9 +170,15 @@ void MapLogic::ResetForTests() {
     canRunAreaGridList.clear();
     tmpDangerDic.clear();
     nowSelObj = goPointObj = selGenFxObj = 0;
-    aiInit = nullptr;
-    skipEnemyAnimator = nullptr;
+    aiInit.ResetForTests();
+    skipEnemyAnimator.ResetForTests();
     // What Install answered, so that it can install again.
+    ClientToServer::boardTakeOrders.ResetForTests();
+    ClientToServer::boardDispatchOrders.ResetForTests();
+    ClientToServer::boardClearEntrance.ResetForTests();
+    ClientToServer::boardGetUserTeamXY.ResetForTests();
+    ClientToServer::boardHighlightGen.ResetForTests();
+    ClientToServer::boardGenDie.ResetForTests();
     BattleServices::boardWarData.ResetForTests();
     BattleServices::boardIsLose.ResetForTests();
     view_ = nullptr;

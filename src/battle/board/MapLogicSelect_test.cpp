@@ -509,7 +509,7 @@ TEST_F(MapLogicSelectTest, PreviewFromAnEarlierPreviewWalksTheShortestPath) {
 
 TEST_F(MapLogicSelectTest, FastModePreviewEndsAtOnceWithoutMoving) {
     war->nowRoundStep = 1;
-    MapLogic::skipEnemyAnimator = [] { return true; };
+    MapLogic::skipEnemyAnimator.Install([] { return true; });
     Mover(0, "g1", {0, 0});
     Mover(1, "foe", {3, 2});
     MapLogic::ClickReadyRun(1, 0, true);

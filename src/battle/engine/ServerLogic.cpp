@@ -381,7 +381,7 @@ void ServerLogic::SCL_LifeRatio(WarData& war, int teamIndex, float val, const st
         const GenDataPtr& gen = *it;
         if (!gen || (!genID.empty() && gen->id != genID)) continue;
         gen->life = std::max(1, NumberUtils::TruncToInt(static_cast<float>(gen->life) * val));
-        if (ref && ClientToServer::boardHighlightGen) ClientToServer::boardHighlightGen(gen->hash, true);
+        if (ref) ClientToServer::boardHighlightGen(gen->hash, true);
     }
 }
 
@@ -396,7 +396,7 @@ void ServerLogic::SCL_Disappear(WarData& war, int teamIndex, const std::string& 
         if (!gen || (!genID.empty() && gen->id != genID)) continue;
         gen->life = 0;
         if (ref) {
-            if (ClientToServer::boardGenDie) ClientToServer::boardGenDie(gen, toLive);
+            ClientToServer::boardGenDie(gen, toLive);
             continue;
         }
         if (!toLive) team.dieGenList.push_back(gen);

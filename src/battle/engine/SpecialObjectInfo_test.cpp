@@ -64,12 +64,12 @@ TEST_F(SpecialObjectInfoTest, CanMoveArgumentOverridesTheJson) {
 }
 
 TEST_F(SpecialObjectInfoTest, PresentationUnderTheBoardRoot) {
-    BoardObjectCache::instantiate = [](const std::string& path, SceneObject* parent) -> SceneObject* {
+    BoardObjectCache::instantiate.Install([](const std::string& path, SceneObject* parent) -> SceneObject* {
         if (path == "Fx/Missing") return nullptr;
         SceneObject* object = SceneObject::Create("instance", parent);
         SceneObject::Create("label", object)->AddComponent<BoardText>();
         return object;
-    };
+    });
     JsonData json = Parse(Obj(2, -3, R"("txt":"往东","rY":90)"));
     SpecialObjectInfo::SpecialObjectCreat(json, true, -1);
     EXPECT_EQ(json["vis"].ToInt(), 1);  // written into the stage's own entry

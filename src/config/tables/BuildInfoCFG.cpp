@@ -39,7 +39,8 @@ int LevelCount(std::string_view buildId) {
 JsonData BuildInfoCFG::totalCFG() {
     if (HasEntries(_totalCFG)) return _totalCFG;
     // The cache has to be dropped when the map changes: the world map does it through this hook.
-    RCurMapInfo::mapIndexChanged = &BuildInfoCFG::ClearCache;
+    if (!RCurMapInfo::mapIndexChanged.Installed())
+        RCurMapInfo::mapIndexChanged.Install(&BuildInfoCFG::ClearCache);
     if (const std::optional<std::string> perMap = build_tables::MapTableName()) {
         _totalCFG = GameCFG::GetConfig(*perMap);
         if (HasEntries(_totalCFG)) return _totalCFG;

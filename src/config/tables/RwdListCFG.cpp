@@ -11,7 +11,7 @@ using TezJson::JsonObjectUtils;
 
 void RwdListCFG::Init() {
     running = true;
-    RwdList::configTable = [](const std::string& cfgName) { return GameCFG::GetConfig(cfgName); };
+    RwdList::configTable.Install([](const std::string& cfgName) { return GameCFG::GetConfig(cfgName); });
 }
 
 // The reader stays installed: rewards shown after a logout still resolve.

@@ -11,7 +11,7 @@ std::string RCurMapInfo::GetPveArea() {
 int RCurMapInfo::GetMapIndex() {
     const int index = running_ ? mapIndex_ : 0;
     if (index != lastMapIndex_) {
-        if (mapIndexChanged != nullptr) mapIndexChanged();
+        mapIndexChanged();
         lastMapIndex_ = index;
     }
     return index;
@@ -41,7 +41,7 @@ void RCurMapInfo::ResetForTests() {
     mapID_.clear();
     lastMapIndex_ = 0;
     myCities_.clear();
-    mapIndexChanged = nullptr;
+    mapIndexChanged.ResetForTests();
 }
 
 }  // namespace tez

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ServiceHook.h"
+
 namespace tez {
 
 class RCurMapInfo {
@@ -26,8 +28,8 @@ class RCurMapInfo {
     static bool CaseMyCity(std::string_view cityId);
 
     // Run by GetMapIndex when the index changes (BuildInfoCFG::ClearCache once that cache has
-    // been filled).
-    static inline void (*mapIndexChanged)() = nullptr;
+    // been filled); default nothing.
+    static inline ServiceHook<void()> mapIndexChanged{"RCurMapInfo.mapIndexChanged", [] {}};
 
     // The role data's current map, as the role data would hold it.
     static void SetRoleMapForTests(int mapIndex, std::string_view mapID);

@@ -685,11 +685,11 @@ platform::Routine WarChessAI::AutoMoveIE(AIRunInfo aiRunInfo) {
 }
 
 void WarChessAI::Install() {
-    MapLogic::aiInit = [] { Init(); };
+    MapLogic::aiInit.Install([] { Init(); });
 }
 
 void WarChessAI::ResetForTests() {
-    playWizardScript = nullptr;
+    playWizardScript.ResetForTests();
     autoMoveCor.Stop();
     autoMoveCor = platform::RoutineHandle();
     isOnlyDataRun = false;
