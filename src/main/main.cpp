@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "main/BattleJob.h"
+#include "main/Startup.h"
 #include "app/CookieUtils.h"
 #include "app/TimeTaskManager.h"
 #include "config/Configures.h"
@@ -278,6 +279,7 @@ int Exit(int code) {
 
 int main(int argc, char** argv) {
     using namespace tez;
+    RegisterSubsystems();
     Options options;
     if (!ParseArgs(argc, argv, options)) {
         PrintUsage(std::cerr);

@@ -4,9 +4,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "battle/board/ServerToClient.h"
-#include "battle/engine/BattleServices.h"
-#include "battle/engine/ClientToServer.h"
 #include "core/MathUtils.h"
 
 namespace tez {
@@ -126,17 +123,6 @@ void MapLogic::Shuffle(std::vector<int>& arr, int length) {
     }
 }
 
-void MapLogic::Install() {
-    ClientToServer::boardTakeOrders.Install([](JsonData r) { ServerToClient::TakeOrders(r); });
-    ClientToServer::boardDispatchOrders.Install([](JsonData o) { ServerToClient::DispatchOrders(o); });
-    ClientToServer::boardClearEntrance.Install([] { ClearEntrance(); });
-    ClientToServer::boardGetUserTeamXY.Install([] { return GetUserTeamXY(); });
-    ClientToServer::boardHighlightGen.Install([](int hash, bool dispatch) { HighlightGen(hash, dispatch); });
-    ClientToServer::boardGenDie.Install([](const GenDataPtr& gen, bool toLive) { GenDie(gen, toLive); });
-    BattleServices::boardWarData.Install([] { return warData; });
-    BattleServices::boardIsLose.Install([] { return isLose; });
-}
-
 void MapLogic::ResetForTests() {
     warData = nullptr;
     isRePlay = isLose = isGameOver = isPause = isAuto = needRoundOver = false;
@@ -172,15 +158,6 @@ void MapLogic::ResetForTests() {
     nowSelObj = goPointObj = selGenFxObj = 0;
     aiInit.ResetForTests();
     skipEnemyAnimator.ResetForTests();
-    // What Install answered, so that it can install again.
-    ClientToServer::boardTakeOrders.ResetForTests();
-    ClientToServer::boardDispatchOrders.ResetForTests();
-    ClientToServer::boardClearEntrance.ResetForTests();
-    ClientToServer::boardGetUserTeamXY.ResetForTests();
-    ClientToServer::boardHighlightGen.ResetForTests();
-    ClientToServer::boardGenDie.ResetForTests();
-    BattleServices::boardWarData.ResetForTests();
-    BattleServices::boardIsLose.ResetForTests();
     view_ = nullptr;
     HeightCache().clear();
 }

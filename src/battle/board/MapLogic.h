@@ -237,8 +237,6 @@ class MapLogic {
     static platform::Routine MovePreviewIE(GenDataPtr gen, bool force);
     static void DisMovePreview(const GenDataPtr& gen);
 
-    // Installs the board's answers into the engine's hooks.
-    static void Install();
     static void ResetForTests();
 
   private:

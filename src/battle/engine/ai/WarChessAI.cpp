@@ -684,10 +684,6 @@ platform::Routine WarChessAI::AutoMoveIE(AIRunInfo aiRunInfo) {
     autoMoveCor = platform::RoutineHandle();
 }
 
-void WarChessAI::Install() {
-    MapLogic::aiInit.Install([] { Init(); });
-}
-
 void WarChessAI::ResetForTests() {
     playWizardScript.ResetForTests();
     autoMoveCor.Stop();

@@ -150,8 +150,6 @@ class WarChessAI {
             Logger::Warning("[WarChessAI] no tutorial player for the guide: {0}", script);
         }};
 
-    // Installs the board's reset hook.
-    static void Install();
     static void ResetForTests();
 };
 

@@ -1,0 +1,49 @@
+#include "config/ConfigRegistration.h"
+
+#include "config/Configures.h"
+#include "config/GameCFG.h"
+#include "config/GameCFGCalcMerged.h"
+#include "config/LanguageCFG.h"
+#include "config/ModName.h"
+#include "config/RU3ConfigPrepare.h"
+#include "config/Rep.h"
+#include "config/TextStyleCFG.h"
+#include "config/tables/BarrierCFG.h"
+#include "config/tables/BuildInfoCFG.h"
+#include "config/tables/GenCFG.h"
+#include "config/tables/MissionCFGInfo.h"
+#include "config/tables/MissionCFGRep.h"
+#include "config/tables/MissionCFGTerm.h"
+#include "config/tables/RwdListCFG.h"
+#include "config/tables/ShopListCFG.h"
+#include "config/tables/StoryCFG.h"
+#include "config/tables/TimeFormatUtils.h"
+
+namespace tez {
+
+void RegisterConfig() {
+    // Answers no hook of a lower library and registers no names yet.
+}
+
+void ResetConfigForTests() {
+    Configures::ResetForTests();
+    GameCFG::ResetForTests();
+    GameCFGCalcMerged::ResetForTests();
+    LanguageCFG::ResetForTests();
+    ModName::ResetForTests();
+    RU3ConfigPrepare::ResetForTests();
+    Rep::ResetForTests();
+    TextStyleCFG::ResetForTests();
+    BarrierCFG::ResetForTests();
+    BuildInfoCFG::ResetForTests();
+    GenCFG::ResetForTests();
+    MissionCFGInfo::ResetForTests();
+    MissionCFGRep::ResetForTests();
+    MissionCFGTerm::ResetForTests();
+    RwdListCFG::ResetForTests();
+    ShopListCFG::ResetForTests();
+    StoryCFGRep::ResetForTests();
+    TimeFormatUtils::ResetForTests();
+}
+
+}  // namespace tez
