@@ -11,6 +11,7 @@
 #include "config/tables/BarrierCFG.h"
 #include "config/tables/BuildInfoCFG.h"
 #include "config/tables/GenCFG.h"
+#include "config/tables/GenCfgClass.h"
 #include "config/tables/MissionCFGInfo.h"
 #include "config/tables/MissionCFGRep.h"
 #include "config/tables/MissionCFGTerm.h"
@@ -18,11 +19,19 @@
 #include "config/tables/ShopListCFG.h"
 #include "config/tables/StoryCFG.h"
 #include "config/tables/TimeFormatUtils.h"
+#include "core/json/JsonMapper.h"
+#include "roledata/RwdList.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 
 void RegisterConfig() {
-    // Answers no hook of a lower library and registers no names yet.
+    // The reward reader and the map-change drop read the tables when they run, not now: both can
+    // be installed before the tables are loaded, and the reward ids resolve once they are.
+    RwdList::configTable.Install(&GameCFG::GetConfig);
+    RwdListCFG::Init();
+    RCurMapInfo::mapIndexChanged.Install(&BuildInfoCFG::ClearCache);
+    TezJson::JsonFieldRegistry::Register<GenCfgClass>("GenCfgClass");
 }
 
 void ResetConfigForTests() {
@@ -44,6 +53,9 @@ void ResetConfigForTests() {
     ShopListCFG::ResetForTests();
     StoryCFGRep::ResetForTests();
     TimeFormatUtils::ResetForTests();
+    RwdList::configTable.ResetForTests();
+    RCurMapInfo::mapIndexChanged.ResetForTests();
+    TezJson::JsonFieldRegistry::RemoveForTests(typeid(GenCfgClass));
 }
 
 }  // namespace tez

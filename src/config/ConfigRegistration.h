@@ -1,6 +1,7 @@
-// The configuration subsystem's registration: nothing to install yet; its store, facade, texts
-// and table caches to reset. Start-up calls RegisterConfig once, in layer order (main/Startup.h);
-// a test that needs it calls ResetConfigForTests first.
+// The configuration subsystem's registration: the facade as the reward tables' reader, the
+// building cache's drop on a map change, and the JSON fields of the table records. Start-up calls
+// RegisterConfig once, in layer order (main/Startup.h); a test that needs it calls
+// ResetConfigForTests first.
 #pragma once
 
 namespace tez {

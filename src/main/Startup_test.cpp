@@ -36,8 +36,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"MapLogic.skipEnemyAnimator", "the settings reader of the skip-enemy-animations flag is not built yet"},
     {"GameTime.stopHeartIE", "the game connection's heartbeat (RTime) is not built yet"},
     {"BoardObjectCache.instantiate", "the asset catalogue's templates are not built yet"},
-    {"RwdList.configTable", "installed by RwdListCFG::Init, which start-up does not call yet"},
-    {"RCurMapInfo.mapIndexChanged", "installed by the building table once its cache first fills"},
 };
 
 class Startup : public ::testing::Test {

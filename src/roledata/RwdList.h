@@ -5,7 +5,7 @@
 //
 // Reward definitions are configuration tables, and the configuration subsystem is built on top
 // of role data: it installs its table reader (GameCFG::GetConfig) in `configTable` at start-up
-// (RwdListCFG::Init). Until then no reward id is known.
+// (RegisterConfig). Until then no reward id is known.
 #pragma once
 
 #include <cstdint>

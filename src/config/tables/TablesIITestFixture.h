@@ -1,6 +1,6 @@
 // Set-up of the accessor suites of basic values, buildings, maps, missions, stories and
 // activities: the tables-I set-up (empty store, fixture files of testdata/, texts on, scripted
-// draws, captured log) plus a fresh state for the caches of these families and the current map.
+// draws, captured log, current map reset) plus a fresh state for the caches of these families.
 #pragma once
 
 #include "roledata/RAny.h"
@@ -28,7 +28,6 @@ class TablesIITest : public TablesITest {
         StoryCFGRep::ResetForTests();
         BuildInfoCFG::ResetForTests();
         BarrierCFG::ResetForTests();
-        RCurMapInfo::ResetForTests();
         RAny::ResetForTests();
     }
 };

@@ -27,8 +27,8 @@ class RCurMapInfo {
     // The city is the player's (false while the role data is not running: no city is).
     static bool CaseMyCity(std::string_view cityId);
 
-    // Run by GetMapIndex when the index changes (BuildInfoCFG::ClearCache once that cache has
-    // been filled); default nothing.
+    // Run by GetMapIndex when the index changes (BuildInfoCFG::ClearCache, installed by the
+    // configuration's registration); default nothing.
     static inline ServiceHook<void()> mapIndexChanged{"RCurMapInfo.mapIndexChanged", [] {}};
 
     // The role data's current map, as the role data would hold it.
