@@ -8,6 +8,7 @@
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/ServerLogic.h"
 #include "config/GameCFG.h"
+#include "config/tables/GenCFG.h"
 #include "core/json/JsonMapper.h"
 
 namespace tez::bench {
@@ -104,9 +105,9 @@ std::string Stage(int enemyFront) {
 
 void BattleBenchSetup::InstallTables() {
     GameCFG::ResetForTests();
+    GenCFG::ResetForTests();
     BasicDataLogic::ResetForTests();
     BattleServices::ResetForTests();
-    BattleServices::getRoleChild = [](const std::string&) { return JsonData(nullptr); };
     GameCFG::SetConfigForTests("warChessSkill", TezJson::JsonMapper::ToObject(kSkills));
     GameCFG::SetConfigForTests("genCon", TezJson::JsonMapper::ToObject(Generals()));
     GameCFG::SetConfigForTests("basic", TezJson::JsonMapper::ToObject(kBasic));

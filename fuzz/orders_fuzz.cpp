@@ -16,6 +16,7 @@
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
 #include "config/GameCFG.h"
+#include "config/tables/GenCFG.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
 #include "platform/frame/EngineLog.h"
@@ -49,6 +50,7 @@ std::string Gen(const char* id, int flag, int hash, int x, int y) {
 
 void FreshBattle() {
     tez::GameCFG::ResetForTests();
+    tez::GenCFG::ResetForTests();
     tez::BasicDataLogic::ResetForTests();
     tez::BattleServices::ResetForTests();
     tez::ServerLogic::ResetForTests();
@@ -57,7 +59,6 @@ void FreshBattle() {
     tez::GenData::ResetForTests();
     tez::MathUtils::ResetForTests();
     tez::MathUtils::random.Seed(1);
-    tez::BattleServices::getRoleChild = [](const std::string&) { return JsonData(nullptr); };
     tez::GameCFG::SetConfigForTests("warChessSkill", TezJson::JsonMapper::ToObject(kSkills));
     tez::GameCFG::SetConfigForTests("genCon", TezJson::JsonMapper::ToObject(kGenerals));
     tez::GameCFG::SetConfigForTests("basic",

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/CookieUtils.h"
+#include "app/LaunchManager.h"
 #include "core/Logger.h"
 
 namespace tez {
@@ -24,6 +25,10 @@ std::string ApplicationConfigure::CFG_SRV_HOST() {
         }
     }
     return cfg_srv_host;
+}
+
+std::string ApplicationConfigure::CLIENT_VER() {
+    return LaunchManager::config ? LaunchManager::config->appVersion : std::string();
 }
 
 void ApplicationConfigure::ResetForTests() {

@@ -1,5 +1,5 @@
 // Client facts and, once the app information has arrived, the server hosts and request paths.
-// So far only what the configuration store reads; the app-information request fills
+// So far only what the configuration store and the battle records read; the app-information request fills
 // cfg_srv_host and GET_ALL_CFG_TO_CLIENT. Main thread only.
 #pragma once
 
@@ -25,6 +25,9 @@ class ApplicationConfigure {
 #endif
     // The configuration-server host: cfg_srv_host, or the override where allowed and set.
     static std::string CFG_SRV_HOST();
+    // The client version: appVersion of the launch configuration; "" while none has been read
+    // (the installed application's version, with its error log, comes with the launch scene).
+    static std::string CLIENT_VER();
 
     static void ResetForTests();
 };

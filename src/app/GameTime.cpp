@@ -64,7 +64,7 @@ int64_t GameTime::GetClientMilliTimestamp() {
 }
 
 void GameTime::ReTimeSyns(int64_t /*srvTimeStamp*/, int64_t millisecond_Timestamp) {
-    if (stopHeartIE) stopHeartIE();
+    stopHeartIE();
     const __int128 difference = static_cast<__int128>(srv_millisecond_timestamp_last) - millisecond_Timestamp;
     if (difference > -300 && difference < 300) return;
     srv_millisecond_timestamp_last = millisecond_Timestamp;
@@ -330,7 +330,7 @@ void GameTime::ResetForTests() {
     eventTimestampDict.clear();
     timeFrameID = 0;
     timePtCallDict.clear();
-    stopHeartIE = {};
+    stopHeartIE.ResetForTests();
     GameTimeLdDate::ldDateVal = {-1, -1, -1};
 }
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,6 +15,7 @@
 #include "app/ChineseLunisolarCalendar.h"
 #include "app/DateTime.h"
 #include "app/TimeTaskManager.h"
+#include "core/ServiceHook.h"
 
 namespace tez {
 
@@ -69,8 +69,8 @@ class GameTime {
     static inline std::map<int64_t, TimePointCall> timePtCallDict;
 
     // RTime.StopHeartIE of the heartbeat service, which every push calls first. The game
-    // connection, built on this subsystem, installs it when it starts; unset, nothing is called.
-    static inline std::function<void()> stopHeartIE;
+    // connection, built on this subsystem, installs it when it starts; default nothing.
+    static inline ServiceHook<void()> stopHeartIE{"GameTime.stopHeartIE", [] {}};
 
     // --- clock
     static int64_t GetMilliTimestamp();

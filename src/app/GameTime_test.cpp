@@ -49,7 +49,7 @@ struct GameClock : test::FreshEngine {
 TEST(GameTime, ServerTimeRunsOnRealTimeFromTheLastAnchor) {
     GameClock c;
     int watchdogStops = 0;
-    GameTime::stopHeartIE = [&] { ++watchdogStops; };
+    GameTime::stopHeartIE.Install([&] { ++watchdogStops; });
     // Not anchored: the device's UTC clock.
     EXPECT_EQ(GameTime::GetMilliTimestamp(), 1'700'000'000'000);
 

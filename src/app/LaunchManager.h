@@ -9,6 +9,8 @@
 namespace tez {
 
 struct LaunchBaseConfig {
+    // Client version ("a.b.c"); ApplicationConfigure::CLIENT_VER reads it.
+    std::string appVersion;
     // Product code.
     std::string gameType;
     // Distribution channel.

@@ -14,20 +14,20 @@ std::vector<ServiceHookBase*>& Hooks() {
     return hooks;
 }
 
-std::string Place(const std::source_location& where) {
-    return std::string(where.file_name()) + ":" + std::to_string(where.line());
+std::string Text(const ServiceHookBase::Place& place) {
+    return std::string(place.file) + ":" + std::to_string(place.line);
 }
 
 }  // namespace
 
-ServiceHookBase::ServiceHookBase(std::string_view name, std::source_location declaredAt, bool hasDefault)
+ServiceHookBase::ServiceHookBase(std::string_view name, Place declaredAt, bool hasDefault)
     : name_(name), declaredAt_(declaredAt) {
     if (const ServiceHookBase* other = Find(name)) {
         throw InvalidOperationException("service hook " + std::string(name) + " is declared twice: at " +
-                                        Place(other->declaredAt_) + " and at " + Place(declaredAt));
+                                        Text(other->declaredAt_) + " and at " + Text(declaredAt));
     }
     if (!hasDefault) {
-        throw InvalidOperationException("service hook " + std::string(name) + " at " + Place(declaredAt) +
+        throw InvalidOperationException("service hook " + std::string(name) + " at " + Text(declaredAt) +
                                         " has no default answer");
     }
     Hooks().push_back(this);
@@ -39,17 +39,17 @@ ServiceHookBase::~ServiceHookBase() {
 }
 
 std::string ServiceHookBase::InstalledAt() const {
-    return installed_ ? Place(installedAt_) : std::string();
+    return installed_ ? Text(installedAt_) : std::string();
 }
 
-void ServiceHookBase::MarkInstalled(std::source_location where, bool hasAnswer) {
+void ServiceHookBase::MarkInstalled(Place where, bool hasAnswer) {
     if (installed_) {
         throw InvalidOperationException("service hook " + std::string(name_) + " is installed twice: at " +
-                                        Place(installedAt_) + " and at " + Place(where));
+                                        Text(installedAt_) + " and at " + Text(where));
     }
     if (!hasAnswer) {
         throw InvalidOperationException("service hook " + std::string(name_) +
-                                        " installed without an answer at " + Place(where));
+                                        " installed without an answer at " + Text(where));
     }
     installed_ = true;
     installedAt_ = where;

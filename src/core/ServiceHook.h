@@ -6,17 +6,18 @@
 // default. Main thread only.
 //
 //     class BattleServices {
-//         static inline ServiceHook<bool()> isBanhao{"BattleServices.isBanhao", [] { return false; }};
+//         static inline ServiceHook<bool()> boardIsLose{"BattleServices.boardIsLose", [] { return false; }};
 //     };
-//     BattleServices::isBanhao.Install([] { return LaunchManager::IsBanhao(); });  // registration
-//     if (BattleServices::isBanhao()) ...                                           // caller
+//     BattleServices::boardIsLose.Install([] { return MapLogic::isLose; });  // the board's registration
+//     if (BattleServices::boardIsLose()) ...                                  // the engine
 //
-// Declare hooks as static inline members: every executable that includes the header then
-// lists them at static initialisation, whether or not it calls them.
+// Declare hooks as static inline members named by a text literal ("Class.member"): every
+// executable that includes the header then lists them at static initialisation, whether or not
+// it calls them. Places are the caller's __builtin_FILE / __builtin_LINE: the clang that builds the
+// fuzz targets has no std::source_location with this standard library.
 #pragma once
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,12 @@ namespace tez {
 
 class ServiceHookBase {
   public:
+    // A file and line of the code.
+    struct Place {
+        const char* file = "";
+        int line = 0;
+    };
+
     ServiceHookBase(const ServiceHookBase&) = delete;
     ServiceHookBase& operator=(const ServiceHookBase&) = delete;
 
@@ -44,18 +51,18 @@ class ServiceHookBase {
   protected:
     // Throws InvalidOperationException when a hook of the same name exists or the default is
     // empty.
-    ServiceHookBase(std::string_view name, std::source_location declaredAt, bool hasDefault);
+    ServiceHookBase(std::string_view name, Place declaredAt, bool hasDefault);
     virtual ~ServiceHookBase();
 
     // Throws InvalidOperationException when an answer is installed already (naming both
     // places) or the new answer is empty.
-    void MarkInstalled(std::source_location where, bool hasAnswer);
+    void MarkInstalled(Place where, bool hasAnswer);
     void MarkReset() { installed_ = false; }
 
   private:
     std::string_view name_;
-    std::source_location declaredAt_;
-    std::source_location installedAt_;
+    Place declaredAt_;
+    Place installedAt_;
     bool installed_ = false;
 };
 
@@ -67,9 +74,9 @@ class ServiceHook<R(Args...)> final : public ServiceHookBase {
   public:
     using Answer = std::function<R(Args...)>;
 
-    ServiceHook(std::string_view name, Answer defaultAnswer,
-                std::source_location declaredAt = std::source_location::current())
-        : ServiceHookBase(name, declaredAt, static_cast<bool>(defaultAnswer)),
+    ServiceHook(std::string_view name, Answer defaultAnswer, const char* file = __builtin_FILE(),
+                int line = __builtin_LINE())
+        : ServiceHookBase(name, Place{file, line}, static_cast<bool>(defaultAnswer)),
           default_(std::move(defaultAnswer)) {}
 
     R operator()(Args... args) const {
@@ -78,8 +85,8 @@ class ServiceHook<R(Args...)> final : public ServiceHookBase {
 
     // Throws InvalidOperationException when an answer is installed already (both places named)
     // or the answer is empty.
-    void Install(Answer answer, std::source_location where = std::source_location::current()) {
-        MarkInstalled(where, static_cast<bool>(answer));
+    void Install(Answer answer, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        MarkInstalled(Place{file, line}, static_cast<bool>(answer));
         answer_ = std::move(answer);
     }
 

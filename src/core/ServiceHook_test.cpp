@@ -14,7 +14,7 @@ namespace {
 using Twice = ServiceHook<int(int)>;
 
 std::string Here(int line) {
-    return std::string(std::source_location::current().file_name()) + ":" + std::to_string(line);
+    return std::string(__FILE__) + ":" + std::to_string(line);
 }
 
 // The message of the InvalidOperationException that `f` throws; empty when it throws none.

@@ -10,11 +10,9 @@
 
 #include "main/BattleProgress.h"
 #include "main/BattleReport.h"
-#include "battle/board/MapLogic.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataUtils.h"
-#include "battle/engine/ai/WarChessAI.h"
 #include "battle/engine/ai/WarChessCombatEvaluation.h"
 #include "config/Configures.h"
 #include "config/GameCFG.h"
@@ -276,8 +274,6 @@ int BattleJob::Run(const BattleJobOptions& options, std::ostream& out, std::ostr
     const WarDataPtr battle = CreateBattle(stageID, err, code);
     if (!battle) return code;
 
-    MapLogic::Install();
-    WarChessAI::Install();
     out << "Stage " << stageID << " " << StageName(stageID) << ", seed " << options.seed << ": "
         << SideText(*battle->teamList[0]) << " against " << SideText(*battle->teamList[1]) << "\n";
     // The AI tries orders on copies that the rules refuse, each one logged: the program keeps

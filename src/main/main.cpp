@@ -14,6 +14,7 @@
 
 #include "main/BattleJob.h"
 #include "app/ConfigPack.h"
+#include "main/Startup.h"
 #include "app/CookieUtils.h"
 #include "app/TimeTaskManager.h"
 #include "config/Configures.h"
@@ -305,6 +306,7 @@ int main(int argc, char** argv) {
     // process with their secrets masked.
     MaskedLineBuf maskedErr(std::cerr);
     platform::EngineLog::SetMessageFilter([](std::string_view text) { return LogMask::Mask(text); });
+    RegisterSubsystems();
     Options options;
     if (!ParseArgs(argc, argv, options)) {
         PrintUsage(std::cerr);

@@ -80,7 +80,6 @@ JsonData RwdList::GetProbabilityPropList(std::string_view _rwdId) {
 }
 
 JsonData RwdList::GetRwdCFG_auto(std::string_view _rwdID) {
-    if (!configTable) return JsonData(nullptr);
     JsonData entry = EntryIn(configTable("rwdCon_" + RCurMapInfo::GetMapID()), _rwdID);
     if (!entry.IsNull()) return entry;
     return EntryIn(configTable(std::string(kRwdListCon)), _rwdID);
@@ -230,7 +229,7 @@ void RwdList::SetProbability(const JsonData& _outPackage, int32_t _type, const s
 }
 
 void RwdList::ResetForTests() {
-    configTable = nullptr;
+    configTable.ResetForTests();
 }
 
 }  // namespace tez

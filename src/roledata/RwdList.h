@@ -5,14 +5,14 @@
 //
 // Reward definitions are configuration tables, and the configuration subsystem is built on top
 // of role data: it installs its table reader (GameCFG::GetConfig) in `configTable` at start-up
-// (RwdListCFG::Init). Until then no reward id is known.
+// (RegisterConfig). Until then no reward id is known.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 
 namespace tez {
@@ -21,8 +21,9 @@ class RwdList {
   public:
     using JsonData = TezJson::JsonData;
 
-    // A configuration table by name, or null.
-    static inline std::function<JsonData(const std::string& cfgName)> configTable;
+    // A configuration table by name, or null; default null (no table known).
+    static inline ServiceHook<JsonData(const std::string& cfgName)> configTable{
+        "RwdList.configTable", [](const std::string&) { return JsonData(nullptr); }};
 
     // One roll of the reward id, entries of the same type and id summed; with _justShowComp the
     // preview instead. An unknown id logs "错误的RwdID " + id and gives a new empty array.

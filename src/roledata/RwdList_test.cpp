@@ -25,10 +25,10 @@ JsonData Js(const std::string& text) {
 class RwdListTest : public ::testing::Test {
   protected:
     RwdListTest() {
-        RwdList::configTable = [this](const std::string& name) {
+        RwdList::configTable.Install([this](const std::string& name) {
             auto it = tables.find(name);
             return it == tables.end() ? JsonData(nullptr) : it->second;
-        };
+        });
     }
     ~RwdListTest() override {
         RwdList::ResetForTests();
@@ -52,7 +52,8 @@ TEST_F(RwdListTest, UnknownIdLogsAndGivesAnEmptyArray) {
     EXPECT_EQ(RwdList::GetRealRwdList("nope", true).ToJson(), "[]");
     EXPECT_EQ(log.Count(platform::LogType::Error, "错误的RwdID nope"), 2);
 
-    RwdList::configTable = nullptr;
+    // Without a table reader (the default) no id is known.
+    RwdList::configTable.ResetForTests();
     Define("r", kGold10);
     EXPECT_EQ(RwdList::GetRealRwdList("r").ToJson(), "[]");
 }

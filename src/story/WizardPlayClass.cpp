@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "battle/engine/ai/WarChessAI.h"
 #include "core/Logger.h"
 #include "core/json/JsonMapper.h"
 
@@ -57,11 +56,9 @@ void WizardPlayClass::PlayWizard(const std::string& _wizardId, const std::string
     if (!ReadScript(script, wizardInfos)) Logger::Error("WizardPlayClass: not a playable guide script");
 }
 
-void WizardPlayClass::Install() {
-    WarChessAI::playWizardScript = [](std::string script) {
-        systemCopyBuffer = std::move(script);
-        PlayWizard("", "", "", "", -1);
-    };
+void WizardPlayClass::PlayCopiedScript(std::string script) {
+    systemCopyBuffer = std::move(script);
+    PlayWizard("", "", "", "", -1);
 }
 
 void WizardPlayClass::ResetForTests() {

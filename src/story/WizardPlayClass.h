@@ -30,8 +30,8 @@ class WizardPlayClass {
     // Reads a script into step records; false (nothing changed) when it is not playable.
     static bool ReadScript(std::string_view script, std::vector<TezJson::JsonData>& steps);
 
-    // Installs the battle AI's guide hook: a generated script plays here.
-    static void Install();
+    // The battle AI's guide: the generated script is handed over in systemCopyBuffer and played.
+    static void PlayCopiedScript(std::string script);
     static void ResetForTests();
 };
 

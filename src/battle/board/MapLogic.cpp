@@ -4,9 +4,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "battle/board/ServerToClient.h"
-#include "battle/engine/BattleServices.h"
-#include "battle/engine/ClientToServer.h"
 #include "core/MathUtils.h"
 
 namespace tez {
@@ -46,7 +43,7 @@ void MapLogic::Init() {
     isPause = false;
     isGameOver = false;
     HeightCache().clear();
-    if (aiInit) aiInit();
+    aiInit();
 }
 
 void MapLogic::SetWarData(const WarDataPtr& data) {
@@ -120,7 +117,7 @@ void MapLogic::InitGridObj(BoardMarker marker, int x, int y) {
 }
 
 bool MapLogic::IsFastMode() {
-    return warData && !warData->isRePlay && skipEnemyAnimator && skipEnemyAnimator() &&
+    return warData && !warData->isRePlay && skipEnemyAnimator() &&
            warData->nowRoundStep != warData->userTeamIndex;
 }
 
@@ -130,20 +127,6 @@ void MapLogic::Shuffle(std::vector<int>& arr, int length) {
         const int j = MathUtils::Range(0, i);
         std::swap(arr[i - 1], arr[j]);
     }
-}
-
-void MapLogic::Install() {
-    ClientToServer::boardTakeOrders = [](JsonData r) { ServerToClient::TakeOrders(r); };
-    ClientToServer::boardDispatchOrders = [](JsonData o) { ServerToClient::DispatchOrders(o); };
-    ClientToServer::boardClearEntrance = [] { ClearEntrance(); };
-    ClientToServer::boardGetUserTeamXY = [] { return GetUserTeamXY(); };
-    ClientToServer::boardHighlightGen = [](int hash, bool dispatch) { HighlightGen(hash, dispatch); };
-    ClientToServer::boardGenDie = [](const GenDataPtr& gen, bool toLive) { GenDie(gen, toLive); };
-    BattleServices::boardWarData = [] { return warData; };
-    BattleServices::boardIsLose = [] { return isLose; };
-    GenData::takeCanSelMarker.Install([] { return View().TakeMarker(P_CanSel); });
-    GenData::placeBoardMarker.Install([](int marker, int x, int y) { InitGridObj(marker, x, y); });
-    GenData::returnBoardMarker.Install([](int marker) { View().ReturnMarker(marker); });
 }
 
 void MapLogic::ResetForTests() {
@@ -179,11 +162,8 @@ void MapLogic::ResetForTests() {
     canRunAreaGridList.clear();
     tmpDangerDic.clear();
     nowSelObj = goPointObj = selGenFxObj = 0;
-    aiInit = nullptr;
-    skipEnemyAnimator = nullptr;
-    GenData::takeCanSelMarker.ResetForTests();
-    GenData::placeBoardMarker.ResetForTests();
-    GenData::returnBoardMarker.ResetForTests();
+    aiInit.ResetForTests();
+    skipEnemyAnimator.ResetForTests();
     view_ = nullptr;
     HeightCache().clear();
 }

@@ -12,7 +12,6 @@
 // side's general; -99999 blocked. Attack grids hold 65536 x ix + iy of the stand cell, -1 unmarked.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +24,7 @@
 #include "battle/engine/GridCell.h"
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarData.h"
+#include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/Vector.h"
@@ -124,10 +124,10 @@ class MapLogic {
     static void SetView(std::shared_ptr<BoardView> view);
 
     // ---- hooks of the layers above
-    // WarChessAI.Init, installed by the AI (the board's initialisation resets it).
-    static inline std::function<void()> aiInit;
+    // WarChessAI.Init, installed by the AI (the board's initialisation resets it); default nothing.
+    static inline ServiceHook<void()> aiInit{"MapLogic.aiInit", [] {}};
     // The player's setting that skips enemy animations; default off.
-    static inline std::function<bool()> skipEnemyAnimator;
+    static inline ServiceHook<bool()> skipEnemyAnimator{"MapLogic.skipEnemyAnimator", [] { return false; }};
 
     // ---- state (MapLogic.cpp)
     // Resets the per-battle state and the AI.
@@ -238,8 +238,6 @@ class MapLogic {
     static platform::Routine MovePreviewIE(GenDataPtr gen, bool force);
     static void DisMovePreview(const GenDataPtr& gen);
 
-    // Installs the board's answers into the engine's hooks.
-    static void Install();
     static void ResetForTests();
 
   private:

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/board/BattleBoardRegistration.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
@@ -78,7 +79,7 @@ class MapLogicSelectTest : public BattleRulesTest {
         BasicDataLogic::InitCFG(true);
         war->blockGrid = std::make_shared<std::vector<GridCell>>();
         war->isEntrance = 1;
-        MapLogic::Install();
+        RegisterBattleBoard();
         MapLogic::warData = war;
     }
     void TearDown() override {
@@ -86,8 +87,7 @@ class MapLogicSelectTest : public BattleRulesTest {
         BattleRulesTest::TearDown();
     }
     static void Reset() {
-        MapLogic::ResetForTests();
-        ServerToClient::ResetForTests();
+        ResetBattleBoardForTests();
         ClientToServer::ResetForTests();
     }
     // A bow general (4 points: two cells) with the basic attack and the cooldown skill.
@@ -535,7 +535,7 @@ TEST_F(MapLogicSelectTest, PreviewFromAnEarlierPreviewWalksTheShortestPath) {
 
 TEST_F(MapLogicSelectTest, FastModePreviewEndsAtOnceWithoutMoving) {
     war->nowRoundStep = 1;
-    MapLogic::skipEnemyAnimator = [] { return true; };
+    MapLogic::skipEnemyAnimator.Install([] { return true; });
     Mover(0, "g1", {0, 0});
     Mover(1, "foe", {3, 2});
     MapLogic::ClickReadyRun(1, 0, true);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/board/BattleBoardRegistration.h"
 #include "battle/board/MapLogic.h"
 #include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ClientToServer.h"
@@ -20,7 +21,7 @@ class ServerToClientTest : public BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         Reset();
-        MapLogic::Install();
+        RegisterBattleBoard();
         const std::string sides = SideText("wei", GenText("g1", R"("flag":0,"hash":0,"XY":[2,2])")) + "," +
                                   SideText("shu", GenText("c1", R"("flag":1,"hash":1000,"XY":[6,4])"));
         ServerLogic::SetWarData(WarData::GetWarData(Parse(StageText(sides)), false));
@@ -30,8 +31,7 @@ class ServerToClientTest : public BattleTest {
         BattleTest::TearDown();
     }
     static void Reset() {
-        ServerToClient::ResetForTests();
-        MapLogic::ResetForTests();
+        ResetBattleBoardForTests();
         ClientToServer::ResetForTests();
         ServerLogic::ResetForTests();
     }

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/engine/BattleSetupServices.h"
+#include "battle/engine/BattleServices.h"
 #include "battle/engine/SpecialObjectInfo.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/WarData.h"
@@ -364,7 +364,7 @@ void BasicDataLogic::EntranceDoneCase(WarData& _warData) {
             continue;
         }
         g->XY = *cell;
-        if (!g->itemObj.expired()) BattleSetupServices::SetGenPos(*g, cell->x, cell->y);
+        if (!g->itemObj.expired()) BattleServices::setGenPos(*g, cell->x, cell->y);
     }
 }
 

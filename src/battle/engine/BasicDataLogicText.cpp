@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/engine/BattleSetupServices.h"
+#include "battle/engine/BattleServices.h"
 #include "battle/engine/BuffID.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "config/LanguageCFG.h"
@@ -174,7 +174,7 @@ std::string BasicDataLogic::GetSkillBrief(const std::string& _skillID, bool _nee
     std::string s = GetSkillTypeAndLimitStr(entry, skillType, "mini", _needLimit, _needRepBuffStr) +
                     JsonObjectUtils::GetString(entry, "brief", "");
     if (_needName) s = WarChessSkillCFG::SkillName(entry) + s;
-    if (BattleSetupServices::IsBanhao()) {
+    if (BattleServices::isBanhao()) {
         // Every line ends with one full stop.
         ReplaceAll(s, "\n", "。\n");
         s += "。";
@@ -251,7 +251,7 @@ std::string BasicDataLogic::GetSkillIntro(const std::string& _skillID, int _lv, 
         const std::string refID = s.substr(at + 2, dot - at - 2);
         if (!HasSkill(refID)) {
             // The id is text of the server's tables, shown as typed, never read as markup.
-            BattleSetupServices::AddFlyUpText("无法找到ID为[" + LanguageCFG::EscapeMarkup(refID) +
+            BattleServices::addFlyUpText("无法找到ID为[" + LanguageCFG::EscapeMarkup(refID) +
                                               "]的技能，请检查配置！");
             break;
         }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/engine/BattleSetupServices.h"
+#include "battle/engine/BattleServices.h"
 #include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/BuffID.h"
 #include "config/GameCFG.h"
@@ -48,14 +48,13 @@ class BasicDataLogicTextTest : public BattleTest {
         GameCFG::SetConfigForTests("warChessSkill", Parse(TestData("skill_texts.json")));
         GameCFG::SetConfigForTests("language", Parse(kTexts));
         LanguageCFG::gameInfo = LanguageGameInfo{};
-        BattleSetupServices::addFlyUpText = [this](const std::string& text) { flyUps.push_back(text); };
+        BattleServices::addFlyUpText.Install([this](const std::string& text) { flyUps.push_back(text); });
     }
     void TearDown() override {
         Reset();
         BattleTest::TearDown();
     }
     static void Reset() {
-        BattleSetupServices::ResetForTests();
         LanguageCFG::ResetForTests();
         Rep::ResetForTests();
         GenCFG::ResetForTests();
@@ -154,7 +153,7 @@ TEST_F(BasicDataLogicTextTest, BriefsAndBuffLinks) {
     EXPECT_EQ(BasicDataLogic::GetSkillBrief("fire", false, false, "", true, true),
               "主动技造成" + dizzy + "。\n附带<u>" + kill + "</u>");
     // The review build ends every line with one full stop.
-    BattleSetupServices::isBanhao = [] { return true; };
+    BattleServices::isBanhao.Install([] { return true; });
     EXPECT_EQ(BasicDataLogic::GetSkillBrief("fire", true, false, "", false, false),
               "火攻主动造成【眩晕】。\n附带击杀率。");
     const std::string invincible = "<link=ShowHelp&buffA_WD><color=#123456><u>【无敌】</u></color></link>";

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/engine/BattleSetupServices.h"
+#include "battle/engine/BattleServices.h"
 #include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/WarData.h"
@@ -36,12 +36,10 @@ class BasicDataLogicTest : public BattleTest {
         BattleTest::SetUp();
         JsonData skills = GameCFG::GetConfig("warChessSkill");
         skills.SetJsonData("areaObj", Parse(kAreas));
-        BattleSetupServices::ResetForTests();
         TezSceneBase::ResetForTests();
         UiConfig::ResetForTests();
     }
     void TearDown() override {
-        BattleSetupServices::ResetForTests();
         TezSceneBase::ResetForTests();
         UiConfig::ResetForTests();
         BattleTest::TearDown();
@@ -287,9 +285,9 @@ TEST_F(BasicDataLogicTest, EndOfDeployment) {
     // Both opponents on one cell; the first moves aside, the second keeps it.
     w->teamList[1]->genList[1]->XY = GridCell{3, 2};
     std::vector<std::pair<std::string, GridCell>> moved;
-    BattleSetupServices::setGenPos = [&moved](GenData& g, int x, int y) {
+    BattleServices::setGenPos.Install([&moved](GenData& g, int x, int y) {
         moved.emplace_back(g.id, GridCell{x, y});
-    };
+    });
     platform::SceneObject* shown = platform::SceneObject::Create("c2");
     w->teamList[1]->genList[1]->itemObj = shown->Handle();
 

@@ -1,6 +1,5 @@
 #include "battle/engine/BattleServices.h"
 
-#include "app/CookieUtils.h"
 #include "battle/engine/TeamData.h"
 #include "core/Logger.h"
 #include "net/ByteArray.h"
@@ -8,54 +7,6 @@
 namespace tez {
 
 using TezJson::JsonData;
-
-std::shared_ptr<WarData> BattleServices::BoardWarData() {
-    return boardWarData ? boardWarData() : nullptr;
-}
-
-bool BattleServices::BoardIsLose() {
-    return boardIsLose ? boardIsLose() : false;
-}
-
-platform::SceneObject* BattleServices::BoardRoot() {
-    return boardRoot ? boardRoot() : nullptr;
-}
-
-bool BattleServices::SlowDisStart(platform::SceneObject& object) {
-    return slowDisStart ? slowDisStart(object) : false;
-}
-
-bool BattleServices::IsMissComplete(const std::string& area, const std::string& missId) {
-    return isMissComplete ? isMissComplete(area, missId) : false;
-}
-
-int64_t BattleServices::GetMissStartTimestamp(const std::string& area, const std::string& missId) {
-    return getMissStartTimestamp ? getMissStartTimestamp(area, missId) : 0;
-}
-
-std::string BattleServices::GetMapID() {
-    return getMapID ? getMapID() : std::string("root0");
-}
-
-bool BattleServices::IsTestDemo() {
-    return isTestDemo ? isTestDemo() : false;
-}
-
-std::string BattleServices::GetNick() {
-    return getNick ? getNick() : std::string();
-}
-
-JsonData BattleServices::GetRoleChild(const std::string& key) {
-    return getRoleChild ? getRoleChild(key) : CookieUtils::GetRoleChild(key);
-}
-
-std::string BattleServices::AppVersion() {
-    return appVersion ? appVersion() : std::string();
-}
-
-std::string BattleServices::YwtGetTeamData(const std::optional<std::string>& old, const TeamData& team) {
-    return ywtGetTeamData ? ywtGetTeamData(old, team) : YwtTeamDataDefault(old, team);
-}
 
 std::string BattleServices::YwtTeamDataDefault(const std::optional<std::string>& old, const TeamData& team) {
     JsonData side = team.GetJson();
@@ -85,18 +36,22 @@ std::string BattleServices::YwtTeamDataDefault(const std::optional<std::string>&
 }
 
 void BattleServices::ResetForTests() {
-    boardWarData = nullptr;
-    boardIsLose = nullptr;
-    boardRoot = nullptr;
-    slowDisStart = nullptr;
-    isMissComplete = nullptr;
-    getMissStartTimestamp = nullptr;
-    getMapID = nullptr;
-    isTestDemo = nullptr;
-    getNick = nullptr;
-    getRoleChild = nullptr;
-    appVersion = nullptr;
-    ywtGetTeamData = nullptr;
+    boardWarData.ResetForTests();
+    boardIsLose.ResetForTests();
+    boardRoot.ResetForTests();
+    slowDisStart.ResetForTests();
+    setGenPos.ResetForTests();
+    isMissComplete.ResetForTests();
+    getMissStartTimestamp.ResetForTests();
+    isTestDemo.ResetForTests();
+    getCityTrickObj.ResetForTests();
+    ywtGetTeamData.ResetForTests();
+    wbAddDiffRatio1.ResetForTests();
+    wbAddLifeRatio1.ResetForTests();
+    getGenEquipValList.ResetForTests();
+    showMsg.ResetForTests();
+    addFlyUpText.ResetForTests();
+    isBanhao.ResetForTests();
 }
 
 }  // namespace tez

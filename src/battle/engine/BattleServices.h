@@ -1,16 +1,20 @@
-// What the battle records ask of the subsystems built on top of the battle engine: the battle
-// board, the missions, the world map, the arena and the role data. Those subsystems depend on
-// the engine, so the engine cannot call them directly: each installs its answer here at start-up
-// (the std::function members), and until it has, the documented default answers, as that
-// subsystem does before it runs. Main thread only; ResetForTests() removes every installed answer.
+// What the battle records, the grid rules, the battle set-up and the skill texts ask of the
+// subsystems built on top of the battle engine or not built yet, by the subsystem that answers.
+// Those subsystems depend on the engine, so the engine cannot call them: each installs its answer
+// at start-up (its Register<Lib>()), and until it has, the default written beside the hook
+// answers, as the engine does before that subsystem runs. Callers call the hook itself
+// (BattleServices::boardWarData()). Main thread only; ResetForTests() puts every hook back on its
+// default.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "battle/engine/GenData.h"
+#include "core/Logger.h"
+#include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 
 namespace tez {
@@ -24,62 +28,83 @@ class TeamData;
 
 class BattleServices {
   public:
+    using JsonData = TezJson::JsonData;
+
+    // The arena's default side text: the side's JSON; with an old compressed side, general i
+    // takes the "XY" of old general i and the old "barrierID" is kept; returned compressed. An
+    // old text that does not decompress is logged and ignored, so a won battle's result is
+    // still written.
+    static std::string YwtTeamDataDefault(const std::optional<std::string>& old, const TeamData& team);
+
     // ---- battle board (MapLogic, SlowDis)
     // MapLogic.warData: the board's battle record; default none.
-    static inline std::function<std::shared_ptr<WarData>()> boardWarData;
+    static inline ServiceHook<std::shared_ptr<WarData>()> boardWarData{
+        "BattleServices.boardWarData", [] { return std::shared_ptr<WarData>(); }};
     // MapLogic.isLose: the board's consistency check forfeited the battle; default false.
-    static inline std::function<bool()> boardIsLose;
+    static inline ServiceHook<bool()> boardIsLose{"BattleServices.boardIsLose", [] { return false; }};
     // MapLogic.mapRootTr: the board's root object; default none.
-    static inline std::function<platform::SceneObject*()> boardRoot;
+    static inline ServiceHook<platform::SceneObject*()> boardRoot{
+        "BattleServices.boardRoot", []() -> platform::SceneObject* { return nullptr; }};
     // SlowDis.DisStart on the object when it has such a fade-out (true: started, the object will
     // remove itself); default false (no fade-out, the caller destroys the object).
-    static inline std::function<bool(platform::SceneObject&)> slowDisStart;
+    static inline ServiceHook<bool(platform::SceneObject&)> slowDisStart{
+        "BattleServices.slowDisStart", [](platform::SceneObject&) { return false; }};
+    // MapLogic.SetGenPos(general, x, y, 0): moves the general's board object; default nothing.
+    static inline ServiceHook<void(GenData&, int, int)> setGenPos{"BattleServices.setGenPos",
+                                                                  [](GenData&, int, int) {}};
 
     // ---- missions (AreaMissions)
     // AreaMissions.IsMissComplete(area, missId); default false (no record).
-    static inline std::function<bool(const std::string&, const std::string&)> isMissComplete;
+    static inline ServiceHook<bool(const std::string&, const std::string&)> isMissComplete{
+        "BattleServices.isMissComplete", [](const std::string&, const std::string&) { return false; }};
     // AreaMissions.GetMissStartTimestamp(area, missId); default 0 (no record).
-    static inline std::function<int64_t(const std::string&, const std::string&)> getMissStartTimestamp;
+    static inline ServiceHook<int64_t(const std::string&, const std::string&)> getMissStartTimestamp{
+        "BattleServices.getMissStartTimestamp",
+        [](const std::string&, const std::string&) { return int64_t{0}; }};
 
-    // ---- world map (RCurMapInfo, WorldMapPVEScene)
-    // RCurMapInfo.GetMapID; default "root0" (role data not running).
-    static inline std::function<std::string()> getMapID;
+    // ---- world map (WorldMapPVEScene)
     // WorldMapPVEScene.isTestDemo; default false.
-    static inline std::function<bool()> isTestDemo;
+    static inline ServiceHook<bool()> isTestDemo{"BattleServices.isTestDemo", [] { return false; }};
 
-    // ---- role data and the application shell (RBasic.GetNick, CookieUtils, launch configuration)
-    // RBasic.GetNick; default "".
-    static inline std::function<std::string()> getNick;
-    // The role's stored object under a key; default CookieUtils::GetRoleChild (the shell sits
-    // below the engine; tests install their own answer instead of a settings store on disk).
-    static inline std::function<TezJson::JsonData(const std::string&)> getRoleChild;
-    // The running app's version text ("a.b.c"); default "".
-    static inline std::function<std::string()> appVersion;
+    // ---- battle interface (RTrick)
+    // RTrick.GetCityTrickObj(city): the city's stratagem record; default none.
+    static inline ServiceHook<JsonData(const std::string&)> getCityTrickObj{
+        "BattleServices.getCityTrickObj", [](const std::string&) { return JsonData(nullptr); }};
 
-    // ---- arena (RYwt)
-    // RYwt.GetTeamData(old compressed side or none, side) -> compressed side text; the default
-    // is YwtTeamDataDefault.
-    static inline std::function<std::string(const std::optional<std::string>&, const TeamData&)>
-        ywtGetTeamData;
+    // ---- arena and world boss (RYwt, RAtvWorldBoss)
+    // RYwt.GetTeamData(old compressed side or none, side) -> compressed side text; default
+    // YwtTeamDataDefault.
+    static inline ServiceHook<std::string(const std::optional<std::string>&, const TeamData&)> ywtGetTeamData{
+        "BattleServices.ywtGetTeamData", &YwtTeamDataDefault};
+    // RAtvWorldBoss.GetWB_Add_diffRatio1 / GetWB_Add_lifeRatio1(area, mission); default 0.
+    static inline ServiceHook<float(const std::string&, const std::string&)> wbAddDiffRatio1{
+        "BattleServices.wbAddDiffRatio1", [](const std::string&, const std::string&) { return 0.0f; }};
+    static inline ServiceHook<float(const std::string&, const std::string&)> wbAddLifeRatio1{
+        "BattleServices.wbAddLifeRatio1", [](const std::string&, const std::string&) { return 0.0f; }};
 
-    // The calls, with their defaults.
-    static std::shared_ptr<WarData> BoardWarData();
-    static bool BoardIsLose();
-    static platform::SceneObject* BoardRoot();
-    static bool SlowDisStart(platform::SceneObject& object);
-    static bool IsMissComplete(const std::string& area, const std::string& missId);
-    static int64_t GetMissStartTimestamp(const std::string& area, const std::string& missId);
-    static std::string GetMapID();
-    static bool IsTestDemo();
-    static std::string GetNick();
-    static TezJson::JsonData GetRoleChild(const std::string& key);
-    static std::string AppVersion();
-    static std::string YwtGetTeamData(const std::optional<std::string>& old, const TeamData& team);
+    // ---- equipment (RWorkEquips)
+    // RWorkEquips.GetGenEquipValList(genId): six slots; default six empty slots ({}).
+    static inline ServiceHook<JsonData(const std::string&)> getGenEquipValList{
+        "BattleServices.getGenEquipValList", [](const std::string&) {
+            JsonData slots = JsonData::NewArray();
+            for (int i = 0; i < GenData::equipLen; ++i) slots.AddJsonData(JsonData::NewObject());
+            return slots;
+        }};
 
-    // The side's JSON; with an old compressed side, general i takes the "XY" of old general i and
-    // the old "barrierID" is kept; returned compressed. An old text that does not decompress is
-    // logged and ignored, so a won battle's result is still written.
-    static std::string YwtTeamDataDefault(const std::optional<std::string>& old, const TeamData& team);
+    // ---- windows and widgets (MessageManager, FlyUpText)
+    // MessageManager.ShowMsg(opener, text) as a plain window without title and button name;
+    // default: logged as an error.
+    static inline ServiceHook<void(const std::string&, const std::string&)> showMsg{
+        "BattleServices.showMsg",
+        [](const std::string& opener, const std::string& text) { Logger::Error("{0}: {1}", opener, text); }};
+    // FlyUpText.AddFlyUpText(text) with no icon, border 0, no name, a backing, no move, no sound;
+    // default: the text is logged as a warning.
+    static inline ServiceHook<void(const std::string&)> addFlyUpText{
+        "BattleServices.addFlyUpText", [](const std::string& text) { Logger::Warning("{0}", text); }};
+
+    // ---- launch scene (LaunchManager)
+    // LaunchManager.IsBanhao: the review build; default false (no launch configuration read).
+    static inline ServiceHook<bool()> isBanhao{"BattleServices.isBanhao", [] { return false; }};
 
     static void ResetForTests();
 };

@@ -35,7 +35,7 @@ SceneObject* BoardObjectCache::GetUIComp_Buff(const std::string& _comName, Scene
         }
     }
     if (object == nullptr) {
-        object = instantiate ? instantiate(_comName, _parent) : SceneObject::Create(_comName, _parent);
+        object = instantiate(_comName, _parent);
         if (object == nullptr) {
             Logger::Error("{0} is null!", _comName);
             return nullptr;
@@ -59,7 +59,7 @@ void BoardObjectCache::DisUIComp_Buff(SceneObject* _obj) {
 }
 
 void BoardObjectCache::ResetForTests() {
-    instantiate = nullptr;
+    instantiate.ResetForTests();
     pool_.clear();
 }
 

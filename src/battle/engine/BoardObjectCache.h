@@ -5,12 +5,12 @@
 // a resource's text element by a BoardText component. Main thread only.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "core/ServiceHook.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
 
@@ -42,9 +42,11 @@ class BoardObjectCache {
   public:
     // Makes an instance of the resource under the parent, or null when the resource cannot be
     // made. Default: an empty object (the asset catalogue's templates stand behind this later).
-    static inline std::function<platform::SceneObject*(const std::string& path,
-                                                       platform::SceneObject* parent)>
-        instantiate;
+    static inline ServiceHook<platform::SceneObject*(const std::string& path, platform::SceneObject* parent)>
+        instantiate{"BoardObjectCache.instantiate",
+                    [](const std::string& path, platform::SceneObject* parent) {
+                        return platform::SceneObject::Create(path, parent);
+                    }};
 
     // A pooled instance of the resource (or a new one named after it) under the parent, active,
     // at position 0 and scale 1. Null with an error log for a null parent or a resource that

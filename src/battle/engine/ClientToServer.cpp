@@ -17,7 +17,7 @@ using TezJson::JsonData;
 namespace {
 
 void Dispatch(const JsonData& orders) {
-    if (ClientToServer::boardDispatchOrders) ClientToServer::boardDispatchOrders(orders);
+    ClientToServer::boardDispatchOrders(orders);
 }
 
 // The order's type; none without "t", "" for a "t" that is not a text (an unknown type).
@@ -86,7 +86,7 @@ void ClientToServer::InitGame() {
 }
 
 void ClientToServer::EntranceDone() {
-    if (boardClearEntrance) boardClearEntrance();
+    boardClearEntrance();
     Dispatch(GetEntranceJson());
 }
 
@@ -101,7 +101,7 @@ JsonData ClientToServer::GetInitGameJson() {
 JsonData ClientToServer::GetEntranceJson() {
     JsonData order = JsonData::NewObject();
     order.SetString("t", "entranceDone");
-    JsonData xy = boardGetUserTeamXY ? boardGetUserTeamXY() : JsonData(nullptr);
+    JsonData xy = boardGetUserTeamXY();
     order.SetJsonData("XYData", xy.IsNull() ? JsonData::NewArray() : xy);
     JsonData orders = JsonData::NewArray();
     orders.AddJsonData(order);
@@ -130,8 +130,8 @@ platform::Routine ClientToServer::TakeOrders(JsonData jsonDatas) {
         }
     }
     for (int i = 0; i < results.Count(); ++i) ServerLogic::SetActionList(results[i]);
-    while (scenePaused && scenePaused()) co_await platform::NextFrame();
-    if (boardTakeOrders) boardTakeOrders(results);
+    while (scenePaused()) co_await platform::NextFrame();
+    boardTakeOrders(results);
 }
 
 void ClientToServer::TakeOrdersRun(const JsonData& jsonDatas) {
@@ -195,13 +195,13 @@ void ClientToServer::AddJson(JsonData returnDatas, const JsonData& value) {
 }
 
 void ClientToServer::ResetForTests() {
-    boardTakeOrders = nullptr;
-    boardDispatchOrders = nullptr;
-    boardClearEntrance = nullptr;
-    boardGetUserTeamXY = nullptr;
-    boardHighlightGen = nullptr;
-    boardGenDie = nullptr;
-    scenePaused = nullptr;
+    boardTakeOrders.ResetForTests();
+    boardDispatchOrders.ResetForTests();
+    boardClearEntrance.ResetForTests();
+    boardGetUserTeamXY.ResetForTests();
+    boardHighlightGen.ResetForTests();
+    boardGenDie.ResetForTests();
+    scenePaused.ResetForTests();
 }
 
 }  // namespace tez

@@ -2,13 +2,14 @@
 // and runs order arrays, as a routine pass that judges the end and hands the results to the
 // board (TakeOrders), or at once on a battle copy for the AI (TakeOrdersRun). The board and the
 // window framework sit above the engine and install the hooks below at start-up; until then the
-// results go nowhere and the scene never pauses. Main thread only.
+// defaults beside them answer: the results go nowhere and the scene never pauses. Main thread
+// only.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
 
@@ -20,19 +21,25 @@ class ClientToServer {
   public:
     using JsonData = TezJson::JsonData;
 
-    // ---- hooks of the board and the window framework
+    // ---- hooks of the board (default: nothing happens, no cells)
     // ServerToClient.TakeOrders: queues one result array for playback.
-    static inline std::function<void(JsonData)> boardTakeOrders;
+    static inline ServiceHook<void(JsonData)> boardTakeOrders{"ClientToServer.boardTakeOrders",
+                                                              [](JsonData) {}};
     // ServerToClient.DispatchOrders: runs one order array through the board's dispatcher.
-    static inline std::function<void(JsonData)> boardDispatchOrders;
-    // MapLogic.ClearEntrance and MapLogic.GetUserTeamXY (array of [x, y]).
-    static inline std::function<void()> boardClearEntrance;
-    static inline std::function<JsonData()> boardGetUserTeamXY;
+    static inline ServiceHook<void(JsonData)> boardDispatchOrders{"ClientToServer.boardDispatchOrders",
+                                                                  [](JsonData) {}};
+    // MapLogic.ClearEntrance and MapLogic.GetUserTeamXY (array of [x, y]; default none).
+    static inline ServiceHook<void()> boardClearEntrance{"ClientToServer.boardClearEntrance", [] {}};
+    static inline ServiceHook<JsonData()> boardGetUserTeamXY{"ClientToServer.boardGetUserTeamXY",
+                                                             [] { return JsonData(nullptr); }};
     // MapLogic.HighlightGen(hash, dispatchEvent) and MapLogic.GenDie(general, toLive).
-    static inline std::function<void(int, bool)> boardHighlightGen;
-    static inline std::function<void(const std::shared_ptr<GenData>&, bool)> boardGenDie;
-    // UIClass.nowScene.pauseStatus.
-    static inline std::function<bool()> scenePaused;
+    static inline ServiceHook<void(int, bool)> boardHighlightGen{"ClientToServer.boardHighlightGen",
+                                                                 [](int, bool) {}};
+    static inline ServiceHook<void(const std::shared_ptr<GenData>&, bool)> boardGenDie{
+        "ClientToServer.boardGenDie", [](const std::shared_ptr<GenData>&, bool) {}};
+    // ---- hook of the window framework
+    // UIClass.nowScene.pauseStatus; default false.
+    static inline ServiceHook<bool()> scenePaused{"ClientToServer.scenePaused", [] { return false; }};
 
     // ---- orders of the battle window
     static void StartGame(const std::string& stageID, const JsonData& stageData);

@@ -31,7 +31,7 @@ class ClientToServerTest : public BattleTest {
         BattleTest::SetUp();
         ServerLogic::ResetForTests();
         ClientToServer::ResetForTests();
-        ClientToServer::boardTakeOrders = [this](JsonData r) { delivered.push_back(r); };
+        ClientToServer::boardTakeOrders.Install([this](JsonData r) { delivered.push_back(r); });
         const std::string sides = SideText("wei", GenText("g1", R"("flag":0,"hash":0,"XY":[2,2])")) + "," +
                                   SideText("shu", GenText("c1", R"("flag":1,"hash":1000,"XY":[6,4])"));
         GameCFG::SetConfigForTests("barriers", Parse(R"({"st1":)" + StageText(sides) + "}"));
@@ -262,7 +262,7 @@ TEST_F(ClientToServerTest, TakeOrdersRunRunsAtOnceWithoutJudgement) {
 
 TEST_F(ClientToServerTest, PausedSceneHoldsTheResults) {
     bool paused = true;
-    ClientToServer::scenePaused = [&paused] { return paused; };
+    ClientToServer::scenePaused.Install([&paused] { return paused; });
     platform::RoutineHandle h =
         platform::RoutineHost::Persistent().Start(ClientToServer::TakeOrders(Parse(R"([{"t":"initGame"}])")));
     EXPECT_TRUE(h.IsRunning());

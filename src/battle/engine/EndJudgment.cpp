@@ -1,7 +1,7 @@
 #include "battle/engine/EndJudgment.h"
 
 #include "battle/engine/WarData.h"
-#include "battle/engine/internal/PendingTableReads.h"
+#include "config/tables/BasicCFG.h"
 #include "core/StringUtils.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
@@ -216,8 +216,10 @@ std::shared_ptr<EndJudgmentInfo> EndJudgment::FromJson(const JsonData& value, bo
         info->caseFailVal = JsonReads::ToIntIfKey(value, "caseFailVal", info->caseFailVal);
     }
     if (addVip && info->maxRoundNum_Fail == 15) {
-        info->maxRoundNum_Fail += battle::internal::PendingTableReads::BasicPublicIndexInt(
-            "vip_addMaxRoundNum", RBasic::GetVip(), 0);
+        const JsonData extra = BasicCFG::GetCfgJson("public", "vip_addMaxRoundNum");
+        // Without the array nothing is added.
+        if (!extra.IsNull() && extra.IsArray() && extra.Count() > 0)
+            info->maxRoundNum_Fail += BasicCFG::GetVipIndexInt(extra, RBasic::GetVip());
     }
     return info;
 }

@@ -7,19 +7,21 @@
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BoardObjectCache.h"
 #include "battle/engine/WarBasicCfg.h"
-#include "battle/engine/internal/PendingTableReads.h"
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/ArrayUtils.h"
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
+#include "config/tables/EquipCFG.h"
+#include "config/tables/GenCFG.h"
+#include "config/tables/PropCFG.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/NumberUtils.h"
 #include "core/json/JsonReads.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez {
 
-using battle::internal::PendingTableReads;
 using TezJson::JsonData;
 
 namespace {
@@ -434,18 +436,18 @@ void GenData::Init(int _adapt, float _attributeBonus, float _defenseBonus, float
     for (int i = 1; i < n; ++i) {
         if (!skillIDArr[i].empty()) s += skillLvArr[i];
     }
-    const int topLv = PendingTableReads::SkillTopLv();
+    const int topLv = WarChessSkillCFG::GetSkillTopLv();
     const int divisor = (n - 1) * topLv;
     skillLvArr[0] = divisor == 0 ? 0 : (topLv * s) / divisor;
 
-    skillIDArr[1] = PendingTableReads::GenSkillId(id);
-    role = PendingTableReads::GenRoleType(id);
+    skillIDArr[1] = GenCFG::GetGenSkillId(id);
+    role = GenCFG::GetRoleType(id);
     isMG = false;
     CaseEquips();
 }
 
 void GenData::CaseEquips() {
-    const JsonData ex = PendingTableReads::EquipExclusiveVal();
+    const JsonData ex = EquipCFG::GetEquipExclusiveVal();
     // Adds the two bonuses of an item; an item exclusive to this general adds them once more,
     // times the factor of `exSlot`.
     auto add = [&](const EquipBasicData& e, float& field0, float& field1, float bonus0, float bonus1,
@@ -460,7 +462,7 @@ void GenData::CaseEquips() {
     for (int slot = 0; slot <= 2; ++slot) {
         if (const auto& e = equips[slot]) add(*e, att0, att1, e->val0, e->val1, slot);
     }
-    if (const auto& e = equips[0]; e && PendingTableReads::PropEquType(e->id) == 99) {
+    if (const auto& e = equips[0]; e && PropCFG::GetPropEquType(e->id) == 99) {
         add(*e, def0, def1, e->val2, e->val3, 2);
     }
     if (const auto& e = equips[2]) add(*e, def0, def1, e->val2, e->val3, 2);
@@ -857,7 +859,7 @@ GenDataPtr GenData::GetGen(const JsonData& _genJson, float _diffRatio, float _li
 }
 
 std::string GenData::GetName() const {
-    return showName.empty() ? PendingTableReads::GenName(id) : showName;
+    return showName.empty() ? GenCFG::GetGenName(id) : showName;
 }
 
 void GenData::ShowCanSel() {

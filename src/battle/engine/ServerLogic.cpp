@@ -363,7 +363,7 @@ void ServerLogic::StoryCallLogic(const JsonData& jsonData) {
     const int teamIndex = jsonData["teamIndex"].ToInt();
     const JsonData id = battle::internal::Member(jsonData, "id");
     const std::string genID = id.IsNull() ? std::string() : id.ToText();
-    const WarDataPtr board = BattleServices::BoardWarData();
+    const WarDataPtr board = BattleServices::boardWarData();
     if (rule == "lifeRatio") {
         const JsonData v = battle::internal::Member(jsonData, "val");
         const float val = v.IsNull() ? 0.0f : v.ToFloat();
@@ -386,7 +386,7 @@ void ServerLogic::SCL_LifeRatio(WarData& war, int teamIndex, float val, const st
         const GenDataPtr& gen = *it;
         if (!gen || (!genID.empty() && gen->id != genID)) continue;
         gen->life = std::max(1, NumberUtils::TruncToInt(static_cast<float>(gen->life) * val));
-        if (ref && ClientToServer::boardHighlightGen) ClientToServer::boardHighlightGen(gen->hash, true);
+        if (ref) ClientToServer::boardHighlightGen(gen->hash, true);
     }
 }
 
@@ -402,7 +402,7 @@ void ServerLogic::SCL_Disappear(WarData& war, int teamIndex, const std::string& 
         gen->life = 0;
         gen->DisCanSel();
         if (ref) {
-            if (ClientToServer::boardGenDie) ClientToServer::boardGenDie(gen, toLive);
+            ClientToServer::boardGenDie(gen, toLive);
             continue;
         }
         if (!toLive) team.dieGenList.push_back(gen);

@@ -15,7 +15,7 @@ namespace {
 
 // The board's battle, without which cells have no place in the scene.
 std::shared_ptr<WarData> BoardBattle() {
-    std::shared_ptr<WarData> board = BattleServices::BoardWarData();
+    std::shared_ptr<WarData> board = BattleServices::boardWarData();
     if (!board) throw InvalidOperationException("No battle on the board");
     return board;
 }
@@ -92,7 +92,7 @@ bool SpecialObjectInfo::IsShown() const {
 void SpecialObjectInfo::RefCreat() {
     bool hide = !visible;
     if (!hide && caseId && !caseId->empty()) {
-        const auto board = BattleServices::BoardWarData();
+        const auto board = BattleServices::boardWarData();
         hide = board && board->CaseMissComplete(*caseId);
     }
     if (hide) {
@@ -101,7 +101,7 @@ void SpecialObjectInfo::RefCreat() {
     }
     if (IsShown()) return;
     // A resource that cannot be made is logged by the cache; the object then stays not shown.
-    platform::SceneObject* object = BoardObjectCache::GetUIComp_Buff(path, BattleServices::BoardRoot());
+    platform::SceneObject* object = BoardObjectCache::GetUIComp_Buff(path, BattleServices::boardRoot());
     if (object == nullptr) return;
     itemObj = object->Handle();
     BoardPlacement& placement = BoardPlacement::Of(*object);
@@ -114,7 +114,7 @@ void SpecialObjectInfo::Clear() {
     const auto object = itemObj.lock();
     itemObj.reset();
     if (!object || object->IsDestroyed()) return;
-    if (!BattleServices::SlowDisStart(*object)) platform::SceneObject::Destroy(object.get());
+    if (!BattleServices::slowDisStart(*object)) platform::SceneObject::Destroy(object.get());
 }
 
 void SpecialObjectInfo::SpecialObjectInfoListRefCreat() {

@@ -20,9 +20,9 @@ class SpecialObjectInfoTest : public BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         board = WarData::GetWarData(Parse(StageText(SideText("A", GenText("g1")))), false);
-        BattleServices::boardWarData = [this] { return board; };
+        BattleServices::boardWarData.Install([this] { return board; });
         root = SceneObject::Create("MapRoot");
-        BattleServices::boardRoot = [this] { return root; };
+        BattleServices::boardRoot.Install([this] { return root; });
     }
 
     static int Create(const std::string& json, bool needRef = true, int canMove = -1) {
@@ -64,12 +64,12 @@ TEST_F(SpecialObjectInfoTest, CanMoveArgumentOverridesTheJson) {
 }
 
 TEST_F(SpecialObjectInfoTest, PresentationUnderTheBoardRoot) {
-    BoardObjectCache::instantiate = [](const std::string& path, SceneObject* parent) -> SceneObject* {
+    BoardObjectCache::instantiate.Install([](const std::string& path, SceneObject* parent) -> SceneObject* {
         if (path == "Fx/Missing") return nullptr;
         SceneObject* object = SceneObject::Create("instance", parent);
         SceneObject::Create("label", object)->AddComponent<BoardText>();
         return object;
-    };
+    });
     JsonData json = Parse(Obj(2, -3, R"("txt":"往东","rY":90)"));
     SpecialObjectInfo::SpecialObjectCreat(json, true, -1);
     EXPECT_EQ(json["vis"].ToInt(), 1);  // written into the stage's own entry
@@ -106,10 +106,10 @@ TEST_F(SpecialObjectInfoTest, HiddenAndMissionBoundObjects) {
     ASSERT_EQ(List().size(), 1u);
     EXPECT_FALSE(List()[0]->IsShown());
     std::vector<std::string> asked;
-    BattleServices::isMissComplete = [&asked](const std::string& area, const std::string& id) {
+    BattleServices::isMissComplete.Install([&asked](const std::string& area, const std::string& id) {
         asked.push_back(area + "/" + id);
         return id == "m1";
-    };
+    });
     Create(Obj(1, 0, R"("caseId":"m1")"));
     Create(Obj(2, 0, R"("caseId":"m2")"));
     ASSERT_EQ(List().size(), 3u);
@@ -119,10 +119,10 @@ TEST_F(SpecialObjectInfoTest, HiddenAndMissionBoundObjects) {
 
     // A fade-out component removes the object itself.
     std::vector<std::string> faded;
-    BattleServices::slowDisStart = [&faded](SceneObject& o) {
+    BattleServices::slowDisStart.Install([&faded](SceneObject& o) {
         faded.push_back(o.Name());
         return true;
-    };
+    });
     auto shown = List()[2]->itemObj.lock();
     ASSERT_TRUE(shown);
     SpecialObjectInfo::SpecialObjectInfoListSetVisible("", "", -1, "m1");

@@ -3,7 +3,7 @@
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BuffID.h"
 #include "battle/engine/WarBasicCfg.h"
-#include "battle/engine/internal/PendingTableReads.h"
+#include "config/tables/GenCFG.h"
 
 namespace tez {
 
@@ -313,7 +313,7 @@ void TeamData::ClearValTmp() {
 void TeamData::CaseWenfangAdd(int wenfangAdd, const std::vector<GenDataPtr>& genDatas, int tid) {
     int count = 0;
     for (const auto& g : genDatas) {
-        if (g && g->tid == tid && battle::internal::PendingTableReads::GenRoleType(g->id) == 1) ++count;
+        if (g && g->tid == tid && GenCFG::GetRoleType(g->id) == 1) ++count;
     }
     if (count == 0) return;
     const int n = std::min(count, WarBasicCfg::civilMaxNum);

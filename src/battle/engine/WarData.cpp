@@ -4,6 +4,7 @@
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/SpecialObjectInfo.h"
 #include "core/json/JsonObjectUtils.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 
@@ -180,15 +181,15 @@ GenDataPtr WarData::GetXYGenData(int X, int Y) const {
 }
 
 bool WarData::CaseMissComplete(const std::string& missID) const {
-    if (storyListID.starts_with("nor_")) return BattleServices::IsMissComplete("P_Nor_Miss", missID);
+    if (storyListID.starts_with("nor_")) return BattleServices::isMissComplete("P_Nor_Miss", missID);
     std::string area;
-    if (BattleServices::IsTestDemo()) {
+    if (BattleServices::isTestDemo()) {
         const std::string head = storyListID.substr(0, storyListID.find('_'));
         area = head.starts_with("root") ? head : "root0";
     } else {
-        area = BattleServices::GetMapID();
+        area = RCurMapInfo::GetMapID();
     }
-    return BattleServices::IsMissComplete("storyCfg_" + area, missID);
+    return BattleServices::isMissComplete("storyCfg_" + area, missID);
 }
 
 void WarData::ResetForTests() {

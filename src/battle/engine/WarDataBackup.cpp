@@ -11,6 +11,7 @@
 #include "core/NumberUtils.h"
 #include "core/json/JsonObjectUtils.h"
 #include "net/ByteArray.h"
+#include "roledata/RBasic.h"
 
 namespace tez {
 
@@ -79,7 +80,7 @@ void WarData::HandleBackupTeamInfo(WarData& warData, const std::string& backupTe
         const JsonData ext = add["extParObj"];
         if (!ext.IsNull() && ext.IsObject() && ext.ContainsKey("area") && ext.ContainsKey("missId")) {
             const int64_t start =
-                BattleServices::GetMissStartTimestamp(ext["area"].ToText(), ext["missId"].ToText());
+                BattleServices::getMissStartTimestamp(ext["area"].ToText(), ext["missId"].ToText());
             if (backLifeTime < start) backLifeTime = 0;
         }
     }
@@ -141,7 +142,7 @@ std::optional<std::string> WarData::GetFriendlyTeamInfo(int minNum, int maxNum, 
 
     JsonData js = JsonData::NewObject();
     js.SetJsonData("rid", additional["rid"]);
-    js.SetString("nick", BattleServices::GetNick());
+    js.SetString("nick", RBasic::GetNick());
     js.SetString("teamName", player.teamName);
     js.SetString("iconID", player.iconID);
     JsonData gens = JsonData::NewArray();

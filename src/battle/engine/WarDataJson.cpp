@@ -187,9 +187,9 @@ std::string WarData::GetRePlayCompressJsonString() {
 }
 
 JsonData WarData::GetWarResult(int result, int endType, bool withdraw) {
-    if (result == 1 && BattleServices::BoardIsLose()) result = 0;
+    if (result == 1 && BattleServices::boardIsLose()) result = 0;
     if (additional.IsNull()) {
-        const WarDataPtr board = BattleServices::BoardWarData();
+        const WarDataPtr board = BattleServices::boardWarData();
         if (!board || !board->hideBut) {
             Logger::Error("这个怎么会是空？测试战斗不应该走到这里，正式战斗应该不为空！叫技术查");
         }
@@ -207,7 +207,7 @@ JsonData WarData::GetWarResult(int result, int endType, bool withdraw) {
         const JsonData oldNode =
             JsonObjectUtils::GetKeysChild(additional, StpKeys::GetKeys("extParObj", "atk_team_data_old"));
         if (!oldNode.IsNull()) old = oldNode.ToText();
-        const std::string teamText = BattleServices::YwtGetTeamData(old, *teamStartList[0]);
+        const std::string teamText = BattleServices::ywtGetTeamData(old, *teamStartList[0]);
         JsonObjectUtils::SetKeysChild(additional, StpKeys::GetKeys("extParObj", "atk_team_data"),
                                       JsonData::Wrap(teamText));
     }

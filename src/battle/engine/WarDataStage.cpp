@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "battle/engine/BasicDataLogic.h"
+#include "app/ApplicationConfigure.h"
+#include "app/CookieUtils.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/internal/JsonKeys.h"
@@ -132,13 +134,13 @@ void ReadFlags(WarData& w, const JsonData& stage) {
         if (HasKey(stage, "lCG")) w.lCG = stage["lCG"].ToFloat();
         if (HasKey(stage, "lCB")) w.lCB = stage["lCB"].ToFloat();
     }
-    w.hideBut = HasKey(stage, "hideBut") && !BattleServices::IsTestDemo();
+    w.hideBut = HasKey(stage, "hideBut") && !BattleServices::isTestDemo();
     w.complexWizard = HasKey(stage, "complexWizard");
     w.isRePlay = HasKey(stage, "isRePlay");
     if (HasKey(stage, "cVer")) {
         w.cVer = stage["cVer"].ToLong();
     } else {
-        w.cVer = w.isRePlay ? 0 : VersionValue(BattleServices::AppVersion());
+        w.cVer = w.isRePlay ? 0 : VersionValue(ApplicationConfigure::CLIENT_VER());
     }
 }
 
@@ -222,7 +224,7 @@ void ApplySavedDeployment(WarData& w) {
     } else if (w.storyListID.starts_with("root") || w.storyListID.starts_with("nor_FwAt")) {
         key = "fightGenXY_" + w.storyListID;
     }
-    const JsonData saved = key.empty() ? JsonData(nullptr) : BattleServices::GetRoleChild(key);
+    const JsonData saved = key.empty() ? JsonData(nullptr) : CookieUtils::GetRoleChild(key);
     if (!saved.IsNull() && saved.IsObject() && !w.entranceGrid.IsNull()) {
         for (JsonData cell : w.entranceGrid.Elements()) {
             for (const auto& member : saved.Members()) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/CookieUtils.h"
+#include "app/LaunchManager.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/WarData.h"
@@ -9,6 +11,7 @@
 #include "core/MathUtils.h"
 #include "core/json/JsonObjectUtils.h"
 #include "net/ByteArray.h"
+#include "roledata/RBasic.h"
 
 namespace tez::test {
 namespace {
@@ -18,6 +21,11 @@ using TezJson::JsonData;
 class WarDataStageTest : public BattleTest {
   protected:
     static WarDataPtr Read(const std::string& stage) { return WarData::GetWarData(Parse(stage), false); }
+    // The launch configuration's client version.
+    static void AppVersion(const std::string& version) {
+        LaunchManager::config = std::make_shared<LaunchBaseConfig>();
+        LaunchManager::config->appVersion = version;
+    }
     static std::string TwoSides(const std::string& extraA = "", const std::string& extraB = "") {
         return SideText("A", GenText("g1", R"("XY":[-1,0])") + "," + GenText("g2", R"("XY":[0,0],"camp":2)"),
                         extraA) +
@@ -70,7 +78,7 @@ TEST_F(WarDataStageTest, GridBoundsAndRequiredKeys) {
 }
 
 TEST_F(WarDataStageTest, OptionalFlagsAndVersion) {
-    BattleServices::appVersion = [] { return std::string("1.2.3"); };
+    AppVersion("1.2.3");
     WarDataPtr w = Read(StageText(TwoSides(), R"("hideBut":0,"complexWizard":null,"noReplay":1,"winVal":2)"));
     EXPECT_TRUE(w->hideBut);
     EXPECT_TRUE(w->complexWizard);
@@ -78,16 +86,16 @@ TEST_F(WarDataStageTest, OptionalFlagsAndVersion) {
     EXPECT_FALSE(w->isRePlay);
     EXPECT_EQ(w->winVal, 2);
     EXPECT_EQ(w->cVer, 10020003);
-    BattleServices::appVersion = [] { return std::string("3.4"); };
+    AppVersion("3.4");
     EXPECT_EQ(Read(StageText(TwoSides()))->cVer, 30004);
 
     // The world map's test-demo mode never hides the buttons.
-    BattleServices::isTestDemo = [] { return true; };
+    BattleServices::isTestDemo.Install([] { return true; });
     EXPECT_FALSE(Read(StageText(TwoSides(), R"("hideBut":1)"))->hideBut);
 }
 
 TEST_F(WarDataStageTest, ReplayWithoutVersionGetsNoVipRounds) {
-    BattleServices::appVersion = [] { return std::string("1.0.0"); };
+    AppVersion("1.0.0");
     WarDataPtr live = Read(StageText(TwoSides()));
     EXPECT_EQ(live->endJudgmentInfo->maxRoundNum_Fail, 20);
     WarDataPtr replay = Read(StageText(TwoSides(), R"("isRePlay":1)"));
@@ -163,15 +171,13 @@ TEST_F(WarDataStageTest, CampAndGeneralAdjustmentsOfThePlayersSide) {
 }
 
 TEST_F(WarDataStageTest, ArenaSetUpAndSavedDeployment) {
-    std::vector<std::string> keys;
-    BattleServices::getRoleChild = [&keys](const std::string& key) {
-        keys.push_back(key);
-        return Parse(R"({"g2":{"x":-1,"y":0},"g1":{"x":9,"y":9}})");
-    };
+    // The role's saved deployments, one per key: the arena's puts g2 on the entrance cell, the
+    // campaign stage's puts g1 there.
+    CookieUtils::SetRoleVal("ywtGenXY_sp1", Parse(R"({"g2":{"x":-1,"y":0},"g1":{"x":9,"y":9}})"));
+    CookieUtils::SetRoleVal("fightGenXY_root0_s1", Parse(R"({"g1":{"x":-1,"y":0}})"));
     const std::string sides = SideText("A", GenText("g1") + "," + GenText("g2") + "," + GenText("c3")) + "," +
                               SideText("B", GenText("c1"));
     WarDataPtr w = Read(StageText(sides, R"("additional":{"fightType":"ywt"},"forceAutomatic":1)"));
-    EXPECT_EQ(keys, (std::vector<std::string>{"ywtGenXY_sp1"}));
     EXPECT_EQ(w->entranceGrid[0]["genID"].ToText(), "g2");
     EXPECT_EQ(w->forceAutomatic, 0);
     ASSERT_EQ(w->teamList.size(), 2u);
@@ -184,10 +190,13 @@ TEST_F(WarDataStageTest, ArenaSetUpAndSavedDeployment) {
     EXPECT_TRUE(w->teamList[1]->isSmart);
     EXPECT_EQ(w->teamList[1]->genList[0]->toward, 3);
 
-    keys.clear();
-    Read(StageText(sides, R"("additional":{"fightType":"pve"})"));                 // storyListID "root0_s1"
-    Read(StageText(sides, R"("additional":{"fightType":"pve"},"isEntrance":1)"));  // deployed already
-    EXPECT_EQ(keys, (std::vector<std::string>{"fightGenXY_root0_s1"}));
+    // storyListID "root0_s1"
+    const WarDataPtr pve = Read(StageText(sides, R"("additional":{"fightType":"pve"})"));
+    EXPECT_EQ(pve->entranceGrid[0]["genID"].ToText(), "g1");
+    // Deployed already: no saved deployment is read.
+    EXPECT_FALSE(Read(StageText(sides, R"("additional":{"fightType":"pve"},"isEntrance":1)"))
+                     ->entranceGrid[0]
+                     .ContainsKey("genID"));
 }
 
 TEST_F(WarDataStageTest, EnemyDeploymentCells) {
@@ -299,9 +308,9 @@ TEST_F(BackupTeamTest, AWholePeriodResetsTheCount) {
 
     // A mission that started after the loss drops the loss time, so the period is over.
     EXPECT_EQ(Attack(3000)->additional["reAttTimes"].ToInt(), 2);
-    BattleServices::getMissStartTimestamp = [](const std::string&, const std::string&) {
+    BattleServices::getMissStartTimestamp.Install([](const std::string&, const std::string&) {
         return int64_t{1500};
-    };
+    });
     WarDataPtr again = Attack(3000, R"(,"extParObj":{"area":"a","missId":"m"})");
     EXPECT_EQ(again->additional["reAttTimes"].ToInt(), 0);
 }
@@ -349,7 +358,7 @@ TEST_F(BackupTeamTest, FriendlyReinforcements) {
                  R"("iconID":"ic","dieGenList":[)" + GenText("g2") + "," + GenText("c1") + "]") +
         "," + SideText("B", GenText("c1"));
     WarDataPtr w = Read(StageText(sides, R"("additional":{"rid":"r42"})"));
-    BattleServices::getNick = [] { return std::string("玩家"); };
+    RBasic::SetBasicForTests("玩家", "");
     const auto twoText = w->GetFriendlyTeamInfo(2, 2, 0);
     ASSERT_TRUE(twoText.has_value());
     const JsonData two = ByteArray::GetCompressJson(*twoText);

@@ -2,7 +2,6 @@
 
 #include "app/GameTime.h"
 #include "battle/engine/BattleServices.h"
-#include "battle/engine/BattleSetupServices.h"
 #include "battle/engine/EditorFightTeamGenDicCls.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/internal/JsonKeys.h"
@@ -11,11 +10,13 @@
 #include "config/tables/GenCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
+#include "roledata/RBasic.h"
 #include "roledata/RDicValues.h"
 #include "roledata/RPlayerGain.h"
 #include "teams/base/RFightCheck.h"
 #include "teams/base/RFightTeams.h"
 #include "tools/base/EditStage.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 
@@ -71,13 +72,13 @@ TeamFrame StageFrame(std::string_view BarrID) {
 }
 
 JsonData AssembleTeam(const TeamFrame& frame, std::string& teamName) {
-    teamName = BattleServices::GetNick();
+    teamName = RBasic::GetNick();
     JsonData team = JsonData::NewObject();
     team.SetInt("wenfangAdd", RPlayerGain::GetWenfangOpenLv());
     team.SetInt("aiType", frame.aiType);
     team.SetJsonData("injuryRate", frame.injuryRate);
     team.SetString("teamName", teamName);
-    team.SetString("iconID", BattleSetupServices::GetIcon());
+    team.SetString("iconID", RBasic::GetIcon());
     team.SetJsonData("genList", frame.genList);
     team.SetJsonData("dieGenList", frame.dieGenList);
     static constexpr std::string_view kUnitKeys[] = {"kingSign", "doctor", "kingSign1", "doctor1"};
@@ -118,7 +119,7 @@ JsonData WarDataUtils::CreateWarData(std::string_view City, std::string_view Bar
     const JsonData cfg = GetBarrierCFG(BarrID);
     if (cfg.IsNull()) {
         // The id may come from server data: shown as typed, never as markup.
-        BattleSetupServices::ShowMsg("WarDataUtils", "获取关卡配置非法 " + LanguageCFG::EscapeMarkup(BarrID));
+        BattleServices::showMsg("WarDataUtils", "获取关卡配置非法 " + LanguageCFG::EscapeMarkup(BarrID));
         return JsonData(nullptr);
     }
     JsonData stage = JsonObjectUtils::Clone(cfg);
@@ -205,9 +206,9 @@ void WarDataUtils::AddInfoToAdditional(std::string_view ftType, JsonData additio
         const std::string mission = JsonObjectUtils::GetString(ext, "missId", "");
         JsonData addinfo = EnsureObject(additional, "addinfo");
         addinfo.SetDouble("diffRatio1", JsonObjectUtils::GetDouble(addinfo, "diffRatio1", 1) +
-                                            BattleSetupServices::GetWB_Add_diffRatio1(area, mission));
+                                            BattleServices::wbAddDiffRatio1(area, mission));
         addinfo.SetDouble("lifeRatio1", JsonObjectUtils::GetDouble(addinfo, "lifeRatio1", 1) +
-                                            BattleSetupServices::GetWB_Add_lifeRatio1(area, mission));
+                                            BattleServices::wbAddLifeRatio1(area, mission));
         return;
     }
     if (additional.ContainsKey("addinfo")) {
@@ -221,8 +222,8 @@ void WarDataUtils::AddInfoToAdditional(std::string_view ftType, JsonData additio
     }
     if (ftType != "i1") return;
     const std::string city = JsonObjectUtils::GetString(additional, "city", "");
-    if (BattleSetupServices::CaseMyCity(city)) return;
-    const JsonData trick = BattleSetupServices::GetCityTrickObj(city);
+    if (RCurMapInfo::CaseMyCity(city)) return;
+    const JsonData trick = BattleServices::getCityTrickObj(city);
     JsonData addinfo = EnsureObject(additional, "addinfo");
     static constexpr std::pair<std::string_view, std::string_view> kLowered[] = {{"val1", "lifeRatio1"},
                                                                                  {"val2", "att0Ratio1"},
@@ -336,7 +337,7 @@ JsonData WarDataUtils::GetFightDataGen(std::string_view genID, int Pos, int init
     js.SetJsonData("skillAddIDArr", GetStrValList(extSkills));
     js.SetJsonData("skillLvArr", GetIntValList(skills));
     js.SetJsonData("skillAddLvArr", GetIntValList(extSkills));
-    js.SetJsonData("equips", BattleSetupServices::GetGenEquipValList(id));
+    js.SetJsonData("equips", BattleServices::getGenEquipValList(id));
     js.SetJsonData("XY", initXYType == 1 ? Cell(-999, -999) : Cell(0, 0));
     return js;
 }

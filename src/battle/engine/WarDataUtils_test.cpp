@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/engine/BattleServices.h"
-#include "battle/engine/BattleSetupServices.h"
 #include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/EditorFightTeamGenDicCls.h"
 #include "battle/engine/WarData.h"
@@ -12,8 +11,10 @@
 #include "config/tables/GenCFG.h"
 #include "core/json/JsonMapper.h"
 #include "generals/roster/base/RGenerals.h"
+#include "roledata/RBasic.h"
 #include "roledata/RoleDataClass.h"
 #include "teams/base/RFightTeams.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {
 namespace {
@@ -60,8 +61,7 @@ class WarDataUtilsTest : public BattleTest {
         const std::string stage =
             StageText(SideText("P", "", R"("aiType":1,"injuryRate":[0.3,0.4])") + "," + enemy);
         GameCFG::SetConfigForTests("barriers", Parse(R"({"st1":)" + stage + "}"));
-        BattleServices::getNick = [] { return std::string("玩家"); };
-        BattleSetupServices::getIcon = [] { return std::string("ic9"); };
+        RBasic::SetBasicForTests("玩家", "ic9");
 
         RoleDataClass& role = RoleDataClass::Instance();
         role.gens = DataDictionary<GenDicCls>::GetObject();
@@ -84,7 +84,6 @@ class WarDataUtilsTest : public BattleTest {
         RoleDataClass::ResetForTests();
         RGenerals::ResetForTests();
         GenCFG::ResetForTests();
-        BattleSetupServices::ResetForTests();
     }
     static void AddGen(const std::string& id, int power) {
         auto gen = std::make_shared<GenDicCls>();
@@ -177,10 +176,10 @@ TEST_F(WarDataUtilsTest, TeamOfGeneralIds) {
 }
 
 TEST_F(WarDataUtilsTest, BattleOfAFightTeamAgainstAStage) {
-    BattleSetupServices::getCityTrickObj = [](const std::string& city) {
+    BattleServices::getCityTrickObj.Install([](const std::string& city) {
         return city == "c9" ? TezJson::JsonMapper::ToObject(R"({"eff_values":{"val1":20,"val2":0}})")
                             : JsonData(nullptr);
-    };
+    });
     JsonData stage = WarDataUtils::GetBarrierFightData(2, "c9", "st1", "i1", Parse(R"({"area":"a1"})"));
     const JsonData add = stage["additional"];
     EXPECT_EQ(Keys(add), "warID teamIndex create_time city title fightType extParObj addinfo");
@@ -211,7 +210,7 @@ TEST_F(WarDataUtilsTest, BattleOfAFightTeamAgainstAStage) {
     EXPECT_EQ(WarData::GetWarData(Parse(text), false)->GetJson().ToJson(), text);
 
     // The player's own city: no stratagem.
-    BattleSetupServices::caseMyCity = [](const std::string&) { return true; };
+    RCurMapInfo::SetMyCitiesForTests({"c9"});
     EXPECT_FALSE(
         WarDataUtils::GetBarrierFightData(2, "c9", "st1", "i1", JsonData(nullptr))["additional"].ContainsKey(
             "addinfo"));
@@ -220,13 +219,13 @@ TEST_F(WarDataUtilsTest, BattleOfAFightTeamAgainstAStage) {
 }
 
 TEST_F(WarDataUtilsTest, FightTypeBonuses) {
-    BattleSetupServices::wbAddDiffRatio1 = [](const std::string& area, const std::string& mission) {
+    BattleServices::wbAddDiffRatio1.Install([](const std::string& area, const std::string& mission) {
         return area == "a" && mission == "m" ? 0.5f : 0.0f;
-    };
-    BattleSetupServices::wbAddLifeRatio1 = [](const std::string&, const std::string&) { return 0.25f; };
-    BattleSetupServices::getCityTrickObj = [](const std::string&) {
+    });
+    BattleServices::wbAddLifeRatio1.Install([](const std::string&, const std::string&) { return 0.25f; });
+    BattleServices::getCityTrickObj.Install([](const std::string&) {
         return TezJson::JsonMapper::ToObject(R"({"eff_values":{"val1":20,"val3":-50,"val5":10}})");
-    };
+    });
     const struct {
         const char* name;
         const char* type;
@@ -253,9 +252,9 @@ TEST_F(WarDataUtilsTest, FightTypeBonuses) {
 
 TEST_F(WarDataUtilsTest, MissingStage) {
     std::vector<std::string> messages;
-    BattleSetupServices::showMsg = [&messages](const std::string& opener, const std::string& text) {
+    BattleServices::showMsg.Install([&messages](const std::string& opener, const std::string& text) {
         messages.push_back(opener + "|" + text);
-    };
+    });
     GameCFG::SetConfigForTests("barriers", Parse(R"({"testStage":{"spaceID":"t"}})"));
     EXPECT_EQ(WarDataUtils::CreateWarData("", "st1", "i1", JsonData(nullptr))["spaceID"].ToText(), "t");
     GameCFG::SetConfigForTests("barriers", Parse("{}"));

@@ -15,6 +15,7 @@
 #include "core/json/JsonWriter.h"
 #include "net/ByteArray.h"
 #include "platform/scene/SceneObject.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {
 namespace {
@@ -26,9 +27,9 @@ class WarDataTest : public BattleTest {
   protected:
     void SetUp() override {
         BattleTest::SetUp();
-        BattleServices::boardWarData = [this] { return board; };
+        BattleServices::boardWarData.Install([this] { return board; });
         root = platform::SceneObject::Create("MapRoot");
-        BattleServices::boardRoot = [this] { return root; };
+        BattleServices::boardRoot.Install([this] { return root; });
     }
 
     // Two sides of two generals and a special object, played a little: round 2, one enemy fallen.
@@ -314,13 +315,13 @@ TEST_F(WarDataTest, Lookups) {
     EXPECT_EQ(w->teamList[1]->genList[0]->toward, 1);  // (3, 2) is nearest the +y edge: it faces -y
 
     std::vector<std::string> asked;
-    BattleServices::isMissComplete = [&asked](const std::string& area, const std::string&) {
+    BattleServices::isMissComplete.Install([&asked](const std::string& area, const std::string&) {
         asked.push_back(area);
         return true;
-    };
-    BattleServices::getMapID = [] { return std::string("root2"); };
+    });
+    RCurMapInfo::SetRoleMapForTests(2, "root2");
     w->CaseMissComplete("m");
-    BattleServices::isTestDemo = [] { return true; };
+    BattleServices::isTestDemo.Install([] { return true; });
     w->CaseMissComplete("m");
     w->storyListID = "test_x";
     w->CaseMissComplete("m");
@@ -391,7 +392,7 @@ TEST_F(WarDataTest, ArenaResultCarriesTheAttackingSide) {
 
     // Forfeited by the board's consistency check: no longer a win, no attacking side written.
     WarDataPtr lost = SmallBattle(R"({"warID":"w1","fightType":"ywt","extParObj":{}})");
-    BattleServices::boardIsLose = [] { return true; };
+    BattleServices::boardIsLose.Install([] { return true; });
     lost->GetWarResult(1, 0, false);
     EXPECT_FALSE(lost->additional["extParObj"].ContainsKey("atk_team_data"));
 }

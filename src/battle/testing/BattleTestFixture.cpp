@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/CookieUtils.h"
+#include "app/LaunchManager.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/BoardObjectCache.h"
@@ -13,10 +15,13 @@
 #include "battle/engine/WarData.h"
 #include "battle/engine/ai/WarChessCombatEvaluation.h"
 #include "config/GameCFG.h"
+#include "config/tables/GenCFG.h"
 #include "core/GZlib.h"
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
 #include "platform/scene/SceneObject.h"
+#include "roledata/RBasic.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {
 
@@ -53,7 +58,12 @@ constexpr std::string_view kBasic = R"({
 })";
 
 void ResetAll() {
+    CookieUtils::ResetForTests();
+    LaunchManager::ResetForTests();
+    RBasic::ResetForTests();
+    RCurMapInfo::ResetForTests();
     GameCFG::ResetForTests();
+    GenCFG::ResetForTests();
     BasicDataLogic::ResetForTests();
     BattleServices::ResetForTests();
     BoardObjectCache::ResetForTests();
@@ -72,8 +82,6 @@ void ResetAll() {
 
 void BattleTest::SetUp() {
     ResetAll();
-    // No settings store on disk: the role has no saved deployment.
-    BattleServices::getRoleChild = [](const std::string&) { return JsonData(nullptr); };
     GameCFG::SetConfigForTests("warChessSkill", Parse(kSkills));
     GameCFG::SetConfigForTests("genCon", Parse(kGenerals));
     GameCFG::SetConfigForTests("basic", Parse(kBasic));

@@ -4,7 +4,6 @@
 #include "config/tables/internal/BuildTableChoice.h"
 #include "core/json/JsonObjectUtils.h"
 #include "roledata/RwdPm.h"
-#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 
@@ -38,8 +37,6 @@ int LevelCount(std::string_view buildId) {
 
 JsonData BuildInfoCFG::totalCFG() {
     if (HasEntries(_totalCFG)) return _totalCFG;
-    // The cache has to be dropped when the map changes: the world map does it through this hook.
-    RCurMapInfo::mapIndexChanged = &BuildInfoCFG::ClearCache;
     if (const std::optional<std::string> perMap = config::internal::MapTableName()) {
         _totalCFG = GameCFG::GetConfig(*perMap);
         if (HasEntries(_totalCFG)) return _totalCFG;

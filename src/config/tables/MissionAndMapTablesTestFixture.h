@@ -1,7 +1,7 @@
 // Set-up of the accessor suites of basic values, buildings, maps, missions, stories and
 // activities: the TableAccessorTest set-up (empty store, fixture files of testdata/, texts on,
-// scripted draws, captured log) plus a fresh state for the caches of these families and the
-// current map.
+// scripted draws, captured log, current map reset) plus a fresh state for the caches of these
+// families.
 #pragma once
 
 #include "roledata/RAny.h"
@@ -29,7 +29,6 @@ class MissionAndMapTablesTest : public TableAccessorTest {
         StoryCFGRep::ResetForTests();
         BuildInfoCFG::ResetForTests();
         BarrierCFG::ResetForTests();
-        RCurMapInfo::ResetForTests();
         RAny::ResetForTests();
     }
 };

@@ -14,7 +14,9 @@ class PayConCFGTest : public test::TableAccessorTest {
     PayConCFGTest() { Load("shop.json"); }
     static std::string Text(const JsonData& v) { return v.IsNull() ? "null" : v.ToJson(); }
     static void Launch(const char* source, const char* gameType) {
-        LaunchManager::config = std::make_shared<LaunchBaseConfig>(LaunchBaseConfig{gameType, source});
+        LaunchManager::config = std::make_shared<LaunchBaseConfig>();
+        LaunchManager::config->gameType = gameType;
+        LaunchManager::config->source = source;
     }
 };
 

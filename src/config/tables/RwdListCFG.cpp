@@ -2,7 +2,6 @@
 
 #include "config/GameCFG.h"
 #include "core/json/JsonObjectUtils.h"
-#include "roledata/RwdList.h"
 
 namespace tez {
 
@@ -11,10 +10,9 @@ using TezJson::JsonObjectUtils;
 
 void RwdListCFG::Init() {
     running = true;
-    RwdList::configTable = [](const std::string& cfgName) { return GameCFG::GetConfig(cfgName); };
 }
 
-// The reader stays installed: rewards shown after a logout still resolve.
+// The reward reader stays installed: rewards shown after a logout still resolve.
 void RwdListCFG::Dispose() {
     running = false;
 }
@@ -45,7 +43,6 @@ std::string RwdListCFG::GetPackageIcon(std::string_view rwdID) {
 
 void RwdListCFG::ResetForTests() {
     running = false;
-    RwdList::ResetForTests();
 }
 
 }  // namespace tez

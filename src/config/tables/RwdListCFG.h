@@ -1,6 +1,6 @@
-// Reward packages of the table "rwdListCon" by reward id (a merged table of the facade). Init
-// also installs the facade as the table reader of the reward rolls (RwdList), which role data
-// cannot reach itself; start-up calls it before any reward is rolled. Main thread only.
+// Reward packages of the table "rwdListCon" by reward id (a merged table of the facade). The
+// configuration's registration (RegisterConfig) installs the facade as the table reader of the
+// reward rolls (RwdList), which role data cannot reach itself, and calls Init. Main thread only.
 #pragma once
 
 #include <string>

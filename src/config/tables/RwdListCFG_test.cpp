@@ -22,13 +22,13 @@ TEST_F(RwdListCFGTest, PackagesByRewardId) {
     EXPECT_EQ(RwdListCFG::GetPackageIcon("nope"), "");
 }
 
-TEST_F(RwdListCFGTest, InitLetsTheRollsReadTheFacade) {
+TEST_F(RwdListCFGTest, TheRegisteredReaderLetsTheRollsReadTheFacade) {
     EXPECT_EQ(RwdList::GetRealRwdList("rw_gold").ToJson(), R"([{"type":9,"id":"gold","num":20}])");
     Install("rwdCon_root0",
             test::Js(R"({"rw_gold":{"package":{"packType":1,"type":9,"id":"gold","numA":5}}})"));
     EXPECT_EQ(RwdList::GetRealRwdList("rw_gold").ToJson(), R"([{"type":9,"id":"gold","num":5}])");
 
-    RwdListCFG::ResetForTests();
+    RwdList::configTable.ResetForTests();
     EXPECT_EQ(RwdList::GetRealRwdList("rw_gold").ToJson(), "[]");
     EXPECT_TRUE(log.Contains("错误的RwdID rw_gold"));
 }

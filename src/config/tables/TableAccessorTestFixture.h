@@ -1,6 +1,7 @@
 // Set-up of the accessor suites of generals, items, shops, skills and affairs: an empty store
 // with the fixture tables of one file of testdata/ installed ({table name: table, ...}), the
-// reward rolls reading the facade, texts on, draws scriptable, and the log captured.
+// configuration registered (the reward rolls read the facade), texts on, draws scriptable, and
+// the log captured.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/LaunchManager.h"
+#include "config/ConfigRegistration.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "config/Rep.h"
@@ -36,12 +38,13 @@ class TableAccessorTest : public ::testing::Test {
     TableAccessorTest() {
         platform::AppPaths::SetPersistentDataPath(dir.Path());
         Reset();
-        RwdListCFG::Init();
+        RegisterConfig();
         LanguageCFG::gameInfo = LanguageGameInfo{};
     }
     ~TableAccessorTest() override { Reset(); }
 
     static void Reset() {
+        ResetConfigForTests();
         GameCFG::ResetForTests();
         GenCFG::ResetForTests();
         RwdListCFG::ResetForTests();

@@ -45,6 +45,12 @@ const JsonTypeFields* JsonFieldRegistry::Find(std::type_index type) {
     return it == r.types.end() ? nullptr : it->second.get();
 }
 
+void JsonFieldRegistry::RemoveForTests(std::type_index type) {
+    Registry& r = Instance();
+    std::lock_guard<std::mutex> guard(r.lock);
+    r.types.erase(type);
+}
+
 void JsonFieldRegistry::ResetForTests() {
     Registry& r = Instance();
     std::lock_guard<std::mutex> guard(r.lock);

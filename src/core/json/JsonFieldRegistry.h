@@ -36,6 +36,9 @@ class JsonFieldRegistry {
     template <class T>
     static void Register(std::string typeName);
 
+    // Takes the type out again, so its registration can run once more; pointers that Find gave
+    // for it are left dangling.
+    static void RemoveForTests(std::type_index type);
     static void ResetForTests();
 };
 

@@ -1,5 +1,6 @@
-// The role's current map as the configuration tables ask for it: the campaign map index, the
-// world-map id and the campaign mission area of that map. Main thread only.
+// The role's current map as the configuration tables and the battle records ask for it: the
+// campaign map index, the world-map id, the campaign mission area of that map and whether a city
+// is the player's. Main thread only.
 //
 // The role data that holds the current map is not built yet: until it runs, the answers are
 // those of a role outside the role data (index 0, map "root0"). The building tables sit below
@@ -8,6 +9,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/ServiceHook.h"
 
 namespace tez {
 
@@ -20,13 +24,17 @@ class RCurMapInfo {
     static int GetMapIndex();
     // The current world-map id ("root0" while the role data is not running).
     static std::string GetMapID();
+    // The city is the player's (false while the role data is not running: no city is).
+    static bool CaseMyCity(std::string_view cityId);
 
-    // Run by GetMapIndex when the index changes (BuildInfoCFG::ClearCache once that cache has
-    // been filled).
-    static inline void (*mapIndexChanged)() = nullptr;
+    // Run by GetMapIndex when the index changes (BuildInfoCFG::ClearCache, installed by the
+    // configuration's registration); default nothing.
+    static inline ServiceHook<void()> mapIndexChanged{"RCurMapInfo.mapIndexChanged", [] {}};
 
     // The role data's current map, as the role data would hold it.
     static void SetRoleMapForTests(int mapIndex, std::string_view mapID);
+    // The cities the role data would mark as the player's.
+    static void SetMyCitiesForTests(std::vector<std::string> cityIds);
     static void ResetForTests();
 
   private:
@@ -34,6 +42,7 @@ class RCurMapInfo {
     static inline int mapIndex_ = 0;
     static inline std::string mapID_;
     static inline int lastMapIndex_ = 0;
+    static inline std::vector<std::string> myCities_;
 };
 
 }  // namespace tez

@@ -690,12 +690,8 @@ platform::Routine WarChessAI::AutoMoveIE(AIRunInfo aiRunInfo) {
     autoMoveCor = platform::RoutineHandle();
 }
 
-void WarChessAI::Install() {
-    MapLogic::aiInit = [] { Init(); };
-}
-
 void WarChessAI::ResetForTests() {
-    playWizardScript = nullptr;
+    playWizardScript.ResetForTests();
     autoMoveCor.Stop();
     autoMoveCor = platform::RoutineHandle();
     isOnlyDataRun = false;

@@ -11,7 +11,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +19,8 @@
 
 #include "battle/engine/GridCell.h"
 #include "battle/engine/WarData.h"
+#include "core/Logger.h"
+#include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
 
@@ -143,12 +144,13 @@ class WarChessAI {
     static platform::Routine AutoMoveIE(AIRunInfo aiRunInfo);
 
     // The tutorial player's run of a generated guide script (WizardPlayClass.PlayWizard of the
-    // script handed over in its copy buffer), installed by the story subsystem. Until then the
+    // script handed over in its copy buffer), installed by the story subsystem. Default: the
     // script is logged as a warning and nothing plays.
-    static inline std::function<void(std::string script)> playWizardScript;
+    static inline ServiceHook<void(std::string script)> playWizardScript{
+        "WarChessAI.playWizardScript", [](std::string script) {
+            Logger::Warning("[WarChessAI] no tutorial player for the guide: {0}", script);
+        }};
 
-    // Installs the board's reset hook.
-    static void Install();
     static void ResetForTests();
 };
 

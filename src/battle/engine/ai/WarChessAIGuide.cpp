@@ -106,10 +106,6 @@ void WarChessAI::AutoMoveWizard(int teamIndex, int genIndex, const AIRunInfo& ai
     if (genIndex < 0 || genIndex >= static_cast<int>(gens.size()) || !gens[genIndex]) return;
     std::string text = GetWizardText(*gens[genIndex], aiRunInfo);
     if (text.empty()) return;
-    if (!playWizardScript) {
-        Logger::Warning("[WarChessAI] no tutorial player for the guide: {0}", text);
-        return;
-    }
     playWizardScript(std::move(text));
 }
 

@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/board/BattleBoardRegistration.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ClientToServer.h"
+#include "battle/engine/ai/BattleAIRegistration.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/SkillLogic.h"
 #include "battle/engine/TeamData.h"
@@ -20,6 +22,7 @@
 #include "config/GameCFG.h"
 #include "core/MathUtils.h"
 #include "platform/frame/Engine.h"
+#include "story/StoryRegistration.h"
 #include "story/WizardPlayClass.h"
 #include "tests/support/FreshEngine.h"
 
@@ -78,18 +81,17 @@ class WarChessAITest : public BattleTest {
     // A fresh start inside a test that loops over cases.
     static void Restart(uint64_t seed = 7) {
         Reset();
-        MapLogic::Install();
-        WarChessAI::Install();
-        WizardPlayClass::Install();
+        RegisterBattleBoard();
+        RegisterBattleAI();
+        RegisterStory();
         MathUtils::random.Seed(seed);
     }
     static void Reset() {
-        WarChessAI::ResetForTests();
-        MapLogic::ResetForTests();
-        ServerToClient::ResetForTests();
+        ResetStoryForTests();
+        ResetBattleAIForTests();
+        ResetBattleBoardForTests();
         ClientToServer::ResetForTests();
         ServerLogic::ResetForTests();
-        WizardPlayClass::ResetForTests();
         FreshEngine::Reset();
     }
     using Skills = std::array<std::string, 4>;

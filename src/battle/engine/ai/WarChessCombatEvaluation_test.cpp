@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/board/BattleBoardRegistration.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
@@ -17,6 +18,7 @@
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataUtils.h"
+#include "battle/engine/ai/BattleAIRegistration.h"
 #include "battle/engine/ai/WarChessAI.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
@@ -36,10 +38,8 @@ namespace {
 void ResetEvaluationState() {
     ServerLogic::ResetForTests();
     ClientToServer::ResetForTests();
-    ServerToClient::ResetForTests();
-    MapLogic::ResetForTests();
-    WarChessAI::ResetForTests();
-    Eval::ResetForTests();
+    ResetBattleBoardForTests();
+    ResetBattleAIForTests();
     WorldMapPVEMod::ResetForTests();
     WarDataUtils::WarDataResultEvalutionValue::ResetForTests();
     LanguageCFG::ResetForTests();
@@ -69,8 +69,8 @@ class WarChessCombatEvaluationTest : public BattleTest {
     void SetUp() override {
         BattleTest::SetUp();
         ResetEvaluationState();
-        MapLogic::Install();
-        WarChessAI::Install();
+        RegisterBattleBoard();
+        RegisterBattleAI();
         Eval::caseAIForTests = [this](const WarDataPtr& board, int genIndex, bool) {
             return Decide(board, genIndex);
         };

@@ -1,0 +1,13 @@
+// The shell's registration: nothing to install; its static services (and the game clock's
+// heartbeat hook) to reset. Start-up calls RegisterApp once, in layer order (main/Startup.h); a
+// test that needs it calls ResetAppForTests first.
+#pragma once
+
+namespace tez {
+
+void RegisterApp();
+// The library's static services back to their start, and what RegisterApp installed or
+// registered taken out again.
+void ResetAppForTests();
+
+}  // namespace tez

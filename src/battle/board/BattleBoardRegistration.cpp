@@ -1,0 +1,41 @@
+#include "battle/board/BattleBoardRegistration.h"
+
+#include "battle/board/MapLogic.h"
+#include "battle/board/ServerToClient.h"
+#include "battle/engine/BattleServices.h"
+#include "battle/engine/ClientToServer.h"
+#include "battle/engine/GenData.h"
+
+namespace tez {
+
+void RegisterBattleBoard() {
+    ClientToServer::boardTakeOrders.Install(&ServerToClient::TakeOrders);
+    ClientToServer::boardDispatchOrders.Install(&ServerToClient::DispatchOrders);
+    ClientToServer::boardClearEntrance.Install(&MapLogic::ClearEntrance);
+    ClientToServer::boardGetUserTeamXY.Install(&MapLogic::GetUserTeamXY);
+    ClientToServer::boardHighlightGen.Install(&MapLogic::HighlightGen);
+    ClientToServer::boardGenDie.Install(&MapLogic::GenDie);
+    BattleServices::boardWarData.Install([] { return MapLogic::warData; });
+    BattleServices::boardIsLose.Install([] { return MapLogic::isLose; });
+    GenData::takeCanSelMarker.Install([] { return MapLogic::View().TakeMarker(MapLogic::P_CanSel); });
+    GenData::placeBoardMarker.Install(&MapLogic::InitGridObj);
+    GenData::returnBoardMarker.Install([](int marker) { MapLogic::View().ReturnMarker(marker); });
+}
+
+void ResetBattleBoardForTests() {
+    MapLogic::ResetForTests();
+    ServerToClient::ResetForTests();
+    ClientToServer::boardTakeOrders.ResetForTests();
+    ClientToServer::boardDispatchOrders.ResetForTests();
+    ClientToServer::boardClearEntrance.ResetForTests();
+    ClientToServer::boardGetUserTeamXY.ResetForTests();
+    ClientToServer::boardHighlightGen.ResetForTests();
+    ClientToServer::boardGenDie.ResetForTests();
+    BattleServices::boardWarData.ResetForTests();
+    BattleServices::boardIsLose.ResetForTests();
+    GenData::takeCanSelMarker.ResetForTests();
+    GenData::placeBoardMarker.ResetForTests();
+    GenData::returnBoardMarker.ResetForTests();
+}
+
+}  // namespace tez

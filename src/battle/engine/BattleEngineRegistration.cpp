@@ -1,0 +1,38 @@
+#include "battle/engine/BattleEngineRegistration.h"
+
+#include "battle/engine/BasicDataLogic.h"
+#include "battle/engine/BattleServices.h"
+#include "battle/engine/BoardObjectCache.h"
+#include "battle/engine/ClientToServer.h"
+#include "battle/engine/EditorFightTeamGenDicCls.h"
+#include "battle/engine/EndJudgment.h"
+#include "battle/engine/GenData.h"
+#include "battle/engine/ServerLogic.h"
+#include "battle/engine/SpecialObjectInfo.h"
+#include "battle/engine/WarData.h"
+#include "battle/engine/WarDataCacheValue.h"
+#include "battle/engine/WarDataUtils.h"
+
+namespace tez {
+
+void RegisterBattleEngine() {
+    // Answers no hook of a lower library and registers no names yet.
+}
+
+void ResetBattleEngineForTests() {
+    BasicDataLogic::ResetForTests();
+    BattleServices::ResetForTests();
+    BoardObjectCache::ResetForTests();
+    ClientToServer::ResetForTests();
+    EditorFightTeamGenDicCls::ResetForTests();
+    EndJudgment::ResetForTests();
+    GenData::ResetForTests();
+    ServerLogic::ResetForTests();
+    SpecialObjectInfo::ResetForTests();
+    WarData::ResetForTests();
+    WarDataCacheValue::ResetForTests();
+    WarDataUtils::ResetForTests();
+    WarDataUtils::WarDataResultEvalutionValue::ResetForTests();
+}
+
+}  // namespace tez

@@ -1,0 +1,13 @@
+// The signed-in account's registration: nothing to install; the account to reset. Start-up calls
+// RegisterLoginBase once, in layer order (main/Startup.h); a test that needs it calls
+// ResetLoginBaseForTests first.
+#pragma once
+
+namespace tez {
+
+void RegisterLoginBase();
+// The library's static services back to their start, and what RegisterLoginBase installed or
+// registered taken out again.
+void ResetLoginBaseForTests();
+
+}  // namespace tez

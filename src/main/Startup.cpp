@@ -1,0 +1,60 @@
+#include "main/Startup.h"
+
+#include "app/AppRegistration.h"
+#include "battle/board/BattleBoardRegistration.h"
+#include "battle/engine/BattleEngineRegistration.h"
+#include "battle/engine/ai/BattleAIRegistration.h"
+#include "config/ConfigRegistration.h"
+#include "core/CoreRegistration.h"
+#include "generals/roster/base/GeneralsRosterBaseRegistration.h"
+#include "login/base/LoginBaseRegistration.h"
+#include "net/NetRegistration.h"
+#include "platform/PlatformRegistration.h"
+#include "roledata/RoleDataRegistration.h"
+#include "story/StoryRegistration.h"
+#include "teams/base/TeamsBaseRegistration.h"
+#include "tools/base/ToolsBaseRegistration.h"
+#include "ui/framework/base/UiFrameworkBaseRegistration.h"
+#include "worldmap/base/WorldMapBaseRegistration.h"
+
+namespace tez {
+
+void RegisterSubsystems() {
+    platform::RegisterPlatform();
+    RegisterCore();
+    RegisterLoginBase();
+    RegisterApp();
+    RegisterNet();
+    RegisterRoleData();
+    RegisterWorldMapBase();
+    RegisterToolsBase();
+    RegisterUiFrameworkBase();
+    RegisterConfig();
+    RegisterGeneralsRosterBase();
+    RegisterTeamsBase();
+    RegisterBattleEngine();
+    RegisterBattleBoard();
+    RegisterBattleAI();
+    RegisterStory();
+}
+
+void ResetSubsystemsForTests() {
+    ResetStoryForTests();
+    ResetBattleAIForTests();
+    ResetBattleBoardForTests();
+    ResetBattleEngineForTests();
+    ResetTeamsBaseForTests();
+    ResetGeneralsRosterBaseForTests();
+    ResetConfigForTests();
+    ResetUiFrameworkBaseForTests();
+    ResetToolsBaseForTests();
+    ResetWorldMapBaseForTests();
+    ResetRoleDataForTests();
+    ResetNetForTests();
+    ResetAppForTests();
+    ResetLoginBaseForTests();
+    ResetCoreForTests();
+    platform::ResetPlatformForTests();
+}
+
+}  // namespace tez

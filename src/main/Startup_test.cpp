@@ -1,0 +1,80 @@
+#include "main/Startup.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/ServiceHook.h"
+
+namespace tez {
+namespace {
+
+struct LeftOnDefault {
+    const char* hook;
+    const char* reason;
+};
+
+// The hooks that start-up leaves on their defaults: the subsystem that answers each is not built.
+constexpr LeftOnDefault kLeftOnDefault[] = {
+    {"BattleServices.boardRoot", "the board's scene build (MapLogic.mapRootTr) is not built yet"},
+    {"BattleServices.slowDisStart", "the board's sinking component (SlowDis) is not built yet"},
+    {"BattleServices.setGenPos", "the board's general models (MapLogic.SetGenPos) are not built yet"},
+    {"BattleServices.isMissComplete", "the missions subsystem (AreaMissions) is not built yet"},
+    {"BattleServices.getMissStartTimestamp", "the missions subsystem (AreaMissions) is not built yet"},
+    {"BattleServices.isTestDemo", "the world-map scene (WorldMapPVEScene) is not built yet"},
+    {"BattleServices.getCityTrickObj", "the battle interface's stratagems (RTrick) are not built yet"},
+    {"BattleServices.ywtGetTeamData", "the arena (RYwt) is not built yet"},
+    {"BattleServices.wbAddDiffRatio1", "the world boss (RAtvWorldBoss) is not built yet"},
+    {"BattleServices.wbAddLifeRatio1", "the world boss (RAtvWorldBoss) is not built yet"},
+    {"BattleServices.getGenEquipValList", "the equipment subsystem (RWorkEquips) is not built yet"},
+    {"BattleServices.showMsg", "the window framework's message boxes (MessageManager) are not built yet"},
+    {"BattleServices.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
+    {"BattleServices.isBanhao",
+     "the launch configuration's review flag (LaunchManager.IsBanhao) is not read yet"},
+    {"ClientToServer.scenePaused", "the window framework's scene roots (UIClass.nowScene) are not built yet"},
+    {"MapLogic.skipEnemyAnimator", "the settings reader of the skip-enemy-animations flag is not built yet"},
+    {"GameTime.stopHeartIE", "the game connection's heartbeat (RTime) is not built yet"},
+    {"BoardObjectCache.instantiate", "the asset catalogue's templates are not built yet"},
+    {"GenData.refreshPlaySpeed", "the battle window (WarChessMod) and its skill presentation are not built yet"},
+    {"GenData.showDefAction", "the battle window (WarChessMod) and the general models are not built yet"},
+    {"MissionCFG.getMissionsCache", "the missions subsystem (AreaMissions) is not built yet"},
+    {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},
+};
+
+class Startup : public ::testing::Test {
+  protected:
+    void SetUp() override { ResetSubsystemsForTests(); }
+    void TearDown() override { ResetSubsystemsForTests(); }
+};
+
+TEST_F(Startup, EveryHookIsAnsweredOrListedWithItsReason) {
+    RegisterSubsystems();
+    std::set<std::string> listed;
+    for (const LeftOnDefault& entry : kLeftOnDefault) {
+        SCOPED_TRACE(entry.hook);
+        EXPECT_TRUE(listed.insert(entry.hook).second) << "listed twice";
+        const ServiceHookBase* hook = ServiceHookBase::Find(entry.hook);
+        ASSERT_NE(hook, nullptr) << "no such hook";
+        EXPECT_FALSE(hook->Installed()) << "listed as left on its default (" << entry.reason
+                                        << ") but installed at " << hook->InstalledAt();
+    }
+    for (const ServiceHookBase* hook : ServiceHookBase::All()) {
+        if (!hook->Installed()) {
+            EXPECT_TRUE(listed.contains(std::string(hook->Name())))
+                << hook->Name() << " is left on its default by start-up and not listed with a reason";
+        }
+    }
+}
+
+TEST_F(Startup, ResetTakesEveryAnswerOutSoStartUpCanRunAgain) {
+    RegisterSubsystems();
+    ResetSubsystemsForTests();
+    for (const ServiceHookBase* hook : ServiceHookBase::All()) {
+        EXPECT_FALSE(hook->Installed()) << hook->Name() << " still installed at " << hook->InstalledAt();
+    }
+    EXPECT_NO_THROW(RegisterSubsystems());
+}
+
+}  // namespace
+}  // namespace tez

@@ -1,0 +1,31 @@
+#include "platform/PlatformRegistration.h"
+
+#include "platform/frame/Engine.h"
+#include "platform/frame/EngineLog.h"
+#include "platform/frame/EngineRandom.h"
+#include "platform/frame/FaultReport.h"
+#include "platform/frame/Routine.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/io/SecureStore.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Screen.h"
+
+namespace tez::platform {
+
+void RegisterPlatform() {
+    // Nothing to install: no library sits below the platform; no names to register yet.
+}
+
+void ResetPlatformForTests() {
+    Engine::ResetForTests();
+    EngineLog::ResetForTests();
+    EngineRandom::ResetForTests();
+    FaultReport::ResetForTests();
+    RoutineRunner::ResetForTests();
+    AtomicFile::ResetForTests();
+    SecureStore::ResetForTests();
+    SceneObject::ResetForTests();
+    Screen::ResetForTests();
+}
+
+}  // namespace tez::platform

@@ -1,0 +1,13 @@
+#include "teams/base/TeamsBaseRegistration.h"
+
+namespace tez {
+
+void RegisterTeamsBase() {
+    // Answers no hook of a lower library and registers no names yet.
+}
+
+void ResetTeamsBaseForTests() {
+    // Keeps no static state.
+}
+
+}  // namespace tez

@@ -1,0 +1,17 @@
+#include "ui/framework/base/UiFrameworkBaseRegistration.h"
+
+#include "ui/framework/base/TezSceneBase.h"
+#include "ui/framework/base/UiConfig.h"
+
+namespace tez {
+
+void RegisterUiFrameworkBase() {
+    // Answers no hook of a lower library and registers no names yet.
+}
+
+void ResetUiFrameworkBaseForTests() {
+    TezSceneBase::ResetForTests();
+    UiConfig::ResetForTests();
+}
+
+}  // namespace tez
