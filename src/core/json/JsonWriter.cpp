@@ -374,17 +374,34 @@ char* JsonWriter::FormatQuoted(char* out, std::string_view str) {
     // Eight bytes at a time are skipped when none of them can need an escape (below 14, '"', '\\').
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     constexpr uint64_t kHighs = 0x8080808080808080ull;
+    auto mayEscape = [](uint64_t w) {
+        uint64_t quote = w ^ (kOnes * '"');
+        uint64_t slash = w ^ (kOnes * '\\');
+        return (((w - kOnes * 14) & ~w) | ((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash)) & kHighs;
+    };
     while (end - p >= 8) {
         uint64_t w;
         std::memcpy(&w, p, 8);
-        uint64_t quote = w ^ (kOnes * '"');
-        uint64_t slash = w ^ (kOnes * '\\');
-        uint64_t hit = ((w - kOnes * 14) & ~w) | ((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash);
-        if (hit & kHighs) {
+        if (mayEscape(w)) {
             escapeTo(p + 8);
         } else {
             p += 8;
         }
+    }
+    // The last 4..7 bytes in one word too (a short key or value is only these): the 8 bytes
+    // that end a longer text, or two 4-byte halves, overlapping what was read before.
+    if (end - p >= 4 || (p != end && str.size() >= 8)) {
+        uint64_t w;
+        if (str.size() >= 8) {
+            std::memcpy(&w, end - 8, 8);
+        } else {
+            uint32_t head;
+            uint32_t tail;
+            std::memcpy(&head, p, 4);
+            std::memcpy(&tail, end - 4, 4);
+            w = head | (uint64_t{tail} << 32);
+        }
+        if (!mayEscape(w)) p = end;
     }
     escapeTo(end);
     out = Copy(out, run, static_cast<std::size_t>(end - run));
