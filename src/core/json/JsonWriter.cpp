@@ -29,10 +29,15 @@ constexpr std::array<char, 256> MakeEscapes() {
 }
 constexpr std::array<char, 256> kEscapes = MakeEscapes();
 
-void AppendInt(std::string& out, auto number) {
+void AppendInt(std::string& out, uint64_t number) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, number);
     out.append(buf, r.ptr);
+}
+
+void AppendInt(std::string& out, int64_t number) {
+    char buf[JsonWriter::kMaxNumberText];
+    out.append(buf, JsonWriter::FormatInteger(buf, number));
 }
 
 char* Copy(char* out, const char* text, std::size_t n) {
@@ -57,7 +62,7 @@ bool FormatPlain(char*& out, double number) {
         if (static_cast<double>(n) / kScale[places] != magnitude || (places > 0 && n % 10 == 0)) return false;
         if (number < 0) *out++ = '-';
         const uint64_t whole = n / kScaleInt[places];
-        out = std::to_chars(out, out + 8, whole).ptr;
+        out = JsonWriter::FormatInteger(out, static_cast<int64_t>(whole));
         if (places > 0) {
             *out++ = '.';
             uint64_t fraction = n % kScaleInt[places];
@@ -227,7 +232,7 @@ void JsonWriter::Write(bool boolean) {
 }
 
 void JsonWriter::Write(int32_t number) {
-    WriteScalar([number](std::string& out) { AppendInt(out, number); });
+    WriteScalar([number](std::string& out) { AppendInt(out, int64_t{number}); });
 }
 
 void JsonWriter::Write(int64_t number) {
