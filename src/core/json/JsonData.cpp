@@ -520,8 +520,7 @@ struct CompactEmit {
         return true;
     }
     bool Number(int64_t v) {
-        char* p = text.Room(21);
-        text.Done(std::to_chars(p, p + 21, v).ptr);
+        text.Done(JsonWriter::FormatInteger(text.Room(JsonWriter::kMaxNumberText), v));
         return true;
     }
 };

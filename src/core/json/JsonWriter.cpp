@@ -29,10 +29,15 @@ constexpr std::array<char, 256> MakeEscapes() {
 }
 constexpr std::array<char, 256> kEscapes = MakeEscapes();
 
-void AppendInt(std::string& out, auto number) {
+void AppendInt(std::string& out, uint64_t number) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, number);
     out.append(buf, r.ptr);
+}
+
+void AppendInt(std::string& out, int64_t number) {
+    char buf[JsonWriter::kMaxNumberText];
+    out.append(buf, JsonWriter::FormatInteger(buf, number));
 }
 
 char* Copy(char* out, const char* text, std::size_t n) {
@@ -57,7 +62,7 @@ bool FormatPlain(char*& out, double number) {
         if (static_cast<double>(n) / kScale[places] != magnitude || (places > 0 && n % 10 == 0)) return false;
         if (number < 0) *out++ = '-';
         const uint64_t whole = n / kScaleInt[places];
-        out = std::to_chars(out, out + 8, whole).ptr;
+        out = JsonWriter::FormatInteger(out, static_cast<int64_t>(whole));
         if (places > 0) {
             *out++ = '.';
             uint64_t fraction = n % kScaleInt[places];
@@ -227,7 +232,7 @@ void JsonWriter::Write(bool boolean) {
 }
 
 void JsonWriter::Write(int32_t number) {
-    WriteScalar([number](std::string& out) { AppendInt(out, number); });
+    WriteScalar([number](std::string& out) { AppendInt(out, int64_t{number}); });
 }
 
 void JsonWriter::Write(int64_t number) {
@@ -374,17 +379,34 @@ char* JsonWriter::FormatQuoted(char* out, std::string_view str) {
     // Eight bytes at a time are skipped when none of them can need an escape (below 14, '"', '\\').
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     constexpr uint64_t kHighs = 0x8080808080808080ull;
+    auto mayEscape = [](uint64_t w) {
+        uint64_t quote = w ^ (kOnes * '"');
+        uint64_t slash = w ^ (kOnes * '\\');
+        return (((w - kOnes * 14) & ~w) | ((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash)) & kHighs;
+    };
     while (end - p >= 8) {
         uint64_t w;
         std::memcpy(&w, p, 8);
-        uint64_t quote = w ^ (kOnes * '"');
-        uint64_t slash = w ^ (kOnes * '\\');
-        uint64_t hit = ((w - kOnes * 14) & ~w) | ((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash);
-        if (hit & kHighs) {
+        if (mayEscape(w)) {
             escapeTo(p + 8);
         } else {
             p += 8;
         }
+    }
+    // The last 4..7 bytes in one word too (a short key or value is only these): the 8 bytes
+    // that end a longer text, or two 4-byte halves, overlapping what was read before.
+    if (end - p >= 4 || (p != end && str.size() >= 8)) {
+        uint64_t w;
+        if (str.size() >= 8) {
+            std::memcpy(&w, end - 8, 8);
+        } else {
+            uint32_t head;
+            uint32_t tail;
+            std::memcpy(&head, p, 4);
+            std::memcpy(&tail, end - 4, 4);
+            w = head | (uint64_t{tail} << 32);
+        }
+        if (!mayEscape(w)) p = end;
     }
     escapeTo(end);
     out = Copy(out, run, static_cast<std::size_t>(end - run));

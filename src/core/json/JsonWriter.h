@@ -4,6 +4,7 @@
 // the invariant form; a double always carries a '.' or an exponent ("2.0" for 2.0).
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -79,6 +80,16 @@ class JsonWriter {
     // The same into a buffer of at least kMaxNumberText characters; returns the end.
     static constexpr std::size_t kMaxNumberText = 32;
     static char* FormatDouble(char* out, double number);
+    // An integer's decimal text into a buffer of at least kMaxNumberText characters; returns the end.
+    static char* FormatInteger(char* out, int64_t number) {
+        // Most integers of the data are one or two digits: those skip the digit counting.
+        if (static_cast<uint64_t>(number) < 100) {
+            if (number >= 10) *out++ = static_cast<char>('0' + number / 10);
+            *out++ = static_cast<char>('0' + number % 10);
+            return out;
+        }
+        return std::to_chars(out, out + kMaxNumberText, number).ptr;
+    }
     // The platform's default text of a number: the shortest digits that read back the same,
     // plain from 1E-04 up to 15 (float: 7) integer digits, else as "1E+15" ("NaN", "Infinity").
     static std::string DefaultText(double number);

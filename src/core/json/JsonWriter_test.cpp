@@ -66,6 +66,13 @@ TEST(JsonWriter, NumberForms) {
         EXPECT_EQ(Element(c.value), c.text);
     }
     EXPECT_EQ(Element(int32_t{2}), "2");
+    // One and two digits take a shortcut; its edges, in the writer and in the compact text.
+    for (int64_t v : {int64_t{0}, int64_t{9}, int64_t{10}, int64_t{99}, int64_t{100}, int64_t{-1}, int64_t{-10}}) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(Element(v), std::to_string(v));
+        EXPECT_EQ(JsonData(v).ToJson(), std::to_string(v));
+        EXPECT_EQ(JsonData(static_cast<int32_t>(v)).ToJson(), std::to_string(v));
+    }
     EXPECT_EQ(Element(int64_t{-5}), "-5");
     EXPECT_EQ(Element(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
     EXPECT_EQ(Element(std::numeric_limits<uint64_t>::max()), "18446744073709551615");
