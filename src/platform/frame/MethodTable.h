@@ -38,8 +38,10 @@ class MethodTable {
     }
     template <class Base>
     MethodTable& Inherit() {
-        for (const auto& [name, call] : MethodTable<Base>::Of().entries_) {
-            Add(name, [call](T& target) { call(static_cast<Base&>(target)); });
+        for (const auto& entry : MethodTable<Base>::Of().entries_) {
+            // A copy, not the structured binding: clang 14 cannot capture a binding.
+            typename MethodTable<Base>::Call call = entry.second;
+            Add(entry.first, [call](T& target) { call(static_cast<Base&>(target)); });
         }
         return *this;
     }
