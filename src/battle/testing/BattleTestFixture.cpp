@@ -1,18 +1,12 @@
 #include "battle/testing/BattleTestFixture.h"
 
+#include "battle/engine/BattleEngineRegistration.h"
 #include <fstream>
 #include <sstream>
 
 #include "app/CookieUtils.h"
 #include "app/LaunchManager.h"
-#include "battle/engine/BasicDataLogic.h"
-#include "battle/engine/BattleServices.h"
-#include "battle/engine/BoardObjectCache.h"
-#include "battle/engine/EditorFightTeamGenDicCls.h"
-#include "battle/engine/EndJudgment.h"
-#include "battle/engine/GenData.h"
-#include "battle/engine/SpecialObjectInfo.h"
-#include "battle/engine/WarData.h"
+#include "battle/engine/BattleEngineRegistration.h"
 #include "battle/engine/ai/WarChessCombatEvaluation.h"
 #include "config/GameCFG.h"
 #include "config/tables/GenCFG.h"
@@ -64,14 +58,7 @@ void ResetAll() {
     RCurMapInfo::ResetForTests();
     GameCFG::ResetForTests();
     GenCFG::ResetForTests();
-    BasicDataLogic::ResetForTests();
-    BattleServices::ResetForTests();
-    BoardObjectCache::ResetForTests();
-    EditorFightTeamGenDicCls::ResetForTests();
-    EndJudgment::ResetForTests();
-    GenData::ResetForTests();
-    SpecialObjectInfo::ResetForTests();
-    WarData::ResetForTests();
+    ResetBattleEngineForTests();
     WarChessCombatEvaluation::ResetForTests();
     GZlib::ResetForTests();
     MathUtils::ResetForTests();
