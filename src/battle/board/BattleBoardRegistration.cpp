@@ -17,6 +17,7 @@ void RegisterBattleBoard() {
     ClientToServer::boardGenDie.Install(&MapLogic::GenDie);
     BattleServices::boardWarData.Install([] { return MapLogic::warData; });
     BattleServices::boardIsLose.Install([] { return MapLogic::isLose; });
+    BattleServices::setGenPos.Install([](GenData& gen, int x, int y) { MapLogic::SetGenPos(gen, x, y, 0); });
     GenData::takeCanSelMarker.Install([] { return MapLogic::View().TakeMarker(MapLogic::P_CanSel); });
     GenData::placeBoardMarker.Install(&MapLogic::InitGridObj);
     GenData::returnBoardMarker.Install([](int marker) { MapLogic::View().ReturnMarker(marker); });
@@ -33,6 +34,7 @@ void ResetBattleBoardForTests() {
     ClientToServer::boardGenDie.ResetForTests();
     BattleServices::boardWarData.ResetForTests();
     BattleServices::boardIsLose.ResetForTests();
+    BattleServices::setGenPos.ResetForTests();
     GenData::takeCanSelMarker.ResetForTests();
     GenData::placeBoardMarker.ResetForTests();
     GenData::returnBoardMarker.ResetForTests();

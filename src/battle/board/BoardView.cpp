@@ -1,5 +1,8 @@
 #include "battle/board/BoardView.h"
 
+#include "battle/engine/BoardObjectCache.h"
+#include "battle/engine/GenData.h"
+
 namespace tez {
 
 BoardMarker HeadlessBoardView::TakeMarker(std::string_view path) {
@@ -41,6 +44,32 @@ std::string HeadlessBoardView::PathOf(BoardMarker marker) const {
 
 void HeadlessBoardView::SetRoute(const std::vector<platform::Vector3>& points) {
     route_ = points;
+}
+
+void HeadlessBoardView::CreatGenObj(GenData& gen, bool showFx) {
+    std::shared_ptr<platform::SceneObject> root = root_.lock();
+    if (!root || root->IsDestroyed()) {
+        root = platform::SceneObject::Create("MapRoot")->Handle().lock();
+        root_ = root;
+    }
+    platform::SceneObject* object = BoardObjectCache::GetUIComp_Buff("Prefab/Main/WarChess/Item.prefab", root.get());
+    if (object == nullptr) return;
+    gen.itemObj = object->Handle();
+    created_.push_back(gen.hash);
+    if (showFx) joinFx_.push_back(gen.hash);
+}
+
+void HeadlessBoardView::DisGenObj(GenData& gen) {
+    if (auto object = gen.itemObj.lock()) platform::SceneObject::Destroy(object.get());
+    gen.itemObj.reset();
+}
+
+void HeadlessBoardView::CenterOn(const GenData& gen, bool) {
+    centred_.push_back(gen.hash);
+}
+
+void HeadlessBoardView::PlayGenAni(const GenData& gen, std::string_view name, float) {
+    animations_.emplace_back(gen.hash, std::string(name));
 }
 
 std::vector<std::pair<int, int>> HeadlessBoardView::CellsOf(std::string_view path) const {

@@ -1,17 +1,23 @@
 // What the board shows on its cells: pooled markers (reach, attack, danger outline pieces, the
-// selected cell, the go-point), their fades, turns and the drawn move route. The board's logic
-// talks to this interface only, so it runs headless; the scene implementation comes with the
-// battle scene. Markers are small integer handles; 0 is none.
+// selected cell, the go-point), their fades, turns and the drawn move route, and the generals'
+// board objects with their models and the camera's moves onto them. The board's logic talks to
+// this interface only, so it runs headless; the scene implementation comes with the battle scene.
+// Markers are small integer handles; 0 is none. A general's object is its GenData::itemObj, whose
+// BoardPlacement the board moves and turns itself.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
 
 namespace tez {
+
+class GenData;
 
 using BoardMarker = int;
 
@@ -35,6 +41,16 @@ class BoardView {
     virtual std::string PathOf(BoardMarker marker) const = 0;
     // The points of the drawn move route, in the board root's space; empty hides it.
     virtual void SetRoute(const std::vector<platform::Vector3>& points) = 0;
+
+    // Makes the general's board object with its model and click rectangle and sets gen.itemObj;
+    // with showFx the join effect plays on its cell.
+    virtual void CreatGenObj(GenData& gen, bool showFx) = 0;
+    // Releases the model and the click rectangle and destroys the object; itemObj becomes none.
+    virtual void DisGenObj(GenData& gen) = 0;
+    // Moves the camera onto the general's object, at once or animated.
+    virtual void CenterOn(const GenData& gen, bool now) = 0;
+    // Plays an animation of the general's model ("ready", "walk") at a speed.
+    virtual void PlayGenAni(const GenData& gen, std::string_view name, float speed) = 0;
 };
 
 // Records what would be shown. Fades finish at once: a faded-out marker is back in the pool.
@@ -56,6 +72,11 @@ class HeadlessBoardView final : public BoardView {
     void FadeOut(BoardMarker marker) override;
     std::string PathOf(BoardMarker marker) const override;
     void SetRoute(const std::vector<platform::Vector3>& points) override;
+    // The object is an empty scene object under a root of the view's own.
+    void CreatGenObj(GenData& gen, bool showFx) override;
+    void DisGenObj(GenData& gen) override;
+    void CenterOn(const GenData& gen, bool now) override;
+    void PlayGenAni(const GenData& gen, std::string_view name, float speed) override;
 
     // Markers out of the pool, by handle.
     const std::map<BoardMarker, Marker>& Live() const { return live_; }
@@ -64,11 +85,21 @@ class HeadlessBoardView final : public BoardView {
     const std::vector<platform::Vector3>& Route() const { return route_; }
     // Every marker ever taken, returned ones included.
     int TakenCount() const { return next_ - 1; }
+    // Hashes of the generals whose objects were made, with and without the join effect, in order.
+    const std::vector<int>& Created() const { return created_; }
+    const std::vector<int>& JoinFx() const { return joinFx_; }
+    // Hashes of the generals the camera was moved onto, in order.
+    const std::vector<int>& Centred() const { return centred_; }
+    // Animations played, as hash and name, in order.
+    const std::vector<std::pair<int, std::string>>& Animations() const { return animations_; }
 
   private:
     std::map<BoardMarker, Marker> live_;
     std::vector<platform::Vector3> route_;
     BoardMarker next_ = 1;
+    std::weak_ptr<platform::SceneObject> root_;
+    std::vector<int> created_, joinFx_, centred_;
+    std::vector<std::pair<int, std::string>> animations_;
 };
 
 }  // namespace tez

@@ -1,8 +1,10 @@
 #include "battle/board/MapLogic.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "core/MathUtils.h"
 
@@ -38,6 +40,7 @@ void MapLogic::SetView(std::shared_ptr<BoardView> view) {
 void MapLogic::Init() {
     skillAniStr.clear();
     isLose = false;
+    creatGenNoCam = false;
     dangerAreaIsShow = false;
     isRePlay = false;
     isPause = false;
@@ -56,13 +59,21 @@ void MapLogic::HighlightGen(int genHash, bool) {
 }
 
 void MapLogic::GenDie(const GenDataPtr& genData, bool toLive) {
-    if (!warData || !genData) return;
+    if (!warData) return;
+    if (!genData) {
+        for (const TeamDataPtr& team : warData->teamList)
+            if (team)
+                for (const GenDataPtr& g : team->genList)
+                    if (g) View().DisGenObj(*g);
+        return;
+    }
     for (const TeamDataPtr& team : warData->teamList) {
         if (!team) continue;
         auto it = std::find(team->genList.begin(), team->genList.end(), genData);
         if (it == team->genList.end()) continue;
-        team->genList.erase(it);
         if (!toLive) team->dieGenList.push_back(genData);
+        team->genList.erase(it);
+        View().DisGenObj(*genData);
         return;
     }
 }
@@ -129,6 +140,11 @@ void MapLogic::Shuffle(std::vector<int>& arr, int length) {
     }
 }
 
+void MapLogic::RecordWindowCall(std::string call) {
+    if (windowCalls.size() >= windowCallsMax) windowCalls.pop_front();
+    windowCalls.push_back(std::move(call));
+}
+
 void MapLogic::ResetForTests() {
     warData = nullptr;
     isRePlay = isLose = isGameOver = isPause = isAuto = needRoundOver = false;
@@ -137,6 +153,7 @@ void MapLogic::ResetForTests() {
     playSpeedScaleIndex = 0;
     skillAniStr.clear();
     highlightedHash = -1;
+    creatGenNoCam = false;
     nowSelGenData = nullptr;
     nowSelTeamIndex = nowSelGenIndex = 0;
     gotoGrid = {0, 0};
@@ -144,6 +161,7 @@ void MapLogic::ResetForTests() {
     useSkillIndex = 0;
     skillGenStayPos = {0, 0};
     okTipButType = -1;
+    okTipButXY = {0, 0};
     nowSelAreaList.clear();
     nowSkillRunAreaList.clear();
     nowSelMoveXY = {0, 0};
@@ -164,6 +182,12 @@ void MapLogic::ResetForTests() {
     nowSelObj = goPointObj = selGenFxObj = 0;
     aiInit.ResetForTests();
     skipEnemyAnimator.ResetForTests();
+    windowCalls.clear();
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &setSkillButVisable, &showGenInfo, &showOKTipButWindow, &disOKTipButWindow, &setAttAreaBtnType,
+             &showSkillVideo, &cancelSkillAreaBut, &showSkillDetail, &aiTryRun, &aiCaseAtTheEndSkill, &aiCaseAI,
+             &complexWizardCase})
+        hook->ResetForTests();
     view_ = nullptr;
     HeightCache().clear();
 }

@@ -4,14 +4,23 @@
 // their grid values, orders and tie-breaks are fixed. What the board shows goes through
 // MapLogic::view (headless by default). Main thread only.
 //
-// Sources: MapLogic.cpp (state, engine hooks), MapLogicGrid.cpp (reach, routes, paths, danger
-// overlay), MapLogicSelect.cpp (selection, target tests, orders, confirm and preview).
+// Sources: MapLogic.cpp (state, engine hooks), MapLogicGens.cpp (general objects, reinforcements,
+// the result log and replay start, tear-down), MapLogicGrid.cpp (reach, routes, paths, danger
+// overlay), MapLogicSelect.cpp (selection, target tests, orders, confirm and preview),
+// MapLogicTap.cpp (taps on generals, enemies, skills and skill areas, next and default general).
+//
+// The battle window's calls (skill buttons, general panel, confirm button, danger button, skill
+// video, skill tip) are hooks that the battle window installs; until it does, each default
+// records its call in windowCalls, and the ones the window answers with a board call (the skill
+// video, the cancel button) make that call.
 //
 // Work grids are indexed [x - minX][y - minY]. Reach grid values: >= 0 points left; -1 empty
 // and out of reach; -2 a teammate of the selected general; -100 - 65536 x team - index another
 // side's general; -99999 blocked. Attack grids hold 65536 x ix + iy of the stand cell, -1 unmarked.
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,6 +33,7 @@
 #include "battle/engine/GridCell.h"
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarData.h"
+#include "core/Logger.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
@@ -73,6 +83,8 @@ class MapLogic {
     static inline std::string skillAniStr;
     // The hash the board highlighted last; -1 for none.
     static inline int highlightedHash = -1;
+    // Spawned generals do not pull the camera (set by a stage script).
+    static inline bool creatGenNoCam = false;
 
     // ---- selection state
     static inline GenDataPtr nowSelGenData;
@@ -84,6 +96,8 @@ class MapLogic {
     static inline int useSkillIndex = 0;
     static inline GridCell skillGenStayPos{0, 0};
     static inline int okTipButType = -1;
+    // The cell the confirm button follows.
+    static inline GridCell okTipButXY{0, 0};
     static inline CellList nowSelAreaList;
     static inline bool isAllArea = false;
     static inline CellList nowSkillRunAreaList;
@@ -134,7 +148,8 @@ class MapLogic {
     static void Init();
     static void SetWarData(const WarDataPtr& data);
     static void HighlightGen(int genHash, bool dispatchEvent);
-    // Takes the general off the board's copy (dead, or leaving alive when toLive).
+    // Takes the general off the board's copy (dead, or leaving alive when toLive) and releases
+    // its object; none releases every general's object and leaves the lists.
     static void GenDie(const GenDataPtr& genData, bool toLive);
     // Ends the deployment display.
     static void ClearEntrance();
@@ -149,6 +164,24 @@ class MapLogic {
     static bool IsFastMode();
     // Shuffles the first `length` entries (-1: all) in place: Fisher-Yates with MathUtils::Range.
     static void Shuffle(std::vector<int>& arr, int length);
+
+    // ---- general objects, reinforcements, result log (MapLogicGens.cpp)
+    // Makes the board objects of the generals that have none, in team and list order.
+    static platform::Routine CreatItem(std::vector<TeamDataPtr> teamList, bool setPosToCenter, bool showFx);
+    // Plays a "joinGen" result: its generals join the board's copy and get their objects.
+    static platform::Routine JoinGen(JsonData jsonData);
+    // Puts the general's object on the cell (raised by height), or at a local position, at once.
+    static void SetGenPos(GenData& gen, int x, int y, float height);
+    static void SetGenPos(GenData& gen, platform::Vector3 pos);
+    // Tears the battle down: deployment markers, selection, general objects, special objects.
+    static void ClearWarData();
+    // Logs one result for the replay: not without a battle or "t", nor for a noReplay battle.
+    static void SetActionList(const JsonData& result);
+    // Replays the logged results (from the second when the first is "startGame").
+    static void StartRePlay();
+    // Hands a list of results to the playback; anything but a list of result objects is refused
+    // with an error log.
+    static void doStarReplayActList(JsonData list);
 
     // ---- reach, routes and paths (MapLogicGrid.cpp)
     // Flood of remaining points from board cell (x, y) into grid.
@@ -211,6 +244,8 @@ class MapLogic {
     static GenDataPtr GetNowSelGenData();
     static void ShowOKTipBut(int kind, int x, int y);
     static void DisOKTipBut();
+    // Keeps the confirm button over its cell: the cell it follows by kind (okTipButXY).
+    static void RefOKTipBut();
     // (x, y) is the selected general's own cell.
     static bool IsStand(int x, int y);
 
@@ -236,7 +271,123 @@ class MapLogic {
     static void CaseMoveRoute(int x, int y);
     static void CaseMoveRoute(int x, int y, platform::Vector3 pos);
     static platform::Routine MovePreviewIE(GenDataPtr gen, bool force);
+    // Walks the general along path (index cells, destination first) from its last element:
+    // nowSelMoveXY and the facing follow each step. A general with an object walks its object
+    // over fightMoveGridFps / speed / 45 s a step; one without (headless, the AI's battles) takes
+    // every step at once. back is added to each step's facing; callBack(true) ends a whole walk.
+    static platform::Routine MoveGenPreviewIE(GenDataPtr gen, std::vector<GridCell> path, float speed,
+                                              bool caseMoveRoute, std::function<void(bool)> callBack,
+                                              int cameraFollow, float aniSpeed, int back);
     static void DisMovePreview(const GenDataPtr& gen);
+    // The general as the previewed orders would leave it (tryRunWarData), else g itself.
+    static GenDataPtr GetGenDataAfterAct(const GenDataPtr& g);
+
+    // ---- taps (MapLogicTap.cpp)
+    // A tap on board cell (x, y); nearVal 1 to 4 names the edge it was close to (+x, +y, -x, -y),
+    // whose neighbour's general it may stand for.
+    static void CaseClick(int x, int y, int nearVal);
+    // A tap on a general: selects it; canRun when it may act now.
+    static void ClickGen(int team, int index, bool needSetPosToCenter);
+    // A tap on an enemy (tmpGridVal its reach value): previews the move to the stand cell and the
+    // attack, or confirms on the second tap. True when handled.
+    static bool ClickEnemy(int tmpGridVal, int x, int y);
+    // Starts aiming the skill of the selected general's slot; false when refused.
+    static bool SkillClick(int slot);
+    // The selected general's slot is cooling down (logged).
+    static bool CaseSkillCD(int slot);
+    // A tap while aiming a skill.
+    static void ClickSkillArea(int x, int y);
+    // Shows the aimed skill's effect area; gridType 1 hits enemies.
+    static void ShowSkillRunArea(int gridType);
+    static bool CancelSkillArea();
+    static void CancelAttack();
+    static void SelNextGen();
+    static void DefSelectGen();
+    static bool DefSelectGenRun(const TeamData& team, bool caseAI);
+    // The list indices DefSelectGenRun chooses from, in order: unmoved generals that the player
+    // controls (neither the general's nor the side's aiType set) or, with caseAI, the others;
+    // those holding an at-the-end skill after the rest; each group shuffled when shuffle is set.
+    // skip leaves a general out; at most maxEach of each group are kept.
+    static std::vector<int> DefSelectGenList(const TeamData& team, bool caseAI, bool shuffle,
+                                             const std::function<bool(std::string_view)>& isAtTheEnd,
+                                             const std::function<bool(const GenData&)>& skip, int maxEach);
+    // The AI plays general index of the stepping team, then the camera follows it when needed.
+    static void CaseAIRun(const GenDataPtr& gen, int index);
+    // Moves the view onto the general unless enemy animations are skipped; a general standing by
+    // is followed only when off screen (no screen here: never).
+    static void CaseCameraFocus(const GenDataPtr& gen, bool isStandby);
+    static bool ShowIndexSkillDetail(int slot);
+    // Rounds of cooldown left of a skill last used in round skillRunRound.
+    static int GetSkillRoundLeftNum(const std::string& skillID, int skillRunRound);
+
+    // ---- the battle window (WarChessMod) and the layers above
+    // Calls the window's hooks made on their defaults, oldest first; the last windowCallsMax kept
+    // (the AI selects generals thousands of times a battle).
+    static constexpr size_t windowCallsMax = 256;
+    static inline std::deque<std::string> windowCalls;
+    static void RecordWindowCall(std::string call);
+    // WarChessMod.SetSkillButVisable(canRun, general or none).
+    static inline ServiceHook<void(bool canRun, const GenDataPtr& gen)> setSkillButVisable{
+        "MapLogic.setSkillButVisable", [](bool canRun, const GenDataPtr& gen) {
+            RecordWindowCall("SetSkillButVisable " + std::to_string(canRun) + " " + (gen ? gen->id : "none"));
+        }};
+    // WarChessMod.ShowGenInfo(general or none, 0, none): the general panel.
+    static inline ServiceHook<void(const GenDataPtr& gen)> showGenInfo{
+        "MapLogic.showGenInfo",
+        [](const GenDataPtr& gen) { RecordWindowCall("ShowGenInfo " + (gen ? gen->id : "none")); }};
+    // WarChessMod.ShowOKTipBut(kind, x, y) / DisOKTipBut: the on-board confirm button.
+    static inline ServiceHook<void(int kind, int x, int y)> showOKTipButWindow{
+        "MapLogic.showOKTipButWindow", [](int kind, int x, int y) {
+            RecordWindowCall("ShowOKTipBut " + std::to_string(kind) + " " + std::to_string(x) + "," +
+                             std::to_string(y));
+        }};
+    static inline ServiceHook<void()> disOKTipButWindow{"MapLogic.disOKTipButWindow",
+                                                        [] { RecordWindowCall("DisOKTipBut"); }};
+    // WarChessMod.SetAttAreaBtnType: the danger button follows the selection.
+    static inline ServiceHook<void()> setAttAreaBtnType{"MapLogic.setAttAreaBtnType",
+                                                        [] { RecordWindowCall("SetAttAreaBtnType"); }};
+    // WarChessMod.ShowSkillVideo(x, y, key); the window sends the orders (GotoGrid) when the video
+    // ends or does not exist. Default: no window, so no video: recorded, then GotoGrid(x, y).
+    static inline ServiceHook<void(int x, int y, const std::string& key)> showSkillVideo{
+        "MapLogic.showSkillVideo", [](int x, int y, const std::string& key) {
+            RecordWindowCall("ShowSkillVideo " + key);
+            GotoGrid(x, y);
+        }};
+    // WarChessMod.CancelSkillAreaBut_ClickFun: the cancel button, which calls CancelSkillArea and
+    // shows the skill buttons again. Default: recorded, then CancelSkillArea().
+    static inline ServiceHook<void()> cancelSkillAreaBut{"MapLogic.cancelSkillAreaBut", [] {
+                                                             RecordWindowCall("CancelSkillAreaBut");
+                                                             CancelSkillArea();
+                                                         }};
+    // The long-press skill tip (VSSkillDetailUI at the anchor) filled with a slot's skill.
+    struct SkillDetail {
+        std::string skillID;
+        int lv = 0;
+        int runRound = 0;
+        std::string addSkillID;
+        int addLv = 0;
+    };
+    static inline ServiceHook<void(const SkillDetail& detail)> showSkillDetail{
+        "MapLogic.showSkillDetail",
+        [](const SkillDetail& d) { RecordWindowCall("ShowSkillDetail " + d.skillID); }};
+    // WarChessAI.TryRun(battle, x, y, out result), installed by the AI: the selected general's
+    // orders to (x, y) run on a copy. Default: no preview (result none).
+    static inline ServiceHook<void(const WarDataPtr& war, int x, int y, WarDataPtr& result)> aiTryRun{
+        "MapLogic.aiTryRun", [](const WarDataPtr&, int, int, WarDataPtr& result) { result = nullptr; }};
+    // WarChessAI.CaseAtTheEndSkillList, installed by the AI; default false.
+    static inline ServiceHook<bool(std::string_view skillID)> aiCaseAtTheEndSkill{
+        "MapLogic.aiCaseAtTheEndSkill", [](std::string_view) { return false; }};
+    // WarChessAI.CaseAI(battle, genIndex, wizardRun), installed by the AI: plays one general of
+    // the stepping team; true when it stands by. Default: no AI, logged, false.
+    static inline ServiceHook<bool(const WarDataPtr& war, int genIndex, bool wizardRun)> aiCaseAI{
+        "MapLogic.aiCaseAI", [](const WarDataPtr&, int genIndex, bool) {
+            Logger::Warning("[MapLogic] no AI to play general {0}", genIndex);
+            return false;
+        }};
+    // ComplexWizardCase(hash) of the tutorial's complex guide: true when a guide step took the
+    // hash. Default: no tutorial, false.
+    static inline ServiceHook<bool(const std::string& hash)> complexWizardCase{
+        "MapLogic.complexWizardCase", [](const std::string&) { return false; }};
 
     static void ResetForTests();
 

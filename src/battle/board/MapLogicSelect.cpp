@@ -1,8 +1,9 @@
-// Selection, target tests, the move and skill orders, confirm and preview. The battle window
-// (skill buttons, general panel, confirm button objects, skill videos) and the general's 3D
-// model are not part of the headless board: their calls are left out and the state they would
-// follow is kept as the board's own.
+// Selection, target tests, the move and skill orders, confirm and preview. The battle window's
+// parts (skill buttons, general panel, confirm button objects, skill videos) are reached through
+// MapLogic's window hooks, the general's object through the view.
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <exception>
 #include <memory>
 #include <string>
@@ -10,16 +11,25 @@
 
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
+#include "battle/board/internal/BoardLookups.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/internal/SkillReads.h"
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
+#include "platform/frame/Engine.h"
 
 namespace tez {
 
 using TezJson::JsonData;
+
+using board::internal::ComplexWizardHashes;
+using board::internal::GenAt;
+using board::internal::ObjectOf;
+using board::internal::PlaceFaded;
+using board::internal::SlotSkill;
+using board::internal::TeamAt;
 
 namespace {
 
@@ -29,31 +39,8 @@ int Sign(int v) {
     return (v > 0) - (v < 0);
 }
 
-TeamDataPtr TeamAt(const WarData& war, int index) {
-    if (index < 0 || index >= static_cast<int>(war.teamList.size())) return nullptr;
-    return war.teamList[index];
-}
-
-GenDataPtr GenAt(const TeamData& team, int index) {
-    if (index < 0 || index >= static_cast<int>(team.genList.size())) return nullptr;
-    return team.genList[index];
-}
-
-// Skill-table entry of a general's slot; null for an empty slot or an unknown skill.
-JsonData SlotSkill(const GenData& gen, int slot) {
-    if (slot < 0 || slot >= static_cast<int>(gen.skillIDArr.size())) return nullptr;
-    return battle::internal::SkillEntry(gen.skillIDArr[slot]);
-}
-
-// The slot's skill is cooling down in the board's battle.
-bool CaseSkillCD(const GenData& gen, int slot, int nowRound) {
-    const JsonData skill = SlotSkill(gen, slot);
-    const int MP = WarChessSkillCFG::SkillMP(skill);
-    const int r = gen.skillRunRound[slot];
-    if (MP <= 0 || r + MP < nowRound) return false;
-    Logger::Warning("客户端MapLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
-                    WarChessSkillCFG::SkillName(skill), r, nowRound);
-    return true;
+int PlaySpeedIndex() {
+    return std::clamp(MapLogic::playSpeedScaleIndex, 0, static_cast<int>(WarBasicCfg::fightPlaySpeed.size()) - 1);
 }
 
 bool StandsOn(const GenDataPtr& gen, int x, int y) {
@@ -80,26 +67,19 @@ platform::Routine DelayReturnIE(std::weak_ptr<BoardView> view, BoardMarker marke
     if (auto v = view.lock()) v->ReturnMarker(marker);
 }
 
-// A marker placed on a board cell, faded in from an origin (both in index cells).
-BoardMarker PlaceFaded(std::string_view path, const WarData& war, int i, int j, int oi, int oj) {
-    const BoardMarker marker = MapLogic::View().TakeMarker(path);
-    MapLogic::InitGridObj(marker, i + war.minX, j + war.minY);
-    MapLogic::AlphaInGrid(marker, i, j, oi, oj);
-    return marker;
-}
-
 }  // namespace
 
 // ---- selection
 
 void MapLogic::ClickReadyRun(int teamIndex, int genIndex, bool canRun) {
-    (void)canRun;  // read by the window's skill buttons
     if (!warData || warData->isEntrance == 0) return;
     selAndMove = false;
     const TeamDataPtr team = TeamAt(*warData, teamIndex);
     const GenDataPtr g = team ? GenAt(*team, genIndex) : nullptr;
     if (!g || g == nowSelGenData || g->XY.x == -999 || g->XY.y == -999) return;
     ClearSelect(true);
+    setSkillButVisable(canRun, g);
+    showGenInfo(g);
 
     const WarData& war = *warData;
     tmpAttGrid = BasicDataLogic::GetSelGrid(war, -1);
@@ -151,6 +131,8 @@ void MapLogic::ClickReadyRun(int teamIndex, int genIndex, bool canRun) {
     nowSelObj = View().TakeMarker(nowSelPath);
     InitGridObj(nowSelObj, g->XY.x, g->XY.y);
     ShowPuGongArea();
+    if (war.complexWizard)
+        for (const std::string& hash : ComplexWizardHashes(*g, war)) complexWizardCase(hash);
 }
 
 void MapLogic::SetGotoGrid(int x, int y) {
@@ -192,14 +174,19 @@ void MapLogic::ClearSelect(bool moveGen) {
     useSkillIndex = 0;
     View().SetRoute({});
     DisOKTipBut();
+    showGenInfo(nullptr);
     ClearGrid();
     View().ReturnMarker(goPointObj);
     goPointObj = 0;
-    // The model would be put back on its cell here; the headless board has none.
-    if (moveGen && nowSelGenData) nowSelGenData = nullptr;
+    if (moveGen && nowSelGenData) {
+        SetGenPos(*nowSelGenData, nowSelGenData->XY.x, nowSelGenData->XY.y, 0);
+        nowSelGenData = nullptr;
+    }
+    setSkillButVisable(false, nullptr);
     nowAttXY.reset();
     View().ReturnMarker(nowSelObj);
     nowSelObj = 0;
+    setAttAreaBtnType();
     RefCanSel();
 }
 
@@ -263,14 +250,33 @@ GenDataPtr MapLogic::GetNowSelGenData() {
 }
 
 void MapLogic::ShowOKTipBut(int kind, int x, int y) {
-    (void)x;  // where the window's button stands
-    (void)y;
     DisOKTipBut();
     okTipButType = kind;
+    showOKTipButWindow(kind, x, y);
 }
 
 void MapLogic::DisOKTipBut() {
+    disOKTipButWindow();
     if (okTipButType != -1) okTipButType = -1;
+}
+
+void MapLogic::RefOKTipBut() {
+    switch (okTipButType) {
+        case -1:
+            return;
+        case 0:
+        case 2:
+        case 3:
+        case 4:
+            // A kind shown for a target follows it; without one it stays where it is.
+            if (nowAttXY) okTipButXY = *nowAttXY;
+            return;
+        case 1:
+            okTipButXY = nowSelMoveXY;
+            return;
+        default:
+            if (nowSelGenData) okTipButXY = nowSelGenData->XY;
+    }
 }
 
 bool MapLogic::IsStand(int x, int y) {
@@ -341,10 +347,16 @@ bool MapLogic::CaseGotoGrid(int x, int y, bool force, bool isStandbyBut) {
     // Every caller selects a general first; without one there is nothing to move.
     if (!nowSelGenData || !warData) return false;
     if (gotoGrid.x == x && gotoGrid.y == y) {
-        if (nowAttXY && CaseSkillCD(*nowSelGenData, useSkillIndex, warData->nowRound)) return false;
+        if (nowAttXY && CaseSkillCD(useSkillIndex)) return false;
         if (WarBasicCfg::fightMoveOnlyStandbyBut && !nowAttXY && !isStandbyBut) return false;
-        // A registered skill video would play first; the window then sends the orders, as it does
-        // when there is no video.
+        if (!skillAniStr.empty() && nowAttXY && useSkillIndex >= 0 &&
+            useSkillIndex < static_cast<int>(nowSelGenData->skillIDArr.size())) {
+            const std::string key = nowSelGenData->id + "_" + nowSelGenData->skillIDArr[useSkillIndex];
+            if (skillAniStr.find(key) != std::string::npos) {
+                showSkillVideo(x, y, key);
+                return false;
+            }
+        }
         GotoGrid(x, y);
         return false;
     }
@@ -403,6 +415,7 @@ platform::Routine MapLogic::MovePreviewIE(GenDataPtr gen, bool force) {
         if (!(nowSelMoveXY == dest)) {
             if (force) {
                 nowSelMoveXY = dest;
+                SetGenPos(*gen, dest.x, dest.y, 0);
             } else {
                 const int minX = warData->minX, minY = warData->minY;
                 pathListTmp.clear();
@@ -412,9 +425,10 @@ platform::Routine MapLogic::MovePreviewIE(GenDataPtr gen, bool force) {
                 } else {
                     FindPath(nowSelMoveXY.x - minX, nowSelMoveXY.y - minY, dest.x - minX, dest.y - minY);
                 }
-                // The walk along pathListTmp ends on the destination; there is no model to walk,
-                // and in fast mode the model would not move at all.
-                if (!IsFastMode()) nowSelMoveXY = dest;
+                // In fast mode the model is not moved; the engine's move result places it.
+                if (!IsFastMode())
+                    co_await MoveGenPreviewIE(gen, pathListTmp, WarBasicCfg::fightPlaySpeed[PlaySpeedIndex()],
+                                              true, nullptr, -1, 1, 0);
             }
         }
     }
@@ -422,10 +436,70 @@ platform::Routine MapLogic::MovePreviewIE(GenDataPtr gen, bool force) {
     DisMovePreview(gen);
 }
 
+platform::Routine MapLogic::MoveGenPreviewIE(GenDataPtr gen, std::vector<GridCell> path, float speed,
+                                             bool caseMoveRoute, std::function<void(bool)> callBack,
+                                             int cameraFollow, float aniSpeed, int back) {
+    if (!warData || !gen) co_return;
+    const WarDataPtr war = warData;
+    const bool hasModel = ObjectOf(*gen) != nullptr;
+    const bool follow = cameraFollow == 1 ||
+                        (cameraFollow == -1 && (gen->flag != war->userTeamIndex || gen->aiType >= 1 || isAuto ||
+                                                isRePlay));
+    // Without a model the walk starts where the preview left the general.
+    platform::Vector3 at = GetGridPos(nowSelMoveXY.x, nowSelMoveXY.y);
+    for (int i = static_cast<int>(path.size()) - 1; i >= 0; --i) {
+        const GridCell c{path[i].x + war->minX, path[i].y + war->minY};
+        nowSelMoveXY = c;
+        const auto object = ObjectOf(*gen);
+        if (hasModel && !object) co_return;
+        const platform::Vector3 a = object ? board::internal::ObjectPosition(*object) : at;
+        const platform::Vector3 b = GetGridPos(c.x, c.y);
+        if (a.x == b.x && a.z == b.z) {
+            if (hasModel) {
+                co_await platform::NextFrame();
+                if (!ObjectOf(*gen)) co_return;
+            }
+        } else {
+            gen->CaseToward(a, b);
+            gen->toward = ((gen->toward + back) % 4 + 4) % 4;
+            gen->SetToward();
+            if (hasModel) {
+                const double t = WarBasicCfg::fightMoveGridFps / static_cast<double>(speed) / 45.0;
+                const double start = platform::Engine::UnscaledTime();
+                for (double elapsed = 0; elapsed < t; elapsed = platform::Engine::UnscaledTime() - start) {
+                    const platform::Vector3 pos = a + (b - a) * static_cast<float>(elapsed / t);
+                    SetGenPos(*gen, pos);
+                    if (caseMoveRoute) CaseMoveRoute(c.x, c.y, pos);
+                    if (follow) View().CenterOn(*gen, true);
+                    co_await platform::NextFrame();
+                    if (!ObjectOf(*gen)) co_return;
+                }
+                SetGenPos(*gen, b);
+                if (caseMoveRoute) CaseMoveRoute(c.x, c.y, b);
+            }
+        }
+        if (i == static_cast<int>(path.size()) - 1) View().PlayGenAni(*gen, "walk", aniSpeed);
+        SetGenPos(*gen, c.x, c.y, 0);
+        at = b;
+    }
+    View().PlayGenAni(*gen, "ready", 1);
+    if (callBack) callBack(true);
+}
+
 void MapLogic::DisMovePreview(const GenDataPtr& gen) {
-    (void)gen;  // its model would play the ready pose
+    if (gen) View().PlayGenAni(*gen, "ready", 1);
     movePreviewCor = platform::RoutineHandle();
     if (okTipButType == -1) ShowOKTipBut(1, nowSelMoveXY.x, nowSelMoveXY.y);
+}
+
+GenDataPtr MapLogic::GetGenDataAfterAct(const GenDataPtr& g) {
+    if (!g || !tryRunWarData) return g;
+    const TeamDataPtr team = TeamAt(*tryRunWarData, g->flag);
+    if (!team) return g;
+    if (GenDataPtr after = team->GetGenDataInGenList(g->hash)) return after;
+    for (const GenDataPtr& dead : team->dieGenList)
+        if (dead && dead->hash == g->hash) return dead;
+    return g;
 }
 
 }  // namespace tez

@@ -8,11 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "battle/board/BattleBoardRegistration.h"
+#include "battle/board/BoardTestFixture.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
-#include "battle/testing/BattleRulesTestFixture.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
 #include "config/GameCFG.h"
@@ -21,25 +20,8 @@
 namespace tez::test {
 
 using TezJson::JsonData;
-using Cells = std::vector<std::pair<int, int>>;
 
 namespace {
-
-// Slot 0 hits the four neighbours; slot 1 is a skill with a two-round cooldown.
-constexpr std::string_view kSkills = R"({
- "skillObj": {
-  "pg": {"type": 0, "uniqueID": 1, "name": "普攻", "selAreaID": ["cross4"],
-         "effArr": [{"runAreaID": "origin", "runListEffect": "att", "hitRateRel": 0}]},
-  "cd": {"type": 0, "uniqueID": 20, "MP": 2, "mode": 0, "name": "冷却技", "selAreaID": ["cross4"],
-         "effArr": [{"runAreaID": "origin", "runListEffect": "att", "hitRateRel": 0}]}
- },
- "areaObj": {"cross4": {"area": [[1], [2], [3], [4]], "target": 8}, "origin": {"area": [[]], "target": 8}},
- "effectObj": {
-  "att": {"effType": 0, "caseTarget": 1, "mode": 3, "hitRate": [1], "lvArr": [0.5], "preEffValRel": 0}
- },
- "effectiveObj": {}, "effectivePointObj": {}, "aniObj": {},
- "summonObj": {}
-})";
 
 // Counts how often each marker is handed back, to catch a marker returned twice.
 class CountingView final : public BoardView {
@@ -58,6 +40,12 @@ class CountingView final : public BoardView {
     void FadeOut(BoardMarker m) override { ReturnMarker(m); }
     std::string PathOf(BoardMarker m) const override { return inner.PathOf(m); }
     void SetRoute(const std::vector<platform::Vector3>& p) override { inner.SetRoute(p); }
+    void CreatGenObj(GenData& g, bool fx) override { inner.CreatGenObj(g, fx); }
+    void DisGenObj(GenData& g) override { inner.DisGenObj(g); }
+    void CenterOn(const GenData& g, bool now) override { inner.CenterOn(g, now); }
+    void PlayGenAni(const GenData& g, std::string_view name, float speed) override {
+        inner.PlayGenAni(g, name, speed);
+    }
 
     struct Fade {
         float delay;
@@ -70,25 +58,13 @@ class CountingView final : public BoardView {
 
 // An 8 x 6 board in its fight (deployment over), the user's side 0 stepping in round 1; the
 // board and the engine share the battle.
-class MapLogicSelectTest : public BattleRulesTest {
+class MapLogicSelectTest : public BoardTest {
   protected:
     void SetUp() override {
-        BattleRulesTest::SetUp();
-        Reset();
-        GameCFG::SetConfigForTests("warChessSkill", Parse(kSkills));
-        BasicDataLogic::InitCFG(true);
+        BoardTest::SetUp();
+        InstallSkills(SkillTable());
         war->blockGrid = std::make_shared<std::vector<GridCell>>();
         war->isEntrance = 1;
-        RegisterBattleBoard();
-        MapLogic::warData = war;
-    }
-    void TearDown() override {
-        Reset();
-        BattleRulesTest::TearDown();
-    }
-    static void Reset() {
-        ResetBattleBoardForTests();
-        ClientToServer::ResetForTests();
     }
     // A bow general (4 points: two cells) with the basic attack and the cooldown skill.
     GenDataPtr Mover(int team, const std::string& id, GridCell xy) {
@@ -97,17 +73,6 @@ class MapLogicSelectTest : public BattleRulesTest {
         g->skillIDArr = {"pg", "cd", "", ""};
         return g;
     }
-    static HeadlessBoardView& View() { return static_cast<HeadlessBoardView&>(MapLogic::View()); }
-    // Cells of the markers of a list, sorted.
-    static Cells CellsOf(const std::vector<BoardMarker>& list) {
-        Cells cells;
-        for (BoardMarker m : list) {
-            auto it = View().Live().find(m);
-            if (it != View().Live().end()) cells.emplace_back(it->second.x, it->second.y);
-        }
-        std::sort(cells.begin(), cells.end());
-        return cells;
-    }
     // Board cells at a distance from (cx, cy) for which `keep` holds, sorted.
     Cells Ring(int cx, int cy, const std::function<bool(int)>& keep) const {
         Cells cells;
@@ -115,14 +80,6 @@ class MapLogicSelectTest : public BattleRulesTest {
             for (int y = war->minY; y <= war->maxY; ++y)
                 if (keep(std::abs(x - cx) + std::abs(y - cy))) cells.emplace_back(x, y);
         return cells;
-    }
-    // The first result array the engine handed back, as "t" texts.
-    static std::vector<std::string> PlayedKinds() {
-        std::vector<std::string> kinds;
-        if (ServerToClient::playQueue.empty()) return kinds;
-        for (const JsonData& r : ServerToClient::playQueue.front().Elements())
-            kinds.push_back(r["t"].ToString());
-        return kinds;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "battle/board/MapLogic.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
+#include "core/json/JsonReads.h"
 
 namespace tez {
 
@@ -13,6 +14,19 @@ using TezJson::JsonData;
 void ServerToClient::TakeOrders(JsonData jsonDatas) {
     playQueue.push_back(jsonDatas);
     isPlaying = true;
+    if (jsonDatas.IsNull() || !jsonDatas.IsArray()) return;
+    for (const JsonData& result : jsonDatas.Elements())
+        if (TezJson::JsonReads::TextIfText(result, "t") == "joinGen") joinQueue.push_back(result);
+    if (!joinQueue.empty() && !joinCor.IsRunning())
+        joinCor = platform::RoutineHost::Persistent().Start(JoinGensIE());
+}
+
+platform::Routine ServerToClient::JoinGensIE() {
+    while (!joinQueue.empty()) {
+        const JsonData result = joinQueue.front();
+        joinQueue.pop_front();
+        co_await MapLogic::JoinGen(result);
+    }
 }
 
 void ServerToClient::DispatchOrders(JsonData jsonDatas) {
@@ -41,6 +55,8 @@ int ServerToClient::RunningPasses() {
 
 void ServerToClient::ResetForTests() {
     passes.clear();
+    joinCor.Stop();
+    joinQueue.clear();
     playQueue.clear();
     isPlaying = false;
     lockText.clear();

@@ -1,6 +1,8 @@
 // The board's end of the order channel: order arrays go to the engine (DispatchOrders) and
-// result arrays come back for playback (TakeOrders). Playback itself is the board's own issue;
-// this least form queues the arrays in order. Main thread only.
+// result arrays come back for playback (TakeOrders). This least form of the playback queues the
+// arrays in order and plays their "joinGen" results (MapLogic::JoinGen, one after the other), so
+// that the board's copy keeps every general; the other kinds wait for the playback. Main thread
+// only.
 #pragma once
 
 #include <deque>
@@ -29,7 +31,11 @@ class ServerToClient {
 
   private:
     static platform::Routine PassIE(TezJson::JsonData jsonDatas);
+    static platform::Routine JoinGensIE();
     static inline std::vector<platform::RoutineHandle> passes;
+    // "joinGen" results not played yet, oldest first, and the routine playing them.
+    static inline std::deque<TezJson::JsonData> joinQueue;
+    static inline platform::RoutineHandle joinCor;
 };
 
 }  // namespace tez

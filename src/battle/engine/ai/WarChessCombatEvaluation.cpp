@@ -74,13 +74,6 @@ struct LastPick {
 };
 LastPick lastPick;
 
-bool HoldsAtTheEndSkill(const GenData& gen) {
-    for (const std::string& id : gen.skillIDArr) {
-        if (!id.empty() && WarChessAI::CaseAtTheEndSkillList(id)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void WarChessCombatEvaluation::CombatEvaluation_Start(const WarDataPtr& warData,
@@ -200,22 +193,11 @@ bool WarChessCombatEvaluation::CaseDefSelectGenRun(bool caseAI) {
 
 bool WarChessCombatEvaluation::DefSelectGenRun(const TeamData& teamData, bool caseAI,
                                                const WarDataPtr& warData) {
-    int mainLen = 0, endLen = 0;
-    for (int i = 0; i < static_cast<int>(teamData.genList.size()); ++i) {
-        const GenData* gen = teamData.genList[i].get();
-        if (gen == nullptr || gen->isRun || IsStuck(gen->hash)) continue;
-        const bool playerControlled = gen->aiType == 0 && teamData.aiType == 0;
-        if (playerControlled == caseAI) continue;
-        if (HoldsAtTheEndSkill(*gen)) {
-            if (endLen < tmpGenIndexArrLen) tmpGenEndIndexArr[endLen++] = i;
-        } else if (mainLen < tmpGenIndexArrLen) {
-            tmpGenIndexArr[mainLen++] = i;
-        }
-    }
-    MapLogic::Shuffle(tmpGenIndexArr, mainLen);
-    MapLogic::Shuffle(tmpGenEndIndexArr, endLen);
-    if (mainLen + endLen == 0) return false;
-    const int first = mainLen > 0 ? tmpGenIndexArr[0] : tmpGenEndIndexArr[0];
+    const std::vector<int> list = MapLogic::DefSelectGenList(
+        teamData, caseAI, true, &WarChessAI::CaseAtTheEndSkillList,
+        [](const GenData& gen) { return IsStuck(gen.hash); }, tmpGenIndexArrLen);
+    if (list.empty()) return false;
+    const int first = list[0];
     lastPick = {teamData.genList[first]->hash, teamData.genList[first]->XY,
                 teamData.genList[first]->skillRunRound};
     if (caseAIForTests)

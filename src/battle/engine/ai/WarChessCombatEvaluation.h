@@ -46,10 +46,8 @@ class WarChessCombatEvaluation {
     static inline int endIndex = 0;
     // EndJudgment::endType at the decision.
     static inline int endType = 0;
-    // Scratch lists of general indices (a group of more than 50 is not supported).
+    // The generals of each group a pick chooses from (a group of more than 50 is cut there).
     static constexpr int tmpGenIndexArrLen = 50;
-    static inline std::vector<int> tmpGenIndexArr = std::vector<int>(tmpGenIndexArrLen);
-    static inline std::vector<int> tmpGenEndIndexArr = std::vector<int>(tmpGenIndexArrLen);
 
     // Test seam: when set, called in place of WarChessAI::CaseAI for every decision, so tests
     // can drive whole battles with a decision of their own. Empty in the program.

@@ -1,0 +1,38 @@
+// Set-up shared by the board's suites: the battle rule fixture's 8 x 6 battle as the board's
+// copy (and the engine's), the board registered, the board's statics, the order channel and the
+// object pool reset around each test, a manual clock, and readers of what the headless view shows.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/board/BoardView.h"
+#include "battle/board/MapLogic.h"
+#include "battle/testing/BattleRulesTestFixture.h"
+
+namespace tez::test {
+
+class BoardTest : public BattleRulesTest {
+  protected:
+    using Cells = std::vector<std::pair<int, int>>;
+
+    void SetUp() override;
+    void TearDown() override;
+    static void Reset();
+
+    // The battle skill table: "pg" (basic attack on the four neighbours) and "cd" (the same with
+    // a two-round cooldown), the areas "cross4" and "origin" and the effect "att", with further
+    // skill and area entries spliced in (",\"id\":{...}" each).
+    static std::string SkillTable(const std::string& moreSkills = "", const std::string& moreAreas = "");
+    static void InstallSkills(const std::string& table);
+
+    static HeadlessBoardView& View() { return static_cast<HeadlessBoardView&>(MapLogic::View()); }
+    static Cells Sorted(Cells cells);
+    // Cells of the markers of a list, sorted.
+    static Cells CellsOf(const std::vector<BoardMarker>& list);
+    // The first result array the engine handed back, as "t" texts.
+    static std::vector<std::string> PlayedKinds();
+};
+
+}  // namespace tez::test
