@@ -174,8 +174,7 @@ TEST_F(MapLogicTapTest, EnemyTapPreviewsFromTheStandCellThenConfirmsMoveAndAttac
             result = w;
         });
         MapLogic::ClickGen(0, 0, false);
-        // A cavalry general reaches further: its stand cell is the one in its reach nearest to it.
-        const GridCell stand = c.attacker == 2 ? GridCell{5, 2} : GridCell{5, 2};
+        const GridCell stand{5, 2};
         const int v = MapLogic::GetTmpGrid(5, 3);
         ASSERT_TRUE(MapLogic::ClickEnemy(v, 5, 3));
         EXPECT_EQ(MapLogic::nowAttXY, (GridCell{5, 3}));

@@ -651,6 +651,21 @@ TEST_F(WarChessAITest, TryRunPreviewsOnACopyAndPutsTheEngineBattleBack) {
     EXPECT_EQ(At(0, 0)->XY, (GridCell{3, 2}));
 }
 
+TEST_F(WarChessAITest, BoardEnemyTapPreviewsTheOutcomeThroughTheAI) {
+    Build({{"g1", {3, 2}, kAttack}}, {{"c1", {6, 2}}});
+    const WarDataPtr engineBattle = war->Clone(true);
+    ServerLogic::SetWarData(engineBattle);
+    MapLogic::ClickGen(0, 0, false);
+    ASSERT_TRUE(MapLogic::ClickEnemy(MapLogic::GetTmpGrid(6, 2), 6, 2));
+    ASSERT_TRUE(MapLogic::tryRunWarData);
+    EXPECT_NE(MapLogic::tryRunWarData, war);
+    EXPECT_EQ(ServerLogic::warData, engineBattle);
+    // The panel reads the life the attack would leave and the cell the move would reach.
+    EXPECT_LT(MapLogic::GetGenDataAfterAct(At(1, 0))->life, At(1, 0)->life);
+    EXPECT_EQ(MapLogic::GetGenDataAfterAct(At(0, 0))->XY, (GridCell{5, 2}));
+    EXPECT_EQ(At(0, 0)->XY, (GridCell{3, 2}));
+}
+
 TEST_F(WarChessAITest, GuideTextAndSkillButtons) {
     Build({{"g1", {3, 2}, {"pg", "", "", "cd"}}}, {{"c1", {6, 2}}});
     GenData& g = *At(0, 0);
