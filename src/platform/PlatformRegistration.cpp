@@ -1,5 +1,6 @@
 #include "platform/PlatformRegistration.h"
 
+#include "platform/device/Device.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/frame/EngineRandom.h"
@@ -9,6 +10,7 @@
 #include "platform/io/SecureStore.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/SortingLayers.h"
 
 namespace tez::platform {
 
@@ -26,6 +28,8 @@ void ResetPlatformForTests() {
     SecureStore::ResetForTests();
     SceneObject::ResetForTests();
     Screen::ResetForTests();
+    Device::ResetForTests();
+    SortingLayers::ResetForTests();
 }
 
 }  // namespace tez::platform

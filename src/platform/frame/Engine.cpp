@@ -9,6 +9,7 @@
 #include "platform/frame/TimedCalls.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/CanvasUpdate.h"
 
 namespace tez::platform {
 
@@ -74,6 +75,7 @@ void Engine::RunFrame() {
     TimedCalls::RunPass();
     SendToComponents("LateUpdate", &Component::LateUpdate, false);
     lateHooks_.Call();
+    FaultReport::Guard("canvas update", [] { CanvasUpdate::Run(); });
     RoutineRunner::RunEndOfFramePass();
     RoutineRunner::Sweep();
     SceneObject::FreeRemovedComponents();

@@ -14,7 +14,8 @@
 //   5. the routines waiting for the next frame, for seconds or for a condition, then the timed
 //      calls of component methods that are due (TimedCalls.h);
 //   6. the late pass: LateUpdate of the started components, then the late hooks (followers
-//      such as cameras move here, after everything else has moved);
+//      such as cameras move here, after everything else has moved); then the canvas update:
+//      screen canvases take the screen's present size, then the layout pass (ui/CanvasUpdate.h);
 //   7. the routines waiting for the end of the frame;
 //   8. components removed during the frame are freed; a quit asked for during the frame is
 //      carried out (quit listeners, then Run returns).

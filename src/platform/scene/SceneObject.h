@@ -14,9 +14,11 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -135,6 +137,12 @@ class SceneObject : public std::enable_shared_from_this<SceneObject> {
 
     Transform& GetTransform() { return *transform_; }
     const Transform& GetTransform() const { return *transform_; }
+    // Gives the object a transform of kind T (a rect transform for a UI element) in place of a
+    // plain one, keeping its local position, rotation and scale; the present one when it is a T
+    // already. A reference to the replaced transform is void afterwards: call it right after
+    // creating the object. Raises std::logic_error over a transform of another derived kind.
+    template <class T>
+    requires std::is_base_of_v<Transform, T> T& UseTransform();
 
     SceneObject* Parent() const { return parent_; }
     // Moves the object to the end of the new parent's children (or of the roots for none). With
@@ -232,6 +240,20 @@ requires std::is_base_of_v<Component, T> T* SceneObject::AddComponent(Args&&... 
     T* raw = component.get();
     AttachComponent(std::move(component));
     return raw;
+}
+
+template <class T>
+requires std::is_base_of_v<Transform, T> T& SceneObject::UseTransform() {
+    if (auto* present = dynamic_cast<T*>(transform_.get())) return *present;
+    if (typeid(*transform_) != typeid(Transform))
+        throw std::logic_error("the object " + name_ + " has a transform of another kind");
+    auto replacement = std::make_unique<T>(this);
+    replacement->SetLocalRotation(transform_->LocalRotation());
+    replacement->SetLocalScale(transform_->LocalScale());
+    replacement->SetLocalPosition(transform_->LocalPosition());
+    T& out = *replacement;
+    transform_ = std::move(replacement);
+    return out;
 }
 
 template <class T>

@@ -1,22 +1,76 @@
-// The screen's size in pixels, as the device reports it; settable by the program and by tests.
-// Main thread only.
+// The screen and the main display as the device reports them: size in pixels, the safe area
+// (what no cut-out or rounded corner covers), orientation, density, the display's system size
+// and the last resolution the program asked for. Settable by the program and by tests; readers
+// take the values live, so a change is seen by everything that reads in the next frame
+// (the canvas update re-lays out the screen canvases then). Main thread only.
 #pragma once
 
+#include <optional>
+
+#include "platform/scene/Rect.h"
+
 namespace tez::platform {
+
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
+// What SetResolution asked for.
+struct ResolutionRequest {
+    int width = 0;
+    int height = 0;
+    bool fullScreen = true;
+    friend bool operator==(const ResolutionRequest&, const ResolutionRequest&) = default;
+};
 
 class Screen {
   public:
     static int width() { return width_; }
     static int height() { return height_; }
+    // Negative sizes count as 0.
     static void SetSize(int width, int height);
-    static void ResetForTests() { SetSize(kDefaultWidth, kDefaultHeight); }
+
+    // In pixels from the bottom-left corner, always inside the screen: the whole screen until
+    // set; a set area is clipped to the present size, one with an edge that is not a finite
+    // number counts as not set.
+    static Rect SafeArea();
+    static void SetSafeArea(Rect area);
+    static void ClearSafeArea() { safeArea_.reset(); }
+
+    // Landscape-left for a screen at least as wide as it is high, else portrait, until set.
+    static ScreenOrientation Orientation();
+    static void SetOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
+
+    // Dots per inch; the default is 120 dots per centimetre. Values of 0 or less, or not a
+    // number, read 0 (unknown), as a device that cannot tell.
+    static float Dpi() { return dpi_; }
+    static void SetDpi(float dpi);
+
+    // The main display's own size in pixels, whatever resolution the game renders at: the
+    // screen size until set.
+    static int SystemWidth() { return systemWidth_.value_or(width_); }
+    static int SystemHeight() { return systemHeight_.value_or(height_); }
+    static void SetSystemSize(int width, int height);
+
+    // Renders at that size from now on (the screen size follows) and keeps the request.
+    static void SetResolution(int width, int height, bool fullScreen);
+    static std::optional<ResolutionRequest> LastResolutionRequest() { return lastRequest_; }
+    static bool FullScreen() { return fullScreen_; }
+
+    static void ResetForTests();
 
   private:
     // A landscape phone screen until the device says otherwise.
     static constexpr int kDefaultWidth = 1920;
     static constexpr int kDefaultHeight = 1080;
+    static constexpr float kDefaultDpi = 120.0f * 2.54f;
     static inline int width_ = kDefaultWidth;
     static inline int height_ = kDefaultHeight;
+    static inline std::optional<Rect> safeArea_;
+    static inline std::optional<ScreenOrientation> orientation_;
+    static inline float dpi_ = kDefaultDpi;
+    static inline std::optional<int> systemWidth_;
+    static inline std::optional<int> systemHeight_;
+    static inline std::optional<ResolutionRequest> lastRequest_;
+    static inline bool fullScreen_ = true;
 };
 
 }  // namespace tez::platform

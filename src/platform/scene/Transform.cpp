@@ -19,12 +19,13 @@ Transform* Transform::Parent() const {
 
 Vector3 Transform::Position() const {
     const Transform* parent = Parent();
-    return parent != nullptr ? parent->TransformPoint(localPosition_) : localPosition_;
+    const Vector3 local = LocalPosition();
+    return parent != nullptr ? parent->TransformPoint(local) : local;
 }
 
 void Transform::SetPosition(Vector3 position) {
     const Transform* parent = Parent();
-    localPosition_ = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -43,7 +44,7 @@ Vector3 Transform::LossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
-    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, point);
+    const Vector3 inParent = LocalPosition() + localRotation_ * Vector3::Scale(localScale_, point);
     const Transform* parent = Parent();
     return parent != nullptr ? parent->TransformPoint(inParent) : inParent;
 }
@@ -51,7 +52,7 @@ Vector3 Transform::TransformPoint(Vector3 point) const {
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     const Transform* parent = Parent();
     const Vector3 inParent = parent != nullptr ? parent->InverseTransformPoint(point) : point;
-    return Unscale(Quaternion::Inverse(localRotation_) * (inParent - localPosition_), localScale_);
+    return Unscale(Quaternion::Inverse(localRotation_) * (inParent - LocalPosition()), localScale_);
 }
 
 void Transform::PlaceInWorld(const WorldPlacement& world) {

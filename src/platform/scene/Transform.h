@@ -21,9 +21,9 @@ class Transform {
     // The parent object's transform; null for a root.
     Transform* Parent() const;
 
-    // --- relative to the parent
-    Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    // --- relative to the parent (a rect transform works its position out from its anchors)
+    virtual Vector3 LocalPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vector3 position) { localPosition_ = position; }
     Quaternion LocalRotation() const { return localRotation_; }
     // Stored normalised.
     void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.Normalized(); }

@@ -1,0 +1,102 @@
+#include "platform/scene/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/Screen.h"
+
+namespace tez::platform {
+
+namespace {
+constexpr float kDegToRad = 0.017453292f;
+
+// A quotient by 0 is 0: a degenerate view maps to its centre instead of to infinity or NaN.
+float SafeDivide(float a, float b) { return b == 0 || !std::isfinite(b) ? 0.0f : a / b; }
+}  // namespace
+
+void Camera::SetOrthographicSize(float size) {
+    if (std::isfinite(size)) orthographicSize_ = size;
+}
+
+void Camera::SetFieldOfView(float degrees) {
+    if (std::isfinite(degrees)) fieldOfView_ = std::clamp(degrees, 0.001f, 179.0f);
+}
+
+void Camera::SetNearClipPlane(float distance) {
+    if (std::isfinite(distance)) nearClip_ = distance;
+}
+
+void Camera::SetFarClipPlane(float distance) {
+    if (std::isfinite(distance)) farClip_ = distance;
+}
+
+void Camera::SetViewportRect(Rect viewport) {
+    if (std::isfinite(viewport.x) && std::isfinite(viewport.y) && std::isfinite(viewport.width) &&
+        std::isfinite(viewport.height))
+        viewport_ = viewport;
+}
+
+Rect Camera::PixelRect() const {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    return {viewport_.x * w, viewport_.y * h, viewport_.width * w, viewport_.height * h};
+}
+
+float Camera::Aspect() const {
+    const Rect pixels = PixelRect();
+    return pixels.height == 0 ? 1.0f : pixels.width / pixels.height;
+}
+
+Vector3 Camera::Position() const { return Object() != nullptr ? Object()->GetTransform().Position() : Vector3{}; }
+
+Quaternion Camera::Rotation() const {
+    return Object() != nullptr ? Object()->GetTransform().Rotation() : Quaternion{};
+}
+
+Vector3 Camera::ToCameraSpace(Vector3 world) const { return Quaternion::Inverse(Rotation()) * (world - Position()); }
+
+Vector2 Camera::HalfExtent() const {
+    const float halfHeight = orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * kDegToRad * 0.5f);
+    return {halfHeight * Aspect(), halfHeight};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 p = ToCameraSpace(world);
+    const Vector2 half = HalfExtent();
+    const float depth = orthographic_ ? 1.0f : p.z;
+    return {0.5f + SafeDivide(p.x, 2 * depth * half.x), 0.5f + SafeDivide(p.y, 2 * depth * half.y), p.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 v = WorldToViewportPoint(world);
+    const Rect pixels = PixelRect();
+    return {pixels.x + v.x * pixels.width, pixels.y + v.y * pixels.height, v.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    const Vector2 half = HalfExtent();
+    const float depth = orthographic_ ? 1.0f : viewport.z;
+    const Vector3 local{(viewport.x - 0.5f) * 2 * depth * half.x, (viewport.y - 0.5f) * 2 * depth * half.y,
+                        viewport.z};
+    return Position() + Rotation() * local;
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    const Rect pixels = PixelRect();
+    return {pixels.width == 0 ? 0.5f : (screen.x - pixels.x) / pixels.width,
+            pixels.height == 0 ? 0.5f : (screen.y - pixels.y) / pixels.height, screen.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    const Vector3 forward = Rotation() * Vector3{0, 0, 1};
+    const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, nearClip_});
+    Vector3 direction = orthographic_ ? forward : origin - Position();
+    const float length = std::sqrt(Vector3::Dot(direction, direction));
+    direction = length > 0 ? direction / length : forward;
+    return {origin, direction};
+}
+
+}  // namespace tez::platform

@@ -1,0 +1,73 @@
+// A camera's projection, the least of a camera: where a world point falls in the camera's
+// viewport (0 to 1 from the bottom-left corner of what it draws) and on the screen (pixels from
+// the bottom-left corner), and back. The camera sits at its object's position and looks along the
+// object's forward (+z) with +y up; its scale plays no part. Orthographic: `OrthographicSize` is
+// half the height of the view in world units (the UI camera uses half the screen height, so world
+// units are pixels centred on the screen). Perspective: `FieldOfView` is the vertical angle in
+// degrees. The pixel rectangle follows the screen on each read. Rendering, clear flags, culling and
+// the rest of a full camera are still to come. Main thread only.
+#pragma once
+
+#include "platform/scene/Rect.h"
+#include "platform/scene/SceneObject.h"
+
+namespace tez::platform {
+
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;  // of length 1
+};
+
+class Camera : public Component {
+  public:
+    bool Orthographic() const { return orthographic_; }
+    void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
+    float OrthographicSize() const { return orthographicSize_; }
+    void SetOrthographicSize(float size);
+    float FieldOfView() const { return fieldOfView_; }
+    // Kept within (0, 179] degrees.
+    void SetFieldOfView(float degrees);
+    float NearClipPlane() const { return nearClip_; }
+    void SetNearClipPlane(float distance);
+    float FarClipPlane() const { return farClip_; }
+    void SetFarClipPlane(float distance);
+
+    // The part of the screen it draws, in fractions of the screen: (0, 0, 1, 1), the whole screen.
+    Rect ViewportRect() const { return viewport_; }
+    void SetViewportRect(Rect viewport);
+    // The same in pixels of the present screen.
+    Rect PixelRect() const;
+    // Width over height of the pixel rectangle; 1 for a rectangle of height 0.
+    float Aspect() const;
+
+    // x and y in the viewport (screen); z the distance in front of the camera along its forward.
+    // A point in the camera's own plane (z 0) of a perspective camera maps to the centre, and a
+    // view of size 0 maps everything to the centre: the results are always finite for finite input.
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The world point at viewport (screen) x, y and distance z in front of the camera.
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    // The ray from the near plane through the screen point: along the forward for an
+    // orthographic camera, from the camera's position outwards for a perspective one.
+    Ray ScreenPointToRay(Vector2 screen) const;
+
+  private:
+    // Of the camera's object; at the origin, unturned, once the camera is removed.
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    // The point in the camera's space (x right, y up, z forward).
+    Vector3 ToCameraSpace(Vector3 world) const;
+    // Half the view's width and height at distance 1 (perspective) or in all (orthographic).
+    Vector2 HalfExtent() const;
+
+    bool orthographic_ = false;
+    float orthographicSize_ = 5.0f;
+    float fieldOfView_ = 60.0f;
+    float nearClip_ = 0.3f;
+    float farClip_ = 1000.0f;
+    Rect viewport_{0, 0, 1, 1};
+};
+
+}  // namespace tez::platform

@@ -1,0 +1,106 @@
+#include "platform/scene/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/PlatformRegistration.h"
+#include "platform/device/Device.h"
+
+namespace tez::platform {
+namespace {
+
+class ScreenTest : public ::testing::Test {
+  protected:
+    void TearDown() override { ResetPlatformForTests(); }
+};
+
+TEST_F(ScreenTest, SafeAreaStaysInsideTheScreen) {
+    struct Case {
+        const char* name;
+        int width, height;
+        Rect set;
+        Rect read;
+    };
+    const Case cases[] = {
+        {"inside", 1080, 2400, {0, 80, 1080, 2220}, {0, 80, 1080, 2220}},
+        {"past the top edge", 1080, 2400, {0, 80, 1080, 3000}, {0, 80, 1080, 2320}},
+        {"left of the screen", 1920, 1080, {-50, 0, 1000, 1080}, {0, 0, 950, 1080}},
+        {"outside altogether", 1920, 1080, {3000, 0, 100, 100}, {1920, 0, 0, 100}},
+        {"not a number: the whole screen", 1920, 1080, {0, 0, std::nanf(""), 10}, {0, 0, 1920, 1080}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::SetSize(c.width, c.height);
+        Screen::SetSafeArea(c.set);
+        EXPECT_EQ(Screen::SafeArea(), c.read);
+    }
+    // A screen that shrinks takes the safe area with it; cleared, it is the whole screen again.
+    Screen::SetSafeArea({100, 0, 1820, 1080});
+    Screen::SetSize(1280, 720);
+    EXPECT_EQ(Screen::SafeArea(), (Rect{100, 0, 1180, 720}));
+    Screen::ClearSafeArea();
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1280, 720}));
+}
+
+TEST_F(ScreenTest, FactsFollowTheSizeUntilSet) {
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(Screen::SystemWidth(), 1920);
+    EXPECT_FLOAT_EQ(Screen::Dpi() / 2.54f, 120.0f) << "120 dots per centimetre";
+    Screen::SetSize(1080, 2400);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+    EXPECT_EQ(Screen::SystemHeight(), 2400);
+
+    Screen::SetOrientation(ScreenOrientation::PortraitUpsideDown);
+    Screen::SetSystemSize(1440, 3200);
+    Screen::SetSize(720, 1600);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::PortraitUpsideDown);
+    EXPECT_EQ(Screen::SystemWidth(), 1440);
+    EXPECT_EQ(Screen::SystemHeight(), 3200);
+
+    Screen::SetSize(-5, 10);
+    EXPECT_EQ(Screen::width(), 0);
+    for (float dpi : {0.0f, -3.0f, std::nanf("")}) {
+        Screen::SetDpi(dpi);
+        EXPECT_EQ(Screen::Dpi(), 0.0f) << dpi;
+    }
+}
+
+TEST_F(ScreenTest, SetResolutionRendersAtTheSizeAndKeepsTheRequest) {
+    EXPECT_FALSE(Screen::LastResolutionRequest().has_value());
+    Screen::SetSystemSize(2400, 1080);
+    Screen::SetResolution(1536, 691, false);
+    EXPECT_EQ(Screen::width(), 1536);
+    EXPECT_EQ(Screen::height(), 691);
+    EXPECT_FALSE(Screen::FullScreen());
+    EXPECT_EQ(Screen::LastResolutionRequest(), (ResolutionRequest{1536, 691, false}));
+    EXPECT_EQ(Screen::SystemWidth(), 2400) << "the display keeps its own size";
+}
+
+TEST_F(ScreenTest, PlatformResetRestoresScreenAndDeviceFacts) {
+    Screen::SetResolution(100, 200, false);
+    Screen::SetSafeArea({0, 10, 100, 100});
+    Screen::SetOrientation(ScreenOrientation::LandscapeRight);
+    Screen::SetDpi(400);
+    Screen::SetSystemSize(1, 2);
+    Device::SetOs(OsKind::Windows);
+    Device::SetDesktopWindow(true);
+    Device::SetSystemMemoryMB(-1);
+    EXPECT_EQ(Device::SystemMemoryMB(), 0);
+
+    ResetPlatformForTests();
+    EXPECT_EQ(Screen::width(), 1920);
+    EXPECT_EQ(Screen::height(), 1080);
+    EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 1920, 1080}));
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::LandscapeLeft);
+    EXPECT_FLOAT_EQ(Screen::Dpi(), 304.8f);
+    EXPECT_EQ(Screen::SystemWidth(), 1920);
+    EXPECT_FALSE(Screen::LastResolutionRequest().has_value());
+    EXPECT_TRUE(Screen::FullScreen());
+    EXPECT_EQ(Device::Os(), OsKind::Android);
+    EXPECT_FALSE(Device::DesktopWindow());
+    EXPECT_EQ(Device::SystemMemoryMB(), 4096);
+}
+
+}  // namespace
+}  // namespace tez::platform
