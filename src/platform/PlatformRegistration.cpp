@@ -7,6 +7,8 @@
 #include "platform/frame/Routine.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/SecureStore.h"
+#include "platform/native/Application.h"
+#include "platform/native/NativeBridge.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Screen.h"
 
@@ -26,6 +28,8 @@ void ResetPlatformForTests() {
     SecureStore::ResetForTests();
     SceneObject::ResetForTests();
     Screen::ResetForTests();
+    Application::ResetForTests();
+    NativeBridge::ResetForTests();
 }
 
 }  // namespace tez::platform
