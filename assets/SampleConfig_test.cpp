@@ -1,10 +1,12 @@
 // The shipped sample pack, unpacked through the store into a temporary data folder: every table
 // parses, the lists of tables agree, and every id a table names exists where it is defined.
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/LaunchManager.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/WarData.h"
@@ -26,8 +28,13 @@ class SampleConfig : public ConfigTest {
         WarData::ResetForTests();
         BasicDataLogic::ResetForTests();
         GenCFG::ResetForTests();
+        // An installed client's launch configuration: without one, each read of the client
+        // version logs an error.
+        LaunchManager::config = std::make_shared<LaunchBaseConfig>();
+        LaunchManager::config->appVersion = "1.0.0";
     }
     ~SampleConfig() override {
+        LaunchManager::ResetForTests();
         LanguageCFG::gameInfo.reset();
         BattleServices::ResetForTests();
         WarData::ResetForTests();

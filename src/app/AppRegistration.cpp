@@ -1,5 +1,7 @@
 #include "app/AppRegistration.h"
 
+#include <exception>
+
 #include "app/ApplicationConfigure.h"
 #include "app/ConfigPack.h"
 #include "app/CookieUtils.h"
@@ -10,14 +12,53 @@
 #include "app/GameTime.h"
 #include "app/LaunchManager.h"
 #include "app/TimeTaskManager.h"
+#include "core/json/JsonFieldRegistry.h"
+#include "core/json/JsonMapper.h"
+#include "login/base/SDKManager.h"
+#include "login/base/UserPrivacyControl.h"
 
 namespace tez {
 
+namespace {
+
+SdkLaunchFacts SdkFacts() {
+    const std::shared_ptr<LaunchBaseConfig> config = LaunchManager::config;
+    if (!config) return SdkLaunchFacts{};
+    return SdkLaunchFacts{config->sdkType, config->sdkInitPre, config->appId, config->appKey, config->gameName,
+                          config->hasXieyi};
+}
+
+int32_t ReadXieyi() {
+    try {
+        return CookieUtils::GetBaseInt("xieyi", 0);
+    } catch (const std::exception&) {
+        // A value of another kind is no consent.
+        return 0;
+    }
+}
+
+// The consent must survive a crash right after the dialog: written at once.
+void WriteXieyi(int32_t value) {
+    CookieUtils::SetBaseVal("xieyi", TezJson::JsonData(value));
+    CookieUtils::Flush(true);
+}
+
+}  // namespace
+
 void RegisterApp() {
-    // Answers no hook of a lower library and registers no names yet.
+    SDKManager::launchFacts.Install(&SdkFacts);
+    UserPrivacyControl::readXieyi.Install(&ReadXieyi);
+    UserPrivacyControl::writeXieyi.Install(&WriteXieyi);
+    TezJson::JsonFieldRegistry::Register<LaunchBaseConfig>("LaunchBaseConfig");
+    TezJson::JsonFieldRegistry::Register<LaunchSwitchConfig>("LaunchSwitchConfig");
 }
 
 void ResetAppForTests() {
+    SDKManager::launchFacts.ResetForTests();
+    UserPrivacyControl::readXieyi.ResetForTests();
+    UserPrivacyControl::writeXieyi.ResetForTests();
+    TezJson::JsonFieldRegistry::RemoveForTests(typeid(LaunchBaseConfig));
+    TezJson::JsonFieldRegistry::RemoveForTests(typeid(LaunchSwitchConfig));
     ApplicationConfigure::ResetForTests();
     ConfigPack::ResetForTests();
     CookieUtils::ResetForTests();

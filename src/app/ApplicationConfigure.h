@@ -1,35 +1,121 @@
-// Client facts and, once the app information has arrived, the server hosts and request paths.
-// So far only what the configuration store and the battle records read; the app-information request fills
-// cfg_srv_host and GET_ALL_CFG_TO_CLIENT. Main thread only.
+// Client facts, and where the servers are: the app-information request posts a form of app and
+// device facts to the init addresses of the launch configuration, one at a time in shuffled
+// order and round after round, until one answers; the reply sets the hosts of the
+// configuration, login, notice, chat and redirect servers, three switches and the request paths.
+// Every init address and every host of the reply must be https (plain http only to a loopback
+// host); an attempt whose reply names another host fails. Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/ServiceHook.h"
+#include "core/json/JsonData.h"
+#include "login/base/SDKManager.h"
+#include "platform/frame/Routine.h"
 
 namespace tez {
 
+// The record with every empty value as the text "null", as the device layer stores it.
+SdkDeviceInfo DeviceInfoWithNulls(SdkDeviceInfo info);
+
 class ApplicationConfigure {
   public:
-    // Crash-reporter switch of the app information.
-    static inline bool BUGLY = false;
-    // Configuration-server host of the app information ("cfg_srv_host").
-    static inline std::string cfg_srv_host;
-    // Request path of the configuration sync.
-    static inline std::string GET_ALL_CFG_TO_CLIENT = "/req_get_all_cfg_to_client_v1.php";
+    using FormData = std::vector<std::pair<std::string, std::string>>;
 
-    // Debug builds only: a settings-store value "gmCfgServerPath" replaces the host (logged).
+    // The device record of the form, answered by the device layer (AppDevice) once built;
+    // default: the SDK layer's record, with the missing values as "null" (AppDevice's rule).
+    static inline ServiceHook<SdkDeviceInfo()> deviceFacts{
+        "ApplicationConfigure.deviceFacts", [] { return DeviceInfoWithNulls(SDKManager::GetDeviceInfo()); }};
+
+    // ---- version facts, read at each call
+    // appVersion of the launch configuration; else the installed version, with an error log.
+    static std::string CLIENT_VER();
+    static std::string CLIENT_VER_show() { return CLIENT_VER(); }
+    static std::string GAME_TYPE();
+    static std::string SOURCE();
+    static inline const std::string Language = "simplified";
+
+    // ---- values of the reply ("initInfo"), empty or false until it has been applied
+    static inline std::string cfg_srv_host;
+    static inline std::string login_srv_host;
+    static inline std::string notice_srv_host;
+    static inline std::string chat_srv_host;
+    static inline std::string redirect_srv_host;
+    static inline bool UPDATE_RESOURCE = false;
+    static inline bool REPORTER = false;
+    // Crash-reporter switch; Prepare copies it to the logger and the file layer.
+    static inline bool BUGLY = false;
+
+    // ---- request paths ("phpObj" of the reply replaces those it names)
+    static inline std::string GET_ALL_CFG_TO_CLIENT = "/req_get_all_cfg_to_client_v1.php";
+    static inline std::string GET_NOTICE_PHP = "/login_notice.php";
+    static inline std::string ROLE_LOGIN_URL;
+    static inline std::string ROLE_CREATE_URL;
+    static inline std::string ROLE_GET_TOKEN_URL;
+    static inline std::string ROLE_PHONE_BIND = "/user?phone_bind";
+    static inline std::string ROLE_PHONE_LOGIN;
+    static inline std::string ROLE_PHONE_REGISTER;
+    static inline std::string ROLE_PHONE_CODE = "/user?phone_code";
+    static inline std::string ROLE_PHONE_CODE_REGISTER = "/user?phone_code_register";
+    static inline std::string ROLE_PHONE_LOGIN_VERIFY = "/user?phone_login";
+    static inline std::string ACCOUNT_ID_CHECK = "/user?id_verify";
+    static inline std::string ACCOUNT_ROLE_UPLOAD = "/user?id_upload";
+
+    static inline bool appInfoGetComplete = false;
+
+    // ---- host getters: the reply's host, or where allowed a device-scope setting that is set
+    // Debug builds only: the settings "gmCfgServerPath", "gmNoticegServerPath", "gmServerPath"
+    // (login and redirect) and "gmChatServerPath" replace the hosts (logged when they do).
     static constexpr bool kHostOverrideAllowed =
 #ifdef NDEBUG
         false;
 #else
         true;
 #endif
-    // The configuration-server host: cfg_srv_host, or the override where allowed and set.
     static std::string CFG_SRV_HOST();
-    // The client version: appVersion of the launch configuration; "" while none has been read
-    // (the installed application's version, with its error log, comes with the launch scene).
-    static std::string CLIENT_VER();
+    static std::string NOTICE_SRV_HOST();
+    static std::string LOGIN_SRV_HOST();
+    static std::string CHAT_SRV_HOST();
+    static std::string REDIRECT_SRV_HOST();
+
+    // ---- the request
+    // A routine: runs GetAppInfo to its end, then copies BUGLY to the crash-report switches and
+    // calls callBackResult(true); false when no reply was applied. Without any usable init
+    // address it reports false at once, with one error.
+    static platform::Routine Prepare(std::function<void(bool)> callBackResult);
+    // The request with failover; ends once a reply has been applied, or at once without any
+    // usable init address.
+    static platform::Routine GetAppInfo();
+    // The form, built on first use and kept.
+    static const FormData& GetAppInfoPm();
+    // The base address, "?" (or "&" when it holds one) and a random fraction against caches.
+    static std::string GetInitPhpUrl(const std::string& address);
+    static void PushUrl_0(std::vector<std::string>& list, const std::string& address);
+    // The parsed reply with an integer "result" of 0 or more; none otherwise (logged).
+    static TezJson::JsonData HandleAppInfo(const std::string& text);
+    // True when the reply carries every field the client applies, with https hosts.
+    static bool IsCompleteReply(const TezJson::JsonData& reply);
+    static void SetGameLowFrameRate(bool isLow);
+
+    // Time an attempt waits for its reply, the pause before the next address and between rounds.
+    static constexpr double kAttemptSeconds = 5;
+    static constexpr double kNextAddressSeconds = 1;
+    static constexpr double kRoundPauseSeconds = 3;
 
     static void ResetForTests();
+
+  private:
+    static void ApplyReply(const TezJson::JsonData& reply);
+    static std::string HostOr(std::string_view settingKey, const std::string& host);
+
+    static inline std::optional<FormData> initInfoPm;
 };
 
 }  // namespace tez

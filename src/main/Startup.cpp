@@ -1,6 +1,7 @@
 #include "main/Startup.h"
 
 #include "app/AppRegistration.h"
+#include "app/launch/AppLaunchRegistration.h"
 #include "battle/board/BattleBoardRegistration.h"
 #include "battle/engine/BattleEngineRegistration.h"
 #include "battle/engine/ai/BattleAIRegistration.h"
@@ -33,6 +34,7 @@ void RegisterSubsystems() {
     RegisterGeneralsRosterBase();
     RegisterTeamsBase();
     RegisterBattleEngine();
+    RegisterAppLaunch();
     RegisterBattleBoard();
     RegisterBattleAI();
     RegisterStory();
@@ -42,6 +44,7 @@ void ResetSubsystemsForTests() {
     ResetStoryForTests();
     ResetBattleAIForTests();
     ResetBattleBoardForTests();
+    ResetAppLaunchForTests();
     ResetBattleEngineForTests();
     ResetTeamsBaseForTests();
     ResetGeneralsRosterBaseForTests();

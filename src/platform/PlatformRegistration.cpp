@@ -8,6 +8,8 @@
 #include "platform/frame/Routine.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/SecureStore.h"
+#include "platform/native/Application.h"
+#include "platform/native/NativeBridge.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/SortingLayers.h"
@@ -30,6 +32,8 @@ void ResetPlatformForTests() {
     Screen::ResetForTests();
     Device::ResetForTests();
     SortingLayers::ResetForTests();
+    Application::ResetForTests();
+    NativeBridge::ResetForTests();
 }
 
 }  // namespace tez::platform

@@ -1,6 +1,8 @@
 #include "login/base/LoginBaseRegistration.h"
 
 #include "login/base/AccountCls.h"
+#include "login/base/CommonSDK.h"
+#include "login/base/SDKManager.h"
 
 namespace tez {
 
@@ -10,6 +12,8 @@ void RegisterLoginBase() {
 
 void ResetLoginBaseForTests() {
     AccountCls::ResetForTests();
+    CommonSDK::ResetForTests();
+    SDKManager::ResetForTests();
 }
 
 }  // namespace tez

@@ -1,6 +1,6 @@
-// The signed-in account's registration: nothing to install; the account to reset. Start-up calls
-// RegisterLoginBase once, in layer order (main/Startup.h); a test that needs it calls
-// ResetLoginBaseForTests first.
+// The login low part's registration: nothing to install; the account and the SDK layer to
+// reset. Start-up calls RegisterLoginBase once, in layer order (main/Startup.h); a test that
+// needs it calls ResetLoginBaseForTests first.
 #pragma once
 
 namespace tez {

@@ -1,0 +1,61 @@
+#include "login/base/CommonSDK.h"
+
+#include <gtest/gtest.h>
+
+#include "login/base/SdkTestFixture.h"
+#include "login/base/SDKManager.h"
+#include "login/base/UserPrivacyControl.h"
+#include "platform/native/Application.h"
+
+namespace tez {
+namespace {
+
+class Consent : public test::SdkTest {};
+
+TEST_F(Consent, PrivacyAnswersOfTheSdk) {
+    struct Case {
+        const char* answer;
+        bool accepted;
+        int quits;
+        std::vector<int32_t> stored;
+    };
+    const Case cases[] = {
+        {R"({"func":"SDKShowPrivace","code":"0"})", true, 0, {}},
+        {R"({"func":"SDKShowPrivace","code":0})", true, 0, {}},
+        {R"({"func":"SDKShowPrivace","code":"1"})", false, 1, {0}},
+        {R"({"func":"SDKShowPrivace"})", false, 1, {0}},
+        // Not an answer to the prompt: nothing changes.
+        {R"({"func":"SDKOther","code":"1"})", false, 0, {}},
+        {"not json", false, 0, {}},
+        {"[1]", false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Reset();
+        std::vector<int32_t> stored;
+        UserPrivacyControl::writeXieyi.Install([&](int32_t v) { stored.push_back(v); });
+        CommonSDK::OnSdkAnswer(c.answer);
+        EXPECT_EQ(CommonSDK::isPrivace, c.accepted);
+        EXPECT_EQ(platform::Application::QuitRequests(), c.quits);
+        EXPECT_EQ(stored, c.stored);
+    }
+}
+
+TEST_F(Consent, AgreementCountsAsAcceptedWithoutItsFlagOrOnceStored) {
+    struct Case {
+        bool hasXieyi;
+        int32_t stored;
+        bool accepted;
+    };
+    const Case cases[] = {{true, 0, false}, {true, 1, true}, {true, 2, false}, {false, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hasXieyi << " " << c.stored);
+        Reset();
+        SDKManager::launchFacts.Install([&] { return SdkLaunchFacts{.hasXieyi = c.hasXieyi}; });
+        UserPrivacyControl::readXieyi.Install([&] { return c.stored; });
+        EXPECT_EQ(UserPrivacyControl::GetXieyi(), c.accepted);
+    }
+}
+
+}  // namespace
+}  // namespace tez

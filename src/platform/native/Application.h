@@ -1,0 +1,40 @@
+// What the application asks of the operating system: to quit, to open an address in the
+// system browser, to keep the screen awake. Each request is recorded, so a test can see it; the
+// quit also ends the engine's run (Engine::Quit). Only https addresses (and plain http on
+// loopback) are opened: a text from outside data must not start another scheme's handler.
+// Main thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tez::platform {
+
+class Application {
+  public:
+    static void Quit();
+    static int QuitRequests() { return quitRequests_; }
+
+    // False, with a warning, for an address that is not https (or http on a loopback host).
+    static bool OpenURL(std::string_view url);
+    static const std::vector<std::string>& OpenedUrls() { return openedUrls_; }
+
+    // The installed application's version and identifier, as the package states them; the
+    // headless program is no installed package and has no version.
+    static inline std::string version;
+    static inline std::string identifier = "com.tez.client";
+
+    // The screen never dims or sleeps while set.
+    static void SetNeverSleep(bool never) { neverSleep_ = never; }
+    static bool NeverSleep() { return neverSleep_; }
+
+    static void ResetForTests();
+
+  private:
+    static inline int quitRequests_ = 0;
+    static inline std::vector<std::string> openedUrls_;
+    static inline bool neverSleep_ = false;
+};
+
+}  // namespace tez::platform
