@@ -11,6 +11,7 @@
 #include "login/base/LoginBaseRegistration.h"
 #include "net/NetRegistration.h"
 #include "platform/PlatformRegistration.h"
+#include "platform/assets/PlatformAssetsRegistration.h"
 #include "roledata/RoleDataRegistration.h"
 #include "story/StoryRegistration.h"
 #include "teams/base/TeamsBaseRegistration.h"
@@ -23,6 +24,7 @@ namespace tez {
 void RegisterSubsystems() {
     platform::RegisterPlatform();
     RegisterCore();
+    platform::RegisterPlatformAssets();
     RegisterLoginBase();
     RegisterApp();
     RegisterNet();
@@ -56,6 +58,7 @@ void ResetSubsystemsForTests() {
     ResetNetForTests();
     ResetAppForTests();
     ResetLoginBaseForTests();
+    platform::ResetPlatformAssetsForTests();
     ResetCoreForTests();
     platform::ResetPlatformForTests();
 }

@@ -1,0 +1,67 @@
+// One load of the asset catalogue: a key, a batch of keys or a scene. The catalogue completes it
+// on a later frame (AssetCatalogue.h); the caller polls it or subscribes, and gives it back with
+// AssetCatalogue::Release once it no longer needs what it loaded. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetObject.h"
+#include "platform/scene/Scenes.h"
+
+namespace tez::platform {
+
+enum class AssetLoadStatus { None, Succeeded, Failed };
+
+class AssetLoad {
+  public:
+    using Callback = std::function<void(AssetLoad& load)>;
+
+    AssetType Type() const { return type_; }
+    // The keys asked for, each once, in the order first asked.
+    const std::vector<std::string>& Keys() const { return keys_; }
+    bool IsBatch() const { return batch_; }
+
+    bool IsDone() const { return done_; }
+    AssetLoadStatus Status() const { return status_; }
+    // Why it failed; "" otherwise.
+    const std::string& Error() const { return error_; }
+    // The loaded asset of a single load; null until it succeeded.
+    std::shared_ptr<AssetObject> Result() const { return results_.empty() ? nullptr : results_.front(); }
+    template <class T>
+    std::shared_ptr<T> ResultAs() const {
+        return AssetAs<T>(Result());
+    }
+    // The assets of a batch, one per key, in no promised order (match them by name); empty until
+    // it succeeded.
+    const std::vector<std::shared_ptr<AssetObject>>& Results() const { return results_; }
+    // The scene load behind a scene's handle; null for other loads.
+    const std::shared_ptr<const SceneLoad>& SceneLoading() const { return scene_; }
+    bool Released() const { return released_; }
+
+    // Called once, on the frame the load completes (at once when it is done already); never
+    // after Release. An exception from a callback is reported and the others still run.
+    void OnCompleted(Callback callback);
+
+  private:
+    friend class AssetCatalogue;
+    AssetType type_ = AssetType::Text;
+    std::vector<std::string> keys_;
+    bool batch_ = false;
+    bool done_ = false;
+    bool released_ = false;
+    bool holdsUses_ = false;
+    AssetLoadStatus status_ = AssetLoadStatus::None;
+    std::string error_;
+    std::vector<std::shared_ptr<AssetObject>> results_;
+    std::shared_ptr<const SceneLoad> scene_;
+    int64_t askedInFrame_ = 0;
+    std::vector<Callback> callbacks_;
+};
+
+using AssetLoadHandle = std::shared_ptr<AssetLoad>;
+
+}  // namespace tez::platform

@@ -1,0 +1,241 @@
+#include "platform/assets/UITemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/assets/PlatformAssetsRegistration.h"
+#include "platform/assets/TemplateComponentsTestFixture.h"
+#include "tests/support/FreshEngine.h"
+#include "tests/support/LogCapture.h"
+
+namespace tez::platform {
+namespace {
+
+using test::HeardHooks;
+using test::TestButton;
+using test::TestLabel;
+using test::TestWindow;
+
+class UITemplateTest : public ::testing::Test {
+  protected:
+    UITemplateTest() {
+        ResetPlatformAssetsForTests();
+        test::RegisterTestComponents();
+        HeardHooks().clear();
+        AssetCatalogue::SetRoot(TEZ_ASSET_FIXTURES "/catalogue");
+    }
+    ~UITemplateTest() override { ResetPlatformAssetsForTests(); }
+
+    static std::shared_ptr<TemplateAsset> LoadWindow() {
+        AssetLoadHandle load = AssetCatalogue::LoadAsync("Prefab/UI/TestWindowMod.prefab", AssetType::Template);
+        Engine::Step();
+        EXPECT_EQ(load->Status(), AssetLoadStatus::Succeeded) << load->Error();
+        return load->ResultAs<TemplateAsset>();
+    }
+
+    test::FreshEngine engine_;
+    test::LogCapture log_;
+};
+
+TEST_F(UITemplateTest, ASmallWindowInstantiatesWithItsComponentsAndValues) {
+    const auto window = LoadWindow();
+    ASSERT_NE(window, nullptr);
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    SceneObject::Create("Earlier", canvas);
+    SceneObject* mod = window->Instantiate(canvas);
+    ASSERT_NE(mod, nullptr);
+    EXPECT_EQ(mod->Parent(), canvas);
+    EXPECT_EQ(mod->GetSiblingIndex(), 1);
+    EXPECT_EQ(mod->Name(), "TestWindowMod");
+    EXPECT_EQ(mod->Layer(), 5);
+    EXPECT_EQ(mod->ChildCount(), 3);
+    ASSERT_NE(mod->GetComponent<TestWindow>(), nullptr);
+    EXPECT_EQ(mod->GetComponent<TestWindow>()->MODNAME, "TestWindowMod");
+    EXPECT_EQ(mod->GetComponent<TestWindow>()->fps, 30);
+
+    // Rect geometry as written, the engine's defaults where it is not.
+    const TemplateRect* rootRect = mod->GetComponent<TemplateRect>();
+    ASSERT_NE(rootRect, nullptr);
+    EXPECT_EQ(rootRect->rect.anchorMax.x, 1.0f);
+    EXPECT_EQ(rootRect->rect.sizeDelta.x, 0.0f);
+    EXPECT_EQ(rootRect->rect.pivot.y, 0.5f);
+    SceneObject* title = mod->FindChild("Title");
+    ASSERT_NE(title, nullptr);
+    const RectGeometry& r = title->GetComponent<TemplateRect>()->rect;
+    EXPECT_EQ(std::vector<float>({r.anchorMin.x, r.anchorMin.y, r.pivot.y, r.sizeDelta.x, r.sizeDelta.y,
+                                  r.anchoredPosition.y}),
+              std::vector<float>({0.5f, 1.0f, 1.0f, 400.0f, 60.0f, -20.0f}));
+    EXPECT_EQ(title->Tag(), "WindowTitle");
+    const TestLabel* label = title->GetComponent<TestLabel>();
+    EXPECT_EQ(label->text, "招募");
+    EXPECT_EQ(label->fontSize, 28);
+    EXPECT_EQ(label->alpha, 0.75f);
+    EXPECT_TRUE(label->bold);
+
+    SceneObject* open = mod->FindChild("OpenMod|BagMod|0");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->GetComponent<TemplateRect>(), nullptr);
+    EXPECT_EQ(open->GetComponent<TestLabel>()->fontSize, 20);  // the class's default stays
+    const TestButton* button = open->GetComponent<TestButton>();
+    EXPECT_FALSE(button->Enabled());
+    EXPECT_EQ(button->sounds, std::vector<std::string>({"click", "open"}));
+    EXPECT_EQ(button->steps, std::vector<int32_t>({1, 2, 3}));
+
+    SceneObject* hidden = mod->FindChild("Hidden");
+    EXPECT_FALSE(hidden->ActiveSelf());
+    EXPECT_EQ(hidden->FindChild("Inner")->GetComponent<TestLabel>()->text, "inner");
+
+    // Hooks after every value is in place, each object before its children; none for the
+    // disabled button's OnEnable nor below the inactive element.
+    EXPECT_EQ(HeardHooks(), std::vector<std::string>({
+                                "TestWindowMod TestWindow.Awake TestWindowMod",
+                                "TestWindowMod TestWindow.OnEnable TestWindowMod",
+                                "Title TestLabel.Awake 招募",
+                                "Title TestLabel.OnEnable 招募",
+                                "OpenMod|BagMod|0 TestLabel.Awake Bag",
+                                "OpenMod|BagMod|0 TestLabel.OnEnable Bag",
+                                "OpenMod|BagMod|0 TestButton.Awake 2",
+                            }));
+    HeardHooks().clear();
+    hidden->SetActive(true);
+    EXPECT_EQ(HeardHooks(), std::vector<std::string>({"Inner TestLabel.Awake inner", "Inner TestLabel.OnEnable inner"}));
+}
+
+TEST_F(UITemplateTest, InstancesAreCopiesAndHooksWaitForAnActiveHierarchy) {
+    const auto window = LoadWindow();
+    SceneObject* pool = SceneObject::Create("UICache");
+    pool->SetActive(false);
+    SceneObject* first = window->Instantiate(pool);
+    SceneObject* second = window->Instantiate(nullptr);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Parent(), nullptr);
+    // Only the root made without a parent heard its hooks.
+    EXPECT_EQ(HeardHooks().size(), 7u);
+    first->FindChild("Title")->GetComponent<TestLabel>()->text = "changed";
+    EXPECT_EQ(second->FindChild("Title")->GetComponent<TestLabel>()->text, "招募");
+    SceneObject* third = window->Instantiate(nullptr);
+    EXPECT_EQ(third->FindChild("Title")->GetComponent<TestLabel>()->text, "招募");
+
+    HeardHooks().clear();
+    pool->SetActive(true);
+    EXPECT_EQ(HeardHooks().size(), 7u);
+    EXPECT_EQ(HeardHooks()[2], "Title TestLabel.Awake changed");
+
+    // A template's own inactive root stays inactive.
+    const auto off = TemplateAsset::Parse("Off.prefab", R"({"name": "Off", "active": false,
+        "components": [{"type": "TestLabel", "fields": {"text": "off"}}]})");
+    HeardHooks().clear();
+    SceneObject* o = off->Instantiate(nullptr);
+    EXPECT_FALSE(o->ActiveSelf());
+    EXPECT_TRUE(HeardHooks().empty());
+}
+
+TEST_F(UITemplateTest, AnUnreadableTemplateFailsWithTheFileAndTheElementPath) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"unknown type",
+         R"({"name": "Win", "children": [{"name": "Panel", "children": [{"name": "Ok", "components": [{"type": "Buton"}]}]}]})",
+         "Win.prefab: element \"Win/Panel/Ok\": unknown component type \"Buton\""},
+        {"unknown field", R"({"name": "Win", "components": [{"type": "TestLabel", "fields": {"txt": "a"}}]})",
+         "Win.prefab: element \"Win\": component TestLabel: unknown field \"txt\""},
+        {"wrong kind", R"({"name": "Win", "components": [{"type": "TestLabel", "fields": {"fontSize": 1.5}}]})",
+         "\"fontSize\" must be an integer, found a decimal number"},
+        {"text for a number", R"({"name": "Win", "components": [{"type": "TestLabel", "fields": {"alpha": "1"}}]})",
+         "\"alpha\" must be a number, found a text"},
+        {"mixed array", R"({"name": "Win", "components": [{"type": "TestButton", "fields": {"steps": [1, "2"]}}]})",
+         "\"steps\" must be an array, found an array"},
+        {"null field", R"({"name": "Win", "components": [{"type": "TestLabel", "fields": {"text": null}}]})",
+         "\"text\" must be a text, found null"},
+        {"unknown element member", R"({"name": "Win", "children": [{"name": "A", "activ": true}]})",
+         "element \"Win/A\": unknown member \"activ\""},
+        {"unknown component member", R"({"name": "Win", "components": [{"type": "TestLabel", "field": {}}]})",
+         "component TestLabel: unknown member \"field\""},
+        {"layer", R"({"name": "Win", "layer": 32})", "\"layer\" must be 0 to 31, found 32"},
+        {"no name", R"({"name": "Win", "children": [{"active": true}]})",
+         "element \"Win\": a child: the member \"name\" is missing"},
+        {"no type", R"({"name": "Win", "components": [{"fields": {}}]})", "a component: the member \"type\" is missing"},
+        {"children not a list", R"({"name": "Win", "children": {}})", "\"children\" must be an array, found an object"},
+        {"rect pair", R"({"name": "Win", "rect": {"pivot": [0.5]}})",
+         "element \"Win\": rect: \"pivot\" must be an array of two numbers"},
+        {"rect member", R"({"name": "Win", "rect": {"size": [1, 2]}})", "rect: unknown member \"size\""},
+        {"not an object", R"(["Win"])", "Win.prefab: the file holds an array, not an object"},
+        {"not JSON", R"({"name": "Win",)", "Win.prefab: not valid JSON"},
+        {"empty", "", "Win.prefab: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            TemplateAsset::Parse("Win.prefab", c.json);
+            ADD_FAILURE() << "read";
+        } catch (const FormatException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The JSON reader takes 23 nested containers, and each level of elements is two (an object in a
+// "children" array): with components on the deepest, trees nest nine elements deep, and a deeper
+// file is a clear format error.
+TEST_F(UITemplateTest, NestingIsBoundedAndEveryElementCounted) {
+    auto nested = [](int depth) {
+        std::string json;
+        for (int i = 0; i < depth; ++i) json += R"({"name": "e", "children": [)";
+        json += R"({"name": "leaf", "components": [{"type": "TestLabel", "fields": {"text": "deep"}}]})";
+        for (int i = 0; i < depth; ++i) json += "]}";
+        return json;
+    };
+    const auto deepest = TemplateAsset::Parse("Deep.prefab", nested(8));
+    EXPECT_EQ(deepest->ElementCount(), 9);
+    SceneObject* o = deepest->Instantiate(nullptr);
+    std::string path;
+    for (int i = 1; i < deepest->ElementCount() - 1; ++i) path += "e/";
+    SceneObject* leaf = o->FindChild(path + "leaf");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->GetComponent<test::TestLabel>()->text, "deep");
+    for (int depth : {9, 40, 100000}) {
+        SCOPED_TRACE(depth);
+        try {
+            TemplateAsset::Parse("Deep.prefab", nested(depth));
+            ADD_FAILURE() << "read";
+        } catch (const FormatException& e) {
+            EXPECT_EQ(std::string(e.what()), "Deep.prefab: not valid JSON: JSON text nested too deeply");
+        }
+    }
+}
+
+class ThrowingComponent final : public Component {
+  public:
+    ThrowingComponent() { throw std::runtime_error("no room for it"); }
+    template <class Table>
+    static void BindJsonFields(Table&) {}
+};
+
+TEST_F(UITemplateTest, AnInstanceThatCannotBeBuiltLeavesNothingBehind) {
+    ComponentTypes::Register<ThrowingComponent>("ThrowingComponent");
+    const auto broken = TemplateAsset::Parse("Broken.prefab", R"({"name": "Broken", "children": [
+        {"name": "Fine", "components": [{"type": "TestLabel"}]},
+        {"name": "Bad", "components": [{"type": "ThrowingComponent"}]}]})");
+    SceneObject* parent = SceneObject::Create("Parent");
+    EXPECT_EQ(broken->Instantiate(parent), nullptr);
+    EXPECT_EQ(log_.Count(LogType::Error, "\"Broken.prefab\" cannot be instantiated: no room for it"), 1);
+    EXPECT_TRUE(HeardHooks().empty());
+    Engine::Step();
+    EXPECT_EQ(parent->ChildCount(), 0);
+
+    SceneObject::Destroy(parent);
+    log_.Clear();
+    EXPECT_EQ(LoadWindow()->Instantiate(parent), nullptr);
+    EXPECT_EQ(log_.Count(LogType::Error, "under a destroyed parent"), 1);
+}
+
+}  // namespace
+}  // namespace tez::platform
