@@ -146,10 +146,11 @@ JsonData DataBase::GetDataBaseJson(const DataBase& value) {
             if (*map) js.SetJsonData(p.name, GetDataDicJson(**map));
         } else if (const auto* node = std::get_if<std::shared_ptr<DataBase>>(&v)) {
             if (!*node) continue;
-            if (typeid(**node) == typeid(DataBase)) {
-                js.SetJsonData(p.name, GetDataBaseJson(**node));
+            const DataBase& child = **node;
+            if (typeid(child) == typeid(DataBase)) {
+                js.SetJsonData(p.name, GetDataBaseJson(child));
             } else {
-                const std::string name = ClassName(**node);
+                const std::string name = ClassName(child);
                 platform::EngineLog::Log("errorororror val = " + name + " type = " + name);
             }
         } else if (const auto* b = std::get_if<bool>(&v)) {

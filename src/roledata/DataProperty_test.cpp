@@ -183,7 +183,8 @@ TEST(DataPropertyRegistry, EveryNodeClassRoundTripsEveryProperty) {
         EXPECT_EQ(Schema(*cls.properties), it->second);
 
         const std::shared_ptr<DataBase> node = cls.create();
-        EXPECT_EQ(std::type_index(typeid(*node)), cls.type);
+        const DataBase& made = *node;
+        EXPECT_EQ(std::type_index(typeid(made)), cls.type);
         EXPECT_EQ(&node->Properties(), cls.properties);
         EXPECT_EQ(DataPropertyRegistry::Find(cls.name), &cls);
 
