@@ -151,6 +151,18 @@ TEST_F(RoleDataClassTest, UpdateResetAndOverride) {
         }
     }
 
+    // A general's update that carries only its level keeps its skills.
+    role.DoRootChildUpdate("gens",
+                           JsonMapper::ToObject(R"({"g1":{"lv":2,"exp":5,"skills":{"s0":{"id":"a"}}}})"));
+    role.DoRootChildUpdate("gens", JsonMapper::ToObject(R"({"g1":{"lv":3}})"));
+    const auto gen = role.gens->Get<GenDicCls>("g1");
+    EXPECT_EQ(gen->lv, 3);
+    EXPECT_EQ(gen->exp, 5);
+    EXPECT_EQ(gen->skills->Get<GenSkillDicCls>("s0")->id, "a");
+    EXPECT_EQ(gen->clientCheckIndex, 2);
+    EXPECT_EQ(gen->skills->clientCheckIndex, 1);
+    EXPECT_EQ(Counter("gens"), 2);
+
     const auto ints = role.ints;
     const int before = ints->clientCheckIndex;
     role.DoRootChildUpdate("nothing", JsonMapper::ToObject("{}"));
