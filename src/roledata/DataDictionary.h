@@ -1,84 +1,78 @@
-// A role-data map from text keys to records, kept in insertion order, taken from and given back
-// to a pool per value type. A value may be null (an entry whose record was taken away).
+// A role-data map: nodes by text key, enumerated in insertion order, with a keyed look-up. It has
+// its own change counter and key, and cycles through a class-wide pool: GetObject takes one
+// (empty, running, counter 0), DisObject disposes its children and gives it back. A map owns its
+// children; a child may be none (an entry whose record was taken away). Main thread only.
 #pragma once
 
-#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
-#include <vector>
 
-#include "roledata/DataBase.h"
+#include "roledata/SysDtPool.h"
 
 namespace tez {
 
-template <class V>
-class DataDictionary : public DataBase {
-  public:
-    using Entry = std::pair<std::string, std::shared_ptr<V>>;
+class DataBase;
 
-    // An empty dictionary from the pool (or a new one), marked running.
-    static std::shared_ptr<DataDictionary> GetObject() {
-        std::shared_ptr<DataDictionary> dict;
-        if (!pool_.empty()) {
-            dict = std::move(pool_.back());
-            pool_.pop_back();
-        } else {
-            dict = std::make_shared<DataDictionary>();
-        }
-        dict->Init();
-        return dict;
-    }
-    // Emptied, disposed and back to the pool; null does nothing.
-    static void DisObject(const std::shared_ptr<DataDictionary>& dict) {
-        if (!dict) return;
-        dict->Clear();
-        dict->Dispose();
-        pool_.push_back(dict);
-    }
+class DataDictionary : public SysDtPool<DataDictionary> {
+  public:
+    using Entry = std::pair<const std::string, std::shared_ptr<DataBase>>;
+    using DisposeChild = std::function<void(const std::shared_ptr<DataBase>&)>;
+
+    bool running = false;
+    // Change counter of the map itself: +1 on every merge, 0 after Dispose.
+    int32_t clientCheckIndex = 0;
+    std::string dataKey;
+
+    DataDictionary() = default;
+    DataDictionary(const DataDictionary&) = delete;
+    DataDictionary& operator=(const DataDictionary&) = delete;
+
+    // The map given back last (or a new one), running.
+    static std::shared_ptr<DataDictionary> GetObject();
+    // Disposes the map's children and gives it back. None, or a map that is not running (already
+    // given back), does nothing: a map is never in the pool twice.
+    static void DisObject(const std::shared_ptr<DataDictionary>& map,
+                          const DisposeChild& disposeChild = nullptr);
+
+    void Init() { running = true; }
+    // When running: stops, counter 0, and disposes every child (disposeChild, else the child's
+    // own Dispose) from the last key to the first, emptying the map. Not running: nothing.
+    void Dispose(const DisposeChild& disposeChild = nullptr);
 
     int Count() const { return static_cast<int>(entries_.size()); }
-    bool ContainsKey(std::string_view key) const { return Find(key) != entries_.end(); }
-    // The value under the key, or null when absent.
-    std::shared_ptr<V> Get(std::string_view key) const {
-        auto it = Find(key);
-        return it == entries_.end() ? nullptr : it->second;
-    }
-    // Replaces the value of an existing key in place, else appends.
-    void Set(std::string_view key, std::shared_ptr<V> value) {
-        auto it = Find(key);
-        if (it != entries_.end()) {
-            it->second = std::move(value);
+    bool ContainsKey(std::string_view key) const { return index_.contains(key); }
+    // The child under the key as T (null when absent, none, or of another class).
+    template <class T = DataBase>
+    std::shared_ptr<T> Get(std::string_view key) const {
+        auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        if constexpr (std::is_same_v<T, DataBase>) {
+            return it->second->second;
         } else {
-            entries_.emplace_back(std::string(key), std::move(value));
+            return std::dynamic_pointer_cast<T>(it->second->second);
         }
     }
-    bool Remove(std::string_view key) {
-        auto it = Find(key);
-        if (it == entries_.end()) return false;
-        entries_.erase(it);
-        return true;
-    }
-    void Clear() { entries_.clear(); }
+    // Replaces the child of an existing key in place, else appends the key.
+    void Set(std::string_view key, std::shared_ptr<DataBase> value);
+    bool Remove(std::string_view key);
+    void Clear();
 
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-    static void ResetForTests() { pool_.clear(); }
+    static void ResetForTests() { ResetPoolForTests(); }
 
   private:
-    typename std::vector<Entry>::const_iterator Find(std::string_view key) const {
-        return std::find_if(entries_.begin(), entries_.end(),
-                            [key](const Entry& e) { return e.first == key; });
-    }
-    typename std::vector<Entry>::iterator Find(std::string_view key) {
-        return std::find_if(entries_.begin(), entries_.end(),
-                            [key](const Entry& e) { return e.first == key; });
-    }
-
-    std::vector<Entry> entries_;
-    static inline std::vector<std::shared_ptr<DataDictionary>> pool_;
+    std::list<Entry> entries_;
+    // Keys view the entries' own text, which stays put while the entry lives.
+    std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;
 };
 
 }  // namespace tez

@@ -1,4 +1,4 @@
-// Role-data record of one skill slot of a general (main or extra slot).
+// One skill slot of a general (its `skills` or `skills_ext`).
 #pragma once
 
 #include <cstdint>
@@ -8,13 +8,22 @@
 
 namespace tez {
 
-class GenSkillDicCls : public DataBase {
+class GenSkillDicCls : public DataNode<GenSkillDicCls> {
   public:
-    // "" for an empty slot.
+    // Skill configuration id; an empty id means an empty slot and is skipped by readers
     std::string id;
     int32_t lv = 0;
-    // The slot position the server stores in the record.
+    // Slot position; readers return −1 when the skill is not found
     int32_t pos = 0;
+    // 0 for a skill of the main slots, non-zero for an extra skill
+    int32_t ext = 0;
+
+    static void BindProperties(DataPropertyBuilder<GenSkillDicCls>& t) {
+        t.Add<&GenSkillDicCls::id>("id")
+            .Add<&GenSkillDicCls::lv>("lv")
+            .Add<&GenSkillDicCls::pos>("pos")
+            .Add<&GenSkillDicCls::ext>("ext");
+    }
 };
 
 }  // namespace tez

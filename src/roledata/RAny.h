@@ -1,5 +1,6 @@
-// The role's named counters: the map `any` and the daily map `day_any`. The role-data tree is
-// not built yet, so every counter reads as absent unless a test sets it.
+// The role's named counters: the map `any` and the daily map `day_any`. This reader does not read
+// the role-data tree yet (that comes with the shared readers), so every counter reads as absent
+// unless a test sets it.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The role's basic facts as other subsystems read them. The role-data tree is not built yet,
-// so there is no basic record and the readers give the answers of a role without one, unless a
-// test gives the role its facts.
+// The role's basic facts as other subsystems read them. These readers do not read the role-data
+// tree yet (that comes with the shared readers), so they give the answers of a role without a
+// basic record, unless a test gives the role its facts.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
-// The role data's float dictionary (root "floats") as other subsystems read it. The root is not
-// built yet, so every key reads as absent.
+// The role data's float dictionary (root "floats") as other subsystems read it. This reader does
+// not read the role-data tree yet (that comes with the shared readers), so every key reads as
+// absent.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,6 @@
-// The player's accumulated gain values (root "player_gain") as other subsystems read them. The
-// root is not built yet, so every gain reads as absent.
+// The player's accumulated gain values (root "player_gain") as other subsystems read them. This
+// reader does not read the role-data tree yet (that comes with the gain readers), so every gain
+// reads as absent.
 #pragma once
 
 #include <cstdint>

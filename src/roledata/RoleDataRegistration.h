@@ -1,6 +1,7 @@
-// The role data's registration: nothing to install; its readers (and the reward tables' reader
-// hook) to reset. Start-up calls RegisterRoleData once, in layer order (main/Startup.h); a test
-// that needs it calls ResetRoleDataForTests first.
+// The role data's registration: the node classes into their registry (nothing else to install);
+// its readers, its tree and pools (and the reward tables' reader hook) to reset. Start-up calls
+// RegisterRoleData once, in layer order (main/Startup.h); a test that needs it calls
+// ResetRoleDataForTests first.
 #pragma once
 
 namespace tez {

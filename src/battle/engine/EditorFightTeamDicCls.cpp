@@ -7,7 +7,7 @@ namespace tez {
 
 namespace {
 
-void GiveBack(const std::shared_ptr<FightTeamGenDicCls>& entry) {
+void GiveBack(const std::shared_ptr<DataBase>& entry) {
     if (auto merged = std::dynamic_pointer_cast<EditorFightTeamGenDicCls>(entry)) {
         EditorFightTeamGenDicCls::DisObject(merged, false);
     }

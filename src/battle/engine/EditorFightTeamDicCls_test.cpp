@@ -24,17 +24,17 @@ TEST_F(EditorFightTeamDicClsTest, PoolHandsBackTheLastRecordFirst) {
     auto a = EditorFightTeamGenDicCls::GetObject();
     auto b = EditorFightTeamGenDicCls::GetObject();
     auto c = EditorFightTeamGenDicCls::GetObject();
-    EXPECT_TRUE(a->IsRunning());
+    EXPECT_TRUE(a->running);
     EXPECT_EQ(EditorFightTeamGenDicCls::rtnObj, c);
     EditorFightTeamGenDicCls::DisObject(a);
     EditorFightTeamGenDicCls::DisObject(b);
     EditorFightTeamGenDicCls::DisObject(c);
     EditorFightTeamGenDicCls::DisObject(nullptr);
     EXPECT_EQ(EditorFightTeamGenDicCls::objCacheLen, 3);
-    EXPECT_FALSE(c->IsRunning());
+    EXPECT_FALSE(c->running);
     EXPECT_EQ(EditorFightTeamGenDicCls::GetObject(), c);
     EXPECT_EQ(EditorFightTeamGenDicCls::GetObject(), b);
-    EXPECT_TRUE(b->IsRunning());
+    EXPECT_TRUE(b->running);
 }
 
 TEST_F(EditorFightTeamDicClsTest, CloneFromCopiesTheSlotAndSetsTheSubTeam) {
@@ -68,7 +68,7 @@ TEST_F(EditorFightTeamDicClsTest, ClearAndDeleteGiveMergedRecordsBack) {
     team.DelGen("teamGen0");
     EXPECT_EQ(team.teamGens->Count(), 2);
     EXPECT_EQ(EditorFightTeamGenDicCls::objCacheLen, 1);
-    EXPECT_FALSE(merged->IsRunning());
+    EXPECT_FALSE(merged->running);
 
     team.ClearGenDict();
     EXPECT_EQ(team.teamGens->Count(), 0);

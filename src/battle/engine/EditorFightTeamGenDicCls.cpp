@@ -3,27 +3,15 @@
 namespace tez {
 
 std::shared_ptr<EditorFightTeamGenDicCls> EditorFightTeamGenDicCls::GetObject() {
-    std::shared_ptr<EditorFightTeamGenDicCls> record;
-    if (objCacheLen != 0) {
-        record = objCache[objCacheLen - 1];
-        --objCacheLen;
-    } else {
-        record = std::make_shared<EditorFightTeamGenDicCls>();
-    }
-    rtnObj = record;
+    std::shared_ptr<EditorFightTeamGenDicCls> record = TakeFromPool();
     record->Init();
     return record;
 }
 
 void EditorFightTeamGenDicCls::DisObject(const std::shared_ptr<EditorFightTeamGenDicCls>& returnDt, bool) {
-    if (!returnDt) return;
+    if (!returnDt || !returnDt->running) return;
     returnDt->Dispose();
-    if (static_cast<int>(objCache.size()) > objCacheLen) {
-        objCache[objCacheLen] = returnDt;
-    } else {
-        objCache.push_back(returnDt);
-    }
-    ++objCacheLen;
+    GiveToPool(returnDt);
 }
 
 std::shared_ptr<EditorFightTeamGenDicCls> EditorFightTeamGenDicCls::CloneFrom(
@@ -38,9 +26,7 @@ std::shared_ptr<EditorFightTeamGenDicCls> EditorFightTeamGenDicCls::CloneFrom(
 }
 
 void EditorFightTeamGenDicCls::ResetForTests() {
-    objCache.clear();
-    objCacheLen = 0;
-    rtnObj.reset();
+    ResetPoolForTests();
 }
 
 }  // namespace tez

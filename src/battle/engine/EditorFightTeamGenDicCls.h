@@ -6,22 +6,18 @@
 #include <vector>
 
 #include "roledata/FightTeamGenDicCls.h"
+#include "roledata/SysDtPool.h"
 
 namespace tez {
 
-class EditorFightTeamGenDicCls : public FightTeamGenDicCls {
+class EditorFightTeamGenDicCls : public FightTeamGenDicCls, public SysDtPool<EditorFightTeamGenDicCls> {
   public:
     int tid = 0;
 
-    // The first objCacheLen entries are free records.
-    static inline std::vector<std::shared_ptr<EditorFightTeamGenDicCls>> objCache;
-    static inline int objCacheLen = 0;
-    // The record handed out last.
-    static inline std::shared_ptr<EditorFightTeamGenDicCls> rtnObj;
-
     // The last record given back (or a new one), initialised.
     static std::shared_ptr<EditorFightTeamGenDicCls> GetObject();
-    // Disposes the record and gives it back; null does nothing. DisposeT is not used.
+    // Disposes the record and gives it back; null, or a record that is not running (given back
+    // already), does nothing. DisposeT is not used.
     static void DisObject(const std::shared_ptr<EditorFightTeamGenDicCls>& returnDt, bool DisposeT = false);
     // A pooled record with life, lifeBK, id and pos of the general and the given tid.
     static std::shared_ptr<EditorFightTeamGenDicCls> CloneFrom(const FightTeamGenDicCls& ftgCls, int tid);

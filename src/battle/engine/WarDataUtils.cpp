@@ -358,7 +358,7 @@ bool WarDataUtils::CaseFightGenLegal(std::string_view, int) {
     return true;
 }
 
-std::string WarDataUtils::GetNextTeamGenK(const DataDictionary<FightTeamGenDicCls>& dict) {
+std::string WarDataUtils::GetNextTeamGenK(const DataDictionary& dict) {
     for (int n = 0;; ++n) {
         std::string key = RFightTeams::GetTeamGenKey(n);
         if (!dict.ContainsKey(key)) return key;
@@ -384,14 +384,15 @@ void WarDataUtils::SetFtTeamValue(EditorFightTeamDicCls& tar, const FightTeamDic
     tar.ClearGenDict();
     if (source.teamGens) {
         for (const auto& [key, entry] : *source.teamGens) {
-            if (entry) tar.teamGens->Set(key, EditorFightTeamGenDicCls::CloneFrom(*entry, 0));
+            if (const auto* slot = dynamic_cast<const FightTeamGenDicCls*>(entry.get()))
+                tar.teamGens->Set(key, EditorFightTeamGenDicCls::CloneFrom(*slot, 0));
         }
     }
     if (extraSource.teamGens) {
         for (const auto& [key, entry] : *extraSource.teamGens) {
-            if (entry)
+            if (const auto* slot = dynamic_cast<const FightTeamGenDicCls*>(entry.get()))
                 tar.teamGens->Set(GetNextTeamGenK(*tar.teamGens),
-                                  EditorFightTeamGenDicCls::CloneFrom(*entry, 1));
+                                  EditorFightTeamGenDicCls::CloneFrom(*slot, 1));
         }
     }
     illegalGenIDs.clear();

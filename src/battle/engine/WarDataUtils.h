@@ -67,7 +67,7 @@ class WarDataUtils {
     static void SetFtTeamValue(EditorFightTeamDicCls& tar, const FightTeamDicCls& source,
                                const FightTeamDicCls& extraSource, std::vector<std::string>& illegalGenIDs);
     // The first "teamGen" + n (n = 0, 1, ...) that the dictionary does not hold.
-    static std::string GetNextTeamGenK(const DataDictionary<FightTeamGenDicCls>& dict);
+    static std::string GetNextTeamGenK(const DataDictionary& dict);
 
     // Completes "addinfo" of the record for the fight type.
     static void AddInfoToAdditional(std::string_view ftType, JsonData additional);

@@ -64,8 +64,8 @@ class WarDataUtilsTest : public BattleTest {
         RBasic::SetBasicForTests("玩家", "ic9");
 
         RoleDataClass& role = RoleDataClass::Instance();
-        role.gens = DataDictionary<GenDicCls>::GetObject();
-        role.armys = DataDictionary<FightTeamDicCls>::GetObject();
+        role.gens = DataDictionary::GetObject();
+        role.armys = DataDictionary::GetObject();
         for (const char* id : {"g1", "g2", "c1", "c2"}) AddGen(id, 100);
         AddGen("c3", 0);  // too tired for a battle
         // Team 2 holds g1, g2, c1 in slots 7, 0 and 3 (added in that order), c2 without soldiers in slot 5.
@@ -323,7 +323,7 @@ TEST_F(WarDataUtilsTest, CombinedTeams) {
     EXPECT_EQ(merged->index, 4);
     EXPECT_EQ(WarDataUtils::GetFtTeamClsWithExtTeamIndex(4, 9, illegal), nullptr);
 
-    DataDictionary<FightTeamGenDicCls> dict;
+    DataDictionary dict;
     dict.Set("teamGen0", nullptr);
     dict.Set("teamGen2", nullptr);
     EXPECT_EQ(WarDataUtils::GetNextTeamGenK(dict), "teamGen1");

@@ -14,12 +14,12 @@ std::string RFightTeams::GetTeamGenKey(int pos) {
 
 std::shared_ptr<FightTeamDicCls> RFightTeams::GetFightTeamGenData(int index) {
     const auto& armys = RoleDataClass::Instance().armys;
-    return armys ? armys->Get(GetTeamKey(index)) : nullptr;
+    return armys ? armys->Get<FightTeamDicCls>(GetTeamKey(index)) : nullptr;
 }
 
 std::shared_ptr<FightTeamGenDicCls> RFightTeams::GetTeamGenFromData(const FightTeamDicCls* team, int pos) {
     if (team == nullptr || !team->teamGens) return nullptr;
-    return team->teamGens->Get(GetTeamGenKey(pos));
+    return team->teamGens->Get<FightTeamGenDicCls>(GetTeamGenKey(pos));
 }
 
 }  // namespace tez

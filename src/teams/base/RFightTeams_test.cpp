@@ -10,7 +10,7 @@ namespace {
 TEST(RFightTeams, TeamRecordsByIndexAndSlot) {
     RoleDataClass::ResetForTests();
     EXPECT_EQ(RFightTeams::GetFightTeamGenData(0), nullptr);  // no role data yet
-    RoleDataClass::Instance().armys = DataDictionary<FightTeamDicCls>::GetObject();
+    RoleDataClass::Instance().armys = DataDictionary::GetObject();
     auto team = std::make_shared<FightTeamDicCls>();
     team->Init();
     auto slot = std::make_shared<FightTeamGenDicCls>();

@@ -21,7 +21,7 @@ std::vector<RGenerals::SkillSlot> SlotList(std::string_view genId, bool mainSlot
     const auto& dict = gen ? (mainSlots ? gen->skills : gen->skills_ext) : nullptr;
     for (int pos = 0; pos < 4; ++pos) {
         const std::string key = "s" + std::to_string(pos);
-        const std::shared_ptr<GenSkillDicCls> rec = dict ? dict->Get(key) : nullptr;
+        const std::shared_ptr<GenSkillDicCls> rec = dict ? dict->Get<GenSkillDicCls>(key) : nullptr;
         if (!rec) {
             slots.emplace_back(std::string(), 0, pos);
             continue;
@@ -44,7 +44,7 @@ std::shared_ptr<GenDicCls> RGenerals::GetGenData(std::string_view genId, bool mu
     if (genId.empty()) return nullptr;
     const auto& gens = RoleDataClass::Instance().gens;
     if (!gens) return nullptr;
-    std::shared_ptr<GenDicCls> gen = gens->Get(genId);
+    std::shared_ptr<GenDicCls> gen = gens->Get<GenDicCls>(genId);
     if (gen && mustHasExp && gen->exp <= 0) return nullptr;
     return gen;
 }

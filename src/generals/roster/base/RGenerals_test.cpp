@@ -21,7 +21,7 @@ class RGeneralsTest : public ::testing::Test {
         GameCFG::SetConfigForTests("basic", TezJson::JsonMapper::ToObject(
                                                 R"({"gen":{"gen_up_exp":[1,2,3],"genRedifNumLmtCoef":50},)"
                                                 R"("public":{"action_power_cost":[[5,2],[10,4],[20,6]]}})"));
-        RoleDataClass::Instance().gens = DataDictionary<GenDicCls>::GetObject();
+        RoleDataClass::Instance().gens = DataDictionary::GetObject();
     }
     void TearDown() override { Reset(); }
     static void Reset() {
@@ -39,7 +39,7 @@ class RGeneralsTest : public ::testing::Test {
         RoleDataClass::Instance().gens->Set(id, gen);
         return gen;
     }
-    static void AddSkill(DataDictionary<GenSkillDicCls>& dict, const std::string& key, const std::string& id,
+    static void AddSkill(DataDictionary& dict, const std::string& key, const std::string& id,
                          int lv, int pos) {
         auto rec = std::make_shared<GenSkillDicCls>();
         rec->id = id;

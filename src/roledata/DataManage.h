@@ -1,0 +1,18 @@
+// The root from which the change listeners resolve their paths: the role data's root while the
+// role-data system runs, none otherwise.
+#pragma once
+
+#include <memory>
+
+#include "roledata/DataBase.h"
+
+namespace tez {
+
+class DataManage {
+  public:
+    static inline std::shared_ptr<DataBase> gameData;
+
+    static void ResetForTests() { gameData.reset(); }
+};
+
+}  // namespace tez
