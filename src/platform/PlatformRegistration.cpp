@@ -5,6 +5,7 @@
 #include "platform/frame/EngineRandom.h"
 #include "platform/frame/FaultReport.h"
 #include "platform/frame/Routine.h"
+#include "platform/graphics/ImageCodec.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/SecureStore.h"
 #include "platform/scene/SceneObject.h"
@@ -26,6 +27,7 @@ void ResetPlatformForTests() {
     SecureStore::ResetForTests();
     SceneObject::ResetForTests();
     Screen::ResetForTests();
+    ImageCodec::ResetForTests();
 }
 
 }  // namespace tez::platform
