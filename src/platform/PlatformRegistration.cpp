@@ -5,7 +5,9 @@
 #include "platform/frame/EngineRandom.h"
 #include "platform/frame/FaultReport.h"
 #include "platform/frame/Routine.h"
+#include "platform/graphics/GameShaders.h"
 #include "platform/graphics/ImageCodec.h"
+#include "platform/graphics/Shader.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/SecureStore.h"
 #include "platform/scene/SceneObject.h"
@@ -14,7 +16,8 @@
 namespace tez::platform {
 
 void RegisterPlatform() {
-    // Nothing to install: no library sits below the platform; no names to register yet.
+    // Nothing to install: no library sits below the platform.
+    GameShaders::Register();
 }
 
 void ResetPlatformForTests() {
@@ -28,6 +31,7 @@ void ResetPlatformForTests() {
     SceneObject::ResetForTests();
     Screen::ResetForTests();
     ImageCodec::ResetForTests();
+    Shader::ResetForTests();
 }
 
 }  // namespace tez::platform
