@@ -7,6 +7,8 @@
 #include "platform/frame/Routine.h"
 #include "platform/graphics/GameShaders.h"
 #include "platform/graphics/ImageCodec.h"
+#include "platform/graphics/RenderTarget.h"
+#include "platform/graphics/ScreenCapture.h"
 #include "platform/graphics/Shader.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/SecureStore.h"
@@ -31,6 +33,8 @@ void ResetPlatformForTests() {
     SceneObject::ResetForTests();
     Screen::ResetForTests();
     ImageCodec::ResetForTests();
+    RenderTarget::ResetForTests();
+    ScreenCapture::ResetForTests();
     Shader::ResetForTests();
 }
 

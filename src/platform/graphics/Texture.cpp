@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/frame/EngineLog.h"
 #include "platform/graphics/ImageCodec.h"
+#include "platform/graphics/RenderTarget.h"
+#include "platform/graphics/ScreenCapture.h"
 
 namespace tez::platform {
 
@@ -141,6 +145,35 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
     mipmap_ = mipChain;
     Written();
     return true;
+}
+
+void Texture2D::ReadPixels(PixelRect source, int destX, int destY, bool /*recalculateMipMaps*/) {
+    CheckReadable();
+    const std::shared_ptr<RenderTarget>& target = RenderTarget::active();
+    PixelBuffer screen;
+    if (target == nullptr) screen = ScreenCapture::DrawScreen();
+    const PixelBuffer& from = target != nullptr ? target->pixelsForDraw() : screen;
+    // The part of the rectangle inside both, in 64 bits so that no edge overflows.
+    auto span = [](int64_t start, int64_t length, int64_t fromSize, int64_t toStart, int64_t toSize) {
+        const int64_t first = std::max({int64_t{0}, -start, -toStart});
+        const int64_t last = std::min({length, fromSize - start, toSize - toStart});
+        return std::pair{first, std::max(first, last)};
+    };
+    const auto [c0, c1] = span(source.x, source.width, from.width(), destX, width());
+    const auto [r0, r1] = span(source.y, source.height, from.height(), destY, height());
+    for (int64_t row = r0; row < r1; ++row) {
+        for (int64_t column = c0; column < c1; ++column) {
+            pixels_.Set(static_cast<int>(destX + column), static_cast<int>(destY + row),
+                        from.Get(static_cast<int>(source.x + column), static_cast<int>(source.y + row)));
+        }
+    }
+    const bool clipped = c0 != 0 || c1 != source.width || r0 != 0 || r1 != source.height;
+    if (clipped) {
+        EngineLog::LogError("Texture2D.ReadPixels: the rectangle reaches outside the " +
+                            std::string(target != nullptr ? "render target" : "screen") +
+                            " or the texture \"" + name() + "\"; only the part inside was read");
+    }
+    Written();
 }
 
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes, bool markNonReadable) {

@@ -1,8 +1,9 @@
 // Textures as state: `Texture` is what a graphic, a material or a copy can draw from (its size,
 // format, sampling modes and pixels); `Texture2D` is the picture that code reads and writes
-// pixel by pixel and decodes from or encodes to PNG and JPG. Pixel (0, 0) is the bottom-left
-// corner and normalised points run from (0, 0) there to (1, 1) at the top-right corner. Nothing
-// is uploaded anywhere: Apply only marks the pixels as what a draw would show. Main thread only.
+// pixel by pixel and decodes from or encodes to PNG and JPG; the render target
+// (RenderTarget.h) is the other kind. Pixel (0, 0) is the bottom-left corner and normalised
+// points run from (0, 0) there to (1, 1) at the top-right corner. Nothing is uploaded anywhere:
+// Apply only marks the pixels as what a draw would show. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,11 @@ namespace tez::platform {
 enum class FilterMode : int32_t { Point = 0, Bilinear = 1, Trilinear = 2 };
 // What lies past a texture's edge: the texture again, or its edge pixels.
 enum class TextureWrapMode : int32_t { Repeat = 0, Clamp = 1 };
+
+// A rectangle of whole pixels, from its bottom-left corner.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
 
 class Texture {
   public:
@@ -106,6 +112,11 @@ class Texture2D : public Texture {
     // to kMaxSize.
     bool Reinitialize(int width, int height, TextureFormat format, bool mipChain);
     bool Reinitialize(int width, int height) { return Reinitialize(width, height, format(), mipmap_); }
+
+    // Copies `source` of the active render target (the screen when none is active, as
+    // ScreenCapture draws it) to (destX, destY) of this texture. Parts of the rectangle outside
+    // the source or this texture are left out, with an error logged.
+    void ReadPixels(PixelRect source, int destX, int destY, bool recalculateMipMaps = true);
 
     // --- pictures (ImageCodec.h). A PNG or JPG picture: the texture takes its size and its
     // format (RGBA32 for PNG, RGB24 for JPG) and is applied. False, with the texture as it was,
