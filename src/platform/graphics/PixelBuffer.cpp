@@ -160,11 +160,11 @@ PixelBuffer::PixelBuffer(int width, int height, TextureFormat format)
 }
 
 Color PixelBuffer::Get(int x, int y) const {
-    return Load(format_, data_.data() + Offset(x, y));
+    return Inside(x, y) ? Load(format_, data_.data() + Offset(x, y)) : Color::Clear();
 }
 
 void PixelBuffer::Set(int x, int y, Color color) {
-    Store(format_, data_.data() + Offset(x, y), color);
+    if (Inside(x, y)) Store(format_, data_.data() + Offset(x, y), color);
 }
 
 void PixelBuffer::Fill(Color color) {

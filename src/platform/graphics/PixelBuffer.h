@@ -48,6 +48,7 @@ class PixelBuffer {
     std::span<uint8_t> bytes() { return data_; }
 
   private:
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     std::size_t Offset(int x, int y) const {
         return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                 static_cast<std::size_t>(x)) *

@@ -114,5 +114,20 @@ TEST(PixelBuffer, FillWritesEveryPixelAndRowsRunFromTheBottom) {
     EXPECT_EQ(PixelBuffer(-3, 2, TextureFormat::RGBA32).bytes().size(), 0u);
 }
 
+TEST(PixelBuffer, OutsideTheBufferWritesAreDroppedAndReadsAreClear) {
+    struct Case {
+        int x, y;
+    } cases[] = {{-1, 0}, {0, -1}, {3, 0}, {0, 2}, {-2147483647 - 1, 0}, {2147483647, 2147483647}};
+    PixelBuffer pixels(3, 2, TextureFormat::RGB24);
+    pixels.Fill({1, 1, 1, 1});
+    const std::vector<uint8_t> before(pixels.bytes().begin(), pixels.bytes().end());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        pixels.Set(c.x, c.y, {0, 0, 0, 1});
+        EXPECT_EQ(pixels.Get(c.x, c.y), Color::Clear());
+    }
+    EXPECT_EQ(std::vector<uint8_t>(pixels.bytes().begin(), pixels.bytes().end()), before);
+}
+
 }  // namespace
 }  // namespace tez::platform
