@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
           zlib1g-dev libssl-dev libcurl4-openssl-dev libboost-dev
-          rapidjson-dev)  # rapidjson-dev: only the JSON benchmarks, for comparison
+          rapidjson-dev  # rapidjson-dev: only the JSON benchmarks, for comparison
+          libpng-dev libjpeg62-turbo-dev)  # the texture codecs (PNG, JPG)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -3,14 +3,14 @@
 # scripts/fuzz.sh [seconds] (default 60 for the JSON reader, half of it for battle orders and for
 # role data).
 # Exits non-zero when a fuzzer finds a crash; the crashing input is left in build-fuzz/ as
-# crash-<hash>.
+# crash-<hash>. Picture bytes (the PNG and JPG decoders) get a third of the time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 bash scripts/deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTEZ_BUILD_FUZZ=ON -DTEZ_BUILD_TESTS=ON -DTEZ_BUILD_BENCH=OFF > /dev/null
-cmake --build build-fuzz --parallel "$(nproc)" --target json_fuzz orders_fuzz appinfo_fuzz launch_fuzz roledata_fuzz
+cmake --build build-fuzz --parallel "$(nproc)" --target json_fuzz orders_fuzz appinfo_fuzz launch_fuzz roledata_fuzz picture_fuzz
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # run_fuzz TARGET SEEDS SECONDS: new inputs go to a scratch copy, so the committed seeds stay as
@@ -38,3 +38,4 @@ run_fuzz orders_fuzz fuzz/corpus/orders $(( (seconds + 1) / 2 ))
 run_fuzz appinfo_fuzz fuzz/corpus/appinfo $(( (seconds + 3) / 4 ))
 run_fuzz launch_fuzz fuzz/corpus/launch $(( (seconds + 3) / 4 ))
 run_fuzz roledata_fuzz fuzz/corpus/roledata $(( (seconds + 1) / 2 ))
+run_fuzz picture_fuzz fuzz/corpus/pictures $(( (seconds + 2) / 3 ))

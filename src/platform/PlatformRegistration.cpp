@@ -6,6 +6,11 @@
 #include "platform/frame/EngineRandom.h"
 #include "platform/frame/FaultReport.h"
 #include "platform/frame/Routine.h"
+#include "platform/graphics/GameShaders.h"
+#include "platform/graphics/ImageCodec.h"
+#include "platform/graphics/RenderTarget.h"
+#include "platform/graphics/ScreenCapture.h"
+#include "platform/graphics/Shader.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/SecureStore.h"
 #include "platform/native/Application.h"
@@ -17,7 +22,8 @@
 namespace tez::platform {
 
 void RegisterPlatform() {
-    // Nothing to install: no library sits below the platform; no names to register yet.
+    // Nothing to install: no library sits below the platform.
+    GameShaders::Register();
 }
 
 void ResetPlatformForTests() {
@@ -34,6 +40,10 @@ void ResetPlatformForTests() {
     SortingLayers::ResetForTests();
     Application::ResetForTests();
     NativeBridge::ResetForTests();
+    ImageCodec::ResetForTests();
+    RenderTarget::ResetForTests();
+    ScreenCapture::ResetForTests();
+    Shader::ResetForTests();
 }
 
 }  // namespace tez::platform

@@ -1,6 +1,6 @@
-// The platform stand-in's registration: nothing to install; its static services to reset. Start-up
-// calls RegisterPlatform once, in layer order (main/Startup.h); a test that needs it calls
-// ResetPlatformForTests first.
+// The platform stand-in's registration: nothing to install; the game's shader names to register;
+// its static services to reset. Start-up calls RegisterPlatform once, in layer order
+// (main/Startup.h); a test that needs it calls ResetPlatformForTests first.
 #pragma once
 
 namespace tez::platform {

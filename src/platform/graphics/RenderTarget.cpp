@@ -1,0 +1,131 @@
+#include "platform/graphics/RenderTarget.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "platform/frame/EngineLog.h"
+#include "platform/graphics/Material.h"
+
+namespace tez::platform {
+
+namespace {
+
+// Every temporary target made, in use or free.
+std::vector<std::shared_ptr<RenderTarget>>& Pool() {
+    static std::vector<std::shared_ptr<RenderTarget>> pool;
+    return pool;
+}
+
+std::set<TextureFormat>& Unsupported() {
+    static std::set<TextureFormat> formats;
+    return formats;
+}
+
+int CheckedDepth(int depthBits) {
+    if (depthBits != 0 && depthBits != 16 && depthBits != 24 && depthBits != 32) {
+        throw std::invalid_argument("RenderTarget: a depth buffer has 0, 16, 24 or 32 bits, not " +
+                                    std::to_string(depthBits));
+    }
+    return depthBits;
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(int width, int height, int depthBits, TextureFormat format)
+    : Texture(width, height, format), depthBits_(CheckedDepth(depthBits)) {}
+
+void RenderTarget::Create() {
+    created_ = true;
+}
+
+void RenderTarget::Release() {
+    pixels_ = PixelBuffer(width(), height(), format());
+    created_ = false;
+}
+
+void RenderTarget::DrawCopy(const Texture& source) {
+    created_ = true;
+    const float w = static_cast<float>(width()), h = static_cast<float>(height());
+    for (int y = 0; y < height(); ++y) {
+        for (int x = 0; x < width(); ++x) {
+            // Pixel centres, so a copy of the same size is exact.
+            const float u = (static_cast<float>(x) + 0.5f) / w, v = (static_cast<float>(y) + 0.5f) / h;
+            pixels_.Set(x, y, source.BilinearForDraw(u, v, TextureWrapMode::Clamp));
+        }
+    }
+}
+
+void RenderTarget::Blit(const Texture& source, RenderTarget& dest) {
+    if (&source == &dest) return;  // a target copied onto itself stays as it is
+    dest.DrawCopy(source);
+    dest.draws_.push_back({source.name(), nullptr, -1});
+}
+
+void RenderTarget::Blit(const Texture& source, RenderTarget& dest, const Material& material, int pass) {
+    if (&source != &dest) dest.DrawCopy(source);
+    dest.draws_.push_back({source.name(), Material::Copy(material), pass});
+}
+
+void RenderTarget::ClearActive(bool /*clearDepth*/, bool clearColor, Color background) {
+    if (active_ == nullptr || !clearColor) return;
+    active_->created_ = true;
+    active_->pixels_.Fill(background);
+}
+
+std::shared_ptr<RenderTarget> RenderTarget::GetTemporary(int width, int height, int depthBits,
+                                                         TextureFormat format) {
+    for (const auto& target : Pool()) {
+        if (!target->inUse_ && target->width() == width && target->height() == height &&
+            target->depthBits_ == depthBits && target->format() == format) {
+            target->inUse_ = true;
+            return target;
+        }
+    }
+    auto target = Create(width, height, depthBits, format);
+    target->SetName("temporary " + std::to_string(width) + "x" + std::to_string(height));
+    target->temporary_ = true;
+    target->inUse_ = true;
+    Pool().push_back(target);
+    return target;
+}
+
+void RenderTarget::ReleaseTemporary(const std::shared_ptr<RenderTarget>& target) {
+    if (target == nullptr) return;
+    if (!target->temporary_ || !target->inUse_) {
+        EngineLog::LogError(
+            "RenderTarget.ReleaseTemporary: \"" + target->name() +
+            (target->temporary_ ? "\" is back in the pool already" : "\" is not a temporary target"));
+        return;
+    }
+    target->inUse_ = false;
+}
+
+int RenderTarget::TemporaryInUse() {
+    return static_cast<int>(
+        std::count_if(Pool().begin(), Pool().end(), [](const auto& t) { return t->inUse_; }));
+}
+
+int RenderTarget::TemporaryFree() {
+    return static_cast<int>(Pool().size()) - TemporaryInUse();
+}
+
+bool RenderTarget::SupportsFormat(TextureFormat format) {
+    return Unsupported().count(format) == 0;
+}
+
+void RenderTarget::SetFormatSupportedForTests(TextureFormat format, bool supported) {
+    if (supported) {
+        Unsupported().erase(format);
+    } else {
+        Unsupported().insert(format);
+    }
+}
+
+void RenderTarget::ResetForTests() {
+    Pool().clear();
+    Unsupported().clear();
+    active_ = nullptr;
+}
+
+}  // namespace tez::platform
