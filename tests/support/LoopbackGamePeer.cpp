@@ -2,6 +2,7 @@
 
 #include <utility>  // boost 1.74 asio needs it under C++20
 
+#include <zlib.h>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -9,7 +10,6 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <zlib.h>
 
 #include <cctype>
 #include <deque>
@@ -110,8 +110,8 @@ class LoopbackGamePeer::Link : public std::enable_shared_from_this<Link<kTls>> {
         ws_.control_callback([this](websocket::frame_type kind, beast::string_view) {
             if (kind != websocket::frame_type::close) return;
             std::lock_guard lock(peer_.mutex_);
-            peer_.closes_.push_back(
-                PeerClose{ws_.reason().code, std::string(ws_.reason().reason.data(), ws_.reason().reason.size())});
+            peer_.closes_.push_back(PeerClose{
+                ws_.reason().code, std::string(ws_.reason().reason.data(), ws_.reason().reason.size())});
         });
         ws_.async_accept(request_, [self = this->shared_from_this()](beast::error_code ec) {
             if (ec) return;
@@ -184,8 +184,9 @@ class LoopbackGamePeer::Link : public std::enable_shared_from_this<Link<kTls>> {
                 ws_.async_write(asio::buffer(step.data), done);
                 break;
             case PeerStep::Kind::Close:
-                ws_.async_close(websocket::close_reason(static_cast<websocket::close_code>(step.code), step.reason),
-                                [done](beast::error_code ec) { done(ec); });
+                ws_.async_close(
+                    websocket::close_reason(static_cast<websocket::close_code>(step.code), step.reason),
+                    [done](beast::error_code ec) { done(ec); });
                 break;
             case PeerStep::Kind::Drop: {
                 beast::error_code ignored;

@@ -31,7 +31,9 @@ struct PeerStep {
     // The zlib stream (RFC 1950) of the text, as one binary frame.
     static PeerStep Compressed(std::string text) { return {Kind::Compressed, std::move(text), 0, {}}; }
     static PeerStep Binary(std::string bytes) { return {Kind::Binary, std::move(bytes), 0, {}}; }
-    static PeerStep Close(uint16_t code, std::string reason = {}) { return {Kind::Close, {}, code, std::move(reason)}; }
+    static PeerStep Close(uint16_t code, std::string reason = {}) {
+        return {Kind::Close, {}, code, std::move(reason)};
+    }
     // Closes the connection without a close frame (and, over TLS, without its close notice).
     static PeerStep Drop() { return {Kind::Drop, {}, 0, {}}; }
 };

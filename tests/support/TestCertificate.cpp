@@ -104,7 +104,9 @@ TestCertificate TestCertificate::Make(const std::vector<std::string>& names) {
     TestCertificate out;
     out.caPem = Pem([&](BIO* b) { return PEM_write_bio_X509(b, ca.get()); });
     out.certPem = Pem([&](BIO* b) { return PEM_write_bio_X509(b, cert.get()); });
-    out.keyPem = Pem([&](BIO* b) { return PEM_write_bio_PrivateKey(b, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+    out.keyPem = Pem([&](BIO* b) {
+        return PEM_write_bio_PrivateKey(b, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    });
     return out;
 }
 

@@ -2,14 +2,14 @@
 
 #include <utility>  // boost 1.74 asio needs it under C++20
 
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <openssl/ssl.h>
-#include <openssl/x509v3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -50,7 +50,9 @@ LinkEvent ClosedEvent(uint16_t code, std::string reason) {
     return {LinkEvent::Kind::Close, {}, code, std::move(reason)};
 }
 
-LinkEvent ErrorEvent(std::string message) { return {LinkEvent::Kind::Error, {}, 0, std::move(message)}; }
+LinkEvent ErrorEvent(std::string message) {
+    return {LinkEvent::Kind::Error, {}, 0, std::move(message)};
+}
 
 // Filled by the I/O thread, emptied by the main thread.
 class EventQueue {
@@ -149,16 +151,19 @@ class SessionOn final : public Session {
             if (kTls || entry.endpoint().address().is_loopback()) endpoints.push_back(entry.endpoint());
         }
         if (endpoints.empty())
-            return Finish(ErrorEvent("plain ws:// refused: " + url_.host + " resolves to no loopback address"));
-        beast::get_lowest_layer(ws_).async_connect(endpoints, [this](beast::error_code cec, const tcp::endpoint&) {
-            if (phase_ != Phase::Connecting) return;
-            if (cec) return Finish(ErrorEvent("cannot connect to " + url_.Describe() + ": " + cec.message()));
-            if constexpr (kTls) {
-                StartTls();
-            } else {
-                StartHandshake();
-            }
-        });
+            return Finish(
+                ErrorEvent("plain ws:// refused: " + url_.host + " resolves to no loopback address"));
+        beast::get_lowest_layer(ws_).async_connect(
+            endpoints, [this](beast::error_code cec, const tcp::endpoint&) {
+                if (phase_ != Phase::Connecting) return;
+                if (cec)
+                    return Finish(ErrorEvent("cannot connect to " + url_.Describe() + ": " + cec.message()));
+                if constexpr (kTls) {
+                    StartTls();
+                } else {
+                    StartHandshake();
+                }
+            });
     }
 
     void StartTls() {
@@ -176,7 +181,8 @@ class SessionOn final : public Session {
             if (ec) {
                 std::string text = "TLS handshake with " + url_.Describe() + " failed: " + ec.message();
                 long verify = SSL_get_verify_result(handle);
-                if (verify != X509_V_OK) text += std::string(" (") + X509_verify_cert_error_string(verify) + ")";
+                if (verify != X509_V_OK)
+                    text += std::string(" (") + X509_verify_cert_error_string(verify) + ")";
                 return Finish(ErrorEvent(std::move(text)));
             }
             StartHandshake();
@@ -199,11 +205,12 @@ class SessionOn final : public Session {
         }));
         ws_.async_handshake(response_, url_.HostHeader(), url_.target, [this](beast::error_code ec) {
             if (phase_ != Phase::Connecting) return;
-            if (ec) return Finish(ErrorEvent("WebSocket handshake with " + url_.Describe() + " failed: " + ec.message()));
+            if (ec)
+                return Finish(
+                    ErrorEvent("WebSocket handshake with " + url_.Describe() + " failed: " + ec.message()));
             std::string chosen(response_[http::field::sec_websocket_protocol]);
-            if (!chosen.empty() &&
-                std::find(options_.subProtocols.begin(), options_.subProtocols.end(), chosen) ==
-                    options_.subProtocols.end())
+            if (!chosen.empty() && std::find(options_.subProtocols.begin(), options_.subProtocols.end(),
+                                             chosen) == options_.subProtocols.end())
                 return Finish(ErrorEvent(url_.Describe() + " chose the sub-protocol \"" + chosen +
                                          "\", which was not offered"));
             phase_ = Phase::Open;
@@ -268,7 +275,9 @@ class SessionOn final : public Session {
         });
     }
 
-    std::string ReceivedReason() const { return std::string(ws_.reason().reason.data(), ws_.reason().reason.size()); }
+    std::string ReceivedReason() const {
+        return std::string(ws_.reason().reason.data(), ws_.reason().reason.size());
+    }
 
     // The link's last event; what is still pending ends aborted and reports nothing.
     void Finish(LinkEvent terminal) {
@@ -306,7 +315,8 @@ class WebSocket::Link {
             return;
         }
         if (!parsed->secure && !(options_.allowPlainLoopback && parsed->IsLoopback())) {
-            events_.Push(ErrorEvent("plain ws:// refused for " + parsed->host + ": only wss:// leaves this host"));
+            events_.Push(
+                ErrorEvent("plain ws:// refused for " + parsed->host + ": only wss:// leaves this host"));
             return;
         }
         if (parsed->secure) {
@@ -339,11 +349,13 @@ class WebSocket::Link {
     }
 
     void Send(std::string text) {
-        if (session_) asio::post(io_, [this, t = std::move(text)]() mutable { session_->Send(std::move(t)); });
+        if (session_)
+            asio::post(io_, [this, t = std::move(text)]() mutable { session_->Send(std::move(t)); });
     }
     void Close(uint16_t code, std::string reason) {
         if (session_)
-            asio::post(io_, [this, code, r = std::move(reason)]() mutable { session_->Close(code, std::move(r)); });
+            asio::post(
+                io_, [this, code, r = std::move(reason)]() mutable { session_->Close(code, std::move(r)); });
     }
     std::deque<LinkEvent> Take() { return events_.TakeAll(); }
     std::size_t Pending() const { return events_.Size(); }
@@ -361,28 +373,44 @@ class WebSocket::Link {
 
 const char* WebSocketStateName(WebSocketState state) {
     switch (state) {
-        case WebSocketState::Connecting: return "Connecting";
-        case WebSocketState::Open: return "Open";
-        case WebSocketState::Closing: return "Closing";
-        case WebSocketState::Closed: return "Closed";
+        case WebSocketState::Connecting:
+            return "Connecting";
+        case WebSocketState::Open:
+            return "Open";
+        case WebSocketState::Closing:
+            return "Closing";
+        case WebSocketState::Closed:
+            return "Closed";
     }
     return "Closed";
 }
 
 std::string WebSocketCloseStatusName(uint16_t code) {
     switch (static_cast<WebSocketCloseStatus>(code)) {
-        case WebSocketCloseStatus::NormalClosure: return "NormalClosure";
-        case WebSocketCloseStatus::GoingAway: return "GoingAway";
-        case WebSocketCloseStatus::ProtocolError: return "ProtocolError";
-        case WebSocketCloseStatus::UnsupportedData: return "UnsupportedData";
-        case WebSocketCloseStatus::NoStatusReceived: return "NoStatusReceived";
-        case WebSocketCloseStatus::AbnormalClosure: return "AbnormalClosure";
-        case WebSocketCloseStatus::InvalidPayloadData: return "InvalidPayloadData";
-        case WebSocketCloseStatus::PolicyViolation: return "PolicyViolation";
-        case WebSocketCloseStatus::MessageTooBig: return "MessageTooBig";
-        case WebSocketCloseStatus::MandatoryExtension: return "MandatoryExtension";
-        case WebSocketCloseStatus::InternalServerError: return "InternalServerError";
-        case WebSocketCloseStatus::TlsHandshake: return "TlsHandshake";
+        case WebSocketCloseStatus::NormalClosure:
+            return "NormalClosure";
+        case WebSocketCloseStatus::GoingAway:
+            return "GoingAway";
+        case WebSocketCloseStatus::ProtocolError:
+            return "ProtocolError";
+        case WebSocketCloseStatus::UnsupportedData:
+            return "UnsupportedData";
+        case WebSocketCloseStatus::NoStatusReceived:
+            return "NoStatusReceived";
+        case WebSocketCloseStatus::AbnormalClosure:
+            return "AbnormalClosure";
+        case WebSocketCloseStatus::InvalidPayloadData:
+            return "InvalidPayloadData";
+        case WebSocketCloseStatus::PolicyViolation:
+            return "PolicyViolation";
+        case WebSocketCloseStatus::MessageTooBig:
+            return "MessageTooBig";
+        case WebSocketCloseStatus::MandatoryExtension:
+            return "MandatoryExtension";
+        case WebSocketCloseStatus::InternalServerError:
+            return "InternalServerError";
+        case WebSocketCloseStatus::TlsHandshake:
+            return "TlsHandshake";
     }
     return std::to_string(code);
 }
@@ -431,7 +459,9 @@ bool WebSocket::Close(uint16_t code, std::string reason) {
     return true;
 }
 
-std::size_t WebSocket::PendingEvents() const { return link_ ? link_->Pending() : 0; }
+std::size_t WebSocket::PendingEvents() const {
+    return link_ ? link_->Pending() : 0;
+}
 
 void WebSocket::Deliver() {
     if (!link_) return;

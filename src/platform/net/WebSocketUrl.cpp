@@ -10,7 +10,9 @@ namespace tez::platform {
 
 namespace {
 
-bool IsIPv6Literal(std::string_view host) { return host.find(':') != std::string_view::npos; }
+bool IsIPv6Literal(std::string_view host) {
+    return host.find(':') != std::string_view::npos;
+}
 
 bool IsHostChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_';

@@ -39,9 +39,21 @@ TEST(WebSocketUrl, ParsesTheAddressesTheConnectionsUse) {
 
 TEST(WebSocketUrl, RefusesWhatIsNoWebSocketAddress) {
     const char* cases[] = {
-        "",          "http://example.com/", "ws://",          "ws://:80",     "ws://h:0",
-        "ws://h:65536", "ws://h:12a",       "ws://h:",        "ws://user@h/", "ws://h/#part",
-        "ws://[::1",  "ws://[zz]:1",        "ws://[::1]x",    "ws://bad host", "wss//h",
+        "",
+        "http://example.com/",
+        "ws://",
+        "ws://:80",
+        "ws://h:0",
+        "ws://h:65536",
+        "ws://h:12a",
+        "ws://h:",
+        "ws://user@h/",
+        "ws://h/#part",
+        "ws://[::1",
+        "ws://[zz]:1",
+        "ws://[::1]x",
+        "ws://bad host",
+        "wss//h",
     };
     for (const char* c : cases) {
         SCOPED_TRACE(c);
@@ -54,11 +66,21 @@ TEST(WebSocketUrl, LoopbackHosts) {
         const char* host;
         bool loopback;
     } cases[] = {
-        {"localhost", true},   {"LocalHost", true},        {"127.0.0.1", true},
-        {"127.255.0.9", true}, {"::1", true},              {"0:0:0:0:0:0:0:1", true},
-        {"128.0.0.1", false},  {"10.0.0.1", false},        {"0.0.0.0", false},
-        {"::", false},         {"::ffff:8.8.8.8", false},  {"localhost.example.com", false},
-        {"example.com", false}, {"", false},               {"127.0.0.1.example", false},
+        {"localhost", true},
+        {"LocalHost", true},
+        {"127.0.0.1", true},
+        {"127.255.0.9", true},
+        {"::1", true},
+        {"0:0:0:0:0:0:0:1", true},
+        {"128.0.0.1", false},
+        {"10.0.0.1", false},
+        {"0.0.0.0", false},
+        {"::", false},
+        {"::ffff:8.8.8.8", false},
+        {"localhost.example.com", false},
+        {"example.com", false},
+        {"", false},
+        {"127.0.0.1.example", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.host);

@@ -251,9 +251,14 @@ TEST_F(WebSocketTest, CloseStatusNames) {
     struct Case {
         uint16_t code;
         const char* name;
-    } cases[] = {{1000, "NormalClosure"}, {1001, "GoingAway"},        {1005, "NoStatusReceived"},
-                 {1006, "AbnormalClosure"}, {1009, "MessageTooBig"},   {1011, "InternalServerError"},
-                 {4001, "4001"},           {0, "0"}};
+    } cases[] = {{1000, "NormalClosure"},
+                 {1001, "GoingAway"},
+                 {1005, "NoStatusReceived"},
+                 {1006, "AbnormalClosure"},
+                 {1009, "MessageTooBig"},
+                 {1011, "InternalServerError"},
+                 {4001, "4001"},
+                 {0, "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(WebSocketCloseStatusName(c.code), c.name);
@@ -264,7 +269,9 @@ TEST_F(WebSocketTest, DroppedLinkEndsWithOneError) {
     for (bool secure : {false, true}) {
         SCOPED_TRACE(secure ? "wss" : "ws");
         LoopbackGamePeer peer(secure ? Secure() : PeerOptions{});
-        peer.OnText([](const std::string&) { return std::vector<PeerStep>{PeerStep::Text("last"), PeerStep::Drop()}; });
+        peer.OnText([](const std::string&) {
+            return std::vector<PeerStep>{PeerStep::Text("last"), PeerStep::Drop()};
+        });
         auto ws = WebSocket::Create(peer.Url(), secure ? Trusting(peer) : PlainLoopback());
         Seen seen(*ws);
         ASSERT_TRUE(ws->Connect());
@@ -312,17 +319,21 @@ TEST_F(WebSocketTest, TlsRefusesWhatItCannotTrust) {
     struct Case {
         const char* name;
         std::vector<std::string> certificateNames;
-        const char* host;        // in the address
-        bool trustPeer;          // the peer's authority as the CA file
-        std::string caFile;      // else this one (empty: the system's)
-        const char* errorPart;   // empty: the link opens
+        const char* host;       // in the address
+        bool trustPeer;         // the peer's authority as the CA file
+        std::string caFile;     // else this one (empty: the system's)
+        const char* errorPart;  // empty: the link opens
     } cases[] = {
         {"trusted, IP name", {"127.0.0.1"}, "127.0.0.1", true, "", ""},
         {"trusted, DNS name", {"localhost"}, "localhost", true, "", ""},
         {"system authorities only", {"127.0.0.1"}, "127.0.0.1", false, "", "certificate verify failed"},
         {"another IP", {"127.0.0.2", "peer.invalid"}, "127.0.0.1", true, "", "mismatch"},
         {"another DNS name", {"peer.invalid", "127.0.0.1"}, "localhost", true, "", "mismatch"},
-        {"no such CA file", {"127.0.0.1"}, "127.0.0.1", false, folder / "missing.pem",
+        {"no such CA file",
+         {"127.0.0.1"},
+         "127.0.0.1",
+         false,
+         folder / "missing.pem",
          "cannot read the certificate authorities"},
     };
     for (const Case& c : cases) {
@@ -349,7 +360,8 @@ TEST_F(WebSocketTest, PlainWsOnlyToLoopbackWhenAllowed) {
         {"ws://127.0.0.1:" + port + "/", true, ""},
         {"ws://localhost:" + port + "/", true, ""},
         {"ws://127.0.0.1:" + port + "/?token=secret", false, "plain ws:// refused for 127.0.0.1"},
-        {"ws://game.example.com:" + port + "/?token=secret", true, "plain ws:// refused for game.example.com"},
+        {"ws://game.example.com:" + port + "/?token=secret", true,
+         "plain ws:// refused for game.example.com"},
         {"ws://10.0.0.1:" + port + "/?token=secret", true, "plain ws:// refused for 10.0.0.1"},
         {"http://127.0.0.1:" + port + "/?token=secret", true, "not a ws:// or wss:// address"},
     };
@@ -388,7 +400,8 @@ TEST_F(WebSocketTest, SubProtocolsOfferedAndChecked) {
 TEST_F(WebSocketTest, LinksThatNeverOpen) {
     // An HTTP server that answers the upgrade with a plain page, or not in time.
     test::LoopbackHttpServer http([](const test::HttpExchange& ex) {
-        if (ex.target == "/slow") return test::HttpAnswer{200, "late", "text/plain", std::chrono::milliseconds(3000)};
+        if (ex.target == "/slow")
+            return test::HttpAnswer{200, "late", "text/plain", std::chrono::milliseconds(3000)};
         return test::HttpAnswer{200, "a page", "text/html", {}};
     });
     const std::string base = "ws://127.0.0.1:" + std::to_string(http.Port());
@@ -417,8 +430,8 @@ TEST_F(WebSocketTest, LinksThatNeverOpen) {
         }
         ASSERT_TRUE(PumpFramesUntil([&] { return seen.Ended(); }));
         ASSERT_EQ(seen.events.size(), 1u);
-        const std::string got = seen.events[0] == "error" ? "error: " + seen.error
-                                                          : "close: " + std::to_string(seen.closeCode);
+        const std::string got =
+            seen.events[0] == "error" ? "error: " + seen.error : "close: " + std::to_string(seen.closeCode);
         EXPECT_EQ(got.rfind(c.outcome, 0), 0u) << got;
         EXPECT_EQ(ws->State(), WebSocketState::Closed);
     }
