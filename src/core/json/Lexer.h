@@ -130,6 +130,9 @@ class Lexer {
     std::size_t Position() const { return readerCharIndex; }
 
   private:
+    // The tree builder's own loop scans strings and numbers with the steps below.
+    friend class JsonTreeBuilder;
+
     // What a character starts between tokens, for the fast path of NextToken.
     enum TokenStart : uint8_t { kOther, kPunctuation, kQuote, kNumberStart };
     static constexpr std::array<uint8_t, 256> kTokenStart = [] {
