@@ -107,6 +107,8 @@ constexpr uintptr_t kQueuedObject = 1;
 constexpr uintptr_t kQueuedArray = 2;
 constexpr uintptr_t kQueuedKept = 4;
 constexpr uintptr_t kQueuedBits = 7;
+// The nodes of a container lie apart in memory: each is fetched this many entries before its turn.
+constexpr std::size_t kPrefetchAhead = 4;
 
 }  // namespace
 
@@ -143,15 +145,21 @@ void DestroyNode(JsonNode* node) noexcept {
         const KeptContainers kept = (link & kQueuedKept) ? TakeAllKept(n) : KeptContainers{};
         for (ObjectStore* s : {(link & kQueuedObject) ? n->inst_object : nullptr, kept.object}) {
             if (s == nullptr) continue;
-            for (JsonMember& m : s->Span()) {
-                m.key.~JsonString();
-                drop(m.value);
+            const std::span<JsonMember> members = s->Span();
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                if (i + kPrefetchAhead < members.size()) __builtin_prefetch(members[i + kPrefetchAhead].value.node_, 1);
+                members[i].key.~JsonString();
+                drop(members[i].value);
             }
             ObjectStore::Delete(s);
         }
         for (ArrayStore* a : {(link & kQueuedArray) ? n->inst_array : nullptr, kept.array}) {
             if (a == nullptr) continue;
-            for (JsonData& e : a->Span()) drop(e);
+            const std::span<JsonData> elements = a->Span();
+            for (std::size_t i = 0; i < elements.size(); ++i) {
+                if (i + kPrefetchAhead < elements.size()) __builtin_prefetch(elements[i + kPrefetchAhead].node_, 1);
+                drop(elements[i]);
+            }
             ArrayStore::Delete(a);
         }
         JsonBlockPool::Free(n, sizeof(JsonNode));  // its header holds the link: no destructor
