@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/json/JsonDigits.h"
 #include "core/json/JsonKeyHash.h"
 #include "core/json/JsonStringIntern.h"
 
@@ -41,9 +42,7 @@ inline bool IsDigitChar(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Powers of ten that a double holds exactly.
-constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+using tez::core::internal::kExactPow10;
 
 struct NumberParts {
     bool negative = false;

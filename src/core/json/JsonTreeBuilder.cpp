@@ -44,7 +44,7 @@ std::string ValueText(const JsonReader& reader, std::string& type) {
 }
 
 // A scalar token as its value; no value at all gives a value of kind None.
-JsonData ScalarOf(JsonReader& reader) {
+inline JsonData ScalarOf(JsonReader& reader) {
     switch (reader.token) {
         case JsonToken::String:
             return JsonData(std::move(reader.token_value));
@@ -237,10 +237,6 @@ JsonData JsonTreeBuilder::BuildTree(JsonReader& reader) {
 
 namespace {
 
-inline bool IsWhiteByte(char c) {
-    return c == ' ' || (c >= 9 && c <= 13);
-}
-
 // Texts nested deeper than this take the reader's path, which knows the exact limits.
 constexpr int kStrictDepth = 21;
 
@@ -252,7 +248,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
     const char* const end = text + lexer.readerCharLen;
     const char* p = text;
     auto white = [&] {
-        while (p != end && IsWhiteByte(*p)) ++p;
+        while (p != end && tez::core::internal::IsJsonWhite(static_cast<unsigned char>(*p))) ++p;
         return p != end;
     };
     if (!white() || (*p != '{' && *p != '[')) return false;
