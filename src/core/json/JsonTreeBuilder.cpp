@@ -310,7 +310,11 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
                 if (!lexer.LexNumber(start, static_cast<unsigned char>(*p))) return false;
                 p = text + lexer.readerCharIndex;
                 reader.TakeNumber();
-                value = ScalarOf(reader);
+                if (reader.token == JsonToken::Int) {
+                    value = JsonData(reader.token_int);  // most numbers: no second dispatch
+                } else {
+                    value = ScalarOf(reader);
+                }
                 return true;
             }
         }

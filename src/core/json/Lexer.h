@@ -200,7 +200,7 @@ class Lexer {
 };
 
 // Inline: the tree builder's loop takes most numbers through here.
-inline bool Lexer::LexNumber(std::size_t start, unsigned char first) {
+[[gnu::always_inline]] inline bool Lexer::LexNumber(std::size_t start, unsigned char first) {
     using namespace tez::core::internal;
     // The plain forms, -?(0|[1-9][0-9]*)(.[0-9]+)? with a terminator right after, are most
     // numbers of the data: scanned and converted at once. Anything else goes the long way.
