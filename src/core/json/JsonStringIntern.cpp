@@ -263,7 +263,9 @@ struct MemoEntry {
     uint64_t hash = 0;
     Text text;
 };
-// Sized by use: twice the shared texts of the hashed caches, within these bounds.
+// Each text has two places, side by side in one cache line: the one its hash names, where it is
+// put, and the other of the pair, where the text put there before moves. Sized by use: twice the
+// shared texts of the hashed caches, within these bounds.
 constexpr uint32_t kMemoMin = 1024;
 constexpr uint32_t kMemoMax = 16384;
 
@@ -382,6 +384,10 @@ struct Tables {
         return nullptr;
     }
 };
+
+MemoEntry* PairOf(Tables& t, MemoEntry* e) {
+    return &t.memo[static_cast<std::size_t>(e - t.memo.data()) ^ 1];
+}
 
 // Interned instances are immortal: the tables never give them up.
 Text NewShared(std::string_view s) {
@@ -533,9 +539,11 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
     }
     const uint64_t h = HashKey(s);
     MemoEntry* memo = &t.memo[h & (t.memo.size() - 1)];
-    if (memo->hash == h && !memo->text.IsNull() && SameText(memo->text, s)) {
-        out = memo->text;
-        return;
+    for (MemoEntry* e : {memo, PairOf(t, memo)}) {
+        if (e->hash == h && !e->text.IsNull() && SameText(e->text, s)) {
+            out = e->text;
+            return;
+        }
     }
     Text* shared;
     if (ascii) {
@@ -551,6 +559,7 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
         return;
     }
     memo = &t.memo[h & (t.memo.size() - 1)];  // the memo may have grown meanwhile
+    *PairOf(t, memo) = std::move(*memo);
     *memo = MemoEntry{h, *shared};
     out = *shared;
 }
