@@ -267,6 +267,7 @@ struct MemoEntry {
 // put, and the other of the pair, where the text put there before moves. Sized by use: twice the
 // shared texts of the hashed caches, within these bounds.
 constexpr uint32_t kMemoMin = 1024;
+constexpr std::size_t kRecentTexts = 256;
 constexpr uint32_t kMemoMax = 16384;
 
 // One hashed cache: the slots of an array of slotSize entries, but only those in use are held,
@@ -333,6 +334,9 @@ struct Tables {
     std::array<SparseCache, 4> StringCache;
     uint32_t cachedTexts = 0;
     std::vector<MemoEntry> memo = std::vector<MemoEntry>(kMemoMin);
+    // In front of the memo, small enough to stay in the nearest cache while a large text streams
+    // through: the texts that come again and again (names, icons, kinds) are found here.
+    std::array<MemoEntry, kRecentTexts> recent{};
 
     Tables() {
         std::vector<std::pair<std::pair<std::size_t, unsigned char>, int>> sorted;
@@ -538,9 +542,16 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
         }
     }
     const uint64_t h = HashKey(s);
+    auto found = [&](const MemoEntry& e) { return e.hash == h && !e.text.IsNull() && SameText(e.text, s); };
+    MemoEntry& recent = t.recent[(h >> 32) % kRecentTexts];
+    if (found(recent)) {
+        out = recent.text;
+        return;
+    }
     MemoEntry* memo = &t.memo[h & (t.memo.size() - 1)];
     for (MemoEntry* e : {memo, PairOf(t, memo)}) {
-        if (e->hash == h && !e->text.IsNull() && SameText(e->text, s)) {
+        if (found(*e)) {
+            recent = *e;
             out = e->text;
             return;
         }
@@ -561,6 +572,7 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
     memo = &t.memo[h & (t.memo.size() - 1)];  // the memo may have grown meanwhile
     *PairOf(t, memo) = std::move(*memo);
     *memo = MemoEntry{h, *shared};
+    recent = *memo;
     out = *shared;
 }
 
