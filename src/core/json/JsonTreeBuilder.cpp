@@ -310,8 +310,11 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
                 if (!lexer.LexNumber(start, static_cast<unsigned char>(*p))) return false;
                 p = text + lexer.readerCharIndex;
                 reader.TakeNumber();
+                // Most numbers: without a second dispatch.
                 if (reader.token == JsonToken::Int) {
-                    value = JsonData(reader.token_int);  // most numbers: no second dispatch
+                    value = JsonData(reader.token_int);
+                } else if (reader.token == JsonToken::Double) {
+                    value = JsonData(reader.token_db);
                 } else {
                     value = ScalarOf(reader);
                 }

@@ -209,30 +209,37 @@ class Lexer {
     const std::size_t len = readerCharLen;
     std::size_t i = start + (first == '-' ? 1 : 0);
     numberNegative = first == '-';
-    // Most of all: an integer of up to seven digits right before a ',', ']' or '}'.
+    uint64_t m = 0;
+    std::size_t intDigits = 0;
+    // Most of all: an integer of up to seven digits right before a ',', ']' or '}'. Up to seven
+    // digits before anything else are taken from the same word.
     if constexpr (std::endian::native == std::endian::little) {
         if (end - (data + i) >= 8 && data[i] != '0') {
             uint64_t w;
             std::memcpy(&w, data + i, 8);
             const int k = LeadingDigits(w);
             const std::size_t stop = i + static_cast<std::size_t>(k);
-            if (k > 0 && k < 8 && EndsNumber(data[stop])) {
-                readerCharIndex = stop;
-                sbBuffBack = readerChar + start;
-                sbBuffBackIndex = stop - start;
-                token = ToInt(ParserToken::Number);
-                numberMagnitude = EightDigits(w << (8 * (8 - k)));
-                numberIsDouble = false;
-                numberReady = true;
-                return true;
+            if (k > 0 && k < 8) {
+                m = EightDigits(w << (8 * (8 - k)));
+                if (EndsNumber(data[stop])) {
+                    readerCharIndex = stop;
+                    sbBuffBack = readerChar + start;
+                    sbBuffBackIndex = stop - start;
+                    token = ToInt(ParserToken::Number);
+                    numberMagnitude = m;
+                    numberIsDouble = false;
+                    numberReady = true;
+                    return true;
+                }
+                intDigits = static_cast<std::size_t>(k);
+                i = stop;
             }
         }
     }
-    uint64_t m = 0;
-    std::size_t intDigits = 1;
-    if (i < len && data[i] == '0') {
+    if (intDigits == 0 && i < len && data[i] == '0') {
+        intDigits = 1;
         ++i;
-    } else {
+    } else if (intDigits == 0) {
         intDigits = ScanDigits(data + i, end, m);
         i += intDigits;
     }
