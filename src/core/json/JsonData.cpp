@@ -68,11 +68,6 @@ using TezJson::JsonType;
 
 namespace {
 
-void FreeNode(JsonNode* n) noexcept {
-    n->~JsonNode();
-    JsonBlockPool::Free(n, sizeof(JsonNode));
-}
-
 // The containers of values that are of another kind now (see JsonNode). Values leave a
 // container kind rarely, so one locked table serves the trees of every thread.
 struct KeptContainers {
@@ -151,7 +146,7 @@ void DestroyNode(JsonNode* node) noexcept {
         const uintptr_t what = (c->type == JsonType::Object ? kQueuedObject : 0) |
                                (c->type == JsonType::Array ? kQueuedArray : 0) | (c->hasKept ? kQueuedKept : 0);
         if (what == 0) {
-            FreeNode(c);
+            JsonBlockPool::Free(c, sizeof(JsonNode));  // the text is gone: nothing else to end
         } else if (top + 4 <= kWalkFrames) {
             open(c, what);
         } else {
