@@ -129,6 +129,14 @@ void DestroyNode(JsonNode* node) noexcept {
     // A container whose count reached 0: its node goes at once (the blocks of its containers are
     // known by then), its containers become frames, the own one on top.
     auto open = [&](JsonNode* c, uintptr_t what) {
+        // Most containers have their own block alone.
+        if (what == kQueuedObject || what == kQueuedArray) {
+            void* store = what == kQueuedObject ? static_cast<void*>(c->inst_object) : c->inst_array;
+            const uint32_t size = what == kQueuedObject ? c->inst_object->size : c->inst_array->size;
+            JsonBlockPool::Free(c, sizeof(JsonNode));
+            frames[top++] = EmptyingStore{store, what == kQueuedObject, size};
+            return;
+        }
         const KeptContainers kept = (what & kQueuedKept) ? TakeAllKept(c) : KeptContainers{};
         ObjectStore* object = (what & kQueuedObject) ? c->inst_object : nullptr;
         ArrayStore* array = (what & kQueuedArray) ? c->inst_array : nullptr;
