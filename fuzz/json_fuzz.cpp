@@ -1,6 +1,7 @@
 // libFuzzer target for the JSON reader: any text either parses or fails with JsonException; the
-// hand-written automaton reports what the literal table walk reports; and a parsed tree written
-// back reads back as the same tree.
+// hand-written automaton reports what the literal table walk reports; the tree builder's one loop
+// builds the reader's tree wherever it builds one; and a parsed tree written back reads back as
+// the same tree.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +32,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (tez::test::ReaderTokens(text) != tez::test::ReferenceTokens(text)) {
         Fail("the reader and the table walk disagree", text);
+    }
+
+    const tez::test::Built strict = tez::test::BuildStrict(text);
+    if (strict.taken) {
+        const tez::test::Built lenient = tez::test::BuildLenient(text);
+        if (!lenient.error.empty()) Fail("the one loop builds a tree where the reader fails", text);
+        if (!tez::test::SameInstances(strict.tree, lenient.tree)) Fail("the one loop builds another tree", text);
     }
 
     JsonData tree;

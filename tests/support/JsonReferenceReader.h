@@ -270,6 +270,61 @@ inline bool SameTree(const TezJson::JsonData& a, const TezJson::JsonData& b, std
     }
 }
 
+// What one way of building ToObject's tree gives: the tree or the error; `taken` tells whether
+// it built at all (BuildStrict: the tree builder's one loop; BuildLenient: token by token).
+struct Built {
+    bool taken = true;
+    TezJson::JsonData tree = TezJson::JsonData(nullptr);
+    std::string error;
+};
+
+inline Built BuildStrict(const std::string& json) {
+    std::lock_guard<std::mutex> guard(TezJson::JsonTreeBuilder::ParseLock());
+    TezJson::JsonReader reader(json);
+    Built b;
+    b.taken = TezJson::JsonTreeBuilder::BuildStrictTree(reader, b.tree);
+    return b;
+}
+
+inline Built BuildLenient(const std::string& json) {
+    std::lock_guard<std::mutex> guard(TezJson::JsonTreeBuilder::ParseLock());
+    Built b;
+    try {
+        TezJson::JsonReader reader(json);
+        b.tree = TezJson::JsonTreeBuilder::BuildTree(reader);
+    } catch (const TezJson::JsonException& e) {
+        b.error = e.what();
+    }
+    return b;
+}
+
+// The same tree down to the text instances: shared texts are the same instance in both.
+inline bool SameInstances(const TezJson::JsonData& a, const TezJson::JsonData& b) {
+    if (a.IsNull() || b.IsNull()) return a.IsNull() && b.IsNull();
+    auto sameText = [](const TezJson::JsonString& x, const TezJson::JsonString& y) {
+        return x == y && x.IsImmortal() == y.IsImmortal() && (!x.IsImmortal() || x.SameInstance(y));
+    };
+    if (a.IsString()) return b.IsString() && sameText(a.GetString(), b.GetString());
+    if (a.IsArray()) {
+        if (!b.IsArray() || a.Count() != b.Count()) return false;
+        for (int i = 0; i < a.Count(); ++i) {
+            if (!SameInstances(a[i], b[i])) return false;
+        }
+        return true;
+    }
+    if (a.IsObject()) {
+        if (!b.IsObject() || a.Count() != b.Count()) return false;
+        for (std::size_t i = 0; i < a.Members().size(); ++i) {
+            const TezJson::JsonMember& x = a.Members()[i];
+            const TezJson::JsonMember& y = b.Members()[i];
+            if (!sameText(x.key, y.key) || !SameInstances(x.value, y.value)) return false;
+        }
+        return true;
+    }
+    std::string where;
+    return SameTree(a, b, where);
+}
+
 // The reference's tokens.
 inline std::vector<std::string> ReferenceTokens(const std::string& json) {
     return JsonReferenceReader::Tokens(json);

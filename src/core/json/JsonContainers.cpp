@@ -30,14 +30,6 @@ uint32_t SlotCountFor(uint32_t entries) {
     return n;
 }
 
-std::size_t ObjectBytes(uint32_t capacity, uint32_t slotsInBlock) {
-    return sizeof(ObjectStore) + std::size_t{capacity} * sizeof(JsonMember) + std::size_t{slotsInBlock} * 4;
-}
-
-std::size_t ArrayBytes(uint32_t capacity) {
-    return sizeof(ArrayStore) + std::size_t{capacity} * sizeof(JsonData);
-}
-
 bool SameText(const JsonString& a, std::string_view b) noexcept {
     return a.size() == b.size() && SameBytes(a.data(), b.data(), b.size());
 }
@@ -98,7 +90,7 @@ static_assert(sizeof(ArrayStore) % alignof(JsonData) == 0);
 ObjectStore* ObjectStore::New(uint32_t capacity, bool roomForIndex) {
     const bool inBlock = roomForIndex && capacity >= kIndexThreshold;
     const uint32_t slots = inBlock ? SlotCountFor(capacity) : 0;
-    auto* s = new (JsonBlockPool::Allocate(ObjectBytes(capacity, slots))) ObjectStore;
+    auto* s = new (JsonBlockPool::Allocate(Bytes(capacity, slots))) ObjectStore;
     s->capacity = capacity;
     if (inBlock) {
         s->slotCount = slots;
@@ -106,11 +98,6 @@ ObjectStore* ObjectStore::New(uint32_t capacity, bool roomForIndex) {
         s->slots = reinterpret_cast<uint32_t*>(s->Members() + capacity);
     }
     return s;
-}
-
-void ObjectStore::Delete(ObjectStore* s) noexcept {
-    if (!s->slotsInBlock && s->slots != nullptr) JsonBlockPool::Free(s->slots, std::size_t{s->slotCount} * 4);
-    JsonBlockPool::Free(s, ObjectBytes(s->capacity, s->slotsInBlock ? s->slotCount : 0));
 }
 
 ObjectStore* ObjectStore::FromMembers(std::span<JsonMember> members, bool internedKeysDistinct) {
@@ -270,13 +257,9 @@ void ObjectStore::Clear() noexcept {
 // ---- ArrayStore
 
 ArrayStore* ArrayStore::New(uint32_t capacity) {
-    auto* a = new (JsonBlockPool::Allocate(ArrayBytes(capacity))) ArrayStore;
+    auto* a = new (JsonBlockPool::Allocate(Bytes(capacity))) ArrayStore;
     a->capacity = capacity;
     return a;
-}
-
-void ArrayStore::Delete(ArrayStore* a) noexcept {
-    JsonBlockPool::Free(a, ArrayBytes(a->capacity));
 }
 
 ArrayStore* ArrayStore::FromElements(std::span<JsonData> elements) {

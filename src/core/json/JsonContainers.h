@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/json/JsonBlockPool.h"
 #include "core/json/JsonData.h"
 #include "core/json/JsonKeyHash.h"
 
@@ -33,7 +34,15 @@ struct ObjectStore {
     // position and takes the last value; see JsonData::BuildObject for `internedKeysDistinct`.
     static ObjectStore* FromMembers(std::span<TezJson::JsonMember> members, bool internedKeysDistinct);
     // Frees the block; its members must be gone already (destroyed or moved out).
-    static void Delete(ObjectStore* s) noexcept;
+    static void Delete(ObjectStore* s) noexcept {
+        if (!s->slotsInBlock && s->slots != nullptr) JsonBlockPool::Free(s->slots, std::size_t{s->slotCount} * 4);
+        JsonBlockPool::Free(s, Bytes(s->capacity, s->slotsInBlock ? s->slotCount : 0));
+    }
+    // The block of a store of `capacity` members with `slotsInBlock` index slots in it.
+    static std::size_t Bytes(uint32_t capacity, uint32_t slotsInBlock) noexcept {
+        return sizeof(ObjectStore) + std::size_t{capacity} * sizeof(TezJson::JsonMember) +
+               std::size_t{slotsInBlock} * 4;
+    }
 
     TezJson::JsonMember* Members() noexcept { return reinterpret_cast<TezJson::JsonMember*>(this + 1); }
     std::span<TezJson::JsonMember> Span() noexcept { return {Members(), size}; }
@@ -65,7 +74,10 @@ struct ArrayStore {
     // A store of exactly the elements, moved out of the span.
     static ArrayStore* FromElements(std::span<TezJson::JsonData> elements);
     // Frees the block; its elements must be gone already (destroyed or moved out).
-    static void Delete(ArrayStore* a) noexcept;
+    static void Delete(ArrayStore* a) noexcept { JsonBlockPool::Free(a, Bytes(a->capacity)); }
+    static std::size_t Bytes(uint32_t capacity) noexcept {
+        return sizeof(ArrayStore) + std::size_t{capacity} * sizeof(TezJson::JsonData);
+    }
 
     TezJson::JsonData* Elements() noexcept { return reinterpret_cast<TezJson::JsonData*>(this + 1); }
     std::span<TezJson::JsonData> Span() noexcept { return {Elements(), size}; }

@@ -68,11 +68,6 @@ using TezJson::JsonType;
 
 namespace {
 
-void FreeNode(JsonNode* n) noexcept {
-    n->~JsonNode();
-    JsonBlockPool::Free(n, sizeof(JsonNode));
-}
-
 // The containers of values that are of another kind now (see JsonNode). Values leave a
 // container kind rarely, so one locked table serves the trees of every thread.
 struct KeptContainers {
@@ -107,26 +102,66 @@ constexpr uintptr_t kQueuedObject = 1;
 constexpr uintptr_t kQueuedArray = 2;
 constexpr uintptr_t kQueuedKept = 4;
 constexpr uintptr_t kQueuedBits = 7;
+// The nodes of a container lie apart in memory: each is fetched this many entries before its turn.
+constexpr uint32_t kPrefetchAhead = 4;
+
+// One container block being emptied, from its last entry to its first.
+struct EmptyingStore {
+    void* store;
+    bool object;
+    uint32_t left;
+};
+// Containers open at once in the walk; those nested deeper wait on the list through their nodes.
+constexpr int kWalkFrames = 64;
 
 }  // namespace
 
 // Frees the node and, without recursion, every node that only it kept alive: a long chain
-// of nested values must not exhaust the stack. Nodes whose containers are still to be emptied
-// wait on a list threaded through the nodes themselves, so the walk needs no memory of its own.
+// of nested values must not exhaust the stack. The walk goes depth first from the last entry
+// to the first, which gives the blocks back in the reverse of the order a parse took them: the
+// next parse of that shape gets them in the same order, so a container's nodes stay side by side.
+// Containers nested beyond its frames wait on a list threaded through the nodes themselves, so
+// the walk needs no memory but its frames.
 void DestroyNode(JsonNode* node) noexcept {
+    EmptyingStore frames[kWalkFrames];
+    int top = 0;
     JsonNode* pending = nullptr;
-    auto release = [&pending](JsonNode* c) {
-        c->DropString();
-        const bool object = c->type == JsonType::Object;
-        const bool array = c->type == JsonType::Array;
-        if (!object && !array && !c->hasKept) {
-            FreeNode(c);
+    // A container whose count reached 0: its node goes at once (the blocks of its containers are
+    // known by then), its containers become frames, the own one on top.
+    auto open = [&](JsonNode* c, uintptr_t what) {
+        // Most containers have their own block alone.
+        if (what == kQueuedObject || what == kQueuedArray) {
+            void* store = what == kQueuedObject ? static_cast<void*>(c->inst_object) : c->inst_array;
+            const uint32_t size = what == kQueuedObject ? c->inst_object->size : c->inst_array->size;
+            JsonBlockPool::Free(c, sizeof(JsonNode));
+            frames[top++] = EmptyingStore{store, what == kQueuedObject, size};
             return;
         }
-        const uintptr_t link = reinterpret_cast<uintptr_t>(pending) | (object ? kQueuedObject : 0) |
-                               (array ? kQueuedArray : 0) | (c->hasKept ? kQueuedKept : 0);
-        std::memcpy(static_cast<void*>(c), &link, sizeof link);
-        pending = c;
+        const KeptContainers kept = (what & kQueuedKept) ? TakeAllKept(c) : KeptContainers{};
+        ObjectStore* object = (what & kQueuedObject) ? c->inst_object : nullptr;
+        ArrayStore* array = (what & kQueuedArray) ? c->inst_array : nullptr;
+        JsonBlockPool::Free(c, sizeof(JsonNode));  // the text is gone, the containers taken: no destructor
+        auto push = [&](void* store, bool isObject, uint32_t size) {
+            if (store != nullptr) frames[top++] = EmptyingStore{store, isObject, size};
+        };
+        push(kept.array, false, kept.array ? kept.array->size : 0);
+        push(kept.object, true, kept.object ? kept.object->size : 0);
+        push(array, false, array ? array->size : 0);
+        push(object, true, object ? object->size : 0);
+    };
+    auto release = [&](JsonNode* c) {
+        c->DropString();
+        const uintptr_t what = (c->type == JsonType::Object ? kQueuedObject : 0) |
+                               (c->type == JsonType::Array ? kQueuedArray : 0) | (c->hasKept ? kQueuedKept : 0);
+        if (what == 0) {
+            JsonBlockPool::Free(c, sizeof(JsonNode));  // the text is gone: nothing else to end
+        } else if (top + 4 <= kWalkFrames) {
+            open(c, what);
+        } else {
+            const uintptr_t link = reinterpret_cast<uintptr_t>(pending) | what;
+            std::memcpy(static_cast<void*>(c), &link, sizeof link);
+            pending = c;
+        }
     };
     auto drop = [&release](JsonData& child) {
         JsonNode* c = child.node_;
@@ -135,26 +170,36 @@ void DestroyNode(JsonNode* node) noexcept {
     release(node);
     // The members and elements are released here one by one and their blocks freed as raw
     // memory: running their destructors would come back into this function.
-    while (pending != nullptr) {
+    for (;;) {
+        while (top > 0) {
+            EmptyingStore& f = frames[top - 1];
+            if (f.left == 0) {
+                if (f.object) {
+                    ObjectStore::Delete(static_cast<ObjectStore*>(f.store));
+                } else {
+                    ArrayStore::Delete(static_cast<ArrayStore*>(f.store));
+                }
+                --top;
+                continue;
+            }
+            const uint32_t i = --f.left;  // `f` may move under the frames pushed below
+            if (f.object) {
+                JsonMember* members = static_cast<ObjectStore*>(f.store)->Members();
+                if (i >= kPrefetchAhead) __builtin_prefetch(members[i - kPrefetchAhead].value.node_, 1);
+                members[i].key.~JsonString();
+                drop(members[i].value);
+            } else {
+                JsonData* elements = static_cast<ArrayStore*>(f.store)->Elements();
+                if (i >= kPrefetchAhead) __builtin_prefetch(elements[i - kPrefetchAhead].node_, 1);
+                drop(elements[i]);
+            }
+        }
+        if (pending == nullptr) return;
         JsonNode* n = pending;
         uintptr_t link;
         std::memcpy(&link, static_cast<const void*>(n), sizeof link);
         pending = reinterpret_cast<JsonNode*>(link & ~kQueuedBits);
-        const KeptContainers kept = (link & kQueuedKept) ? TakeAllKept(n) : KeptContainers{};
-        for (ObjectStore* s : {(link & kQueuedObject) ? n->inst_object : nullptr, kept.object}) {
-            if (s == nullptr) continue;
-            for (JsonMember& m : s->Span()) {
-                m.key.~JsonString();
-                drop(m.value);
-            }
-            ObjectStore::Delete(s);
-        }
-        for (ArrayStore* a : {(link & kQueuedArray) ? n->inst_array : nullptr, kept.array}) {
-            if (a == nullptr) continue;
-            for (JsonData& e : a->Span()) drop(e);
-            ArrayStore::Delete(a);
-        }
-        JsonBlockPool::Free(n, sizeof(JsonNode));  // its header holds the link: no destructor
+        open(n, link & kQueuedBits);
     }
 }
 

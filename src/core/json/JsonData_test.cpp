@@ -491,6 +491,51 @@ TEST(JsonData, DeepAndCyclicTreesDoNotCrash) {
     loop.Clear();  // break the cycle so it can be freed
 }
 
+// Freeing walks the tree depth first with a bounded number of open containers; deeper ones wait
+// their turn. Around that bound, what another handle holds (a container, a scalar, a value that
+// keeps containers of another kind) must come through whole.
+TEST(JsonData, FreeingATreeKeepsWhatOtherHandlesHold) {
+    for (int depth : {1, 2, 15, 16, 17, 60, 61, 62, 63, 64, 65, 66, 200}) {
+        SCOPED_TRACE(depth);
+        JsonData keptContainer(nullptr);
+        JsonData keptScalar(nullptr);
+        JsonData keptOfOtherKind(nullptr);
+        {
+            JsonData root;
+            JsonData tip = root;
+            for (int level = 0; level < depth; ++level) {
+                tip.SetInt("a", level);
+                tip.SetString("s", "x");
+                JsonData list;
+                list.AddInt(level);
+                list.AddJsonData(JsonData(nullptr));
+                tip.SetJsonData("list", list);
+                if (level == depth / 2) keptScalar = tip["a"];
+                if (level == depth - 1) keptContainer = tip;
+                if (level == depth / 3) {
+                    JsonData other = ObjectXY();
+                    other.SetJsonType(JsonType::Int);  // keeps {x, y} while an Int
+                    tip.SetJsonData("other", other);
+                    keptOfOtherKind = other;
+                }
+                JsonData next;
+                tip.SetJsonData("next", next);
+                tip = next;
+            }
+        }
+        // New values take the freed blocks: the kept ones must not be among them.
+        JsonData fresh = JsonMapper::ToObject(R"({"a":[1,2,3],"b":{"c":"d"}})");
+        EXPECT_EQ(keptScalar.GetInt(), depth / 2);
+        const std::string last = std::to_string(depth - 1);
+        const std::string other = depth - 1 == depth / 3 ? ",\"other\":0" : "";
+        EXPECT_EQ(keptContainer.ToJson(),
+                  "{\"a\":" + last + ",\"s\":\"x\",\"list\":[" + last + ",null]" + other + ",\"next\":null}");
+        keptOfOtherKind.SetJsonType(JsonType::Object);
+        EXPECT_EQ(keptOfOtherKind.Count(), 0);
+        EXPECT_EQ(fresh.ToJson(), R"({"a":[1,2,3],"b":{"c":"d"}})");
+    }
+}
+
 TEST(JsonData, AbsentValueIsNotNone) {
     JsonData absent(nullptr);
     EXPECT_TRUE(absent.IsNull());

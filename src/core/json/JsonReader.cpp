@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/json/JsonDigits.h"
 #include "core/json/JsonKeyHash.h"
 #include "core/json/JsonStringIntern.h"
 
@@ -37,15 +38,11 @@ std::string TokenName(int input) {
     ThrowReadError("Invalid token '" + TokenName(input) + "' in input string");
 }
 
-constexpr const char* kNumberOutOfRange = "Number out of range in JSON text";
-
 inline bool IsDigitChar(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Powers of ten that a double holds exactly.
-constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+using tez::core::internal::kExactPow10;
 
 struct NumberParts {
     bool negative = false;
@@ -147,20 +144,7 @@ JsonReader::JsonReader(std::string_view jsonBytes) {
 }
 
 [[gnu::always_inline]] inline void JsonReader::InternName() {
-    const uint32_t position = memberPosition[depth]++;
-    if (position >= kGuessedMembers) {
-        SetProperty();
-        return;
-    }
-    NameGuess& guess = nameGuess[depth][position];
-    const std::string_view text = lexer->TokenText();
-    if (guess.parse == parseCount && guess.name.size() == text.size() &&
-        tez::core::internal::SameBytes(guess.name.data(), text.data(), text.size())) {
-        token_value = guess.name;
-        return;
-    }
-    SetProperty();
-    if (token_value.IsImmortal()) guess = NameGuess{token_value, parseCount};
+    InternNameAt(depth, lexer->TokenText(), lexer->sbBuffBackUnits, token_value);
 }
 
 [[gnu::always_inline]] inline bool JsonReader::ReadName(Context& at, int base) {
@@ -298,28 +282,6 @@ void JsonReader::ProcessNumberSB(const char* numberSB, std::size_t numberSBIndex
     }
     token = JsonToken::Double;
     token_db = ToDouble(n.intBegin, n.intEnd, n.fracBegin, n.fracEnd, n.exponent, n.negative);
-}
-
-[[gnu::always_inline]] inline void JsonReader::TakeNumber() {
-    if (!lexer->numberReady) {
-        ProcessNumberSB(lexer->sbBuffBack, lexer->sbBuffBackIndex, 0);
-    } else if (lexer->numberIsDouble) {
-        token = JsonToken::Double;
-        token_db = lexer->numberDouble;
-    } else {
-        SetIntegerToken(lexer->numberMagnitude, lexer->numberNegative);
-    }
-}
-
-void JsonReader::SetIntegerToken(uint64_t magnitude, bool negative) {
-    if (magnitude <= 2147483647u) {
-        token = JsonToken::Int;
-        token_int = negative ? -static_cast<int32_t>(magnitude) : static_cast<int32_t>(magnitude);
-        return;
-    }
-    if (magnitude > (negative ? (uint64_t{1} << 63) : uint64_t{INT64_MAX})) ThrowReadError(kNumberOutOfRange);
-    token = JsonToken::Long;
-    token_long = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
 }
 
 double JsonReader::ToDouble(const char* intBegin, const char* intEnd, const char* fracBegin,

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/json/JsonKeyHash.h"
 #include "core/json/JsonString.h"
 #include "core/json/JsonStringIntern.h"
 #include "core/json/Lexer.h"
@@ -60,12 +61,17 @@ class JsonReader {
 
     // The message of a text that ends before its top-level value is complete.
     static constexpr const char* kEndsInside = "JSON text ends inside an open object or array";
+    static constexpr const char* kNumberOutOfRange = "Number out of range in JSON text";
     // Symbols of the grammar's stack: 23 nested arrays or 21 nested objects.
     static constexpr int automatonStackSize = 48;
 
     static Lexer& lexerBuf();
 
   private:
+    // The tree builder's own loop reads the text with the lexer's scanners and this reader's
+    // interning and number conversion.
+    friend class JsonTreeBuilder;
+
     // Where the parser stands in the innermost open container (or at the top level).
     enum class Context : uint8_t {
         Top,
@@ -85,6 +91,9 @@ class JsonReader {
     bool ReadName(Context& at, int base);
     // SetProperty for a member name, through the guess of its position.
     void InternName();
+    // The same for a name of `units` UTF-16 units at the next position of the container open at
+    // `level`, into `out`.
+    static void InternNameAt(int level, std::string_view text, int units, JsonString& out);
     bool ReadValue(Context& at, Context after, int base);
     // The number token from the lexer's value when it has one, else from its text.
     void TakeNumber();
@@ -110,5 +119,46 @@ class JsonReader {
     static std::string numberScratch;
     static JsonString emptyText;  // the shared empty text, set by the first reader
 };
+
+// ---- inline steps, shared with the tree builder's loop
+
+[[gnu::always_inline]] inline void JsonReader::InternNameAt(int level, std::string_view text, int units,
+                                                             JsonString& out) {
+    const uint32_t position = memberPosition[level]++;
+    if (position >= kGuessedMembers) {
+        JsonStringIntern::Intern(text, units, out);
+        return;
+    }
+    NameGuess& guess = nameGuess[level][position];
+    if (guess.parse == parseCount && guess.name.size() == text.size() &&
+        tez::core::internal::SameBytes(guess.name.data(), text.data(), text.size())) {
+        out = guess.name;
+        return;
+    }
+    JsonStringIntern::Intern(text, units, out);
+    if (out.IsImmortal()) guess = NameGuess{out, parseCount};
+}
+
+[[gnu::always_inline]] inline void JsonReader::TakeNumber() {
+    if (!lexer->numberReady) {
+        ProcessNumberSB(lexer->sbBuffBack, lexer->sbBuffBackIndex, 0);
+    } else if (lexer->numberIsDouble) {
+        token = JsonToken::Double;
+        token_db = lexer->numberDouble;
+    } else {
+        SetIntegerToken(lexer->numberMagnitude, lexer->numberNegative);
+    }
+}
+
+inline void JsonReader::SetIntegerToken(uint64_t magnitude, bool negative) {
+    if (magnitude <= 2147483647u) {
+        token = JsonToken::Int;
+        token_int = negative ? -static_cast<int32_t>(magnitude) : static_cast<int32_t>(magnitude);
+        return;
+    }
+    if (magnitude > (negative ? (uint64_t{1} << 63) : uint64_t{INT64_MAX})) ThrowReadError(kNumberOutOfRange);
+    token = JsonToken::Long;
+    token_long = negative ? static_cast<int64_t>(0 - magnitude) : static_cast<int64_t>(magnitude);
+}
 
 }  // namespace TezJson

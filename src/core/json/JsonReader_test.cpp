@@ -144,6 +144,16 @@ TEST(JsonReader, NumberKinds) {
         {"0.30000000000000004", JsonToken::Double, 0, 0.30000000000000004},
         {"123456789012345678901234567890.5", JsonToken::Double, 0, 123456789012345678901234567890.5},
         {"9007199254740993.0", JsonToken::Double, 0, 9007199254740992.0},  // halfway: to even
+        // Runs of 7, 8 and 9 digits, the first up to seven taken from one word.
+        {"1234567", JsonToken::Int, 1234567, 0},
+        {"12345678", JsonToken::Int, 12345678, 0},
+        {"123456789", JsonToken::Int, 123456789, 0},
+        {"1234567.25", JsonToken::Double, 0, 1234567.25},
+        {"-1234567.25", JsonToken::Double, 0, -1234567.25},
+        {"12345678.5", JsonToken::Double, 0, 12345678.5},
+        {"123456789.5", JsonToken::Double, 0, 123456789.5},
+        {"1234567e1", JsonToken::Int, 12345670, 0},
+        {"1234567.12345678901", JsonToken::Double, 0, 1234567.12345678901},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

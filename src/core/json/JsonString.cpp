@@ -33,11 +33,11 @@ void JsonString::Free(Rep* rep) noexcept {
     tez::core::internal::JsonBlockPool::Free(rep, bytes);
 }
 
-JsonString::JsonString(std::string_view text) : rep_(Allocate(text, 1)) {}
+JsonString::JsonString(std::string_view text) : rep_(reinterpret_cast<uintptr_t>(Allocate(text, 1))) {}
 
 JsonString JsonString::Immortal(std::string_view text) {
     JsonString s;
-    s.rep_ = Allocate(text, kImmortal);
+    s.rep_ = reinterpret_cast<uintptr_t>(Allocate(text, 0)) | kImmortalTag;
     return s;
 }
 
@@ -47,7 +47,7 @@ JsonString JsonString::Intern(std::string_view text) {
     Rep*& hint = recent[std::hash<std::string_view>()(text) & 511];
     JsonString s;
     if (hint && hint->size == text.size() && std::memcmp(hint->data, text.data(), text.size()) == 0) {
-        s.rep_ = hint;
+        s.rep_ = reinterpret_cast<uintptr_t>(hint) | kImmortalTag;
         return s;
     }
     // Keys are views into the immortal instances themselves, so the pool owns no other copy.
@@ -56,13 +56,15 @@ JsonString JsonString::Intern(std::string_view text) {
     static auto* pool = new std::unordered_map<std::string_view, Rep*>();
     std::lock_guard<std::mutex> guard(lock);
     auto it = pool->find(text);
+    Rep* rep;
     if (it != pool->end()) {
-        s.rep_ = it->second;
+        rep = it->second;
     } else {
-        s.rep_ = Allocate(text, kImmortal);
-        pool->emplace(std::string_view(s.rep_->data, s.rep_->size), s.rep_);
+        rep = Allocate(text, 0);
+        pool->emplace(std::string_view(rep->data, rep->size), rep);
     }
-    hint = s.rep_;
+    hint = rep;
+    s.rep_ = reinterpret_cast<uintptr_t>(rep) | kImmortalTag;
     return s;
 }
 

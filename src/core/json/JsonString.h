@@ -25,7 +25,7 @@ class JsonString {
     static JsonString Intern(std::string_view text);
 
     JsonString(const JsonString& other) noexcept : rep_(other.rep_) { Retain(rep_); }
-    JsonString(JsonString&& other) noexcept : rep_(other.rep_) { other.rep_ = nullptr; }
+    JsonString(JsonString&& other) noexcept : rep_(other.rep_) { other.rep_ = 0; }
     JsonString& operator=(const JsonString& other) noexcept {
         Retain(other.rep_);
         Release(rep_);
@@ -36,30 +36,29 @@ class JsonString {
         if (this != &other) {
             Release(rep_);
             rep_ = other.rep_;
-            other.rep_ = nullptr;
+            other.rep_ = 0;
         }
         return *this;
     }
     ~JsonString() { Release(rep_); }
 
-    bool IsNull() const noexcept { return rep_ == nullptr; }
+    bool IsNull() const noexcept { return rep_ == 0; }
     // The text; empty for the null text.
     std::string_view View() const noexcept {
-        return rep_ ? std::string_view(rep_->data, rep_->size) : std::string_view();
+        const Rep* r = RepOf(rep_);
+        return r ? std::string_view(r->data, r->size) : std::string_view();
     }
     operator std::string_view() const noexcept { return View(); }
     std::string str() const { return std::string(View()); }
-    const char* data() const noexcept { return rep_ ? rep_->data : ""; }
-    std::size_t size() const noexcept { return rep_ ? rep_->size : 0; }
+    const char* data() const noexcept { return rep_ ? RepOf(rep_)->data : ""; }
+    std::size_t size() const noexcept { return rep_ ? RepOf(rep_)->size : 0; }
     bool empty() const noexcept { return size() == 0; }
 
     // True when both handles hold the very same instance (or both are null).
     bool SameInstance(const JsonString& other) const noexcept { return rep_ == other.rep_; }
     // True for an instance that is never freed (Immortal, Intern, the reader's interning).
-    bool IsImmortal() const noexcept {
-        return rep_ && rep_->refs.load(std::memory_order_relaxed) == kImmortal;
-    }
-    const void* Identity() const noexcept { return rep_; }
+    bool IsImmortal() const noexcept { return (rep_ & kImmortalTag) != 0; }
+    const void* Identity() const noexcept { return RepOf(rep_); }
 
     // Text equality (ordinal); the null text equals only the null text.
     friend bool operator==(const JsonString& a, const JsonString& b) noexcept {
@@ -72,27 +71,30 @@ class JsonString {
     }
 
   private:
-    static constexpr uint32_t kImmortal = 0xFFFFFFFFu;
     struct Rep {
         std::atomic<uint32_t> refs;
         uint32_t size;
         char data[1];  // size bytes and a terminating zero
     };
+    // The handle: the instance's address, its low bit set for an immortal one, so that copies
+    // and releases of shared texts never touch the text's memory.
+    static constexpr uintptr_t kImmortalTag = 1;
+    static Rep* RepOf(uintptr_t handle) noexcept { return reinterpret_cast<Rep*>(handle & ~kImmortalTag); }
 
     static std::size_t RepBytes(std::size_t size) noexcept;
     static Rep* Allocate(std::string_view text, uint32_t refs);
     static void Free(Rep* rep) noexcept;
-    static void Retain(Rep* rep) noexcept {
-        if (rep && rep->refs.load(std::memory_order_relaxed) != kImmortal)
-            rep->refs.fetch_add(1, std::memory_order_relaxed);
+    static void Retain(uintptr_t handle) noexcept {
+        if (handle != 0 && (handle & kImmortalTag) == 0)
+            RepOf(handle)->refs.fetch_add(1, std::memory_order_relaxed);
     }
-    static void Release(Rep* rep) noexcept {
-        if (rep && rep->refs.load(std::memory_order_relaxed) != kImmortal &&
-            rep->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            Free(rep);
+    static void Release(uintptr_t handle) noexcept {
+        if (handle != 0 && (handle & kImmortalTag) == 0 &&
+            RepOf(handle)->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            Free(RepOf(handle));
     }
 
-    Rep* rep_ = nullptr;
+    uintptr_t rep_ = 0;
 };
 
 }  // namespace TezJson

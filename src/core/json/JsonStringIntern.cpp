@@ -263,8 +263,11 @@ struct MemoEntry {
     uint64_t hash = 0;
     Text text;
 };
-// Sized by use: twice the shared texts of the hashed caches, within these bounds.
+// Each text has two places, side by side in one cache line: the one its hash names, where it is
+// put, and the other of the pair, where the text put there before moves. Sized by use: twice the
+// shared texts of the hashed caches, within these bounds.
 constexpr uint32_t kMemoMin = 1024;
+constexpr std::size_t kRecentTexts = 256;
 constexpr uint32_t kMemoMax = 16384;
 
 // One hashed cache: the slots of an array of slotSize entries, but only those in use are held,
@@ -331,6 +334,9 @@ struct Tables {
     std::array<SparseCache, 4> StringCache;
     uint32_t cachedTexts = 0;
     std::vector<MemoEntry> memo = std::vector<MemoEntry>(kMemoMin);
+    // In front of the memo, small enough to stay in the nearest cache while a large text streams
+    // through: the texts that come again and again (names, icons, kinds) are found here.
+    std::array<MemoEntry, kRecentTexts> recent{};
 
     Tables() {
         std::vector<std::pair<std::pair<std::size_t, unsigned char>, int>> sorted;
@@ -382,6 +388,10 @@ struct Tables {
         return nullptr;
     }
 };
+
+MemoEntry* PairOf(Tables& t, MemoEntry* e) {
+    return &t.memo[static_cast<std::size_t>(e - t.memo.data()) ^ 1];
+}
 
 // Interned instances are immortal: the tables never give them up.
 Text NewShared(std::string_view s) {
@@ -532,10 +542,19 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
         }
     }
     const uint64_t h = HashKey(s);
-    MemoEntry* memo = &t.memo[h & (t.memo.size() - 1)];
-    if (memo->hash == h && !memo->text.IsNull() && SameText(memo->text, s)) {
-        out = memo->text;
+    auto found = [&](const MemoEntry& e) { return e.hash == h && !e.text.IsNull() && SameText(e.text, s); };
+    MemoEntry& recent = t.recent[(h >> 32) % kRecentTexts];
+    if (found(recent)) {
+        out = recent.text;
         return;
+    }
+    MemoEntry* memo = &t.memo[h & (t.memo.size() - 1)];
+    for (MemoEntry* e : {memo, PairOf(t, memo)}) {
+        if (found(*e)) {
+            recent = *e;
+            out = e->text;
+            return;
+        }
     }
     Text* shared;
     if (ascii) {
@@ -551,7 +570,9 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
         return;
     }
     memo = &t.memo[h & (t.memo.size() - 1)];  // the memo may have grown meanwhile
+    *PairOf(t, memo) = std::move(*memo);
     *memo = MemoEntry{h, *shared};
+    recent = *memo;
     out = *shared;
 }
 

@@ -1,6 +1,7 @@
 #include "core/json/JsonTreeBuilder.h"
 
 #include <array>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -43,7 +44,7 @@ std::string ValueText(const JsonReader& reader, std::string& type) {
 }
 
 // A scalar token as its value; no value at all gives a value of kind None.
-JsonData ScalarOf(JsonReader& reader) {
+inline JsonData ScalarOf(JsonReader& reader) {
     switch (reader.token) {
         case JsonToken::String:
             return JsonData(std::move(reader.token_value));
@@ -138,9 +139,49 @@ struct BuildStacks {
     std::vector<JsonData> elements;
 };
 
-BuildStacks& Stacks() {
-    static BuildStacks stacks;
-    return stacks;
+// The stacks for one build. A failed build leaves entries behind: they go before the lock is
+// released.
+struct StacksLease {
+    BuildStacks& s = Stacks();
+    ~StacksLease() {
+        s.members.clear();
+        s.elements.clear();
+    }
+    static BuildStacks& Stacks() {
+        static BuildStacks stacks;
+        return stacks;
+    }
+};
+
+struct Frame {
+    bool object;
+    std::size_t start;  // this container's first entry on its stack
+};
+
+Frame OpenFrame(const BuildStacks& s, bool object) {
+    return Frame{object, object ? s.members.size() : s.elements.size()};
+}
+
+// The container of the innermost frame, made at its final size; its entries leave the stack.
+JsonData CloseFrame(BuildStacks& s, const Frame& f) {
+    if (f.object) {
+        // The keys of one parse are the reader's interned instances (or unshared ones).
+        JsonData done = JsonData::BuildObject(std::span(s.members).subspan(f.start), true);
+        s.members.resize(f.start);
+        return done;
+    }
+    JsonData done = JsonData::BuildArray(std::span(s.elements).subspan(f.start));
+    s.elements.resize(f.start);
+    return done;
+}
+
+// A closed container into its place in the frame around it.
+void PlaceInParent(BuildStacks& s, const Frame& parent, JsonData done) {
+    if (parent.object) {
+        s.members.back().value = std::move(done);
+    } else {
+        s.elements.back() = std::move(done);
+    }
 }
 
 }  // namespace
@@ -151,35 +192,21 @@ JsonData JsonTreeBuilder::BuildTree(JsonReader& reader) {
         if (reader.token == JsonToken::ArrayEnd || reader.token == JsonToken::Null) return JsonData(nullptr);
         return ScalarOf(reader);
     }
-    BuildStacks& stacks = Stacks();
-    std::vector<JsonMember>& members = stacks.members;
-    std::vector<JsonData>& elements = stacks.elements;
-    // A failed parse leaves entries behind: they go before the lock is released.
-    struct Release {
-        BuildStacks& s;
-        ~Release() {
-            s.members.clear();
-            s.elements.clear();
-        }
-    } release{stacks};
-    struct Frame {
-        bool object;
-        std::size_t start;  // this container's first entry on its stack
-    };
+    StacksLease lease;
+    std::vector<JsonMember>& members = lease.s.members;
+    std::vector<JsonData>& elements = lease.s.elements;
     // The reader allows 24 open containers; the frames keep to that on their own as well.
     constexpr int kMaxFrames = 64;
     Frame frames[kMaxFrames];
     int depth = 0;
     auto open = [&](JsonToken t) {
         if (depth == kMaxFrames) ThrowReadError("JSON text nested too deeply");
-        const bool object = t == JsonToken::ObjectStart;
-        frames[depth++] = Frame{object, object ? members.size() : elements.size()};
+        frames[depth++] = OpenFrame(lease.s, t == JsonToken::ObjectStart);
     };
     open(reader.token);
     for (;;) {
         const Frame& f = frames[depth - 1];
         if (!reader.Read()) ThrowEndsInside();
-        JsonData done(nullptr);
         if (f.object) {
             if (reader.token != JsonToken::ObjectEnd) {
                 members.push_back(JsonMember{std::move(reader.token_value), JsonData(nullptr)});
@@ -191,30 +218,162 @@ JsonData JsonTreeBuilder::BuildTree(JsonReader& reader) {
                 }
                 continue;
             }
-            // The keys of one parse are the reader's interned instances (or unshared ones).
-            done = JsonData::BuildObject(std::span(members).subspan(f.start), true);
-            members.resize(f.start);
-        } else {
-            if (reader.token != JsonToken::ArrayEnd) {
-                if (Opens(reader.token)) {
-                    elements.emplace_back(nullptr);
-                    open(reader.token);
-                } else if (reader.token == JsonToken::Null) {
-                    elements.emplace_back(nullptr);
-                } else {
-                    elements.push_back(ScalarOf(reader));
-                }
-                continue;
+        } else if (reader.token != JsonToken::ArrayEnd) {
+            if (Opens(reader.token)) {
+                elements.emplace_back(nullptr);
+                open(reader.token);
+            } else if (reader.token == JsonToken::Null) {
+                elements.emplace_back(nullptr);
+            } else {
+                elements.push_back(ScalarOf(reader));
             }
-            done = JsonData::BuildArray(std::span(elements).subspan(f.start));
-            elements.resize(f.start);
+            continue;
         }
+        JsonData done = CloseFrame(lease.s, f);
         if (--depth == 0) return done;
-        if (frames[depth - 1].object) {
-            members.back().value = std::move(done);
-        } else {
-            elements.back() = std::move(done);
+        PlaceInParent(lease.s, frames[depth - 1], std::move(done));
+    }
+}
+
+namespace {
+
+// Texts nested deeper than this take the reader's path, which knows the exact limits.
+constexpr int kStrictDepth = 21;
+
+}  // namespace
+
+bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
+    Lexer& lexer = *reader.lexer;
+    const char* const text = lexer.readerChar;
+    const char* const end = text + lexer.readerCharLen;
+    const char* p = text;
+    auto white = [&] {
+        while (p != end && tez::core::internal::IsJsonWhite(static_cast<unsigned char>(*p))) ++p;
+        return p != end;
+    };
+    if (!white() || (*p != '{' && *p != '[')) return false;
+    StacksLease lease;
+    std::vector<JsonMember>& members = lease.s.members;
+    std::vector<JsonData>& elements = lease.s.elements;
+    Frame frames[kStrictDepth + 1];
+    int depth = 0;
+
+    // A string's text and its UTF-16 length, p at its opening quote; p moves past the closing one.
+    std::string_view body;
+    int units = 0;
+    auto readString = [&]() -> bool {
+        const auto* s = reinterpret_cast<const unsigned char*>(p + 1);
+        const auto* stop = reinterpret_cast<const unsigned char*>(end);
+        const std::size_t run = Lexer::PlainRun(s, stop, '"');
+        if (run < static_cast<std::size_t>(stop - s) && s[run] == '"') {
+            body = std::string_view(p + 1, run);
+            units = static_cast<int>(run);
+            p += run + 2;
+            return true;
         }
+        // Escapes and other than ASCII: the lexer's own scan, which leaves the closing quote next.
+        lexer.readerCharIndex = static_cast<std::size_t>(p + 1 - text);
+        if (!lexer.LexString('"')) return false;
+        body = lexer.TokenText();
+        units = lexer.sbBuffBackUnits;
+        p = text + lexer.readerCharIndex + 1;
+        return true;
+    };
+    // A value that is not a container into `value` (left absent for null); p moves past it.
+    auto readScalar = [&](JsonData& value) -> bool {
+        switch (*p) {
+            case '"': {
+                if (!readString()) return false;
+                JsonString s;
+                JsonStringIntern::Intern(body, units, s);
+                value = JsonData(std::move(s));
+                return true;
+            }
+            case 't':
+                if (end - p < 4 || std::memcmp(p, "true", 4) != 0) return false;
+                value = JsonData(true);
+                p += 4;
+                return true;
+            case 'f':
+                if (end - p < 5 || std::memcmp(p, "false", 5) != 0) return false;
+                value = JsonData(false);
+                p += 5;
+                return true;
+            case 'n':
+                if (end - p < 4 || std::memcmp(p, "null", 4) != 0) return false;
+                p += 4;
+                return true;
+            default: {
+                if (*p != '-' && (*p < '0' || *p > '9')) return false;
+                const auto start = static_cast<std::size_t>(p - text);
+                lexer.readerCharIndex = start + 1;
+                if (!lexer.LexNumber(start, static_cast<unsigned char>(*p))) return false;
+                p = text + lexer.readerCharIndex;
+                reader.TakeNumber();
+                // Most numbers: without a second dispatch.
+                if (reader.token == JsonToken::Int) {
+                    value = JsonData(reader.token_int);
+                } else if (reader.token == JsonToken::Double) {
+                    value = JsonData(reader.token_db);
+                } else {
+                    value = ScalarOf(reader);
+                }
+                return true;
+            }
+        }
+    };
+
+    try {
+    open:
+        if (depth == kStrictDepth) return false;
+        {
+            const bool object = *p == '{';
+            frames[depth++] = OpenFrame(lease.s, object);
+            JsonReader::memberPosition[depth] = 0;
+            ++p;
+            if (!white()) return false;
+            if (*p == (object ? '}' : ']')) goto close;
+            if (!object) goto element;
+        }
+    member:
+        if (*p != '"' || !readString()) return false;
+        members.push_back(JsonMember{JsonString(), JsonData(nullptr)});
+        JsonReader::InternNameAt(depth, body, units, members.back().key);
+        if (!white() || *p != ':') return false;
+        ++p;
+        if (!white()) return false;
+        if (*p == '{' || *p == '[') goto open;
+        if (!readScalar(members.back().value)) return false;
+        goto after;
+    element:
+        elements.emplace_back(nullptr);
+        if (*p == '{' || *p == '[') goto open;
+        if (!readScalar(elements.back())) return false;
+    after:
+        if (!white()) return false;
+        if (*p == ',') {
+            ++p;
+            if (!white()) return false;
+            if (frames[depth - 1].object) goto member;
+            goto element;
+        }
+        if (*p != (frames[depth - 1].object ? '}' : ']')) return false;
+    close:
+        ++p;
+        {
+            JsonData done = CloseFrame(lease.s, frames[depth - 1]);
+            if (--depth == 0) {
+                // The reader reads one token past the top-level value: only white space is
+                // certain to give nothing there.
+                if (white()) return false;
+                out = std::move(done);
+                return true;
+            }
+            PlaceInParent(lease.s, frames[depth - 1], std::move(done));
+        }
+        goto after;
+    } catch (const JsonException&) {
+        return false;
     }
 }
 
@@ -229,6 +388,11 @@ void JsonTreeBuilder::ThrowEndsInside() {
 
 JsonData JsonMapper::ToObject(std::string_view json) {
     std::lock_guard<std::mutex> guard(JsonTreeBuilder::ParseLock());
+    {
+        JsonReader reader(json);
+        JsonData tree(nullptr);
+        if (JsonTreeBuilder::BuildStrictTree(reader, tree)) return tree;
+    }
     JsonReader reader(json);
     return JsonTreeBuilder::BuildTree(reader);
 }

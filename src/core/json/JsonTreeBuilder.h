@@ -156,6 +156,10 @@ class JsonTreeBuilder {
     // The tree of ToObject: what ReadValue gives with a factory of new values, but each
     // container is made once, at its final size, when it closes.
     static JsonData BuildTree(JsonReader& reader);
+    // The same tree in one loop over the text, for strict JSON, on a reader that has not read
+    // yet. False where the text needs more than that (the lenient grammar, nesting near the
+    // limit, an error): a new reader's BuildTree then gives the tree or the error.
+    static bool BuildStrictTree(JsonReader& reader, JsonData& out);
 
     [[noreturn]] static void ThrowEndsInside();
 };

@@ -68,6 +68,91 @@ TEST(JsonTreeBuilder, TreesOfTheEdgeCases) {
     }
 }
 
+// The one loop over strict JSON gives the reader's tree, instance for instance, and leaves every
+// other text (lenient forms, deep nesting, errors) to the reader, which ToObject then follows.
+TEST(JsonTreeBuilder, StrictLoopGivesTheReadersTree) {
+    auto nested = [](int n, const char* open, const char* close) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += open;
+        s += "1";
+        for (int i = 0; i < n; ++i) s += close;
+        return s;
+    };
+    std::string manyMembers = "{";
+    for (int i = 0; i < 40; ++i) manyMembers += "\"k" + std::to_string(i % 23) + "\":" + std::to_string(i) + ",";
+    manyMembers.back() = '}';
+    struct Case {
+        std::string json;
+        bool taken;
+    } cases[] = {
+        {R"({"a":1,"b":[true,false,null],"c":{"d":"e"},"f":""})", true},
+        {"\n{ \"a\" : [ 1 , 2 ]\t}\r\n", true},
+        {R"({"a":1,"b":2,"a":3})", true},
+        {manyMembers, true},
+        {R"(["a\"b","\u00e9\ud83d\ude00","曹操","\/\b\f\n\r\t",'x'])", false},
+        {R"(["a\"b","\u00e9\ud83d\ude00","曹操","\/\b\f\n\r\t"])", true},
+        {"[12345678,123456789,-12345678,-123456789,1234567.8,12345678.9,0.12345678,0.123456789]", true},
+        {"[123456789012345678,1234567890123456789,-9223372036854775808,2147483648,1e2,1.5E-3]", true},
+        {"[01,1x,-0,0.0]", true},
+        {nested(21, "[", "]"), true},
+        {nested(22, "[", "]"), false},
+        {nested(24, "[", "]"), false},
+        {nested(21, "{\"a\":", "}"), true},
+        {nested(22, "{\"a\":", "}"), false},
+        {"{\"a\":1}  \n", true},
+        {"{\"a\":1} x", false},
+        {"{\"a\":1} /* open", false},
+        {"/* c */ {\"a\":1}", false},
+        {"{'a':1}", false},
+        {"[tru e]", false},
+        {"[1,2", false},
+        {"[1,]", false},
+        {R"({"a":1,})", false},
+        {R"({"a" 1})", false},
+        {"[\"\xff\"]", false},
+        {R"(["\ud83d"])", false},
+        {"[1e400]", false},
+        {"[9223372036854775808]", false},
+        {"5", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json.substr(0, 80));
+        const tez::test::Built strict = tez::test::BuildStrict(c.json);
+        const tez::test::Built lenient = tez::test::BuildLenient(c.json);
+        EXPECT_EQ(strict.taken, c.taken);
+        if (strict.taken) {
+            EXPECT_EQ(lenient.error, "");
+            EXPECT_TRUE(tez::test::SameInstances(strict.tree, lenient.tree));
+        } else {
+            EXPECT_TRUE(strict.tree.IsNull());
+        }
+        tez::test::Built mapped;
+        try {
+            mapped.tree = JsonMapper::ToObject(c.json);
+        } catch (const JsonException& e) {
+            mapped.error = e.what();
+        }
+        EXPECT_EQ(mapped.error, lenient.error);
+        EXPECT_TRUE(tez::test::SameInstances(mapped.tree, lenient.tree));
+    }
+}
+
+// Plain texts whose closing quote falls at each place of the eight-byte scan, up to the end of
+// the input.
+TEST(JsonTreeBuilder, StrictLoopStringRunsEndAnywhere) {
+    for (std::size_t n = 0; n <= 33; ++n) {
+        for (const std::string& json : {"[\"" + std::string(n, 'x') + "\"]", "{\"" + std::string(n, 'k') + "\":\"" +
+                                                                              std::string(n, 'v') + "é\"}"}) {
+            SCOPED_TRACE(json);
+            const tez::test::Built strict = tez::test::BuildStrict(json);
+            ASSERT_TRUE(strict.taken);
+            EXPECT_EQ(strict.tree.ToJson(), json);
+            EXPECT_TRUE(tez::test::SameInstances(strict.tree, tez::test::BuildLenient(json).tree));
+        }
+    }
+}
+
 TEST(JsonTreeBuilder, MembersAndKinds) {
     const JsonData v =
         JsonMapper::ToObject(R"({"b":1,"a":[1,null,"x"],"b":3,"n":null,"l":5000000000,"d":0.5})");

@@ -16,14 +16,12 @@ constexpr const char* kUnclosedComment = "Unclosed comment in JSON text";
 constexpr const char* kInvalidUtf8 = "Invalid UTF-8 in JSON string";
 constexpr const char* kLoneSurrogate = "Unpaired surrogate in JSON string";
 
+using tez::core::internal::EndsNumber;
 inline bool IsWhite(unsigned char c) {
-    return c == ' ' || (c >= 9 && c <= 13);
+    return tez::core::internal::IsJsonWhite(c);
 }
 inline bool IsDigit(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
-inline bool EndsNumber(unsigned char c) {
-    return c == ',' || c == ']' || c == '}';
+    return tez::core::internal::IsDigitByte(c);
 }
 
 // Length of the valid UTF-8 sequence at p (2 to 4 bytes) with its code point, or 0 when the
@@ -48,48 +46,6 @@ inline int DecodeMultiByte(const unsigned char* p, const unsigned char* end, uin
     }
     if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
     return need + 1;
-}
-
-// Powers of ten that a double holds exactly.
-constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
-// The value of eight ASCII digits loaded as one little-endian word (bytes of 0 count as '0').
-inline uint64_t EightDigits(uint64_t w) {
-    w = ((w & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
-    w = ((w & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
-    return ((w & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
-}
-
-// How many of the eight bytes of a little-endian word, from the first, are ASCII digits.
-inline int LeadingDigits(uint64_t w) {
-    // A byte is a digit when its high half is 3, also after adding 6; a carry out of a byte only
-    // reaches bytes after the first one that is not a digit.
-    const uint64_t high = w & 0xF0F0F0F0F0F0F0F0ULL;
-    const uint64_t shifted = (w + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL;
-    const uint64_t other = (high ^ 0x3030303030303030ULL) | (shifted ^ 0x3030303030303030ULL);
-    return other == 0 ? 8 : std::countr_zero(other) >> 3;
-}
-
-// The length of the run of ASCII digits at p, its value appended to m (only the first 19 digits
-// count: longer runs take the long way anyway). Eight bytes at a time where the text has them.
-inline std::size_t ScanDigits(const unsigned char* p, const unsigned char* end, uint64_t& m) {
-    std::size_t n = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        while (end - p >= 8) {
-            uint64_t w;
-            std::memcpy(&w, p, 8);
-            const int k = LeadingDigits(w);
-            if (k == 0) return n;
-            m = m * kPow10[k] + EightDigits(w << (8 * (8 - k)));
-            n += static_cast<std::size_t>(k);
-            p += k;
-            if (k < 8) return n;
-        }
-    }
-    for (; p < end && IsDigit(*p); ++p, ++n) m = m * 10 + (*p - '0');
-    return n;
 }
 
 }  // namespace
@@ -250,72 +206,6 @@ bool Lexer::SkipComment() {
         } while (c == '*');
         if (c == '/') return true;
     }
-}
-
-bool Lexer::LexNumber(std::size_t start, unsigned char first) {
-    // The plain forms, -?(0|[1-9][0-9]*)(.[0-9]+)? with a terminator right after, are most
-    // numbers of the data: scanned and converted at once. Anything else goes the long way.
-    const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
-    const auto* end = data + readerCharLen;
-    const std::size_t len = readerCharLen;
-    std::size_t i = start + (first == '-' ? 1 : 0);
-    numberNegative = first == '-';
-    // Most of all: an integer of up to seven digits right before a ',', ']' or '}'.
-    if constexpr (std::endian::native == std::endian::little) {
-        if (end - (data + i) >= 8 && data[i] != '0') {
-            uint64_t w;
-            std::memcpy(&w, data + i, 8);
-            const int k = LeadingDigits(w);
-            const std::size_t stop = i + static_cast<std::size_t>(k);
-            if (k > 0 && k < 8 && EndsNumber(data[stop])) {
-                readerCharIndex = stop;
-                sbBuffBack = readerChar + start;
-                sbBuffBackIndex = stop - start;
-                token = ToInt(ParserToken::Number);
-                numberMagnitude = EightDigits(w << (8 * (8 - k)));
-                numberIsDouble = false;
-                numberReady = true;
-                return true;
-            }
-        }
-    }
-    uint64_t m = 0;
-    std::size_t intDigits = 1;
-    if (i < len && data[i] == '0') {
-        ++i;
-    } else {
-        intDigits = ScanDigits(data + i, end, m);
-        i += intDigits;
-    }
-    std::size_t fracDigits = 0;
-    if (intDigits == 0 || intDigits > 18 || i >= len || IsDigit(data[i])) return LexNumberText(start, first);
-    if (data[i] == '.') {
-        ++i;
-        fracDigits = ScanDigits(data + i, end, m);
-        i += fracDigits;
-        if (fracDigits == 0 || intDigits + fracDigits > 18 || i >= len) return LexNumberText(start, first);
-    }
-    const unsigned char c = data[i];
-    if (IsWhite(c)) {
-        readerCharIndex = i + 1;
-    } else if (EndsNumber(c)) {
-        readerCharIndex = i;  // the terminator is the next token
-    } else {
-        return LexNumberText(start, first);
-    }
-    // The text stays a view into the input, as Complete would leave it.
-    sbBuffBack = readerChar + start;
-    sbBuffBackIndex = i - start;
-    token = ToInt(ParserToken::Number);
-    numberMagnitude = m;
-    numberIsDouble = fracDigits != 0;
-    // Exact operands and one correctly rounded division: the correctly rounded value.
-    numberReady = !numberIsDouble || m <= (uint64_t{1} << 53);
-    if (numberIsDouble) {
-        const double v = static_cast<double>(m) / kExactPow10[fracDigits];
-        numberDouble = numberNegative ? -v : v;
-    }
-    return true;
 }
 
 bool Lexer::LexNumberText(std::size_t start, unsigned char first) {

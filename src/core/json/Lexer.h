@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/json/JsonDigits.h"
+
 namespace TezJson {
 
 // Grammar symbols. They lie above every UTF-16 code unit, so a one-character token can stand
@@ -130,6 +132,9 @@ class Lexer {
     std::size_t Position() const { return readerCharIndex; }
 
   private:
+    // The tree builder's own loop scans strings and numbers with the steps below.
+    friend class JsonTreeBuilder;
+
     // What a character starts between tokens, for the fast path of NextToken.
     enum TokenStart : uint8_t { kOther, kPunctuation, kQuote, kNumberStart };
     static constexpr std::array<uint8_t, 256> kTokenStart = [] {
@@ -193,5 +198,80 @@ class Lexer {
     int sbBuffIndex = 0;
     uint32_t unichar = 0;
 };
+
+// Inline: the tree builder's loop takes most numbers through here.
+[[gnu::always_inline]] inline bool Lexer::LexNumber(std::size_t start, unsigned char first) {
+    using namespace tez::core::internal;
+    // The plain forms, -?(0|[1-9][0-9]*)(.[0-9]+)? with a terminator right after, are most
+    // numbers of the data: scanned and converted at once. Anything else goes the long way.
+    const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
+    const auto* end = data + readerCharLen;
+    const std::size_t len = readerCharLen;
+    std::size_t i = start + (first == '-' ? 1 : 0);
+    numberNegative = first == '-';
+    uint64_t m = 0;
+    std::size_t intDigits = 0;
+    // Most of all: an integer of up to seven digits right before a ',', ']' or '}'. Up to seven
+    // digits before anything else are taken from the same word.
+    if constexpr (std::endian::native == std::endian::little) {
+        if (end - (data + i) >= 8 && data[i] != '0') {
+            uint64_t w;
+            std::memcpy(&w, data + i, 8);
+            const int k = LeadingDigits(w);
+            const std::size_t stop = i + static_cast<std::size_t>(k);
+            if (k > 0 && k < 8) {
+                m = EightDigits(w << (8 * (8 - k)));
+                if (EndsNumber(data[stop])) {
+                    readerCharIndex = stop;
+                    sbBuffBack = readerChar + start;
+                    sbBuffBackIndex = stop - start;
+                    token = ToInt(ParserToken::Number);
+                    numberMagnitude = m;
+                    numberIsDouble = false;
+                    numberReady = true;
+                    return true;
+                }
+                intDigits = static_cast<std::size_t>(k);
+                i = stop;
+            }
+        }
+    }
+    if (intDigits == 0 && i < len && data[i] == '0') {
+        intDigits = 1;
+        ++i;
+    } else if (intDigits == 0) {
+        intDigits = ScanDigits(data + i, end, m);
+        i += intDigits;
+    }
+    std::size_t fracDigits = 0;
+    if (intDigits == 0 || intDigits > 18 || i >= len || IsDigitByte(data[i])) return LexNumberText(start, first);
+    if (data[i] == '.') {
+        ++i;
+        fracDigits = ScanDigits(data + i, end, m);
+        i += fracDigits;
+        if (fracDigits == 0 || intDigits + fracDigits > 18 || i >= len) return LexNumberText(start, first);
+    }
+    const unsigned char c = data[i];
+    if (IsJsonWhite(c)) {
+        readerCharIndex = i + 1;
+    } else if (EndsNumber(c)) {
+        readerCharIndex = i;  // the terminator is the next token
+    } else {
+        return LexNumberText(start, first);
+    }
+    // The text stays a view into the input, as Complete would leave it.
+    sbBuffBack = readerChar + start;
+    sbBuffBackIndex = i - start;
+    token = ToInt(ParserToken::Number);
+    numberMagnitude = m;
+    numberIsDouble = fracDigits != 0;
+    // Exact operands and one correctly rounded division: the correctly rounded value.
+    numberReady = !numberIsDouble || m <= (uint64_t{1} << 53);
+    if (numberIsDouble) {
+        const double v = static_cast<double>(m) / kExactPow10[fracDigits];
+        numberDouble = numberNegative ? -v : v;
+    }
+    return true;
+}
 
 }  // namespace TezJson

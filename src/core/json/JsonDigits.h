@@ -1,0 +1,65 @@
+// The byte classes and digit scans of JSON numbers, shared by the lexer and the tree builder's
+// loop: eight digits at a time in one word where the text has them.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace tez::core::internal {
+
+inline bool IsJsonWhite(unsigned char c) {
+    return c == ' ' || (c >= 9 && c <= 13);
+}
+inline bool IsDigitByte(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+// The characters that end a number and are the next token themselves.
+inline bool EndsNumber(unsigned char c) {
+    return c == ',' || c == ']' || c == '}';
+}
+
+// Powers of ten that a double holds exactly.
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr uint64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// The value of eight ASCII digits loaded as one little-endian word (bytes of 0 count as '0').
+inline uint64_t EightDigits(uint64_t w) {
+    w = ((w & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+    w = ((w & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    return ((w & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+}
+
+// How many of the eight bytes of a little-endian word, from the first, are ASCII digits.
+inline int LeadingDigits(uint64_t w) {
+    // A byte is a digit when its high half is 3, also after adding 6; a carry out of a byte only
+    // reaches bytes after the first one that is not a digit.
+    const uint64_t high = w & 0xF0F0F0F0F0F0F0F0ULL;
+    const uint64_t shifted = (w + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL;
+    const uint64_t other = (high ^ 0x3030303030303030ULL) | (shifted ^ 0x3030303030303030ULL);
+    return other == 0 ? 8 : std::countr_zero(other) >> 3;
+}
+
+// The length of the run of ASCII digits at p, its value appended to m (only the first 19 digits
+// count: longer runs take the long way anyway). Eight bytes at a time where the text has them.
+inline std::size_t ScanDigits(const unsigned char* p, const unsigned char* end, uint64_t& m) {
+    std::size_t n = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            const int k = LeadingDigits(w);
+            if (k == 0) return n;
+            m = m * kPow10[k] + EightDigits(w << (8 * (8 - k)));
+            n += static_cast<std::size_t>(k);
+            p += k;
+            if (k < 8) return n;
+        }
+    }
+    for (; p < end && IsDigitByte(*p); ++p, ++n) m = m * 10 + (*p - '0');
+    return n;
+}
+
+}  // namespace tez::core::internal
