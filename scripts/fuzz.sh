@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs each for a bounded time:
-# scripts/fuzz.sh [seconds] (default 60 for the JSON reader, half of it for battle orders).
+# scripts/fuzz.sh [seconds] (default 60 for the JSON reader, half of it for battle orders and
+# for the socket engine's framing).
 # Exits non-zero when a fuzzer finds a crash; the crashing input is left in build-fuzz/ as
 # crash-<hash>.
 set -euo pipefail
@@ -9,7 +10,7 @@ seconds=${1:-60}
 bash scripts/deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTEZ_BUILD_FUZZ=ON -DTEZ_BUILD_TESTS=ON -DTEZ_BUILD_BENCH=OFF > /dev/null
-cmake --build build-fuzz --parallel "$(nproc)" --target json_fuzz orders_fuzz
+cmake --build build-fuzz --parallel "$(nproc)" --target json_fuzz orders_fuzz socket_frames_fuzz
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # run_fuzz TARGET SEEDS SECONDS: new inputs go to a scratch copy, so the committed seeds stay as
@@ -34,3 +35,4 @@ run_fuzz() {
 
 run_fuzz json_fuzz fuzz/corpus/json "$seconds"
 run_fuzz orders_fuzz fuzz/corpus/orders $(( (seconds + 1) / 2 ))
+run_fuzz socket_frames_fuzz fuzz/corpus/frames $(( (seconds + 1) / 2 ))
