@@ -39,9 +39,11 @@ struct Ran {
 TEST(ThreadManager, RunsTasksInQueueOrderOnOneThreadAndReusesTheRecords) {
     Ran ran;
     ThreadManager manager;
+    // Queued before the thread exists, so all three records are in the queue at once.
+    for (const char* m : {"a", "b", "c"}) manager.enqueueSend(ran.Task(), m);
+    EXPECT_EQ(manager.PooledRecords(), 0u);
     manager.start();
     manager.start();  // a second start changes nothing
-    for (const char* m : {"a", "b", "c"}) manager.enqueueSend(ran.Task(), m);
     ASSERT_TRUE(ran.WaitFor(3));
     EXPECT_EQ(ran.messages, (std::vector<std::string>{"a", "b", "c"}));
     for (const auto& id : ran.threads) {
