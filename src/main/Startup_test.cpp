@@ -57,6 +57,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"GameInfoBase.requestOrientation", "the device's orientation requests (AppDevice) are not built yet"},
     {"GameInfoBase.stopAutoRotation", "the device's auto-rotation flags (AppDevice) are not built yet"},
     {"ApplicationConfigure.deviceFacts", "the device facts (AppDevice) are not built yet"},
+    {"SocketEngine.networkDisconnection", "the game connection's TCP mode (Launch.NetworkDisconnection) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -2,7 +2,10 @@
 
 #include "net/ByteArray.h"
 #include "net/HttpNetworkManager.h"
+#include "net/IOHandler.h"
 #include "net/ShortConnection.h"
+// Lists the engine's hook in every program that registers this library.
+#include "net/SocketEngine.h"
 
 namespace tez {
 
@@ -14,6 +17,7 @@ void ResetNetForTests() {
     ByteArray::ResetForTests();
     HttpNetworkManager::ResetForTests();
     ShortConnection::ResetForTests();
+    sockets::IOHandler::ResetForTests();
 }
 
 }  // namespace tez
