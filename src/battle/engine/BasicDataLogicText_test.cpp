@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/engine/BasicDataLogic.h"
+#include "app/GameInfoBase.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/BuffID.h"
@@ -47,7 +48,7 @@ class BasicDataLogicTextTest : public BattleTest {
         Reset();
         GameCFG::SetConfigForTests("warChessSkill", Parse(TestData("skill_texts.json")));
         GameCFG::SetConfigForTests("language", Parse(kTexts));
-        LanguageCFG::gameInfo = LanguageGameInfo{};
+        GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
         BattleServices::addFlyUpText.Install([this](const std::string& text) { flyUps.push_back(text); });
     }
     void TearDown() override {
