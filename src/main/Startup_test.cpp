@@ -48,15 +48,9 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"GenData.showDefAction", "the battle window (WarChessMod) and the general models are not built yet"},
     {"MissionCFG.getMissionsCache", "the missions subsystem (AreaMissions) is not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},
-    {"SDKManager.refreshDevice", "the device facts (AppDevice.Init, BangsInfo.GetBangsInfo) are not built yet"},
-    {"SDKManager.rawDeviceFacts", "the device facts (AppDevice) are not built yet"},
     {"SDKManager.resetDeviceCutout", "the window framework's cut-out re-apply (UIClass.ResetDeviceCutout) is not built yet"},
     {"SDKManager.tryQuit", "the shell commands (RU3CommonFunc.TryQuit) are not built yet"},
     {"SDKManager.confirmQuit", "the window framework's message boxes (MessageManager) are not built yet"},
-    {"GameInfoBase.currentOrientation", "the device's orientation facts (AppDevice) are not built yet"},
-    {"GameInfoBase.requestOrientation", "the device's orientation requests (AppDevice) are not built yet"},
-    {"GameInfoBase.stopAutoRotation", "the device's auto-rotation flags (AppDevice) are not built yet"},
-    {"ApplicationConfigure.deviceFacts", "the device facts (AppDevice) are not built yet"},
 };
 
 class Startup : public ::testing::Test {
