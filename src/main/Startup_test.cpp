@@ -29,8 +29,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BattleServices.getGenEquipValList", "the equipment subsystem (RWorkEquips) is not built yet"},
     {"BattleServices.showMsg", "the window framework's message boxes (MessageManager) are not built yet"},
     {"BattleServices.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
-    {"BattleServices.isBanhao",
-     "the launch configuration's review flag (LaunchManager.IsBanhao) is not read yet"},
     {"ClientToServer.scenePaused", "the window framework's scene roots (UIClass.nowScene) are not built yet"},
     {"MapLogic.skipEnemyAnimator", "the settings reader of the skip-enemy-animations flag is not built yet"},
     {"MapLogic.setSkillButVisable", "the battle window's skill buttons (WarChessMod) are not built yet"},
