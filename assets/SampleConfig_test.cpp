@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameInfoBase.h"
 #include "app/LaunchManager.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BattleServices.h"
@@ -23,7 +24,7 @@ class SampleConfig : public ConfigTest {
   protected:
     SampleConfig() {
         platform::AppPaths::SetStreamingAssetsPath(TEZ_SAMPLE_ASSET_DIR);
-        LanguageCFG::gameInfo.emplace();
+        GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
         BattleServices::ResetForTests();
         WarData::ResetForTests();
         BasicDataLogic::ResetForTests();
@@ -35,7 +36,7 @@ class SampleConfig : public ConfigTest {
     }
     ~SampleConfig() override {
         LaunchManager::ResetForTests();
-        LanguageCFG::gameInfo.reset();
+        GameInfoBase::gameInfo.reset();
         BattleServices::ResetForTests();
         WarData::ResetForTests();
         BasicDataLogic::ResetForTests();

@@ -2,13 +2,16 @@
 
 #include <exception>
 
+#include "app/AppDevice.h"
 #include "app/ApplicationConfigure.h"
+#include "app/BangsInfo.h"
 #include "app/ConfigPack.h"
 #include "app/CookieUtils.h"
 #include "app/CookieValueKey.h"
 #include "app/FileDir.h"
 #include "app/FileManager.h"
 #include "app/FileReader.h"
+#include "app/GameInfoBase.h"
 #include "app/GameTime.h"
 #include "app/LaunchManager.h"
 #include "app/TimeTaskManager.h"
@@ -49,6 +52,11 @@ void RegisterApp() {
     SDKManager::launchFacts.Install(&SdkFacts);
     UserPrivacyControl::readXieyi.Install(&ReadXieyi);
     UserPrivacyControl::writeXieyi.Install(&WriteXieyi);
+    SDKManager::refreshDevice.Install(&AppDevice::Refresh);
+    SDKManager::rawDeviceFacts.Install(&AppDevice::RawFacts);
+    GameInfoBase::currentOrientation.Install(&AppDevice::CurrentOrientation);
+    GameInfoBase::requestOrientation.Install(&AppDevice::RequestOrientation);
+    GameInfoBase::stopAutoRotation.Install(&AppDevice::StopAutoRotation);
     TezJson::JsonFieldRegistry::Register<LaunchBaseConfig>("LaunchBaseConfig");
     TezJson::JsonFieldRegistry::Register<LaunchSwitchConfig>("LaunchSwitchConfig");
 }
@@ -57,15 +65,23 @@ void ResetAppForTests() {
     SDKManager::launchFacts.ResetForTests();
     UserPrivacyControl::readXieyi.ResetForTests();
     UserPrivacyControl::writeXieyi.ResetForTests();
+    SDKManager::refreshDevice.ResetForTests();
+    SDKManager::rawDeviceFacts.ResetForTests();
+    GameInfoBase::currentOrientation.ResetForTests();
+    GameInfoBase::requestOrientation.ResetForTests();
+    GameInfoBase::stopAutoRotation.ResetForTests();
     TezJson::JsonFieldRegistry::RemoveForTests(typeid(LaunchBaseConfig));
     TezJson::JsonFieldRegistry::RemoveForTests(typeid(LaunchSwitchConfig));
+    AppDevice::ResetForTests();
     ApplicationConfigure::ResetForTests();
+    BangsInfo::ResetForTests();
     ConfigPack::ResetForTests();
     CookieUtils::ResetForTests();
     CookieValueKey::ResetForTests();
     FileDir::ResetForTests();
     FileManager::ResetForTests();
     FileReader::ResetForTests();
+    GameInfoBase::ResetForTests();
     GameTime::ResetForTests();
     LaunchManager::ResetForTests();
     TimeTaskManager::ResetForTests();

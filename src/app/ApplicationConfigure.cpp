@@ -3,6 +3,7 @@
 #include <charconv>
 #include <exception>
 
+#include "app/AppDevice.h"
 #include "app/CookieUtils.h"
 #include "app/FileManager.h"
 #include "app/LaunchManager.h"
@@ -112,14 +113,6 @@ std::vector<std::string> InitAddresses() {
 
 }  // namespace
 
-SdkDeviceInfo DeviceInfoWithNulls(SdkDeviceInfo info) {
-    for (std::string* field : {&info.deviceId, &info.deviceName, &info.deviceType, &info.appVersion, &info.osVersion,
-                               &info.networkName, &info.operatorName, &info.packageName, &info.platform}) {
-        if (field->empty()) *field = "null";
-    }
-    return info;
-}
-
 std::string ApplicationConfigure::CLIENT_VER() {
     const std::shared_ptr<LaunchBaseConfig> config = LaunchManager::config;
     if (config && !config->appVersion.empty()) return config->appVersion;
@@ -161,7 +154,7 @@ std::string ApplicationConfigure::REDIRECT_SRV_HOST() { return HostOr("gmServerP
 
 const ApplicationConfigure::FormData& ApplicationConfigure::GetAppInfoPm() {
     if (!initInfoPm) {
-        const SdkDeviceInfo device = deviceFacts();
+        const SdkDeviceInfo device = AppDevice::Instance().Facts();
         initInfoPm = FormData{
             {"clientVersion", CLIENT_VER()},
             {"gameType", GAME_TYPE()},

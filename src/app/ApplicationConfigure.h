@@ -15,24 +15,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "login/base/SDKManager.h"
 #include "platform/frame/Routine.h"
 
 namespace tez {
 
-// The record with every empty value as the text "null", as the device layer stores it.
-SdkDeviceInfo DeviceInfoWithNulls(SdkDeviceInfo info);
-
 class ApplicationConfigure {
   public:
     using FormData = std::vector<std::pair<std::string, std::string>>;
-
-    // The device record of the form, answered by the device layer (AppDevice) once built;
-    // default: the SDK layer's record, with the missing values as "null" (AppDevice's rule).
-    static inline ServiceHook<SdkDeviceInfo()> deviceFacts{
-        "ApplicationConfigure.deviceFacts", [] { return DeviceInfoWithNulls(SDKManager::GetDeviceInfo()); }};
 
     // ---- version facts, read at each call
     // appVersion of the launch configuration; else the installed version, with an error log.

@@ -15,8 +15,8 @@
 
 namespace tez {
 
-// The screen orientations the client asks the device for.
-enum class ScreenOri { Portrait, LandscapeLeft, LandscapeRight };
+// The screen orientations the client asks the device for; upside down only as the screen shows it.
+enum class ScreenOri { Portrait, LandscapeLeft, LandscapeRight, PortraitUpsideDown };
 
 struct BangsColor {
     float r = 0;

@@ -15,6 +15,9 @@ class Orientation : public test::LaunchTest {
   protected:
     Orientation() {
         CookieUtils::ForceInitDataList(nullptr);
+        // In place of the device's answers, which the shell's registration installed.
+        GameInfoBase::requestOrientation.ResetForTests();
+        GameInfoBase::currentOrientation.ResetForTests();
         GameInfoBase::requestOrientation.Install([this](ScreenOri ori) { requests.push_back(ori); });
         GameInfoBase::currentOrientation.Install([this] { return shown; });
     }

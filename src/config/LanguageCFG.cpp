@@ -1,5 +1,8 @@
 #include "config/LanguageCFG.h"
 
+#include <memory>
+
+#include "app/GameInfoBase.h"
 #include "config/GameCFG.h"
 #include "config/internal/JsonKinds.h"
 #include "core/CoreExceptions.h"
@@ -29,6 +32,7 @@ std::string_view ClampedColor(const std::array<std::string_view, N>& list, int q
 }  // namespace
 
 std::string LanguageCFG::GetText(std::string_view textID, const Rep* rp, bool Suffix) {
+    const std::shared_ptr<GameInfoBase>& gameInfo = GameInfoBase::gameInfo;
     if (!gameInfo) return std::string(textID);
     if (!Suffix && gameInfo->LanguageCFGSuffix) return GetTextSuffix(textID, rp);
     const JsonData text = config::internal::Member(LanguageTable(), textID);
@@ -42,6 +46,7 @@ std::string LanguageCFG::GetText(std::string_view textID, const Rep* rp, bool Su
 }
 
 std::string LanguageCFG::GetTextSuffix(std::string_view textID, const Rep* rp) {
+    const std::shared_ptr<GameInfoBase>& gameInfo = GameInfoBase::gameInfo;
     if (!gameInfo) return std::string(textID);
     std::string candidate(textID);
     candidate += gameInfo->LanguageSuffix;
@@ -128,7 +133,8 @@ std::string LanguageCFG::EscapeMarkup(std::string_view outside) {
 }
 
 void LanguageCFG::ResetForTests() {
-    gameInfo.reset();
+    // The lookup's one input from the shell: a test of texts starts without it.
+    GameInfoBase::gameInfo.reset();
 }
 
 }  // namespace tez

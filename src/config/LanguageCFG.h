@@ -15,14 +15,6 @@
 
 namespace tez {
 
-// What the lookup reads of the shell's game-information record (GameInfoBase.gameInfo).
-struct LanguageGameInfo {
-    // Appended to a key to look for a variant of its text.
-    std::string LanguageSuffix;
-    // Asks for the variants.
-    bool LanguageCFGSuffix = false;
-};
-
 class LanguageCFG {
   public:
     static constexpr std::string_view LANGUAGE_CFG = "language";
@@ -36,12 +28,10 @@ class LanguageCFG {
     static constexpr std::array<std::string_view, 5> qualityColorValueArr1 = {"369319", "2c62b3", "9b279c",
                                                                               "b9710f", "c1331b"};
 
-    // The shell's game-information record, installed by the shell once it has made it. Until
-    // then there is none and every key is returned unchanged.
-    static inline std::optional<LanguageGameInfo> gameInfo;
-
     // The text of the key with its placeholders filled from rp (none: no filling). Callers pass
-    // Suffix false; with variants asked for, the key + LanguageSuffix is used when it has a text.
+    // Suffix false; with variants asked for (GameInfoBase.gameInfo's LanguageCFGSuffix), the key +
+    // LanguageSuffix is used when it has a text. Until the shell has made its game information,
+    // every key is returned unchanged.
     static std::string GetText(std::string_view textID, const Rep* rp = nullptr, bool Suffix = false);
     static std::string GetTextSuffix(std::string_view textID, const Rep* rp);
     // Fills the placeholders of text from rp, key by key in rp's order; a value put in for one key

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "app/GameInfoBase.h"
 #include "config/TextsTestFixture.h"
 #include "core/CoreExceptions.h"
 
@@ -25,6 +27,12 @@ constexpr const char* kLanguage = R"({
 class LanguageCFGTest : public test::TextsTest {
   protected:
     LanguageCFGTest() { SetTable("language", kLanguage); }
+    static void UseLanguage(const std::string& suffix, bool variants) {
+        auto info = std::make_shared<GameInfoBase>();
+        info->LanguageSuffix = suffix;
+        info->LanguageCFGSuffix = variants;
+        GameInfoBase::gameInfo = info;
+    }
 };
 
 TEST_F(LanguageCFGTest, GetTextFillsPlaceholdersAndFallsBackToTheKey) {
@@ -54,24 +62,24 @@ TEST_F(LanguageCFGTest, GetTextFillsPlaceholdersAndFallsBackToTheKey) {
 }
 
 TEST_F(LanguageCFGTest, WithoutGameInformationOrTableEveryKeyIsItself) {
-    LanguageCFG::gameInfo.reset();
+    GameInfoBase::gameInfo.reset();
     EXPECT_EQ(LanguageCFG::GetText("hello", Rep::GetRep("name", "x")), "hello");
 
-    LanguageCFG::gameInfo = LanguageGameInfo{};
+    GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
     RemoveTable("language");
     EXPECT_EQ(LanguageCFG::GetText("hello", Rep::GetRep("name", "x")), "hello");
     EXPECT_FALSE(LanguageCFG::CaseKeyExist("hello"));
 }
 
 TEST_F(LanguageCFGTest, VariantsAreUsedWhenAskedForAndPresent) {
-    LanguageCFG::gameInfo = LanguageGameInfo{"_tw", true};
+    UseLanguage("_tw", true);
     Rep* rp = Rep::GetRep("name", "甲");
     EXPECT_EQ(LanguageCFG::GetText("hello", rp), "妳好，甲！");
     EXPECT_EQ(LanguageCFG::GetText("only_base", Rep::GetRep("num", 1)), "base 1");
     EXPECT_EQ(LanguageCFG::GetText("hello", rp, true), "你好，甲！");
     EXPECT_EQ(LanguageCFG::GetText("missing", rp), "missing");
 
-    LanguageCFG::gameInfo = LanguageGameInfo{"_tw", false};
+    UseLanguage("_tw", false);
     EXPECT_EQ(LanguageCFG::GetText("hello", rp), "你好，甲！");
     EXPECT_EQ(LanguageCFG::GetTextSuffix("hello", rp), "妳好，甲！");
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/GameInfoBase.h"
 #include "app/GameTime.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
@@ -30,7 +31,7 @@ class TextsTest : public ::testing::Test {
     TextsTest() {
         platform::AppPaths::SetPersistentDataPath(dir.Path());
         Reset();
-        LanguageCFG::gameInfo = LanguageGameInfo{};
+        GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
     }
     ~TextsTest() override { Reset(); }
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "main/Startup.h"
 #include "app/CookieUtils.h"
 #include "app/TimeTaskManager.h"
+#include "app/launch/GameInfo.h"
 #include "config/Configures.h"
 #include "config/GameCFG.h"
 #include "config/GameCFGSystem.h"
@@ -175,7 +177,7 @@ class ConfigStart {
 
     void Begin() {
         // The game information of the shipped build: no language suffix.
-        LanguageCFG::gameInfo.emplace();
+        GameInfoBase::gameInfo = std::make_shared<GameInfo>();
         CookieUtils::ForceInitDataList(nullptr);
         Configures::InitConfigSetting(CfgSourceStyle::WebPhpConfigure, "simplified", "1.0.0", "1.0.0");
         // No configuration server in the headless program: the sync completes without a request.

@@ -1,13 +1,18 @@
 #include "app/launch/AppLaunchRegistration.h"
 
+#include "app/BangsInfo.h"
 #include "app/launch/GameInfo.h"
+#include "ui/framework/base/UiConfig.h"
 
 namespace tez {
 
 void RegisterAppLaunch() {
-    // Answers no hook of a lower library and registers no names yet.
+    BangsInfo::translateCmToPx.Install(&UiConfig::TranslateCmToPx);
 }
 
-void ResetAppLaunchForTests() { GameInfo::ResetForTests(); }
+void ResetAppLaunchForTests() {
+    BangsInfo::translateCmToPx.ResetForTests();
+    GameInfo::ResetForTests();
+}
 
 }  // namespace tez

@@ -1,4 +1,5 @@
-// The shell start-up's registration: nothing to install yet; its static services to reset.
+// The shell start-up's registration: the window framework's centimetres for the screen
+// measurement; its static services to reset.
 // Start-up calls RegisterAppLaunch once, in layer order (main/Startup.h); a test that needs it
 // calls ResetAppLaunchForTests first.
 #pragma once
@@ -6,7 +7,8 @@
 namespace tez {
 
 void RegisterAppLaunch();
-// The library's static services back to their start.
+// The library's static services back to their start, and what RegisterAppLaunch installed taken
+// out again.
 void ResetAppLaunchForTests();
 
 }  // namespace tez

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "battle/engine/BasicDataLogic.h"
+#include "app/GameInfoBase.h"
+#include "app/LaunchManager.h"
+#include "battle/engine/BattleEngineRegistration.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/BuffID.h"
@@ -47,7 +50,7 @@ class BasicDataLogicTextTest : public BattleTest {
         Reset();
         GameCFG::SetConfigForTests("warChessSkill", Parse(TestData("skill_texts.json")));
         GameCFG::SetConfigForTests("language", Parse(kTexts));
-        LanguageCFG::gameInfo = LanguageGameInfo{};
+        GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
         BattleServices::addFlyUpText.Install([this](const std::string& text) { flyUps.push_back(text); });
     }
     void TearDown() override {
@@ -145,6 +148,22 @@ TEST_F(BasicDataLogicTextTest, ReferencesToOtherSkills) {
     BasicDataLogic::GetSkillIntro("markupref", 0, 0, false, "", "", false, "", "");
     ASSERT_EQ(flyUps.size(), 2u);
     EXPECT_EQ(flyUps.back(), "无法找到ID为[" + LanguageCFG::EscapeMarkup("<b>x") + "]的技能，请检查配置！");
+}
+
+TEST_F(BasicDataLogicTextTest, TheReviewBuildIsTheLaunchConfigurations) {
+    RegisterBattleEngine();
+    const struct {
+        const char* source;
+        bool banhao;
+    } cases[] = {{"and_banhao", true}, {"and", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        LaunchManager::config = std::make_shared<LaunchBaseConfig>();
+        LaunchManager::config->source = c.source;
+        EXPECT_EQ(BattleServices::isBanhao(), c.banhao);
+    }
+    ResetBattleEngineForTests();
+    LaunchManager::ResetForTests();
 }
 
 TEST_F(BasicDataLogicTextTest, BriefsAndBuffLinks) {

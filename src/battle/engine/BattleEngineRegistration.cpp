@@ -1,5 +1,6 @@
 #include "battle/engine/BattleEngineRegistration.h"
 
+#include "app/LaunchManager.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/BoardObjectCache.h"
@@ -16,7 +17,7 @@
 namespace tez {
 
 void RegisterBattleEngine() {
-    // Answers no hook of a lower library and registers no names yet.
+    BattleServices::isBanhao.Install(&LaunchManager::IsBanhao);
 }
 
 void ResetBattleEngineForTests() {

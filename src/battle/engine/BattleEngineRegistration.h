@@ -1,4 +1,5 @@
-// The battle engine's registration: nothing to install; the battle records, the rules and the
+// The battle engine's registration: the review-build flag from the launch configuration; the
+// battle records, the rules and the
 // hooks the engine declares to reset. Start-up calls RegisterBattleEngine once, in layer order
 // (main/Startup.h); a test that needs it calls ResetBattleEngineForTests first.
 #pragma once

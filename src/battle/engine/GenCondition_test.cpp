@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameInfoBase.h"
 #include "battle/testing/BattleTestFixture.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
@@ -40,7 +41,7 @@ class GenConditionTest : public test::BattleTest {
         ResetTexts();
         GameCFG::SetConfigForTests("genCon", Parse(kGenerals));
         GameCFG::SetConfigForTests("language", Parse(kTexts));
-        LanguageCFG::gameInfo = LanguageGameInfo{};
+        GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
     }
     void TearDown() override {
         ResetTexts();

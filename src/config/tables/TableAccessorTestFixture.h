@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameInfoBase.h"
 #include "app/LaunchManager.h"
 #include "config/ConfigRegistration.h"
 #include "config/GameCFG.h"
@@ -39,7 +40,7 @@ class TableAccessorTest : public ::testing::Test {
         platform::AppPaths::SetPersistentDataPath(dir.Path());
         Reset();
         RegisterConfig();
-        LanguageCFG::gameInfo = LanguageGameInfo{};
+        GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
     }
     ~TableAccessorTest() override { Reset(); }
 

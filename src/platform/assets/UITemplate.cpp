@@ -5,6 +5,7 @@
 #include "platform/assets/AssetKey.h"
 #include "platform/assets/internal/StrictJson.h"
 #include "platform/frame/EngineLog.h"
+#include "platform/ui/RectTransform.h"
 
 namespace tez::platform {
 
@@ -92,7 +93,14 @@ struct Parser {
 void Build(const TemplateElement& e, SceneObject& o) {
     o.SetTag(e.tag);
     o.SetLayer(e.layer);
-    if (e.rect) o.AddComponent<TemplateRect>()->rect = *e.rect;
+    // An element without a rect keeps its plain transform, as a non-UI object of a window does.
+    if (e.rect) {
+        RectTransform& rt = RectTransform::Of(o);
+        rt.SetAnchors(e.rect->anchorMin, e.rect->anchorMax);
+        rt.SetPivot(e.rect->pivot);
+        rt.SetSizeDelta(e.rect->sizeDelta);
+        rt.SetAnchoredPosition(e.rect->anchoredPosition);
+    }
     for (const TemplateComponent& tc : e.components) {
         Component* c = tc.type->add(o);
         for (const auto& [field, value] : tc.values) field->apply(*c, value);

@@ -16,9 +16,20 @@
 #include "core/json/JsonData.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/assets/ComponentTypes.h"
-#include "platform/assets/TemplateRect.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Vector.h"
 
 namespace tez::platform {
+
+// The rect geometry that a template gives an element, with the engine's defaults (centred
+// anchors and pivot, 100 x 100); an instance's element takes it as its rect transform.
+struct RectGeometry {
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 sizeDelta{100.0f, 100.0f};
+    Vector2 anchoredPosition{0.0f, 0.0f};
+};
 
 struct TemplateComponent {
     const ComponentType* type = nullptr;

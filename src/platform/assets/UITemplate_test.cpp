@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/TemplateComponentsTestFixture.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 
@@ -45,6 +47,7 @@ TEST_F(UITemplateTest, ASmallWindowInstantiatesWithItsComponentsAndValues) {
     const auto window = LoadWindow();
     ASSERT_NE(window, nullptr);
     SceneObject* canvas = SceneObject::Create("Canvas");
+    RectTransform::Of(*canvas).SetSizeDelta({1000.0f, 800.0f});
     SceneObject::Create("Earlier", canvas);
     SceneObject* mod = window->Instantiate(canvas);
     ASSERT_NE(mod, nullptr);
@@ -57,18 +60,23 @@ TEST_F(UITemplateTest, ASmallWindowInstantiatesWithItsComponentsAndValues) {
     EXPECT_EQ(mod->GetComponent<TestWindow>()->MODNAME, "TestWindowMod");
     EXPECT_EQ(mod->GetComponent<TestWindow>()->fps, 30);
 
-    // Rect geometry as written, the engine's defaults where it is not.
-    const TemplateRect* rootRect = mod->GetComponent<TemplateRect>();
+    // Rect geometry as written, the engine's defaults where it is not, laid out in the canvas's
+    // 1000 x 800: the window stretches over it, the title hangs 20 below its top edge.
+    const RectTransform* rootRect = RectTransform::Find(mod);
     ASSERT_NE(rootRect, nullptr);
-    EXPECT_EQ(rootRect->rect.anchorMax.x, 1.0f);
-    EXPECT_EQ(rootRect->rect.sizeDelta.x, 0.0f);
-    EXPECT_EQ(rootRect->rect.pivot.y, 0.5f);
+    EXPECT_EQ(rootRect->AnchorMax(), Vector2(1.0f, 1.0f));
+    EXPECT_EQ(rootRect->SizeDelta(), Vector2(0.0f, 0.0f));
+    EXPECT_EQ(rootRect->Pivot(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(rootRect->GetRect(), (Rect{-500.0f, -400.0f, 1000.0f, 800.0f}));
     SceneObject* title = mod->FindChild("Title");
     ASSERT_NE(title, nullptr);
-    const RectGeometry& r = title->GetComponent<TemplateRect>()->rect;
-    EXPECT_EQ(std::vector<float>({r.anchorMin.x, r.anchorMin.y, r.pivot.y, r.sizeDelta.x, r.sizeDelta.y,
-                                  r.anchoredPosition.y}),
-              std::vector<float>({0.5f, 1.0f, 1.0f, 400.0f, 60.0f, -20.0f}));
+    const RectTransform* titleRect = RectTransform::Find(title);
+    ASSERT_NE(titleRect, nullptr);
+    EXPECT_EQ(titleRect->Pivot(), Vector2(0.5f, 1.0f));
+    EXPECT_EQ(titleRect->AnchoredPosition(), Vector2(0.0f, -20.0f));
+    const std::array<Vector3, 4> corners = titleRect->GetWorldCorners();
+    EXPECT_EQ(corners[0], Vector3(-200.0f, 320.0f, 0.0f));
+    EXPECT_EQ(corners[2], Vector3(200.0f, 380.0f, 0.0f));
     EXPECT_EQ(title->Tag(), "WindowTitle");
     const TestLabel* label = title->GetComponent<TestLabel>();
     EXPECT_EQ(label->text, "招募");
@@ -78,7 +86,7 @@ TEST_F(UITemplateTest, ASmallWindowInstantiatesWithItsComponentsAndValues) {
 
     SceneObject* open = mod->FindChild("OpenMod|BagMod|0");
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(open->GetComponent<TemplateRect>(), nullptr);
+    EXPECT_EQ(RectTransform::Find(open), nullptr);
     EXPECT_EQ(open->GetComponent<TestLabel>()->fontSize, 20);  // the class's default stays
     const TestButton* button = open->GetComponent<TestButton>();
     EXPECT_FALSE(button->Enabled());

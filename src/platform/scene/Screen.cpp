@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tez::platform {
 
@@ -31,6 +32,19 @@ ScreenOrientation Screen::Orientation() {
     return width_ >= height_ ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
 }
 
+void Screen::RequestOrientation(ScreenOrientation orientation) {
+    orientationRequests_.push_back(orientation);
+    const bool portrait =
+        orientation == ScreenOrientation::Portrait || orientation == ScreenOrientation::PortraitUpsideDown;
+    // A turn between the two shapes swaps the sides; one within a shape keeps them.
+    if (portrait == (width_ > height_)) {
+        std::swap(width_, height_);
+        if (systemWidth_ && systemHeight_) std::swap(*systemWidth_, *systemHeight_);
+        safeArea_.reset();
+    }
+    orientation_ = orientation;
+}
+
 void Screen::SetDpi(float dpi) { dpi_ = std::isfinite(dpi) && dpi > 0 ? dpi : 0.0f; }
 
 void Screen::SetSystemSize(int width, int height) {
@@ -53,6 +67,8 @@ void Screen::ResetForTests() {
     systemHeight_.reset();
     lastRequest_.reset();
     fullScreen_ = true;
+    orientationRequests_.clear();
+    autoRotate_.fill(true);
 }
 
 }  // namespace tez::platform

@@ -2,10 +2,15 @@
 // (what no cut-out or rounded corner covers), orientation, density, the display's system size
 // and the last resolution the program asked for. Settable by the program and by tests; readers
 // take the values live, so a change is seen by everything that reads in the next frame
-// (the canvas update re-lays out the screen canvases then). Main thread only.
+// (the canvas update re-lays out the screen canvases then). Orientation requests turn the
+// screen as a device would, and which orientations the device may turn to by itself is kept.
+// Main thread only.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "platform/scene/Rect.h"
 
@@ -39,6 +44,18 @@ class Screen {
     static ScreenOrientation Orientation();
     static void SetOrientation(ScreenOrientation orientation) { orientation_ = orientation; }
 
+    // The program asks for an orientation: the screen turns to it at once, its width and height
+    // (and the display's system size) swapping between a portrait and a landscape one, and the
+    // safe area cleared for the device to report again. Every request is kept, in order.
+    static void RequestOrientation(ScreenOrientation orientation);
+    static const std::vector<ScreenOrientation>& OrientationRequests() { return orientationRequests_; }
+
+    // Whether the device may turn to that orientation by itself; all four until set.
+    static bool AutoRotateTo(ScreenOrientation orientation) { return autoRotate_[Index(orientation)]; }
+    static void SetAutoRotateTo(ScreenOrientation orientation, bool allowed) {
+        autoRotate_[Index(orientation)] = allowed;
+    }
+
     // Dots per inch; the default is 120 dots per centimetre. Values of 0 or less, or not a
     // number, read 0 (unknown), as a device that cannot tell.
     static float Dpi() { return dpi_; }
@@ -58,6 +75,8 @@ class Screen {
     static void ResetForTests();
 
   private:
+    static std::size_t Index(ScreenOrientation orientation) { return static_cast<std::size_t>(orientation); }
+
     // A landscape phone screen until the device says otherwise.
     static constexpr int kDefaultWidth = 1920;
     static constexpr int kDefaultHeight = 1080;
@@ -71,6 +90,8 @@ class Screen {
     static inline std::optional<int> systemHeight_;
     static inline std::optional<ResolutionRequest> lastRequest_;
     static inline bool fullScreen_ = true;
+    static inline std::vector<ScreenOrientation> orientationRequests_;
+    static inline std::array<bool, 4> autoRotate_{true, true, true, true};
 };
 
 }  // namespace tez::platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "platform/PlatformRegistration.h"
 #include "platform/device/Device.h"
@@ -77,6 +78,71 @@ TEST_F(ScreenTest, SetResolutionRendersAtTheSizeAndKeepsTheRequest) {
     EXPECT_EQ(Screen::SystemWidth(), 2400) << "the display keeps its own size";
 }
 
+TEST_F(ScreenTest, AnOrientationRequestTurnsTheScreen) {
+    using O = ScreenOrientation;
+    struct Case {
+        const char* name;
+        int width, height;
+        O request;
+        int widthAfter, heightAfter;
+        bool safeAreaKept;
+    };
+    const Case cases[] = {
+        {"portrait phone to landscape", 1080, 2400, O::LandscapeLeft, 2400, 1080, false},
+        {"landscape phone to portrait", 2400, 1080, O::Portrait, 1080, 2400, false},
+        {"landscape left to right keeps the sides", 2400, 1080, O::LandscapeRight, 2400, 1080, true},
+        {"portrait to upside down keeps the sides", 1080, 2400, O::PortraitUpsideDown, 1080, 2400, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPlatformForTests();
+        Screen::SetSize(c.width, c.height);
+        Screen::SetSystemSize(c.width, c.height);
+        Screen::SetSafeArea({0, 80, 100, 100});
+        Screen::RequestOrientation(c.request);
+        EXPECT_EQ(Screen::Orientation(), c.request);
+        EXPECT_EQ(Screen::width(), c.widthAfter);
+        EXPECT_EQ(Screen::height(), c.heightAfter);
+        EXPECT_EQ(Screen::SystemWidth(), c.widthAfter);
+        EXPECT_EQ(Screen::SystemHeight(), c.heightAfter);
+        EXPECT_EQ(Screen::SafeArea().y == 80, c.safeAreaKept);
+        EXPECT_EQ(Screen::OrientationRequests(), std::vector<O>({c.request}));
+    }
+}
+
+TEST_F(ScreenTest, AutoRotationIsKeptPerOrientation) {
+    const ScreenOrientation all[] = {ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown,
+                                     ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight};
+    for (ScreenOrientation o : all) EXPECT_TRUE(Screen::AutoRotateTo(o));
+    Screen::SetAutoRotateTo(ScreenOrientation::PortraitUpsideDown, false);
+    EXPECT_FALSE(Screen::AutoRotateTo(ScreenOrientation::PortraitUpsideDown));
+    EXPECT_TRUE(Screen::AutoRotateTo(ScreenOrientation::Portrait));
+    EXPECT_TRUE(Screen::AutoRotateTo(ScreenOrientation::LandscapeRight));
+}
+
+TEST_F(ScreenTest, DeviceFactsAndBattery) {
+    EXPECT_EQ(Device::OperatingSystem(), "");
+    EXPECT_EQ(Device::Kind(), DeviceKind::Handheld);
+    EXPECT_EQ(Device::BatteryLevel(), -1.0f) << "unknown until the device tells";
+    const struct {
+        OsKind os;
+        const char* name;
+    } platforms[] = {{OsKind::Android, "android"}, {OsKind::IOS, "ios"},     {OsKind::Windows, "windows"},
+                     {OsKind::MacOS, "mac os"},    {OsKind::Linux, "linux"}, {OsKind::Web, "webgl"},
+                     {OsKind::Harmony, "harmonynext"}};
+    for (const auto& p : platforms) {
+        SCOPED_TRACE(p.name);
+        Device::SetOs(p.os);
+        EXPECT_EQ(Device::PlatformName(), p.name);
+    }
+    for (float level : {1.5f, -0.1f, std::nanf("")}) {
+        Device::SetBatteryLevel(level);
+        EXPECT_EQ(Device::BatteryLevel(), -1.0f) << level;
+    }
+    Device::SetBatteryLevel(0.25f);
+    EXPECT_EQ(Device::BatteryLevel(), 0.25f);
+}
+
 TEST_F(ScreenTest, PlatformResetRestoresScreenAndDeviceFacts) {
     Screen::SetResolution(100, 200, false);
     Screen::SetSafeArea({0, 10, 100, 100});
@@ -87,6 +153,15 @@ TEST_F(ScreenTest, PlatformResetRestoresScreenAndDeviceFacts) {
     Device::SetDesktopWindow(true);
     Device::SetSystemMemoryMB(-1);
     EXPECT_EQ(Device::SystemMemoryMB(), 0);
+    Screen::RequestOrientation(ScreenOrientation::Portrait);
+    Screen::SetAutoRotateTo(ScreenOrientation::Portrait, false);
+    Device::SetOperatingSystem("Windows 11");
+    Device::SetModel("m");
+    Device::SetName("n");
+    Device::SetUniqueId("id");
+    Device::SetKind(DeviceKind::Desktop);
+    Device::SetBatteryLevel(0.5f);
+    Device::SetBattery(BatteryStatus::Charging);
 
     ResetPlatformForTests();
     EXPECT_EQ(Screen::width(), 1920);
@@ -100,6 +175,12 @@ TEST_F(ScreenTest, PlatformResetRestoresScreenAndDeviceFacts) {
     EXPECT_EQ(Device::Os(), OsKind::Android);
     EXPECT_FALSE(Device::DesktopWindow());
     EXPECT_EQ(Device::SystemMemoryMB(), 4096);
+    EXPECT_TRUE(Screen::OrientationRequests().empty());
+    EXPECT_TRUE(Screen::AutoRotateTo(ScreenOrientation::Portrait));
+    EXPECT_EQ(Device::OperatingSystem() + Device::Model() + Device::Name() + Device::UniqueId(), "");
+    EXPECT_EQ(Device::Kind(), DeviceKind::Handheld);
+    EXPECT_EQ(Device::BatteryLevel(), -1.0f);
+    EXPECT_EQ(Device::Battery(), BatteryStatus::Unknown);
 }
 
 }  // namespace

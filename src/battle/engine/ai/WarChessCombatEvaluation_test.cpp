@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameInfoBase.h"
 #include "battle/board/BattleBoardRegistration.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
@@ -435,7 +436,7 @@ TEST_F(WarChessCombatEvaluationTest, CopiesGoBackToThePoolOnce) {
 }
 
 TEST_F(WarChessCombatEvaluationTest, ForecastReportFromTheLanguageTable) {
-    LanguageCFG::gameInfo = LanguageGameInfo{};
+    GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
     GameCFG::SetConfigForTests(
         "language",
         Parse(R"({"WarChess_Evalution_Result-1":"略处下风","WarChess_Evalution_Result2":"稳操胜券"})"));

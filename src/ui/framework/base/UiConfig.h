@@ -20,6 +20,7 @@ class UiConfig {
         return measuredDpc;
     }
     static float TranslatePxToCm(float px) { return px / dpc(); }
+    static float TranslateCmToPx(float cm) { return cm * dpc(); }
 
     static void ResetForTests() { measuredDpc = 0.0f; }
 };

@@ -28,6 +28,7 @@ TEST_F(UiConfigFixture, DpcFallsBackUntilScreenAndDensityAreKnown) {
         UiConfig::measuredDpc = c.measured;
         EXPECT_FLOAT_EQ(UiConfig::dpc(), c.dpc);
         EXPECT_FLOAT_EQ(UiConfig::TranslatePxToCm(480), 480 / c.dpc);
+        EXPECT_FLOAT_EQ(UiConfig::TranslateCmToPx(0.7f), 0.7f * c.dpc);
     }
 }
 
