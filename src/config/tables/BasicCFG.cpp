@@ -11,7 +11,7 @@
 #include "core/ListUtils.h"
 #include "core/TextFormat.h"
 #include "core/json/JsonObjectUtils.h"
-#include "roledata/RBasic.h"
+#include "roledata/RoleDataClass.h"
 
 namespace tez {
 
@@ -84,12 +84,18 @@ int32_t BasicCFG::GetVip(int64_t payTotal) {
     return count - 1;
 }
 
+int32_t BasicCFG::GetRoleVip() {
+    const RoleDataClass& role = RoleDataClass::Instance();
+    if (!role.basic) return 0;
+    return GetVip(role.materials ? role.materials->vips : 0);
+}
+
 int32_t BasicCFG::GetTopVip() {
     return GetCfgJson("public", "vip_LvNum").Count() - 1;
 }
 
 int32_t BasicCFG::GetTopInheritLv() {
-    const JsonData lv = ArrayUtils::GetValueInArray(std::max(RBasic::GetVip(), 0),
+    const JsonData lv = ArrayUtils::GetValueInArray(std::max(GetRoleVip(), 0),
                                                     GetCfgJson("public", "vip_expInheritUpLv"));
     return lv.IsNull() ? 10 : lv.ToInt();
 }
