@@ -77,6 +77,8 @@ int32_t BasicCFG::GetGenAwakeNeedNum(int nowAwakeTimes, int quality) {
 
 int32_t BasicCFG::GetVip(int64_t payTotal) {
     const JsonData thresholds = GetCfgJson("public", "vip_LvNum");
+    // A table without the list reads as an empty one, not as a fault of the role's reader.
+    if (thresholds.IsNull() || !thresholds.IsArray()) return -1;
     const int count = thresholds.Count();
     for (int i = 0; i < count; ++i) {
         if (thresholds[i].ToLong() > payTotal) return i - 1;
