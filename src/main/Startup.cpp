@@ -13,9 +13,12 @@
 #include "platform/PlatformRegistration.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "roledata/RoleDataRegistration.h"
+#include "roledata/listen/RoleDataListenRegistration.h"
+#include "roledata/readers/RoleDataReadersRegistration.h"
 #include "story/StoryRegistration.h"
 #include "teams/base/TeamsBaseRegistration.h"
 #include "tools/base/ToolsBaseRegistration.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/base/UiFrameworkBaseRegistration.h"
 #include "worldmap/base/WorldMapBaseRegistration.h"
 
@@ -35,8 +38,11 @@ void RegisterSubsystems() {
     RegisterConfig();
     RegisterGeneralsRosterBase();
     RegisterTeamsBase();
+    RegisterRoleDataReaders();
     RegisterBattleEngine();
     RegisterAppLaunch();
+    RegisterUiFramework();
+    RegisterRoleDataListen();
     RegisterBattleBoard();
     RegisterBattleAI();
     RegisterStory();
@@ -46,8 +52,11 @@ void ResetSubsystemsForTests() {
     ResetStoryForTests();
     ResetBattleAIForTests();
     ResetBattleBoardForTests();
+    ResetRoleDataListenForTests();
+    ResetUiFrameworkForTests();
     ResetAppLaunchForTests();
     ResetBattleEngineForTests();
+    ResetRoleDataReadersForTests();
     ResetTeamsBaseForTests();
     ResetGeneralsRosterBaseForTests();
     ResetConfigForTests();

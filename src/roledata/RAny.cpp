@@ -1,32 +1,56 @@
 #include "roledata/RAny.h"
 
-#include <unordered_map>
+#include <string>
+
+#include "app/GameTime.h"
+#include "roledata/AnyDicCls.h"
+#include "roledata/RDicValues.h"
+#include "roledata/RoleDataClass.h"
 
 namespace tez {
 
-namespace {
-std::unordered_map<std::string, int64_t>& TestCounters() {
-    static std::unordered_map<std::string, int64_t> counters;
-    return counters;
+bool RAny::CasePeriodValid(AnyPeriod period) {
+    switch (period) {
+        case AnyPeriod::Normal: return true;
+        case AnyPeriod::Day: return GameTime::IsTimestampToday(RDicValues::GetTimestamp(DAY_ANY_TIMESTAMP));
+        case AnyPeriod::DayAM:
+            return GameTime::IsTimestampTodayAM(RDicValues::GetTimestamp(DAY_ANY_AM_TIMESTAMP));
+        case AnyPeriod::Week:
+            return GameTime::IsTmsSameWeek(RDicValues::GetTimestamp(WEEK_ANY_TIMESTAMP), GameTime::GetTimestamp());
+        case AnyPeriod::Month:
+            return GameTime::IsTmsSameMonth(RDicValues::GetTimestamp(MONTH_ANY_TIMESTAMP), GameTime::GetTimestamp());
+    }
+    return false;
 }
-}  // namespace
+
+std::shared_ptr<AnyDicCls> RAny::GetAnyCls(AnyPeriod period, std::string_view anyKey) {
+    const RoleDataClass& role = RoleDataClass::Instance();
+    const std::shared_ptr<DataDictionary>* map = nullptr;
+    switch (period) {
+        case AnyPeriod::Normal: map = &role.any; break;
+        case AnyPeriod::Day: map = &role.day_any; break;
+        case AnyPeriod::DayAM: map = &role.day_any1; break;
+        case AnyPeriod::Week: map = &role.week_any; break;
+        case AnyPeriod::Month: map = &role.month_any; break;
+    }
+    if (map == nullptr || !*map) return nullptr;
+    auto child = (*map)->Get<AnyDicCls>(anyKey);
+    if (!child || !CasePeriodValid(period)) return nullptr;
+    return child;
+}
 
 int64_t RAny::GetNormalAny(std::string_view anyKey) {
-    const auto& counters = TestCounters();
-    auto it = counters.find(std::string(anyKey));
-    return it == counters.end() ? 0 : it->second;
+    auto child = GetAnyCls(AnyPeriod::Normal, anyKey);
+    return child ? child->value : 0;
 }
 
-int64_t RAny::GetDayAny(std::string_view) {
-    return 0;
+int64_t RAny::GetDayAny(std::string_view anyKey) {
+    auto child = GetAnyCls(AnyPeriod::Day, anyKey);
+    return child ? child->value : 0;
 }
 
-void RAny::SetNormalAnyForTests(const std::string& anyKey, int64_t value) {
-    TestCounters()[anyKey] = value;
-}
-
-void RAny::ResetForTests() {
-    TestCounters().clear();
+int64_t RAny::GetAnyClientAction(std::string_view actionKey) {
+    return GetNormalAny("np_act_" + std::string(actionKey));
 }
 
 }  // namespace tez

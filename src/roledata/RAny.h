@@ -1,24 +1,42 @@
-// The role's named counters: the map `any` and the daily map `day_any`. This reader does not read
-// the role-data tree yet (that comes with the shared readers), so every counter reads as absent
-// unless a test sets it.
+// The role's named counters: "any", and the period maps "day_any", "day_any1", "week_any" and
+// "month_any", whose values count only while their stamp in "timestamps" lies in the present
+// day, day from 00:00:01, week or month of the game clock (a stale value is kept by the server
+// and simply stops counting). Read from the tree at the call. Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
 
 namespace tez {
 
+class AnyDicCls;
+
+enum class AnyPeriod { Normal, Day, DayAM, Week, Month };
+
 class RAny {
   public:
-    // The counter of the key in `any`; 0 when absent.
-    static int64_t GetNormalAny(std::string_view anyKey);
-    // The counter of the key in `day_any`; 0 when absent or not stored today.
-    static int64_t GetDayAny(std::string_view anyKey);
+    static constexpr std::string_view DAY_ANY_TIMESTAMP = "day_any_timestamp";
+    static constexpr std::string_view DAY_ANY_AM_TIMESTAMP = "day_any_AM_timestamp";
+    static constexpr std::string_view WEEK_ANY_TIMESTAMP = "week_any_timestamp";
+    static constexpr std::string_view MONTH_ANY_TIMESTAMP = "month_any_timestamp";
 
-    // Counters a test gives the role until role data can carry them.
-    static void SetNormalAnyForTests(const std::string& anyKey, int64_t value);
-    static void ResetForTests();
+    static inline bool running = false;
+    static void Init() { running = true; }
+    static void Dispose() { running = false; }
+
+    // any[key].value; 0 when absent.
+    static int64_t GetNormalAny(std::string_view anyKey);
+    // day_any[key].value while its stamp is today; else 0.
+    static int64_t GetDayAny(std::string_view anyKey);
+    static int64_t GetAnyClientAction(std::string_view actionKey);
+
+    // The counter of the key in the period's map, or null when the map, the key or the period's
+    // stamp does not count.
+    static std::shared_ptr<AnyDicCls> GetAnyCls(AnyPeriod period, std::string_view anyKey);
+    static bool CasePeriodValid(AnyPeriod period);
+
+    static void ResetForTests() { running = false; }
 };
 
 }  // namespace tez

@@ -35,7 +35,10 @@
 #include "roledata/PropDicCls.h"
 #include "roledata/PvPTeamDataDicCls.h"
 #include "roledata/RAny.h"
-#include "roledata/RBasic.h"
+#include "roledata/RAnyFloat.h"
+#include "roledata/RDicValues.h"
+#include "roledata/RGlobalCommon.h"
+#include "roledata/RLogin.h"
 #include "roledata/RedifDicCls.h"
 #include "roledata/RedifDtCls.h"
 #include "roledata/RedifFactoryDicCls.h"
@@ -45,6 +48,8 @@
 #include "roledata/SkillDicCls.h"
 #include "roledata/SkillShopDicCls.h"
 #include "roledata/StarDicCls.h"
+#include "roledata/SrvGameDtSystem.h"
+#include "roledata/SrvWorld.h"
 #include "roledata/StringDicCls.h"
 #include "roledata/TimestampDicCls.h"
 #include "roledata/WorkBuildDicCls.h"
@@ -107,7 +112,12 @@ void RegisterRoleData() {
 
 void ResetRoleDataForTests() {
     RAny::ResetForTests();
-    RBasic::ResetForTests();
+    RAnyFloat::ResetForTests();
+    RDicValues::ResetForTests();
+    RLogin::ResetForTests();
+    RGlobalCommon::ResetForTests();
+    SrvGameDtSystem::ResetForTests();
+    SrvWorld::ResetForTests();
     DataManage::ResetForTests();
     // The tree first: its maps go back to the pool, which is emptied next.
     RoleDataClass::ResetForTests();

@@ -12,7 +12,7 @@
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
 #include "generals/roster/base/RGenerals.h"
-#include "roledata/RBasic.h"
+#include "roledata/readers/RBasic.h"
 #include "ui/framework/base/TezSceneBase.h"
 #include "ui/framework/base/UiConfig.h"
 

@@ -5,7 +5,7 @@
 #include "core/StringUtils.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
-#include "roledata/RBasic.h"
+#include "roledata/readers/RBasic.h"
 
 namespace tez {
 

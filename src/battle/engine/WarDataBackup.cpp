@@ -11,7 +11,7 @@
 #include "core/NumberUtils.h"
 #include "core/json/JsonObjectUtils.h"
 #include "net/ByteArray.h"
-#include "roledata/RBasic.h"
+#include "roledata/readers/RBasic.h"
 
 namespace tez {
 

@@ -13,7 +13,7 @@
 #include "core/CoreExceptions.h"
 #include "core/json/JsonObjectUtils.h"
 #include "net/ByteArray.h"
-#include "roledata/RBasic.h"
+#include "roledata/readers/RBasic.h"
 
 namespace tez {
 

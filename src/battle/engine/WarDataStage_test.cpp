@@ -11,7 +11,7 @@
 #include "core/MathUtils.h"
 #include "core/json/JsonObjectUtils.h"
 #include "net/ByteArray.h"
-#include "roledata/RBasic.h"
+#include "roledata/RoleDataClass.h"
 
 namespace tez::test {
 namespace {
@@ -358,7 +358,8 @@ TEST_F(BackupTeamTest, FriendlyReinforcements) {
                  R"("iconID":"ic","dieGenList":[)" + GenText("g2") + "," + GenText("c1") + "]") +
         "," + SideText("B", GenText("c1"));
     WarDataPtr w = Read(StageText(sides, R"("additional":{"rid":"r42"})"));
-    RBasic::SetBasicForTests("玩家", "");
+    RoleDataClass::Instance().basic = std::make_shared<BasicDtCls>();
+    RoleDataClass::Instance().basic->nick = "玩家";
     const auto twoText = w->GetFriendlyTeamInfo(2, 2, 0);
     ASSERT_TRUE(twoText.has_value());
     const JsonData two = ByteArray::GetCompressJson(*twoText);

@@ -10,7 +10,7 @@
 #include "config/tables/GenCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
-#include "roledata/RBasic.h"
+#include "roledata/readers/RBasic.h"
 #include "roledata/RDicValues.h"
 #include "roledata/RPlayerGain.h"
 #include "teams/base/RFightCheck.h"

@@ -11,7 +11,6 @@
 #include "config/tables/GenCFG.h"
 #include "core/json/JsonMapper.h"
 #include "generals/roster/base/RGenerals.h"
-#include "roledata/RBasic.h"
 #include "roledata/RoleDataClass.h"
 #include "teams/base/RFightTeams.h"
 #include "worldmap/base/RCurMapInfo.h"
@@ -61,9 +60,10 @@ class WarDataUtilsTest : public BattleTest {
         const std::string stage =
             StageText(SideText("P", "", R"("aiType":1,"injuryRate":[0.3,0.4])") + "," + enemy);
         GameCFG::SetConfigForTests("barriers", Parse(R"({"st1":)" + stage + "}"));
-        RBasic::SetBasicForTests("玩家", "ic9");
-
         RoleDataClass& role = RoleDataClass::Instance();
+        role.basic = std::make_shared<BasicDtCls>();
+        role.basic->nick = "玩家";
+        role.basic->iconId = "ic9";
         role.gens = DataDictionary::GetObject();
         role.armys = DataDictionary::GetObject();
         for (const char* id : {"g1", "g2", "c1", "c2"}) AddGen(id, 100);

@@ -14,7 +14,7 @@
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
 #include "platform/scene/SceneObject.h"
-#include "roledata/RBasic.h"
+#include "roledata/RoleDataClass.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {
@@ -54,7 +54,7 @@ constexpr std::string_view kBasic = R"({
 void ResetAll() {
     CookieUtils::ResetForTests();
     LaunchManager::ResetForTests();
-    RBasic::ResetForTests();
+    RoleDataClass::ResetForTests();
     RCurMapInfo::ResetForTests();
     GameCFG::ResetForTests();
     GenCFG::ResetForTests();

@@ -11,7 +11,7 @@
 #include "core/ListUtils.h"
 #include "core/TextFormat.h"
 #include "core/json/JsonObjectUtils.h"
-#include "roledata/RBasic.h"
+#include "roledata/RoleDataClass.h"
 
 namespace tez {
 
@@ -77,6 +77,8 @@ int32_t BasicCFG::GetGenAwakeNeedNum(int nowAwakeTimes, int quality) {
 
 int32_t BasicCFG::GetVip(int64_t payTotal) {
     const JsonData thresholds = GetCfgJson("public", "vip_LvNum");
+    // A table without the list reads as an empty one, not as a fault of the role's reader.
+    if (thresholds.IsNull() || !thresholds.IsArray()) return -1;
     const int count = thresholds.Count();
     for (int i = 0; i < count; ++i) {
         if (thresholds[i].ToLong() > payTotal) return i - 1;
@@ -84,12 +86,18 @@ int32_t BasicCFG::GetVip(int64_t payTotal) {
     return count - 1;
 }
 
+int32_t BasicCFG::GetRoleVip() {
+    const RoleDataClass& role = RoleDataClass::Instance();
+    if (!role.basic) return 0;
+    return GetVip(role.materials ? role.materials->vips : 0);
+}
+
 int32_t BasicCFG::GetTopVip() {
     return GetCfgJson("public", "vip_LvNum").Count() - 1;
 }
 
 int32_t BasicCFG::GetTopInheritLv() {
-    const JsonData lv = ArrayUtils::GetValueInArray(std::max(RBasic::GetVip(), 0),
+    const JsonData lv = ArrayUtils::GetValueInArray(std::max(GetRoleVip(), 0),
                                                     GetCfgJson("public", "vip_expInheritUpLv"));
     return lv.IsNull() ? 10 : lv.ToInt();
 }

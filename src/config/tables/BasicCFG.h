@@ -38,8 +38,10 @@ class BasicCFG {
     static std::string GetGenConvertProp(int quality);
     static int32_t GetGenBreakNeedNum(int nowBreakTimes, int quality);
     static int32_t GetGenAwakeNeedNum(int nowAwakeTimes, int quality);
-    // The VIP level of a pay total: -1 for an empty threshold list or a total below the first.
+    // The VIP level of a pay total: -1 for a missing or empty threshold list or a total below the first.
     static int32_t GetVip(int64_t payTotal);
+    // The role's VIP level: 0 without a basic node, else GetVip of its materials.vips.
+    static int32_t GetRoleVip();
     static int32_t GetTopVip();
     static int32_t GetTopInheritLv();
     static bool OpenVice(std::string_view genId);

@@ -19,7 +19,8 @@ TEST_F(BasicCFGTest, VipLevelOfPayTotal) {
         int64_t payTotal;
         int vip;
     } cases[] = {{"[0,10,100]", 0, 0},    {"[0,10,100]", 9, 0}, {"[0,10,100]", 10, 1},
-                 {"[0,10,100]", 5000, 2}, {"[5,10]", 3, -1},    {"[]", 0, -1}};
+                 {"[0,10,100]", 5000, 2}, {"[5,10]", 3, -1},    {"[]", 0, -1},
+                 {"null", 0, -1},         {"5", 0, -1}};  // a missing list or no list at all
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.thresholds) + " " + std::to_string(c.payTotal));
         GameCFG::SetConfigForTests(

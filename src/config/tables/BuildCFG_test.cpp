@@ -2,6 +2,7 @@
 
 #include "config/tables/BuildInfoCFG.h"
 #include "config/tables/MissionAndMapTablesTestFixture.h"
+#include "core/json/JsonMapper.h"
 
 namespace tez::test {
 namespace {
@@ -27,7 +28,9 @@ TEST_F(BuildCFGTest, RolesWithoutPerMapTablesReadBuildInfoOnEveryMap) {
 }
 
 TEST_F(BuildCFGTest, RolesWithPerMapTablesReadTheTableOfTheirMap) {
-    RAny::SetNormalAnyForTests("newBuildCfg1", 1);
+    RoleDataClass& role = RoleDataClass::Instance();
+    role.Init();
+    role.SetData(TezJson::JsonMapper::ToObject(R"({"any":{"newBuildCfg1":{"value":1}}})"), "");
     struct Case {
         int mapIndex;
         const char* table;     // BuildCFG's choice: the map's table even when it is absent

@@ -16,7 +16,6 @@
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
 #include "core/json/StpKeys.h"
-#include "roledata/RBasic.h"
 #include "roledata/RwdList.h"
 #include "roledata/RwdPm.h"
 
@@ -168,7 +167,7 @@ bool EquipCFG::CaseTopQuality(std::string_view equipID) {
 
 int EquipCFG::GetEquipCoolHour() {
     return JsonReads::ToIntIfPresent(
-        ArrayUtils::GetValueInArray(RBasic::GetVip(),
+        ArrayUtils::GetValueInArray(BasicCFG::GetRoleVip(),
                                     BasicCFG::GetCfgJson("public", "vip_equip_removalCD_hours")),
         0);
 }

@@ -4,7 +4,7 @@
 // families.
 #pragma once
 
-#include "roledata/RAny.h"
+#include "roledata/RoleDataClass.h"
 
 #include "config/tables/BarrierCFG.h"
 #include "config/tables/BuildInfoCFG.h"
@@ -29,7 +29,7 @@ class MissionAndMapTablesTest : public TableAccessorTest {
         StoryCFGRep::ResetForTests();
         BuildInfoCFG::ResetForTests();
         BarrierCFG::ResetForTests();
-        RAny::ResetForTests();
+        RoleDataClass::ResetForTests();
     }
 };
 

@@ -1,0 +1,67 @@
+#include "roledata/SrvWorld.h"
+
+#include "app/GameTime.h"
+#include "core/Logger.h"
+#include "core/Notice.h"
+#include "core/json/JsonData.h"
+
+namespace tez {
+
+namespace {
+const NoticeCallback kLoginExtra = NoticeCallback::Of<&SrvWorld::LoginExtraInfoComplete>();
+
+int64_t TimeOr(const TezJson::JsonData& value, std::string_view key) {
+    return value.IsObject() && value.ContainsKey(key) ? value[key].ToLong() : GameTime::GetTimestamp();
+}
+}  // namespace
+
+void SrvWorld::Init() {
+    Notice::AddListener(NAME, LOGIN_EXTRA_EVENT, kLoginExtra, 0);
+}
+
+void SrvWorld::Dispose() {
+    Notice::RemoveListener(NAME, LOGIN_EXTRA_EVENT, kLoginExtra);
+}
+
+void SrvWorld::LoginExtraInfoComplete(const std::string& evt, const std::any& value) {
+    const auto* json = std::any_cast<TezJson::JsonData>(&value);
+    if (json == nullptr) {
+        Logger::Warning("SrvWorld: the {0} event carries no JSON value", evt);
+        return;
+    }
+    openTime = TimeOr(*json, "open_time");
+    openTimeReal = TimeOr(*json, "open_timeReal");
+}
+
+int SrvWorld::GetDayIndex() {
+    return GetDayIndex(GameTime::GetTimestamp());
+}
+int SrvWorld::GetDayIndex(int64_t ts) {
+    return GameTime::GetDaysBetweenTms(ts, openTime);
+}
+int SrvWorld::GetDayIndexReal() {
+    return GetDayIndexReal(GameTime::GetTimestamp());
+}
+int SrvWorld::GetDayIndexReal(int64_t ts) {
+    return GameTime::GetDaysBetweenTms(ts, openTimeReal);
+}
+int SrvWorld::GetWeakIndex() {
+    return GetWeakIndex(GameTime::GetTimestamp());
+}
+int SrvWorld::GetWeakIndex(int64_t ts) {
+    return GameTime::GetWeeksBetweenTms(ts, openTime);
+}
+int SrvWorld::GetWeakIndexReal() {
+    return GetWeakIndexReal(GameTime::GetTimestamp());
+}
+int SrvWorld::GetWeakIndexReal(int64_t ts) {
+    return GameTime::GetWeeksBetweenTms(ts, openTimeReal);
+}
+
+void SrvWorld::ResetForTests() {
+    Dispose();
+    openTime = 0;
+    openTimeReal = 0;
+}
+
+}  // namespace tez
