@@ -5,23 +5,15 @@
 #include <functional>
 #include <string>
 
-#include "platform/graphics/GameShaders.h"
-#include "platform/graphics/Shader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiTesting.h"
 
 namespace tez::platform {
 namespace {
 
-class GraphicTest : public ::testing::Test {
+class GraphicTest : public testing::UiGraphicsTest {
   protected:
-    GraphicTest() { GameShaders::Register(); }
-    ~GraphicTest() override {
-        SceneObject::ResetForTests();
-        Graphic::ResetForTests();
-        Shader::ResetForTests();
-    }
-
     // A 100 x 100 graphic centred at (200, 100) of a screen-overlay canvas.
     MaskableGraphic& MakeGraphic() {
         SceneObject* root = SceneObject::Create("canvas");
