@@ -1,8 +1,12 @@
 #include "platform/ui/Graphic.h"
 
+#include <algorithm>
+
 #include "platform/graphics/GameShaders.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScreenPoints.h"
 
 namespace tez::platform {
@@ -99,6 +103,10 @@ void Graphic::SetAllDirty() {
     SetMaterialDirty();
 }
 
+void Graphic::SetAllDirtyBelow(SceneObject& object) {
+    for (Graphic* graphic : object.GetComponentsInChildren<Graphic>(true)) graphic->SetAllDirty();
+}
+
 void Graphic::Rebuild() {
     if (verticesDirty_) ++vertexRebuilds_;
     if (materialDirty_) ++materialRebuilds_;
@@ -111,8 +119,75 @@ void MaskableGraphic::SetMaskable(bool on) {
     SetMaterialDirty();
 }
 
+int MaskableGraphic::StencilDepth() const {
+    if (!maskable_ || Object() == nullptr) return 0;
+    int depth = 0;
+    for (const SceneObject* at = Object()->Parent(); at != nullptr; at = at->Parent()) {
+        for (const Mask* mask : at->GetComponents<Mask>()) {
+            if (mask->MaskEnabled()) ++depth;
+        }
+    }
+    return depth;
+}
+
+bool MaskableGraphic::GetClipRect(Rect& clip) const {
+    if (!maskable_ || Object() == nullptr) return false;
+    bool clipped = false;
+    Rect overlap;
+    for (const SceneObject* at = Object(); at != nullptr; at = at->Parent()) {
+        for (const RectMask2D* mask : at->GetComponents<RectMask2D>()) {
+            if (!mask->IsActiveAndEnabled()) continue;
+            const Rect r = mask->ClipRect();
+            if (!clipped) {
+                overlap = r;
+                clipped = true;
+                continue;
+            }
+            const float xMin = std::max(overlap.xMin(), r.xMin()), yMin = std::max(overlap.yMin(), r.yMin());
+            const float xMax = std::min(overlap.xMax(), r.xMax()), yMax = std::min(overlap.yMax(), r.yMax());
+            overlap = {xMin, yMin, std::max(0.0f, xMax - xMin), std::max(0.0f, yMax - yMin)};
+        }
+    }
+    if (clipped) clip = overlap;
+    return clipped;
+}
+
+bool MaskableGraphic::IsCulled() const {
+    Rect clip;
+    if (!GetClipRect(clip)) return false;
+    if (clip.width <= 0 || clip.height <= 0) return true;
+    const Rect own = WorldBounds(GetRectTransform());
+    // Rectangles that only touch share nothing to show.
+    return !(own.xMin() < clip.xMax() && clip.xMin() < own.xMax() && own.yMin() < clip.yMax() &&
+             clip.yMin() < own.yMax());
+}
+
 std::shared_ptr<Material> MaskableGraphic::GetModifiedMaterial(const std::shared_ptr<Material>& baseMaterial) {
-    return baseMaterial;
+    const int depth = StencilDepth();
+    if (depth == 0) {
+        maskedBase_.reset();
+        maskedMaterial_.reset();
+        return baseMaterial;
+    }
+    if (maskedMaterial_ == nullptr || maskedBase_ != baseMaterial || maskedDepth_ != depth) {
+        maskedBase_ = baseMaterial;
+        maskedDepth_ = depth;
+        maskedMaterial_ = Material::Copy(*baseMaterial);
+        maskedMaterial_->SetDontSave(true);
+    }
+    return maskedMaterial_;
+}
+
+Rect WorldBounds(const RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
+    for (const Vector3& c : corners) {
+        xMin = std::min(xMin, c.x);
+        xMax = std::max(xMax, c.x);
+        yMin = std::min(yMin, c.y);
+        yMax = std::max(yMax, c.y);
+    }
+    return {xMin, yMin, xMax - xMin, yMax - yMin};
 }
 
 }  // namespace tez::platform

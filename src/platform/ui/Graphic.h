@@ -15,6 +15,7 @@
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Texture.h"
+#include "platform/scene/Rect.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
@@ -83,6 +84,8 @@ class Graphic : public Component {
 
     // --- dirty marks, cleared by Rebuild.
     void SetAllDirty();
+    // Every graphic on the object and below it, active or not (a mask that comes or goes).
+    static void SetAllDirtyBelow(SceneObject& object);
     void SetVerticesDirty() { verticesDirty_ = true; }
     void SetMaterialDirty() { materialDirty_ = true; }
     // Also what the layout pass reads changed; the pass runs every frame, so this is only a mark.
@@ -113,18 +116,33 @@ class Graphic : public Component {
     int materialRebuilds_ = 0;
 };
 
-// A graphic that masks above it can clip. With `maskable` off it ignores them. It is itself a
-// material modifier, so that masking can change the material it renders with.
+// A graphic that masks above it can clip (Mask.h, RectMask2D.h); with `maskable` off it ignores
+// them. Inside stencil masks it renders with a masked copy of its material, kept while the base
+// material and the depth stay the same, so that values set on MaterialForRendering() last.
 class MaskableGraphic : public Graphic, public IMaterialModifier {
   public:
     bool Maskable() const { return maskable_; }
     // Marks the material dirty when it changes.
     void SetMaskable(bool on);
 
+    // The enabled stencil masks on the object's ancestors; 0 when not maskable.
+    int StencilDepth() const;
+    // The overlap of the enabled rectangle masks on the object and its ancestors, in world space;
+    // false when none clips it (or it is not maskable).
+    bool GetClipRect(Rect& clip) const;
+    // Clipped wholly away: its rectangle does not overlap the clip rectangle.
+    bool IsCulled() const;
+
     std::shared_ptr<Material> GetModifiedMaterial(const std::shared_ptr<Material>& baseMaterial) override;
 
   private:
     bool maskable_ = true;
+    std::shared_ptr<Material> maskedBase_;
+    std::shared_ptr<Material> maskedMaterial_;
+    int maskedDepth_ = 0;
 };
+
+// The bounds of a rectangle's world corners, as masks and clipping compare them.
+Rect WorldBounds(const RectTransform& rect);
 
 }  // namespace tez::platform
