@@ -24,6 +24,8 @@ void GameShaders::Register() {
                                  {"_Saturation", kFloat, 1.0f},
                                  {"_Contrast", kFloat, 1.0f},
                                  {"_Alpha", kFloat, 1.0f}});
+    // The look that image groups switch on ("Material/UI/UI_Grap").
+    Shader::Register("UI/Grap", {{"_MainTex", kTexture}});
     // Screen transitions of windows ("Material/UI/UI_TransitionUI").
     Shader::Register("UI/TransitionUI", {{"_MainTex", kTexture},
                                          {"_TransitionTex", kTexture},
