@@ -15,6 +15,7 @@ const char* AssetTypeName(AssetType type) {
         case AssetType::FontAsset: return "FontAsset";
         case AssetType::SpriteAsset: return "SpriteAsset";
         case AssetType::SkeletonData: return "SkeletonData";
+        case AssetType::AnimatorController: return "AnimatorController";
         case AssetType::Scene: return "Scene";
     }
     return "Unknown";
@@ -42,10 +43,6 @@ bool MaterialAsset::HasProperty(const std::string& property) const {
 float MaterialAsset::GetFloat(const std::string& property) const {
     auto it = floats.find(property);
     return it == floats.end() ? 0.0f : it->second;
-}
-
-bool SkeletonDataAsset::HasAnimation(const std::string& animation) const {
-    return std::find(animations.begin(), animations.end(), animation) != animations.end();
 }
 
 }  // namespace tez::platform
