@@ -13,6 +13,7 @@
 #include "platform/graphics/Shader.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/SecureStore.h"
+#include "platform/media/VideoPlayer.h"
 #include "platform/native/Application.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/scene/SceneObject.h"
@@ -44,6 +45,7 @@ void ResetPlatformForTests() {
     RenderTarget::ResetForTests();
     ScreenCapture::ResetForTests();
     Shader::ResetForTests();
+    VideoPlayer::ResetForTests();
 }
 
 }  // namespace tez::platform
