@@ -13,8 +13,11 @@
 #include "platform/graphics/Shader.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/io/SecureStore.h"
+#include "platform/media/AudioSource.h"
+#include "platform/media/VideoPlayer.h"
 #include "platform/native/Application.h"
 #include "platform/native/NativeBridge.h"
+#include "platform/scene/Light.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Graphic.h"
@@ -46,6 +49,10 @@ void ResetPlatformForTests() {
     RenderTarget::ResetForTests();
     ScreenCapture::ResetForTests();
     Shader::ResetForTests();
+    VideoPlayer::ResetForTests();
+    AudioSource::ResetForTests();
+    AudioListener::ResetForTests();
+    RenderSettings::ResetForTests();
 }
 
 }  // namespace tez::platform

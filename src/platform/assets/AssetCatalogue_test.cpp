@@ -154,6 +154,23 @@ TEST_F(AssetCatalogueTest, EachTypeReadsWhatItsFileHolds) {
     EXPECT_EQ(skeleton->y, -20.0f);
     EXPECT_TRUE(skeleton->HasAnimation("attack"));
     EXPECT_FALSE(skeleton->HasAnimation("run"));
+    EXPECT_EQ(skeleton->Duration("attack"), 0.8f);
+    EXPECT_EQ(skeleton->Duration("run"), 0.0f);
+
+    const auto controller =
+        AssetAs<AnimatorControllerAsset>(load("Prefab/Control/Component/Anim/LoadMod.controller", AssetType::AnimatorController));
+    ASSERT_NE(controller, nullptr);
+    const AnimatorState* show = controller->FindState("LoadMod3");
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->length, 1.0f);
+    EXPECT_FALSE(show->loop);
+    ASSERT_EQ(show->curves.size(), 3u);
+    EXPECT_EQ(show->curves[0].property, AnimatedProperty::SizeDeltaX);
+    EXPECT_EQ(show->curves[2].property, AnimatedProperty::Alpha);
+    EXPECT_EQ(show->curves[2].Evaluate(0.5f), 1.0f);
+    EXPECT_EQ(show->curves[0].Evaluate(0.25f), 60.0f);
+    ASSERT_NE(controller->FindState("Idle"), nullptr);
+    EXPECT_TRUE(controller->FindState("Idle")->loop);
 
     const auto font = AssetAs<FontData>(load("Font/kai.ttf", AssetType::Font));
     ASSERT_NE(font, nullptr);
@@ -182,6 +199,12 @@ TEST_F(AssetCatalogueTest, FailedLoadsNameTheKeyAndNeverThrow) {
     write("Material/undeclared.mat", "{\"shader\": \"UI/Gray\", \"floats\": {\"_Glow\": 1}}");
     write("Material/texture.mat", "{\"shader\": \"UI/Gray\", \"floats\": {\"_MainTex\": 1}}");
     write("Spine/S_SkeletonData.asset", "{\"width\": 1}");
+    write("Spine/D_SkeletonData.asset", "{\"width\": 1, \"height\": 1, \"animations\": [\"a\"], \"durations\": []}");
+    write("Anim/Prop.controller", "{\"states\": [{\"name\": \"s\", \"length\": 1, \"curves\": {\"scale\": []}}]}");
+    write("Anim/Order.controller",
+          "{\"states\": [{\"name\": \"s\", \"length\": 1, \"curves\": {\"alpha\": [[1, 0], [0, 1]]}}]}");
+    write("Anim/Twice.controller", "{\"states\": [{\"name\": \"s\", \"length\": 1}, {\"name\": \"s\", \"length\": 2}]}");
+    write("Anim/Key.controller", "{\"states\": [{\"name\": \"s\", \"length\": 1, \"curves\": {\"alpha\": [[1]]}}]}");
     write("Text/fine.txt", "fine");
     AssetCatalogue::SetRoot(dir.Path());
     AssetCatalogue::SetLoadFailure("Text/fine.txt", "the disk is on fire");
@@ -207,6 +230,11 @@ TEST_F(AssetCatalogueTest, FailedLoadsNameTheKeyAndNeverThrow) {
         {"Material/undeclared.mat", AssetType::Material, "has no such property \"_Glow\""},
         {"Material/texture.mat", AssetType::Material, "has no such property \"_MainTex\""},
         {"Spine/S_SkeletonData.asset", AssetType::SkeletonData, "\"height\" is missing"},
+        {"Spine/D_SkeletonData.asset", AssetType::SkeletonData, "one for each animation"},
+        {"Anim/Prop.controller", AssetType::AnimatorController, "no animated property \"scale\""},
+        {"Anim/Order.controller", AssetType::AnimatorController, "alpha: keys out of time order"},
+        {"Anim/Twice.controller", AssetType::AnimatorController, "the state \"s\" is there twice"},
+        {"Anim/Key.controller", AssetType::AnimatorController, "an array of pairs of numbers"},
         {"Text/fine.txt", AssetType::Text, "the disk is on fire"},
         {"Prefab", AssetType::Text, "no readable file"},
     };

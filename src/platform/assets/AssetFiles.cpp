@@ -19,6 +19,7 @@ const std::vector<std::string>& AssetFiles::Extensions(AssetType type) {
     static const std::vector<std::string> material{".mat"};
     static const std::vector<std::string> font{".ttf", ".otf"};
     static const std::vector<std::string> asset{".asset"};
+    static const std::vector<std::string> controller{".controller"};
     switch (type) {
         case AssetType::Template: return templ;
         case AssetType::Texture:
@@ -28,6 +29,7 @@ const std::vector<std::string>& AssetFiles::Extensions(AssetType type) {
         case AssetType::FontAsset:
         case AssetType::SpriteAsset:
         case AssetType::SkeletonData: return asset;
+        case AssetType::AnimatorController: return controller;
         case AssetType::Text:
         case AssetType::Scene: break;
     }

@@ -15,6 +15,7 @@ const char* AssetTypeName(AssetType type) {
         case AssetType::FontAsset: return "FontAsset";
         case AssetType::SpriteAsset: return "SpriteAsset";
         case AssetType::SkeletonData: return "SkeletonData";
+        case AssetType::AnimatorController: return "AnimatorController";
         case AssetType::Scene: return "Scene";
     }
     return "Unknown";
@@ -33,8 +34,5 @@ std::shared_ptr<MaterialAsset> MaterialAsset::Clone() const {
     return copy;
 }
 
-bool SkeletonDataAsset::HasAnimation(const std::string& animation) const {
-    return std::find(animations.begin(), animations.end(), animation) != animations.end();
-}
 
 }  // namespace tez::platform

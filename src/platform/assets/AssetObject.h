@@ -13,10 +13,13 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture.h"
+#include "platform/media/AnimatorController.h"
+#include "platform/media/SkeletonData.h"
 
 namespace tez::platform {
 
-enum class AssetType { Template, Texture, Sprite, Material, Text, Font, FontAsset, SpriteAsset, SkeletonData, Scene };
+enum class AssetType { Template, Texture, Sprite, Material, Text, Font, FontAsset, SpriteAsset, SkeletonData, Scene,
+                       AnimatorController };
 
 // "Template", "Texture", ...: the name used in errors and logs.
 const char* AssetTypeName(AssetType type);
@@ -103,14 +106,20 @@ class SpriteSheetAsset final : public AssetObject {
     std::vector<std::string> sprites;
 };
 
-// Skeleton data of the skeletal-animation runtime: its bounds and the animations it has.
-class SkeletonDataAsset final : public AssetObject {
+// Skeleton data of the skeletal-animation runtime: its bounds and the animations it has, with
+// their durations; a skeleton graphic takes it as its SkeletonData.
+class SkeletonDataAsset final : public AssetObject, public SkeletonData {
   public:
     SkeletonDataAsset(std::string key, std::string name)
         : AssetObject(AssetType::SkeletonData, std::move(key), std::move(name)) {}
-    bool HasAnimation(const std::string& animation) const;
-    float width = 0, height = 0, x = 0, y = 0;
-    std::vector<std::string> animations;
+};
+
+// An animator controller: its states with their lengths and curves; an animator takes it as its
+// AnimatorController.
+class AnimatorControllerAsset final : public AssetObject, public AnimatorController {
+  public:
+    AnimatorControllerAsset(std::string key, std::string name)
+        : AssetObject(AssetType::AnimatorController, std::move(key), std::move(name)) {}
 };
 
 // The records by type; null for another type.

@@ -86,14 +86,54 @@ std::shared_ptr<AssetObject> ReadSpriteSheet(const std::string& key, std::string
 
 std::shared_ptr<AssetObject> ReadSkeleton(const std::string& key, std::string_view bytes) {
     StrictObject o(internal::ParseObject(bytes, key), key);
-    o.OnlyKeys({"width", "height", "x", "y", "animations"});
+    o.OnlyKeys({"width", "height", "x", "y", "animations", "durations"});
     auto s = std::make_shared<SkeletonDataAsset>(key, AssetKey::Stem(key));
     s->width = o.Float("width", 0, true);
     s->height = o.Float("height", 0, true);
     s->x = o.Float("x", 0);
     s->y = o.Float("y", 0);
     s->animations = o.Texts("animations");
+    s->durations = o.Numbers("durations");
+    if (o.Has("durations") && s->durations.size() != s->animations.size())
+        throw AssetFormatError(key + ": durations: one for each animation expected");
     return s;
+}
+
+AnimatorState ReadAnimatorState(const JsonData& v, const std::string& where) {
+    StrictObject o(v, where);
+    o.OnlyKeys({"name", "length", "loop", "curves"});
+    AnimatorState state{o.Text("name", "", true), o.Float("length", 0, true), o.Flag("loop", false), {}};
+    if (!o.Has("curves")) return state;
+    StrictObject curves(o.Member("curves"), where + ": curves");
+    for (const auto& member : curves.Value().Members()) {
+        const auto property = AnimatedPropertyFromName(member.key.View());
+        if (!property) throw AssetFormatError(curves.Where() + ": no animated property \"" + member.key.str() + "\"");
+        AnimationCurve curve{*property, {}};
+        for (const Vector2 key : curves.Pairs(member.key.View())) {
+            if (!curve.keys.empty() && key.x < curve.keys.back().time)
+                throw AssetFormatError(curves.Where() + ": " + member.key.str() + ": keys out of time order");
+            curve.keys.push_back({key.x, key.y});
+        }
+        state.curves.push_back(std::move(curve));
+    }
+    return state;
+}
+
+std::shared_ptr<AssetObject> ReadAnimatorController(const std::string& key, std::string_view bytes) {
+    StrictObject o(internal::ParseObject(bytes, key), key);
+    o.OnlyKeys({"states"});
+    auto c = std::make_shared<AnimatorControllerAsset>(key, AssetKey::Stem(key));
+    c->name = c->Name();
+    const JsonData states = o.Member("states", true);
+    if (states.IsNull() || !states.IsArray()) o.Fail("states", "an array of states", states);
+    int index = 0;
+    for (const JsonData& state : states.Elements()) {
+        AnimatorState read = ReadAnimatorState(state, key + ": states[" + std::to_string(index++) + "]");
+        if (c->FindState(read.name) != nullptr)
+            throw AssetFormatError(key + ": the state \"" + read.name + "\" is there twice");
+        c->states.push_back(std::move(read));
+    }
+    return c;
 }
 
 std::shared_ptr<AssetObject> ReadFont(AssetType type, const std::string& key, std::string_view bytes) {
@@ -124,6 +164,7 @@ std::shared_ptr<AssetObject> AssetReaders::Read(AssetType type, const std::strin
         case AssetType::FontAsset: return ReadFont(type, key, bytes);
         case AssetType::SpriteAsset: return ReadSpriteSheet(key, bytes);
         case AssetType::SkeletonData: return ReadSkeleton(key, bytes);
+        case AssetType::AnimatorController: return ReadAnimatorController(key, bytes);
         case AssetType::Scene: break;
     }
     throw AssetFormatError(key + ": a " + AssetTypeName(type) + " is not read from a file");

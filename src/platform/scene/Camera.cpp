@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/frame/Engine.h"
+#include "platform/graphics/RenderTarget.h"
 #include "platform/scene/Screen.h"
 
 namespace tez::platform {
@@ -97,6 +99,57 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
     const float length = std::sqrt(Vector3::Dot(direction, direction));
     direction = length > 0 ? direction / length : forward;
     return {origin, direction};
+}
+
+}  // namespace tez::platform
+
+namespace tez::platform {
+
+Camera* Camera::main() {
+    for (SceneObject* object : SceneObject::FindAllWithTag(kMainCameraTag)) {
+        for (Camera* camera : object->GetComponents<Camera>())
+            if (camera->Enabled()) return camera;
+    }
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() { return SceneObject::FindObjectsOfType<Camera>(); }
+
+void Camera::OnEnable() {
+    if (!renderPass_.Active()) renderPass_ = Engine::AddLateFrameHook(&Camera::RenderAll);
+}
+
+void Camera::RenderAll() {
+    std::vector<Camera*> cameras = allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth_ < b->depth_; });
+    // Handles: a post-render hook may destroy another camera's object.
+    std::vector<std::weak_ptr<SceneObject>> objects;
+    for (Camera* camera : cameras) objects.push_back(camera->Object()->Handle());
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        const auto object = objects[i].lock();
+        if (object != nullptr && !object->IsDestroyed() && cameras[i]->IsActiveAndEnabled()) cameras[i]->Render();
+    }
+}
+
+void Camera::Render() {
+    ++renderedFrames_;
+    const Rect pixels = PixelRect();
+    // A view of no pixels still renders a frame of one.
+    auto frame = RenderTarget::GetTemporary(std::max(1, static_cast<int>(pixels.width)),
+                                            std::max(1, static_cast<int>(pixels.height)), 24);
+    const std::shared_ptr<RenderTarget> before = RenderTarget::active();
+    RenderTarget::SetActive(frame);
+    const bool clearColor = clearFlags_ == CameraClearFlags::Skybox || clearFlags_ == CameraClearFlags::SolidColor;
+    RenderTarget::ClearActive(clearFlags_ != CameraClearFlags::Nothing, clearColor, background_);
+    RenderTarget::SetActive(before);
+    // Kept: a hook may change the target or remove the camera.
+    const std::shared_ptr<RenderTarget> destination = target_;
+    if (postRender_.Count() > 0) {
+        postRender_.Call(*frame, destination.get());
+    } else if (destination != nullptr) {
+        RenderTarget::Blit(*frame, *destination);
+    }
+    RenderTarget::ReleaseTemporary(frame);
 }
 
 }  // namespace tez::platform

@@ -4,14 +4,30 @@
 // object's forward (+z) with +y up; its scale plays no part. Orthographic: `OrthographicSize` is
 // half the height of the view in world units (the UI camera uses half the screen height, so world
 // units are pixels centred on the screen). Perspective: `FieldOfView` is the vertical angle in
-// degrees. The pixel rectangle follows the screen on each read. Rendering, clear flags, culling and
-// the rest of a full camera are still to come. Main thread only.
+// degrees. The pixel rectangle follows the screen on each read.
+//
+// Rendering: once per frame, in the engine's late pass, every camera that is active and enabled
+// renders, lowest depth first: its frame (a picture of its pixel rectangle, cleared as its clear
+// flags say; nothing else is drawn here) goes to its post-render hooks with the destination (its
+// target texture, null for the screen), or without hooks is copied to its target texture.
+// Main thread only.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/frame/HookList.h"
+#include "platform/graphics/Color.h"
 #include "platform/scene/Rect.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez::platform {
+
+class RenderTarget;
+
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 struct Ray {
     Vector3 origin;
@@ -20,6 +36,14 @@ struct Ray {
 
 class Camera : public Component {
   public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+    // The first camera, active and enabled, on an object tagged "MainCamera"; null for none.
+    static Camera* main();
+    // The cameras active and enabled, in scene order.
+    static std::vector<Camera*> allCameras();
+    // Renders the cameras as one frame does (tests may call it; the frame calls it itself).
+    static void RenderAll();
+
     bool Orthographic() const { return orthographic_; }
     void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
     float OrthographicSize() const { return orthographicSize_; }
@@ -53,7 +77,33 @@ class Camera : public Component {
     // orthographic camera, from the camera's position outwards for a perspective one.
     Ray ScreenPointToRay(Vector2 screen) const;
 
+    CameraClearFlags clearFlags() const { return clearFlags_; }
+    void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+    Color backgroundColor() const { return background_; }
+    void SetBackgroundColor(Color color) { background_ = color; }
+    // One bit per layer of the objects it draws; -1 draws every layer.
+    int32_t cullingMask() const { return cullingMask_; }
+    void SetCullingMask(int32_t mask) { cullingMask_ = mask; }
+    bool DrawsLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ >> layer & 1) != 0; }
+    // Cameras render in ascending depth.
+    float depth() const { return depth_; }
+    void SetDepth(float depth) { depth_ = depth; }
+    // Null: the screen.
+    const std::shared_ptr<RenderTarget>& targetTexture() const { return target_; }
+    void SetTargetTexture(std::shared_ptr<RenderTarget> target) { target_ = std::move(target); }
+
+    // Called with the camera's frame and its destination (null for the screen) after it
+    // rendered; a hook that wants the picture at the destination copies it there.
+    using PostRender = std::function<void(RenderTarget& source, RenderTarget* destination)>;
+    Hook AddPostRenderHook(PostRender hook) { return postRender_.Add(std::move(hook)); }
+    // Frames rendered since the camera was made.
+    int64_t renderedFrames() const { return renderedFrames_; }
+
+  protected:
+    void OnEnable() override;
+
   private:
+    void Render();
     // Of the camera's object; at the origin, unturned, once the camera is removed.
     Vector3 Position() const;
     Quaternion Rotation() const;
@@ -68,6 +118,16 @@ class Camera : public Component {
     float nearClip_ = 0.3f;
     float farClip_ = 1000.0f;
     Rect viewport_{0, 0, 1, 1};
+    CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
+    Color background_{0.19f, 0.30f, 0.47f, 0};
+    int32_t cullingMask_ = -1;
+    float depth_ = 0;
+    std::shared_ptr<RenderTarget> target_;
+    HookList<RenderTarget&, RenderTarget*> postRender_{"camera post-render hook"};
+    int64_t renderedFrames_ = 0;
+
+    // The late-pass hook that renders every camera, added by the first camera enabled.
+    static inline Hook renderPass_;
 };
 
 }  // namespace tez::platform

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "platform/frame/Engine.h"
+#include "platform/graphics/RenderTarget.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/UiTesting.h"
 
@@ -108,6 +111,129 @@ TEST_F(CameraTest, DegenerateViewsGiveFiniteValues) {
         EXPECT_TRUE(Finite(camera->ScreenToWorldPoint({3, 4, 5})));
         EXPECT_TRUE(Finite(camera->ScreenPointToRay({3, 4}).direction));
     }
+}
+
+}  // namespace
+}  // namespace tez::platform
+
+namespace tez::platform {
+namespace {
+
+class CameraRenderTest : public ::testing::Test {
+  protected:
+    CameraRenderTest() { Engine::ResetForTests(); }
+    ~CameraRenderTest() override {
+        SceneObject::ResetForTests();
+        Screen::ResetForTests();
+        RenderTarget::ResetForTests();
+        Engine::ResetForTests();
+    }
+};
+
+// World to screen and back through every kind of camera and placement returns the point.
+TEST_F(CameraRenderTest, ProjectionRoundTrips) {
+    struct Case {
+        const char* name;
+        bool orthographic;
+        Vector3 position, euler;
+        Vector3 world;
+    };
+    const Case cases[] = {
+        {"perspective, straight", false, {0, 0, -10}, {}, {3, -2, 5}},
+        {"perspective, board view from above", false, {0, 20, -15}, {50, 0, 0}, {4, 0, 6}},
+        {"perspective, turned and rolled", false, {5, 5, 5}, {10, 200, 30}, {-3, 1, -8}},
+        {"orthographic, straight", true, {0, 0, -10}, {}, {300, -200, 40}},
+        {"orthographic, looking down", true, {0, 50, 0}, {90, 0, 0}, {12, 0, -7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* object = SceneObject::Create("camera");
+        object->GetTransform().SetPosition(c.position);
+        object->GetTransform().SetEulerAngles(c.euler);
+        auto* camera = object->AddComponent<Camera>();
+        camera->SetOrthographic(c.orthographic);
+        camera->SetOrthographicSize(540);
+        const Vector3 screen = camera->WorldToScreenPoint(c.world);
+        ExpectNearPoint(camera->ScreenToWorldPoint(screen), c.world, 1e-3f);
+        const Vector3 viewport = camera->WorldToViewportPoint(c.world);
+        ExpectNearPoint(camera->ViewportToWorldPoint(viewport), c.world, 1e-3f);
+        ExpectNearPoint(camera->ScreenToViewportPoint(screen), viewport, 1e-5f);
+        // The screen ray through the point passes through it.
+        const Ray ray = camera->ScreenPointToRay({screen.x, screen.y});
+        const Vector3 toPoint = c.world - ray.origin;
+        const float along = Vector3::Dot(toPoint, ray.direction);
+        ExpectNearPoint(ray.origin + ray.direction * along, c.world, 1e-3f);
+        SceneObject::Destroy(object);
+    }
+}
+
+TEST_F(CameraRenderTest, PostRenderHookOncePerFrameWithSourceAndDestination) {
+    Screen::SetSize(200, 100);
+    SceneObject* object = SceneObject::Create("blur camera");
+    auto* camera = object->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor({1, 0, 0, 1});
+    auto target = RenderTarget::Create(50, 25, 0);
+    camera->SetTargetTexture(target);
+    struct Seen {
+        int width, height;
+        Color centre;
+        RenderTarget* destination;
+    };
+    std::vector<Seen> seen;
+    Hook hook = camera->AddPostRenderHook([&seen](RenderTarget& source, RenderTarget* destination) {
+        seen.push_back({source.width(), source.height(), source.TexelForDraw(source.width() / 2, source.height() / 2),
+                        destination});
+    });
+    Engine::Step(3);
+    ASSERT_EQ(seen.size(), 3u);
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.width, 200);
+        EXPECT_EQ(s.height, 100);
+        EXPECT_EQ(s.centre, (Color{1, 0, 0, 1}));
+        EXPECT_EQ(s.destination, target.get());
+    }
+    // With a hook the picture reaches the destination only if the hook puts it there.
+    EXPECT_EQ(target->TexelForDraw(25, 12), Color::Clear());
+    EXPECT_EQ(camera->renderedFrames(), 3);
+
+    // A camera that disables itself in its hook renders once more only (the blurred backdrop).
+    hook = camera->AddPostRenderHook([camera](RenderTarget&, RenderTarget*) { camera->SetEnabled(false); });
+    Engine::Step(3);
+    EXPECT_EQ(camera->renderedFrames(), 4);
+    // Without hooks its frame goes to its target, and cameras render lowest depth first.
+    hook.Reset();
+    camera->SetEnabled(true);
+    std::vector<const char*> order;
+    auto* front = SceneObject::Create("front")->AddComponent<Camera>();
+    front->SetDepth(5);
+    Hook frontHook = front->AddPostRenderHook([&order](RenderTarget&, RenderTarget*) { order.push_back("front"); });
+    auto* back = SceneObject::Create("back")->AddComponent<Camera>();
+    back->SetDepth(-1);
+    Hook backHook = back->AddPostRenderHook([&order](RenderTarget&, RenderTarget*) { order.push_back("back"); });
+    seen.clear();
+    Engine::Step();
+    EXPECT_EQ(order, (std::vector<const char*>{"back", "front"}));
+    EXPECT_EQ(target->TexelForDraw(25, 12), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(RenderTarget::TemporaryInUse(), 0);
+}
+
+TEST_F(CameraRenderTest, MainCameraByTagAndCullingByLayer) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    auto* other = SceneObject::Create("ui")->AddComponent<Camera>();
+    SceneObject* tagged = SceneObject::Create("Main Camera");
+    tagged->SetTag(Camera::kMainCameraTag);
+    auto* main = tagged->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), main);
+    main->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{other}));
+
+    // 4104: layers 3 and 12 only.
+    main->SetCullingMask(4104);
+    for (int layer : {3, 12}) EXPECT_TRUE(main->DrawsLayer(layer));
+    for (int layer : {0, 5, 11, 31, 32, -1}) EXPECT_FALSE(main->DrawsLayer(layer));
+    EXPECT_TRUE(other->DrawsLayer(31));
 }
 
 }  // namespace

@@ -91,6 +91,9 @@ float ToFloat(const JsonData& v) {
     if (v.IsLong()) return static_cast<float>(v.GetLong());
     return static_cast<float>(v.GetDouble());
 }
+bool IsPair(const JsonData& v) {
+    return !v.IsNull() && v.IsArray() && v.Count() == 2 && IsNumber(v[0]) && IsNumber(v[1]);
+}
 }  // namespace
 
 float StrictObject::Float(std::string_view key, float fallback, bool required) const {
@@ -103,8 +106,7 @@ float StrictObject::Float(std::string_view key, float fallback, bool required) c
 Vector2 StrictObject::Pair(std::string_view key, Vector2 fallback) const {
     if (!Has(key)) return fallback;
     const JsonData v = Member(key);
-    if (v.IsNull() || !v.IsArray() || v.Count() != 2 || !IsNumber(v[0]) || !IsNumber(v[1]))
-        Fail(key, "an array of two numbers", v);
+    if (!IsPair(v)) Fail(key, "an array of two numbers", v);
     return Vector2{ToFloat(v[0]), ToFloat(v[1])};
 }
 
@@ -116,6 +118,30 @@ std::vector<std::string> StrictObject::Texts(std::string_view key) const {
     for (const JsonData& e : v.Elements()) {
         if (e.IsNull() || !e.IsString()) Fail(key, "an array of texts", e);
         out.push_back(e.GetString().str());
+    }
+    return out;
+}
+
+std::vector<float> StrictObject::Numbers(std::string_view key) const {
+    std::vector<float> out;
+    if (!Has(key)) return out;
+    const JsonData v = Member(key);
+    if (v.IsNull() || !v.IsArray()) Fail(key, "an array of numbers", v);
+    for (const JsonData& e : v.Elements()) {
+        if (!IsNumber(e)) Fail(key, "an array of numbers", e);
+        out.push_back(ToFloat(e));
+    }
+    return out;
+}
+
+std::vector<Vector2> StrictObject::Pairs(std::string_view key) const {
+    std::vector<Vector2> out;
+    if (!Has(key)) return out;
+    const JsonData v = Member(key);
+    if (v.IsNull() || !v.IsArray()) Fail(key, "an array of pairs of numbers", v);
+    for (const JsonData& e : v.Elements()) {
+        if (!IsPair(e)) Fail(key, "an array of pairs of numbers", e);
+        out.push_back(Vector2{ToFloat(e[0]), ToFloat(e[1])});
     }
     return out;
 }

@@ -43,6 +43,10 @@ class StrictObject {
     // An array of two numbers.
     Vector2 Pair(std::string_view key, Vector2 fallback) const;
     std::vector<std::string> Texts(std::string_view key) const;
+    // Empty when the member is missing.
+    std::vector<float> Numbers(std::string_view key) const;
+    // An array of arrays of two numbers; empty when the member is missing.
+    std::vector<Vector2> Pairs(std::string_view key) const;
 
     [[noreturn]] void Fail(std::string_view key, std::string_view expected, const TezJson::JsonData& found) const;
     const std::string& Where() const { return where_; }

@@ -1,0 +1,89 @@
+// The animator of a scene object: plays one state of its controller on layer 0, moves it on by
+// the scaled frame time times its speed in its Update, and writes the state's curves to its
+// object (the rect transform's anchored position and size delta, the alpha of an AlphaTarget
+// component). A cross-fade blends from the state before to the new one over its duration; the
+// new state is the current one from the call. Only layer 0 exists. Main thread only.
+//
+// Rule: the state's time never goes below 0 and a state of length 0 or less has normalised time
+// 1 at once, so no speed or length divides by zero or leaves a state stuck half way.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/media/AnimatorController.h"
+#include "platform/scene/SceneObject.h"
+
+namespace tez::platform {
+
+struct AnimatorStateInfo {
+    std::string name;
+    float length = 0;
+    bool loop = false;
+    // Time over length: past 1 once a state without loop ended (the curves hold their end), and
+    // counting the rounds of a looping one.
+    float normalizedTime = 0;
+
+    bool IsName(std::string_view stateName) const { return !name.empty() && name == stateName; }
+};
+
+class Animator : public Component {
+  public:
+    const std::shared_ptr<const AnimatorController>& runtimeAnimatorController() const { return controller_; }
+    // Stops the state that plays.
+    void SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller);
+
+    float speed() const { return speed_; }
+    // Negative speeds run the state backwards down to its start; a value that is no finite
+    // number is ignored.
+    void SetSpeed(float speed);
+
+    // Plays the state from `normalizedTime` (a fraction of its length). A state the controller
+    // does not have (or a layer other than 0) is refused with a warning and changes nothing.
+    void Play(std::string_view stateName, int layer = 0, float normalizedTime = 0);
+    // The same, blending from the present state over a duration in fractions of that state's
+    // length (CrossFade) or in seconds (CrossFadeInFixedTime).
+    void CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer = 0,
+                   float normalizedTime = 0);
+    void CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer = 0, float normalizedTime = 0);
+
+    // Of layer 0; an empty name while nothing plays.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+    bool HasState(int layer, std::string_view stateName) const;
+
+    // Moves the state on by `seconds` times the speed and writes its curves; Update does it with
+    // the frame's scaled time.
+    void AdvanceTime(float seconds);
+    void Update() override;
+
+    // Every accepted Play and cross-fade, oldest first, for tests.
+    struct PlayRecord {
+        std::string state;
+        float normalizedTime = 0;
+        float fadeSeconds = 0;
+    };
+    const std::vector<PlayRecord>& plays() const { return plays_; }
+
+  private:
+    bool Start(std::string_view stateName, int layer, float normalizedTime, float fadeSeconds);
+    // The time at which the state's curves are read.
+    static float CurveTime(const AnimatorState& state, float time);
+    float Value(const AnimatorState& state, float time, AnimatedProperty property, bool& found) const;
+    void Write(AnimatedProperty property, float value);
+
+    std::shared_ptr<const AnimatorController> controller_;
+    float speed_ = 1;
+    const AnimatorState* state_ = nullptr;
+    float time_ = 0;
+    // The state faded from, while a cross-fade runs.
+    const AnimatorState* from_ = nullptr;
+    float fromTime_ = 0;
+    float fadeSeconds_ = 0;
+    float fadeElapsed_ = 0;
+    std::vector<PlayRecord> plays_;
+};
+
+}  // namespace tez::platform

@@ -1,0 +1,98 @@
+// Audio as state: clips (a name and a length), sources that would play them and the listener's
+// pause and volume. Nothing sounds. A source's time moves on by the unscaled frame time while it
+// plays and the listener is not paused; a clip without loop ends at its length, a looping one
+// starts again. Every play is recorded (Plays) for tests. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/SceneObject.h"
+
+namespace tez::platform {
+
+struct AudioClip {
+    std::string name;
+    // Seconds; a clip of 0 or less ends at its first frame of playing.
+    float length = 0;
+};
+
+// The listener's state, one for the whole application.
+class AudioListener {
+  public:
+    static bool pause() { return pause_; }
+    static void SetPause(bool pause) { pause_ = pause; }
+    static float volume() { return volume_; }
+    // Kept within [0, 1].
+    static void SetVolume(float volume) { volume_ = volume > 1 ? 1 : (volume > 0 ? volume : 0); }
+    static void ResetForTests() {
+        pause_ = false;
+        volume_ = 1;
+    }
+
+  private:
+    static inline bool pause_ = false;
+    static inline float volume_ = 1;
+};
+
+class AudioSource : public Component {
+  public:
+    // One play, as it started.
+    struct PlayRecord {
+        std::string object;
+        std::string clip;
+        float volume = 0;
+        bool loop = false;
+        bool oneShot = false;
+    };
+    static const std::vector<PlayRecord>& Plays() { return plays_; }
+    static void ResetForTests() { plays_.clear(); }
+
+    const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
+    // Another clip stops the source.
+    void SetClip(std::shared_ptr<const AudioClip> clip);
+    float volume() const { return volume_; }
+    // Kept within [0, 1].
+    void SetVolume(float volume);
+    bool loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
+    bool mute() const { return mute_; }
+    void SetMute(bool mute) { mute_ = mute; }
+    bool playOnAwake() const { return playOnAwake_; }
+    void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
+
+    // From the start of the clip; nothing without a clip.
+    void Play();
+    // The clip once beside what plays, at the volume times `volumeScale`; recorded only.
+    void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1);
+    void Pause() { playing_ = false; }
+    void UnPause();
+    void Stop();
+    bool isPlaying() const { return playing_; }
+    // Seconds into the clip.
+    float time() const { return time_; }
+    void SetTime(float seconds);
+
+    // One frame of `seconds`; Update does it with the frame's unscaled time.
+    void AdvanceTime(float seconds);
+    void Update() override;
+
+  protected:
+    void Awake() override;
+
+  private:
+    void Record(const AudioClip& clip, float volume, bool oneShot);
+
+    std::shared_ptr<const AudioClip> clip_;
+    float volume_ = 1;
+    bool loop_ = false;
+    bool mute_ = false;
+    bool playOnAwake_ = true;
+    bool playing_ = false;
+    float time_ = 0;
+
+    static inline std::vector<PlayRecord> plays_;
+};
+
+}  // namespace tez::platform

@@ -1,0 +1,80 @@
+// Renderers as records: whether they draw, with which materials, in which sorting order; a mesh
+// renderer draws its object's mesh, a line renderer a polyline of points with widths and colours.
+// Nothing is drawn. As in the engine, reading `material()` gives the renderer its own instance of
+// its first material (so a change stays on this renderer), while `sharedMaterial()` is the one
+// it was given. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Color.h"
+#include "platform/scene/SceneObject.h"
+
+namespace tez::platform {
+
+class Material;
+
+class Renderer : public Component {
+  public:
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+        materials_ = std::move(materials);
+        instanced_ = false;
+    }
+    // The first material; null without one.
+    std::shared_ptr<Material> sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // The renderer's own instance of its first material, made on the first read; null without one.
+    std::shared_ptr<Material> material();
+    void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
+    int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+
+  private:
+    std::vector<std::shared_ptr<Material>> materials_;
+    // materials_[0] is this renderer's own instance.
+    bool instanced_ = false;
+    int sortingOrder_ = 0;
+    std::string sortingLayerName_ = "Default";
+};
+
+class MeshRenderer : public Renderer {};
+
+class LineRenderer : public Renderer {
+  public:
+    int positionCount() const { return static_cast<int>(positions_.size()); }
+    // New points are at the origin.
+    void SetPositionCount(int count);
+    // Outside [0, positionCount()): nothing is set, and the origin is read.
+    void SetPosition(int index, Vector3 position);
+    Vector3 GetPosition(int index) const;
+    void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
+    const std::vector<Vector3>& positions() const { return positions_; }
+    bool useWorldSpace() const { return useWorldSpace_; }
+    void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }
+    bool loop() const { return loop_; }
+    void SetLoop(bool loop) { loop_ = loop; }
+    float startWidth() const { return startWidth_; }
+    void SetStartWidth(float width) { startWidth_ = width; }
+    float endWidth() const { return endWidth_; }
+    void SetEndWidth(float width) { endWidth_ = width; }
+    Color startColor() const { return startColor_; }
+    void SetStartColor(Color color) { startColor_ = color; }
+    Color endColor() const { return endColor_; }
+    void SetEndColor(Color color) { endColor_ = color; }
+
+  private:
+    std::vector<Vector3> positions_;
+    bool useWorldSpace_ = true;
+    bool loop_ = false;
+    float startWidth_ = 1;
+    float endWidth_ = 1;
+    Color startColor_ = Color::White();
+    Color endColor_ = Color::White();
+};
+
+}  // namespace tez::platform
