@@ -34,5 +34,4 @@ std::shared_ptr<MaterialAsset> MaterialAsset::Clone() const {
     return copy;
 }
 
-
 }  // namespace tez::platform

@@ -1,6 +1,6 @@
-// What an animator writes of a UI graphic: the alpha of its colour. A UI graphic (the image)
-// implements it beside Component; the animator finds it among its object's components, so
-// neither needs the other's header.
+// What an animator writes of a UI graphic: the alpha of its colour. Every UI graphic (ui/Graphic)
+// implements it beside Component; the animator finds it among its object's components, so the
+// animator needs no UI header.
 #pragma once
 
 namespace tez::platform {

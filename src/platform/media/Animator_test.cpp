@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/graphics/GameShaders.h"
 #include "platform/media/AlphaTarget.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
@@ -98,6 +100,23 @@ TEST(Animator, NormalisedTimeUnderSpeedChangesWritesTheCurves) {
         EXPECT_EQ(a.rect->SizeDelta().y, 100);
         SceneObject::Destroy(a.rect->Object());
     }
+}
+
+TEST(Animator, AnImagesColourTakesTheAlphaCurve) {
+    test::FreshEngine engine;
+    GameShaders::Register();
+    SceneObject* object = SceneObject::Create("Fade");
+    auto* image = object->AddComponent<Image>();
+    image->SetColor({1, 0.5f, 0.25f, 1});
+    auto* animator = object->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(Controller(2, false));
+    animator->Play("Move");
+    animator->AdvanceTime(0.5f);
+    const Color color = image->GetColor();
+    EXPECT_NEAR(color.a, 0.25f, 1e-5f);
+    EXPECT_EQ(color.r, 1);  // only the alpha is animated
+    EXPECT_EQ(color.g, 0.5f);
+    EXPECT_EQ(color.b, 0.25f);
 }
 
 TEST(Animator, CrossFadeBlendsFromTheStateBefore) {

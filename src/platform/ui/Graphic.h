@@ -15,6 +15,7 @@
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Texture.h"
+#include "platform/media/AlphaTarget.h"
 #include "platform/scene/Rect.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -40,7 +41,8 @@ class ICanvasRaycastFilter {
     virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const = 0;
 };
 
-class Graphic : public Component {
+// An animator's alpha curve writes the colour's alpha (AlphaTarget).
+class Graphic : public Component, public AlphaTarget {
   public:
     // The shared material of graphics without one of their own.
     static const std::shared_ptr<Material>& DefaultGraphicMaterial();
@@ -51,6 +53,12 @@ class Graphic : public Component {
     Color GetColor() const { return color_; }
     // Marks the vertices dirty when the colour changes.
     void SetColor(Color color);
+    float AnimatedAlpha() const override { return color_.a; }
+    void SetAnimatedAlpha(float alpha) override {
+        Color color = color_;
+        color.a = alpha;
+        SetColor(color);
+    }
 
     // The material set on this graphic, else the default one (never null).
     std::shared_ptr<Material> GetMaterial() const;
