@@ -16,6 +16,7 @@
 #include "core/json/JsonMapper.h"
 #include "login/base/SDKManager.h"
 #include "login/base/UserPrivacyControl.h"
+#include "net/LongConnection.h"
 
 namespace tez {
 
@@ -49,6 +50,8 @@ void RegisterApp() {
     SDKManager::launchFacts.Install(&SdkFacts);
     UserPrivacyControl::readXieyi.Install(&ReadXieyi);
     UserPrivacyControl::writeXieyi.Install(&WriteXieyi);
+    LongConnection::reTimeSyns.Install([](int64_t ts, int64_t ms) { GameTime::ReTimeSyns(ts, ms); });
+    LongConnection::addFrameEvent.Install([](void (*fn)()) { TimeTaskManager::AddFrameEvent(fn); });
     TezJson::JsonFieldRegistry::Register<LaunchBaseConfig>("LaunchBaseConfig");
     TezJson::JsonFieldRegistry::Register<LaunchSwitchConfig>("LaunchSwitchConfig");
 }
@@ -57,6 +60,8 @@ void ResetAppForTests() {
     SDKManager::launchFacts.ResetForTests();
     UserPrivacyControl::readXieyi.ResetForTests();
     UserPrivacyControl::writeXieyi.ResetForTests();
+    LongConnection::reTimeSyns.ResetForTests();
+    LongConnection::addFrameEvent.ResetForTests();
     TezJson::JsonFieldRegistry::RemoveForTests(typeid(LaunchBaseConfig));
     TezJson::JsonFieldRegistry::RemoveForTests(typeid(LaunchSwitchConfig));
     ApplicationConfigure::ResetForTests();

@@ -2,6 +2,9 @@
 
 #include "net/ByteArray.h"
 #include "net/HttpNetworkManager.h"
+#include "net/Launch.h"
+#include "net/LongConnection.h"
+#include "net/LongConnectionManager.h"
 #include "net/ShortConnection.h"
 
 namespace tez {
@@ -14,6 +17,9 @@ void ResetNetForTests() {
     ByteArray::ResetForTests();
     HttpNetworkManager::ResetForTests();
     ShortConnection::ResetForTests();
+    LongConnectionManager::ResetForTests();
+    LongConnection::ResetForTests();
+    Launch::ResetForTests();
 }
 
 }  // namespace tez
