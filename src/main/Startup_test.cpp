@@ -57,6 +57,13 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"GameInfoBase.requestOrientation", "the device's orientation requests (AppDevice) are not built yet"},
     {"GameInfoBase.stopAutoRotation", "the device's auto-rotation flags (AppDevice) are not built yet"},
     {"ApplicationConfigure.deviceFacts", "the device facts (AppDevice) are not built yet"},
+    {"CmdRIDLogin.srvGameDataList", "the server game-data keys (SrvGameDataKey) come with role data II"},
+    {"CmdRIDLogin.overrideSrvMainDt", "the server game-data system (SrvGameDtSystem) comes with role data II"},
+    {"CmdMsgBox.showMsg", "the window framework's message boxes (MessageManager.ShowMsg) come with role data II"},
+    {"CmdMsgBox.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
+    {"CmdMsgBox.worldMapOnTop", "the window framework's open windows (ModManage, TezModBase) are not built yet"},
+    {"CmdRIDWealth.reportLackJsonObj", "the wealth checks' lack reports (RWealthLack) are not built yet"},
+    {"CmdMobile.roleId", "the role's basic reader (RBasic) comes with role data II"},
 };
 
 class Startup : public ::testing::Test {

@@ -1,0 +1,34 @@
+#include "net/handlers/NetHandlersRegistration.h"
+
+#include "net/LongConnection.h"
+#include "net/handlers/CmdMobile.h"
+#include "net/handlers/CmdMsgBox.h"
+#include "net/handlers/CmdRIDLogin.h"
+#include "net/handlers/CmdRIDWealth.h"
+#include "net/handlers/LongCmds.h"
+
+namespace tez {
+
+void RegisterNetHandlers() {
+    LongCmds::Init();
+    for (const auto& [name, handler] : LongCmds::TotalCmdsDict) {
+        CmdBase* cmd = handler;
+        LongConnection::RegisterCmd(
+            name, [cmd](const std::string& c, const std::string& area, const std::string& key,
+                        const TezJson::JsonData& value) { return cmd->ExeCom(c, area, key, value); });
+    }
+}
+
+void ResetNetHandlersForTests() {
+    LongConnection::UnregisterCmdsForTests();
+    CmdRIDLogin::srvGameDataList.ResetForTests();
+    CmdRIDLogin::overrideSrvMainDt.ResetForTests();
+    CmdMsgBox::showMsg.ResetForTests();
+    CmdMsgBox::addFlyUpText.ResetForTests();
+    CmdMsgBox::worldMapOnTop.ResetForTests();
+    CmdRIDWealth::reportLackJsonObj.ResetForTests();
+    CmdMobile::roleId.ResetForTests();
+    CmdBase::unwiredCalls.clear();
+}
+
+}  // namespace tez
