@@ -19,6 +19,7 @@
 #include "core/json/JsonMapper.h"
 #include "login/base/SDKManager.h"
 #include "login/base/UserPrivacyControl.h"
+#include "net/LongConnection.h"
 
 namespace tez {
 
@@ -57,6 +58,8 @@ void RegisterApp() {
     GameInfoBase::currentOrientation.Install(&AppDevice::CurrentOrientation);
     GameInfoBase::requestOrientation.Install(&AppDevice::RequestOrientation);
     GameInfoBase::stopAutoRotation.Install(&AppDevice::StopAutoRotation);
+    LongConnection::reTimeSyns.Install([](int64_t ts, int64_t ms) { GameTime::ReTimeSyns(ts, ms); });
+    LongConnection::addFrameEvent.Install([](void (*fn)()) { TimeTaskManager::AddFrameEvent(fn); });
     TezJson::JsonFieldRegistry::Register<LaunchBaseConfig>("LaunchBaseConfig");
     TezJson::JsonFieldRegistry::Register<LaunchSwitchConfig>("LaunchSwitchConfig");
 }
@@ -70,6 +73,8 @@ void ResetAppForTests() {
     GameInfoBase::currentOrientation.ResetForTests();
     GameInfoBase::requestOrientation.ResetForTests();
     GameInfoBase::stopAutoRotation.ResetForTests();
+    LongConnection::reTimeSyns.ResetForTests();
+    LongConnection::addFrameEvent.ResetForTests();
     TezJson::JsonFieldRegistry::RemoveForTests(typeid(LaunchBaseConfig));
     TezJson::JsonFieldRegistry::RemoveForTests(typeid(LaunchSwitchConfig));
     AppDevice::ResetForTests();

@@ -10,6 +10,7 @@
 #include "generals/roster/base/GeneralsRosterBaseRegistration.h"
 #include "login/base/LoginBaseRegistration.h"
 #include "net/NetRegistration.h"
+#include "net/handlers/NetHandlersRegistration.h"
 #include "platform/PlatformRegistration.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "roledata/RoleDataRegistration.h"
@@ -46,9 +47,11 @@ void RegisterSubsystems() {
     RegisterBattleBoard();
     RegisterBattleAI();
     RegisterStory();
+    RegisterNetHandlers();
 }
 
 void ResetSubsystemsForTests() {
+    ResetNetHandlersForTests();
     ResetStoryForTests();
     ResetBattleAIForTests();
     ResetBattleBoardForTests();

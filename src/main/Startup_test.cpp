@@ -51,6 +51,9 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"SDKManager.tryQuit", "the shell commands (RU3CommonFunc.TryQuit) are not built yet"},
     {"SDKManager.confirmQuit", "the window framework's message boxes (MessageManager) are not built yet"},
     {"SocketEngine.networkDisconnection", "the game connection's TCP mode (Launch.NetworkDisconnection) is not built yet"},
+    {"CmdMsgBox.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
+    {"CmdMsgBox.worldMapOnTop", "the window framework's open windows (ModManage, TezModBase) are not built yet"},
+    {"CmdRIDWealth.reportLackJsonObj", "the wealth checks' lack reports (RWealthLack) are not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -3,6 +3,9 @@
 #include "net/ByteArray.h"
 #include "net/HttpNetworkManager.h"
 #include "net/IOHandler.h"
+#include "net/Launch.h"
+#include "net/LongConnection.h"
+#include "net/LongConnectionManager.h"
 #include "net/ShortConnection.h"
 // Lists the engine's hook in every program that registers this library.
 #include "net/SocketEngine.h"
@@ -18,6 +21,9 @@ void ResetNetForTests() {
     HttpNetworkManager::ResetForTests();
     ShortConnection::ResetForTests();
     sockets::IOHandler::ResetForTests();
+    LongConnectionManager::ResetForTests();
+    LongConnection::ResetForTests();
+    Launch::ResetForTests();
 }
 
 }  // namespace tez

@@ -15,6 +15,11 @@ struct SrvCls {
     int32_t debug_srv = 0;
     // Whole hours east of UTC.
     int32_t time_zone = 0;
+    // The game server's address.
+    std::string host;
+    int32_t port = 0;
+    // Closed to logins.
+    int32_t block = 0;
 };
 
 struct RoleCls {

@@ -2,6 +2,7 @@
 
 #include "login/base/AccountCls.h"
 #include "login/base/CommonSDK.h"
+#include "login/base/LoginManager.h"
 #include "login/base/SDKManager.h"
 
 namespace tez {
@@ -13,6 +14,7 @@ void RegisterLoginBase() {
 void ResetLoginBaseForTests() {
     AccountCls::ResetForTests();
     CommonSDK::ResetForTests();
+    LoginManager::ResetForTests();
     SDKManager::ResetForTests();
 }
 

@@ -1,12 +1,15 @@
-// Message boxes. So far ShowMsg records each call (opener, text, title, button name, window
-// type, confirm action) in `shown` and opens nothing: the window framework's common window
-// completes it. Main thread only.
+// Message boxes. So far ShowMsg and ShowCommonWindow record each call (ShowMsg: opener, text,
+// title, button name, window type, confirm action; ShowCommonWindow: text, title, buttons and
+// action data) and open nothing: the window framework's common window completes them. Main
+// thread only.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/json/JsonData.h"
 
 namespace tez {
 
@@ -24,19 +27,28 @@ class MessageManager {
         WindowType type = WindowType::Common;
     };
 
+    struct CommonWindowCall {
+        std::string msg;
+        std::string title;
+        std::vector<TezJson::JsonData> btnList;
+        TezJson::JsonData actionData{nullptr};
+    };
+
     // While true, server-driven reward windows and lack reports are not shown.
     static inline bool silent = false;
     static inline std::vector<ShownMsg> shown;
+    static inline std::vector<CommonWindowCall> showCommonWindowCalls;
 
     // A one-button box; "" as the button name is the default name.
     static void ShowMsg(std::string_view opener, std::string_view msg, std::function<void()> confirmFun = {},
                         std::string_view title = {}, std::string_view confirmBtnName = {},
                         WindowType type = WindowType::Common);
 
-    static void ResetForTests() {
-        silent = false;
-        shown.clear();
-    }
+    static void ShowCommonWindow(const std::string& msg, const std::string& title,
+                                 const std::vector<TezJson::JsonData>& btnList,
+                                 const TezJson::JsonData& actionData);
+
+    static void ResetForTests();
 };
 
 }  // namespace tez

@@ -1,0 +1,62 @@
+// Owns the game link's WebSocket: opens it, hands it text, turns binary frames (one zlib
+// stream each, inflated under the core's cap) into text for LongConnection, raises
+// "LONG_NET_LINK_OK" and "LONG_NET_LINK_ERROR", and asks the login layer to reconnect on the
+// first frame in the game after the link was lost. Its per-frame step runs from the first
+// ConnectServer on. Main thread only; the socket delivers its events on frames.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "net/ByteArray.h"
+#include "platform/frame/HookList.h"
+#include "platform/net/WebSocket.h"
+
+namespace tez {
+
+class LongConnectionManager {
+  public:
+    // Loopback may take plain ws://; nothing else set.
+    static platform::WebSocketOptions DefaultOptions();
+
+    static inline std::shared_ptr<platform::WebSocket> socket;
+    static inline std::string _host;
+    static inline bool isInitEvent = false;
+    // True from the open event until the next close or error.
+    static inline bool isConnecting = false;
+    static inline bool needReConn = false;
+    static inline std::unique_ptr<ByteArray> _buffer;
+    // Options of every new socket (tests set caFile); the sub-protocols are set by
+    // ConnectServer.
+    static inline platform::WebSocketOptions socketOptions = DefaultOptions();
+
+    static void ConnectServer(const std::string& url);
+    static void SendMsg(const std::string& str);
+    static void Close();
+    static void DisConnectServer();
+    static void ReLoginRole();
+    // The per-frame step: a reconnect request once in the game.
+    static void Update();
+
+    // The socket's events.
+    static void OnOpen();
+    static void OnMessage(const platform::WebSocketMessage& message);
+    static void OnClosed(uint16_t code, const std::string& reason);
+    static void OnError(const std::string& message);
+
+    static void ResetForTests();
+
+  private:
+    static void Subscribe();
+    static void Unsubscribe();
+    static void LinkError();
+
+    static inline platform::Hook openHook_;
+    static inline platform::Hook messageHook_;
+    static inline platform::Hook closeHook_;
+    static inline platform::Hook errorHook_;
+    static inline platform::Hook frameHook_;
+};
+
+}  // namespace tez

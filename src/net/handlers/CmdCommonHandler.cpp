@@ -1,0 +1,20 @@
+#include "net/handlers/CmdCommonHandler.h"
+
+#include "app/launch/RU3Sou.h"
+#include "core/json/JsonReads.h"
+
+namespace tez {
+
+CmdCommonHandler& CmdCommonHandler::Instance() {
+    static CmdCommonHandler instance;
+    return instance;
+}
+
+bool CmdCommonHandler::ExeCom(const std::string& cmd, const std::string& /*area*/, const std::string& /*key*/,
+                              const TezJson::JsonData& value) {
+    if (cmd != "s2c_sou_play") return true;
+    RU3Sou::PlayUI(TezJson::JsonReads::TextForm(value, "souId"));
+    return true;
+}
+
+}  // namespace tez

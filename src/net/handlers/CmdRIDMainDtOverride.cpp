@@ -1,0 +1,19 @@
+#include "net/handlers/CmdRIDMainDtOverride.h"
+
+#include "roledata/RDataSystem.h"
+
+namespace tez {
+
+CmdRIDMainDtOverride& CmdRIDMainDtOverride::Instance() {
+    static CmdRIDMainDtOverride instance;
+    return instance;
+}
+
+bool CmdRIDMainDtOverride::ExeCom(const std::string& cmd, const std::string& area, const std::string& key,
+                                  const TezJson::JsonData& value) {
+    (void)cmd;
+    RDataSystem::OverrideAreaMainDt(area, key, value);
+    return true;
+}
+
+}  // namespace tez

@@ -1,0 +1,17 @@
+#include "net/handlers/CmdSrvCustomData.h"
+
+namespace tez {
+
+CmdSrvCustomData& CmdSrvCustomData::Instance() {
+    static CmdSrvCustomData instance;
+    return instance;
+}
+
+bool CmdSrvCustomData::ExeCom(const std::string& cmd, const std::string& /*area*/, const std::string& /*key*/,
+                              const TezJson::JsonData& value) {
+    (void)cmd;
+    (void)value;
+    return true;
+}
+
+}  // namespace tez

@@ -1,0 +1,46 @@
+#include "net/handlers/NetHandlersRegistration.h"
+
+#include "net/LongConnection.h"
+#include "net/handlers/CmdMobile.h"
+#include "net/handlers/CmdMsgBox.h"
+#include "net/handlers/CmdRIDLogin.h"
+#include "net/handlers/CmdRIDWealth.h"
+#include "net/handlers/LongCmds.h"
+#include "roledata/SrvGameDtSystem.h"
+#include "roledata/readers/RBasic.h"
+#include "ui/framework/MessageManager.h"
+
+namespace tez {
+
+void RegisterNetHandlers() {
+    LongCmds::Init();
+    for (const auto& [name, handler] : LongCmds::TotalCmdsDict) {
+        CmdBase* cmd = handler;
+        LongConnection::RegisterCmd(
+            name, [cmd](const std::string& c, const std::string& area, const std::string& key,
+                        const TezJson::JsonData& value) { return cmd->ExeCom(c, area, key, value); });
+    }
+    CmdRIDLogin::srvGameDataList.Install([] { return SrvGameDataKey::SRV_GAME_DATA_LIST; });
+    CmdRIDLogin::overrideSrvMainDt.Install(
+        [](const std::vector<std::string>& keys, const TezJson::JsonData& value) {
+            SrvGameDtSystem::OverrideSrvMainDt(keys, value);
+        });
+    CmdMsgBox::showMsg.Install([](const std::string& opener, const std::string& msg) {
+        MessageManager::ShowMsg(opener, msg);
+    });
+    CmdMobile::roleId.Install([] { return RBasic::role_id(); });
+}
+
+void ResetNetHandlersForTests() {
+    LongConnection::UnregisterCmdsForTests();
+    CmdRIDLogin::srvGameDataList.ResetForTests();
+    CmdRIDLogin::overrideSrvMainDt.ResetForTests();
+    CmdMsgBox::showMsg.ResetForTests();
+    CmdMsgBox::addFlyUpText.ResetForTests();
+    CmdMsgBox::worldMapOnTop.ResetForTests();
+    CmdRIDWealth::reportLackJsonObj.ResetForTests();
+    CmdMobile::roleId.ResetForTests();
+    CmdBase::unwiredCalls.clear();
+}
+
+}  // namespace tez

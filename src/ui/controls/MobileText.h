@@ -1,0 +1,25 @@
+// The scrolling marquee's entry for new lines. Its least form records each line: no marquee
+// controller exists yet, so the line is dropped, as when none is on screen. Main thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tez {
+
+class MobileText {
+  public:
+    struct Line {
+        std::string text;
+        bool jumpQueue = false;
+        bool immediate = false;
+    };
+    static inline std::vector<Line> addTextCalls;
+
+    static void AddText(const std::string& text, bool jumpQueue, bool immediate) {
+        addTextCalls.push_back({text, jumpQueue, immediate});
+    }
+    static void ResetForTests() { addTextCalls.clear(); }
+};
+
+}  // namespace tez
