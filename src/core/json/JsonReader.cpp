@@ -85,9 +85,10 @@ NumberParts Split(const char* p, const char* end) {
 
 JsonReader::Context JsonReader::context_stack[JsonReader::maxDepth + 1];
 int JsonReader::depth = 0;
-JsonReader::NameGuess JsonReader::nameGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers];
+JsonString JsonReader::nameGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers];
+std::vector<JsonString> JsonReader::farGuess[JsonReader::maxDepth + 1];
 uint32_t JsonReader::memberPosition[JsonReader::maxDepth + 1];
-uint32_t JsonReader::parseCount = 0;
+uint32_t JsonReader::guessGeneration = 0;
 std::string JsonReader::numberScratch;
 JsonString JsonReader::emptyText;
 
@@ -101,9 +102,17 @@ JsonReader::JsonReader(std::string_view jsonBytes) {
     token_value = emptyText;
     depth = 0;
     context_stack[0] = Context::Top;
-    ++parseCount;
+    if (guessGeneration != JsonStringIntern::Generation()) ForgetGuesses();
     lexer = &lexerBuf();
     lexer->SetReader(jsonBytes);
+}
+
+void JsonReader::ForgetGuesses() {
+    for (auto& row : nameGuess) {
+        for (JsonString& guess : row) guess = JsonString();
+    }
+    for (std::vector<JsonString>& row : farGuess) row = std::vector<JsonString>();
+    guessGeneration = JsonStringIntern::Generation();
 }
 
 [[gnu::always_inline]] inline bool JsonReader::ReadToken() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/json/JsonKeyHash.h"
 #include "core/json/JsonString.h"
@@ -106,16 +107,21 @@ class JsonReader {
     static Context context_stack[maxDepth + 1];
     static int depth;
     // Records of a table name their members in the same order: per depth and member position,
-    // the interned name met there last in this parse, which a name of the same bytes takes
-    // without a lookup. Only shared instances are kept, so the result is what interning gives.
+    // the interned name met there last, which a name of the same bytes takes without a lookup.
+    // Only shared instances are kept, and interning gives a text the same one for as long as
+    // its tables live, so the result is what interning gives; a reset of the tables voids them.
+    // The first positions have fixed places; the rest (the ids of a large table, met once per
+    // parse) a row per depth that grows with use, read in order where the interning memo would
+    // be read at random.
     static constexpr int kGuessedMembers = 32;
-    struct NameGuess {
-        JsonString name;
-        uint32_t parse = 0;  // the parse that set it; older guesses are void
-    };
-    static NameGuess nameGuess[maxDepth + 1][kGuessedMembers];
+    static constexpr std::size_t kFarGuesses = std::size_t{1} << 14;
+    static JsonString nameGuess[maxDepth + 1][kGuessedMembers];
+    static std::vector<JsonString> farGuess[maxDepth + 1];
     static uint32_t memberPosition[maxDepth + 1];
-    static uint32_t parseCount;
+    static uint32_t guessGeneration;
+    // The place of a far position's guess, made on first use; null beyond kFarGuesses.
+    static JsonString* FarGuess(int level, uint32_t position);
+    static void ForgetGuesses();
     static std::string numberScratch;
     static JsonString emptyText;  // the shared empty text, set by the first reader
 };
@@ -125,18 +131,23 @@ class JsonReader {
 [[gnu::always_inline]] inline void JsonReader::InternNameAt(int level, std::string_view text, int units,
                                                              JsonString& out) {
     const uint32_t position = memberPosition[level]++;
-    if (position >= kGuessedMembers) {
-        JsonStringIntern::Intern(text, units, out);
-        return;
-    }
-    NameGuess& guess = nameGuess[level][position];
-    if (guess.parse == parseCount && guess.name.size() == text.size() &&
-        tez::core::internal::SameBytes(guess.name.data(), text.data(), text.size())) {
-        out = guess.name;
+    JsonString* guess = position < kGuessedMembers ? &nameGuess[level][position] : FarGuess(level, position);
+    if (guess != nullptr && !guess->IsNull() && guess->size() == text.size() &&
+        tez::core::internal::SameBytes(guess->data(), text.data(), text.size())) {
+        out = *guess;
         return;
     }
     JsonStringIntern::Intern(text, units, out);
-    if (out.IsImmortal()) guess = NameGuess{out, parseCount};
+    if (guess != nullptr && out.IsImmortal()) *guess = out;
+}
+
+inline JsonString* JsonReader::FarGuess(int level, uint32_t position) {
+    std::vector<JsonString>& row = farGuess[level];
+    const std::size_t i = position - kGuessedMembers;
+    if (i < row.size()) return &row[i];
+    if (i >= kFarGuesses) return nullptr;
+    row.resize(i + 1);
+    return &row[i];
 }
 
 [[gnu::always_inline]] inline void JsonReader::TakeNumber() {

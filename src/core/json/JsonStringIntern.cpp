@@ -605,11 +605,25 @@ const Text& JsonStringIntern::WellKnownKey(std::string_view key) {
     return found != nullptr ? *found : none;
 }
 
+namespace {
+
+uint32_t& GenerationSlot() {
+    static uint32_t generation = 0;
+    return generation;
+}
+
+}  // namespace
+
 void JsonStringIntern::ResetForTests() {
     // Kept, not freed: trees built before may still hold their texts.
     static auto* retired = new std::vector<Tables*>();
     if (TablesSlot() != nullptr) retired->push_back(TablesSlot());
     TablesSlot() = nullptr;
+    ++GenerationSlot();
+}
+
+uint32_t JsonStringIntern::Generation() {
+    return GenerationSlot();
 }
 
 }  // namespace TezJson

@@ -44,6 +44,9 @@ class JsonStringIntern {
     // Forgets every interned text and cached slot, so a test starts from empty tables. The old
     // instances stay alive: trees built before may still hold them.
     static void ResetForTests();
+    // Changes with every ResetForTests: until it does, a text keeps the shared instance it was
+    // given, so a caller may remember that instance.
+    static uint32_t Generation();
 };
 
 }  // namespace TezJson

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Utf16.h"
+#include "core/json/JsonMapper.h"
 #include "core/json/JsonTreeBuilder.h"
 
 namespace TezJson {
@@ -152,6 +153,35 @@ TEST_F(JsonStringInternTest, TextsKeepTheirInstancesAsTheTablesGrow) {
         if (!a.IsImmortal()) ++unshared;
     }
     EXPECT_LT(unshared, 10);  // 20000 texts in 262172 slots fill few probe windows
+}
+
+// The names of a table's records, the near positions and the far ones (ids of a large table),
+// read on a later parse as the instances interning gives, also once the tables were reset: a
+// name remembered from before the reset would be an instance of the forgotten tables.
+TEST_F(JsonStringInternTest, NamesReadAgainAreTheInstancesOfTheLiveTables) {
+    std::string json = "{";
+    for (int i = 0; i < 300; ++i) json += (i ? ",\"" : "\"") + std::to_string(1000 + i) + "\":{\"id\":1}";
+    json += "}";
+    auto keysOf = [&json] {
+        const JsonData tree = JsonMapper::ToObject(json);
+        std::vector<JsonString> keys(tree.Keys().begin(), tree.Keys().end());
+        for (const JsonMember& m : tree.Members()) keys.push_back(*m.value.Keys().begin());
+        return keys;
+    };
+    const std::vector<JsonString> before = keysOf();
+    ASSERT_EQ(before.size(), 600u);
+    const std::vector<JsonString> again = keysOf();
+    JsonStringIntern::ResetForTests();
+    const std::vector<JsonString> afterReset = keysOf();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(before[i].str());
+        JsonString live;
+        JsonStringIntern::Intern(before[i].View(), static_cast<int>(before[i].size()), live);
+        EXPECT_TRUE(before[i].IsImmortal());
+        EXPECT_TRUE(again[i].SameInstance(before[i]));
+        EXPECT_TRUE(afterReset[i].SameInstance(live));
+        EXPECT_FALSE(afterReset[i].SameInstance(before[i]));
+    }
 }
 
 }  // namespace
