@@ -17,7 +17,7 @@ constexpr Color kWhite = Color::White();
 
 void GameShaders::Register() {
     // The plain UI look: a graphic's texture tinted by its colour.
-    Shader::Register("UI/Default", {{"_MainTex", kTexture}, {"_Color", kColor, kWhite}});
+    Shader::Register(std::string(kUiDefault), {{"_MainTex", kTexture}, {"_Color", kColor, kWhite}});
     // Gray looks of image elements (material "Material/UI/UI_Gray").
     Shader::Register("UI/Gray", {{"_MainTex", kTexture},
                                  {"_Brightness", kFloat, 1.0f},
