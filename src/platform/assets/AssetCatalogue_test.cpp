@@ -128,6 +128,18 @@ TEST_F(AssetCatalogueTest, EachTypeReadsWhatItsFileHolds) {
     const auto font = AssetAs<FontData>(load("Font/kai.ttf", AssetType::Font));
     ASSERT_NE(font, nullptr);
     EXPECT_FALSE(font->bytes.empty());
+    EXPECT_EQ(font->material, "kai Material");
+
+    // Sprites by name and by code point; a sprite past the code points, or with 0, stands for none.
+    const auto sheet = AssetAs<SpriteSheetAsset>(load("Font/emoji.asset", AssetType::SpriteAsset));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetSpriteIndexFromName("icon_gold"), 1);
+    EXPECT_EQ(sheet->GetSpriteIndexFromName("2764-fe0f"), 2);
+    EXPECT_EQ(sheet->GetSpriteIndexFromName("2764"), -1);
+    EXPECT_EQ(sheet->GetSpriteIndexFromUnicode(0x1F600), 0);
+    EXPECT_TRUE(sheet->HasGlyph(0x1F600));
+    EXPECT_FALSE(sheet->HasGlyph(0));
+    EXPECT_FALSE(sheet->HasGlyph(0x2764));
 
     const auto window = AssetAs<TemplateAsset>(load("Prefab/UI/TestWindowMod.prefab", AssetType::Template));
     ASSERT_NE(window, nullptr);
@@ -148,6 +160,8 @@ TEST_F(AssetCatalogueTest, FailedLoadsNameTheKeyAndNeverThrow) {
     write("Atlas", "{\"width\": 4, \"height\": 4, \"sprites\": {\"a\": [0, 0, 1]}}");
     write("Spine/S_SkeletonData.asset", "{\"width\": 1}");
     write("Text/fine.txt", "fine");
+    write("Font/long.asset", "{\"texture\": \"t\", \"sprites\": [\"a\"], \"unicodes\": [65, 66]}");
+    write("Font/negative.asset", "{\"texture\": \"t\", \"sprites\": [\"a\"], \"unicodes\": [-1]}");
     AssetCatalogue::SetRoot(dir.Path());
     AssetCatalogue::SetLoadFailure("Text/fine.txt", "the disk is on fire");
 
@@ -167,6 +181,8 @@ TEST_F(AssetCatalogueTest, FailedLoadsNameTheKeyAndNeverThrow) {
         {"Atlas[b]", AssetType::Sprite, "lists no sprite \"b\""},
         {"Spine/S_SkeletonData.asset", AssetType::SkeletonData, "\"height\" is missing"},
         {"Text/fine.txt", AssetType::Text, "the disk is on fire"},
+        {"Font/long.asset", AssetType::SpriteAsset, "more entries than sprites"},
+        {"Font/negative.asset", AssetType::SpriteAsset, "not a code point"},
         {"Prefab", AssetType::Text, "no readable file"},
     };
     for (const Case& c : cases) {
