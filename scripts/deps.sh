@@ -5,6 +5,7 @@ packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-d
           zlib1g-dev libssl-dev libcurl4-openssl-dev libboost-dev
           rapidjson-dev  # rapidjson-dev: only the JSON benchmarks, for comparison
           libpng-dev libjpeg62-turbo-dev)  # the texture codecs (PNG, JPG)
+packages+=(libicu-dev)  # text elements of the UI texts
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -175,6 +175,18 @@ TEST_F(AssetCatalogueTest, EachTypeReadsWhatItsFileHolds) {
     const auto font = AssetAs<FontData>(load("Font/kai.ttf", AssetType::Font));
     ASSERT_NE(font, nullptr);
     EXPECT_FALSE(font->bytes.empty());
+    EXPECT_EQ(font->material, "kai Material");
+
+    // Sprites by name and by code point; a sprite past the code points, or with 0, stands for none.
+    const auto sheet = AssetAs<SpriteSheetAsset>(load("Font/emoji.asset", AssetType::SpriteAsset));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetSpriteIndexFromName("icon_gold"), 1);
+    EXPECT_EQ(sheet->GetSpriteIndexFromName("2764-fe0f"), 2);
+    EXPECT_EQ(sheet->GetSpriteIndexFromName("2764"), -1);
+    EXPECT_EQ(sheet->GetSpriteIndexFromUnicode(0x1F600), 0);
+    EXPECT_TRUE(sheet->HasGlyph(0x1F600));
+    EXPECT_FALSE(sheet->HasGlyph(0));
+    EXPECT_FALSE(sheet->HasGlyph(0x2764));
 
     const auto window = AssetAs<TemplateAsset>(load("Prefab/UI/TestWindowMod.prefab", AssetType::Template));
     ASSERT_NE(window, nullptr);
@@ -206,6 +218,8 @@ TEST_F(AssetCatalogueTest, FailedLoadsNameTheKeyAndNeverThrow) {
     write("Anim/Twice.controller", "{\"states\": [{\"name\": \"s\", \"length\": 1}, {\"name\": \"s\", \"length\": 2}]}");
     write("Anim/Key.controller", "{\"states\": [{\"name\": \"s\", \"length\": 1, \"curves\": {\"alpha\": [[1]]}}]}");
     write("Text/fine.txt", "fine");
+    write("Font/long.asset", "{\"texture\": \"t\", \"sprites\": [\"a\"], \"unicodes\": [65, 66]}");
+    write("Font/negative.asset", "{\"texture\": \"t\", \"sprites\": [\"a\"], \"unicodes\": [-1]}");
     AssetCatalogue::SetRoot(dir.Path());
     AssetCatalogue::SetLoadFailure("Text/fine.txt", "the disk is on fire");
 
@@ -236,6 +250,8 @@ TEST_F(AssetCatalogueTest, FailedLoadsNameTheKeyAndNeverThrow) {
         {"Anim/Twice.controller", AssetType::AnimatorController, "the state \"s\" is there twice"},
         {"Anim/Key.controller", AssetType::AnimatorController, "an array of pairs of numbers"},
         {"Text/fine.txt", AssetType::Text, "the disk is on fire"},
+        {"Font/long.asset", AssetType::SpriteAsset, "more entries than sprites"},
+        {"Font/negative.asset", AssetType::SpriteAsset, "not a code point"},
         {"Prefab", AssetType::Text, "no readable file"},
     };
     for (const Case& c : cases) {

@@ -34,4 +34,18 @@ std::shared_ptr<MaterialAsset> MaterialAsset::Clone() const {
     return copy;
 }
 
+int SpriteSheetAsset::GetSpriteIndexFromName(std::string_view sprite) const {
+    for (size_t i = 0; i < sprites.size(); ++i)
+        if (sprites[i] == sprite) return static_cast<int>(i);
+    return -1;
+}
+
+int SpriteSheetAsset::GetSpriteIndexFromUnicode(char32_t codePoint) const {
+    if (codePoint == 0) return -1;
+    const size_t n = std::min(unicodes.size(), sprites.size());
+    for (size_t i = 0; i < n; ++i)
+        if (unicodes[i] == codePoint) return static_cast<int>(i);
+    return -1;
+}
+
 }  // namespace tez::platform

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/Material.h"
@@ -90,20 +91,31 @@ class MaterialAsset final : public AssetObject {
     std::map<std::string, std::string> textures;
 };
 
-// A font file (Font) or a rich-text font asset (FontAsset): the bytes, undecoded.
+// A font file (Font) or a rich-text font asset (FontAsset): the bytes, undecoded, and the name of
+// the material its texts draw with (the name + " Material", as the font tools name it).
 class FontData final : public AssetObject {
   public:
     FontData(AssetType type, std::string key, std::string name) : AssetObject(type, std::move(key), std::move(name)) {}
     std::vector<uint8_t> bytes;
+    std::string material;
 };
 
-// The inline sprites of rich text: a sheet texture and the sprite names it holds, in order.
+// The inline sprites of rich text: a sheet texture and the sprite names it holds, in order, with
+// the code point each stands for (an emoji sheet), 0 for none.
 class SpriteSheetAsset final : public AssetObject {
   public:
     SpriteSheetAsset(std::string key, std::string name)
         : AssetObject(AssetType::SpriteAsset, std::move(key), std::move(name)) {}
+    // The index in `sprites`, or -1.
+    int GetSpriteIndexFromName(std::string_view sprite) const;
+    int GetSpriteIndexFromUnicode(char32_t codePoint) const;
+    // A sprite stands for the code point, so the text can show it.
+    bool HasGlyph(char32_t codePoint) const { return GetSpriteIndexFromUnicode(codePoint) >= 0; }
+
     std::string texture;
     std::vector<std::string> sprites;
+    // Beside `sprites`; shorter when the last sprites stand for no code point.
+    std::vector<char32_t> unicodes;
 };
 
 // Skeleton data of the skeletal-animation runtime: its bounds and the animations it has, with

@@ -77,10 +77,21 @@ std::shared_ptr<AssetObject> ReadMaterial(const std::string& key, std::string_vi
 
 std::shared_ptr<AssetObject> ReadSpriteSheet(const std::string& key, std::string_view bytes) {
     StrictObject o(internal::ParseObject(bytes, key), key);
-    o.OnlyKeys({"texture", "sprites"});
+    o.OnlyKeys({"texture", "sprites", "unicodes"});
     auto s = std::make_shared<SpriteSheetAsset>(key, AssetKey::Stem(key));
     s->texture = o.Text("texture", "", true);
     s->sprites = o.Texts("sprites");
+    if (o.Has("unicodes")) {
+        const JsonData list = o.Member("unicodes");
+        if (list.IsNull() || !list.IsArray()) throw AssetFormatError(key + ": unicodes is not an array of code points");
+        for (const JsonData& cp : list.Elements()) {
+            if (cp.IsNull() || !cp.IsInt() || cp.GetInt() < 0 || cp.GetInt() > 0x10FFFF)
+                throw AssetFormatError(key + ": unicodes holds a value that is not a code point");
+            s->unicodes.push_back(static_cast<char32_t>(cp.GetInt()));
+        }
+        if (s->unicodes.size() > s->sprites.size())
+            throw AssetFormatError(key + ": unicodes has more entries than sprites");
+    }
     return s;
 }
 
@@ -140,6 +151,7 @@ std::shared_ptr<AssetObject> ReadFont(AssetType type, const std::string& key, st
     if (bytes.empty()) throw AssetFormatError(key + ": the font file is empty");
     auto f = std::make_shared<FontData>(type, key, AssetKey::Stem(key));
     f->bytes.assign(bytes.begin(), bytes.end());
+    f->material = f->Name() + " Material";
     return f;
 }
 
