@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/BangsInfo.h"
 #include "platform/ui/Canvas.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UiTestFixture.h"
@@ -191,6 +192,17 @@ TEST_F(UiTestFixture, CaseUIAreaCountsBordersInside) {
         SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
         EXPECT_EQ(UIClass::CaseUIArea(r, c.p), c.inside);
     }
+}
+
+TEST_F(UiTestFixture, ResetDeviceCutoutRunAppliesTheMeasuredInsets) {
+    BangsInfo::SCREEN_WIDTH = 2000;
+    BangsInfo::SCREEN_HEIGHT = 1000;
+    BangsInfo::TOP = 60;
+    BangsInfo::BOTTOM = 10;
+    platform::Screen::SetOrientation(platform::ScreenOrientation::LandscapeRight);
+    UIClass::ResetDeviceCutoutRun();
+    EXPECT_EQ(AppDevice::TOP_, 60);
+    EXPECT_EQ(UiConfig::StandardCanvasRect, (platform::Rect{60, 0, 1930, 1000}));
 }
 
 TEST_F(UiTestFixture, CMScaleIsTheDensity) {

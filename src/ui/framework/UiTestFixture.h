@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppDevice.h"
+#include "app/BangsInfo.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/FreshEngine.h"
@@ -24,6 +25,7 @@ struct UiTestFixture : ::testing::Test {
         UiConfig::ResetForTests();
         TezSceneBase::ResetForTests();
         AppDevice::ResetForTests();
+        BangsInfo::ResetForTests();
         platform::Screen::ResetForTests();
     }
 
