@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/frame/Engine.h"
+#include "tests/support/LogCapture.h"
 #include "ui/framework/UiTestFixture.h"
 
 namespace tez::test {
@@ -293,6 +294,29 @@ TEST_F(TezUIBaseTest, PassReachesChildrenAndTheElementToFollowUp) {
     EXPECT_TRUE(child->isDestroy);
     child->AdjustInfo(true);
     EXPECT_EQ(child->passes, c + 4);
+}
+
+TEST_F(TezUIBaseTest, UnderAParentWithoutRectangleNothingIsLaidOut) {
+    LogCapture log;
+    SceneObject* plain = SceneObject::Create("plain");
+    SceneObject* o = Box("e", plain, 10, 10);
+    TezUIBase* ui = o->AddComponent<TezUIBase>();
+    EXPECT_TRUE(log.Contains("神奇警告，这个东西哪儿来的，为什么此时执行awake，难道是才创建就立刻还给缓存了：e"));
+    EXPECT_TRUE(log.Contains("缓存中的物品为什么要 AdjustInfo e, plain"));
+    EXPECT_EQ(ui->GetRectTransform().SizeDelta(), (Vector2{10, 10}));
+}
+
+TEST_F(TezUIBaseTest, ClearUIForgetsNamesAndFollows) {
+    TezUIBase* ui = Element("e");
+    ui->UIID = "me";
+    ui->followID = "other";
+    ui->SetObjName("btnOk", false);
+    EXPECT_EQ(ui->RegisteredObjName(), "btnOk");
+    ui->ClearUI();
+    EXPECT_TRUE(ui->UIID.empty());
+    EXPECT_TRUE(ui->followID.empty());
+    EXPECT_TRUE(ui->objName.empty());
+    EXPECT_TRUE(ui->RegisteredObjName().empty());
 }
 
 }  // namespace
