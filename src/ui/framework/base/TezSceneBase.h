@@ -1,5 +1,6 @@
-// The scene root's screen size, in pixels: 0 until the scene root first measures the screen,
-// then updated by it whenever the screen changes. Header-only, so the configuration tables can
+// The scene root's screen facts, in pixels: the screen size, the centred game canvas (its width
+// and left margin) and the notch insets; 0 until the scene root first measures the screen, then
+// updated by it whenever the screen changes. Header-only, so the configuration tables can
 // read it without depending on the window framework. Main thread only.
 #pragma once
 
@@ -9,10 +10,20 @@ class TezSceneBase {
   public:
     static inline int screenWidth = 0;
     static inline int screenHeight = 0;
+    static inline int gameCanvasWidth = 0;
+    static inline int gameCanvasX = 0;
+    static inline int screenLeft = 0;
+    static inline int screenRight = 0;
+    static inline int topVal = 0;
 
     static void ResetForTests() {
         screenWidth = 0;
         screenHeight = 0;
+        gameCanvasWidth = 0;
+        gameCanvasX = 0;
+        screenLeft = 0;
+        screenRight = 0;
+        topVal = 0;
     }
 };
 
