@@ -129,7 +129,7 @@ void UIClass::SortUI(SceneObject* parent) {
             if (ParticleSystemRenderer* r = child->GetComponent<ParticleSystemRenderer>()) {
                 r->SetEnabled(true);
                 // The first sort keeps the designer order in the depth.
-                if (child->GetTransform().LocalPosition().z == 0) SetDepth(*child, static_cast<float>(r->sortingOrder));
+                if (child->GetTransform().LocalPosition().z == 0) SetDepth(*child, static_cast<float>(r->sortingOrder()));
                 renderers.push_back(r);
             }
         }
@@ -145,7 +145,7 @@ void UIClass::SortParticle() {
         if (o == nullptr || o->IsDestroyed()) continue;
         if (!o->ActiveInHierarchy() && !sortDeactiveParticle) continue;
         const int rel = DesignerOrder(*o);
-        r->sortingOrder = rel + sortIndex;
+        r->SetSortingOrder(rel + sortIndex);
         largest = std::max(largest, rel);
     }
     sortIndex += largest + 1;
@@ -156,7 +156,7 @@ void UIClass::ClearSortUIParticles(SceneObject* object) {
     if (object == nullptr) return;
     for (ParticleSystem* p : object->GetComponentsInChildren<ParticleSystem>(true)) {
         SceneObject* o = p->Object();
-        if (ParticleSystemRenderer* r = p->Renderer()) r->sortingOrder = DesignerOrder(*o);
+        if (ParticleSystemRenderer* r = p->Renderer()) r->SetSortingOrder(DesignerOrder(*o));
         SetDepth(*o, 0);
     }
 }

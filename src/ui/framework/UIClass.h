@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/frame/Routine.h"
-#include "platform/scene/ParticleSystem.h"
+#include "platform/media/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 

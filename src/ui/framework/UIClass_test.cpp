@@ -37,7 +37,7 @@ struct UIClassSort : UiTestFixture {
     static SceneObject* Particle(SceneObject* parent, int designerOrder) {
         SceneObject* p = SceneObject::Create("fx", parent);
         p->AddComponent<ParticleSystem>();
-        p->AddComponent<ParticleSystemRenderer>()->sortingOrder = designerOrder;
+        p->AddComponent<ParticleSystemRenderer>()->SetSortingOrder(designerOrder);
         return p;
     }
 };
@@ -102,7 +102,7 @@ TEST_F(UIClassSort, SortModUINumbersCanvasesAndParticlesInWalkOrder) {
 
     UIClass::SortModUI(mod);
     EXPECT_EQ(Order(first), 602);
-    EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder, 606);
+    EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder(), 606);
     EXPECT_EQ(Order(tagged), 42);
     EXPECT_EQ(Order(next), 608);
     EXPECT_EQ(Order(inner), 609);
@@ -110,10 +110,10 @@ TEST_F(UIClassSort, SortModUINumbersCanvasesAndParticlesInWalkOrder) {
 
     // Sorting again keeps the designer order kept in the depth.
     UIClass::SortModUI(mod);
-    EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder, 606);
+    EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder(), 606);
 
     UIClass::ClearSortUIParticles(mod);
-    EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder, 3);
+    EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder(), 3);
     EXPECT_EQ(fx->GetTransform().LocalPosition().z, 0);
 }
 
@@ -127,7 +127,7 @@ TEST_F(UIClassSort, InactiveParticlesGetNoOrderUnlessAsked) {
         SceneObject* after = SceneObject::Create("after", mod);
         after->AddComponent<Canvas>();
         UIClass::SortModUI(mod);
-        EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder, sortInactive ? 7 : 5);
+        EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder(), sortInactive ? 7 : 5);
         EXPECT_EQ(Order(after), sortInactive ? 8 : 3);
         SceneObject::Destroy(mod);
     }
