@@ -17,6 +17,7 @@
 #include "platform/native/NativeBridge.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/SortingLayers.h"
 
 namespace tez::platform {
@@ -38,6 +39,7 @@ void ResetPlatformForTests() {
     Screen::ResetForTests();
     Device::ResetForTests();
     SortingLayers::ResetForTests();
+    Graphic::ResetForTests();
     Application::ResetForTests();
     NativeBridge::ResetForTests();
     ImageCodec::ResetForTests();

@@ -80,8 +80,10 @@ std::string Locate(const std::string& folder, std::string_view key, AssetType ty
         return "its extension is none of a " + std::string(AssetTypeName(type)) + "'s";
     std::optional<std::string> content = AssetFiles::ReadWhole(*path);
     if (!content) return "no readable file at " + *path;
-    if (inAtlas && !AssetReaders::AtlasHasSprite(*content, sprite))
-        return "the atlas " + std::string(atlas) + " lists no sprite \"" + std::string(sprite) + "\"";
+    if (inAtlas) {
+        if (std::string refusal = AssetReaders::AtlasSpriteRefusal(*content, sprite); !refusal.empty())
+            return "the atlas " + std::string(atlas) + ": " + refusal;
+    }
     if (bytes != nullptr) *bytes = std::move(*content);
     return {};
 }
@@ -96,7 +98,12 @@ std::shared_ptr<AssetObject> ReadAsset(const std::string& folder, const std::str
     try {
         std::string_view atlas, sprite;
         if (type == AssetType::Sprite && AssetKey::SplitSprite(key, atlas, sprite))
-            return AssetReaders::ReadAtlasSprite(key, std::string(atlas), sprite, bytes);
+            return AssetReaders::ReadAtlasSprite(
+                key, std::string(atlas), sprite, bytes, [&folder](const std::string& textureKey) {
+                    std::string why;
+                    const std::optional<std::string> path = AssetFiles::PathOf(folder, textureKey, why);
+                    return path ? AssetFiles::ReadWhole(*path) : std::nullopt;
+                });
         return AssetReaders::Read(type, key, bytes);
     } catch (const std::exception& e) {
         error = Describe(key, type) + " cannot be loaded: " + e.what();

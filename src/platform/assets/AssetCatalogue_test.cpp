@@ -12,6 +12,8 @@
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/TemplateComponentsTestFixture.h"
 #include "platform/assets/UITemplate.h"
+#include "platform/graphics/GameShaders.h"
+#include "platform/graphics/Shader.h"
 #include "platform/scene/Scenes.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
@@ -29,10 +31,16 @@ class AssetCatalogueTest : public ::testing::Test {
         Scenes::ResetForTests();
         test::RegisterTestComponents();
         AssetCatalogue::SetRoot(kFixtures);
+        GameShaders::Register();
+        Shader::Register("UI/Outline", {{"_MainTex", ShaderPropertyType::Texture},
+                                        {"_Width", ShaderPropertyType::Float},
+                                        {"_Alpha", ShaderPropertyType::Float, 1.0f},
+                                        {"_Steps", ShaderPropertyType::Int}});
     }
     ~AssetCatalogueTest() override {
         ResetPlatformAssetsForTests();
         Scenes::ResetForTests();
+        Shader::ResetForTests();
     }
 
     // Frames stepped until the load is done; -1 when it is not done within `limit`.
@@ -89,30 +97,52 @@ TEST_F(AssetCatalogueTest, EachTypeReadsWhatItsFileHolds) {
         EXPECT_EQ(l->Status(), AssetLoadStatus::Succeeded) << l->Error();
         return l->Result();
     };
+    // Pictures are decoded: the pixels are there to read.
     const auto texture = AssetAs<TextureAsset>(load("Image/SinglePic/bg_zhaomu1.png", AssetType::Texture));
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->Name(), "bg_zhaomu1");
-    EXPECT_EQ(texture->width, 4);
-    EXPECT_EQ(texture->height, 2);
+    ASSERT_NE(texture->texture, nullptr);
+    EXPECT_EQ(texture->texture->width(), 4);
+    EXPECT_EQ(texture->texture->height(), 2);
+    EXPECT_TRUE(texture->texture->isReadable());
+    EXPECT_EQ(texture->texture->name(), "bg_zhaomu1");
 
-    // A sprite of an atlas has the atlas texture's size; a whole picture is a sprite of its own.
-    const auto inAtlas = AssetAs<SpriteObject>(load("Image/UI/Public/Common[icon_gold]", AssetType::Sprite));
+    // A sprite of an atlas sits on the atlas's texture, with the description's rectangle and
+    // border; a whole picture is a sprite of its own.
+    const auto inAtlas = AssetAs<SpriteObject>(load("Image/UI/Public/Common[bar_bl_0]", AssetType::Sprite));
     ASSERT_NE(inAtlas, nullptr);
-    EXPECT_EQ(inAtlas->Name(), "icon_gold");
+    ASSERT_NE(inAtlas->sprite, nullptr);
+    EXPECT_EQ(inAtlas->Name(), "bar_bl_0");
+    EXPECT_EQ(inAtlas->sprite->name(), "bar_bl_0");
     EXPECT_EQ(inAtlas->textureKey, "Image/UI/Public/Common");
-    EXPECT_EQ(std::vector<int>({inAtlas->textureWidth, inAtlas->textureHeight, inAtlas->x, inAtlas->y, inAtlas->width,
-                                inAtlas->height}),
-              std::vector<int>({256, 128, 64, 0, 32, 32}));
+    EXPECT_EQ(inAtlas->sprite->rect(), (TextureRect{0, 0, 8, 2}));
+    EXPECT_EQ(inAtlas->sprite->border(), (Vector4{2, 0, 2, 0}));
+    EXPECT_EQ(inAtlas->sprite->texture()->width(), 8);
     const auto whole = AssetAs<SpriteObject>(load("Image/UI/Public/Common.png", AssetType::Sprite));
     ASSERT_NE(whole, nullptr);
-    EXPECT_EQ(std::vector<int>({whole->textureWidth, whole->width, whole->height}), std::vector<int>({8, 8, 8}));
+    EXPECT_EQ(whole->sprite->rect(), (TextureRect{0, 0, 8, 8}));
+    EXPECT_EQ(whole->sprite->name(), "Common");
+    // The same picture: the atlas sprite reads the pixels of its place on the sheet.
+    const auto gold = AssetAs<SpriteObject>(load("Image/UI/Public/Common[icon_gold]", AssetType::Sprite));
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->sprite->AlphaAt({0, 0}), whole->sprite->AlphaAt({4, 4}));
+    EXPECT_EQ(gold->sprite->texture()->GetPixel(5, 6), whole->sprite->texture()->GetPixel(5, 6));
 
+    // A material is made from its registered shader with the file's values.
     const auto material = AssetAs<MaterialAsset>(load("Material/UI/Outline.mat", AssetType::Material));
     ASSERT_NE(material, nullptr);
-    EXPECT_EQ(material->shader, "UI/Outline");
-    EXPECT_EQ(material->GetFloat("_Width"), 2.0f);
-    EXPECT_EQ(material->GetFloat("_Alpha"), 0.5f);
+    ASSERT_NE(material->material, nullptr);
+    EXPECT_EQ(material->material->shader()->name(), "UI/Outline");
+    EXPECT_EQ(material->material->name(), "Outline");
+    EXPECT_EQ(material->material->GetFloat("_Width"), 2.0f);
+    EXPECT_EQ(material->material->GetFloat("_Alpha"), 0.5f);
+    EXPECT_EQ(material->material->GetInt("_Steps"), 3);
     EXPECT_EQ(material->textures.at("_MainTex"), "Image/UI/Public/Common.png");
+    // Changes go to a clone.
+    const auto clone = material->Clone();
+    clone->material->SetFloat("_Width", 5);
+    EXPECT_EQ(material->material->GetFloat("_Width"), 2.0f);
+    EXPECT_EQ(clone->textures, material->textures);
 
     const auto text = AssetAs<TextAsset>(load("Text/notes.txt", AssetType::Text));
     ASSERT_NE(text, nullptr);
@@ -145,7 +175,12 @@ TEST_F(AssetCatalogueTest, FailedLoadsNameTheKeyAndNeverThrow) {
     write("Prefab/List.prefab", "[1, 2]");
     write("Image/fake.png", "GIF89a not a png at all");
     write("Material/bad.mat", "{\"shader\": 3}");
-    write("Atlas", "{\"width\": 4, \"height\": 4, \"sprites\": {\"a\": [0, 0, 1]}}");
+    write("Atlas", "texture sheet.png\nsprite a 0 0 1\nsprite c 0 0 1 1\n");
+    write("Sheet", "texture none.png\nsprite a 0 0 1 1\n");
+    write("NoSheet", "texture missing.png\nsprite a 0 0 1 1\n");
+    write("Material/unknown.mat", "{\"shader\": \"UI/Nothing\"}");
+    write("Material/undeclared.mat", "{\"shader\": \"UI/Gray\", \"floats\": {\"_Glow\": 1}}");
+    write("Material/texture.mat", "{\"shader\": \"UI/Gray\", \"floats\": {\"_MainTex\": 1}}");
     write("Spine/S_SkeletonData.asset", "{\"width\": 1}");
     write("Text/fine.txt", "fine");
     AssetCatalogue::SetRoot(dir.Path());
@@ -160,11 +195,17 @@ TEST_F(AssetCatalogueTest, FailedLoadsNameTheKeyAndNeverThrow) {
         {"Prefab/Missing.prefab", AssetType::Template, "no readable file"},
         {"Prefab/Broken.prefab", AssetType::Template, "not valid JSON"},
         {"Prefab/List.prefab", AssetType::Template, "holds an array, not an object"},
-        {"Image/fake.png", AssetType::Texture, "not a PNG picture"},
+        {"Image/fake.png", AssetType::Texture, "not a whole PNG or JPG picture"},
+        {"Image/fake.png", AssetType::Sprite, "not a whole PNG or JPG picture"},
         {"Prefab/Broken.prefab", AssetType::Texture, "extension is none of a Texture's"},
         {"Material/bad.mat", AssetType::Material, "\"shader\" must be a text, found an integer"},
-        {"Atlas[a]", AssetType::Sprite, "an array of four integers"},
-        {"Atlas[b]", AssetType::Sprite, "lists no sprite \"b\""},
+        {"Atlas[a]", AssetType::Sprite, "line 2"},
+        {"Atlas[c]", AssetType::Sprite, "line 2"},
+        {"Sheet[b]", AssetType::Sprite, "lists no sprite \"b\""},
+        {"NoSheet[a]", AssetType::Sprite, "no readable texture missing.png"},
+        {"Material/unknown.mat", AssetType::Material, "no shader is registered as \"UI/Nothing\""},
+        {"Material/undeclared.mat", AssetType::Material, "has no such property \"_Glow\""},
+        {"Material/texture.mat", AssetType::Material, "has no such property \"_MainTex\""},
         {"Spine/S_SkeletonData.asset", AssetType::SkeletonData, "\"height\" is missing"},
         {"Text/fine.txt", AssetType::Text, "the disk is on fire"},
         {"Prefab", AssetType::Text, "no readable file"},

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 const std::vector<std::string>& AssetFiles::Extensions(AssetType type) {
     static const std::vector<std::string> any;
     static const std::vector<std::string> templ{".prefab"};
-    static const std::vector<std::string> picture{".png"};
+    static const std::vector<std::string> picture{".png", ".jpg", ".jpeg"};
     static const std::vector<std::string> material{".mat"};
     static const std::vector<std::string> font{".ttf", ".otf"};
     static const std::vector<std::string> asset{".asset"};

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/graphics/SpriteAtlas.h"
+
 namespace tez::platform {
 
 std::string AssetKey::Refusal(std::string_view key) {
@@ -25,13 +27,9 @@ std::string AssetKey::Refusal(std::string_view key) {
     return {};
 }
 
+// One reading of the address for the catalogue and the atlases.
 bool AssetKey::SplitSprite(std::string_view key, std::string_view& atlas, std::string_view& sprite) {
-    if (key.size() < 4 || key.back() != ']') return false;
-    const size_t open = key.rfind('[');
-    if (open == std::string_view::npos || open == 0 || open + 2 >= key.size()) return false;
-    atlas = key.substr(0, open);
-    sprite = key.substr(open + 1, key.size() - open - 2);
-    return true;
+    return SpriteAtlas::SplitAddress(key, &atlas, &sprite);
 }
 
 std::string AssetKey::Stem(std::string_view key) {

@@ -28,20 +28,9 @@ AssetObject::AssetObject(AssetType type, std::string key, std::string name)
 AssetObject::~AssetObject() { --live_; }
 
 std::shared_ptr<MaterialAsset> MaterialAsset::Clone() const {
-    auto copy = std::make_shared<MaterialAsset>(Key(), Name());
-    copy->shader = shader;
-    copy->floats = floats;
+    auto copy = std::make_shared<MaterialAsset>(Key(), Name(), Material::Copy(*material));
     copy->textures = textures;
     return copy;
-}
-
-bool MaterialAsset::HasProperty(const std::string& property) const {
-    return floats.count(property) != 0 || textures.count(property) != 0;
-}
-
-float MaterialAsset::GetFloat(const std::string& property) const {
-    auto it = floats.find(property);
-    return it == floats.end() ? 0.0f : it->second;
 }
 
 bool SkeletonDataAsset::HasAnimation(const std::string& animation) const {

@@ -1,6 +1,7 @@
 // What the asset catalogue hands out: one object per loaded key and type, shared by every load
-// of that key until the last use is released. Each type is a plain record of what the game reads
-// of it (sizes, names, properties); nothing is drawn. Main thread only.
+// of that key until the last use is released. Each type is a record of what the game reads of it;
+// pictures, sprites and materials hold the graphics types (Texture2D, Sprite, Material).
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture.h"
 
 namespace tez::platform {
 
@@ -49,40 +54,36 @@ class TextAsset final : public AssetObject {
     std::string text;
 };
 
-// A PNG picture: its size from the image header and the file's bytes, undecoded.
+// A PNG or JPG picture, decoded into a readable texture named after the file's stem.
 class TextureAsset final : public AssetObject {
   public:
-    TextureAsset(std::string key, std::string name) : AssetObject(AssetType::Texture, std::move(key), std::move(name)) {}
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> bytes;
+    TextureAsset(std::string key, std::string name, std::shared_ptr<Texture2D> texture)
+        : AssetObject(AssetType::Texture, std::move(key), std::move(name)), texture(std::move(texture)) {}
+    std::shared_ptr<Texture2D> texture;
 };
 
-// A sprite: a rectangle of a texture. A whole picture is a sprite of its own size; a sprite of an
-// atlas ("Atlas[name]") has the atlas texture's size and its place in it.
+// A sprite: a whole picture as one sprite, or a sprite of an atlas ("Atlas[name]") on the atlas's
+// texture, made through SpriteAtlas.
 class SpriteObject final : public AssetObject {
   public:
-    SpriteObject(std::string key, std::string name) : AssetObject(AssetType::Sprite, std::move(key), std::move(name)) {}
+    SpriteObject(std::string key, std::string name, std::shared_ptr<Sprite> sprite)
+        : AssetObject(AssetType::Sprite, std::move(key), std::move(name)), sprite(std::move(sprite)) {}
     // The atlas key, or the picture's own key.
     std::string textureKey;
-    int textureWidth = 0;
-    int textureHeight = 0;
-    int x = 0, y = 0, width = 0, height = 0;
+    std::shared_ptr<Sprite> sprite;
 };
 
-// A material: a shader name and named properties. Callers that change properties work on a copy.
+// A material made from its registered shader, with the file's values set. Callers that change
+// values work on a Clone.
 class MaterialAsset final : public AssetObject {
   public:
-    MaterialAsset(std::string key, std::string name) : AssetObject(AssetType::Material, std::move(key), std::move(name)) {}
+    MaterialAsset(std::string key, std::string name, std::shared_ptr<Material> material)
+        : AssetObject(AssetType::Material, std::move(key), std::move(name)), material(std::move(material)) {}
+    // A copy of the material (Material::Copy) under the same key and name.
     std::shared_ptr<MaterialAsset> Clone() const;
-    bool HasProperty(const std::string& property) const;
-    // 0 for a property the material does not have.
-    float GetFloat(const std::string& property) const;
-    void SetFloat(const std::string& property, float value) { floats[property] = value; }
 
-    std::string shader;
-    std::map<std::string, float> floats;
-    // Texture properties: the texture key each names ("" for none).
+    std::shared_ptr<Material> material;
+    // Texture properties: the texture key each names ("" for none); the caller loads them.
     std::map<std::string, std::string> textures;
 };
 

@@ -1,10 +1,13 @@
 #include "platform/assets/AssetReaders.h"
 
-#include <cstring>
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
 
 #include "platform/assets/AssetKey.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/assets/internal/StrictJson.h"
+#include "platform/graphics/SpriteAtlas.h"
 
 namespace tez::platform {
 
@@ -14,59 +17,60 @@ using TezJson::JsonData;
 
 namespace {
 
-struct PngSize {
-    int width;
-    int height;
-};
-
-// The size from the PNG signature and the header chunk that must follow it.
-PngSize ReadPngSize(const std::string& key, std::string_view bytes) {
-    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 || bytes.substr(12, 4) != "IHDR")
-        throw AssetFormatError(key + ": not a PNG picture");
-    auto be32 = [&bytes](size_t at) {
-        uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
-        return v;
-    };
-    const uint32_t w = be32(16), h = be32(20);
-    // PNG caps both at 2^31 - 1; zero is not allowed.
-    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) throw AssetFormatError(key + ": the PNG header has no valid size");
-    return {static_cast<int>(w), static_cast<int>(h)};
+// A readable texture of the picture, or AssetFormatError.
+std::shared_ptr<Texture2D> DecodePicture(const std::string& key, std::string_view bytes) {
+    auto texture = Texture2D::Create(1, 1);
+    if (!texture->LoadImage(bytes)) throw AssetFormatError(key + ": not a whole PNG or JPG picture");
+    texture->SetName(AssetKey::Stem(key));
+    return texture;
 }
 
 std::shared_ptr<AssetObject> ReadTexture(const std::string& key, std::string_view bytes) {
-    const PngSize size = ReadPngSize(key, bytes);
-    auto t = std::make_shared<TextureAsset>(key, AssetKey::Stem(key));
-    t->width = size.width;
-    t->height = size.height;
-    t->bytes.assign(bytes.begin(), bytes.end());
-    return t;
+    return std::make_shared<TextureAsset>(key, AssetKey::Stem(key), DecodePicture(key, bytes));
 }
 
 std::shared_ptr<AssetObject> ReadWholeSprite(const std::string& key, std::string_view bytes) {
-    const PngSize size = ReadPngSize(key, bytes);
-    auto s = std::make_shared<SpriteObject>(key, AssetKey::Stem(key));
+    auto sprite = Sprite::Whole(DecodePicture(key, bytes));
+    sprite->SetName(AssetKey::Stem(key));
+    auto s = std::make_shared<SpriteObject>(key, AssetKey::Stem(key), std::move(sprite));
     s->textureKey = key;
-    s->textureWidth = s->width = size.width;
-    s->textureHeight = s->height = size.height;
     return s;
 }
 
+// Each value must suit the type the shader declares for its property.
 std::shared_ptr<AssetObject> ReadMaterial(const std::string& key, std::string_view bytes) {
     StrictObject o(internal::ParseObject(bytes, key), key);
     o.OnlyKeys({"shader", "floats", "textures"});
-    auto m = std::make_shared<MaterialAsset>(key, AssetKey::Stem(key));
-    m->shader = o.Text("shader", "", true);
+    const std::string shaderName = o.Text("shader", "", true);
+    const auto shader = Shader::Find(shaderName);
+    if (shader == nullptr) throw AssetFormatError(key + ": no shader is registered as \"" + shaderName + "\"");
+    auto m = std::make_shared<MaterialAsset>(key, AssetKey::Stem(key), std::make_shared<Material>(shader));
+    m->material->SetName(AssetKey::Stem(key));
+    auto declared = [&](std::string_view property, std::initializer_list<ShaderPropertyType> types) {
+        const ShaderProperty* p = shader->FindProperty(property);
+        if (p == nullptr || std::find(types.begin(), types.end(), p->type) == types.end())
+            throw AssetFormatError(key + ": the shader " + shaderName + " has no such property \"" +
+                                   std::string(property) + "\"");
+        return p->type;
+    };
     if (o.Has("floats")) {
         StrictObject floats(o.Member("floats"), key + ": floats");
-        for (const auto& member : floats.Value().Members())
-            m->floats[member.key.str()] = floats.Float(member.key.View(), 0);
+        for (const auto& member : floats.Value().Members()) {
+            const float value = floats.Float(member.key.View(), 0);
+            if (declared(member.key.View(), {ShaderPropertyType::Float, ShaderPropertyType::Int}) ==
+                ShaderPropertyType::Int) {
+                m->material->SetInt(member.key.View(), static_cast<int32_t>(value));
+            } else {
+                m->material->SetFloat(member.key.View(), value);
+            }
+        }
     }
     if (o.Has("textures")) {
         StrictObject textures(o.Member("textures"), key + ": textures");
-        for (const auto& member : textures.Value().Members())
+        for (const auto& member : textures.Value().Members()) {
+            declared(member.key.View(), {ShaderPropertyType::Texture});
             m->textures[member.key.str()] = textures.Text(member.key.View(), "");
+        }
     }
     return m;
 }
@@ -99,20 +103,12 @@ std::shared_ptr<AssetObject> ReadFont(AssetType type, const std::string& key, st
     return f;
 }
 
-// The atlas: {"width": W, "height": H, "sprites": {"name": [x, y, w, h], ...}}.
-struct Atlas {
-    StrictObject root;
-    int width;
-    int height;
-    StrictObject sprites;
-};
-
-Atlas ReadAtlas(const std::string& where, std::string_view bytes) {
-    StrictObject o(internal::ParseObject(bytes, where), where);
-    o.OnlyKeys({"width", "height", "sprites"});
-    const int w = o.Int("width", 0, true), h = o.Int("height", 0, true);
-    StrictObject sprites(o.Member("sprites", true), where + ": sprites");
-    return Atlas{o, w, h, sprites};
+// The atlas description (SpriteAtlas.h), or AssetFormatError naming the line.
+AtlasDescription ReadAtlas(const std::string& where, std::string_view bytes) {
+    std::string error;
+    std::optional<AtlasDescription> description = SpriteAtlas::Parse(bytes, &error);
+    if (!description) throw AssetFormatError(where + ": " + error);
+    return std::move(*description);
 }
 
 }  // namespace
@@ -134,31 +130,31 @@ std::shared_ptr<AssetObject> AssetReaders::Read(AssetType type, const std::strin
 }
 
 std::shared_ptr<SpriteObject> AssetReaders::ReadAtlasSprite(const std::string& key, const std::string& atlasKey,
-                                                            std::string_view spriteName, std::string_view bytes) {
-    const Atlas atlas = ReadAtlas(atlasKey, bytes);
-    if (!atlas.sprites.Has(spriteName))
+                                                            std::string_view spriteName, std::string_view bytes,
+                                                            const FileReader& readFile) {
+    const AtlasDescription description = ReadAtlas(atlasKey, bytes);
+    const std::string folder = atlasKey.substr(0, atlasKey.rfind('/') + 1);
+    const std::string textureKey = folder + description.texture;
+    const std::optional<std::string> picture = readFile(textureKey);
+    if (!picture) throw AssetFormatError(atlasKey + ": no readable texture " + textureKey);
+    std::string error;
+    const auto atlas = SpriteAtlas::Create(atlasKey, description, DecodePicture(textureKey, *picture), &error);
+    if (atlas == nullptr) throw AssetFormatError(atlasKey + ": " + error);
+    auto sprite = atlas->GetSprite(spriteName);
+    if (sprite == nullptr)
         throw AssetFormatError(atlasKey + ": the atlas has no sprite \"" + std::string(spriteName) + "\"");
-    const JsonData r = atlas.sprites.Member(spriteName);
-    auto isInt = [](const JsonData& v) { return !v.IsNull() && v.IsInt(); };
-    if (r.IsNull() || !r.IsArray() || r.Count() != 4 || !isInt(r[0]) || !isInt(r[1]) || !isInt(r[2]) || !isInt(r[3]))
-        atlas.sprites.Fail(spriteName, "an array of four integers (x, y, width, height)", r);
-    auto s = std::make_shared<SpriteObject>(key, std::string(spriteName));
+    auto s = std::make_shared<SpriteObject>(key, std::string(spriteName), std::move(sprite));
     s->textureKey = atlasKey;
-    s->textureWidth = atlas.width;
-    s->textureHeight = atlas.height;
-    s->x = r[0].GetInt();
-    s->y = r[1].GetInt();
-    s->width = r[2].GetInt();
-    s->height = r[3].GetInt();
     return s;
 }
 
-bool AssetReaders::AtlasHasSprite(std::string_view bytes, std::string_view spriteName) {
-    try {
-        return ReadAtlas("atlas", bytes).sprites.Has(spriteName);
-    } catch (const FormatException&) {
-        return false;
-    }
+std::string AssetReaders::AtlasSpriteRefusal(std::string_view bytes, std::string_view spriteName) {
+    std::string error;
+    const std::optional<AtlasDescription> description = SpriteAtlas::Parse(bytes, &error);
+    if (!description) return "it does not read: " + error;
+    const bool listed = std::any_of(description->sprites.begin(), description->sprites.end(),
+                                    [spriteName](const AtlasSpriteEntry& e) { return e.name == spriteName; });
+    return listed ? std::string() : "it lists no sprite \"" + std::string(spriteName) + "\"";
 }
 
 }  // namespace tez::platform

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/assets/PlatformAssetsRegistration.h"
+#include "platform/graphics/GameShaders.h"
+#include "platform/graphics/Shader.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez::platform {
@@ -15,8 +17,12 @@ class BuiltinResourcesTest : public ::testing::Test {
     BuiltinResourcesTest() {
         ResetPlatformAssetsForTests();
         BuiltinResources::SetRoot(TEZ_ASSET_FIXTURES "/builtin");
+        GameShaders::Register();
     }
-    ~BuiltinResourcesTest() override { ResetPlatformAssetsForTests(); }
+    ~BuiltinResourcesTest() override {
+        ResetPlatformAssetsForTests();
+        Shader::ResetForTests();
+    }
     test::LogCapture log_;
 };
 
@@ -25,19 +31,23 @@ TEST_F(BuiltinResourcesTest, MaterialsAndTheVideoListLoadByPath) {
     ASSERT_NE(gray, nullptr);
     EXPECT_EQ(gray->Name(), "UI_Gray");
     EXPECT_EQ(gray->Key(), "Material/UI/UI_Gray");
-    EXPECT_EQ(gray->shader, "UI/Gray");
-    for (const char* property : {"_Brightness", "_Saturation", "_Contrast", "_Alpha"}) EXPECT_TRUE(gray->HasProperty(property));
-    EXPECT_EQ(gray->GetFloat("_Saturation"), 0.0f);
+    EXPECT_EQ(gray->material->shader()->name(), "UI/Gray");
+    for (const char* property : {"_Brightness", "_Saturation", "_Contrast", "_Alpha"}) {
+        EXPECT_TRUE(gray->material->HasProperty(property));
+        EXPECT_TRUE(gray->material->IsSet(property)) << "set by the file";
+    }
+    EXPECT_EQ(gray->material->GetFloat("_Saturation"), 0.0f);
 
     // The same object each time: changes go to a copy.
     EXPECT_EQ(BuiltinResources::Load("Material/UI/UI_Gray", AssetType::Material), gray);
     const auto tinted = gray->Clone();
-    tinted->SetFloat("_Brightness", 0.4f);
-    EXPECT_EQ(gray->GetFloat("_Brightness"), 1.0f);
-    EXPECT_EQ(tinted->GetFloat("_Brightness"), 0.4f);
-    EXPECT_EQ(tinted->shader, "UI/Gray");
+    tinted->material->SetFloat("_Brightness", 0.4f);
+    EXPECT_EQ(gray->material->GetFloat("_Brightness"), 1.0f);
+    EXPECT_EQ(tinted->material->GetFloat("_Brightness"), 0.4f);
+    EXPECT_EQ(tinted->material->shader()->name(), "UI/Gray");
 
     EXPECT_NE(BuiltinResources::Load<MaterialAsset>("Material/ImageToKey", AssetType::Material), nullptr);
+    EXPECT_NE(BuiltinResources::Load<MaterialAsset>("Material/UI/UI_Grap", AssetType::Material), nullptr);
     const auto videos = BuiltinResources::Load<TextAsset>("video", AssetType::Text);
     ASSERT_NE(videos, nullptr);
     EXPECT_EQ(videos->text, "login_bg.mp4\nrecruit_01.mp4\n");

@@ -17,13 +17,15 @@ constexpr Color kWhite = Color::White();
 
 void GameShaders::Register() {
     // The plain UI look: a graphic's texture tinted by its colour.
-    Shader::Register("UI/Default", {{"_MainTex", kTexture}, {"_Color", kColor, kWhite}});
+    Shader::Register(std::string(kUiDefault), {{"_MainTex", kTexture}, {"_Color", kColor, kWhite}});
     // Gray looks of image elements (material "Material/UI/UI_Gray").
     Shader::Register("UI/Gray", {{"_MainTex", kTexture},
                                  {"_Brightness", kFloat, 1.0f},
                                  {"_Saturation", kFloat, 1.0f},
                                  {"_Contrast", kFloat, 1.0f},
                                  {"_Alpha", kFloat, 1.0f}});
+    // The look that image groups switch on ("Material/UI/UI_Grap").
+    Shader::Register("UI/Grap", {{"_MainTex", kTexture}});
     // Screen transitions of windows ("Material/UI/UI_TransitionUI").
     Shader::Register("UI/TransitionUI", {{"_MainTex", kTexture},
                                          {"_TransitionTex", kTexture},

@@ -4,10 +4,15 @@
 // read and keep their values. RegisterPlatform registers them once at start-up.
 #pragma once
 
+#include <string_view>
+
 namespace tez::platform {
 
 class GameShaders {
   public:
+    // What UI graphics draw with when they have no material of their own.
+    static constexpr std::string_view kUiDefault = "UI/Default";
+
     // Throws std::invalid_argument when one of them is registered already.
     static void Register();
 };

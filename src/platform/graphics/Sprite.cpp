@@ -48,8 +48,9 @@ std::shared_ptr<Sprite> Sprite::Whole(std::shared_ptr<Texture2D> texture) {
 
 float Sprite::AlphaAt(Vector2 point) const {
     if (!(point.x >= 0 && point.y >= 0 && point.x < rect_.width && point.y < rect_.height)) return 0.0f;
-    const int x = static_cast<int>(std::floor(rect_.x + point.x));
-    const int y = static_cast<int>(std::floor(rect_.y + point.y));
+    // In double: a float sum rounds a point just inside the far edge onto the next pixel.
+    const int x = static_cast<int>(std::floor(static_cast<double>(rect_.x) + point.x));
+    const int y = static_cast<int>(std::floor(static_cast<double>(rect_.y) + point.y));
     return texture_->GetPixel(x, y).a;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 namespace tez::platform {
@@ -9,6 +10,7 @@ namespace tez::platform {
 void CanvasUpdate::Run() {
     for (Canvas* canvas : SceneObject::FindObjectsOfType<Canvas>()) canvas->FitToScreen();
     LayoutRebuilder::RebuildAll();
+    Graphic::RebuildDirtyGraphics();
 }
 
 }  // namespace tez::platform

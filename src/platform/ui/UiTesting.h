@@ -6,13 +6,29 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/graphics/GameShaders.h"
+#include "platform/graphics/RenderTarget.h"
+#include "platform/graphics/Shader.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Screen.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 
 namespace tez::platform::testing {
+
+// The game's shaders registered, as start-up does; what graphics leave behind cleared after.
+class UiGraphicsTest : public ::testing::Test {
+  protected:
+    UiGraphicsTest() { GameShaders::Register(); }
+    ~UiGraphicsTest() override {
+        SceneObject::ResetForTests();
+        Graphic::ResetForTests();
+        RenderTarget::ResetForTests();
+        Shader::ResetForTests();
+    }
+};
 
 inline void ExpectNearPoint(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);

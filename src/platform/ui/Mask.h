@@ -1,0 +1,41 @@
+// A stencil mask: the graphic on its object is the mask's shape, and the maskable graphics below
+// it are drawn only where that shape is. As state: the masks above a graphic give its stencil
+// depth, and the material it renders with inside them is a masked copy of its own (Graphic.h).
+// The mask's own graphic writes the shape; with `showMaskGraphic` off it is not seen itself.
+// A mask without a graphic on its object masks nothing. Main thread only.
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/Graphic.h"
+
+namespace tez::platform {
+
+class Mask : public Component, public IMaterialModifier {
+  public:
+    bool ShowMaskGraphic() const { return showMaskGraphic_; }
+    // Marks the mask's graphic's material dirty when it changes.
+    void SetShowMaskGraphic(bool on);
+    // The graphic on the mask's object; null when it has none.
+    Graphic* GetGraphic() const;
+    // Active, enabled and with a graphic.
+    bool MaskEnabled() const;
+
+    // For the mask's own graphic: while the mask is enabled, a copy of the graphic's material that
+    // writes the shape, kept while the base material stays the same.
+    std::shared_ptr<Material> GetModifiedMaterial(const std::shared_ptr<Material>& baseMaterial) override;
+
+  protected:
+    // Masking comes and goes with the mask: everything below redraws.
+    void OnEnable() override { MarkGraphicsBelow(); }
+    void OnDisable() override { MarkGraphicsBelow(); }
+
+  private:
+    void MarkGraphicsBelow();
+
+    bool showMaskGraphic_ = true;
+    std::shared_ptr<Material> maskBase_;
+    std::shared_ptr<Material> maskMaterial_;
+};
+
+}  // namespace tez::platform
