@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/frame/Engine.h"
 #include "platform/input/Input.h"
@@ -13,37 +14,92 @@ namespace {
 
 constexpr double kDoubleClickSeconds = 0.3;
 
+// Walks the components in place: this runs for every object under every canvas at each cast.
 bool HasOwnDrawOrder(const SceneObject& object) {
-    for (Canvas* canvas : object.GetComponents<Canvas>()) {
-        if (canvas->Enabled()) return canvas->OverrideSorting() || canvas->IsRootCanvas();
+    for (const auto& component : object.Components()) {
+        const auto* canvas = dynamic_cast<const Canvas*>(component.get());
+        if (canvas != nullptr && canvas->Enabled()) return canvas->OverrideSorting() || canvas->IsRootCanvas();
     }
     return false;
 }
 
-// The graphics hit under one canvas in hierarchy order, leaving out the nested canvases that
-// draw in an order of their own (they are ray cast with their own place).
-void CollectHits(const SceneObject& object, const Canvas& canvas, const Camera* camera, Vector2 point, int& depth,
-                 std::vector<RaycastResult>& out) {
-    for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic == nullptr) continue;
-        ++depth;
-        if (!graphic->Raycast(point, camera)) continue;
-        RaycastResult hit;
-        hit.gameObject = graphic->Object();
-        hit.graphic = graphic;
-        hit.canvas = const_cast<Canvas*>(&canvas);
-        hit.sortingLayer = canvas.EffectiveSortingLayerValue();
-        hit.sortingOrder = canvas.EffectiveSortingOrder();
-        hit.depth = depth;
-        hit.screenPosition = point;
-        out.push_back(hit);
+// One step of the path from the canvas down to the object being looked at.
+struct Level {
+    Vector3 localPosition;
+    Quaternion rotation;
+    Vector3 scale;
+};
+
+// The walk under one canvas. Rect transforms work out every value on each read, so a full hit
+// test of every graphic costs a walk up the parents per corner; the walk keeps each level's local
+// placement instead and skips, before the full test, graphics whose screen bounds miss the point.
+struct HitWalk {
+    const Canvas& canvas;
+    const Camera* camera;
+    Vector2 point;
+    std::vector<RaycastResult>& out;
+    std::vector<Level> path;
+    int depth = 0;
+
+    // The screen bounds of the object's corners hold the point (also when they cannot be told).
+    bool MayHold(const RectTransform& rect) const {
+        const SceneObject* top = canvas.Object();
+        float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
+        for (Vector3 corner : rect.GetLocalCorners()) {
+            for (auto level = path.rbegin(); level != path.rend(); ++level) {
+                corner = level->localPosition + level->rotation * Vector3::Scale(level->scale, corner);
+            }
+            if (top->Parent() != nullptr) corner = top->Parent()->GetTransform().TransformPoint(corner);
+            Vector2 screen{corner.x, corner.y};
+            if (camera != nullptr) {
+                const Vector3 projected = camera->WorldToScreenPoint(corner);
+                if (!(projected.z > 0)) return true;
+                screen = {projected.x, projected.y};
+            }
+            minX = std::min(minX, screen.x);
+            minY = std::min(minY, screen.y);
+            maxX = std::max(maxX, screen.x);
+            maxY = std::max(maxY, screen.y);
+        }
+        constexpr float kSlack = 0.5f;
+        return point.x >= minX - kSlack && point.x <= maxX + kSlack && point.y >= minY - kSlack &&
+               point.y <= maxY + kSlack;
     }
-    for (const auto& child : object.Children()) {
-        if (!child->ActiveSelf() || HasOwnDrawOrder(*child)) continue;
-        CollectHits(*child, canvas, camera, point, depth, out);
+
+    // The graphics hit in hierarchy order, leaving out the nested canvases that draw in an order of
+    // their own (they are ray cast with their own place).
+    void Collect(const SceneObject& object) {
+        const Transform& transform = object.GetTransform();
+        path.push_back({transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()});
+        const auto* rect = RectTransform::Find(&object);
+        bool mayHold = true;
+        bool tested = false;
+        for (const auto& component : object.Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (graphic == nullptr) continue;
+            ++depth;
+            if (!tested) {
+                mayHold = rect != nullptr && MayHold(*rect);
+                tested = true;
+            }
+            if (!mayHold || !graphic->Raycast(point, camera)) continue;
+            RaycastResult hit;
+            hit.gameObject = graphic->Object();
+            hit.graphic = graphic;
+            hit.canvas = const_cast<Canvas*>(&canvas);
+            hit.sortingLayer = canvas.EffectiveSortingLayerValue();
+            hit.sortingOrder = canvas.EffectiveSortingOrder();
+            hit.depth = depth;
+            hit.screenPosition = point;
+            out.push_back(hit);
+        }
+        for (const auto& child : object.Children()) {
+            if (!child->ActiveSelf() || HasOwnDrawOrder(*child)) continue;
+            Collect(*child);
+        }
+        path.pop_back();
     }
-}
+};
 
 }  // namespace
 
@@ -54,8 +110,8 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas* canvas = *it;
         own.clear();
-        int depth = 0;
-        CollectHits(*canvas->Object(), *canvas, canvas->DrawingCamera(), eventData.position, depth, own);
+        HitWalk walk{*canvas, canvas->DrawingCamera(), eventData.position, own, {}};
+        walk.Collect(*canvas->Object());
         results.insert(results.end(), own.rbegin(), own.rend());
     }
     for (size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
@@ -139,9 +195,13 @@ void EventSystem::Process() {
     data.position = mouse;
     data.scrollDelta = Input::MouseScrollDelta();
     data.button = InputButton::Left;
-    ProcessPointer(data, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0));
-    if (data.scrollDelta != Vector2{}) {
-        ExecuteEvents::ExecuteHierarchy(data.pointerEnter(), data, EventKind::Scroll);
+    const bool pressed = Input::GetMouseButtonDown(0), released = Input::GetMouseButtonUp(0);
+    // Without hover events an idle mouse has nothing to send: no ray cast every frame.
+    if (pressed || released || data.scrollDelta != Vector2{} || data.pointerPress || data.pointerDrag) {
+        ProcessPointer(data, pressed, released);
+        if (data.scrollDelta != Vector2{}) {
+            ExecuteEvents::ExecuteHierarchy(data.pointerEnter(), data, EventKind::Scroll);
+        }
     }
     std::erase_if(pointers_, [](const PointerEventData& p) { return p.pointerId == -1; });
     pointers_.push_back(std::move(data));
