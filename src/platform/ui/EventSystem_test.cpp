@@ -141,6 +141,14 @@ TEST_F(EventSystemTest, WhatBlocksOrLetsThroughAHit) {
          },
          {250, 200}, true},
         {"clear half without a threshold", [&](Fixture& f) { f.top.SetSprite(halfClear); }, {150, 200}, true},
+        {"turned half round with its parent",
+         [](Fixture& f) { f.holder.GetTransform().SetLocalEulerAngles({0, 0, 180}); }, {50, 50}, true},
+        {"where it was before the turn",
+         [](Fixture& f) { f.holder.GetTransform().SetLocalEulerAngles({0, 0, 180}); }, {200, 200}, false},
+        {"scaled down with its parent", [](Fixture& f) { f.holder.GetTransform().SetLocalScale({0.5f, 0.5f, 1}); },
+         {190, 190}, true},
+        {"outside once scaled down", [](Fixture& f) { f.holder.GetTransform().SetLocalScale({0.5f, 0.5f, 1}); },
+         {210, 210}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,6 +162,19 @@ TEST_F(EventSystemTest, WhatBlocksOrLetsThroughAHit) {
         EXPECT_EQ(HitNames(c.at), c.topHit ? "top back " : "back ");
         SceneObject::Destroy(canvas.Object());
     }
+}
+
+TEST_F(EventSystemTest, HitsThroughTheCanvasCamera) {
+    Camera& camera = testing::MakeUiCamera();
+    Canvas& canvas = OverlayCanvas("canvas");
+    canvas.SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&camera);
+    Canvas::ForceUpdateCanvases();
+    AddImage(*canvas.Object(), "corner", {0, 0, 100, 100}).Object()->AddComponent<PointerRecorder>();
+    EXPECT_EQ(HitNames({50, 50}), "corner ");
+    EXPECT_EQ(HitNames({150, 50}), "");
+    test::Click("canvas/corner");
+    EXPECT_EQ(Log(), "corner.PointerDown corner.Select corner.PointerUp corner.PointerClick ");
 }
 
 TEST_F(EventSystemTest, ClickOrDragByTheThreshold) {
