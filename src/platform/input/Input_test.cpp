@@ -56,11 +56,17 @@ TEST(Input, ModifiersCountLeftAndRightAlike) {
         {"right alt", {KeyCode::RightAlt}, {false, false, true}},
         {"all", {KeyCode::RightControl, KeyCode::LeftShift, KeyCode::LeftAlt}, {true, true, true}},
     };
+    const KeyModifiers ctrlOnly{true, false, false};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (KeyCode key : c.held) Input::SetKey(key, true);
+        Input::SetKey(KeyCode::R, true);
         Engine::Step();
         EXPECT_EQ(Input::HeldModifiers(), c.expected);
+        // A Ctrl+R binding matches its modifiers exactly: not with Shift or Alt held as well.
+        EXPECT_EQ(Input::GetKeyDown(KeyCode::R) && Input::HeldModifiers() == ctrlOnly,
+                  c.expected.ctrl && !c.expected.shift && !c.expected.alt);
+        Input::SetKey(KeyCode::R, false);
         for (KeyCode key : c.held) Input::SetKey(key, false);
         Engine::Step();
     }
