@@ -7,9 +7,11 @@
 
 #include "platform/frame/Routine.h"
 #include "platform/frame/TimedCalls.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/CanvasUpdate.h"
+#include "platform/ui/EventSystem.h"
 
 namespace tez::platform {
 
@@ -65,10 +67,13 @@ void Engine::RunFrame() {
     deltaNs_ = static_cast<int64_t>(std::llround(static_cast<double>(counted) * timeScale_));
     timeNs_ += deltaNs_;
     ++frameCount_;
+    Input::NewFrame();
 
     inFrame_ = true;
     Scenes::RunLoadPass();
     RunFixedSteps();
+    // Pointer events reach the UI before the components update, as the engine's event system does.
+    FaultReport::Guard("event system", [] { EventSystem::Process(); });
     SendToComponents("Update", &Component::Update, true);
     frameHooks_.Call();
     RoutineRunner::RunFramePass();
@@ -188,6 +193,8 @@ void Engine::NotifyApplicationFocus(bool focused) {
 }
 
 void Engine::ResetForTests() {
+    Input::ResetForTests();
+    EventSystem::ResetForTests();
     RoutineRunner::ResetForTests();
     TimedCalls::ResetForTests();
     Scenes::ResetForTests();

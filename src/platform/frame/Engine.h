@@ -4,13 +4,14 @@
 //
 // One frame, in this order:
 //   1. times: the unscaled delta since the last frame (at most MaximumDeltaTime counts as game
-//      time), scaled by TimeScale; real time and unscaled time always run;
+//      time), scaled by TimeScale; real time and unscaled time always run; the injected input
+//      becomes this frame's (input/Input.h);
 //   2. the scene load under way advances by a frame; one that completes unloads, builds and
 //      raises its events here (Scenes.h), so the new scene's objects run from this frame;
 //   3. fixed steps: while the fixed clock lags the scaled time by a whole FixedDeltaTime, one
 //      fixed step: FixedUpdate of the scene's components (Start first for those not started),
 //      then the fixed-step hooks, then the routines waiting for the next fixed step;
-//   4. Start of the components not started yet, then their Update, then the per-frame hooks;
+//   4. the event system sends this frame's pointer events (ui/EventSystem.h); Start of the components not started yet, then their Update, then the per-frame hooks;
 //   5. the routines waiting for the next frame, for seconds or for a condition, then the timed
 //      calls of component methods that are due (TimedCalls.h);
 //   6. the late pass: LateUpdate of the started components, then the late hooks (followers

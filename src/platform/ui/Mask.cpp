@@ -1,5 +1,7 @@
 #include "platform/ui/Mask.h"
 
+#include "platform/ui/ScreenPoints.h"
+
 namespace tez::platform {
 
 void Mask::SetShowMaskGraphic(bool on) {
@@ -24,6 +26,10 @@ std::shared_ptr<Material> Mask::GetModifiedMaterial(const std::shared_ptr<Materi
         maskMaterial_->SetDontSave(true);
     }
     return maskMaterial_;
+}
+
+bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const {
+    return !MaskEnabled() || ScreenPoints::RectangleContainsScreenPoint(RectTransform::Of(*Object()), screenPoint, eventCamera);
 }
 
 void Mask::MarkGraphicsBelow() {

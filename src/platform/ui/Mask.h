@@ -2,7 +2,8 @@
 // it are drawn only where that shape is. As state: the masks above a graphic give its stencil
 // depth, and the material it renders with inside them is a masked copy of its own (Graphic.h).
 // The mask's own graphic writes the shape; with `showMaskGraphic` off it is not seen itself.
-// A mask without a graphic on its object masks nothing. Main thread only.
+// A mask without a graphic on its object masks nothing. Pointer hits below an enabled mask count
+// only inside its rectangle. Main thread only.
 #pragma once
 
 #include <memory>
@@ -11,7 +12,7 @@
 
 namespace tez::platform {
 
-class Mask : public Component, public IMaterialModifier {
+class Mask : public Component, public IMaterialModifier, public ICanvasRaycastFilter {
   public:
     bool ShowMaskGraphic() const { return showMaskGraphic_; }
     // Marks the mask's graphic's material dirty when it changes.
@@ -24,6 +25,8 @@ class Mask : public Component, public IMaterialModifier {
     // For the mask's own graphic: while the mask is enabled, a copy of the graphic's material that
     // writes the shape, kept while the base material stays the same.
     std::shared_ptr<Material> GetModifiedMaterial(const std::shared_ptr<Material>& baseMaterial) override;
+    // Inside the rectangle of the mask's object, or anywhere while the mask is not enabled.
+    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) const override;
 
   protected:
     // Masking comes and goes with the mask: everything below redraws.

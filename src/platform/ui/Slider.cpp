@@ -1,0 +1,77 @@
+#include "platform/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ScreenPoints.h"
+
+namespace tez::platform {
+
+float Slider::Clamp(float value) const {
+    value = std::clamp(value, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
+    return wholeNumbers_ ? std::round(value) : value;
+}
+
+void Slider::Set(float value, bool notify) {
+    if (!std::isfinite(value)) return;
+    value = Clamp(value);
+    if (value == value_) return;
+    value_ = value;
+    if (notify && onValueChanged) onValueChanged(value_);
+}
+
+void Slider::SetMinValue(float value) {
+    if (!std::isfinite(value)) return;
+    minValue_ = value;
+    Set(value_, true);
+}
+
+void Slider::SetMaxValue(float value) {
+    if (!std::isfinite(value)) return;
+    maxValue_ = value;
+    Set(value_, true);
+}
+
+void Slider::SetWholeNumbers(bool on) {
+    wholeNumbers_ = on;
+    Set(value_, true);
+}
+
+float Slider::NormalizedValue() const {
+    if (minValue_ == maxValue_) return 0;
+    return (value_ - minValue_) / (maxValue_ - minValue_);
+}
+
+void Slider::SetNormalizedValue(float value) {
+    if (!std::isfinite(value)) return;
+    SetValue(minValue_ + (maxValue_ - minValue_) * std::clamp(value, 0.0f, 1.0f));
+}
+
+bool Slider::MayDrag(const PointerEventData& eventData) const {
+    return IsActiveAndEnabled() && interactable_ && eventData.button == InputButton::Left;
+}
+
+void Slider::UpdateDrag(const PointerEventData& eventData) {
+    const RectTransform& rect = RectTransform::Of(*Object());
+    const Camera* camera = EventSystem::EventCamera(*Object());
+    Vector2 local;
+    if (!ScreenPoints::ScreenPointToLocalPointInRectangle(rect, eventData.position, camera, local)) return;
+    const Rect own = rect.GetRect();
+    const bool across = direction_ == Direction::LeftToRight;
+    const float size = across ? own.width : own.height;
+    if (size <= 0) return;
+    SetNormalizedValue(((across ? local.x - own.x : local.y - own.y)) / size);
+}
+
+void Slider::OnPointerDown(PointerEventData& eventData) {
+    if (MayDrag(eventData)) UpdateDrag(eventData);
+}
+
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+
+void Slider::OnDrag(PointerEventData& eventData) {
+    if (MayDrag(eventData)) UpdateDrag(eventData);
+}
+
+}  // namespace tez::platform
