@@ -29,6 +29,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BattleServices.getGenEquipValList", "the equipment subsystem (RWorkEquips) is not built yet"},
     {"BattleServices.showMsg", "the window framework's message boxes (MessageManager) are not built yet"},
     {"BattleServices.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
+    {"ROthers.clearCacheMSG", "the bottom chat bar (BottomChatUIControl) is not built yet"},
     {"ClientToServer.scenePaused", "the window framework's scene roots (UIClass.nowScene) are not built yet"},
     {"MapLogic.skipEnemyAnimator", "the settings reader of the skip-enemy-animations flag is not built yet"},
     {"MapLogic.setSkillButVisable", "the battle window's skill buttons (WarChessMod) are not built yet"},
