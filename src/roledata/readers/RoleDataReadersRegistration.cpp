@@ -6,6 +6,8 @@
 #include "roledata/readers/ROthers.h"
 #include "roledata/readers/RPlayerGain.h"
 #include "roledata/readers/RProps.h"
+#include "roledata/readers/RWealthChkOverFlow.h"
+#include "roledata/readers/RWealthGetLack.h"
 
 namespace tez {
 
@@ -22,6 +24,8 @@ void ResetRoleDataReadersForTests() {
     ROthers::clearCacheMSGCalls = 0;
     RPlayerGain::ResetForTests();
     RProps::ResetForTests();
+    RWealthChkOverFlow::ResetForTests();
+    RWealthGetLack::ResetForTests();
 }
 
 }  // namespace tez
