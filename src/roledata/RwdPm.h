@@ -18,6 +18,14 @@ class RwdPm {
     // A new entry with its keys in the order "type", "num", "id".
     static JsonData GetTypeIDObj(int32_t Type, std::string_view ID, int64_t Num);
 
+    static JsonData GetPropObj(std::string_view ID, int64_t Num);
+    static JsonData GetGenPieceObj(std::string_view ID, int64_t Num);
+    // Empties the array; none does nothing.
+    static void DisposePm(JsonData Objs);
+    // Null for no text, text that does not parse, or anything but a non-empty array. An array
+    // of texts is a list of reward ids: their rolls summed (the parsed list is emptied).
+    static JsonData GetRwdDataArrFromJsonStr(std::string_view jsonStr);
+
     // Adds Num to the last entry of the same type and id (and to its "maxNum" when it has one),
     // else appends a new entry; a count of 0 changes nothing. A null PmArr becomes a new array.
     static JsonData AddObjToPmList(JsonData PmArr, int32_t Type, std::string_view ID, int64_t Num);
