@@ -12,6 +12,7 @@
 #include "core/Logger.h"
 #include "generals/roster/base/RGenerals.h"
 #include "roledata/RwdType.h"
+#include "roledata/URLManager.h"
 #include "roledata/readers/RMaterials.h"
 #include "roledata/readers/RProps.h"
 
@@ -69,6 +70,36 @@ int64_t RWealthExt::GetTypeIDNum(int32_t type, std::string_view id) {
             Logger::Error("未支持的获取数量！！！！ type = {0}", type);
             return 0;
     }
+}
+
+std::optional<std::string> RWealthExt::GetTypeIDIconURL(int32_t type, std::string_view id, int style) {
+    switch (type) {
+        case RwdType::RWD_TYPE_PROP:
+            return PropCFG::GetPropIconUrl(id);
+        case RwdType::RWD_TYPE_GENERAL_PIECE:
+            return GenCFG::GetGenIconURL(id);
+        case RwdType::RWD_TYPE_MATERIAL:
+            return URLManager::GetMoneyFoodIconURL(id, style);
+        default:
+            Logger::Error("未支持的获取图标！！！！ type = {0}", type);
+            return std::nullopt;
+    }
+}
+
+std::string RWealthExt::GetTypeIDIntro(int32_t type, std::string_view id) {
+    if (type == RwdType::RWD_TYPE_GENERAL_PIECE) return GenCFG::GetGenIntro(id);
+    Logger::Error("未支持的获取介绍！！！！ type = {0}", type);
+    return std::string();
+}
+
+JsonData RWealthExt::GetTypeIDSource(int32_t type, std::string_view) {
+    Logger::Error("未支持的获取来源！！！！ type = {0}", type);
+    return JsonData(std::string_view());
+}
+
+JsonData RWealthExt::GetTypeIdRmbBags(int32_t type, std::string_view) {
+    Logger::Error("未支持的获取礼包！！！！ type = {0}", type);
+    return JsonData(std::string_view());
 }
 
 JsonData RWealthExt::GetLackFromCost(const JsonData& CostArr) {

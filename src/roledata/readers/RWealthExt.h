@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,13 @@ class RWealthExt {
     static std::string GetTypeIDName(int32_t type, std::string_view id, int style, int colorType);
     static int32_t GetTypeIDQuality(int32_t type, std::string_view id);
     static int64_t GetTypeIDNum(int32_t type, std::string_view id);
+    // None for an unsupported type.
+    static std::optional<std::string> GetTypeIDIconURL(int32_t type, std::string_view id, int style);
+    // A general's introduction; "" (logged) for other types.
+    static std::string GetTypeIDIntro(int32_t type, std::string_view id);
+    // Not offered for any type: logged, and an empty JSON text.
+    static JsonData GetTypeIDSource(int32_t type, std::string_view id);
+    static JsonData GetTypeIdRmbBags(int32_t type, std::string_view id);
 
     // One record {"id", "type", "stockNum", "needNum"} per lacking thing, in the order the cost
     // names them from its end; null when the role owns everything. Records are keyed by type and

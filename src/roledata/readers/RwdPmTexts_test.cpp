@@ -7,6 +7,7 @@
 #include "config/tables/MoneyFoodEtcCFG.h"
 #include "core/json/JsonMapper.h"
 #include "roledata/RwdPm.h"
+#include "roledata/readers/RWealthExt.h"
 #include "roledata/readers/ReadersTestFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -54,6 +55,22 @@ TEST_F(RwdPmTextsTest, CountTextsByStyleWithCountsPast32Bits) {
     EXPECT_EQ(RwdPm::GetRwdStringFromDataArr(arr, 1), sign + "x5000000000 " + prop + "x2");
     EXPECT_EQ(RwdPm::GetRwdStringFromDataArr(RwdPm::GetEmptyObjs(), 1), "");
     EXPECT_EQ(RwdPm::GetRwdStringFromDataArr(JsonData(nullptr), 1), "");
+}
+
+TEST_F(RwdPmTextsTest, UnsupportedTypesGiveNeutralValuesAndSayWhichType) {
+    LogCapture logs;
+    EXPECT_EQ(RWealthExt::GetTypeIDName(11, "e1", 1, 1), "");
+    EXPECT_EQ(RWealthExt::GetTypeIDQuality(11, "e1"), -1);
+    EXPECT_EQ(RWealthExt::GetTypeIDNum(11, "e1"), 0);
+    EXPECT_FALSE(RWealthExt::GetTypeIDIconURL(11, "e1", 0).has_value());
+    EXPECT_EQ(RWealthExt::GetTypeIDIntro(9, "gold"), "");
+    EXPECT_EQ(RWealthExt::GetTypeIDSource(3, "p1").ToText(), "");
+    EXPECT_EQ(RWealthExt::GetTypeIdRmbBags(6, "g1").ToText(), "");
+    EXPECT_TRUE(logs.Contains("未支持的获取名字！！！！ type = 11"));
+    EXPECT_TRUE(logs.Contains("未支持的获取数量！！！！ type = 11"));
+    EXPECT_EQ(logs.Count(platform::LogType::Error, "type = "), 7);
+    EXPECT_EQ(RWealthExt::GetTypeIDQuality(9, "gold"), 5);
+    EXPECT_TRUE(RWealthExt::GetTypeIDIconURL(9, "gold", 0).has_value());
 }
 
 }  // namespace
