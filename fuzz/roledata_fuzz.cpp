@@ -3,15 +3,10 @@
 // update. Values a property cannot take end that call with the library's error; nothing may crash,
 // leak or leave a root unset, and every root keeps a JSON form.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "core/CoreExceptions.h"
-#include "core/json/JsonException.h"
-#include "core/json/JsonMapper.h"
-#include "platform/frame/EngineLog.h"
+#include "fuzz/FuzzJsonInput.h"
 #include "roledata/DataDictionary.h"
 #include "roledata/RoleDataClass.h"
 #include "roledata/RoleDataRegistration.h"
@@ -21,19 +16,8 @@ namespace {
 using TezJson::JsonData;
 using tez::RoleDataClass;
 
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "%s\n", what.c_str());
-    std::abort();
-}
-
-template <class F>
-void Refusable(F&& call) {
-    try {
-        call();
-    } catch (const tez::TezException&) {
-        // A value the tree cannot take: the call ends there, as the tree's callers expect.
-    }
-}
+using tez::fuzz::Fail;
+using tez::fuzz::Refusable;
 
 void CheckRoots(RoleDataClass& role) {
     for (const std::string& key : tez::RoleDataKey::RID_ROOT_KEY_LIST) {
@@ -52,17 +36,8 @@ void CheckRoots(RoleDataClass& role) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = [] {
-        tez::platform::EngineLog::SetConsoleEnabled(false);
-        return true;
-    }();
-    (void)quiet;
     JsonData json;
-    try {
-        json = TezJson::JsonMapper::ToObject(std::string(reinterpret_cast<const char*>(data), size));
-    } catch (const TezJson::JsonException&) {
-        return 0;
-    }
+    if (!tez::fuzz::ParseInput(data, size, json)) return 0;
 
     tez::ResetRoleDataForTests();
     RoleDataClass& role = RoleDataClass::Instance();

@@ -44,6 +44,7 @@
 #include "roledata/RedifFactoryDicCls.h"
 #include "roledata/ResPointDicCls.h"
 #include "roledata/RoleDataClass.h"
+#include "roledata/RwdIDResorted.h"
 #include "roledata/RwdList.h"
 #include "roledata/SkillDicCls.h"
 #include "roledata/SkillShopDicCls.h"
@@ -123,6 +124,7 @@ void ResetRoleDataForTests() {
     RoleDataClass::ResetForTests();
     DataDictionary::ResetForTests();
     DataPropertyRegistry::ResetForTests();
+    RwdIDResorted::ResetForTests();
     RwdList::ResetForTests();
 }
 

@@ -10,6 +10,7 @@
 #include "core/NumberUtils.h"
 #include "core/StringUtils.h"
 #include "core/json/JsonReads.h"
+#include "roledata/RwdPm.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
@@ -77,6 +78,45 @@ JsonData RwdList::GetProbabilityPropList(std::string_view _rwdId) {
         if (!(JsonReads::ToNumber(out[i][kProbability]) > 0)) out.RemoveAt(i);
     }
     return out;
+}
+
+JsonData RwdList::GetIndexListRwdList(const std::vector<std::string>& idArr, bool _justShowComp) {
+    JsonData out(JsonType::Array);
+    for (const std::string& id : idArr) {
+        JsonData part = GetRealRwdList(id, _justShowComp);
+        for (int i = 0; i < part.Count(); ++i) {
+            if (_justShowComp) {
+                out.AddJsonData(part[i]);
+            } else {
+                RwdPm::AddObjToPmList(out, part[i]);
+            }
+        }
+        part.Clear();
+    }
+    return out;
+}
+
+std::optional<RwdList::ObjPackageDecode> RwdList::GetNumInPackage(std::string_view _rwdId, int32_t type,
+                                                                  std::string_view id) {
+    const JsonData def = Definition(_rwdId);
+    if (!Has(def, kPackage)) return std::nullopt;
+    const JsonData root = def[kPackage];
+    const auto match = [&](const JsonData& node) -> std::optional<ObjPackageDecode> {
+        if (!IsLeaf(node) || JsonReads::ToIntIfPresent(node, kType, 0) != type || JsonReads::TextForm(node, kId) != id) {
+            return std::nullopt;
+        }
+        ObjPackageDecode leaf{type, std::string(id), 0, 0, node};
+        leaf.numB = Has(node, "numB") ? node["numB"].ToLong() : 0;
+        leaf.numA = Has(node, "numA") ? node["numA"].ToLong() : leaf.numB;
+        return leaf;
+    };
+    if (auto leaf = match(root)) return leaf;
+    if (!Has(root, kPackage) || !root[kPackage].IsArray()) return std::nullopt;
+    const JsonData children = root[kPackage];
+    for (int i = 0; i < children.Count(); ++i) {
+        if (auto leaf = match(children[i])) return leaf;
+    }
+    return std::nullopt;
 }
 
 JsonData RwdList::GetRwdCFG_auto(std::string_view _rwdID) {

@@ -9,8 +9,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
@@ -20,6 +22,16 @@ namespace tez {
 class RwdList {
   public:
     using JsonData = TezJson::JsonData;
+
+    // A leaf of a package tree as GetNumInPackage finds it.
+    struct ObjPackageDecode {
+        int32_t type = 0;
+        std::string id;
+        int64_t numB = 0;
+        // "numA", or "numB" when the leaf has no "numA".
+        int64_t numA = 0;
+        JsonData js;
+    };
 
     // A configuration table by name, or null; default null (no table known).
     static inline ServiceHook<JsonData(const std::string& cfgName)> configTable{
@@ -31,6 +43,13 @@ class RwdList {
     // The possible entries with "probability" (percent), "num" and "maxNum"; entries of no
     // chance are left out.
     static JsonData GetProbabilityPropList(std::string_view _rwdId);
+
+    // Rolls (or previews) every id of the list into one new array: rolls summed by type and id,
+    // previews appended entry by entry.
+    static JsonData GetIndexListRwdList(const std::vector<std::string>& idArr, bool _justShowComp);
+    // The leaf of that type and id: the root when it is a leaf, else among the root's direct
+    // children; none when there is no such leaf or the id is unknown (logged).
+    static std::optional<ObjPackageDecode> GetNumInPackage(std::string_view _rwdId, int32_t type, std::string_view id);
 
     // The definition in the current map's table "rwdCon_" + RCurMapInfo::GetMapID(), else in
     // "rwdListCon"; null.

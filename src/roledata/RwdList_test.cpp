@@ -8,6 +8,8 @@
 
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
+#include "roledata/RwdIDResorted.h"
+#include "roledata/RwdPm.h"
 #include "tests/support/LogCapture.h"
 #include "worldmap/base/RCurMapInfo.h"
 
@@ -156,6 +158,60 @@ TEST_F(RwdListTest, ABrokenPreviewNodeIsLoggedAndSkipped) {
     EXPECT_TRUE(log.Contains(R"(_package = {"packType":1,"type":3,"id":"a"})"));
     EXPECT_EQ(log.Count(platform::LogType::Error, "_probability = 100"), 1);
     EXPECT_EQ(log.Count(platform::LogType::Error, "_outPackage = []"), 1);
+}
+
+TEST_F(RwdListTest, ListsOfIdsAreRolledTogetherAndParsedFromText) {
+    Define("a", kGold10);
+    Define("b", R"({"package":[)" + std::string(kGold10) + R"(,{"packType":1,"type":3,"id":"p1","numA":2}]})");
+    EXPECT_EQ(RwdList::GetIndexListRwdList({"a", "b"}, false).ToJson(),
+              R"([{"type":9,"num":20,"id":"gold"},{"type":3,"num":2,"id":"p1"}])");
+    EXPECT_EQ(RwdList::GetIndexListRwdList({"a", "a"}, true).Count(), 2);  // previews are appended
+    EXPECT_EQ(RwdPm::GetRwdDataArrFromJsonStr(R"(["a","b"])").ToJson(),
+              R"([{"type":9,"num":20,"id":"gold"},{"type":3,"num":2,"id":"p1"}])");
+    EXPECT_EQ(RwdPm::GetRwdDataArrFromJsonStr(R"([{"type":9,"id":"x","num":1}])").ToJson(),
+              R"([{"type":9,"id":"x","num":1}])");
+    for (const char* text : {"", "[]", "{}", "[1", "7", "null"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(RwdPm::GetRwdDataArrFromJsonStr(text).IsNull());
+    }
+}
+
+TEST_F(RwdListTest, TheLeafOfATypeAndIdInThePackage) {
+    Define("root", R"({"packType":1,"type":9,"id":"gold","numB":7})");
+    Define("kids", R"({"package":[{"packType":1,"type":3,"id":"p1","numA":2,"numB":5},
+                                 {"package":[{"packType":1,"type":9,"id":"deep","numA":1}]}]})");
+    const auto root = RwdList::GetNumInPackage("root", 9, "gold");
+    ASSERT_TRUE(root.has_value());
+    EXPECT_EQ(root->numA, 7);  // no "numA": the "numB"
+    EXPECT_EQ(root->numB, 7);
+    const auto kid = RwdList::GetNumInPackage("kids", 3, "p1");
+    ASSERT_TRUE(kid.has_value());
+    EXPECT_EQ(kid->numA, 2);
+    EXPECT_EQ(kid->numB, 5);
+    EXPECT_FALSE(RwdList::GetNumInPackage("kids", 9, "deep"));  // direct children only
+    EXPECT_FALSE(RwdList::GetNumInPackage("kids", 9, "p1"));
+    EXPECT_FALSE(RwdList::GetNumInPackage("nothing", 9, "gold"));
+    EXPECT_TRUE(log.Contains("错误的RwdID nothing"));
+}
+
+TEST(RwdIDResorted, ActivityIdsStayOthersLoseTheSign) {
+    struct Case {
+        const char* id;
+        const char* resorted;
+        bool atv;
+    } cases[] = {
+        {"{atvRwd}r1", "{atvRwd}r1", true},
+        {"{atvRwd}", "", false},  // too short to be an activity's id
+        {"r1{atvRwd}x{atvRwd}", "r1x", false},
+        {"plain", "plain", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(RwdIDResorted::CaseAtvRwdID(c.id), c.atv);
+        EXPECT_EQ(RwdIDResorted::GetResortedID(c.id), c.resorted);
+    }
+    EXPECT_EQ(RwdIDResorted::GetResortedIDList({"a{atvRwd}", "b"}), (std::vector<std::string>{"a", "b"}));
+    RwdIDResorted::ResetForTests();
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "roledata/RwdPm.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/NumberUtils.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
+#include "roledata/RwdList.h"
 #include "roledata/RwdType.h"
 
 namespace tez {
@@ -43,6 +47,30 @@ JsonData RwdPm::GetTypeIDObj(int32_t Type, std::string_view ID, int64_t Num) {
     entry.SetInt64(kNum, Num);
     entry.SetString(kId, ID);
     return entry;
+}
+
+JsonData RwdPm::GetPropObj(std::string_view ID, int64_t Num) {
+    return GetTypeIDObj(RwdType::RWD_TYPE_PROP, ID, Num);
+}
+
+JsonData RwdPm::GetGenPieceObj(std::string_view ID, int64_t Num) {
+    return GetTypeIDObj(RwdType::RWD_TYPE_GENERAL_PIECE, ID, Num);
+}
+
+void RwdPm::DisposePm(JsonData Objs) {
+    Empty(std::move(Objs));
+}
+
+JsonData RwdPm::GetRwdDataArrFromJsonStr(std::string_view jsonStr) {
+    if (jsonStr.empty()) return JsonData(nullptr);
+    JsonData parsed = JsonObjectUtils::GetJsonData(jsonStr);
+    if (parsed.IsNull() || !parsed.IsArray() || parsed.Count() == 0) return JsonData(nullptr);
+    const JsonData first = parsed[0];
+    if (first.IsNull() || !first.IsString()) return parsed;
+    std::vector<std::string> ids;
+    for (int i = 0; i < parsed.Count(); ++i) ids.push_back(TezJson::JsonReads::TextForm(parsed[i]));
+    parsed.Clear();
+    return RwdList::GetIndexListRwdList(ids, false);
 }
 
 JsonData RwdPm::AddObjToPmList(JsonData PmArr, int32_t Type, std::string_view ID, int64_t Num) {

@@ -13,11 +13,13 @@
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataCacheValue.h"
 #include "battle/engine/WarDataUtils.h"
+#include "roledata/readers/RPlayerGain.h"
 
 namespace tez {
 
 void RegisterBattleEngine() {
     BattleServices::isBanhao.Install(&LaunchManager::IsBanhao);
+    RPlayerGain::getCopperNumLimit.Install(&BasicDataLogic::GetCopperNumLimit);
 }
 
 void ResetBattleEngineForTests() {
@@ -34,6 +36,7 @@ void ResetBattleEngineForTests() {
     WarDataCacheValue::ResetForTests();
     WarDataUtils::ResetForTests();
     WarDataUtils::WarDataResultEvalutionValue::ResetForTests();
+    RPlayerGain::getCopperNumLimit.ResetForTests();
 }
 
 }  // namespace tez

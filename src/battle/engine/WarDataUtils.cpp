@@ -12,7 +12,7 @@
 #include "core/json/JsonObjectUtils.h"
 #include "roledata/readers/RBasic.h"
 #include "roledata/RDicValues.h"
-#include "roledata/RPlayerGain.h"
+#include "roledata/readers/RPlayerGain.h"
 #include "teams/base/RFightCheck.h"
 #include "teams/base/RFightTeams.h"
 #include "tools/base/EditStage.h"

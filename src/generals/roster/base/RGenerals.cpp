@@ -6,7 +6,6 @@
 #include "config/tables/GenCFG.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
-#include "roledata/RPlayerGain.h"
 #include "roledata/RoleDataClass.h"
 
 namespace tez {
@@ -40,6 +39,11 @@ int RGenerals::GetGenTopLv() {
     return (!list.IsNull() && list.IsArray()) ? list.Count() : 0;
 }
 
+int64_t RGenerals::GetGenNum(std::string_view genId) {
+    const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
+    return gen ? gen->num : 0;
+}
+
 std::shared_ptr<GenDicCls> RGenerals::GetGenData(std::string_view genId, bool mustHasExp) {
     if (genId.empty()) return nullptr;
     const auto& gens = RoleDataClass::Instance().gens;
@@ -68,7 +72,7 @@ int RGenerals::GetCostPowerByLv(int lv) {
 int RGenerals::GetGenLifeTopNumByLv(int lv) {
     const JsonData coef = BasicCFG::GetCfgJson("gen", "genRedifNumLmtCoef");
     const int perLv = TezJson::JsonReads::IntIfNumber(coef, 0);
-    return perLv * lv + RPlayerGain::GetAllValueInt("genRedifPlus");
+    return perLv * lv + genLifePlus();
 }
 
 int RGenerals::GetGenLifeTopNum(std::string_view genId) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "roledata/GenDicCls.h"
 
@@ -24,9 +25,16 @@ class RGenerals {
     // Attribute name -> bonus, in the order the bonuses were added.
     using ViceAddMap = std::vector<std::pair<std::string, double>>;
 
+    // RPlayerGain.GetAllValueInt("genRedifPlus"): the player's bonus to every general's soldier
+    // cap; the player gains read tables and the tree above this library, so their registration
+    // installs it. Default 0 (no bonus).
+    static inline ServiceHook<int32_t()> genLifePlus{"RGenerals.genLifePlus", [] { return 0; }};
+
     // The shared vice addition map: every GetViceAdd call clears and refills it.
     static inline ViceAddMap viceAddMap;
 
+    // The copies of the general the role owns ("num" of its record); 0 without a record.
+    static int64_t GetGenNum(std::string_view genId);
     // The level cap: the number of entries of "gen"."gen_up_exp" of the basic table.
     static int GetGenTopLv();
     // The role's record of the general; null for an empty or unknown id, and with mustHasExp

@@ -1,0 +1,46 @@
+// What the JSON-fed fuzz targets share: the console log silenced once, the input parsed (false
+// for text that is not JSON), a refused call told from a crash, and a broken rule ending the run.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/CoreExceptions.h"
+#include "core/json/JsonException.h"
+#include "core/json/JsonMapper.h"
+#include "platform/frame/EngineLog.h"
+
+namespace tez::fuzz {
+
+[[noreturn]] inline void Fail(const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
+}
+
+// The call ends with the library's error for a value it cannot take, as its callers expect.
+template <class F>
+void Refusable(F&& call) {
+    try {
+        call();
+    } catch (const tez::TezException&) {
+    }
+}
+
+inline bool ParseInput(const uint8_t* data, size_t size, TezJson::JsonData& json) {
+    static const bool quiet = [] {
+        tez::platform::EngineLog::SetConsoleEnabled(false);
+        return true;
+    }();
+    (void)quiet;
+    try {
+        json = TezJson::JsonMapper::ToObject(std::string(reinterpret_cast<const char*>(data), size));
+        return true;
+    } catch (const TezJson::JsonException&) {
+        return false;
+    }
+}
+
+}  // namespace tez::fuzz

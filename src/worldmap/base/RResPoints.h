@@ -1,0 +1,22 @@
+// The player's resource points as the player gains read them: the output per hour of a material
+// summed over the points. The points' own readers (root "resPoints" with each point's configured
+// output) and the data-service life come with the world map; until then no point yields.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tez {
+
+class RResPoints {
+  public:
+    static RResPoints& instance() {
+        static RResPoints one;
+        return one;
+    }
+
+    // 0 for a material the points do not yield.
+    int32_t GetIDOutputPerHour(std::string_view id) const;
+};
+
+}  // namespace tez
