@@ -95,7 +95,8 @@ TEST_F(Scene0, ConsentSteps) {
         }
         EXPECT_EQ(platform::Application::QuitRequests(), c.quits);
         EXPECT_EQ(GameStartAsked(), c.gameStart);
-        EXPECT_EQ(testSdk->isGameStart, c.gameStart);
+        // Loading the game scene destroys the launch scene's objects: read the flag only while it stays.
+        if (!c.gameStart) EXPECT_FALSE(testSdk->isGameStart);
         EXPECT_TRUE(platform::Application::NeverSleep());
         if (c.dialog && c.gameStart) {
             // Written at once, not at the next tick.

@@ -239,6 +239,8 @@ TEST_F(UITemplateTest, AnInstanceThatCannotBeBuiltLeavesNothingBehind) {
     Engine::Step();
     EXPECT_EQ(parent->ChildCount(), 0);
 
+    // Held, so the destroyed parent stays readable as destroyed.
+    const std::shared_ptr<SceneObject> held = parent->Handle().lock();
     SceneObject::Destroy(parent);
     log_.Clear();
     EXPECT_EQ(LoadWindow()->Instantiate(parent), nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace tez::platform {
 
@@ -11,7 +12,10 @@ float NonNegative(float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; }
 float FiniteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 // Whole lines needed for `count` cells at `perLine` a line.
-int LinesFor(int count, int perLine) { return perLine <= 0 ? 0 : (count + perLine - 1) / perLine; }
+int LinesFor(int count, int perLine) {
+    // In 64 bits: a huge per-line count must not overflow the rounding up.
+    return perLine <= 0 ? 0 : static_cast<int>((int64_t{count} + perLine - 1) / perLine);
+}
 }  // namespace
 
 void GridLayoutGroup::SetCellSize(Vector2 size) { cellSize_ = {NonNegative(size.x), NonNegative(size.y)}; }

@@ -25,6 +25,9 @@ class FakeText : public Component, public ITextDisplay {
 
 class InputFieldTest : public testing::UiEventTest {
   protected:
+    // A field still focused ends its edit when the engine's reset destroys it: reset while the
+    // lists its callbacks write to are alive.
+    ~InputFieldTest() override { engine_.Reset(); }
     template <class T = InputField>
     T& MakeField() {
         Canvas& canvas = OverlayCanvas("canvas");
