@@ -25,6 +25,13 @@
 
 namespace tez::test {
 
+// A push as the server sends it: the command, its two time stamps, then the values.
+inline std::string PushText(
+    const std::string& cmd, const std::string& values,
+    const std::string& stamps = R"("timestamp":1700000000,"millisecond_timestamp":1700000000123)") {
+    return R"({"cmd":")" + cmd + R"(",)" + stamps + R"(,"values":)" + values + "}";
+}
+
 // One call of a handler or one event, as the test saw it.
 struct LinkCall {
     std::string name;  // the push or event name

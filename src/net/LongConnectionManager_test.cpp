@@ -19,11 +19,7 @@ using test::PeerOptions;
 using test::PeerStep;
 using test::PumpFramesUntil;
 
-const std::string kStamps = R"("timestamp":1700000000,"millisecond_timestamp":1700000000123)";
 
-std::string Push(const std::string& cmd, const std::string& values) {
-    return R"({"cmd":")" + cmd + R"(",)" + kStamps + R"(,"values":)" + values + "}";
-}
 
 PeerOptions Options(bool secure) {
     PeerOptions o;
@@ -88,7 +84,7 @@ TEST_P(LinkOverPeer, BinaryPushesAsTextOnesAndABadFrameCostsOnlyItself) {
     Handle("s2c_rid_main_dt_update");
     Open();
     const std::string push =
-        Push("s2c_rid_main_dt_update", R"([{"area":1,"key":"gens","value":{"g1":{"lv":3}}}])");
+        test::PushText("s2c_rid_main_dt_update", R"([{"area":1,"key":"gens","value":{"g1":{"lv":3}}}])");
     peer.Play({PeerStep::Text(push), PeerStep::Binary("not a zlib stream"), PeerStep::Compressed(push)});
     ASSERT_TRUE(PumpFramesUntil([&] { return calls.size() == 2; }));
     EXPECT_EQ(calls[0], calls[1]);
@@ -105,9 +101,9 @@ TEST_P(LinkOverPeer, AHeldPushReplaysWithItsWaitWhileTheLoginAnswerPasses) {
     Open();
     LongConnection::busy = true;
     peer.Play(
-        {PeerStep::Text(Push("s2c_rid_main_dt_override",
+        {PeerStep::Text(test::PushText("s2c_rid_main_dt_override",
                              R"([{"roleId":1001,"area":7,"key":"basic","value":1},{"roleId":"1002"}])")),
-         PeerStep::Text(Push("s2c_role_id_login", R"([{"value":{"result":0}}])"))});
+         PeerStep::Text(test::PushText("s2c_role_id_login", R"([{"value":{"result":0}}])"))});
     ASSERT_TRUE(PumpFramesUntil([&] { return calls.size() == 1; }));
     EXPECT_EQ(calls[0].name, "s2c_role_id_login");
     EXPECT_EQ(LongConnection::busyListLen, 1);
@@ -145,7 +141,7 @@ TEST_P(LinkOverPeer, AMessageOverTheLimitClosesTheLinkLogged) {
     LongConnectionManager::socketOptions.maxMessageBytes = 64;
     Handle("s2c_big");
     Open();
-    peer.Play({PeerStep::Text(Push("s2c_big", "[{\"value\":\"" + std::string(200, 'x') + "\"}]"))});
+    peer.Play({PeerStep::Text(test::PushText("s2c_big", "[{\"value\":\"" + std::string(200, 'x') + "\"}]"))});
     ASSERT_TRUE(PumpFramesUntil([&] { return Saw(Launch::LONG_NET_LINK_ERROR); }));
     EXPECT_TRUE(calls.empty());
     // Over TLS the socket reports the end as a lost link rather than the close it sent.

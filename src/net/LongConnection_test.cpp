@@ -16,12 +16,6 @@ using platform::LogType;
 using test::LinkCall;
 using test::LinkTest;
 
-std::string Push(
-    const std::string& cmd, const std::string& values,
-    const std::string& stamps = R"("timestamp":1700000000,"millisecond_timestamp":1700000000123)") {
-    return R"({"cmd":")" + cmd + R"(",)" + stamps + R"(,"values":)" + values + "}";
-}
-
 TEST_F(LinkTest, ValuesReachTheirHandlerOrTheirListeners) {
     AccountCls::current_role_id = "1001";
     Handle("s2c_handled");
@@ -68,7 +62,7 @@ TEST_F(LinkTest, ValuesReachTheirHandlerOrTheirListeners) {
         SCOPED_TRACE(c.name);
         calls.clear();
         events.clear();
-        LongConnection::ReceiveCommand(Push(c.cmd, "[" + c.value + "]"));
+        LongConnection::ReceiveCommand(test::PushText(c.cmd, "[" + c.value + "]"));
         const auto& seen = c.cmd == "s2c_handled" ? calls : events;
         if (c.reaches) {
             EXPECT_EQ(seen, std::vector<LinkCall>{c.seen});
@@ -80,12 +74,12 @@ TEST_F(LinkTest, ValuesReachTheirHandlerOrTheirListeners) {
 
 TEST_F(LinkTest, ValuesRunInOrderAndAnEmptyListOnlyAnchorsTheClock) {
     Handle("s2c_handled");
-    LongConnection::ReceiveCommand(Push("s2c_handled", "[]"));
+    LongConnection::ReceiveCommand(test::PushText("s2c_handled", "[]"));
     EXPECT_TRUE(calls.empty());
     ASSERT_EQ(clock.size(), 1u);
     EXPECT_EQ(clock[0], std::make_pair(int64_t{1700000000}, int64_t{1700000000123}));
 
-    LongConnection::ReceiveCommand(Push("s2c_handled", R"([{"key":"a"},{"key":"b"},{"key":"c"}])"));
+    LongConnection::ReceiveCommand(test::PushText("s2c_handled", R"([{"key":"a"},{"key":"b"},{"key":"c"}])"));
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].key + calls[1].key + calls[2].key, "abc");
 }
@@ -102,13 +96,13 @@ TEST_F(LinkTest, WhatIsNoPushIsLoggedAndDroppedAndTheLinkGoesOn) {
         {"an array", "[1,2]", false},
         {"no cmd", R"({"timestamp":1,"millisecond_timestamp":2,"values":[{}]})", false},
         {"a number cmd", R"({"cmd":5,"timestamp":1,"millisecond_timestamp":2,"values":[{}]})", false},
-        {"no timestamp", Push("s2c_handled", "[{}]", R"("millisecond_timestamp":2)"), false},
-        {"no millisecond timestamp", Push("s2c_handled", "[{}]", R"("timestamp":1)"), false},
-        {"a text timestamp", Push("s2c_handled", "[{}]", R"("timestamp":"1","millisecond_timestamp":2)"),
+        {"no timestamp", test::PushText("s2c_handled", "[{}]", R"("millisecond_timestamp":2)"), false},
+        {"no millisecond timestamp", test::PushText("s2c_handled", "[{}]", R"("timestamp":1)"), false},
+        {"a text timestamp", test::PushText("s2c_handled", "[{}]", R"("timestamp":"1","millisecond_timestamp":2)"),
          false},
         {"no values", R"({"cmd":"s2c_handled","timestamp":1,"millisecond_timestamp":2})", false},
-        {"values not a list", Push("s2c_handled", R"({"key":"a"})"), false},
-        {"a value not an object", Push("s2c_handled", R"([5,"x",null])"), true},
+        {"values not a list", test::PushText("s2c_handled", R"({"key":"a"})"), false},
+        {"a value not an object", test::PushText("s2c_handled", R"([5,"x",null])"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +113,7 @@ TEST_F(LinkTest, WhatIsNoPushIsLoggedAndDroppedAndTheLinkGoesOn) {
         EXPECT_TRUE(calls.empty());
         EXPECT_EQ(clock.size(), c.anchors ? 1u : 0u);
         EXPECT_GE(log.Count(LogType::Error), 1);
-        LongConnection::ReceiveCommand(Push("s2c_handled", R"([{"key":"after"}])"));
+        LongConnection::ReceiveCommand(test::PushText("s2c_handled", R"([{"key":"after"}])"));
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].key, "after");
     }
@@ -143,7 +137,7 @@ TEST_F(LinkTest, AFailingHandlerOrListenerCostsOnlyItsValue) {
                                     calls.push_back({"s2c_throws", "", key, ""});
                                     return true;
                                 });
-    LongConnection::ReceiveCommand(Push("s2c_throws", R"([{"key":"a"},{"key":"bad"},{"key":"b"}])"));
+    LongConnection::ReceiveCommand(test::PushText("s2c_throws", R"([{"key":"a"},{"key":"bad"},{"key":"b"}])"));
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].key, "b");
     EXPECT_EQ(log.Count(LogType::Error, "handler fault"), 1);
@@ -156,7 +150,7 @@ TEST_F(LinkTest, AFailingHandlerOrListenerCostsOnlyItsValue) {
         std::vector<int> read;
     } reader;
     Notice::AddListener("s2c_numbers", NoticeCallback::Of<&Reader::On>(&reader), 0);
-    LongConnection::ReceiveCommand(Push("s2c_numbers", R"([{"value":1},{"value":"two"},{"value":3}])"));
+    LongConnection::ReceiveCommand(test::PushText("s2c_numbers", R"([{"value":1},{"value":"two"},{"value":3}])"));
     EXPECT_EQ(reader.read, (std::vector<int>{1, 3}));
     Notice::RemoveListener("s2c_numbers", NoticeCallback::Of<&Reader::On>(&reader));
 }
@@ -165,10 +159,10 @@ TEST_F(LinkTest, HeldPushesReplayOnePerTickWithTheirWaitAdded) {
     Handle("s2c_held");
     Handle("s2c_role_id_login");
     LongConnection::busy = true;
-    LongConnection::ReceiveCommand(Push("s2c_held", R"([{"key":"first"}])"));
-    LongConnection::ReceiveCommand(Push("s2c_held", R"([{"key":"second"}])"));
+    LongConnection::ReceiveCommand(test::PushText("s2c_held", R"([{"key":"first"}])"));
+    LongConnection::ReceiveCommand(test::PushText("s2c_held", R"([{"key":"second"}])"));
     // The login answer passes the queue.
-    LongConnection::ReceiveCommand(Push("s2c_role_id_login", R"([{"key":"login"}])"));
+    LongConnection::ReceiveCommand(test::PushText("s2c_role_id_login", R"([{"key":"login"}])"));
     ASSERT_EQ(calls, (std::vector<LinkCall>{{"s2c_role_id_login", "", "login", ""}}));
     EXPECT_EQ(LongConnection::busyListLen, 2);
 
@@ -177,7 +171,7 @@ TEST_F(LinkTest, HeldPushesReplayOnePerTickWithTheirWaitAdded) {
     LongConnection::busy = false;
     clock.clear();
     // Released, but held pushes remain: a new push waits behind them.
-    LongConnection::ReceiveCommand(Push("s2c_held", R"([{"key":"third"}])"));
+    LongConnection::ReceiveCommand(test::PushText("s2c_held", R"([{"key":"third"}])"));
     EXPECT_EQ(calls.size(), 1u);
 
     Engine::Step();
@@ -196,7 +190,7 @@ TEST_F(LinkTest, HeldPushesReplayOnePerTickWithTheirWaitAdded) {
     EXPECT_EQ(LongConnection::busyListLen, 0);
     EXPECT_FALSE(LongConnection::HasHeldPushes());
     // Nothing held: at once.
-    LongConnection::ReceiveCommand(Push("s2c_held", R"([{"key":"fourth"}])"));
+    LongConnection::ReceiveCommand(test::PushText("s2c_held", R"([{"key":"fourth"}])"));
     ASSERT_EQ(calls.size(), 5u);
     // The queue's slots are kept for reuse.
     EXPECT_EQ(LongConnection::busyList.size(), 3u);
@@ -207,7 +201,7 @@ TEST_F(LinkTest, AHeldPushReplayedTwoAndAHalfSecondsLaterGainsTwoSecondsAnd2500M
     LongConnection::Init();
     LongConnection::busy = true;
     // Queued between frames and replayed in the frame 2.5 s on: the wait is 2.5 s exactly.
-    LongConnection::ReceiveCommand(Push("s2c_held", "[{}]"));
+    LongConnection::ReceiveCommand(test::PushText("s2c_held", "[{}]"));
     LongConnection::busy = false;
     Engine::StepSeconds(2.5);
     ASSERT_EQ(clock.size(), 1u);
