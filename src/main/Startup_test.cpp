@@ -57,7 +57,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"SocketEngine.networkDisconnection", "the game connection's TCP mode (Launch.NetworkDisconnection) is not built yet"},
     {"CmdMsgBox.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
     {"CmdMsgBox.worldMapOnTop", "the window framework's open windows (ModManage, TezModBase) are not built yet"},
-    {"CmdRIDWealth.reportLackJsonObj", "the wealth checks' lack reports (RWealthLack) are not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -29,7 +29,7 @@ using platform::LogType;
 using test::LinkCall;
 
 std::string Push(const std::string& cmd, const std::string& value) {
-    return R"({"cmd":")" + cmd + R"(","timestamp":1,"millisecond_timestamp":2,"values":[)" + value + "]}";
+    return test::PushText(cmd, "[" + value + "]", R"("timestamp":1,"millisecond_timestamp":2)");
 }
 
 class Handlers : public test::LinkTest {
@@ -205,6 +205,7 @@ TEST_F(Handlers, MessageBoxesByType) {
 
 TEST_F(Handlers, RewardsCostsAndLacks) {
     std::vector<std::string> lacks;
+    CmdRIDWealth::reportLackJsonObj.ResetForTests();  // the test answers in place of the registration
     CmdRIDWealth::reportLackJsonObj.Install([&](const TezJson::JsonData& v) { lacks.push_back(v.ToJson()); });
     Receive("s2c_wealth_rwd_get",
             R"({"value":{"rwdArr":[{"type":"gold","id":"","num":5}],"pmObj":{"x":1}}})");

@@ -8,6 +8,7 @@
 #include "net/handlers/LongCmds.h"
 #include "roledata/SrvGameDtSystem.h"
 #include "roledata/readers/RBasic.h"
+#include "roledata/readers/RWealthLack.h"
 #include "ui/framework/MessageManager.h"
 
 namespace tez {
@@ -29,6 +30,8 @@ void RegisterNetHandlers() {
         MessageManager::ShowMsg(opener, msg);
     });
     CmdMobile::roleId.Install([] { return RBasic::role_id(); });
+    CmdRIDWealth::reportLackJsonObj.Install(
+        [](const TezJson::JsonData& value) { RWealthLack::ReportLackJsonObj(value); });
 }
 
 void ResetNetHandlersForTests() {
