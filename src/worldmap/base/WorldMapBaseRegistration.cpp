@@ -2,6 +2,7 @@
 
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/WorldMapPVEMod.h"
+#include "worldmap/base/WorldMapPVEScene.h"
 
 namespace tez {
 
@@ -12,6 +13,7 @@ void RegisterWorldMapBase() {
 void ResetWorldMapBaseForTests() {
     RCurMapInfo::ResetForTests();
     WorldMapPVEMod::ResetForTests();
+    WorldMapPVEScene::ResetForTests();
 }
 
 }  // namespace tez
