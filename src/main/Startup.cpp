@@ -11,6 +11,7 @@
 #include "login/base/LoginBaseRegistration.h"
 #include "net/NetRegistration.h"
 #include "net/handlers/NetHandlersRegistration.h"
+#include "net/requests/NetRequestsRegistration.h"
 #include "platform/PlatformRegistration.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "roledata/RoleDataRegistration.h"
@@ -36,6 +37,7 @@ void RegisterSubsystems() {
     RegisterWorldMapBase();
     RegisterToolsBase();
     RegisterUiFrameworkBase();
+    RegisterNetRequests();
     RegisterConfig();
     RegisterGeneralsRosterBase();
     RegisterTeamsBase();
@@ -63,6 +65,7 @@ void ResetSubsystemsForTests() {
     ResetTeamsBaseForTests();
     ResetGeneralsRosterBaseForTests();
     ResetConfigForTests();
+    ResetNetRequestsForTests();
     ResetUiFrameworkBaseForTests();
     ResetToolsBaseForTests();
     ResetWorldMapBaseForTests();

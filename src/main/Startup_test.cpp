@@ -45,7 +45,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"MapLogic.showSkillDetail", "the battle window's skill tip (VSSkillDetailUI) is not built yet"},
     {"MapLogic.complexWizardCase", "the tutorial's complex guide (ComplexWizardCase) is not built yet"},
     {"GameTime.stopHeartIE", "the game connection's heartbeat (RTime) is not built yet"},
-    {"SrvGameDtSystem.putCommand", "the request classes (ReqSrvGameMainDt) are not built yet"},
+    {"RDataSystem.GetMainDtTimeChangeVal", "the role-data synchronisation (RDataSystem) is not built yet"},
     {"BoardObjectCache.instantiate", "the asset catalogue's templates are not built yet"},
     {"GenData.refreshPlaySpeed", "the battle window (WarChessMod) and its skill presentation are not built yet"},
     {"GenData.showDefAction", "the battle window (WarChessMod) and the general models are not built yet"},

@@ -2,16 +2,20 @@
 
 #include "app/BangsInfo.h"
 #include "app/launch/GameInfo.h"
+#include "app/launch/RU3CommonFunc.h"
+#include "net/requests/ReqGen.h"
 #include "ui/framework/base/UiConfig.h"
 
 namespace tez {
 
 void RegisterAppLaunch() {
     BangsInfo::translateCmToPx.Install(&UiConfig::TranslateCmToPx);
+    ReqGen::chkNetOkReConnect.Install(&RU3CommonFunc::ChkNetOkReConnect);
 }
 
 void ResetAppLaunchForTests() {
     BangsInfo::translateCmToPx.ResetForTests();
+    ReqGen::chkNetOkReConnect.ResetForTests();
     GameInfo::ResetForTests();
 }
 

@@ -1,5 +1,5 @@
 // The shell start-up's registration: the window framework's centimetres for the screen
-// measurement; its static services to reset.
+// measurement and the link check of the recruit commands; its static services to reset.
 // Start-up calls RegisterAppLaunch once, in layer order (main/Startup.h); a test that needs it
 // calls ResetAppLaunchForTests first.
 #pragma once

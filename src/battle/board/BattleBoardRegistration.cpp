@@ -5,6 +5,7 @@
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/GenData.h"
+#include "net/requests/ReqFightTeam.h"
 
 namespace tez {
 
@@ -21,6 +22,7 @@ void RegisterBattleBoard() {
     GenData::takeCanSelMarker.Install([] { return MapLogic::View().TakeMarker(MapLogic::P_CanSel); });
     GenData::placeBoardMarker.Install(&MapLogic::InitGridObj);
     GenData::returnBoardMarker.Install([](int marker) { MapLogic::View().ReturnMarker(marker); });
+    ReqFightTeam::isLose.Install([] { return MapLogic::isLose; });
 }
 
 void ResetBattleBoardForTests() {
@@ -38,6 +40,7 @@ void ResetBattleBoardForTests() {
     GenData::takeCanSelMarker.ResetForTests();
     GenData::placeBoardMarker.ResetForTests();
     GenData::returnBoardMarker.ResetForTests();
+    ReqFightTeam::isLose.ResetForTests();
 }
 
 }  // namespace tez

@@ -1,0 +1,18 @@
+// Exchanges of the activity panels: generals for props.
+#pragma once
+
+#include <cstdint>
+
+#include "core/json/JsonData.h"
+
+namespace tez {
+
+class ReqAtv {
+  public:
+    static inline TezJson::JsonData paramJson{nullptr};
+
+    // genList: {general id: count}, attached as it is.
+    static void GenTopProp(int32_t type, int32_t genType, const TezJson::JsonData& genList);
+};
+
+}  // namespace tez

@@ -1,0 +1,17 @@
+// Chat lines that the game server relays to a cross-server room.
+#pragma once
+
+#include <string_view>
+
+#include "core/json/JsonData.h"
+
+namespace tez {
+
+class ReqChat {
+  public:
+    static inline TezJson::JsonData param{nullptr};
+
+    static void SendMsgKuafu(std::string_view roomId, std::string_view msg, std::string_view userId);
+};
+
+}  // namespace tez

@@ -1,0 +1,18 @@
+// Named integers of the role's value dictionary.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/json/JsonData.h"
+
+namespace tez {
+
+class ReqDicValue {
+  public:
+    static inline TezJson::JsonData paramJs{nullptr};
+
+    static void ReqSetDicValueInt(std::string_view keyName, int32_t value);
+};
+
+}  // namespace tez
