@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "core/json/JsonReads.h"
 #include "net/LinkTestFixture.h"
 #include "platform/frame/Engine.h"
 #include "tests/support/FramePump.h"
@@ -106,14 +109,21 @@ TEST_P(LinkOverPeer, AHeldPushReplaysWithItsWaitWhileTheLoginAnswerPasses) {
          PeerStep::Text(test::PushText("s2c_role_id_login", R"([{"value":{"result":0}}])"))});
     ASSERT_TRUE(PumpFramesUntil([&] { return calls.size() == 1; }));
     EXPECT_EQ(calls[0].name, "s2c_role_id_login");
-    EXPECT_EQ(LongConnection::busyListLen, 1);
+    ASSERT_EQ(LongConnection::busyListLen, 1);
+    // The two pushes may arrive in one frame or in two: the wait counts from the hold.
+    const float heldAt = TezJson::JsonReads::FloatIfNumber(LongConnection::busyList[0]["delay_t"], -1.0f);
+    Engine::StepSeconds(2.5);
+    EXPECT_EQ(calls.size(), 1u);
     clock.clear();
     LongConnection::busy = false;
-    Engine::StepSeconds(2.5);
+    Engine::Step();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1], (LinkCall{"s2c_rid_main_dt_override", "7", "basic", "1"}));
+    const float waited = static_cast<float>(Engine::RealtimeSinceStartup()) - heldAt;
+    EXPECT_GE(waited, 2.5f);
     ASSERT_EQ(clock.size(), 1u);
-    EXPECT_EQ(clock[0], std::make_pair(int64_t{1700000002}, int64_t{1700000002623}));
+    EXPECT_EQ(clock[0], std::make_pair(int64_t{1700000000} + static_cast<int64_t>(std::trunc(waited)),
+                                       int64_t{1700000000123} + static_cast<int64_t>(std::trunc(waited * 1000.0f))));
 }
 
 TEST_P(LinkOverPeer, ALostLinkAsksForAReconnectOnlyInTheGame) {
