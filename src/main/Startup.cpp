@@ -1,6 +1,7 @@
 #include "main/Startup.h"
 
 #include "app/AppRegistration.h"
+#include "app/audio/AppAudioRegistration.h"
 #include "app/launch/AppLaunchRegistration.h"
 #include "battle/board/BattleBoardRegistration.h"
 #include "battle/engine/BattleEngineRegistration.h"
@@ -39,6 +40,7 @@ void RegisterSubsystems() {
     RegisterConfig();
     RegisterGeneralsRosterBase();
     RegisterTeamsBase();
+    RegisterAppAudio();
     RegisterRoleDataReaders();
     RegisterBattleEngine();
     RegisterAppLaunch();
@@ -60,6 +62,7 @@ void ResetSubsystemsForTests() {
     ResetAppLaunchForTests();
     ResetBattleEngineForTests();
     ResetRoleDataReadersForTests();
+    ResetAppAudioForTests();
     ResetTeamsBaseForTests();
     ResetGeneralsRosterBaseForTests();
     ResetConfigForTests();

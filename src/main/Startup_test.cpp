@@ -57,6 +57,13 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"SocketEngine.networkDisconnection", "the game connection's TCP mode (Launch.NetworkDisconnection) is not built yet"},
     {"CmdMsgBox.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
     {"CmdMsgBox.worldMapOnTop", "the window framework's open windows (ModManage, TezModBase) are not built yet"},
+    {"RU3BG.isModOpen", "the window framework's open windows (ModManage.GetModBaseByName) are not built yet"},
+    {"ZRGameSetting.canModOpen", "the missions subsystem's unlocks (ModOpen.CanModOpen) are not built yet"},
+    {"ZRGameSetting.setFPS", "the window base's frame-rate rule (TezModBase.SetFPS) is not built yet"},
+    {"ZRGameSetting.setRenderQualityNow", "the window base's level in force (TezModBase.renderQualityNow) is not built yet"},
+    {"ZRGameSetting.setShowShadows", "the board's light shadows (MapLogic.SetLightShadows) are not built yet"},
+    {"ZRGameSetting.battleWindowOpen", "the battle window (WarChessMod.warChessMod) is not built yet"},
+    {"ZRGameSetting.caseGenShadows", "the board's model shaders and blob shadows (MapLogic.SetShader, WarGenCon.CaseShadow) are not built yet"},
 };
 
 class Startup : public ::testing::Test {
