@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -13,6 +14,9 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/frame/Engine.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Shader.h"
+#include "platform/scene/Renderer.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -275,6 +279,64 @@ TEST_F(ResManagerTest, PooledInstancesComeInTheSameCallOrOneFrameLater) {
     Engine::Step();
     EXPECT_TRUE(called);
     EXPECT_EQ(Uses("Prefab/UI/Missing.prefab"), 0);
+}
+
+TEST_F(ResManagerTest, EditorSimulateGivesRenderersTheRegisteredShaderOfTheirName) {
+    const auto registered = platform::Shader::Register("Game/Model", {{"_Alpha", platform::ShaderPropertyType::Float}});
+    const auto bundled = std::make_shared<platform::Shader>("Game/Model",
+                                                            std::vector<platform::ShaderProperty>{}, 1);
+    const auto unknown = std::make_shared<platform::Shader>("Game/Unknown", std::vector<platform::ShaderProperty>{}, 1);
+    SceneObject* root = SceneObject::Create("Model");
+    SceneObject* child = SceneObject::Create("Part", root);
+    child->SetActive(false);
+    auto* top = root->AddComponent<platform::MeshRenderer>();
+    auto* inner = child->AddComponent<platform::MeshRenderer>();
+    auto* stray = SceneObject::Create("Stray", root)->AddComponent<platform::MeshRenderer>();
+    top->SetSharedMaterial(std::make_shared<platform::Material>(bundled));
+    inner->SetSharedMaterial(std::make_shared<platform::Material>(bundled));
+    stray->SetSharedMaterial(std::make_shared<platform::Material>(unknown));
+    SceneObject::Create("Bare", root)->AddComponent<platform::MeshRenderer>();
+    ResManager::EditorSimulate(nullptr);
+    ResManager::EditorSimulate(root);
+    EXPECT_EQ(top->sharedMaterial()->shader(), registered);
+    // Inactive children too.
+    EXPECT_EQ(inner->sharedMaterial()->shader(), registered);
+    // A name the platform does not know keeps its shader.
+    EXPECT_EQ(stray->sharedMaterial()->shader(), unknown);
+    platform::Shader::ResetForTests();
+}
+
+TEST_F(ResManagerTest, LabelAndMultiKeyLoadsRewriteTheirKeysInPlace) {
+    Write("labels.json", R"({"ui": ["Prefab_G/UI/Main.prefab", "Prefab/UI/Other.prefab"]})");
+    std::vector<std::string> names;
+    const ResManager::Handle label = ResManager::LoadAssetsAsync(
+        "ui", AssetType::Template, [&names](const std::vector<ResManager::Asset>& assets) {
+            for (const auto& a : assets) names.push_back(a->Name());
+        });
+    Engine::Step();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"MainOfG", "Other"}));
+    AssetCatalogue::Release(label);
+
+    SetGameId("G");
+    std::vector<std::string> keys = {"ui", kMain};
+    std::vector<std::string> heard;
+    const ResManager::Handle both = ResManager::LoadAssetsAsync(
+        keys, AssetType::Template, [&heard](const ResManager::Asset& a) { heard.push_back(a->Name()); },
+        platform::MergeMode::Intersection);
+    EXPECT_EQ(keys, (std::vector<std::string>{"ui", "Prefab_G/UI/Main.prefab"}));
+    Engine::Step();
+    EXPECT_EQ(heard, std::vector<std::string>{"MainOfG"});
+    AssetCatalogue::Release(both);
+
+    // A label of nothing: the callback hears an empty list.
+    bool called = false;
+    const ResManager::Handle none = ResManager::LoadAssetsAsync(
+        "nothing", AssetType::Template, [&called](const std::vector<ResManager::Asset>& assets) {
+            called = true;
+            EXPECT_TRUE(assets.empty());
+        });
+    EXPECT_TRUE(called);
 }
 
 }  // namespace

@@ -250,5 +250,38 @@ TEST_F(AudioManagerTest, AClipArrivingAfterANewerRequestIsGivenBack) {
     EXPECT_FALSE(player->source->isPlaying());
 }
 
+TEST_F(AudioManagerTest, LoadingPausingAndResumingTheMusic) {
+    AudioManager& m = M();
+    int loaded = 0;
+    m.LoadBG("login", [&loaded] { ++loaded; });
+    Engine::Step(1);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(MusicClip(), "login");
+    EXPECT_FALSE(Music().isPlaying());
+    // The loaded id again: nothing.
+    m.LoadBG("login", [&loaded] { ++loaded; });
+    EXPECT_EQ(loaded, 1);
+    m.ResumeBG();
+    EXPECT_TRUE(Music().isPlaying());
+    Engine::Step(5);
+    m.PauseBG(0);
+    EXPECT_FALSE(Music().isPlaying());
+    const float at = Music().time();
+    m.ResumeBG();
+    EXPECT_TRUE(Music().isPlaying());
+    EXPECT_NEAR(Music().time(), at, 1e-5f);
+    m.StopBG();
+    m.ResumeBG();
+    EXPECT_FALSE(Music().isPlaying());
+
+    // An extra channel gives its clip back when cleared.
+    AudioPlayer* extra = m.GetAudioPlayer();
+    m.PlayAudioPlayer(extra, "map2");
+    Engine::Step(1);
+    EXPECT_EQ(AssetCatalogue::UseCount("Audio/map2.mp3", AssetType::AudioClip), 1);
+    extra->Clear();
+    EXPECT_EQ(AssetCatalogue::UseCount("Audio/map2.mp3", AssetType::AudioClip), 0);
+}
+
 }  // namespace
 }  // namespace tez

@@ -31,11 +31,6 @@ float Now() { return static_cast<float>(platform::Engine::RealtimeSinceStartup()
 
 }  // namespace
 
-AudioPlayer::~AudioPlayer() {
-    if (clipAsset_ != nullptr) ResManager::Release(clipAsset_);
-    for (auto& [file, data] : buffAudioClip) ResManager::Release(data.clip);
-}
-
 void AudioPlayer::SetVolume(float value) {
     _volume = value;
     const float v = resVolume * value;

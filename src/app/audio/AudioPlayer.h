@@ -29,7 +29,9 @@ class AudioPlayer {
     explicit AudioPlayer(platform::AudioSource* source) : source(source) {}
     AudioPlayer(const AudioPlayer&) = delete;
     AudioPlayer& operator=(const AudioPlayer&) = delete;
-    ~AudioPlayer();
+    // Gives nothing back: players live as long as the manager, and at the program's end the
+    // catalogue may be gone before them. Clear gives the clip back.
+    ~AudioPlayer() = default;
 
     // The value last set; the source plays at resVolume × it, muted exactly at 0.
     float volume() const { return _volume; }
