@@ -34,7 +34,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"RWealthGetLack.tryRunMission", "the story player (RunMissionManager) is not built yet"},
     {"RWealthChkOverFlow.showConfirmMsg", "the window framework's confirmation box (MessageManager.ShowConfirmMsg) is not built yet"},
     {"ClientToServer.scenePaused", "the window framework's scene roots (UIClass.nowScene) are not built yet"},
-    {"MapLogic.skipEnemyAnimator", "the settings reader of the skip-enemy-animations flag is not built yet"},
     {"MapLogic.setSkillButVisable", "the battle window's skill buttons (WarChessMod) are not built yet"},
     {"MapLogic.showGenInfo", "the battle window's general panel (WarChessMod) is not built yet"},
     {"MapLogic.showOKTipButWindow", "the battle window's confirm button (WarChessMod) is not built yet"},

@@ -1,5 +1,6 @@
 #include "battle/board/BattleBoardRegistration.h"
 
+#include "app/audio/ZRGameSetting.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BattleServices.h"
@@ -21,6 +22,7 @@ void RegisterBattleBoard() {
     GenData::takeCanSelMarker.Install([] { return MapLogic::View().TakeMarker(MapLogic::P_CanSel); });
     GenData::placeBoardMarker.Install(&MapLogic::InitGridObj);
     GenData::returnBoardMarker.Install([](int marker) { MapLogic::View().ReturnMarker(marker); });
+    MapLogic::skipEnemyAnimator.Install(&ZRGameSetting::GetSkipEnemyAnimator);
 }
 
 void ResetBattleBoardForTests() {
@@ -38,6 +40,7 @@ void ResetBattleBoardForTests() {
     GenData::takeCanSelMarker.ResetForTests();
     GenData::placeBoardMarker.ResetForTests();
     GenData::returnBoardMarker.ResetForTests();
+    MapLogic::skipEnemyAnimator.ResetForTests();
 }
 
 }  // namespace tez
