@@ -117,6 +117,9 @@ TEST_F(ResManagerTest, ATemplateIsTakenFromTheCatalogueOnce) {
     // Asked as another type: the remembered template is not one.
     ResManager::LoadAssetAsync(kMain, AssetType::Text, record);
     EXPECT_EQ(heard.back(), "none");
+    // Emptying the caches leaves the remembered template alone.
+    ResCacheManager::instance()->ClearAll();
+    EXPECT_EQ(Uses(kMain), 1);
     ResManager::Release(kMain);
     EXPECT_EQ(Uses(kMain), 0);
     ResManager::Release(kMain);
