@@ -14,6 +14,7 @@
 #include "app/GameInfoBase.h"
 #include "app/GameTime.h"
 #include "app/LaunchManager.h"
+#include "app/ResManager.h"
 #include "app/TimeTaskManager.h"
 #include "core/json/JsonFieldRegistry.h"
 #include "core/json/JsonMapper.h"
@@ -89,6 +90,7 @@ void ResetAppForTests() {
     GameInfoBase::ResetForTests();
     GameTime::ResetForTests();
     LaunchManager::ResetForTests();
+    ResManager::ResetForTests();
     TimeTaskManager::ResetForTests();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "app/ResManager.h"
 #include "config/PrefabInfoCFG.h"
 #include "config/internal/AssetCatalogue.h"
 #include "config/internal/JsonKinds.h"
@@ -50,7 +51,8 @@ std::optional<std::string> ModName::GetModPrefabPath(std::string_view modName) {
         const JsonData table = PrefabInfoCFG::GetTotalPrefabInfoCFG();
         if (TezJson::JsonObjectUtils::GetStpInt(table, TezJson::StpKeys::GetKeys(modName, "hb"), 0) == 1) {
             std::string variant = WideVariant(*stored);
-            if (config::internal::AssetExists(variant)) return variant;
+            if (config::internal::IsCatalogueKey(variant) && ResManager::ResExists(variant, platform::AssetType::Template))
+                return variant;
         }
     }
     return stored;

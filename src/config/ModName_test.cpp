@@ -12,6 +12,7 @@
 #include "config/PrefabInfoCFG.h"
 #include "config/TextsTestFixture.h"
 #include "config/internal/AssetCatalogue.h"
+#include "platform/assets/AssetCatalogue.h"
 
 namespace tez {
 namespace {
@@ -35,9 +36,13 @@ class ModNameTest : public test::TextsTest {
   protected:
     ModNameTest() : oldAssets(platform::AppPaths::StreamingAssetsPath()) {
         platform::AppPaths::SetStreamingAssetsPath(assets.Path());
+        platform::AssetCatalogue::SetRoot(assets.Path());
         Screen(1920, 1080);
     }
-    ~ModNameTest() override { platform::AppPaths::SetStreamingAssetsPath(oldAssets); }
+    ~ModNameTest() override {
+        platform::AppPaths::SetStreamingAssetsPath(oldAssets);
+        platform::AssetCatalogue::ResetForTests();
+    }
 
     static void Screen(int w, int h) {
         TezSceneBase::screenWidth = w;

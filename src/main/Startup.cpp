@@ -1,6 +1,7 @@
 #include "main/Startup.h"
 
 #include "app/AppRegistration.h"
+#include "app/audio/AppAudioRegistration.h"
 #include "app/launch/AppLaunchRegistration.h"
 #include "battle/board/BattleBoardRegistration.h"
 #include "battle/engine/BattleEngineRegistration.h"
@@ -41,6 +42,7 @@ void RegisterSubsystems() {
     RegisterConfig();
     RegisterGeneralsRosterBase();
     RegisterTeamsBase();
+    RegisterAppAudio();
     RegisterRoleDataReaders();
     RegisterBattleEngine();
     RegisterAppLaunch();
@@ -62,6 +64,7 @@ void ResetSubsystemsForTests() {
     ResetAppLaunchForTests();
     ResetBattleEngineForTests();
     ResetRoleDataReadersForTests();
+    ResetAppAudioForTests();
     ResetTeamsBaseForTests();
     ResetGeneralsRosterBaseForTests();
     ResetConfigForTests();

@@ -34,7 +34,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"RWealthGetLack.tryRunMission", "the story player (RunMissionManager) is not built yet"},
     {"RWealthChkOverFlow.showConfirmMsg", "the window framework's confirmation box (MessageManager.ShowConfirmMsg) is not built yet"},
     {"ClientToServer.scenePaused", "the window framework's scene roots (UIClass.nowScene) are not built yet"},
-    {"MapLogic.skipEnemyAnimator", "the settings reader of the skip-enemy-animations flag is not built yet"},
     {"MapLogic.setSkillButVisable", "the battle window's skill buttons (WarChessMod) are not built yet"},
     {"MapLogic.showGenInfo", "the battle window's general panel (WarChessMod) is not built yet"},
     {"MapLogic.showOKTipButWindow", "the battle window's confirm button (WarChessMod) is not built yet"},
@@ -57,6 +56,13 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"SocketEngine.networkDisconnection", "the game connection's TCP mode (Launch.NetworkDisconnection) is not built yet"},
     {"CmdMsgBox.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
     {"CmdMsgBox.worldMapOnTop", "the window framework's open windows (ModManage, TezModBase) are not built yet"},
+    {"RU3BG.isModOpen", "the window framework's open windows (ModManage.GetModBaseByName) are not built yet"},
+    {"ZRGameSetting.canModOpen", "the missions subsystem's unlocks (ModOpen.CanModOpen) are not built yet"},
+    {"ZRGameSetting.setFPS", "the window base's frame-rate rule (TezModBase.SetFPS) is not built yet"},
+    {"ZRGameSetting.setRenderQualityNow", "the window base's level in force (TezModBase.renderQualityNow) is not built yet"},
+    {"ZRGameSetting.setShowShadows", "the board's light shadows (MapLogic.SetLightShadows) are not built yet"},
+    {"ZRGameSetting.battleWindowOpen", "the battle window (WarChessMod.warChessMod) is not built yet"},
+    {"ZRGameSetting.caseGenShadows", "the board's model shaders and blob shadows (MapLogic.SetShader, WarGenCon.CaseShadow) are not built yet"},
 };
 
 class Startup : public ::testing::Test {

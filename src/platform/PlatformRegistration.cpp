@@ -19,6 +19,7 @@
 #include "platform/native/NativeBridge.h"
 #include "platform/scene/Light.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/QualitySettings.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/SortingLayers.h"
@@ -53,6 +54,7 @@ void ResetPlatformForTests() {
     AudioSource::ResetForTests();
     AudioListener::ResetForTests();
     RenderSettings::ResetForTests();
+    QualitySettings::ResetForTests();
 }
 
 }  // namespace tez::platform

@@ -1,18 +1,26 @@
-// Interface sounds by id, as the push handlers call them. Its least form answers as audio that
-// is stopped: the id is recorded, nothing plays; the audio manager comes with the audio.
-// Main thread only.
+// Interface sounds by id, as the push handlers call them: the audio manager's UI channel plays
+// the table entry of the id, or the file named by it. The last ids asked for are kept, in order,
+// so callers can tell what was asked whether or not a file sounds. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "app/audio/AudioManager.h"
 
 namespace tez {
 
 class RU3Sou {
   public:
+    static constexpr std::size_t kKeptCalls = 16;
     static inline std::vector<std::string> playUICalls;
 
-    static void PlayUI(const std::string& souID) { playUICalls.push_back(souID); }
+    static void PlayUI(const std::string& souID) {
+        if (playUICalls.size() == kKeptCalls) playUICalls.erase(playUICalls.begin());
+        playUICalls.push_back(souID);
+        AudioManager::instance()->PlayUI(souID, 1);
+    }
     static void ResetForTests() { playUICalls.clear(); }
 };
 

@@ -1,5 +1,6 @@
 #include "battle/board/BattleBoardRegistration.h"
 
+#include "app/audio/ZRGameSetting.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BattleServices.h"
@@ -23,6 +24,7 @@ void RegisterBattleBoard() {
     GenData::placeBoardMarker.Install(&MapLogic::InitGridObj);
     GenData::returnBoardMarker.Install([](int marker) { MapLogic::View().ReturnMarker(marker); });
     ReqFightTeam::isLose.Install([] { return MapLogic::isLose; });
+    MapLogic::skipEnemyAnimator.Install(&ZRGameSetting::GetSkipEnemyAnimator);
 }
 
 void ResetBattleBoardForTests() {
@@ -41,6 +43,7 @@ void ResetBattleBoardForTests() {
     GenData::placeBoardMarker.ResetForTests();
     GenData::returnBoardMarker.ResetForTests();
     ReqFightTeam::isLose.ResetForTests();
+    MapLogic::skipEnemyAnimator.ResetForTests();
 }
 
 }  // namespace tez

@@ -492,6 +492,8 @@ TEST_F(MapLogicSelectTest, PreviewFromAnEarlierPreviewWalksTheShortestPath) {
 
 TEST_F(MapLogicSelectTest, FastModePreviewEndsAtOnceWithoutMoving) {
     war->nowRoundStep = 1;
+    // In place of the player's setting that the board's registration reads.
+    MapLogic::skipEnemyAnimator.ResetForTests();
     MapLogic::skipEnemyAnimator.Install([] { return true; });
     Mover(0, "g1", {0, 0});
     Mover(1, "foe", {3, 2});

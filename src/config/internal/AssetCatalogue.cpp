@@ -1,10 +1,5 @@
 #include "config/internal/AssetCatalogue.h"
 
-#include <filesystem>
-#include <system_error>
-
-#include "platform/io/AppPaths.h"
-
 namespace tez::config::internal {
 
 bool IsCatalogueKey(std::string_view key) {
@@ -19,13 +14,6 @@ bool IsCatalogueKey(std::string_view key) {
         start = end + 1;
     }
     return true;
-}
-
-bool AssetExists(std::string_view key) {
-    if (!IsCatalogueKey(key)) return false;
-    std::error_code ec;
-    const std::filesystem::path path = std::filesystem::path(platform::AppPaths::StreamingAssetsPath()) / key;
-    return std::filesystem::is_regular_file(path, ec);
 }
 
 }  // namespace tez::config::internal

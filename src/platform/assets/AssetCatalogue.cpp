@@ -10,6 +10,8 @@
 #include "platform/assets/AssetFiles.h"
 #include "platform/assets/AssetKey.h"
 #include "platform/assets/AssetReaders.h"
+#include "platform/assets/UITemplate.h"
+#include "platform/assets/internal/StrictJson.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/frame/FaultReport.h"
@@ -54,6 +56,8 @@ struct AssetCatalogue::State {
     std::unordered_map<std::string, Control> controls;
     std::function<void(std::vector<std::shared_ptr<AssetObject>>&)> batchOrder;
     int handedBack = 0;
+    // Instances by object id, with the load that holds their template.
+    std::unordered_map<int, AssetLoadHandle> instances;
     Hook frameHook;
 };
 
@@ -174,6 +178,130 @@ AssetLoadHandle AssetCatalogue::LoadAllAsync(const std::vector<std::string>& key
     return load;
 }
 
+AssetLoadHandle AssetCatalogue::Failed(AssetLoadHandle load, std::string error) {
+    load->done_ = true;
+    load->status_ = AssetLoadStatus::Failed;
+    load->error_ = std::move(error);
+    EngineLog::LogError(load->error_);
+    return load;
+}
+
+std::vector<std::string> AssetCatalogue::LabelKeys(std::string_view label, AssetType type) {
+    std::vector<std::string> keys;
+    std::string why;
+    const std::optional<std::string> path = AssetFiles::PathOf(Root(), "labels.json", why);
+    const std::optional<std::string> text = path ? AssetFiles::ReadWhole(*path) : std::nullopt;
+    if (!text) return keys;
+    try {
+        const TezJson::JsonData labels = internal::ParseObject(*text, "labels.json");
+        if (!labels.ContainsKey(label)) return keys;
+        const TezJson::JsonData listed = labels[label];
+        if (!listed.IsArray()) return keys;
+        for (int i = 0; i < listed.Count(); ++i) {
+            if (!listed[i].IsString()) continue;
+            std::string key = listed[i].ToString();
+            if (Exists(key, type) && std::find(keys.begin(), keys.end(), key) == keys.end())
+                keys.push_back(std::move(key));
+        }
+    } catch (const std::exception& e) {
+        EngineLog::LogError(std::string("The labels of the catalogue do not read: ") + e.what());
+    }
+    return keys;
+}
+
+AssetLoadHandle AssetCatalogue::LoadLabelAsync(std::string_view label, AssetType type) {
+    return LoadMergedAsync({std::string(label)}, type, MergeMode::Union);
+}
+
+AssetLoadHandle AssetCatalogue::LoadMergedAsync(const std::vector<std::string>& keysOrLabels, AssetType type,
+                                                MergeMode mode, AssetLoad::AssetCallback eachAsset) {
+    std::vector<std::string> merged;
+    bool first = true;
+    for (const std::string& entry : keysOrLabels) {
+        std::vector<std::string> found = LabelKeys(entry, type);
+        if (std::find(found.begin(), found.end(), entry) == found.end() && Exists(entry, type))
+            found.push_back(entry);
+        if (mode == MergeMode::Union || first) {
+            for (std::string& key : found)
+                if (std::find(merged.begin(), merged.end(), key) == merged.end()) merged.push_back(std::move(key));
+        } else {
+            std::erase_if(merged, [&found](const std::string& key) {
+                return std::find(found.begin(), found.end(), key) == found.end();
+            });
+        }
+        first = false;
+    }
+    if (merged.empty()) {
+        auto load = std::make_shared<AssetLoad>();
+        load->type_ = type;
+        load->batch_ = true;
+        load->keys_ = keysOrLabels;
+        std::string names;
+        for (const std::string& entry : keysOrLabels) names += (names.empty() ? "" : ", ") + entry;
+        return Failed(load, "No " + std::string(AssetTypeName(type)) + " asset is found under \"" + names + "\"");
+    }
+    AssetLoadHandle load = LoadAllAsync(merged, type);
+    load->OnEachAsset(std::move(eachAsset));
+    return load;
+}
+
+AssetLoadHandle AssetCatalogue::InstantiateAsync(std::string_view key, SceneObject* parent) {
+    return Instantiate(key, parent, nullptr, nullptr);
+}
+
+AssetLoadHandle AssetCatalogue::InstantiateAsync(std::string_view key, Vector3 position, Quaternion rotation,
+                                                 SceneObject* parent) {
+    return Instantiate(key, parent, &position, &rotation);
+}
+
+AssetLoadHandle AssetCatalogue::Instantiate(std::string_view key, SceneObject* parent, const Vector3* position,
+                                            const Quaternion* rotation) {
+    AssetLoadHandle load = LoadAsync(key, AssetType::Template);
+    if (load->IsDone()) return load;
+    // The parent may go before the template arrives: then the copy is not made.
+    std::weak_ptr<SceneObject> parentHandle = parent != nullptr ? parent->Handle() : std::weak_ptr<SceneObject>();
+    const bool hasParent = parent != nullptr;
+    const std::optional<Vector3> at = position ? std::optional<Vector3>(*position) : std::nullopt;
+    const std::optional<Quaternion> turn = rotation ? std::optional<Quaternion>(*rotation) : std::nullopt;
+    load->callbacks_.push_back([parentHandle, hasParent, at, turn](AssetLoad& done) {
+        const auto templ = done.ResultAs<TemplateAsset>();
+        const auto under = parentHandle.lock();
+        if (templ == nullptr || (hasParent && (under == nullptr || under->IsDestroyed()))) return;
+        SceneObject* instance = templ->Instantiate(under.get());
+        if (instance == nullptr) return;
+        if (at) instance->GetTransform().SetPosition(*at);
+        if (turn) instance->GetTransform().SetRotation(*turn);
+        done.instance_ = instance->Handle();
+        for (const auto& w : S().live)
+            if (const auto l = w.lock(); l.get() == &done) S().instances[instance->InstanceId()] = l;
+    });
+    return load;
+}
+
+bool AssetCatalogue::ReleaseInstance(SceneObject* instance) {
+    if (instance == nullptr) return false;
+    State& s = S();
+    const auto it = s.instances.find(instance->InstanceId());
+    if (it == s.instances.end()) return false;
+    const AssetLoadHandle load = it->second;
+    s.instances.erase(it);
+    if (!instance->IsDestroyed()) SceneObject::Destroy(instance);
+    return Release(load);
+}
+
+int AssetCatalogue::TrackedInstanceCount() { return static_cast<int>(S().instances.size()); }
+
+float AssetCatalogue::PercentOf(const AssetLoad& load) {
+    if (load.done_) return 1.0f;
+    if (load.scene_ || load.keys_.empty()) return 0.0f;
+    int settled = 0;
+    for (const std::string& key : load.keys_) {
+        const auto it = S().entries.find(EntryKey{load.type_, key});
+        if (it != S().entries.end() && it->second.state != EntryState::Loading) ++settled;
+    }
+    return static_cast<float>(settled) / static_cast<float>(load.keys_.size());
+}
+
 AssetLoadHandle AssetCatalogue::LoadSceneAsync(std::string_view key, LoadSceneMode mode) {
     auto load = std::make_shared<AssetLoad>();
     load->type_ = AssetType::Scene;
@@ -251,6 +379,10 @@ void AssetCatalogue::RunPass() {
                 load->status_ = AssetLoadStatus::Succeeded;
                 if (load->batch_ && s.batchOrder) s.batchOrder(results);
                 load->results_ = std::move(results);
+                if (load->eachAsset_) {
+                    for (const auto& asset : load->results_)
+                        FaultReport::Guard("asset load callback", load->eachAsset_, asset);
+                }
             } else {
                 load->status_ = AssetLoadStatus::Failed;
                 load->error_ = std::move(errors);

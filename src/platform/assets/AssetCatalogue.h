@@ -38,6 +38,30 @@ class AssetCatalogue {
     // A batch: the union of the keys (each once), all of one type; it succeeds when every key
     // loads, else it fails naming the keys that did not.
     static AssetLoadHandle LoadAllAsync(const std::vector<std::string>& keys, AssetType type);
+    // Every asset of the type under a label (labels.json at the root: {"label": ["key", ...]});
+    // a label with no such asset fails the load.
+    static AssetLoadHandle LoadLabelAsync(std::string_view label, AssetType type);
+    // Each entry a key or a label: the assets of any entry (Union) or of every entry
+    // (Intersection), each once; `eachAsset` hears of every asset when the load succeeds. No asset
+    // at all fails the load.
+    static AssetLoadHandle LoadMergedAsync(const std::vector<std::string>& keysOrLabels, AssetType type,
+                                           MergeMode mode, AssetLoad::AssetCallback eachAsset = nullptr);
+    // The keys of the type that the label lists (existing files only), in the order listed.
+    static std::vector<std::string> LabelKeys(std::string_view label, AssetType type);
+
+    // A template instantiated under `parent` (a new root for null) with its own local values, on
+    // the frame its load completes; the load's Instance() is the copy. The instance holds the
+    // load's use until ReleaseInstance.
+    static AssetLoadHandle InstantiateAsync(std::string_view key, SceneObject* parent = nullptr);
+    // The same, placed at a world position and rotation.
+    static AssetLoadHandle InstantiateAsync(std::string_view key, Vector3 position, Quaternion rotation,
+                                            SceneObject* parent);
+    // Destroys an instance made by InstantiateAsync and gives back its template's use. False,
+    // touching nothing, for any other object.
+    static bool ReleaseInstance(SceneObject* instance);
+    // Instances made and not yet released.
+    static int TrackedInstanceCount();
+
     // A scene by key: the key's last segment without its extension names the scene builder
     // (Scenes.h); "Scenes/Login.scene" loads "Login". The handle completes with the scene load.
     static AssetLoadHandle LoadSceneAsync(std::string_view key, LoadSceneMode mode = LoadSceneMode::Single);
@@ -75,6 +99,11 @@ class AssetCatalogue {
     struct State;
     static State& S();
     static void Track(const AssetLoadHandle& load);
+    static AssetLoadHandle Failed(AssetLoadHandle load, std::string error);
+    static AssetLoadHandle Instantiate(std::string_view key, SceneObject* parent, const Vector3* position,
+                                       const Quaternion* rotation);
+    friend class AssetLoad;
+    static float PercentOf(const AssetLoad& load);
     static void RunPass();
 };
 

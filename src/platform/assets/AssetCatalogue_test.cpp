@@ -548,5 +548,126 @@ TEST_F(AssetCatalogueTest, LoadsGoOnAfterTheEngineIsReset) {
     EXPECT_EQ(FramesUntilDone(load), 1);
 }
 
+TEST_F(AssetCatalogueTest, SoundFilesGiveTheirClipAndLength) {
+    AssetLoadHandle click = AssetCatalogue::LoadAsync("Audio/click.mp3", AssetType::AudioClip);
+    AssetLoadHandle bgm = AssetCatalogue::LoadAsync("Audio/bgm.ogg", AssetType::AudioClip);
+    AssetLoadHandle broken = AssetCatalogue::LoadAsync("Audio/broken.wav", AssetType::AudioClip);
+    EXPECT_EQ(FramesUntilDone(broken), 1);
+    ASSERT_NE(click->ResultAs<AudioClipAsset>(), nullptr);
+    EXPECT_EQ(click->ResultAs<AudioClipAsset>()->clip->name, "click");
+    EXPECT_EQ(click->ResultAs<AudioClipAsset>()->clip->length, 0.5f);
+    EXPECT_EQ(bgm->ResultAs<AudioClipAsset>()->clip->length, 60.0f);
+    EXPECT_EQ(broken->Status(), AssetLoadStatus::Failed);
+    EXPECT_NE(broken->Error().find("Audio/broken.wav"), std::string::npos) << broken->Error();
+    EXPECT_FALSE(AssetCatalogue::Exists("Text/notes.txt", AssetType::AudioClip));
+}
+
+TEST_F(AssetCatalogueTest, LabelsAndMergedKeysPickTheirAssets) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> entries;
+        MergeMode mode;
+        std::vector<std::string> names;  // sorted; empty: the load fails
+    };
+    const Case cases[] = {
+        {"a label's templates, missing files left out", {"windows"}, MergeMode::Union, {"Box", "TestWindowMod"}},
+        {"labels and keys, union", {"plain", "Prefab/UI/TestWindowMod.prefab"}, MergeMode::Union,
+         {"Box", "TestWindowMod"}},
+        {"intersection of two labels", {"windows", "plain"}, MergeMode::Intersection, {"Box"}},
+        {"intersection of a label and a key", {"windows", "Prefab/UI/TestWindowMod.prefab"}, MergeMode::Intersection,
+         {"TestWindowMod"}},
+        {"intersection with nothing in common", {"plain", "Prefab/UI/TestWindowMod.prefab"},
+         MergeMode::Intersection, {}},
+        {"an unknown label", {"nope"}, MergeMode::Union, {}},
+        {"a refused key", {"../labels.json"}, MergeMode::Union, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> heard;
+        AssetLoadHandle load = AssetCatalogue::LoadMergedAsync(
+            c.entries, AssetType::Template, c.mode, [&heard](const auto& asset) { heard.push_back(asset->Name()); });
+        if (c.names.empty()) {
+            EXPECT_TRUE(load->IsDone());
+            EXPECT_EQ(load->Status(), AssetLoadStatus::Failed);
+            EXPECT_TRUE(heard.empty());
+            continue;
+        }
+        std::vector<std::string> atCompletion;
+        load->OnCompleted([&heard, &atCompletion](AssetLoad&) { atCompletion = heard; });
+        EXPECT_EQ(FramesUntilDone(load), 1);
+        ASSERT_EQ(load->Status(), AssetLoadStatus::Succeeded) << load->Error();
+        std::sort(heard.begin(), heard.end());
+        EXPECT_EQ(heard, c.names);
+        // Each asset is heard of before the completion callbacks run.
+        EXPECT_EQ(atCompletion.size(), c.names.size());
+        AssetCatalogue::Release(load);
+    }
+    AssetLoadHandle sounds = AssetCatalogue::LoadLabelAsync("sounds", AssetType::AudioClip);
+    EXPECT_EQ(FramesUntilDone(sounds), 1);
+    EXPECT_EQ(sounds->Results().size(), 2u);
+    EXPECT_EQ(AssetCatalogue::LabelKeys("sounds", AssetType::Template), std::vector<std::string>{});
+}
+
+TEST_F(AssetCatalogueTest, PercentCountsTheSettledKeys) {
+    AssetCatalogue::SetLoadDelay("Audio/bgm.ogg", 3);
+    AssetLoadHandle batch = AssetCatalogue::LoadAllAsync({"Audio/click.mp3", "Audio/bgm.ogg"}, AssetType::AudioClip);
+    EXPECT_EQ(batch->PercentComplete(), 0.0f);
+    Engine::Step();
+    EXPECT_EQ(batch->PercentComplete(), 0.5f);
+    EXPECT_EQ(FramesUntilDone(batch), 2);
+    EXPECT_EQ(batch->PercentComplete(), 1.0f);
+}
+
+TEST_F(AssetCatalogueTest, InstancesArePlacedAndReleaseTheirTemplate) {
+    const std::string key = "Prefab/Plain/Box.prefab";
+    SceneObject* parent = SceneObject::Create("Parent");
+    parent->GetTransform().SetLocalPosition({10, 0, 0});
+
+    AssetLoadHandle under = AssetCatalogue::InstantiateAsync(key, parent);
+    AssetLoadHandle placed =
+        AssetCatalogue::InstantiateAsync(key, Vector3{1, 2, 3}, Quaternion::Euler(0, 90, 0), parent);
+    AssetLoadHandle root = AssetCatalogue::InstantiateAsync(key);
+    SceneObject* seen = nullptr;
+    under->OnCompleted([&seen](AssetLoad& load) { seen = load.Instance(); });
+    EXPECT_EQ(under->Instance(), nullptr);
+    EXPECT_EQ(FramesUntilDone(root), 1);
+    // The instance is made before the caller's callbacks hear of the load.
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen, under->Instance());
+    EXPECT_EQ(seen->Parent(), parent);
+    EXPECT_EQ(seen->GetTransform().LocalPosition().x, 0);
+    SceneObject* at = placed->Instance();
+    ASSERT_NE(at, nullptr);
+    EXPECT_EQ(at->Parent(), parent);
+    EXPECT_NEAR(at->GetTransform().Position().x, 1, 1e-4f);
+    EXPECT_NEAR(at->GetTransform().Position().z, 3, 1e-4f);
+    EXPECT_NEAR(at->GetTransform().EulerAngles().y, 90, 1e-3f);
+    ASSERT_NE(root->Instance(), nullptr);
+    EXPECT_EQ(root->Instance()->Parent(), nullptr);
+    EXPECT_EQ(AssetCatalogue::UseCount(key, AssetType::Template), 3);
+    EXPECT_EQ(AssetCatalogue::TrackedInstanceCount(), 3);
+
+    // Releasing an instance destroys it and gives back its template's use, once.
+    EXPECT_TRUE(AssetCatalogue::ReleaseInstance(at));
+    EXPECT_FALSE(AssetCatalogue::ReleaseInstance(at));
+    EXPECT_EQ(placed->Instance(), nullptr);
+    EXPECT_EQ(AssetCatalogue::UseCount(key, AssetType::Template), 2);
+    EXPECT_FALSE(AssetCatalogue::ReleaseInstance(parent));
+    EXPECT_FALSE(AssetCatalogue::ReleaseInstance(nullptr));
+
+    // A parent destroyed before the template arrives: no copy is made.
+    SceneObject* gone = SceneObject::Create("Gone");
+    AssetLoadHandle orphan = AssetCatalogue::InstantiateAsync(key, gone);
+    SceneObject::Destroy(gone);
+    EXPECT_EQ(FramesUntilDone(orphan), 1);
+    EXPECT_EQ(orphan->Instance(), nullptr);
+    EXPECT_EQ(AssetCatalogue::TrackedInstanceCount(), 2);
+    AssetCatalogue::Release(orphan);
+
+    EXPECT_TRUE(AssetCatalogue::ReleaseInstance(under->Instance()));
+    EXPECT_TRUE(AssetCatalogue::ReleaseInstance(root->Instance()));
+    EXPECT_EQ(AssetCatalogue::UseCount(key, AssetType::Template), 0);
+}
+
 }  // namespace
 }  // namespace tez::platform

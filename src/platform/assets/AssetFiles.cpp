@@ -20,6 +20,7 @@ const std::vector<std::string>& AssetFiles::Extensions(AssetType type) {
     static const std::vector<std::string> font{".ttf", ".otf"};
     static const std::vector<std::string> asset{".asset"};
     static const std::vector<std::string> controller{".controller"};
+    static const std::vector<std::string> sound{".mp3", ".ogg", ".wav"};
     switch (type) {
         case AssetType::Template: return templ;
         case AssetType::Texture:
@@ -30,6 +31,7 @@ const std::vector<std::string>& AssetFiles::Extensions(AssetType type) {
         case AssetType::SpriteAsset:
         case AssetType::SkeletonData: return asset;
         case AssetType::AnimatorController: return controller;
+        case AssetType::AudioClip: return sound;
         case AssetType::Text:
         case AssetType::Scene: break;
     }

@@ -10,11 +10,15 @@
 #include <vector>
 
 #include "platform/assets/AssetObject.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 
 namespace tez::platform {
 
 enum class AssetLoadStatus { None, Succeeded, Failed };
+
+// How a load by several keys (or labels) picks its assets: those of any key, or those of all.
+enum class MergeMode { Union, Intersection };
 
 class AssetLoad {
   public:
@@ -42,9 +46,20 @@ class AssetLoad {
     const std::shared_ptr<const SceneLoad>& SceneLoading() const { return scene_; }
     bool Released() const { return released_; }
 
+    // Done: 1; otherwise the share of its keys whose reads have settled.
+    float PercentComplete() const;
+
     // Called once, on the frame the load completes (at once when it is done already); never
     // after Release. An exception from a callback is reported and the others still run.
     void OnCompleted(Callback callback);
+    // Called with each asset of a load that succeeds, before its completion callbacks; set it
+    // before the load completes.
+    using AssetCallback = std::function<void(const std::shared_ptr<AssetObject>& asset)>;
+    void OnEachAsset(AssetCallback callback) { eachAsset_ = std::move(callback); }
+
+    // The instance of an instantiation (AssetCatalogue::InstantiateAsync) once it is made; null
+    // before, for other loads, when it failed or once it was destroyed.
+    SceneObject* Instance() const;
 
   private:
     friend class AssetCatalogue;
@@ -60,6 +75,8 @@ class AssetLoad {
     std::shared_ptr<const SceneLoad> scene_;
     int64_t askedInFrame_ = 0;
     std::vector<Callback> callbacks_;
+    AssetCallback eachAsset_;
+    std::weak_ptr<SceneObject> instance_;
 };
 
 using AssetLoadHandle = std::shared_ptr<AssetLoad>;

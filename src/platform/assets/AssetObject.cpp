@@ -17,6 +17,7 @@ const char* AssetTypeName(AssetType type) {
         case AssetType::SkeletonData: return "SkeletonData";
         case AssetType::AnimatorController: return "AnimatorController";
         case AssetType::Scene: return "Scene";
+        case AssetType::AudioClip: return "AudioClip";
     }
     return "Unknown";
 }

@@ -15,12 +15,13 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture.h"
 #include "platform/media/AnimatorController.h"
+#include "platform/media/AudioSource.h"
 #include "platform/media/SkeletonData.h"
 
 namespace tez::platform {
 
 enum class AssetType { Template, Texture, Sprite, Material, Text, Font, FontAsset, SpriteAsset, SkeletonData, Scene,
-                       AnimatorController };
+                       AnimatorController, AudioClip };
 
 // "Template", "Texture", ...: the name used in errors and logs.
 const char* AssetTypeName(AssetType type);
@@ -132,6 +133,14 @@ class AnimatorControllerAsset final : public AssetObject, public AnimatorControl
   public:
     AnimatorControllerAsset(std::string key, std::string name)
         : AssetObject(AssetType::AnimatorController, std::move(key), std::move(name)) {}
+};
+
+// A sound file as the audio stand-in knows it: the clip's name (the file's stem) and length.
+class AudioClipAsset final : public AssetObject {
+  public:
+    AudioClipAsset(std::string key, std::string name, std::shared_ptr<const AudioClip> clip)
+        : AssetObject(AssetType::AudioClip, std::move(key), std::move(name)), clip(std::move(clip)) {}
+    std::shared_ptr<const AudioClip> clip;
 };
 
 // The records by type; null for another type.

@@ -110,6 +110,16 @@ std::shared_ptr<AssetObject> ReadSkeleton(const std::string& key, std::string_vi
     return s;
 }
 
+// A sound file is its description, {"length": seconds}: nothing is decoded or sounded.
+std::shared_ptr<AssetObject> ReadAudioClip(const std::string& key, std::string_view bytes) {
+    StrictObject o(internal::ParseObject(bytes, key), key);
+    o.OnlyKeys({"length"});
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = AssetKey::Stem(key);
+    clip->length = o.Float("length", 0, true);
+    return std::make_shared<AudioClipAsset>(key, clip->name, std::move(clip));
+}
+
 AnimatorState ReadAnimatorState(const JsonData& v, const std::string& where) {
     StrictObject o(v, where);
     o.OnlyKeys({"name", "length", "loop", "curves"});
@@ -177,6 +187,7 @@ std::shared_ptr<AssetObject> AssetReaders::Read(AssetType type, const std::strin
         case AssetType::SpriteAsset: return ReadSpriteSheet(key, bytes);
         case AssetType::SkeletonData: return ReadSkeleton(key, bytes);
         case AssetType::AnimatorController: return ReadAnimatorController(key, bytes);
+        case AssetType::AudioClip: return ReadAudioClip(key, bytes);
         case AssetType::Scene: break;
     }
     throw AssetFormatError(key + ": a " + AssetTypeName(type) + " is not read from a file");

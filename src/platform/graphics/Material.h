@@ -32,6 +32,10 @@ class Material {
     static std::shared_ptr<Material> Instantiate(const Material& source);
 
     const std::shared_ptr<const Shader>& shader() const { return shader_; }
+    // Another shader; values stay and read through the new shader's properties. Null is ignored.
+    void SetShader(std::shared_ptr<const Shader> shader) {
+        if (shader != nullptr) shader_ = std::move(shader);
+    }
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     int passCount() const { return shader_->passCount(); }

@@ -1,9 +1,12 @@
 // Audio as state: clips (a name and a length), sources that would play them and the listener's
-// pause and volume. Nothing sounds. A source's time moves on by the unscaled frame time while it
-// plays and the listener is not paused; a clip without loop ends at its length, a looping one
-// starts again. Every play is recorded (Plays) for tests. Main thread only.
+// pause and volume. Nothing sounds. A source's time moves on by the unscaled frame time times its
+// pitch while it plays and the listener is not paused; a clip without loop ends at its length, a
+// looping one starts again. Volume ramps run on the unscaled frame time too, so a fade takes its
+// seconds whatever the game's time scale. Every play is recorded (Plays) for tests. Main thread
+// only.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +62,9 @@ class AudioSource : public Component {
     void SetLoop(bool loop) { loop_ = loop; }
     bool mute() const { return mute_; }
     void SetMute(bool mute) { mute_ = mute; }
+    // Playback speed; kept within [0, 3] (0 holds the position).
+    float pitch() const { return pitch_; }
+    void SetPitch(float pitch);
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
@@ -74,6 +80,13 @@ class AudioSource : public Component {
     float time() const { return time_; }
     void SetTime(float seconds);
 
+    // The volume moves linearly from where it is to `target` over `seconds` (at once for 0 or
+    // less), then `done` runs. A new ramp replaces a running one, which ends without its `done`.
+    void RampVolume(float target, float seconds, std::function<void()> done = nullptr);
+    // Stops a running ramp where it is, without its `done`.
+    void CancelVolumeRamp() { ramp_.reset(); }
+    bool IsRampingVolume() const { return ramp_ != nullptr; }
+
     // One frame of `seconds`; Update does it with the frame's unscaled time.
     void AdvanceTime(float seconds);
     void Update() override;
@@ -84,8 +97,19 @@ class AudioSource : public Component {
   private:
     void Record(const AudioClip& clip, float volume, bool oneShot);
 
+    struct Ramp {
+        float from = 0;
+        float to = 0;
+        float seconds = 0;
+        float elapsed = 0;
+        std::function<void()> done;
+    };
+    void AdvanceRamp(float seconds);
+
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1;
+    float pitch_ = 1;
+    std::unique_ptr<Ramp> ramp_;
     bool loop_ = false;
     bool mute_ = false;
     bool playOnAwake_ = true;

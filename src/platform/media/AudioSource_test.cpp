@@ -97,5 +97,71 @@ TEST_F(AudioSourceTest, RecordsEveryPlay) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(AudioSourceTest, PitchScalesHowFastTheClipMoves) {
+    struct Case {
+        const char* name;
+        float pitch;
+        float kept;
+        float time;
+    };
+    const Case cases[] = {
+        {"normal", 1, 1, 1},
+        {"double", 2, 2, 2},
+        {"held at 0", 0, 0, 0},
+        {"above 3 kept at 3", 5, 3, 3},
+        {"below 0 kept at 0", -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* source = SceneObject::Create("bgm")->AddComponent<AudioSource>();
+        source->SetClip(std::make_shared<AudioClip>(AudioClip{"map0", 10}));
+        source->SetPitch(c.pitch);
+        EXPECT_EQ(source->pitch(), c.kept);
+        source->Play();
+        source->AdvanceTime(1);
+        EXPECT_NEAR(source->time(), c.time, 1e-5f);
+        SceneObject::Destroy(source->Object());
+    }
+}
+
+TEST_F(AudioSourceTest, VolumeRampsAreLinearOnUnscaledTimeAndCancel) {
+    Engine::SetTargetFrameRate(10);
+    Engine::SetTimeScale(0);
+    auto* source = SceneObject::Create("bgm")->AddComponent<AudioSource>();
+    source->SetVolume(0.8f);
+    int done = 0;
+    source->RampVolume(0, 1, [&done] { ++done; });
+    EXPECT_TRUE(source->IsRampingVolume());
+    Engine::Step(5);
+    EXPECT_NEAR(source->volume(), 0.4f, 1e-5f);
+    EXPECT_EQ(done, 0);
+    Engine::Step(5);
+    EXPECT_NEAR(source->volume(), 0, 1e-5f);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(source->IsRampingVolume());
+
+    // A new ramp replaces the running one without its callback; cancel stops where it is.
+    source->RampVolume(1, 1, [&done] { done += 10; });
+    Engine::Step(2);
+    source->RampVolume(0.5f, 2);
+    Engine::Step(10);
+    EXPECT_NEAR(source->volume(), 0.2f + 0.3f * 0.5f, 1e-5f);
+    source->CancelVolumeRamp();
+    Engine::Step(20);
+    EXPECT_NEAR(source->volume(), 0.35f, 1e-5f);
+    EXPECT_EQ(done, 1);
+
+    // No time: the volume is set at once and the callback runs.
+    source->RampVolume(0.9f, 0, [&done] { ++done; });
+    EXPECT_EQ(source->volume(), 0.9f);
+    EXPECT_EQ(done, 2);
+    // A callback that starts the next ramp keeps it.
+    source->RampVolume(0, 0.1f, [source] { source->RampVolume(1, 0.1f); });
+    Engine::Step(1);
+    EXPECT_TRUE(source->IsRampingVolume());
+    Engine::Step(1);
+    EXPECT_NEAR(source->volume(), 1, 1e-5f);
+}
+
 }  // namespace
 }  // namespace tez::platform

@@ -28,6 +28,8 @@ namespace tez::platform {
 class RenderTarget;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+// UsePlayerSettings: the project's default path (QualitySettings::defaultRenderingPath).
+enum class RenderingPath { UsePlayerSettings = -1, VertexLit = 0, Forward = 1, DeferredShading = 3 };
 
 struct Ray {
     Vector3 origin;
@@ -92,6 +94,15 @@ class Camera : public Component {
     const std::shared_ptr<RenderTarget>& targetTexture() const { return target_; }
     void SetTargetTexture(std::shared_ptr<RenderTarget> target) { target_ = std::move(target); }
 
+    // Render settings as records: nothing is drawn differently.
+    bool allowMSAA() const { return allowMSAA_; }
+    void SetAllowMSAA(bool allow) { allowMSAA_ = allow; }
+    RenderingPath renderingPath() const { return renderingPath_; }
+    void SetRenderingPath(RenderingPath path) { renderingPath_ = path; }
+    // The camera's post-processing layer is enabled.
+    bool postProcessing() const { return postProcessing_; }
+    void SetPostProcessing(bool enabled) { postProcessing_ = enabled; }
+
     // Called with the camera's frame and its destination (null for the screen) after it
     // rendered; a hook that wants the picture at the destination copies it there.
     using PostRender = std::function<void(RenderTarget& source, RenderTarget* destination)>;
@@ -123,6 +134,9 @@ class Camera : public Component {
     int32_t cullingMask_ = -1;
     float depth_ = 0;
     std::shared_ptr<RenderTarget> target_;
+    bool allowMSAA_ = true;
+    RenderingPath renderingPath_ = RenderingPath::UsePlayerSettings;
+    bool postProcessing_ = false;
     HookList<RenderTarget&, RenderTarget*> postRender_{"camera post-render hook"};
     int64_t renderedFrames_ = 0;
 

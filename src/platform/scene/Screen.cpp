@@ -67,6 +67,7 @@ void Screen::ResetForTests() {
     systemHeight_.reset();
     lastRequest_.reset();
     fullScreen_ = true;
+    fullScreenMode_ = FullScreenMode::FullScreenWindow;
     orientationRequests_.clear();
     autoRotate_.fill(true);
 }

@@ -18,6 +18,8 @@ namespace tez::platform {
 
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 
+enum class FullScreenMode { ExclusiveFullScreen = 0, FullScreenWindow = 1, MaximizedWindow = 2, Windowed = 3 };
+
 // What SetResolution asked for.
 struct ResolutionRequest {
     int width = 0;
@@ -71,6 +73,10 @@ class Screen {
     static void SetResolution(int width, int height, bool fullScreen);
     static std::optional<ResolutionRequest> LastResolutionRequest() { return lastRequest_; }
     static bool FullScreen() { return fullScreen_; }
+    static void SetFullScreen(bool fullScreen) { fullScreen_ = fullScreen; }
+    // How full screen is shown; a borderless full-screen window until set.
+    static FullScreenMode fullScreenMode() { return fullScreenMode_; }
+    static void SetFullScreenMode(FullScreenMode mode) { fullScreenMode_ = mode; }
 
     static void ResetForTests();
 
@@ -90,6 +96,7 @@ class Screen {
     static inline std::optional<int> systemHeight_;
     static inline std::optional<ResolutionRequest> lastRequest_;
     static inline bool fullScreen_ = true;
+    static inline FullScreenMode fullScreenMode_ = FullScreenMode::FullScreenWindow;
     static inline std::vector<ScreenOrientation> orientationRequests_;
     static inline std::array<bool, 4> autoRotate_{true, true, true, true};
 };

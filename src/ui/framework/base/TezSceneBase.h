@@ -15,6 +15,9 @@ class TezSceneBase {
     static inline int screenLeft = 0;
     static inline int screenRight = 0;
     static inline int topVal = 0;
+    // The display's longer and shorter side in pixels; 0 until measured.
+    static inline int screenSizeMax = 0;
+    static inline int screenSizeMin = 0;
 
     static void ResetForTests() {
         screenWidth = 0;
@@ -24,6 +27,8 @@ class TezSceneBase {
         screenLeft = 0;
         screenRight = 0;
         topVal = 0;
+        screenSizeMax = 0;
+        screenSizeMin = 0;
     }
 };
 
