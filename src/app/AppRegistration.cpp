@@ -14,6 +14,7 @@
 #include "app/GameInfoBase.h"
 #include "app/GameTime.h"
 #include "app/LaunchManager.h"
+#include "app/SaveDataFields.h"
 #include "app/TimeTaskManager.h"
 #include "core/json/JsonFieldRegistry.h"
 #include "core/json/JsonMapper.h"
@@ -90,6 +91,7 @@ void ResetAppForTests() {
     GameTime::ResetForTests();
     LaunchManager::ResetForTests();
     TimeTaskManager::ResetForTests();
+    SaveDataFields::ResetForTests();
 }
 
 }  // namespace tez
