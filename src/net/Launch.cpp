@@ -85,7 +85,7 @@ void Launch::Dispose() {
     } else if (appNet) {
         // A disposed engine connects no more: the next NetStart needs a new one.
         appNet->dispose();
-        appNet.reset();
+        retiredNets_.push_back(std::move(appNet));
     }
 }
 
@@ -120,6 +120,7 @@ void Launch::NetworkDisconnection() {
 }
 
 void Launch::Update() {
+    retiredNets_.clear();
     if (needReConn) {
         LoginManager::ReConnect(false);
         needReConn = false;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tez {
 
@@ -47,7 +48,8 @@ class Launch {
     // TCP mode: queued for the engine's send thread; dropped without an engine.
     void SendReq(const std::string& msg);
     void Close();
-    // As Close; in TCP mode the engine is disposed and dropped, so a later NetStart makes a new one.
+    // As Close; in TCP mode the engine is disposed and dropped (freed at the next Update), so a
+    // later NetStart makes a new one.
     void Dispose();
     // TCP mode's status and text callbacks.
     void receiveNetStatus(sockets::SocketCode status);
@@ -63,6 +65,11 @@ class Launch {
     static std::string TcpAddress(const std::string& host, int32_t port);
 
     static void ResetForTests();
+
+  private:
+    // Disposed engines, kept until the next Update: Dispose may come from inside an engine's
+    // own processEvent (a link-event listener), which must not outlive it.
+    std::vector<std::unique_ptr<sockets::SocketEngine>> retiredNets_;
 };
 
 }  // namespace tez

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -30,6 +31,9 @@ using test::StalledTcpListener;
 // The game link in TCP mode, with the request layer registered (the engine's dropped-send
 // report reaches Launch). The engine's clock is the fixture's manual one: no link goes idle.
 class LaunchTcp : public test::LinkTest {
+  public:
+    void DisposeOnEvent(const std::string&, const std::any&) { Launch::Instance().Dispose(); }
+
   protected:
     LaunchTcp() {
         sockets::SocketEngine::networkDisconnection.ResetForTests();
@@ -143,6 +147,16 @@ TEST_F(LaunchTcp, NetStartMovesTheEngineToTheCurrentServerAndDisposeLetsTheNextO
     ASSERT_TRUE(StepUntilSeen(Launch::LONG_NET_LINK_OK, 3));
     EXPECT_TRUE(second.WaitForAccepted(2));
     EXPECT_EQ(Seen(Launch::LONG_NET_LINK_ERROR), 0);
+
+    // Disposed by a listener of the link events, inside the engine's own step.
+    Notice::AddListener(std::string(Launch::LONG_NET_LINK_ERROR), NoticeCallback::Of<&LaunchTcp::DisposeOnEvent>(this), 1);
+    second.ResetConnection();
+    ASSERT_TRUE(StepUntilSeen(Launch::LONG_NET_LINK_ERROR));
+    EXPECT_EQ(launch.appNet, nullptr);
+    launch.Update();
+    launch.NetStart();
+    ASSERT_TRUE(StepUntilSeen(Launch::LONG_NET_LINK_OK, 4));
+    EXPECT_TRUE(second.WaitForAccepted(3));
 }
 
 TEST_F(LaunchTcp, ASendWhileConnectingIsDroppedAndAsksForAReconnectInTheGame) {
