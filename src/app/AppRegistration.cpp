@@ -15,6 +15,7 @@
 #include "app/GameTime.h"
 #include "app/LaunchManager.h"
 #include "app/ResManager.h"
+#include "app/SaveDataFields.h"
 #include "app/TimeTaskManager.h"
 #include "core/json/JsonFieldRegistry.h"
 #include "core/json/JsonMapper.h"
@@ -92,6 +93,7 @@ void ResetAppForTests() {
     LaunchManager::ResetForTests();
     ResManager::ResetForTests();
     TimeTaskManager::ResetForTests();
+    SaveDataFields::ResetForTests();
 }
 
 }  // namespace tez

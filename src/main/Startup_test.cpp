@@ -53,7 +53,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"SDKManager.resetDeviceCutout", "the window framework's cut-out re-apply (UIClass.ResetDeviceCutout) is not built yet"},
     {"SDKManager.tryQuit", "the shell commands (RU3CommonFunc.TryQuit) are not built yet"},
     {"SDKManager.confirmQuit", "the window framework's message boxes (MessageManager) are not built yet"},
-    {"SocketEngine.networkDisconnection", "the game connection's TCP mode (Launch.NetworkDisconnection) is not built yet"},
     {"CmdMsgBox.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
     {"CmdMsgBox.worldMapOnTop", "the window framework's open windows (ModManage, TezModBase) are not built yet"},
     {"RU3BG.isModOpen", "the window framework's open windows (ModManage.GetModBaseByName) are not built yet"},

@@ -7,13 +7,12 @@
 #include "net/LongConnection.h"
 #include "net/LongConnectionManager.h"
 #include "net/ShortConnection.h"
-// Lists the engine's hook in every program that registers this library.
 #include "net/SocketEngine.h"
 
 namespace tez {
 
 void RegisterNet() {
-    // Answers no hook of a lower library and registers no names yet.
+    sockets::SocketEngine::networkDisconnection.Install([] { Launch::Instance().NetworkDisconnection(); });
 }
 
 void ResetNetForTests() {
@@ -24,6 +23,7 @@ void ResetNetForTests() {
     LongConnectionManager::ResetForTests();
     LongConnection::ResetForTests();
     Launch::ResetForTests();
+    sockets::SocketEngine::networkDisconnection.ResetForTests();
 }
 
 }  // namespace tez

@@ -1,6 +1,6 @@
-// The request layer's registration: nothing to install; its static services to reset. Start-up
-// calls RegisterNet once, in layer order (main/Startup.h); a test that needs it calls
-// ResetNetForTests first.
+// The request layer's registration: the socket engine's dropped-send report goes to the game
+// connection; its static services to reset. Start-up calls RegisterNet once, in layer order
+// (main/Startup.h); a test that needs it calls ResetNetForTests first.
 #pragma once
 
 namespace tez {
