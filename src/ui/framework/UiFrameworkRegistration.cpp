@@ -2,16 +2,22 @@
 
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/MessageManager.h"
+#include "ui/framework/ModPar.h"
+#include "ui/framework/ModPar_ExtandJsonObj.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez {
 
-void RegisterUiFramework() {}
+void RegisterUiFramework() {
+    ModPar::Register<ModPar>("ModPar");
+    ModPar::Register<ModPar_ExtandJsonObj>("ModPar_ExtandJsonObj");
+}
 
 void ResetUiFrameworkForTests() {
     MessageManager::ResetForTests();
     UIClass::ResetForTests();
     ItemSizeAndNum::ResetForTests();
+    ModPar::ResetForTests();
 }
 
 }  // namespace tez
