@@ -2,9 +2,12 @@
 
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/MessageManager.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/ModPar.h"
 #include "ui/framework/ModPar_ExtandJsonObj.h"
+#include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
+#include "ui/framework/WindowClasses.h"
 
 namespace tez {
 
@@ -17,7 +20,10 @@ void ResetUiFrameworkForTests() {
     MessageManager::ResetForTests();
     UIClass::ResetForTests();
     ItemSizeAndNum::ResetForTests();
+    ModManage::ResetForTests();
     ModPar::ResetForTests();
+    TezModBase::ResetForTests();
+    WindowClasses::ResetForTests();
 }
 
 }  // namespace tez

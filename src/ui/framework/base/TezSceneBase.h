@@ -15,6 +15,8 @@ class TezSceneBase {
     static inline int screenLeft = 0;
     static inline int screenRight = 0;
     static inline int topVal = 0;
+    // The game canvas spans the whole screen width.
+    static inline bool isFullWidth = false;
 
     static void ResetForTests() {
         screenWidth = 0;
@@ -24,6 +26,7 @@ class TezSceneBase {
         screenLeft = 0;
         screenRight = 0;
         topVal = 0;
+        isFullWidth = false;
     }
 };
 
