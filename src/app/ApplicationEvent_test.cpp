@@ -32,7 +32,7 @@ TEST_F(ApplicationEventTest, BackActionsRunOldestFirstAndOnce) {
 
     ApplicationEvent::AddEscFunc(a.Esc());
     ApplicationEvent::AddEscFunc(b.Esc());
-    ApplicationEvent::AddEscFunc(a.Esc());  // equal: not twice
+    ApplicationEvent::AddEscFunc(a.Esc());                              // equal: not twice
     ApplicationEvent::AddEscFunc(NoticeCallback::Of<&Tip::Other>(&a));  // another method of a
     EXPECT_TRUE(ApplicationEvent::CaseTipUIExist());
 

@@ -37,7 +37,8 @@ void ModManage::SetMod(const std::string& modId, SceneObject* mod) {
 }
 
 void ModManage::RemoveMod(const std::string& modId) {
-    const auto it = std::find_if(modList_.begin(), modList_.end(), [&](const auto& e) { return e.first == modId; });
+    const auto it =
+        std::find_if(modList_.begin(), modList_.end(), [&](const auto& e) { return e.first == modId; });
     if (it == modList_.end()) {
         Logger::Error("modList has no modId: " + modId);
     } else {
@@ -143,8 +144,8 @@ SceneObject* ModManage::GetObjByID_FuzzyMatchingPlus(const std::string& modId, c
                     [&](const std::string& name) { return MathUtils::MatchingString(pattern, name); });
 }
 
-SceneObject* ModManage::GetObjByNameSlow(const std::string& objName, const SceneObject* root, int fuzzyMatching,
-                                         bool needActive) {
+SceneObject* ModManage::GetObjByNameSlow(const std::string& objName, const SceneObject* root,
+                                         int fuzzyMatching, bool needActive) {
     if (root == nullptr) return nullptr;
     std::function<SceneObject*(const SceneObject&)> walk = [&](const SceneObject& parent) -> SceneObject* {
         for (const auto& child : parent.Children()) {

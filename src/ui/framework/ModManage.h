@@ -51,14 +51,15 @@ class ModManage {
     static void RemoveObjByID(const std::string& modId, const std::string& objName);
     static platform::SceneObject* GetObjByID(const std::string& modId, const std::string& objName);
     // The first registered name that starts with the part of objName before its first "|".
-    static platform::SceneObject* GetObjByID_FuzzyMatching(const std::string& modId, const std::string& objName,
-                                                           bool needActive);
+    static platform::SceneObject* GetObjByID_FuzzyMatching(const std::string& modId,
+                                                           const std::string& objName, bool needActive);
     // The first registered name that the wildcard pattern matches.
-    static platform::SceneObject* GetObjByID_FuzzyMatchingPlus(const std::string& modId, const std::string& pattern,
-                                                               bool needActive);
+    static platform::SceneObject* GetObjByID_FuzzyMatchingPlus(const std::string& modId,
+                                                               const std::string& pattern, bool needActive);
     // Every element below root, active or not, in hierarchy order, compared by MathUtils::CaseString.
-    static platform::SceneObject* GetObjByNameSlow(const std::string& objName, const platform::SceneObject* root,
-                                                   int fuzzyMatching = 0, bool needActive = false);
+    static platform::SceneObject* GetObjByNameSlow(const std::string& objName,
+                                                   const platform::SceneObject* root, int fuzzyMatching = 0,
+                                                   bool needActive = false);
     // The window's name map, created when missing.
     static ObjList& GetObjListByID(const std::string& modId);
     static void ClearObjList(const std::string& modId) { GetObjListByID(modId).clear(); }

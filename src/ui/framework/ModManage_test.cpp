@@ -18,7 +18,7 @@ class ModManageTest : public ModTestFixture {};
 
 TEST_F(ModManageTest, WindowsByIdAndByName) {
     LogCapture log;
-    SampleMod* first = NewMod("RwdListWindowMod");  // RwdListWindowMod0
+    SampleMod* first = NewMod("RwdListWindowMod");   // RwdListWindowMod0
     SampleMod* second = NewMod("RwdListWindowMod");  // RwdListWindowMod1
     SampleMod* mail = NewMod("MailMod");             // MailMod2
     EXPECT_EQ(ModManage::ModIds(),
@@ -84,10 +84,11 @@ TEST_F(ModManageTest, ElementNamesAndTheirLookUps) {
         const char* name;
         SceneObject* obj;
     };
-    for (const Registration& r : {Registration{"BagMod0", "GenItem|5", hidden}, Registration{"BagMod0", "GenItem|1", a},
-                                  Registration{"BagMod0", "Btn_Finish", a}, Registration{"BagMod0", "Btn_Finish", b},
-                                  Registration{"", "Btn", a}, Registration{"BagMod0", "", a},
-                                  Registration{"BagMod0", "Btn Close", a}})
+    for (const Registration& r :
+         {Registration{"BagMod0", "GenItem|5", hidden}, Registration{"BagMod0", "GenItem|1", a},
+          Registration{"BagMod0", "Btn_Finish", a}, Registration{"BagMod0", "Btn_Finish", b},
+          Registration{"", "Btn", a}, Registration{"BagMod0", "", a},
+          Registration{"BagMod0", "Btn Close", a}})
         ModManage::SetObjByID(r.modId, r.name, r.obj);
 
     struct Case {
@@ -100,7 +101,8 @@ TEST_F(ModManageTest, ElementNamesAndTheirLookUps) {
         {"first object kept", ModManage::GetObjByID("BagMod0", "Btn_Finish"), a},
         {"a name with a blank is not registered", ModManage::GetObjByID("BagMod0", "Btn Close"), nullptr},
         {"exact names only", ModManage::GetObjByID("BagMod0", "GenItem"), nullptr},
-        {"fuzzy: the part before |", ModManage::GetObjByID_FuzzyMatching("BagMod0", "GenItem|9", false), hidden},
+        {"fuzzy: the part before |", ModManage::GetObjByID_FuzzyMatching("BagMod0", "GenItem|9", false),
+         hidden},
         {"fuzzy, active only", ModManage::GetObjByID_FuzzyMatching("BagMod0", "GenItem|9", true), a},
         {"wildcard", ModManage::GetObjByID_FuzzyMatchingPlus("BagMod0", "Btn_*", false), a},
         {"wildcard, no match", ModManage::GetObjByID_FuzzyMatchingPlus("BagMod0", "Tab?", false), nullptr},

@@ -82,7 +82,8 @@ std::shared_ptr<ModPar> ModPar::GetModParFromJson(std::string_view jsonStr, cons
         if (!js.ContainsKey(field.name)) continue;
         const TezJson::JsonData v = js[field.name];
         if (!field.fits(v)) {
-            Logger::Warning(cls->name + "." + field.name + " takes " + field.kind + "; the value is passed over");
+            Logger::Warning(cls->name + "." + field.name + " takes " + field.kind +
+                            "; the value is passed over");
             continue;
         }
         field.apply(*par, v);

@@ -49,7 +49,9 @@ class ModParProperties {
                          [getter](const ModPar& p) { return std::any(getter(static_cast<const T&>(p))); });
         return *this;
     }
-    std::unordered_map<std::string, std::function<std::any(const ModPar&)>> Take() { return std::move(getters_); }
+    std::unordered_map<std::string, std::function<std::any(const ModPar&)>> Take() {
+        return std::move(getters_);
+    }
 
   private:
     std::unordered_map<std::string, std::function<std::any(const ModPar&)>> getters_;
@@ -139,9 +141,12 @@ class ModPar::ReadTable {
 template <class T>
 void ModPar::Register(std::string className) {
     static_assert(std::is_base_of_v<ModPar, T>, "a record class derives from ModPar");
-    auto cls = std::make_unique<ModParClass>(ModParClass{
-        className, std::type_index(typeid(T)), [] { return std::static_pointer_cast<ModPar>(std::make_shared<T>()); },
-        {}, {}});
+    auto cls = std::make_unique<ModParClass>(
+        ModParClass{className,
+                    std::type_index(typeid(T)),
+                    [] { return std::static_pointer_cast<ModPar>(std::make_shared<T>()); },
+                    {},
+                    {}});
     ReadTable<T> table;
     T::BindJsonFields(table);
     cls->fields = std::move(table.fields);

@@ -73,8 +73,8 @@ TEST_F(ModParTest, EmptyTextGivesTheWindowsRecordAtItsDefaults) {
 TEST_F(ModParTest, FillsOnlyDeclaredFieldsThatFit) {
     LogCapture log;
     std::shared_ptr<ModPar> par = ModPar::GetModParFromJson(
-        R"({"genId":"g12","style":"2","scale":2,"fromBag":true,"tabs":["a","b"],"hidden":1,"other":5})", "GenInfoMod",
-        "");
+        R"({"genId":"g12","style":"2","scale":2,"fromBag":true,"tabs":["a","b"],"hidden":1,"other":5})",
+        "GenInfoMod", "");
     auto* record = dynamic_cast<ModPar_GenInfoMod*>(par.get());
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->genId, "g12");
@@ -154,7 +154,8 @@ TEST_F(ModParTest, ExtandJsonObjKeepsItsContextAndDropsTheArbiter) {
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->extParJs["mission"].ToString(), "m1");
     record->superClickModJsonUniqueLicense = [](TezModBase*, const TezJson::JsonData&, const std::string&,
-                                                const std::string&, const TezJson::JsonData&) { return true; };
+                                                const std::string&,
+                                                const TezJson::JsonData&) { return true; };
     record->callParWinOrFailFunc = [](TezModBase*, const TezJson::JsonData&, bool) { return true; };
     par->Dispose();
     EXPECT_FALSE(record->superClickModJsonUniqueLicense);

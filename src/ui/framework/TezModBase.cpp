@@ -1,8 +1,8 @@
 #include "ui/framework/TezModBase.h"
 
 #include <charconv>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <unordered_map>
 
@@ -34,7 +34,8 @@ std::unordered_map<std::string, TezModBase::ScriptMember>& ScriptMembers() {
 // As the script host hands numbers over: a double holding a whole int is an int.
 std::any ScriptValue(const std::any& param) {
     if (const double* d = std::any_cast<double>(&param)) {
-        if (std::trunc(*d) == *d && *d >= std::numeric_limits<int>::min() && *d <= std::numeric_limits<int>::max())
+        if (std::trunc(*d) == *d && *d >= std::numeric_limits<int>::min() &&
+            *d <= std::numeric_limits<int>::max())
             return std::any(static_cast<int>(*d));
     }
     return param;
@@ -105,7 +106,8 @@ Routine ReturnOverlayIE(std::weak_ptr<SceneObject> overlay) {
 }  // namespace
 
 TezModBase::~TezModBase() {
-    if (modChangeSubscribed_) Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&TezModBase::ModChangeEvent>(this));
+    if (modChangeSubscribed_)
+        Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&TezModBase::ModChangeEvent>(this));
     UIClass::RemoveMouseMoveEvent(this);
 }
 
@@ -161,7 +163,8 @@ void TezModBase::AfterShow() {
     }
     platform::RectTransform& rect = platform::RectTransform::Of(*back);
     rect.SetPivot(cameraMode ? platform::Vector2{0.5F, 0.5F} : platform::Vector2{0, 0});
-    rect.SetSizeDelta({static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())});
+    rect.SetSizeDelta(
+        {static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())});
     rect.SetPosition({0, 0, 0});
     // Later layout passes must not undo the fit.
     if (TezUIBase* ui = back->GetComponent<TezUIBase>()) {
@@ -170,7 +173,8 @@ void TezModBase::AfterShow() {
     }
 }
 
-void TezModBase::ShakeSelf(const TezJson::JsonData& json, std::function<void(const TezJson::JsonData&)> done) {
+void TezModBase::ShakeSelf(const TezJson::JsonData& json,
+                           std::function<void(const TezJson::JsonData&)> done) {
     shakeUI(Object(), json, std::move(done));
 }
 
@@ -329,14 +333,22 @@ void TezModBase::OpenMod_ClickFun(const std::any& /*eventData*/, const std::stri
     int mode = 0;
     if (!ParseCloseMode(pieces[1], mode)) {
         Logger::Error(
-            "OpenMod模块名后第一个参数必须为整型，0不关闭自己，1ReleaseMe，2ReleaseMeDelay()，3ReleaseMeWaitingOtherModOpen()");
+            "OpenMod模块名后第一个参数必须为整型，0不关闭自己，1ReleaseMe，2ReleaseMeDelay()"
+            "，3ReleaseMeWaitingOtherModOpen()");
         return;
     }
     switch (mode) {
-        case 1: ReleaseMe(true, false); break;
-        case 2: ReleaseMeDelay(true); break;
-        case 3: ReleaseMeWaitingOtherModOpen(); break;
-        default: break;
+        case 1:
+            ReleaseMe(true, false);
+            break;
+        case 2:
+            ReleaseMeDelay(true);
+            break;
+        case 3:
+            ReleaseMeWaitingOtherModOpen();
+            break;
+        default:
+            break;
     }
 }
 
@@ -390,7 +402,8 @@ void TezModBase::LockLoading(float alpha, const std::string& text) {
     setMotionInitStop(overlay, alpha != 1);
     SceneObject* loading = overlay->FindChild("Loading");
     SceneObject* lockImgObject = overlay->FindChild("lockImg");
-    platform::Image* lockImg = lockImgObject != nullptr ? lockImgObject->GetComponent<platform::Image>() : nullptr;
+    platform::Image* lockImg =
+        lockImgObject != nullptr ? lockImgObject->GetComponent<platform::Image>() : nullptr;
     if (text == "nowImg") {
         if (loading != nullptr) loading->SetActive(false);
         if (lockImg != nullptr) lockImg->SetColor({0, 0, 0, 1});
@@ -456,7 +469,8 @@ void TezModBase::ModShow() {
     modIsHide = false;
     // Only a window that was moved goes back; one parked during a release never left its place.
     if (std::exchange(parked_, false)) {
-        if (SceneObject* root = Alive(handle_)) platform::RectTransform::Of(*root).SetAnchoredPosition(modTempCoordinate);
+        if (SceneObject* root = Alive(handle_))
+            platform::RectTransform::Of(*root).SetAnchoredPosition(modTempCoordinate);
     }
 }
 
@@ -481,7 +495,8 @@ SceneObject* TezModBase::GetObjByName(const std::string& objName) const {
     return ModManage::GetObjByNameSlow(objName, Alive(handle_));
 }
 
-SceneObject* TezModBase::GetObjByName_FuzzyMatching(const std::string& objName, int mode, bool needActive) const {
+SceneObject* TezModBase::GetObjByName_FuzzyMatching(const std::string& objName, int mode,
+                                                    bool needActive) const {
     if (mode == 1) return ModManage::GetObjByID_FuzzyMatching(MODID, objName, needActive);
     if (mode == 2) return ModManage::GetObjByID_FuzzyMatchingPlus(MODID, objName, needActive);
     return nullptr;
@@ -489,8 +504,8 @@ SceneObject* TezModBase::GetObjByName_FuzzyMatching(const std::string& objName, 
 
 void TezModBase::LogMissingObjName(const std::string& objName) const {
     const SceneObject* root = Alive(handle_);
-    Logger::Error("ObjName又又又不见啦！！！该模块：" + (root != nullptr ? root->Name() : MODID) + " 找不到ObjName：" +
-                  objName);
+    Logger::Error("ObjName又又又不见啦！！！该模块：" + (root != nullptr ? root->Name() : MODID) +
+                  " 找不到ObjName：" + objName);
 }
 
 void TezModBase::SetText(const std::string& objName, const std::string& text) const {
@@ -520,7 +535,8 @@ void TezModBase::ShowTextCtrlNum() const {
 
 void TezModBase::ShowAuthInfo() {
     Logger::Error(
-        "本模块策划：xxx，程序xxx，各自写清楚！！！让测试人员可以找到对应人解决问题，相关人员写详细点，甚至美术都可以写上去！！！");
+        "本模块策划：xxx，程序xxx，各自写清楚！！！让测试人员可以找到对应人解决问题，相关人员写详细点，甚至美"
+        "术都可以写上去！！！");
     Logger::Error("这个模块没有写，程序在自己的模块代码里面复写 ShowAuthInfo() 即可");
 }
 
@@ -584,10 +600,11 @@ void TezModBase::ResetForTests() {
     renderQualityNow = 2;
     ScriptMembers().clear();
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-             &closeUIModByObj, &openUIMod, &nearModBase, &isSecondTopUIMod, &getUIComp_Buff, &disUIComp_Buff,
-             &setMotionInitStop, &shakeUI, &closeToPosRun, &clearTranPicture, &canModOpen, &reDisModClick,
-             &hasScrollView, &setTextBase, &setPreTextMeshPro, &setPreText, &setSimpleButtonKey, &setInputFieldText,
-             &setTextBaseBelow, &setPreTextMeshProBelow})
+             &closeUIModByObj,    &openUIMod,         &nearModBase,       &isSecondTopUIMod,
+             &getUIComp_Buff,     &disUIComp_Buff,    &setMotionInitStop, &shakeUI,
+             &closeToPosRun,      &clearTranPicture,  &canModOpen,        &reDisModClick,
+             &hasScrollView,      &setTextBase,       &setPreTextMeshPro, &setPreText,
+             &setSimpleButtonKey, &setInputFieldText, &setTextBaseBelow,  &setPreTextMeshProBelow})
         hook->ResetForTests();
 }
 

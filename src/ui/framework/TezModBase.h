@@ -59,16 +59,16 @@ class TezModBase : public platform::Component {
     static inline ServiceHook<bool(TezModBase& mod, int level, bool setTopMod)> closeUIModByObj{
         "TezModBase.closeUIModByObj", &CloseAtOnce};
     // Queues an open request (UIClass.OpenUIMod). Default: nothing opens.
-    static inline ServiceHook<void(const std::string& name, std::shared_ptr<ModPar> par, const std::string& opener,
-                                   bool single, bool isTopCanvasMod, int layerIndex, bool moveOpen,
-                                   bool forceActivation)>
-        openUIMod{"TezModBase.openUIMod",
-                  [](const std::string&, std::shared_ptr<ModPar>, const std::string&, bool, bool, int, bool, bool) {}};
+    static inline ServiceHook<void(const std::string& name, std::shared_ptr<ModPar> par,
+                                   const std::string& opener, bool single, bool isTopCanvasMod,
+                                   int layerIndex, bool moveOpen, bool forceActivation)>
+        openUIMod{"TezModBase.openUIMod", [](const std::string&, std::shared_ptr<ModPar>, const std::string&,
+                                             bool, bool, int, bool, bool) {}};
     // The window the manager placed last (UIClass.nearModBase). Default: none.
     static inline ServiceHook<TezModBase*()> nearModBase{"TezModBase.nearModBase", [] { return nullptr; }};
     // The window is second from the top of the stack. Default: false (no stack).
-    static inline ServiceHook<bool(const TezModBase& mod)> isSecondTopUIMod{"TezModBase.isSecondTopUIMod",
-                                                                            [](const TezModBase&) { return false; }};
+    static inline ServiceHook<bool(const TezModBase& mod)> isSecondTopUIMod{
+        "TezModBase.isSecondTopUIMod", [](const TezModBase&) { return false; }};
     // A pooled component of that template under the parent (UIClass.GetUIComp_Buff). Default: an
     // empty object named after the template's file.
     static inline ServiceHook<platform::SceneObject*(const std::string& path, platform::SceneObject* parent)>
@@ -83,8 +83,8 @@ class TezModBase : public platform::Component {
     // Shakes the object (UIClass.ShakeUI). Default: nothing, and the callback is not called.
     static inline ServiceHook<void(platform::SceneObject* object, const TezJson::JsonData& json,
                                    std::function<void(const TezJson::JsonData&)> done)>
-        shakeUI{"TezModBase.shakeUI",
-                [](platform::SceneObject*, const TezJson::JsonData&, std::function<void(const TezJson::JsonData&)>) {}};
+        shakeUI{"TezModBase.shakeUI", [](platform::SceneObject*, const TezJson::JsonData&,
+                                         std::function<void(const TezJson::JsonData&)>) {}};
     // The shrink close towards closeToPos, which ends in ReleaseClose(level, setTopMod) five
     // frames later. Default: no shrink, ReleaseClose at once.
     static inline ServiceHook<void(TezModBase& mod, int level, bool setTopMod)> closeToPosRun{
@@ -95,7 +95,8 @@ class TezModBase : public platform::Component {
     // login.
     static inline ServiceHook<bool(const std::string& modName, const std::string& unlockId, bool msgIfNot,
                                    bool resultIfIdNull)>
-        canModOpen{"TezModBase.canModOpen", [](const std::string&, const std::string&, bool, bool) { return true; }};
+        canModOpen{"TezModBase.canModOpen",
+                   [](const std::string&, const std::string&, bool, bool) { return true; }};
     // Ends a click block of the gesture input (InputManager.ReDisModClick). Default: nothing.
     static inline ServiceHook<void()> reDisModClick{"TezModBase.reDisModClick", [] {}};
     // A scroll list lies below the object. Default: false.
@@ -190,11 +191,14 @@ class TezModBase : public platform::Component {
     virtual void Deactive(const std::string& newName, const std::string& opener);
     virtual bool CanClose(int level);
     virtual int CanOpenOther(const std::string& /*name*/, const std::string& /*opener*/) { return 1; }
-    virtual int CanOpenOther(const std::string& name, const std::string& opener, const std::shared_ptr<ModPar>& par) {
+    virtual int CanOpenOther(const std::string& name, const std::string& opener,
+                             const std::shared_ptr<ModPar>& /*par*/) {
         return CanOpenOther(name, opener);
     }
     virtual void Dispose() { DisposeRun(); }
-    virtual void ReleaseMe(bool setTopMod = true, bool noCloseAni = false) { ReleaseMeRun(setTopMod, -1, noCloseAni); }
+    virtual void ReleaseMe(bool setTopMod = true, bool noCloseAni = false) {
+        ReleaseMeRun(setTopMod, -1, noCloseAni);
+    }
     virtual void ReleaseMeRun(bool setTopMod, int level, bool noCloseAni);
     virtual bool GetCloseToPos() { return false; }
     virtual void StopReleaseMe();
@@ -224,7 +228,9 @@ class TezModBase : public platform::Component {
     // ---- handlers by name
     void OpenMod_ClickFun(const std::any& eventData, const std::string& info);
     void Back_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) { ReleaseMe(true, false); }
-    void ButBack_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) { ReleaseMe(true, false); }
+    void ButBack_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
+        ReleaseMe(true, false);
+    }
 
     // ---- accessors
     bool GetIsTopMod() const { return isTopMod; }
@@ -253,7 +259,8 @@ class TezModBase : public platform::Component {
     // logs only a change.
     static void SetFPS(int type);
     platform::SceneObject* GetObjByName(const std::string& objName) const;
-    platform::SceneObject* GetObjByName_FuzzyMatching(const std::string& objName, int mode, bool needActive) const;
+    platform::SceneObject* GetObjByName_FuzzyMatching(const std::string& objName, int mode,
+                                                      bool needActive) const;
     template <class T>
     T* GetComponentByObjName(const std::string& objName) const;
     void SetText(const std::string& objName, const std::string& text) const;

@@ -348,20 +348,23 @@ TEST_F(ModServices, ScriptAccessReachesOnlyTheTable) {
     std::vector<std::any> seen;
     TezModBase::AddScriptMember("SetDisableClose", {[&](TezModBase& m, const std::any& p) {
                                                         seen.push_back(p);
-                                                        if (const int* d = std::any_cast<int>(&p)) m.SetDisableClose(*d);
+                                                        if (const int* d = std::any_cast<int>(&p))
+                                                            m.SetDisableClose(*d);
                                                     },
                                                     {},
                                                     {}});
-    TezModBase::AddScriptMember("textNum", {{},
-                                            [](TezModBase& m, const std::any& p) { m.textNum = std::any_cast<int>(p); },
-                                            [](const TezModBase& m) { return std::any(m.textNum); }});
+    TezModBase::AddScriptMember("textNum",
+                                {{},
+                                 [](TezModBase& m, const std::any& p) { m.textNum = std::any_cast<int>(p); },
+                                 [](const TezModBase& m) { return std::any(m.textNum); }});
     EXPECT_THROW(TezModBase::AddScriptMember("textNum", {}), ArgumentException);
 
     struct Case {
         std::any param;
         bool isInt;
     };
-    const Case cases[] = {{std::any(2.0), true}, {std::any(2.5), false}, {std::any(3e10), false}, {std::any(), false}};
+    const Case cases[] = {
+        {std::any(2.0), true}, {std::any(2.5), false}, {std::any(3e10), false}, {std::any(), false}};
     for (const Case& c : cases) EXPECT_TRUE(mod->ScriptCallFunc("SetDisableClose", c.param));
     ASSERT_EQ(seen.size(), 4U);
     for (size_t i = 0; i < seen.size(); ++i) {
@@ -378,7 +381,9 @@ TEST_F(ModServices, ScriptAccessReachesOnlyTheTable) {
 
 struct PreloadMod : TezModBase {
     using TezModBase::TezModBase;
-    static std::vector<std::string> GetResPathList(const std::string& name) { return {"Prefab/" + name + "/Cell"}; }
+    static std::vector<std::string> GetResPathList(const std::string& name) {
+        return {"Prefab/" + name + "/Cell"};
+    }
 };
 
 TEST_F(ModServices, WindowClassesFallBackToTheBase) {
@@ -393,7 +398,8 @@ TEST_F(ModServices, WindowClassesFallBackToTheBase) {
     const WindowClass& unknown = WindowClasses::ClassOrBase("NoSuchMod");
     EXPECT_EQ(WindowClasses::Find("NoSuchMod"), nullptr);
     EXPECT_TRUE(unknown.GetResPathList("NoSuchMod").empty());
-    TezModBase::canModOpen.Install([](const std::string& n, const std::string&, bool, bool) { return n != "NoSuchMod"; });
+    TezModBase::canModOpen.Install(
+        [](const std::string& n, const std::string&, bool, bool) { return n != "NoSuchMod"; });
     EXPECT_FALSE(unknown.BeforeSerialization(nullptr, "NoSuchMod"));
     EXPECT_TRUE(sample.BeforeSerialization(nullptr, "SampleMod"));
 

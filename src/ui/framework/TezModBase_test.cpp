@@ -286,9 +286,9 @@ TEST_F(ModLife, OpenModElementsOpenAndActOnTheCloseMode) {
         bool logsError;
     };
     const Case cases[] = {
-        {"MailMod", false, false, false, false}, {"MailMod,0", false, false, false, false},
-        {"MailMod,1", true, false, false, false}, {"MailMod, 2", false, true, false, false},
-        {"MailMod,3", false, false, true, false}, {"MailMod,x", false, false, false, true},
+        {"MailMod", false, false, false, false},   {"MailMod,0", false, false, false, false},
+        {"MailMod,1", true, false, false, false},  {"MailMod, 2", false, true, false, false},
+        {"MailMod,3", false, false, true, false},  {"MailMod,x", false, false, false, true},
         {"MailMod,7", false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -296,9 +296,9 @@ TEST_F(ModLife, OpenModElementsOpenAndActOnTheCloseMode) {
         ResetMods();
         LogCapture log;
         std::vector<OpenCall> opened;
-        TezModBase::openUIMod.Install([&](const std::string& name, std::shared_ptr<ModPar>, const std::string& opener,
-                                          bool single, bool isTopCanvasMod, int layerIndex, bool moveOpen,
-                                          bool forceActivation) {
+        TezModBase::openUIMod.Install([&](const std::string& name, std::shared_ptr<ModPar>,
+                                          const std::string& opener, bool single, bool isTopCanvasMod,
+                                          int layerIndex, bool moveOpen, bool forceActivation) {
             EXPECT_FALSE(isTopCanvasMod);
             EXPECT_EQ(layerIndex, -1);
             EXPECT_TRUE(moveOpen);
@@ -365,17 +365,18 @@ TEST_F(ModLife, FailedUnlockStopsWaitingReleases) {
     std::shared_ptr<SceneObject> keep = waiting->Handle().lock();
     waiting->ReleaseMeDelay(true);
     std::vector<std::string> asked;
-    TezModBase::canModOpen.Install([&](const std::string& modName, const std::string& unlockId, bool msgIfNot,
-                                       bool resultIfIdNull) {
-        asked.push_back(modName + " " + unlockId);
-        EXPECT_TRUE(msgIfNot);
-        EXPECT_TRUE(resultIfIdNull);
-        return modName != "LockedMod";
-    });
+    TezModBase::canModOpen.Install(
+        [&](const std::string& modName, const std::string& unlockId, bool msgIfNot, bool resultIfIdNull) {
+            asked.push_back(modName + " " + unlockId);
+            EXPECT_TRUE(msgIfNot);
+            EXPECT_TRUE(resultIfIdNull);
+            return modName != "LockedMod";
+        });
     EXPECT_TRUE(TezModBase::BeforeSerialization(nullptr, "OpenMod"));
     EXPECT_TRUE(waiting->delayCoroutine.IsRunning());
     EXPECT_FALSE(TezModBase::BeforeSerialization(nullptr, "LockedMod"));
-    EXPECT_EQ(asked, (std::vector<std::string>{"OpenMod canModOpen_OpenMod", "LockedMod canModOpen_LockedMod"}));
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"OpenMod canModOpen_OpenMod", "LockedMod canModOpen_LockedMod"}));
     platform::Engine::Step(2);
     EXPECT_FALSE(keep->IsDestroyed());
 }

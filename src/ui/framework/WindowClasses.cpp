@@ -14,7 +14,8 @@ std::vector<std::unique_ptr<WindowClass>>& Classes() {
 }  // namespace
 
 void WindowClasses::Add(WindowClass cls) {
-    if (Find(cls.name) != nullptr) throw ArgumentException("The window class \"" + cls.name + "\" is registered twice");
+    if (Find(cls.name) != nullptr)
+        throw ArgumentException("The window class \"" + cls.name + "\" is registered twice");
     Classes().push_back(std::make_unique<WindowClass>(std::move(cls)));
 }
 

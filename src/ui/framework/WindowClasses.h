@@ -34,7 +34,8 @@ class WindowClasses {
     static void Register(std::string name) {
         static_assert(std::is_base_of_v<TezModBase, T>, "a window class derives from TezModBase");
         // Name lookup of the statics finds the class's own, else the base's.
-        Add(WindowClass{std::move(name), [](platform::SceneObject& o) -> TezModBase* { return o.AddComponent<T>(); },
+        Add(WindowClass{std::move(name),
+                        [](platform::SceneObject& o) -> TezModBase* { return o.AddComponent<T>(); },
                         &T::GetResPathList, &T::LoadComplete, &T::BeforeSerialization});
     }
     // The class of that window name, or null.
