@@ -160,6 +160,7 @@ SceneObject* ModManage::GetObjByNameSlow(const std::string& objName, const Scene
 }
 
 void ModManage::ResetForTests() {
+    isCachedMod.ResetForTests();
     modList_.clear();
     modObjList_.clear();
 }

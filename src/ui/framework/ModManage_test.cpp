@@ -118,9 +118,9 @@ TEST_F(ModManageTest, ElementNamesAndTheirLookUps) {
 
     ModManage::RemoveObjByID("BagMod0", "GenItem|1");
     EXPECT_EQ(ModManage::GetObjByID("BagMod0", "GenItem|1"), nullptr);
-    SceneObject::Destroy(b);
     ModManage::RemoveObjByID("BagMod0", "Btn_Finish");
     ModManage::SetObjByID("BagMod0", "Btn_Finish", b);
+    SceneObject::Destroy(b);
     EXPECT_EQ(ModManage::GetObjByID("BagMod0", "Btn_Finish"), nullptr);  // destroyed: absent
 }
 

@@ -21,7 +21,8 @@ namespace tez {
 
 struct WindowClass {
     std::string name;
-    // Adds the window's component to the object.
+    // Adds the window's component to the object. Its creation hook runs once the object is
+    // active: add it to an inactive object when MODNAME is set afterwards, as a template does.
     std::function<TezModBase*(platform::SceneObject& root)> add;
     std::function<std::vector<std::string>(const std::string& name)> GetResPathList;
     std::function<void()> LoadComplete;
