@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/AppDevice.h"
+#include "app/ApplicationEvent.h"
 #include "app/ApplicationConfigure.h"
 #include "app/BangsInfo.h"
 #include "app/ConfigPack.h"
@@ -80,6 +81,7 @@ void ResetAppForTests() {
     TezJson::JsonFieldRegistry::RemoveForTests(typeid(LaunchBaseConfig));
     TezJson::JsonFieldRegistry::RemoveForTests(typeid(LaunchSwitchConfig));
     AppDevice::ResetForTests();
+    ApplicationEvent::ResetForTests();
     ApplicationConfigure::ResetForTests();
     BangsInfo::ResetForTests();
     ConfigPack::ResetForTests();

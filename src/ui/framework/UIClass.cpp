@@ -1,11 +1,14 @@
 #include "ui/framework/UIClass.h"
 
+#include <algorithm>
+
 #include "app/AppDevice.h"
 #include "app/BangsInfo.h"
 #include "core/Logger.h"
 #include "core/NumberUtils.h"
 #include "platform/ui/ScreenPoints.h"
 #include "platform/ui/Canvas.h"
+#include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/base/TezSceneBase.h"
 #include "ui/framework/base/UiConfig.h"
@@ -253,6 +256,26 @@ void UIClass::ResetForTests() {
     gameCanvas_.reset();
     topCanvas_.reset();
     crowdLogged_ = false;
+    mouseMoveMods_.clear();
+}
+
+void UIClass::AddMouseMoveEvent(TezModBase* mod) {
+    if (mod != nullptr && !HasMouseMoveEvent(mod)) mouseMoveMods_.push_back(mod);
+}
+
+void UIClass::RemoveMouseMoveEvent(TezModBase* mod) {
+    std::erase(mouseMoveMods_, mod);
+}
+
+bool UIClass::HasMouseMoveEvent(const TezModBase* mod) {
+    return std::find(mouseMoveMods_.begin(), mouseMoveMods_.end(), mod) != mouseMoveMods_.end();
+}
+
+void UIClass::MouseMoveEvent(platform::Vector3 start, platform::Vector3 end) {
+    // A window may leave the list from its own handler.
+    const std::vector<TezModBase*> mods = mouseMoveMods_;
+    for (TezModBase* mod : mods)
+        if (HasMouseMoveEvent(mod)) mod->OnMouseMoveEvent(start, end);
 }
 
 }  // namespace tez

@@ -4,6 +4,7 @@
 // completes it. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,33 @@
 
 namespace tez {
 
+class ModPar;
+class TezModBase;
+
 class UIClass {
   public:
+    // An open request, as the queue keeps it.
+    struct PendingMod {
+        std::string modName;
+        std::shared_ptr<ModPar> modPar;
+        uint32_t index = 0;
+        std::string opener;
+        bool single = false;
+        bool isTopCanvasMod = false;
+        int layerIndex = -1;
+        bool noAni = false;
+        bool moveOpen = true;
+        bool forceActivation = false;
+    };
+
+    // --- the swipe relay: the active windows' OnMouseMoveEvent, in subscription order
+    // Adds the window unless it is there.
+    static void AddMouseMoveEvent(TezModBase* mod);
+    static void RemoveMouseMoveEvent(TezModBase* mod);
+    static bool HasMouseMoveEvent(const TezModBase* mod);
+    // Forwards the swipe to every subscribed window.
+    static void MouseMoveEvent(platform::Vector3 start, platform::Vector3 end);
+
     static constexpr const char* kSpecialSortingOrder = "SpecialSortingOrder";
     // Windows are this far apart; the shared transition object draws at kTransitionOrder.
     static constexpr int kModOrderGap = 600;
@@ -79,6 +105,7 @@ class UIClass {
     static inline std::weak_ptr<platform::SceneObject> gameCanvas_;
     static inline std::weak_ptr<platform::SceneObject> topCanvas_;
     static inline bool crowdLogged_ = false;
+    static inline std::vector<TezModBase*> mouseMoveMods_;
 };
 
 // No screen opens a web view; these do nothing.

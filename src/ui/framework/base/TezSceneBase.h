@@ -18,6 +18,8 @@ class TezSceneBase {
     // The display's longer and shorter side in pixels; 0 until measured.
     static inline int screenSizeMax = 0;
     static inline int screenSizeMin = 0;
+    // The game canvas spans the whole screen width.
+    static inline bool isFullWidth = false;
 
     static void ResetForTests() {
         screenWidth = 0;
@@ -29,6 +31,7 @@ class TezSceneBase {
         topVal = 0;
         screenSizeMax = 0;
         screenSizeMin = 0;
+        isFullWidth = false;
     }
 };
 
