@@ -47,24 +47,6 @@ std::string SideText(const TeamData& side) {
            ")";
 }
 
-// The output file goes through a temporary file in its folder: find out before the battle
-// whether that folder is there, so a long battle is not played for nothing.
-bool OutputUsable(const std::string& path, std::string& why) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        why = "it is a folder";
-        return false;
-    }
-    fs::path dir = fs::path(path).parent_path();
-    if (dir.empty()) dir = ".";
-    if (!fs::is_directory(dir, ec)) {
-        why = "its folder " + dir.string() + " does not exist";
-        return false;
-    }
-    return true;
-}
-
 // The stage tables (the parts of "barriers") that do not read, each with why; `holder` is set to
 // the one whose text names the stage.
 std::vector<std::string> UnreadableStageTables(const std::string& stageID, std::string& holder) {
@@ -258,7 +240,7 @@ int BattleJob::Run(const BattleJobOptions& options, std::ostream& out, std::ostr
     }
     const std::string stageID = options.stageID.empty() ? ids.front() : options.stageID;
     std::string why;
-    if (!options.replayOut.empty() && !OutputUsable(options.replayOut, why)) {
+    if (!options.replayOut.empty() && !platform::AtomicFile::CanWrite(options.replayOut, why)) {
         err << kPrefix << "the output file " << options.replayOut << " cannot be written: " << why << "\n";
         return kExitOutput;
     }
