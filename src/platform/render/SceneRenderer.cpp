@@ -184,6 +184,19 @@ struct SceneRenderer::State {
     void DrawText(TextGraphic& text, const RectTransform& rect, float alpha);
     void DrawGraphic(Graphic& graphic, const Camera* camera);
     void DrawCanvas(Canvas& canvas);
+
+    void DrawScene(CairoPicture& picture) {
+        drawn = 0;
+        // Rich texts lay out before the engine renders them.
+        for (RichText* text : SceneObject::FindObjectsOfType<RichText>()) {
+            if (text->IsActiveAndEnabled()) text->ForceMeshUpdate();
+        }
+        cr = picture.cr();
+        height = picture.height();
+        for (Canvas* canvas : Canvas::InDrawOrder()) DrawCanvas(*canvas);
+        cr = nullptr;
+        ClearSurfaces();
+    }
 };
 
 void SceneRenderer::State::FillPath(const Image& image, double w, double h) {
@@ -426,33 +439,27 @@ SceneRenderer::SceneRenderer(SceneRenderer&&) noexcept = default;
 SceneRenderer& SceneRenderer::operator=(SceneRenderer&&) noexcept = default;
 
 void SceneRenderer::Draw(PixelBuffer& screen) {
-    State& s = *state_;
-    s.drawn = 0;
-    // Rich texts lay out before the engine renders them.
-    for (RichText* text : SceneObject::FindObjectsOfType<RichText>()) {
-        if (text->IsActiveAndEnabled()) text->ForceMeshUpdate();
-    }
     CairoPicture picture(screen.width(), screen.height());
-    {
-        cairo_surface_t* under = SurfaceOf(screen);
-        cairo_set_source_surface(picture.cr(), under, 0, 0);
-        cairo_set_operator(picture.cr(), CAIRO_OPERATOR_SOURCE);
-        cairo_paint(picture.cr());
-        cairo_set_operator(picture.cr(), CAIRO_OPERATOR_OVER);
-        cairo_surface_destroy(under);
-    }
-    s.cr = picture.cr();
-    s.height = screen.height();
-    for (Canvas* canvas : Canvas::InDrawOrder()) s.DrawCanvas(*canvas);
-    s.cr = nullptr;
-    s.ClearSurfaces();
+    cairo_surface_t* under = SurfaceOf(screen);
+    cairo_set_source_surface(picture.cr(), under, 0, 0);
+    cairo_set_operator(picture.cr(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(picture.cr());
+    cairo_set_operator(picture.cr(), CAIRO_OPERATOR_OVER);
+    cairo_surface_destroy(under);
+    state_->DrawScene(picture);
     picture.CopyTo(screen);
 }
 
 PixelBuffer SceneRenderer::Draw(int width, int height, Color background) {
-    PixelBuffer screen(width, height, TextureFormat::RGBA32);
-    screen.Fill(background);
-    Draw(screen);
+    // Cleared by cairo: no pass over the pixels to bring a filled picture in.
+    CairoPicture picture(width, height);
+    cairo_set_source_rgba(picture.cr(), background.r, background.g, background.b, background.a);
+    cairo_set_operator(picture.cr(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(picture.cr());
+    cairo_set_operator(picture.cr(), CAIRO_OPERATOR_OVER);
+    state_->DrawScene(picture);
+    PixelBuffer screen(picture.width(), picture.height(), TextureFormat::RGBA32);
+    picture.CopyTo(screen);
     return screen;
 }
 
