@@ -1,7 +1,7 @@
 // The pictures of the picture backend against golden pictures, drawn with texts as cells so that
 // they do not change with the font: the sample window laid out by the layout pass at a landscape
 // and a portrait screen, and the board of a sample battle after its second round (drawn by
-// tez-client). After a deliberate change of the layout, the sample window or the drawing,
+// tez-client) and a board with the board view's markers and route. After a deliberate change of the layout, the sample window or the drawing,
 // rewrite them with
 //     TEZ_UPDATE_GOLDEN=1 ./tez_main_tests --gtest_filter='Pictures.*Golden*'
 // and look at the new pictures before committing them. Also tez-snapshot's exit codes.
@@ -11,8 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/board/BoardView.h"
+#include "battle/engine/GenData.h"
+#include "battle/engine/TeamData.h"
+#include "battle/engine/WarData.h"
+#include "main/BoardSnapshot.h"
 #include "main/SampleWindow.h"
 #include "main/Startup.h"
+#include "platform/render/BoardPainter.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -70,6 +76,43 @@ TEST_F(Pictures, SampleBoardGoldenAfterTheSecondRound) {
     const auto picture = PictureFile::ReadPng(file, &error);
     ASSERT_TRUE(picture) << error;
     EXPECT_EQ(PictureFile::MatchGolden(*picture, Golden("sample_board_root0_s1_round2.png")), "");
+}
+
+TEST_F(Pictures, SampleBoardGoldenWithTheViewsMarkersAndRoute) {
+    FreshEngine engine;
+    WarData battle;
+    battle.minX = -4, battle.maxX = 4, battle.minY = -3, battle.maxY = 3;
+    battle.gridSize = 1;
+    battle.blockGrid = std::make_shared<std::vector<GridCell>>(std::vector<GridCell>{{0, 2}, {0, -2}, {1, -2}});
+    const struct {
+        int side, x, y;
+        const char* name;
+    } generals[] = {{0, -3, 0, "刘备"}, {0, -2, 1, "关羽"}, {0, -2, -1, "张飞"}, {1, 3, 0, "曹操"}, {1, 2, 2, "夏侯惇"}};
+    for (int side = 0; side < 2; ++side) battle.teamList.push_back(std::make_shared<TeamData>());
+    for (const auto& g : generals) {
+        auto gen = std::make_shared<GenData>();
+        gen->id = g.name;
+        gen->XY = {g.x, g.y};
+        gen->life = 100;
+        battle.teamList[g.side]->genList.push_back(gen);
+    }
+    // 关羽 selected: where it can go, whom it can reach, and the route to the cell picked.
+    HeadlessBoardView view;
+    auto mark = [&view](const char* path, int x, int y) { view.PlaceMarker(view.TakeMarker(path), x, y); };
+    for (int x = -3; x <= 0; ++x)
+        for (int y = 0; y <= 2; ++y)
+            if (!(x == -2 && y == 1) && !(x == 0 && y == 2)) mark("Prefab/Battle/MoveGrid.prefab", x, y);
+    mark("Prefab/Battle/AttackGrid.prefab", 1, 1);
+    mark("Prefab/Battle/AttackGrid.prefab", 2, 2);
+    mark("Prefab/Battle/SelectGrid.prefab", -2, 1);
+    // Board positions of cell centres at grid size 1: 5 per cell, 2.5 in.
+    auto at = [](int x, int y) { return platform::Vector3{5.0f * x + 2.5f, 0, 5.0f * y + 2.5f}; };
+    view.SetRoute({at(-2, 1), at(-1, 1), at(0, 1)});
+    platform::render::BoardPlan plan = BoardSnapshot::FromBattle(battle, "round 1");
+    BoardSnapshot::AddView(view, battle.gridSize, plan);
+    const platform::PixelBuffer picture =
+        platform::render::BoardPainter::Draw(plan, platform::render::TextPainter(platform::render::TextMode::Cells));
+    EXPECT_EQ(PictureFile::MatchGolden(picture, Golden("sample_board_markers.png")), "");
 }
 
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {

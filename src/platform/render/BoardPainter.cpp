@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <numbers>
 
 #include "platform/render/internal/CairoPicture.h"
@@ -25,11 +27,15 @@ constexpr Rgb kSides[] = {{0.20, 0.45, 0.90}, {0.85, 0.22, 0.20}, {0.25, 0.70, 0
 constexpr Rgb kMarkers[] = {{0.10, 0.60, 0.95}, {0.95, 0.30, 0.25}, {0.95, 0.60, 0.10}, {0.30, 0.80, 0.40},
                             {0.70, 0.40, 0.90}, {0.10, 0.80, 0.80}, {0.90, 0.40, 0.70}, {0.60, 0.60, 0.20}};
 
-// A colour that stays with the template's name from run to run.
-Rgb MarkerColor(const std::string& kind) {
-    uint32_t h = 2166136261u;
-    for (unsigned char c : kind) h = (h ^ c) * 16777619u;
-    return kMarkers[h % std::size(kMarkers)];
+// One colour per template: the plan's templates in name order take the palette in turn, so that
+// up to eight read apart and the same plan always gets the same colours.
+std::map<std::string, Rgb> MarkerColors(const std::vector<BoardPlan::Marker>& markers) {
+    std::set<std::string> kinds;
+    for (const auto& m : markers) kinds.insert(m.kind);
+    std::map<std::string, Rgb> colors;
+    size_t i = 0;
+    for (const std::string& kind : kinds) colors.emplace(kind, kMarkers[i++ % std::size(kMarkers)]);
+    return colors;
 }
 
 void Source(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
@@ -85,9 +91,10 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
             cairo_stroke(cr);
         }
     }
+    const std::map<std::string, Rgb> markerColors = MarkerColors(plan.markers);
     for (const auto& m : plan.markers) {
         if (!inside(m.x, m.y)) continue;
-        const Rgb c = MarkerColor(m.kind);
+        const Rgb c = markerColors.at(m.kind);
         const double inset = cell * 0.08;
         cairo_rectangle(cr, left(m.x) + inset, top(m.y) + inset, cell - 2 * inset, cell - 2 * inset);
         Source(cr, c, 0.35);

@@ -19,7 +19,7 @@ struct BoardPlan {
     };
     struct Marker {
         int x = 0, y = 0;
-        // The marker's template; one colour per template.
+        // The marker's template; each template of a plan has a colour of its own (up to eight).
         std::string kind;
     };
     struct Point {
