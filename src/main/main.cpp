@@ -32,6 +32,7 @@
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/frame/FaultReport.h"
+#include "platform/render/SceneRenderer.h"
 
 namespace {
 
@@ -354,6 +355,10 @@ int main(int argc, char** argv) {
     // The engine log (start-up progress, the settings store, the AI's refused tries) goes to the
     // log file; the console shows the program's own lines unless asked for more.
     platform::EngineLog::SetConsoleEnabled(options.verbose);
+    // End-of-frame screen captures show the scene as drawn; without the CJK font its texts are cells.
+    platform::render::SceneRenderer::ServeScreenCapture(platform::render::TextPainter::FindCjkFont().empty()
+                                                            ? platform::render::TextMode::Cells
+                                                            : platform::render::TextMode::Glyphs);
     std::string why;
     const std::string dataDir = platform::AppPaths::PersistentDataPath();
     if (!DataDirWritable(dataDir, why)) {
