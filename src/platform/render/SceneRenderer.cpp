@@ -50,20 +50,20 @@ ColorAdjust AdjustOf(Graphic& graphic) {
     return adjust;
 }
 
-uint8_t Byte(float v) { return v > 0 ? (v >= 1 ? 255 : static_cast<uint8_t>(v * 255.0f + 0.5f)) : 0; }
-
 // A point of cairo's space: x right, y down from the picture's top-left.
 struct Point {
     double x = 0, y = 0;
 };
 
-// A surface of a texture tinted by a colour and adjusted, made once per draw of the scene.
-struct TintKey {
+// A part of a texture as drawn with a tint and an adjustment, made once per draw of the scene:
+// only the part, so that a tinted sprite of a large atlas does not copy the atlas.
+struct SurfaceKey {
     const Texture* texture;
+    int x, top, width, height;
     uint8_t r, g, b;
     float saturation, brightness;
-    auto Tie() const { return std::tie(texture, r, g, b, saturation, brightness); }
-    bool operator<(const TintKey& o) const { return Tie() < o.Tie(); }
+    auto Tie() const { return std::tie(texture, x, top, width, height, r, g, b, saturation, brightness); }
+    bool operator<(const SurfaceKey& o) const { return Tie() < o.Tie(); }
 };
 
 void SetColor(cairo_t* cr, Color c, float alpha) {
@@ -78,7 +78,7 @@ struct SceneRenderer::State {
 
     TextPainter text;
     int drawn = 0;
-    std::map<TintKey, cairo_surface_t*> surfaces;
+    std::map<SurfaceKey, cairo_surface_t*> surfaces;
     // The picture being drawn.
     cairo_t* cr = nullptr;
     int height = 0;
@@ -88,25 +88,17 @@ struct SceneRenderer::State {
         surfaces.clear();
     }
 
-    cairo_surface_t* Surface(const Texture& texture, Color tint, const ColorAdjust& adjust) {
-        const TintKey key{&texture, Byte(tint.r), Byte(tint.g), Byte(tint.b), adjust.saturation, adjust.brightness};
+    // The part `width` x `height` from (x, top), counted from the texture's top-left corner.
+    cairo_surface_t* Surface(const Texture& texture, int x, int top, int width, int height, Color tint,
+                             const ColorAdjust& adjust) {
+        const SurfaceKey key{&texture,   x,          top, width, height, ChannelByte(tint.r), ChannelByte(tint.g), ChannelByte(tint.b),
+                             adjust.saturation, adjust.brightness};
         if (auto it = surfaces.find(key); it != surfaces.end()) return it->second;
-        const PixelBuffer& source = texture.pixelsForDraw();
         const bool plain = key.r == 255 && key.g == 255 && key.b == 255 && adjust.neutral();
-        cairo_surface_t* surface = nullptr;
-        if (plain) {
-            surface = SurfaceOf(source);
-        } else {
-            PixelBuffer tinted(source.width(), source.height(), TextureFormat::RGBA32);
-            for (int y = 0; y < source.height(); ++y) {
-                for (int x = 0; x < source.width(); ++x) {
-                    Color c = source.Get(x, y);
-                    c = adjust.Apply({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a});
-                    tinted.Set(x, y, c);
-                }
-            }
-            surface = SurfaceOf(tinted);
-        }
+        std::function<Color(Color)> change;
+        if (!plain)
+            change = [tint, adjust](Color c) { return adjust.Apply({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a}); };
+        cairo_surface_t* surface = SurfaceOf(texture.pixelsForDraw(), x, top, width, height, change);
         surfaces.emplace(key, surface);
         return surface;
     }
@@ -259,11 +251,16 @@ void SceneRenderer::State::DrawImage(Image& image, double w, double h, float alp
         return;
     }
     const Texture& texture = *sprite->texture();
-    cairo_surface_t* surface = Surface(texture, color, adjust);
     const float a = alpha * color.a;
     const TextureRect r = sprite->rect();
-    // The sprite's rectangle in the surface, whose rows run from the top.
-    const double sx = r.x, sy = texture.height() - r.y - r.height, sw = r.width, sh = r.height;
+    // The sprite's rectangle in whole pixels from the texture's top-left corner, and the
+    // rectangle's place in that part (sprite rectangles may fall between pixels).
+    const int partX = static_cast<int>(std::floor(r.x));
+    const int partTop = static_cast<int>(std::floor(texture.height() - r.y - r.height));
+    const int partWidth = static_cast<int>(std::ceil(r.x + r.width)) - partX;
+    const int partHeight = static_cast<int>(std::ceil(texture.height() - r.y)) - partTop;
+    cairo_surface_t* surface = Surface(texture, partX, partTop, partWidth, partHeight, color, adjust);
+    const double sx = r.x - partX, sy = texture.height() - r.y - r.height - partTop, sw = r.width, sh = r.height;
     const FilterMode filter = texture.filterMode();
     const double ppu = image.MultipliedPixelsPerUnit() > 0 ? image.MultipliedPixelsPerUnit() : 1;
     switch (image.GetType()) {
@@ -327,7 +324,7 @@ void SceneRenderer::State::DrawRawImage(RawImage& raw, double w, double h, float
         FillRect(0, 0, w, h, adjust.Apply(color), alpha);
         return;
     }
-    cairo_surface_t* surface = Surface(*texture, color, adjust);
+    cairo_surface_t* surface = Surface(*texture, 0, 0, texture->width(), texture->height(), color, adjust);
     const Rect uv = raw.UvRect();
     const double tw = texture->width(), th = texture->height();
     // uv runs from the bottom; the surface's rows from the top.

@@ -213,6 +213,30 @@ TEST_F(SceneRendererTest, SlicedKeepsItsBorderAndTiledRepeats) {
     ExpectColor(At(p, 30, 30), Color::Black());
 }
 
+TEST_F(SceneRendererTest, TintedSpritesOfAnAtlasShowTheirOwnPart) {
+    // 4 x 2: red on the left half, blue on the right, green on the top row's last pixel.
+    auto atlas = Pixels(4, 2, [](int x, int y) { return x == 3 && y == 1 ? kGreen : x < 2 ? kRed : kBlue; });
+    struct Case {
+        const char* name;
+        TextureRect rect;
+        Color tint, top, bottom;
+    } cases[] = {
+        {"the left half, plain", {0, 0, 2, 2}, Color::White(), kRed, kRed},
+        {"the right half, tinted", {2, 0, 2, 2}, {0.5f, 0.5f, 0.5f, 1}, {0, 0.5f, 0, 1}, {0, 0, 0.5f, 1}},
+        {"the top-right pixel", {3, 1, 1, 1}, Color::White(), kGreen, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject::ResetForTests();
+        Image* image = Add(Overlay(0), 0, 0, 100, 80, c.tint);
+        image->SetSprite(Sprite::Create(atlas, c.rect));
+        const PixelBuffer p = Draw();
+        // Sampled in a quarter of the width: the sprite's right column shows on the right.
+        ExpectColor(At(p, 75, 10), c.top, 0.13f);
+        ExpectColor(At(p, 75, 70), c.bottom, 0.13f);
+    }
+}
+
 TEST_F(SceneRendererTest, RawImagesShowTheirUvRectangleOfTexturesAndRenderTargets) {
     auto halves = Pixels(2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; });
     SceneObject* canvas = Overlay(0);

@@ -6,15 +6,11 @@
 
 namespace tez::platform::render {
 
-namespace {
-
-uint8_t Byte(float v) {
+uint8_t ChannelByte(float v) {
     if (!(v > 0)) return 0;
     if (v >= 1) return 255;
     return static_cast<uint8_t>(v * 255.0f + 0.5f);
 }
-
-}  // namespace
 
 CairoPicture::CairoPicture(int width, int height)
     : width_(std::max(width, 1)), height_(std::max(height, 1)),
@@ -59,30 +55,42 @@ void CairoPicture::CopyTo(PixelBuffer& out) {
 }
 
 cairo_surface_t* SurfaceOf(const PixelBuffer& pixels) {
-    const int w = std::max(pixels.width(), 1), h = std::max(pixels.height(), 1);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    return SurfaceOf(pixels, 0, 0, pixels.width(), pixels.height(), nullptr);
+}
+
+cairo_surface_t* SurfaceOf(const PixelBuffer& pixels, int x0, int top, int width, int height,
+                           const std::function<Color(Color)>& adjust) {
+    x0 = std::clamp(x0, 0, std::max(pixels.width() - 1, 0));
+    top = std::clamp(top, 0, std::max(pixels.height() - 1, 0));
+    width = std::clamp(width, 1, std::max(pixels.width() - x0, 1));
+    height = std::clamp(height, 1, std::max(pixels.height() - top, 1));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    const bool direct = pixels.format() == TextureFormat::RGBA32;
+    const bool direct = pixels.format() == TextureFormat::RGBA32 && !adjust;
     std::span<const uint8_t> bytes = pixels.bytes();
-    for (int row = 0; row < pixels.height(); ++row) {
-        const int y = pixels.height() - 1 - row;
+    const int rows = std::min(height, pixels.height() - top), columns = std::min(width, pixels.width() - x0);
+    for (int row = 0; row < rows; ++row) {
+        // The surface's top row is the pixels' last.
+        const int y = pixels.height() - 1 - (top + row);
         auto* line = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(row) * stride);
-        for (int x = 0; x < pixels.width(); ++x) {
+        for (int column = 0; column < columns; ++column) {
+            const int x = x0 + column;
             uint32_t r, g, b, a;
             if (direct) {
                 const uint8_t* p = &bytes[(static_cast<size_t>(y) * pixels.width() + x) * 4];
                 r = p[0], g = p[1], b = p[2], a = p[3];
             } else {
-                const Color c = pixels.Get(x, y);
-                r = Byte(c.r), g = Byte(c.g), b = Byte(c.b), a = Byte(c.a);
+                Color c = pixels.Get(x, y);
+                if (adjust) c = adjust(c);
+                r = ChannelByte(c.r), g = ChannelByte(c.g), b = ChannelByte(c.b), a = ChannelByte(c.a);
             }
             // Premultiplied, as cairo keeps them.
             r = (r * a + 127) / 255;
             g = (g * a + 127) / 255;
             b = (b * a + 127) / 255;
-            line[x] = (a << 24) | (r << 16) | (g << 8) | b;
+            line[column] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
     cairo_surface_mark_dirty(surface);

@@ -4,6 +4,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "platform/graphics/PixelBuffer.h"
 
 namespace tez::platform::render {
@@ -28,7 +31,14 @@ class CairoPicture {
     cairo_t* cr_;
 };
 
+// A channel of 0 to 1 as a byte, rounded; outside the range (and NaN) limited to it.
+uint8_t ChannelByte(float v);
+
 // A new surface of the pixels (owned by the caller: cairo_surface_destroy).
 cairo_surface_t* SurfaceOf(const PixelBuffer& pixels);
+// Of a part of them, `width` x `height` from (x, top), counted from the top-left corner as the
+// surface's rows run (kept inside the pixels), each colour passed through `adjust` when given.
+cairo_surface_t* SurfaceOf(const PixelBuffer& pixels, int x, int top, int width, int height,
+                           const std::function<Color(Color)>& adjust);
 
 }  // namespace tez::platform::render
