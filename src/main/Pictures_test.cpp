@@ -21,10 +21,14 @@
 #include "platform/render/BoardPainter.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/text/RichText.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
+#include "ui/framework/base/TezSceneBase.h"
+#include "ui/framework/base/UiConfig.h"
 
 namespace tez::test {
 namespace {
@@ -45,7 +49,14 @@ class Pictures : public ::testing::Test {
         ResetSubsystemsForTests();
         RegisterSubsystems();
     }
-    void TearDown() override { ResetSubsystemsForTests(); }
+    // The sample window sets the screen, the framework's screen values and the default sprites.
+    void TearDown() override {
+        ResetSubsystemsForTests();
+        platform::RichTextSettings::ResetForTests();
+        platform::Screen::ResetForTests();
+        UiConfig::ResetForTests();
+        TezSceneBase::ResetForTests();
+    }
     TempDir dir;
 };
 
