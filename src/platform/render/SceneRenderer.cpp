@@ -1,10 +1,11 @@
 #include "platform/render/SceneRenderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 #include <numbers>
 #include <tuple>
 #include <vector>
@@ -91,7 +92,8 @@ struct SceneRenderer::State {
     // The part `width` x `height` from (x, top), counted from the texture's top-left corner.
     cairo_surface_t* Surface(const Texture& texture, int x, int top, int width, int height, Color tint,
                              const ColorAdjust& adjust) {
-        const SurfaceKey key{&texture,   x,          top, width, height, ChannelByte(tint.r), ChannelByte(tint.g), ChannelByte(tint.b),
+        const SurfaceKey key{&texture, x, top, width, height,
+                             ChannelByte(tint.r), ChannelByte(tint.g), ChannelByte(tint.b),
                              adjust.saturation, adjust.brightness};
         if (auto it = surfaces.find(key); it != surfaces.end()) return it->second;
         const bool plain = key.r == 255 && key.g == 255 && key.b == 255 && adjust.neutral();
@@ -130,8 +132,10 @@ struct SceneRenderer::State {
         if (!graphic.Maskable()) return true;
         Rect clip;
         if (graphic.GetClipRect(clip)) {
-            const Point a = ToPicture(camera, {clip.xMin(), clip.yMin(), 0});
-            const Point b = ToPicture(camera, {clip.xMax(), clip.yMax(), 0});
+            // On the graphic's plane, which a camera canvas puts away from z = 0.
+            const float z = graphic.GetRectTransform().GetWorldCorners()[0].z;
+            const Point a = ToPicture(camera, {clip.xMin(), clip.yMin(), z});
+            const Point b = ToPicture(camera, {clip.xMax(), clip.yMax(), z});
             cairo_identity_matrix(cr);
             cairo_rectangle(cr, std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
             cairo_clip(cr);
