@@ -377,7 +377,7 @@ void SceneRenderer::State::DrawText(TextGraphic& text, const RectTransform& rect
             cairo_line_to(cr, x + cw - inset, y + ch - inset);
             cairo_stroke(cr);
         } else {
-            this->text.DrawCharacter(cr, c.character, x, y, cw, ch, c.pointSize);
+            this->text.DrawCharacter(cr, c.character, x, y, cw, ch, c.pointSize, c.style);
         }
         if (mesh != nullptr) cairo_pattern_destroy(mesh);
     }

@@ -11,7 +11,6 @@
 #include <stdexcept>
 
 #include "core/Utf16.h"
-#include "platform/ui/text/TextLayout.h"
 
 namespace tez::platform::render {
 
@@ -84,7 +83,7 @@ TextPainter::TextPainter(TextMode mode) : mode_(mode) {
 }
 
 void TextPainter::DrawCharacter(cairo_t* cr, char32_t c, double x, double top, double width, double height,
-                                double size) const {
+                                double size, FontStyle style) const {
     if (mode_ == TextMode::Cells) {
         // Inset a little so that neighbours read as separate characters.
         const double inset = width * 0.1;
@@ -101,9 +100,25 @@ void TextPainter::DrawCharacter(cairo_t* cr, char32_t c, double x, double top, d
     const std::string text = Encode(c);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
+    const bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+    const bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+    if (italic) {
+        // The font has no italic face: slant its glyphs about the baseline.
+        cairo_matrix_t slant;
+        cairo_matrix_init(&slant, size, 0, -0.2 * size, size, 0, 0);
+        cairo_set_font_matrix(cr, &slant);
+    }
     // Centre the glyph in its advance: the metrics' advance is not the font's.
     cairo_move_to(cr, x + (width - extents.x_advance) * 0.5, baseline);
-    cairo_show_text(cr, text.c_str());
+    if (bold) {
+        // Nor a bold one: thicken its outline.
+        cairo_text_path(cr, text.c_str());
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, size * 0.05);
+        cairo_stroke(cr);
+    } else {
+        cairo_show_text(cr, text.c_str());
+    }
     cairo_restore(cr);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ui/text/TextLayout.h"
+
 namespace tez::platform::render {
 
 enum class TextMode { Cells, Glyphs };
@@ -29,9 +31,10 @@ class TextPainter {
     TextMode mode() const { return mode_; }
 
     // One character filling the cell whose top-left corner is (x, top), `width` by `height`, in
-    // the context's user space (y down), drawn with the context's source.
-    void DrawCharacter(cairo_t* cr, char32_t c, double x, double top, double width, double height,
-                       double size) const;
+    // the context's user space (y down), drawn with the context's source. Glyphs show the style
+    // (bold thickened, italic slanted); cells do not.
+    void DrawCharacter(cairo_t* cr, char32_t c, double x, double top, double width, double height, double size,
+                       FontStyle style = FontStyle::Normal) const;
     // A one-line text centred on `centreX`, each character `size` wide (the metrics' advance).
     void DrawLine(cairo_t* cr, std::string_view utf8, double centreX, double top, double size) const;
 

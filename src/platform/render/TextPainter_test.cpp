@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/render/internal/CairoPicture.h"
 
 namespace tez::platform::render {
@@ -13,6 +15,15 @@ int Ink(const PixelBuffer& p, int x0, int y0, int x1, int y1) {
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) n += p.Get(x, y).a > 0.1f ? 1 : 0;
     return n;
+}
+
+PixelBuffer DrawCharacter(const TextPainter& painter, char32_t c, FontStyle style) {
+    CairoPicture picture(24, 24);
+    cairo_set_source_rgb(picture.cr(), 1, 1, 1);
+    painter.DrawCharacter(picture.cr(), c, 2, 0, 20, 24, 20, style);
+    PixelBuffer out(24, 24, TextureFormat::RGBA32);
+    picture.CopyTo(out);
+    return out;
 }
 
 PixelBuffer DrawLine(const TextPainter& painter, const char* text) {
@@ -39,6 +50,18 @@ TEST(TextPainter, CellsFillTheirAdvanceAndGlyphsLeaveGaps) {
     EXPECT_GT(ink, 20);
     EXPECT_LT(ink, 20 * 24 * 3 / 4);
     EXPECT_EQ(Ink(glyphs, 31, 0, 49, 24), 0);
+}
+
+TEST(TextPainter, GlyphsShowBoldAndItalicCellsDoNot) {
+    const TextPainter glyphs(TextMode::Glyphs), cells(TextMode::Cells);
+    const int normal = Ink(DrawCharacter(glyphs, U'中', FontStyle::Normal), 0, 0, 24, 24);
+    EXPECT_GT(Ink(DrawCharacter(glyphs, U'中', FontStyle::Bold), 0, 0, 24, 24), normal);
+    const PixelBuffer upright = DrawCharacter(glyphs, U'中', FontStyle::Normal);
+    const PixelBuffer slanted = DrawCharacter(glyphs, U'中', FontStyle::Italic);
+    EXPECT_NE(std::vector<uint8_t>(upright.bytes().begin(), upright.bytes().end()),
+              std::vector<uint8_t>(slanted.bytes().begin(), slanted.bytes().end()));
+    EXPECT_EQ(Ink(DrawCharacter(cells, U'中', FontStyle::Bold), 0, 0, 24, 24),
+              Ink(DrawCharacter(cells, U'中', FontStyle::Normal), 0, 0, 24, 24));
 }
 
 }  // namespace
