@@ -36,9 +36,7 @@ namespace {
 using platform::render::PictureFile;
 
 CommandResult RunTool(const std::string& tool, const std::vector<std::string>& args) {
-    std::string cmd = ShellQuote(tool);
-    for (const std::string& a : args) cmd += " " + ShellQuote(a);
-    return RunCommand(cmd + " 2>&1");
+    return RunCommand(CommandLine(tool, args) + " 2>&1");
 }
 
 std::string Golden(const std::string& name) { return std::string(TEZ_GOLDEN_DIR) + "/pictures/" + name; }

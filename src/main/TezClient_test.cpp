@@ -30,10 +30,7 @@ using RunResult = CommandResult;
 // stderr goes with stdout unless `stdoutOnly` (the progress line and the log depend on timing).
 // `shell` goes before the command (limits for the run).
 RunResult RunClient(const std::vector<std::string>& args, bool stdoutOnly = false, const std::string& shell = "") {
-    std::string cmd = shell + ShellQuote(TEZ_CLIENT_PATH);
-    for (const std::string& a : args) cmd += " " + ShellQuote(a);
-    cmd += stdoutOnly ? " 2>/dev/null" : " 2>&1";
-    return RunCommand(cmd);
+    return RunCommand(shell + CommandLine(TEZ_CLIENT_PATH, args) + (stdoutOnly ? " 2>/dev/null" : " 2>&1"));
 }
 
 // A run that must fail: its exit code, a part of its message, and a text it must not print.

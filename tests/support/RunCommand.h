@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace tez::test {
 
@@ -17,8 +18,22 @@ struct CommandResult {
 // In single quotes, for the shell.
 inline std::string ShellQuote(const std::string& s) {
     std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
+    for (char c : s) {
+        if (c == '\'') q += "'\\''";
+        else q += c;
+    }
+    q += '\'';
+    return q;
+}
+
+// The program and its arguments, each quoted.
+inline std::string CommandLine(const std::string& program, const std::vector<std::string>& args) {
+    std::string line = ShellQuote(program);
+    for (const std::string& a : args) {
+        line += ' ';
+        line += ShellQuote(a);
+    }
+    return line;
 }
 
 inline CommandResult RunCommand(const std::string& commandLine) {
