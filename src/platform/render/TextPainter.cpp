@@ -118,6 +118,8 @@ void TextPainter::DrawCharacter(cairo_t* cr, char32_t c, double x, double top, d
         cairo_stroke(cr);
     } else {
         cairo_show_text(cr, text.c_str());
+        // Showing text leaves a current point, from which the next arc would draw a line.
+        cairo_new_path(cr);
     }
     cairo_restore(cr);
 }

@@ -52,6 +52,18 @@ TEST(TextPainter, CellsFillTheirAdvanceAndGlyphsLeaveGaps) {
     EXPECT_EQ(Ink(glyphs, 31, 0, 49, 24), 0);
 }
 
+TEST(TextPainter, GlyphsLeaveNoPathBehind) {
+    // An arc drawn after a glyph starts where the arc does, not with a line from the glyph.
+    CairoPicture picture(80, 24);
+    cairo_set_source_rgb(picture.cr(), 1, 1, 1);
+    TextPainter(TextMode::Glyphs).DrawCharacter(picture.cr(), U'中', 0, 0, 20, 24, 20);
+    cairo_arc(picture.cr(), 70, 12, 4, 0, 6.3);
+    cairo_stroke(picture.cr());
+    PixelBuffer out(80, 24, TextureFormat::RGBA32);
+    picture.CopyTo(out);
+    EXPECT_EQ(Ink(out, 30, 0, 60, 24), 0);
+}
+
 TEST(TextPainter, GlyphsShowBoldAndItalicCellsDoNot) {
     const TextPainter glyphs(TextMode::Glyphs), cells(TextMode::Cells);
     const int normal = Ink(DrawCharacter(glyphs, U'中', FontStyle::Normal), 0, 0, 24, 24);
