@@ -27,12 +27,14 @@
 #include "tests/support/FreshEngine.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
+#include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
 #include "ui/framework/base/UiConfig.h"
 
 namespace tez::test {
 namespace {
 
+using platform::SceneObject;
 using platform::render::PictureFile;
 
 CommandResult RunTool(const std::string& tool, const std::vector<std::string>& args) {
@@ -54,6 +56,7 @@ class Pictures : public ::testing::Test {
         platform::Screen::ResetForTests();
         UiConfig::ResetForTests();
         TezSceneBase::ResetForTests();
+        UIClass::ResetForTests();
     }
     TempDir dir;
 };
@@ -67,8 +70,11 @@ TEST_F(Pictures, SampleWindowGoldenAtTwoScreenSizes) {
         SCOPED_TRACE(c.golden);
         FreshEngine engine;
         SampleWindow::SetScreen(c.width, c.height);
-        SampleWindow::Build();
+        SceneObject* window = SampleWindow::Build();
         platform::Canvas::ForceUpdateCanvases();
+        // The manager numbered the window and the tip's canvas inside it.
+        EXPECT_EQ(window->GetComponent<platform::Canvas>()->SortingOrder(), 1);
+        EXPECT_EQ(window->FindChild("Tip")->GetComponent<platform::Canvas>()->SortingOrder(), 2);
         const platform::PixelBuffer picture =
             platform::render::SceneRenderer(platform::render::TextMode::Cells).Draw(c.width, c.height);
         EXPECT_EQ(PictureFile::MatchGolden(picture, Golden(c.golden)), "");

@@ -15,6 +15,7 @@
 #include "platform/ui/text/RichText.h"
 #include "platform/ui/text/Text.h"
 #include "ui/framework/TezUIBase.h"
+#include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
 #include "ui/framework/base/UiConfig.h"
 
@@ -115,12 +116,15 @@ void SampleWindow::SetScreen(int width, int height, float dpc) {
 }
 
 SceneObject* SampleWindow::Build() {
-    SceneObject* canvasObject = SceneObject::Create("SampleCanvas");
+    // The game canvas, whose windows the window manager numbers.
+    SceneObject* canvasObject = SceneObject::Create("gameCanvas");
     canvasObject->SetLayer(5);
-    canvasObject->AddComponent<platform::Canvas>()->SetSortingOrder(600);
+    canvasObject->AddComponent<platform::Canvas>();
     platform::Canvas::ForceUpdateCanvases();
+    UIClass::SetGameCanvas(canvasObject);
 
     TezUIBase* window = Element("SampleWindowMod", canvasObject, {0, kPx}, {0, kPx}, {100, kPct}, {100, kPct});
+    window->Object()->AddComponent<platform::Canvas>();
     With<Image>(window, Hex(0x1c2030));
 
     // Title bar: full width, 1.2 cm high, the title centred.
@@ -202,9 +206,7 @@ SceneObject* SampleWindow::Build() {
 
     // A tip on a nested canvas of its own order, drawn over the list it overlaps.
     TezUIBase* tip = Element("Tip", window->Object(), {20, kPct}, {5.4f, kCm}, {6, kCm}, {0.9f, kCm});
-    auto* tipCanvas = tip->Object()->AddComponent<platform::Canvas>();
-    tipCanvas->SetOverrideSorting(true);
-    tipCanvas->SetSortingOrder(601);
+    tip->Object()->AddComponent<platform::Canvas>();
     Panel(tip, Hex(0xf0e0b0, 0.95f));
     TezUIBase* tipText = Element("TipText", tip->Object(), {0, kPx}, {0, kPx}, {100, kPct}, {100, kPct});
     Label(tipText, "提示：点击招募", 36, Hex(0x503010));
@@ -215,6 +217,8 @@ SceneObject* SampleWindow::Build() {
     platform::RichTextSettings::SetDefaultSpriteAsset(sheet);
 
     window->AdjustInfo(true);
+    // The window's order and its tip's above it, as the manager gives them when a window opens.
+    UIClass::SortMod(false);
     return window->Object();
 }
 

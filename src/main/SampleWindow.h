@@ -15,8 +15,9 @@ class SampleWindow {
     // The screen and the framework's screen values at that size and density (pixels per
     // centimetre; 0 keeps the framework's 120 before measurement).
     static void SetScreen(int width, int height, float dpc = 0);
-    // Builds the window under a new screen-overlay canvas and runs the layout pass on it;
-    // returns the window's root. Needs the game's shaders registered (GameShaders).
+    // Builds the window on a new game canvas (UIClass::SetGameCanvas), runs the layout pass on
+    // it and the window manager's canvas sorting; returns the window's root. Needs the game's
+    // shaders registered (GameShaders).
     static platform::SceneObject* Build();
 };
 

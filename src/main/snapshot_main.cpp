@@ -102,9 +102,9 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     return true;
 }
 
-// A magenta box over the screen saying what did not load, so that the picture shows it.
-void Placeholder(SceneObject* canvas, const std::string& what) {
-    SceneObject* box = SceneObject::Create("Placeholder", canvas);
+// A magenta box over the window saying what did not load, so that the picture shows it.
+void Placeholder(SceneObject* window, const std::string& what) {
+    SceneObject* box = SceneObject::Create("Placeholder", window);
     platform::RectTransform& r = platform::RectTransform::Of(*box);
     r.SetAnchors({0.1f, 0.3f}, {0.9f, 0.7f});
     r.SetSizeDelta({0, 0});
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         std::string error;
         if (!options.templateKey.empty() && !LoadTemplate(options, window, error)) {
             platform::EngineLog::LogError("tez-snapshot: the template " + options.templateKey + " does not load: " + error);
-            Placeholder(window->Parent(), options.templateKey);
+            Placeholder(window, options.templateKey);
         }
         platform::Canvas::ForceUpdateCanvases();
         render::SceneRenderer renderer(options.text);
