@@ -31,6 +31,8 @@ constexpr int kExitUsage = 2;
 constexpr int kExitOutput = 4;
 // Loads complete on a later frame; a template that has not come in this many frames is a failure.
 constexpr int kMaxLoadFrames = 300;
+// The placeholder's magenta.
+constexpr platform::Color kFailedColor{0.85f, 0.1f, 0.75f, 0.9f};
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
@@ -108,7 +110,7 @@ void Placeholder(SceneObject* window, const std::string& what) {
     platform::RectTransform& r = platform::RectTransform::Of(*box);
     r.SetAnchors({0.1f, 0.3f}, {0.9f, 0.7f});
     r.SetSizeDelta({0, 0});
-    box->AddComponent<platform::Image>()->SetColor({0.85f, 0.1f, 0.75f, 0.9f});
+    box->AddComponent<platform::Image>()->SetColor(kFailedColor);
     SceneObject* label = SceneObject::Create("Label", box);
     platform::RectTransform& lr = platform::RectTransform::Of(*label);
     lr.SetAnchors({0, 0}, {1, 1});
@@ -148,8 +150,9 @@ int main(int argc, char** argv) {
         std::cerr << "tez-snapshot: " << why << "; texts are drawn as cells\n";
         options.text = render::TextMode::Cells;
     }
+    SampleWindow::SetScreen(options.width, options.height, options.dpi / 2.54f);
+    platform::PixelBuffer picture;
     try {
-        SampleWindow::SetScreen(options.width, options.height, options.dpi / 2.54f);
         SceneObject* window = SampleWindow::Build();
         std::string error;
         if (!options.templateKey.empty() && !LoadTemplate(options, window, error)) {
@@ -157,8 +160,15 @@ int main(int argc, char** argv) {
             Placeholder(window, options.templateKey);
         }
         platform::Canvas::ForceUpdateCanvases();
-        render::SceneRenderer renderer(options.text);
-        render::PictureFile::WritePng(options.out, renderer.Draw(options.width, options.height));
+        picture = render::SceneRenderer(options.text).Draw(options.width, options.height);
+    } catch (const std::exception& e) {
+        // Whatever failed on the way, the picture says so rather than not being there.
+        platform::EngineLog::LogError(std::string("tez-snapshot: the window cannot be drawn: ") + e.what());
+        picture = platform::PixelBuffer(options.width, options.height, platform::TextureFormat::RGBA32);
+        picture.Fill(kFailedColor);
+    }
+    try {
+        render::PictureFile::WritePng(options.out, picture);
     } catch (const std::exception& e) {
         std::cerr << "tez-snapshot: the picture " << options.out << " cannot be written: " << e.what() << "\n";
         return kExitOutput;
