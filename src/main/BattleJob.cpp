@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "main/BattleProgress.h"
+#include "main/BoardSnapshot.h"
 #include "main/BattleReport.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
@@ -22,6 +23,7 @@
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonWriter.h"
 #include "platform/io/AtomicFile.h"
+#include "platform/render/PictureFile.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/frame/FaultReport.h"
@@ -45,24 +47,6 @@ std::string SideText(const TeamData& side) {
     }
     return (side.teamName.empty() ? std::string("?") : side.teamName) + " (" + BattleReport::Join(names) +
            ")";
-}
-
-// The output file goes through a temporary file in its folder: find out before the battle
-// whether that folder is there, so a long battle is not played for nothing.
-bool OutputUsable(const std::string& path, std::string& why) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        why = "it is a folder";
-        return false;
-    }
-    fs::path dir = fs::path(path).parent_path();
-    if (dir.empty()) dir = ".";
-    if (!fs::is_directory(dir, ec)) {
-        why = "its folder " + dir.string() + " does not exist";
-        return false;
-    }
-    return true;
 }
 
 // The stage tables (the parts of "barriers") that do not read, each with why; `holder` is set to
@@ -112,7 +96,9 @@ struct RunEnd {
 
 // Runs frames until the evaluation started on them has reported (`done`), its routine has
 // stopped on a fault, or the battle has run past the round cap (the evaluation is then stopped).
-RunEnd RunUntil(const bool& done, uint64_t faultsBefore, const std::string& what, std::ostream& err) {
+// `afterFrame` hears the round in play after each frame.
+RunEnd RunUntil(const bool& done, uint64_t faultsBefore, const std::string& what, std::ostream& err,
+                const std::function<void(int round)>& afterFrame = nullptr) {
     BattleProgress progress(err);
     RunEnd end;
     for (int frame = 0; !done && frame < kMaxFrames; ++frame) {
@@ -121,6 +107,7 @@ RunEnd RunUntil(const bool& done, uint64_t faultsBefore, const std::string& what
         platform::Engine::RunFrame();
         const WarDataPtr running = ServerLogic::warData;
         end.rounds = running ? running->nowRound + 1 : 0;
+        if (afterFrame) afterFrame(end.rounds);
         if (end.rounds > kMaxRounds) break;
         progress.Update(kPrefix + what + ", round " + std::to_string(end.rounds) + " ...");
     }
@@ -161,13 +148,63 @@ int Forecast(const WarDataPtr& battle, const std::string& stageID, std::ostream&
     return BattleJob::kExitDone;
 }
 
+// The board's picture: after the round asked for, else at the end; false when it cannot be written.
+class BoardPicture {
+  public:
+    BoardPicture(const BattleJobOptions& options, const std::string& stageID) : options_(options), stageID_(stageID) {}
+
+    void AfterFrame(int round) {
+        if (options_.snapshot.empty() || plan_ || options_.snapshotRound <= 0 || round <= options_.snapshotRound)
+            return;
+        if (const WarDataPtr running = ServerLogic::warData)
+            plan_ = BoardSnapshot::FromBattle(*running, Caption(options_.snapshotRound, false));
+    }
+
+    // The picture (of the end when no round was taken) written; the exit code.
+    int Write(std::ostream& out, std::ostream& err) {
+        if (options_.snapshot.empty()) return BattleJob::kExitDone;
+        const WarDataPtr running = ServerLogic::warData;
+        if (!plan_ && running) plan_ = BoardSnapshot::FromBattle(*running, Caption(running->nowRound + 1, true));
+        if (!plan_) return BattleJob::kExitDone;
+        platform::render::TextMode mode = options_.snapshotCells ? platform::render::TextMode::Cells
+                                                                   : platform::render::TextMode::Glyphs;
+        std::string why;
+        if (mode == platform::render::TextMode::Glyphs && platform::render::TextPainter::FindCjkFont(&why).empty()) {
+            err << kPrefix << why << "; the board's texts are drawn as cells\n";
+            mode = platform::render::TextMode::Cells;
+        }
+        try {
+            const platform::render::TextPainter text(mode);
+            platform::render::PictureFile::WritePng(options_.snapshot, platform::render::BoardPainter::Draw(*plan_, text));
+        } catch (const std::exception& e) {
+            err << kPrefix << "the picture " << options_.snapshot << " cannot be written: " << e.what() << "\n";
+            return BattleJob::kExitOutput;
+        }
+        out << "Board " << when_ << " drawn to " << options_.snapshot << "\n";
+        return BattleJob::kExitDone;
+    }
+
+  private:
+    std::string Caption(int round, bool end) {
+        when_ = (end ? "at the end, round " : "after round ") + std::to_string(round);
+        return stageID_ + " " + when_;
+    }
+
+    const BattleJobOptions& options_;
+    std::string stageID_;
+    std::string when_;
+    std::optional<platform::render::BoardPlan> plan_;
+};
+
 int Play(const WarDataPtr& battle, const BattleJobOptions& options, const std::string& stageID,
          std::ostream& out, std::ostream& err) {
     WarChessCombatEvaluation::creatReviewData = true;
     bool done = false;
     const uint64_t faults = platform::FaultReport::Count();
+    BoardPicture picture(options, stageID);
     WarChessCombatEvaluation::CombatEvaluation_Start(battle, [&done](int) { done = true; });
-    const RunEnd end = RunUntil(done, faults, "playing " + stageID, err);
+    const RunEnd end =
+        RunUntil(done, faults, "playing " + stageID, err, [&picture](int round) { picture.AfterFrame(round); });
     WarChessCombatEvaluation::creatReviewData = false;
     const JsonData replay = WarChessCombatEvaluation::reviewJsonData;
     if (!end.done) {
@@ -180,6 +217,7 @@ int Play(const WarDataPtr& battle, const BattleJobOptions& options, const std::s
     }
     for (const std::string& line : BattleReport::Lines(replay)) out << line << "\n";
     out << std::flush;
+    if (const int code = picture.Write(out, err); code != BattleJob::kExitDone) return code;
     if (options.replayOut.empty()) return BattleJob::kExitDone;
 
     JsonData file = JsonData::NewObject();
@@ -258,13 +296,14 @@ int BattleJob::Run(const BattleJobOptions& options, std::ostream& out, std::ostr
     }
     const std::string stageID = options.stageID.empty() ? ids.front() : options.stageID;
     std::string why;
-    if (!options.replayOut.empty() && !OutputUsable(options.replayOut, why)) {
-        err << kPrefix << "the output file " << options.replayOut << " cannot be written: " << why << "\n";
-        return kExitOutput;
-    }
-    if (!options.replayOut.empty()) {
+    for (const std::string& file : {options.replayOut, options.snapshot}) {
+        if (file.empty()) continue;
+        if (!platform::AtomicFile::CanWrite(file, why)) {
+            err << kPrefix << "the output file " << file << " cannot be written: " << why << "\n";
+            return kExitOutput;
+        }
         // What a killed write of this file left behind.
-        const std::filesystem::path out(options.replayOut);
+        const std::filesystem::path out(file);
         platform::AtomicFile::RemoveLeftovers(out.has_parent_path() ? out.parent_path().string() : ".", false,
                                               out.filename().string());
     }

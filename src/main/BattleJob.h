@@ -22,6 +22,12 @@ struct BattleJobOptions {
     // Empty: no file. Else the replay and the result record as one JSON file.
     std::string replayOut;
     bool forecast = false;
+    // Empty: no picture. Else a plan of the board as a PNG file: after round `snapshotRound`
+    // (from 1), or at the battle's end for 0 or a round the battle does not reach.
+    std::string snapshot;
+    int snapshotRound = 0;
+    // Texts as cells of the metrics instead of the CJK font's glyphs.
+    bool snapshotCells = false;
 };
 
 class BattleJob {

@@ -9,10 +9,6 @@
 // and review the difference before committing it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,37 +19,18 @@
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonWriter.h"
 #include "tests/support/FileText.h"
+#include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
 
 namespace tez::test {
 namespace {
 
-struct RunResult {
-    int code = -1;
-    std::string out;  // stdout and stderr together
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+using RunResult = CommandResult;
 
 // stderr goes with stdout unless `stdoutOnly` (the progress line and the log depend on timing).
 // `shell` goes before the command (limits for the run).
 RunResult RunClient(const std::vector<std::string>& args, bool stdoutOnly = false, const std::string& shell = "") {
-    std::string cmd = shell + Quote(TEZ_CLIENT_PATH);
-    for (const std::string& a : args) cmd += " " + Quote(a);
-    cmd += stdoutOnly ? " 2>/dev/null" : " 2>&1";
-    RunResult r;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (pipe == nullptr) return r;
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
-    const int status = pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return RunCommand(shell + CommandLine(TEZ_CLIENT_PATH, args) + (stdoutOnly ? " 2>/dev/null" : " 2>&1"));
 }
 
 // A run that must fail: its exit code, a part of its message, and a text it must not print.
@@ -341,6 +318,14 @@ TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
              4,
              "cannot be written: its folder"},
             {"output is a folder", {"--replay-out", dir / "folder"}, 4, "cannot be written: it is a folder"},
+            {"forecast with a picture",
+             {"--forecast", "--snapshot", dir / "x.png"},
+             2,
+             "--snapshot needs a played battle"},
+            {"picture round without a picture", {"--snapshot-round", "2"}, 2, "go with --snapshot FILE"},
+            {"picture round 0", {"--snapshot", dir / "x.png", "--snapshot-round", "0"}, 2, "a round from 1"},
+            {"picture text unknown", {"--snapshot", dir / "x.png", "--snapshot-text", "big"}, 2, "cells or glyphs"},
+            {"picture folder missing", {"--snapshot", dir / "none/x.png"}, 4, "cannot be written: its folder"},
         },
         "Battle over", {"--data-dir", DataDir()});
     EXPECT_FALSE(std::filesystem::exists(dir / "none"));
@@ -364,7 +349,8 @@ std::string PackWithStages(const std::string& folder,
     WriteFileText(tables + "/barriers_child_nor.json", text ? text(stages.ToJson()) : stages.ToJson());
     std::filesystem::create_directories(folder + "/assets/Cfgs/simplified");
     const std::string pack = folder + "/assets/Cfgs/simplified/allcfg";
-    const std::string cmd = Quote(TEZ_PACK_PATH) + " " + Quote(tables) + " " + Quote(pack) + " >/dev/null";
+    const std::string cmd =
+        ShellQuote(TEZ_PACK_PATH) + " " + ShellQuote(tables) + " " + ShellQuote(pack) + " >/dev/null";
     return std::system(cmd.c_str()) == 0 ? folder + "/assets" : std::string();
 }
 

@@ -32,6 +32,7 @@
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/frame/FaultReport.h"
+#include "platform/render/SceneRenderer.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ constexpr int kMaxStartFrames = 300;
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-client [--stage ID] [--seed N] [--replay-out FILE] [--forecast] [--list-stages]\n"
+           "                  [--snapshot FILE [--snapshot-round N] [--snapshot-text cells|glyphs]]\n"
            "                  [--data-dir DIR] [--assets DIR] [--verbose]\n"
            "Plays a battle stage with the AI on both sides and prints it round by round.\n"
            "  --stage ID         the stage to play (default: the first of the stage table)\n"
@@ -54,6 +56,9 @@ void PrintUsage(std::ostream& out) {
            "  --replay-out FILE  also write the replay and the result record to FILE as JSON\n"
            "  --forecast         print the forecast grade of the stage instead of playing it\n"
            "  --list-stages      print the id and name of every battle stage, play nothing\n"
+           "  --snapshot FILE    also draw a plan of the board to FILE as PNG: at the battle's end, or\n"
+           "                     after round N with --snapshot-round N\n"
+           "  --snapshot-text M  glyphs (default: the CJK font) or cells (one block per character)\n"
            "  --data-dir DIR     persistent data folder (default: $TEZ_DATA_DIR or "
            "~/.local/share/tez-client)\n"
            "  --assets DIR       shipped asset folder holding Cfgs/simplified/allcfg\n"
@@ -93,6 +98,27 @@ bool ParseArgs(int argc, char** argv, Options& options) {
                 platform::AppPaths::SetStreamingAssetsPath(argv[++i]);
                 assetsGiven = true;
             }
+        } else if (arg == "--snapshot" || arg == "--snapshot-round" || arg == "--snapshot-text") {
+            if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
+                std::cerr << "tez-client: " << arg << " needs a value\n";
+                return false;
+            }
+            const std::string value = argv[++i];
+            uint64_t round = 0;
+            if (arg == "--snapshot") {
+                options.job.snapshot = value;
+            } else if (arg == "--snapshot-text") {
+                if (value != "cells" && value != "glyphs") {
+                    std::cerr << "tez-client: --snapshot-text is cells or glyphs, not '" << value << "'\n";
+                    return false;
+                }
+                options.job.snapshotCells = value == "cells";
+            } else if (!ParseSeed(value, round) || round < 1 || round > 100000) {
+                std::cerr << "tez-client: --snapshot-round needs a round from 1 to 100000, not '" << value << "'\n";
+                return false;
+            } else {
+                options.job.snapshotRound = static_cast<int>(round);
+            }
         } else if (arg == "--stage" || arg == "--seed" || arg == "--replay-out") {
             if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
                 std::cerr << "tez-client: " << arg << " needs a value\n";
@@ -123,6 +149,14 @@ bool ParseArgs(int argc, char** argv, Options& options) {
     }
     if (options.job.forecast && !options.job.replayOut.empty()) {
         std::cerr << "tez-client: --replay-out needs a played battle; it cannot go with --forecast\n";
+        return false;
+    }
+    if (options.job.forecast && !options.job.snapshot.empty()) {
+        std::cerr << "tez-client: --snapshot needs a played battle; it cannot go with --forecast\n";
+        return false;
+    }
+    if (options.job.snapshot.empty() && (options.job.snapshotRound > 0 || options.job.snapshotCells)) {
+        std::cerr << "tez-client: --snapshot-round and --snapshot-text go with --snapshot FILE\n";
         return false;
     }
 #ifdef TEZ_BUILT_ASSET_DIR
@@ -321,6 +355,10 @@ int main(int argc, char** argv) {
     // The engine log (start-up progress, the settings store, the AI's refused tries) goes to the
     // log file; the console shows the program's own lines unless asked for more.
     platform::EngineLog::SetConsoleEnabled(options.verbose);
+    // End-of-frame screen captures show the scene as drawn; without the CJK font its texts are cells.
+    platform::render::SceneRenderer::ServeScreenCapture(platform::render::TextPainter::FindCjkFont().empty()
+                                                            ? platform::render::TextMode::Cells
+                                                            : platform::render::TextMode::Glyphs);
     std::string why;
     const std::string dataDir = platform::AppPaths::PersistentDataPath();
     if (!DataDirWritable(dataDir, why)) {

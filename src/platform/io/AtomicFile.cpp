@@ -167,4 +167,24 @@ void AtomicFile::ResetForTests() {
     Hook() = nullptr;
 }
 
+bool AtomicFile::CanWrite(const std::string& path, std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (path.empty()) {
+        why = "no file name";
+        return false;
+    }
+    if (fs::is_directory(path, ec)) {
+        why = "it is a folder";
+        return false;
+    }
+    fs::path dir = fs::path(path).parent_path();
+    if (dir.empty()) dir = ".";
+    if (!fs::is_directory(dir, ec)) {
+        why = "its folder " + dir.string() + " does not exist";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace tez::platform

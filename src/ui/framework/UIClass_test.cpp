@@ -88,33 +88,52 @@ TEST_F(UIClassSort, CrowdedGameCanvasStaysBelowTheTransitionOrder) {
 }
 
 TEST_F(UIClassSort, SortModUINumbersCanvasesAndParticlesInWalkOrder) {
-    SceneObject* mod = Mod(601);
-    SceneObject* first = SceneObject::Create("first", mod);
-    first->AddComponent<Canvas>();
-    SceneObject* fx = Particle(mod, 3);
-    SceneObject* tagged = SceneObject::Create("tagged", mod);
-    tagged->AddComponent<Canvas>()->SetSortingOrder(42);
-    tagged->SetTag(UIClass::kSpecialSortingOrder);
-    SceneObject* next = SceneObject::Create("next", mod);
-    next->AddComponent<Canvas>();
-    SceneObject* inner = SceneObject::Create("inner", next);
-    inner->AddComponent<Canvas>();
+    // A particle (designer order 3) between two canvases of a window at 601: the flush before the
+    // next canvas puts it at 603 + 3 and moves the running order past it, to 607. A tagged canvas
+    // keeps its own order but still takes a number, so the next canvas comes one later.
+    struct Case {
+        const char* name;
+        bool taggedBetween;
+        int nextOrder, innerOrder;
+    } cases[] = {
+        {"two canvases around the particle", false, 607, 608},
+        {"a tagged canvas before the next one", true, 608, 609},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject* mod = Mod(601);
+        SceneObject* first = SceneObject::Create("first", mod);
+        first->AddComponent<Canvas>();
+        SceneObject* fx = Particle(mod, 3);
+        SceneObject* tagged = nullptr;
+        if (c.taggedBetween) {
+            tagged = SceneObject::Create("tagged", mod);
+            tagged->AddComponent<Canvas>()->SetSortingOrder(42);
+            tagged->SetTag(UIClass::kSpecialSortingOrder);
+        }
+        SceneObject* next = SceneObject::Create("next", mod);
+        next->AddComponent<Canvas>();
+        SceneObject* inner = SceneObject::Create("inner", next);
+        inner->AddComponent<Canvas>();
 
-    UIClass::SortModUI(mod);
-    EXPECT_EQ(Order(first), 602);
-    EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder(), 606);
-    EXPECT_EQ(Order(tagged), 42);
-    EXPECT_EQ(Order(next), 608);
-    EXPECT_EQ(Order(inner), 609);
-    EXPECT_EQ(fx->GetTransform().LocalPosition().z, 3);
+        UIClass::SortModUI(mod);
+        EXPECT_EQ(Order(first), 602);
+        EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder(), 606);
+        if (tagged != nullptr) EXPECT_EQ(Order(tagged), 42);
+        EXPECT_EQ(Order(next), c.nextOrder);
+        EXPECT_EQ(Order(inner), c.innerOrder);
+        EXPECT_EQ(fx->GetTransform().LocalPosition().z, 3);
 
-    // Sorting again keeps the designer order kept in the depth.
-    UIClass::SortModUI(mod);
-    EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder(), 606);
+        // Sorting again keeps the designer order kept in the depth.
+        UIClass::SortModUI(mod);
+        EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder(), 606);
+        EXPECT_EQ(Order(next), c.nextOrder);
 
-    UIClass::ClearSortUIParticles(mod);
-    EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder(), 3);
-    EXPECT_EQ(fx->GetTransform().LocalPosition().z, 0);
+        UIClass::ClearSortUIParticles(mod);
+        EXPECT_EQ(fx->GetComponent<ParticleSystemRenderer>()->sortingOrder(), 3);
+        EXPECT_EQ(fx->GetTransform().LocalPosition().z, 0);
+        SceneObject::Destroy(mod);
+    }
 }
 
 TEST_F(UIClassSort, InactiveParticlesGetNoOrderUnlessAsked) {

@@ -1,0 +1,49 @@
+#include "main/BoardSnapshot.h"
+
+#include <algorithm>
+
+#include "battle/board/BoardView.h"
+#include "battle/engine/GenData.h"
+#include "battle/engine/TeamData.h"
+#include "battle/engine/WarData.h"
+#include "main/BattleReport.h"
+
+namespace tez {
+
+using platform::render::BoardPlan;
+
+BoardPlan BoardSnapshot::FromBattle(const WarData& battle, std::string caption) {
+    BoardPlan plan;
+    plan.caption = std::move(caption);
+    auto blocked = [&](int x, int y) {
+        if (!battle.blockGrid) return false;
+        const auto& cells = *battle.blockGrid;
+        return std::find(cells.begin(), cells.end(), GridCell{x, y}) != cells.end();
+    };
+    // A board is a few dozen cells across; a damaged stage's bounds are not allowed to run away.
+    constexpr int kMaxSide = 200;
+    const int maxX = std::min(battle.maxX, battle.minX + kMaxSide - 1);
+    const int maxY = std::min(battle.maxY, battle.minY + kMaxSide - 1);
+    for (int y = battle.minY; y <= maxY; ++y)
+        for (int x = battle.minX; x <= maxX; ++x) plan.cells.push_back({x, y, blocked(x, y)});
+    for (size_t side = 0; side < battle.teamList.size(); ++side) {
+        if (!battle.teamList[side]) continue;
+        for (const GenDataPtr& g : battle.teamList[side]->genList) {
+            if (!g || g->life <= 0) continue;
+            plan.generals.push_back({g->XY.x, g->XY.y, static_cast<int>(side), BattleReport::GenName(g->id)});
+        }
+    }
+    return plan;
+}
+
+void BoardSnapshot::AddView(const HeadlessBoardView& view, float gridSize, BoardPlan& plan) {
+    for (const auto& [handle, marker] : view.Live()) {
+        if (marker.placed) plan.markers.push_back({marker.x, marker.y, marker.path});
+    }
+    const float cell = 5 * gridSize;
+    if (!(cell > 0)) return;
+    for (const platform::Vector3& p : view.Route())
+        plan.route.push_back({(p.x - 2.5f * gridSize) / cell, (p.z - 2.5f * gridSize) / cell});
+}
+
+}  // namespace tez

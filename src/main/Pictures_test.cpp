@@ -1,0 +1,173 @@
+// The pictures of the picture backend against golden pictures, drawn with texts as cells so that
+// they do not change with the font: the sample window laid out by the layout pass at a landscape
+// and a portrait screen, and the board of a sample battle after its second round (drawn by
+// tez-client) and a board with the board view's markers and route. After a deliberate change of the layout, the sample window or the drawing,
+// rewrite them with
+//     TEZ_UPDATE_GOLDEN=1 ./tez_main_tests --gtest_filter='Pictures.*Golden*'
+// and look at the new pictures before committing them. Also tez-snapshot's exit codes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle/board/BoardView.h"
+#include "battle/engine/GenData.h"
+#include "battle/engine/TeamData.h"
+#include "battle/engine/WarData.h"
+#include "main/BoardSnapshot.h"
+#include "main/SampleWindow.h"
+#include "main/Startup.h"
+#include "platform/render/BoardPainter.h"
+#include "platform/render/PictureFile.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/text/RichText.h"
+#include "tests/support/FreshEngine.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/TempDir.h"
+#include "ui/framework/UIClass.h"
+#include "ui/framework/base/TezSceneBase.h"
+#include "ui/framework/base/UiConfig.h"
+
+namespace tez::test {
+namespace {
+
+using platform::SceneObject;
+using platform::render::PictureFile;
+
+CommandResult RunTool(const std::string& tool, const std::vector<std::string>& args) {
+    return RunCommand(CommandLine(tool, args) + " 2>&1");
+}
+
+std::string Golden(const std::string& name) { return std::string(TEZ_GOLDEN_DIR) + "/pictures/" + name; }
+
+class Pictures : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetSubsystemsForTests();
+        RegisterSubsystems();
+    }
+    // The sample window sets the screen, the framework's screen values and the default sprites.
+    void TearDown() override {
+        ResetSubsystemsForTests();
+        platform::RichTextSettings::ResetForTests();
+        platform::Screen::ResetForTests();
+        UiConfig::ResetForTests();
+        TezSceneBase::ResetForTests();
+        UIClass::ResetForTests();
+    }
+    TempDir dir;
+};
+
+TEST_F(Pictures, SampleWindowGoldenAtTwoScreenSizes) {
+    struct Case {
+        int width, height;
+        const char* golden;
+    } cases[] = {{1920, 1080, "sample_window_1920x1080.png"}, {1080, 1920, "sample_window_1080x1920.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        FreshEngine engine;
+        SampleWindow::SetScreen(c.width, c.height);
+        SceneObject* window = SampleWindow::Build();
+        platform::Canvas::ForceUpdateCanvases();
+        // The manager numbered the window and the tip's canvas inside it.
+        EXPECT_EQ(window->GetComponent<platform::Canvas>()->SortingOrder(), 1);
+        EXPECT_EQ(window->FindChild("Tip")->GetComponent<platform::Canvas>()->SortingOrder(), 2);
+        const platform::PixelBuffer picture =
+            platform::render::SceneRenderer(platform::render::TextMode::Cells).Draw(c.width, c.height);
+        EXPECT_EQ(PictureFile::MatchGolden(picture, Golden(c.golden)), "");
+    }
+}
+
+TEST_F(Pictures, SampleBoardGoldenAfterTheSecondRound) {
+    const std::string file = dir / "board.png";
+    const CommandResult r = RunTool(TEZ_CLIENT_PATH, {"--data-dir", dir / "data", "--stage", "root0_s1", "--seed", "7",
+                                            "--snapshot", file, "--snapshot-round", "2", "--snapshot-text", "cells"});
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("Board after round 2 drawn to " + file + "\n"), std::string::npos) << r.out;
+    std::string error;
+    const auto picture = PictureFile::ReadPng(file, &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(PictureFile::MatchGolden(*picture, Golden("sample_board_root0_s1_round2.png")), "");
+}
+
+TEST_F(Pictures, SampleBoardGoldenWithTheViewsMarkersAndRoute) {
+    FreshEngine engine;
+    WarData battle;
+    battle.minX = -4, battle.maxX = 4, battle.minY = -3, battle.maxY = 3;
+    battle.gridSize = 1;
+    battle.blockGrid = std::make_shared<std::vector<GridCell>>(std::vector<GridCell>{{0, 2}, {0, -2}, {1, -2}});
+    const struct {
+        int side, x, y;
+        const char* name;
+    } generals[] = {{0, -3, 0, "刘备"}, {0, -2, 1, "关羽"}, {0, -2, -1, "张飞"}, {1, 3, 0, "曹操"}, {1, 2, 2, "夏侯惇"}};
+    for (int side = 0; side < 2; ++side) battle.teamList.push_back(std::make_shared<TeamData>());
+    for (const auto& g : generals) {
+        auto gen = std::make_shared<GenData>();
+        gen->id = g.name;
+        gen->XY = {g.x, g.y};
+        gen->life = 100;
+        battle.teamList[g.side]->genList.push_back(gen);
+    }
+    // 关羽 selected: where it can go, whom it can reach, and the route to the cell picked.
+    HeadlessBoardView view;
+    auto mark = [&view](const char* path, int x, int y) { view.PlaceMarker(view.TakeMarker(path), x, y); };
+    for (int x = -3; x <= 0; ++x)
+        for (int y = 0; y <= 2; ++y)
+            if (!(x == -2 && y == 1) && !(x == 0 && y == 2)) mark("Prefab/Battle/MoveGrid.prefab", x, y);
+    mark("Prefab/Battle/AttackGrid.prefab", 1, 1);
+    mark("Prefab/Battle/AttackGrid.prefab", 2, 2);
+    mark("Prefab/Battle/SelectGrid.prefab", -2, 1);
+    // Board positions of cell centres at grid size 1: 5 per cell, 2.5 in.
+    auto at = [](int x, int y) { return platform::Vector3{5.0f * x + 2.5f, 0, 5.0f * y + 2.5f}; };
+    view.SetRoute({at(-2, 1), at(-1, 1), at(0, 1)});
+    platform::render::BoardPlan plan = BoardSnapshot::FromBattle(battle, "round 1");
+    BoardSnapshot::AddView(view, battle.gridSize, plan);
+    const platform::PixelBuffer picture =
+        platform::render::BoardPainter::Draw(plan, platform::render::TextPainter(platform::render::TextMode::Cells));
+    EXPECT_EQ(PictureFile::MatchGolden(picture, Golden("sample_board_markers.png")), "");
+}
+
+TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
+    std::filesystem::create_directories(dir / "assets");
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int code;
+        const char* message;
+    } cases[] = {
+        {"the sample window", {"--out", dir / "a.png", "--width", "640", "--height", "360"}, 0,
+         "640 x 360 drawn to"},
+        {"a template that does not load",
+         {"--out", dir / "b.png", "--width", "320", "--height", "240", "--template", "Prefab/UI/None.prefab",
+          "--assets", dir / "assets"},
+         0, "the template Prefab/UI/None.prefab does not load"},
+        {"no folder for the picture", {"--out", dir / "none/c.png"}, 4, "its folder"},
+        {"a picture that is a folder", {"--out", dir / "assets"}, 4, "it is a folder"},
+        {"a size out of range", {"--out", dir / "d.png", "--width", "5"}, 2, "--width is out of range"},
+        {"no output", {"--width", "640"}, 2, "--out FILE is needed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandResult r = RunTool(TEZ_SNAPSHOT_PATH, c.args);
+        EXPECT_EQ(r.code, c.code) << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    }
+    // The placeholder shows on the picture: a magenta box over a good part of it.
+    const auto picture = PictureFile::ReadPng(dir / "b.png");
+    ASSERT_TRUE(picture);
+    int magenta = 0;
+    for (int y = 0; y < picture->height(); ++y) {
+        for (int x = 0; x < picture->width(); ++x) {
+            const platform::Color c = picture->Get(x, y);
+            magenta += c.r > 0.6f && c.g < 0.3f && c.b > 0.5f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(magenta, picture->width() * picture->height() / 8);
+    EXPECT_FALSE(std::filesystem::exists(dir / "none"));
+}
+
+}  // namespace
+}  // namespace tez::test

@@ -1,0 +1,178 @@
+// tez-snapshot: draws a window into a PNG file for a person to look at. By default the sample
+// window (SampleWindow) with its fixture texts and pictures; with --template a UI template of
+// the asset catalogue instead. The layout pass runs at the screen size and density given. A
+// template that does not load is drawn as a visible placeholder and logged; the program fails
+// (exit 4) only when the picture cannot be written, and on a bad command line (exit 2).
+#include <charconv>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "main/SampleWindow.h"
+#include "main/Startup.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/assets/UITemplate.h"
+#include "platform/frame/Engine.h"
+#include "platform/frame/EngineLog.h"
+#include "platform/render/PictureFile.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/text/Text.h"
+
+namespace {
+
+using namespace tez;
+using platform::SceneObject;
+namespace render = platform::render;
+
+constexpr int kExitUsage = 2;
+constexpr int kExitOutput = 4;
+// Loads complete on a later frame; a template that has not come in this many frames is a failure.
+constexpr int kMaxLoadFrames = 300;
+// The placeholder's magenta.
+constexpr platform::Color kFailedColor{0.85f, 0.1f, 0.75f, 0.9f};
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
+           "                    [--template KEY --assets DIR]\n"
+           "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
+           "  --out FILE       the picture to write (its folder must exist)\n"
+           "  --width W        screen width in pixels, 16 to 8192 (default 1920)\n"
+           "  --height H       screen height in pixels, 16 to 8192 (default 1080)\n"
+           "  --dpi D          screen density in dots per inch, 50 to 2000 (default 304.8: 120 per cm)\n"
+           "  --text M         glyphs (default: the CJK font) or cells (one block per character)\n"
+           "  --template KEY   a template of the asset catalogue, e.g. Prefab/UI/LoginMod.prefab\n"
+           "  --assets DIR     the asset folder that holds the template\n"
+           "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
+           "2 bad command line, 4 the picture cannot be written.\n";
+}
+
+struct Options {
+    std::string out, templateKey, assets;
+    int width = 1920, height = 1080;
+    float dpi = 304.8f;
+    render::TextMode text = render::TextMode::Glyphs;
+};
+
+template <class T>
+bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
+    T v{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    if (text.empty() || ec != std::errc() || ptr != end || !(v >= lo && v <= hi)) return false;
+    value = v;
+    return true;
+}
+
+bool ParseArgs(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
+            std::cerr << "tez-snapshot: " << (arg.starts_with("--") ? arg + " needs a value" : "unknown argument '" + arg + "'")
+                      << "\n";
+            return false;
+        }
+        const std::string value = argv[++i];
+        bool ok = true;
+        if (arg == "--out") o.out = value;
+        else if (arg == "--template") o.templateKey = value;
+        else if (arg == "--assets") o.assets = value;
+        else if (arg == "--width") ok = ParseNumber(value, 16, 8192, o.width);
+        else if (arg == "--height") ok = ParseNumber(value, 16, 8192, o.height);
+        else if (arg == "--dpi") ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
+        else if (arg == "--text" && (value == "glyphs" || value == "cells"))
+            o.text = value == "cells" ? render::TextMode::Cells : render::TextMode::Glyphs;
+        else {
+            std::cerr << "tez-snapshot: unknown argument '" << arg << " " << value << "'\n";
+            return false;
+        }
+        if (!ok) {
+            std::cerr << "tez-snapshot: " << arg << " is out of range or not a number: '" << value << "'\n";
+            return false;
+        }
+    }
+    if (o.out.empty()) {
+        std::cerr << "tez-snapshot: --out FILE is needed\n";
+        return false;
+    }
+    if (!o.templateKey.empty() && o.assets.empty()) {
+        std::cerr << "tez-snapshot: --template needs --assets DIR\n";
+        return false;
+    }
+    return true;
+}
+
+// A magenta box over the window saying what did not load, so that the picture shows it.
+void Placeholder(SceneObject* window, const std::string& what) {
+    SceneObject* box = SceneObject::Create("Placeholder", window);
+    platform::RectTransform& r = platform::RectTransform::Of(*box);
+    r.SetAnchors({0.1f, 0.3f}, {0.9f, 0.7f});
+    r.SetSizeDelta({0, 0});
+    box->AddComponent<platform::Image>()->SetColor(kFailedColor);
+    SceneObject* label = SceneObject::Create("Label", box);
+    platform::RectTransform& lr = platform::RectTransform::Of(*label);
+    lr.SetAnchors({0, 0}, {1, 1});
+    lr.SetSizeDelta({0, 0});
+    auto* text = label->AddComponent<platform::Text>();
+    text->SetFontSize(40);
+    text->SetAlignment(platform::TextAnchor::MiddleCenter);
+    text->SetText("加载失败: " + what);
+}
+
+// The template under the sample window's canvas, in place of the window; false when it fails.
+bool LoadTemplate(const Options& o, SceneObject* window, std::string& error) {
+    platform::AssetCatalogue::SetRoot(o.assets);
+    const platform::AssetLoadHandle load = platform::AssetCatalogue::LoadAsync(o.templateKey, platform::AssetType::Template);
+    for (int i = 0; i < kMaxLoadFrames && !load->IsDone(); ++i) platform::Engine::Step();
+    if (!load->IsDone() || load->Status() != platform::AssetLoadStatus::Succeeded) {
+        error = load->IsDone() ? load->Error() : "it did not load within " + std::to_string(kMaxLoadFrames) + " frames";
+        return false;
+    }
+    SceneObject* canvas = window->Parent();
+    SceneObject::Destroy(window);
+    load->ResultAs<platform::TemplateAsset>()->Instantiate(canvas);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseArgs(argc, argv, options)) {
+        PrintUsage(std::cerr);
+        return kExitUsage;
+    }
+    RegisterSubsystems();
+    std::string why;
+    if (options.text == render::TextMode::Glyphs && render::TextPainter::FindCjkFont(&why).empty()) {
+        std::cerr << "tez-snapshot: " << why << "; texts are drawn as cells\n";
+        options.text = render::TextMode::Cells;
+    }
+    SampleWindow::SetScreen(options.width, options.height, options.dpi / 2.54f);
+    platform::PixelBuffer picture;
+    try {
+        SceneObject* window = SampleWindow::Build();
+        std::string error;
+        if (!options.templateKey.empty() && !LoadTemplate(options, window, error)) {
+            platform::EngineLog::LogError("tez-snapshot: the template " + options.templateKey + " does not load: " + error);
+            Placeholder(window, options.templateKey);
+        }
+        platform::Canvas::ForceUpdateCanvases();
+        picture = render::SceneRenderer(options.text).Draw(options.width, options.height);
+    } catch (const std::exception& e) {
+        // Whatever failed on the way, the picture says so rather than not being there.
+        platform::EngineLog::LogError(std::string("tez-snapshot: the window cannot be drawn: ") + e.what());
+        picture = platform::PixelBuffer(options.width, options.height, platform::TextureFormat::RGBA32);
+        picture.Fill(kFailedColor);
+    }
+    try {
+        render::PictureFile::WritePng(options.out, picture);
+    } catch (const std::exception& e) {
+        std::cerr << "tez-snapshot: the picture " << options.out << " cannot be written: " << e.what() << "\n";
+        return kExitOutput;
+    }
+    std::cout << "tez-snapshot: " << options.width << " x " << options.height << " drawn to " << options.out << "\n";
+    return 0;
+}

@@ -1,0 +1,147 @@
+#include "platform/render/BoardPainter.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <numbers>
+
+#include "platform/render/internal/CairoPicture.h"
+
+namespace tez::platform::render {
+
+namespace {
+
+struct Rgb {
+    double r, g, b;
+};
+
+constexpr Rgb kBackground{0.12, 0.13, 0.15};
+constexpr Rgb kCell{0.80, 0.74, 0.60};
+constexpr Rgb kBlocked{0.30, 0.30, 0.32};
+constexpr Rgb kLine{0.45, 0.40, 0.32};
+constexpr Rgb kRoute{1.0, 0.85, 0.2};
+constexpr Rgb kSides[] = {{0.20, 0.45, 0.90}, {0.85, 0.22, 0.20}, {0.25, 0.70, 0.35}, {0.65, 0.35, 0.80}};
+constexpr Rgb kMarkers[] = {{0.10, 0.60, 0.95}, {0.95, 0.30, 0.25}, {0.95, 0.60, 0.10}, {0.30, 0.80, 0.40},
+                            {0.70, 0.40, 0.90}, {0.10, 0.80, 0.80}, {0.90, 0.40, 0.70}, {0.60, 0.60, 0.20}};
+
+// One colour per template: the plan's templates in name order take the palette in turn, so that
+// up to eight read apart and the same plan always gets the same colours.
+std::map<std::string, Rgb> MarkerColors(const std::vector<BoardPlan::Marker>& markers) {
+    std::set<std::string> kinds;
+    for (const auto& m : markers) kinds.insert(m.kind);
+    std::map<std::string, Rgb> colors;
+    size_t i = 0;
+    for (const std::string& kind : kinds) colors.emplace(kind, kMarkers[i++ % std::size(kMarkers)]);
+    return colors;
+}
+
+void Source(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+
+}  // namespace
+
+PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, int cellPixels) {
+    const double cell = std::clamp(cellPixels, 8, 512);
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+    auto include = [&](int x, int y) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+    };
+    for (const auto& c : plan.cells) include(c.x, c.y);
+    for (const auto& g : plan.generals) include(g.x, g.y);
+    for (const auto& m : plan.markers) include(m.x, m.y);
+    if (minX > maxX) minX = maxX = minY = maxY = 0;
+    // A board is a few dozen cells across; a plan far beyond that is cut, not allocated.
+    constexpr int kMaxCells = 200;
+    maxX = std::min(maxX, minX + kMaxCells - 1), maxY = std::min(maxY, minY + kMaxCells - 1);
+    const double margin = cell * 0.5;
+    const double captionHeight = plan.caption.empty() ? 0 : cell * 0.6;
+    const int width = static_cast<int>(2 * margin + (maxX - minX + 1) * cell);
+    const int height = static_cast<int>(2 * margin + captionHeight + (maxY - minY + 1) * cell);
+
+    CairoPicture picture(width, height);
+    cairo_t* cr = picture.cr();
+    Source(cr, kBackground);
+    cairo_paint(cr);
+    // The top-left corner of cell (x, y), and its centre.
+    auto left = [&](double x) { return margin + (x - minX) * cell; };
+    auto top = [&](double y) { return margin + captionHeight + (maxY - y) * cell; };
+    auto inside = [&](int x, int y) { return x >= minX && x <= maxX && y >= minY && y <= maxY; };
+
+    if (!plan.caption.empty()) {
+        cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+        text.DrawLine(cr, plan.caption, width * 0.5, margin * 0.5, cell * 0.35);
+    }
+    cairo_set_line_width(cr, std::max(1.0, cell / 32));
+    for (const auto& c : plan.cells) {
+        if (!inside(c.x, c.y)) continue;
+        const double x = left(c.x), y = top(c.y);
+        Source(cr, c.blocked ? kBlocked : kCell);
+        cairo_rectangle(cr, x, y, cell, cell);
+        cairo_fill_preserve(cr);
+        Source(cr, kLine);
+        cairo_stroke(cr);
+        if (c.blocked) {
+            Source(cr, kBackground, 0.8);
+            cairo_move_to(cr, x + cell * 0.2, y + cell * 0.2);
+            cairo_line_to(cr, x + cell * 0.8, y + cell * 0.8);
+            cairo_move_to(cr, x + cell * 0.8, y + cell * 0.2);
+            cairo_line_to(cr, x + cell * 0.2, y + cell * 0.8);
+            cairo_stroke(cr);
+        }
+    }
+    const std::map<std::string, Rgb> markerColors = MarkerColors(plan.markers);
+    for (const auto& m : plan.markers) {
+        if (!inside(m.x, m.y)) continue;
+        const Rgb c = markerColors.at(m.kind);
+        const double inset = cell * 0.08;
+        cairo_rectangle(cr, left(m.x) + inset, top(m.y) + inset, cell - 2 * inset, cell - 2 * inset);
+        Source(cr, c, 0.35);
+        cairo_fill_preserve(cr);
+        Source(cr, c);
+        cairo_stroke(cr);
+    }
+    if (plan.route.size() >= 2) {
+        Source(cr, kRoute);
+        cairo_set_line_width(cr, cell * 0.08);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        for (size_t i = 0; i < plan.route.size(); ++i) {
+            const double x = left(plan.route[i].x) + cell / 2, y = top(plan.route[i].y) + cell / 2;
+            if (i == 0) cairo_move_to(cr, x, y);
+            else cairo_line_to(cr, x, y);
+        }
+        cairo_stroke(cr);
+        const auto& end = plan.route.back();
+        cairo_arc(cr, left(end.x) + cell / 2, top(end.y) + cell / 2, cell * 0.12, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+    }
+    for (const auto& g : plan.generals) {
+        if (!inside(g.x, g.y)) continue;
+        const double cx = left(g.x) + cell / 2, cy = top(g.y) + cell * 0.42;
+        const Rgb side = kSides[static_cast<size_t>(std::abs(g.side)) % std::size(kSides)];
+        cairo_arc(cr, cx, cy, cell * 0.3, 0, 2 * std::numbers::pi);
+        Source(cr, side);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_set_line_width(cr, std::max(1.0, cell / 32));
+        cairo_stroke(cr);
+        if (!g.name.empty()) {
+            // The name under the disc, on a dark band so that it reads on any cell.
+            const double size = cell * 0.22;
+            const double chars = static_cast<double>(TextPainter::Decode(g.name).size());
+            const double bandWidth = std::min(cell, size * chars + size * 0.4);
+            Source(cr, kBackground, 0.75);
+            cairo_rectangle(cr, cx - bandWidth / 2, top(g.y) + cell * 0.72, bandWidth, size * 1.2);
+            cairo_fill(cr);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            text.DrawLine(cr, g.name, cx, top(g.y) + cell * 0.72, size);
+        }
+    }
+    PixelBuffer out(width, height, TextureFormat::RGBA32);
+    picture.CopyTo(out);
+    return out;
+}
+
+}  // namespace tez::platform::render

@@ -1,0 +1,45 @@
+// Draws the loaded UI scene into a picture of the screen's size, as the player would see it:
+// canvases in draw order (Canvas::InDrawOrder: world and camera canvases, then overlays, by
+// layer and order), each in hierarchy order, skipping nested canvases that draw in their own
+// order. Images (simple, sliced, tiled, filled), raw images (render targets among their
+// textures), plain and rich texts (colours, sizes, gradients, inline sprites as marked cells)
+// with their colour and canvas-group alpha, clipped by rectangle masks and by the rectangles of
+// stencil masks; the gray and colour-adjust materials' saturation and brightness are
+// approximated. Drawing reads the scene only, except that rich texts are laid out first as the
+// engine does before it renders. Main thread only.
+#pragma once
+
+#include <memory>
+
+#include "platform/graphics/Color.h"
+#include "platform/graphics/PixelBuffer.h"
+#include "platform/render/TextPainter.h"
+
+namespace tez::platform::render {
+
+class SceneRenderer {
+  public:
+    // Throws as TextPainter does when the glyphs' font is missing.
+    explicit SceneRenderer(TextMode mode = TextMode::Cells);
+    ~SceneRenderer();
+    SceneRenderer(SceneRenderer&&) noexcept;
+    SceneRenderer& operator=(SceneRenderer&&) noexcept;
+
+    // Draws over what `screen` holds (the caller clears it), at its size.
+    void Draw(PixelBuffer& screen);
+    // A new RGBA32 picture filled with `background`, then drawn.
+    PixelBuffer Draw(int width, int height, Color background = Color::Black());
+
+    // Graphics drawn by the last Draw.
+    int DrawnCount() const;
+
+    // Puts a renderer in the text mode behind ScreenCapture, so the end-of-frame captures show
+    // the scene. Throws as the constructor does.
+    static void ServeScreenCapture(TextMode mode);
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace tez::platform::render

@@ -1,0 +1,306 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/graphics/Material.h"
+#include "platform/graphics/ScreenCapture.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/UiTesting.h"
+#include "platform/ui/text/RichText.h"
+#include "platform/ui/text/Text.h"
+#include "tests/support/FreshEngine.h"
+
+namespace tez::platform::render {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1};
+
+struct SceneRendererTest : testing::UiGraphicsTest {
+    test::FreshEngine engine;
+    SceneRendererTest() { Screen::SetSize(100, 80); }
+    ~SceneRendererTest() override {
+        ScreenCapture::ResetForTests();
+        Screen::ResetForTests();
+    }
+
+    static SceneObject* Overlay(int order) {
+        SceneObject* o = SceneObject::Create("canvas");
+        o->AddComponent<Canvas>()->SetSortingOrder(order);
+        Canvas::ForceUpdateCanvases();
+        return o;
+    }
+    // An element at (x, y) from the parent's top-left corner, w x h.
+    template <class G = Image>
+    static G* Add(SceneObject* parent, float x, float y, float w, float h, Color color = Color::White()) {
+        SceneObject* o = SceneObject::Create("element", parent);
+        RectTransform& r = RectTransform::Of(*o);
+        r.SetAnchors({0, 1});
+        r.SetPivot({0, 1});
+        r.SetSizeDelta({w, h});
+        r.SetAnchoredPosition({x, -y});
+        G* g = o->AddComponent<G>();
+        g->SetColor(color);
+        return g;
+    }
+    // The picture's pixel at (x, y) counted from its top-left corner, as a person reads it.
+    static Color At(const PixelBuffer& p, int x, int y) { return p.Get(x, p.height() - 1 - y); }
+    static void ExpectColor(Color actual, Color expected, float tolerance = 0.02f, int line = __builtin_LINE()) {
+        SCOPED_TRACE(::testing::Message() << "line " << line);
+        EXPECT_NEAR(actual.r, expected.r, tolerance);
+        EXPECT_NEAR(actual.g, expected.g, tolerance);
+        EXPECT_NEAR(actual.b, expected.b, tolerance);
+        EXPECT_NEAR(actual.a, expected.a, tolerance);
+    }
+    static std::shared_ptr<Texture2D> Pixels(int w, int h, Color (*at)(int x, int y)) {
+        auto t = Texture2D::Create(w, h, TextureFormat::RGBA32, false);
+        t->SetFilterMode(FilterMode::Point);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) t->SetPixel(x, y, at(x, y));
+        t->Apply();
+        return t;
+    }
+    PixelBuffer Draw() { return SceneRenderer().Draw(Screen::width(), Screen::height()); }
+};
+
+TEST_F(SceneRendererTest, CanvasesDrawInSortOrderAndElementsInHierarchyOrder) {
+    SceneObject* high = Overlay(5);
+    SceneObject* low = Overlay(1);
+    Add(high, 0, 0, 50, 80, kRed);
+    Add(low, 0, 0, 100, 80, kBlue);
+    // Later siblings draw over earlier ones; a nested canvas with its own order draws in its turn.
+    Add(low, 60, 0, 40, 40, kGreen);
+    SceneObject* nested = SceneObject::Create("nested", low);
+    RectTransform::Of(*nested);
+    Canvas* own = nested->AddComponent<Canvas>();
+    own->SetOverrideSorting(true);
+    own->SetSortingOrder(9);
+    Add(nested, 40, 0, 20, 80, kGreen);
+    Add(high, 45, 0, 20, 80, kRed);
+
+    const PixelBuffer p = Draw();
+    ExpectColor(At(p, 10, 10), kRed);
+    ExpectColor(At(p, 80, 20), kGreen);
+    ExpectColor(At(p, 80, 60), kBlue);
+    // The nested canvas (order 9) covers the high canvas (order 5).
+    ExpectColor(At(p, 55, 40), kGreen);
+}
+
+TEST_F(SceneRendererTest, ColourAlphaMasksAndMaterials) {
+    struct Case {
+        const char* name;
+        void (*build)(SceneObject* canvas);
+        Color inside, outside;
+    } cases[] = {
+        {"plain colour", [](SceneObject* c) { Add(c, 0, 0, 100, 80, kRed); }, kRed, kRed},
+        {"canvas group alpha times colour alpha",
+         [](SceneObject* c) {
+             c->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+             Add(c, 0, 0, 100, 80, {1, 1, 1, 0.5f});
+         },
+         {0.25f, 0.25f, 0.25f, 1}, {0.25f, 0.25f, 0.25f, 1}},
+        {"inactive element",
+         [](SceneObject* c) { Add(c, 0, 0, 100, 80, kRed)->Object()->SetActive(false); }, Color::Black(),
+         Color::Black()},
+        {"rectangle mask clips its children",
+         [](SceneObject* c) {
+             Image* holder = Add(c, 0, 0, 50, 80, {0, 0, 0, 0});
+             holder->Object()->AddComponent<RectMask2D>();
+             Add(holder->Object(), 0, 0, 100, 80, kGreen);
+         },
+         kGreen, Color::Black()},
+        {"hidden stencil mask clips and is not seen",
+         [](SceneObject* c) {
+             Image* shape = Add(c, 0, 0, 50, 80, kRed);
+             shape->Object()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+             Add(shape->Object(), 0, 0, 100, 80, kGreen);
+         },
+         kGreen, Color::Black()},
+        {"gray material without saturation",
+         [](SceneObject* c) {
+             Image* image = Add(c, 0, 0, 100, 80, kRed);
+             auto gray = Material::Create("UI/Gray");
+             gray->SetFloat("_Saturation", 0);
+             image->SetMaterial(gray);
+         },
+         {0.299f, 0.299f, 0.299f, 1}, {0.299f, 0.299f, 0.299f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject::ResetForTests();
+        c.build(Overlay(0));
+        const PixelBuffer p = Draw();
+        ExpectColor(At(p, 20, 40), c.inside);
+        ExpectColor(At(p, 80, 40), c.outside);
+    }
+}
+
+TEST_F(SceneRendererTest, FilledImagesShowWhatTheImageCountsAsFilled) {
+    Screen::SetSize(64, 64);
+    Image* image = Add(Overlay(0), 0, 0, 64, 64, kRed);
+    image->SetType(Image::Type::Filled);
+    image->SetFillAmount(0.3f);
+    struct Case {
+        Image::FillMethod method;
+        int origins;
+    } cases[] = {{Image::FillMethod::Horizontal, 2}, {Image::FillMethod::Vertical, 2},
+                 {Image::FillMethod::Radial90, 4},   {Image::FillMethod::Radial180, 4},
+                 {Image::FillMethod::Radial360, 4}};
+    for (const Case& c : cases) {
+        for (int origin = 0; origin < c.origins; ++origin) {
+            for (bool clockwise : {true, false}) {
+                SCOPED_TRACE(::testing::Message() << "method " << static_cast<int>(c.method) << " origin " << origin
+                                                << (clockwise ? " clockwise" : " counter-clockwise"));
+                image->SetFillMethod(c.method);
+                image->SetFillOrigin(origin);
+                image->SetFillClockwise(clockwise);
+                const PixelBuffer p = Draw();
+                int wrong = 0;
+                // Away from the fill's edge, where anti-aliasing mixes both.
+                for (int y = 2; y < 64; y += 4) {
+                    for (int x = 2; x < 64; x += 4) {
+                        auto filled = [&](float dx, float dy) {
+                            // The pivot is the top-left corner: y runs negative downwards.
+                            return image->IsFilledAt({x + 0.5f + dx, -(y + 0.5f + dy)});
+                        };
+                        const bool want = filled(0, 0);
+                        if (filled(-2, -2) != want || filled(2, 2) != want || filled(-2, 2) != want ||
+                            filled(2, -2) != want)
+                            continue;
+                        if ((At(p, x, y).r > 0.5f) != want) ++wrong;
+                    }
+                }
+                EXPECT_EQ(wrong, 0);
+            }
+        }
+    }
+}
+
+TEST_F(SceneRendererTest, SlicedKeepsItsBorderAndTiledRepeats) {
+    // 9 x 9: a red border three pixels wide around a green middle.
+    auto framed = Pixels(9, 9, [](int x, int y) { return x >= 3 && x < 6 && y >= 3 && y < 6 ? kGreen : kRed; });
+    SceneObject* canvas = Overlay(0);
+    Image* sliced = Add(canvas, 0, 0, 60, 60);
+    sliced->SetSprite(Sprite::Create(framed, {0, 0, 9, 9}, {0.5f, 0.5f}, 100, {3, 3, 3, 3}));
+    sliced->SetType(Image::Type::Sliced);
+    // 2 x 2 checks at 50 pixels per unit: each tile shows 4 x 4 pixels.
+    auto checks = Pixels(2, 2, [](int x, int y) { return (x + y) % 2 == 0 ? kBlue : kGreen; });
+    Image* tiled = Add(canvas, 64, 0, 32, 32);
+    tiled->SetSprite(Sprite::Create(checks, {0, 0, 2, 2}, {0.5f, 0.5f}, 50));
+    tiled->SetType(Image::Type::Tiled);
+
+    PixelBuffer p = Draw();
+    ExpectColor(At(p, 1, 30), kRed);
+    ExpectColor(At(p, 58, 30), kRed);
+    ExpectColor(At(p, 30, 30), kGreen);
+    ExpectColor(At(p, 5, 30), kGreen);  // the border stays 3 pixels wide
+    // Tiles from the bottom-left corner (row 31 is the image's bottom row), each texel 2 pixels.
+    ExpectColor(At(p, 65, 30), kBlue);
+    ExpectColor(At(p, 67, 30), kGreen);
+    ExpectColor(At(p, 65, 28), kGreen);
+    ExpectColor(At(p, 69, 30), kBlue);
+
+    sliced->SetFillCenter(false);
+    p = Draw();
+    ExpectColor(At(p, 30, 30), Color::Black());
+}
+
+TEST_F(SceneRendererTest, TintedSpritesOfAnAtlasShowTheirOwnPart) {
+    // 4 x 2: red on the left half, blue on the right, green on the top row's last pixel.
+    auto atlas = Pixels(4, 2, [](int x, int y) { return x == 3 && y == 1 ? kGreen : x < 2 ? kRed : kBlue; });
+    struct Case {
+        const char* name;
+        TextureRect rect;
+        Color tint, top, bottom;
+    } cases[] = {
+        {"the left half, plain", {0, 0, 2, 2}, Color::White(), kRed, kRed},
+        {"the right half, tinted", {2, 0, 2, 2}, {0.5f, 0.5f, 0.5f, 1}, {0, 0.5f, 0, 1}, {0, 0, 0.5f, 1}},
+        {"the top-right pixel", {3, 1, 1, 1}, Color::White(), kGreen, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject::ResetForTests();
+        Image* image = Add(Overlay(0), 0, 0, 100, 80, c.tint);
+        image->SetSprite(Sprite::Create(atlas, c.rect));
+        const PixelBuffer p = Draw();
+        // Sampled in a quarter of the width: the sprite's right column shows on the right.
+        ExpectColor(At(p, 75, 10), c.top, 0.13f);
+        ExpectColor(At(p, 75, 70), c.bottom, 0.13f);
+    }
+}
+
+TEST_F(SceneRendererTest, RawImagesShowTheirUvRectangleOfTexturesAndRenderTargets) {
+    auto halves = Pixels(2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; });
+    SceneObject* canvas = Overlay(0);
+    RawImage* right = Add<RawImage>(canvas, 0, 0, 50, 80);
+    right->SetTexture(halves);
+    right->SetUvRect({0.5f, 0, 0.5f, 1});
+    auto target = RenderTarget::Create(4, 4, 0);
+    RenderTarget::Blit(*Pixels(1, 1, [](int, int) { return kGreen; }), *target);
+    Add<RawImage>(canvas, 50, 0, 50, 80)->SetTexture(target);
+    const PixelBuffer p = Draw();
+    ExpectColor(At(p, 10, 40), kBlue);
+    ExpectColor(At(p, 80, 40), kGreen);
+}
+
+TEST_F(SceneRendererTest, TextsDrawACellPerCharacterInTheirColours) {
+    Screen::SetSize(120, 40);
+    SceneObject* canvas = Overlay(0);
+    Text* plain = Add<Text>(canvas, 0, 0, 120, 20, kRed);
+    plain->SetFontSize(10);
+    plain->SetText("A B");
+    RichText* rich = Add<RichText>(canvas, 0, 20, 120, 20);
+    rich->SetFontSize(10);
+    rich->SetText("<color=#00FF00>G</color>");
+
+    const PixelBuffer p = Draw();
+    // Characters advance 10 pixels; the space between shows nothing.
+    ExpectColor(At(p, 5, 6), kRed);
+    ExpectColor(At(p, 15, 6), Color::Black());
+    ExpectColor(At(p, 25, 6), kRed);
+    ExpectColor(At(p, 5, 26), kGreen);
+    ExpectColor(At(p, 0, 6), Color::Black());  // cells are inset from their advance
+
+    rich->SetText("W");
+    rich->SetColor(Color::White());
+    rich->SetEnableVertexGradient(true);
+    rich->SetColorGradient({kRed, kRed, kBlue, kBlue});
+    const PixelBuffer g = Draw();
+    EXPECT_GT(At(g, 5, 23).r, At(g, 5, 28).r);
+    EXPECT_LT(At(g, 5, 23).b, At(g, 5, 28).b);
+}
+
+TEST_F(SceneRendererTest, TheSameSceneGivesTheSamePicture) {
+    SceneObject* canvas = Overlay(0);
+    Add(canvas, 3.3f, 7.7f, 41.2f, 19.9f, {0.3f, 0.6f, 0.9f, 0.7f});
+    Add<Text>(canvas, 10, 30, 80, 30, kGreen)->SetText("三国 ok");
+    const PixelBuffer a = Draw(), b = Draw();
+    EXPECT_TRUE(std::equal(a.bytes().begin(), a.bytes().end(), b.bytes().begin(), b.bytes().end()));
+}
+
+TEST_F(SceneRendererTest, CameraCanvasesAndTheScreenCapture) {
+    Camera& camera = testing::MakeUiCamera();
+    SceneObject* canvasObject = SceneObject::Create("camera canvas");
+    Canvas* canvas = canvasObject->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(&camera);
+    Canvas::ForceUpdateCanvases();
+    Add(canvasObject, 0, 0, 50, 40, kRed);
+
+    SceneRenderer::ServeScreenCapture(TextMode::Cells);
+    const auto capture = ScreenCapture::Capture();
+    // The top-left quarter of the screen, through the camera.
+    ExpectColor(capture->GetPixel(10, 70), kRed);
+    ExpectColor(capture->GetPixel(70, 10), ScreenCapture::kFillColor);
+}
+
+}  // namespace
+}  // namespace tez::platform::render
