@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "core/json/JsonDigits.h"
 #include "core/json/JsonException.h"
 #include "core/json/JsonMapper.h"
 
@@ -305,6 +306,13 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
                 return true;
             default: {
                 if (*p != '-' && (*p < '0' || *p > '9')) return false;
+                const tez::core::internal::ShortNumber n = tez::core::internal::ReadShortNumber(
+                    reinterpret_cast<const unsigned char*>(p), reinterpret_cast<const unsigned char*>(end));
+                if (n.length != 0) {
+                    value = n.isDouble ? JsonData(n.asDouble) : JsonData(n.asInt);
+                    p += n.length;
+                    return true;
+                }
                 const auto start = static_cast<std::size_t>(p - text);
                 lexer.readerCharIndex = start + 1;
                 if (!lexer.LexNumber(start, static_cast<unsigned char>(*p))) return false;
