@@ -249,6 +249,8 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
     const char* const end = text + lexer.readerCharLen;
     const char* p = text;
     auto white = [&] {
+        // Tables are mostly written without white space: a byte above ' ' is none.
+        if (p != end && static_cast<unsigned char>(*p) > ' ') return true;
         while (p != end && tez::core::internal::IsJsonWhite(static_cast<unsigned char>(*p))) ++p;
         return p != end;
     };
@@ -258,6 +260,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
     std::vector<JsonData>& elements = lease.s.elements;
     Frame frames[kStrictDepth + 1];
     int depth = 0;
+    bool object = false;  // the kind of the innermost open container
 
     // A string's text and its UTF-16 length, p at its opening quote; p moves past the closing one.
     std::string_view body;
@@ -335,7 +338,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
     open:
         if (depth == kStrictDepth) return false;
         {
-            const bool object = *p == '{';
+            object = *p == '{';
             frames[depth++] = OpenFrame(lease.s, object);
             JsonReader::memberPosition[depth] = 0;
             ++p;
@@ -362,10 +365,10 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
         if (*p == ',') {
             ++p;
             if (!white()) return false;
-            if (frames[depth - 1].object) goto member;
+            if (object) goto member;
             goto element;
         }
-        if (*p != (frames[depth - 1].object ? '}' : ']')) return false;
+        if (*p != (object ? '}' : ']')) return false;
     close:
         ++p;
         {
@@ -377,6 +380,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
                 out = std::move(done);
                 return true;
             }
+            object = frames[depth - 1].object;
             PlaceInParent(lease.s, frames[depth - 1], std::move(done));
         }
         goto after;
