@@ -23,13 +23,6 @@ uint32_t GrownCapacity(uint32_t capacity) {
     return capacity < 2 ? 4 : capacity * 2;
 }
 
-// At most half the slots in use, so probes stay short.
-uint32_t SlotCountFor(uint32_t entries) {
-    uint32_t n = 32;
-    while (n < 2 * entries) n *= 2;
-    return n;
-}
-
 bool SameText(const JsonString& a, std::string_view b) noexcept {
     return a.size() == b.size() && SameBytes(a.data(), b.data(), b.size());
 }
@@ -86,19 +79,6 @@ static_assert(sizeof(ObjectStore) % alignof(JsonMember) == 0);
 static_assert(sizeof(ArrayStore) % alignof(JsonData) == 0);
 
 // ---- ObjectStore
-
-ObjectStore* ObjectStore::New(uint32_t capacity, bool roomForIndex) {
-    const bool inBlock = roomForIndex && capacity >= kIndexThreshold;
-    const uint32_t slots = inBlock ? SlotCountFor(capacity) : 0;
-    auto* s = new (JsonBlockPool::Allocate(Bytes(capacity, slots))) ObjectStore;
-    s->capacity = capacity;
-    if (inBlock) {
-        s->slotCount = slots;
-        s->slotsInBlock = true;
-        s->slots = reinterpret_cast<uint32_t*>(s->Members() + capacity);
-    }
-    return s;
-}
 
 ObjectStore* ObjectStore::FromMembers(std::span<JsonMember> members, bool internedKeysDistinct) {
     const auto n = static_cast<uint32_t>(members.size());
@@ -255,19 +235,6 @@ void ObjectStore::Clear() noexcept {
 }
 
 // ---- ArrayStore
-
-ArrayStore* ArrayStore::New(uint32_t capacity) {
-    auto* a = new (JsonBlockPool::Allocate(Bytes(capacity))) ArrayStore;
-    a->capacity = capacity;
-    return a;
-}
-
-ArrayStore* ArrayStore::FromElements(std::span<JsonData> elements) {
-    ArrayStore* a = New(static_cast<uint32_t>(elements.size()));
-    MoveInto(a->Elements(), elements.data(), a->capacity);
-    a->size = a->capacity;
-    return a;
-}
 
 ArrayStore* ArrayStore::Grow(ArrayStore* a) {
     ArrayStore* bigger = New(GrownCapacity(a->capacity));
