@@ -284,7 +284,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
         return true;
     };
     // A value that is not a container into `value` (left absent for null); p moves past it.
-    auto readScalar = [&](JsonData& value) -> bool {
+    auto readScalar = [&](JsonData& value) __attribute__((always_inline)) -> bool {
         switch (*p) {
             case '"': {
                 if (!readString()) return false;
