@@ -99,6 +99,7 @@ ObjectStore* ObjectStore::FromMembers(std::span<JsonMember> members, bool intern
                 }
                 if (SameKey(kept[v - 1].key, m.key)) {
                     kept[v - 1].value = std::move(m.value);
+                    m.key = JsonString();
                     break;
                 }
             }
@@ -134,6 +135,7 @@ ObjectStore* ObjectStore::FromMembers(std::span<JsonMember> members, bool intern
         }
         if (repeat >= 0) {
             members[static_cast<std::size_t>(repeat)].value = std::move(m.value);
+            m.key = JsonString();
         } else {
             if (count != i) members[count] = std::move(m);
             ++count;

@@ -32,8 +32,9 @@ struct ObjectStore {
     uint32_t* slots = nullptr;
 
     static ObjectStore* New(uint32_t capacity, bool roomForIndex);
-    // A store of exactly the members, moved out of the span. A repeated key keeps its first
-    // position and takes the last value; see JsonData::BuildObject for `internedKeysDistinct`.
+    // A store of exactly the members, moved out of the span (every entry left empty). A repeated
+    // key keeps its first position and takes the last value; see JsonData::BuildObject for
+    // `internedKeysDistinct`.
     static ObjectStore* FromMembers(std::span<TezJson::JsonMember> members, bool internedKeysDistinct);
     // Frees the block; its members must be gone already (destroyed or moved out).
     static void Delete(ObjectStore* s) noexcept {

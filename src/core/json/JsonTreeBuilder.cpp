@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstring>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/json/JsonDigits.h"
@@ -134,10 +136,58 @@ bool Opens(JsonToken t) {
     return t == JsonToken::ObjectStart || t == JsonToken::ArrayStart;
 }
 
+// Entries of the open containers. Unlike a vector it ends the entries of a closed container
+// without running their destructors: the container took everything out of them, and an empty
+// handle owns nothing.
+template <class T>
+class EntryStack {
+  public:
+    EntryStack() = default;
+    EntryStack(const EntryStack&) = delete;
+    EntryStack& operator=(const EntryStack&) = delete;
+    ~EntryStack() {
+        clear();
+        ::operator delete(data_);
+    }
+    std::size_t size() const noexcept { return size_; }
+    T& back() noexcept { return data_[size_ - 1]; }
+    template <class... Args>
+    void emplace_back(Args&&... args) {
+        if (size_ == capacity_) Grow();
+        new (data_ + size_) T(std::forward<Args>(args)...);
+        ++size_;
+    }
+    void push_back(T&& value) { emplace_back(std::move(value)); }
+    std::span<T> From(std::size_t start) noexcept { return {data_ + start, size_ - start}; }
+    // Ends the entries from `start` on, which must all be empty.
+    void DropEmptied(std::size_t start) noexcept { size_ = start; }
+    void clear() noexcept {
+        for (std::size_t i = 0; i < size_; ++i) data_[i].~T();
+        size_ = 0;
+    }
+
+  private:
+    void Grow() {
+        const std::size_t capacity = capacity_ == 0 ? 256 : capacity_ * 2;
+        T* bigger = static_cast<T*>(::operator new(capacity * sizeof(T)));
+        for (std::size_t i = 0; i < size_; ++i) {
+            new (bigger + i) T(std::move(data_[i]));
+            data_[i].~T();
+        }
+        ::operator delete(data_);
+        data_ = bigger;
+        capacity_ = capacity;
+    }
+
+    T* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 // The members and elements of the open containers, kept between parses (under the parse lock).
 struct BuildStacks {
-    std::vector<JsonMember> members;
-    std::vector<JsonData> elements;
+    EntryStack<JsonMember> members;
+    EntryStack<JsonData> elements;
 };
 
 // The stacks for one build. A failed build leaves entries behind: they go before the lock is
@@ -164,15 +214,15 @@ Frame OpenFrame(const BuildStacks& s, bool object) {
 }
 
 // The container of the innermost frame, made at its final size; its entries leave the stack.
-JsonData CloseFrame(BuildStacks& s, const Frame& f) {
+[[gnu::always_inline]] inline JsonData CloseFrame(BuildStacks& s, const Frame& f) {
     if (f.object) {
         // The keys of one parse are the reader's interned instances (or unshared ones).
-        JsonData done = JsonData::BuildObject(std::span(s.members).subspan(f.start), true);
-        s.members.resize(f.start);
+        JsonData done = JsonData::BuildObject(s.members.From(f.start), true);
+        s.members.DropEmptied(f.start);
         return done;
     }
-    JsonData done = JsonData::BuildArray(std::span(s.elements).subspan(f.start));
-    s.elements.resize(f.start);
+    JsonData done = JsonData::BuildArray(s.elements.From(f.start));
+    s.elements.DropEmptied(f.start);
     return done;
 }
 
@@ -194,8 +244,8 @@ JsonData JsonTreeBuilder::BuildTree(JsonReader& reader) {
         return ScalarOf(reader);
     }
     StacksLease lease;
-    std::vector<JsonMember>& members = lease.s.members;
-    std::vector<JsonData>& elements = lease.s.elements;
+    EntryStack<JsonMember>& members = lease.s.members;
+    EntryStack<JsonData>& elements = lease.s.elements;
     // The reader allows 24 open containers; the frames keep to that on their own as well.
     constexpr int kMaxFrames = 64;
     Frame frames[kMaxFrames];
@@ -256,8 +306,8 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
     };
     if (!white() || (*p != '{' && *p != '[')) return false;
     StacksLease lease;
-    std::vector<JsonMember>& members = lease.s.members;
-    std::vector<JsonData>& elements = lease.s.elements;
+    EntryStack<JsonMember>& members = lease.s.members;
+    EntryStack<JsonData>& elements = lease.s.elements;
     Frame frames[kStrictDepth + 1];
     int depth = 0;
     bool object = false;  // the kind of the innermost open container
