@@ -131,3 +131,22 @@ inline ArrayStore* ArrayStore::FromElements(std::span<TezJson::JsonData> element
 }
 
 }  // namespace tez::core::internal
+
+namespace TezJson {
+
+// Inline here, beside the stores they make: the reader closes every container through them.
+inline JsonData JsonData::BuildObject(std::span<JsonMember> members, bool internedKeysDistinct) {
+    JsonData d(tez::core::internal::NewNode());
+    d.node_->inst_object = tez::core::internal::ObjectStore::FromMembers(members, internedKeysDistinct);
+    d.node_->type = JsonType::Object;
+    return d;
+}
+
+inline JsonData JsonData::BuildArray(std::span<JsonData> elements) {
+    JsonData d(tez::core::internal::NewNode());
+    d.node_->inst_array = tez::core::internal::ArrayStore::FromElements(elements);
+    d.node_->type = JsonType::Array;
+    return d;
+}
+
+}  // namespace TezJson

@@ -305,6 +305,7 @@ class JsonData {
     // entry of the span empty. A repeated key keeps its first position and takes the last value. With `internedKeysDistinct` the caller
     // vouches that two immortal key instances hold the same text only when they are one instance
     // (true of the keys of one parse), which spares comparing their bytes.
+    // (Both are defined in JsonContainers.h, which their callers include.)
     static JsonData BuildObject(std::span<JsonMember> members, bool internedKeysDistinct = false);
     static JsonData BuildArray(std::span<JsonData> elements);
 

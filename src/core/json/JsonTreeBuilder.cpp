@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/json/JsonContainers.h"
 #include "core/json/JsonDigits.h"
 #include "core/json/JsonException.h"
 #include "core/json/JsonMapper.h"
