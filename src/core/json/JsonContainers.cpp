@@ -23,13 +23,6 @@ uint32_t GrownCapacity(uint32_t capacity) {
     return capacity < 2 ? 4 : capacity * 2;
 }
 
-// At most half the slots in use, so probes stay short.
-uint32_t SlotCountFor(uint32_t entries) {
-    uint32_t n = 32;
-    while (n < 2 * entries) n *= 2;
-    return n;
-}
-
 bool SameText(const JsonString& a, std::string_view b) noexcept {
     return a.size() == b.size() && SameBytes(a.data(), b.data(), b.size());
 }
@@ -87,19 +80,6 @@ static_assert(sizeof(ArrayStore) % alignof(JsonData) == 0);
 
 // ---- ObjectStore
 
-ObjectStore* ObjectStore::New(uint32_t capacity, bool roomForIndex) {
-    const bool inBlock = roomForIndex && capacity >= kIndexThreshold;
-    const uint32_t slots = inBlock ? SlotCountFor(capacity) : 0;
-    auto* s = new (JsonBlockPool::Allocate(Bytes(capacity, slots))) ObjectStore;
-    s->capacity = capacity;
-    if (inBlock) {
-        s->slotCount = slots;
-        s->slotsInBlock = true;
-        s->slots = reinterpret_cast<uint32_t*>(s->Members() + capacity);
-    }
-    return s;
-}
-
 ObjectStore* ObjectStore::FromMembers(std::span<JsonMember> members, bool internedKeysDistinct) {
     const auto n = static_cast<uint32_t>(members.size());
     if (n >= kIndexThreshold) {
@@ -119,6 +99,7 @@ ObjectStore* ObjectStore::FromMembers(std::span<JsonMember> members, bool intern
                 }
                 if (SameKey(kept[v - 1].key, m.key)) {
                     kept[v - 1].value = std::move(m.value);
+                    m.key = JsonString();
                     break;
                 }
             }
@@ -154,6 +135,7 @@ ObjectStore* ObjectStore::FromMembers(std::span<JsonMember> members, bool intern
         }
         if (repeat >= 0) {
             members[static_cast<std::size_t>(repeat)].value = std::move(m.value);
+            m.key = JsonString();
         } else {
             if (count != i) members[count] = std::move(m);
             ++count;
@@ -255,19 +237,6 @@ void ObjectStore::Clear() noexcept {
 }
 
 // ---- ArrayStore
-
-ArrayStore* ArrayStore::New(uint32_t capacity) {
-    auto* a = new (JsonBlockPool::Allocate(Bytes(capacity))) ArrayStore;
-    a->capacity = capacity;
-    return a;
-}
-
-ArrayStore* ArrayStore::FromElements(std::span<JsonData> elements) {
-    ArrayStore* a = New(static_cast<uint32_t>(elements.size()));
-    MoveInto(a->Elements(), elements.data(), a->capacity);
-    a->size = a->capacity;
-    return a;
-}
 
 ArrayStore* ArrayStore::Grow(ArrayStore* a) {
     ArrayStore* bigger = New(GrownCapacity(a->capacity));

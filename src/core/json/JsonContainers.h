@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "core/json/JsonBlockPool.h"
 #include "core/json/JsonData.h"
@@ -30,8 +32,9 @@ struct ObjectStore {
     uint32_t* slots = nullptr;
 
     static ObjectStore* New(uint32_t capacity, bool roomForIndex);
-    // A store of exactly the members, moved out of the span. A repeated key keeps its first
-    // position and takes the last value; see JsonData::BuildObject for `internedKeysDistinct`.
+    // A store of exactly the members, moved out of the span (every entry left empty). A repeated
+    // key keeps its first position and takes the last value; see JsonData::BuildObject for
+    // `internedKeysDistinct`.
     static ObjectStore* FromMembers(std::span<TezJson::JsonMember> members, bool internedKeysDistinct);
     // Frees the block; its members must be gone already (destroyed or moved out).
     static void Delete(ObjectStore* s) noexcept {
@@ -61,6 +64,12 @@ struct ObjectStore {
     template <class Key>
     int Lookup(const Key& key);
     static ObjectStore* Grow(ObjectStore* s);
+    // At most half the slots in use, so probes stay short.
+    static uint32_t SlotCountFor(uint32_t entries) noexcept {
+        uint32_t n = 32;
+        while (n < 2 * entries) n *= 2;
+        return n;
+    }
     void BuildIndex();
     void Place(uint32_t i) noexcept;
 };
@@ -91,4 +100,53 @@ struct ArrayStore {
     static ArrayStore* Grow(ArrayStore* a);
 };
 
+// Inline, as the ones below: the reader makes one store per container it reads.
+inline ObjectStore* ObjectStore::New(uint32_t capacity, bool roomForIndex) {
+    const bool inBlock = roomForIndex && capacity >= kIndexThreshold;
+    const uint32_t slots = inBlock ? SlotCountFor(capacity) : 0;
+    auto* s = new (JsonBlockPool::Allocate(Bytes(capacity, slots))) ObjectStore;
+    s->capacity = capacity;
+    if (inBlock) {
+        s->slotCount = slots;
+        s->slotsInBlock = true;
+        s->slots = reinterpret_cast<uint32_t*>(s->Members() + capacity);
+    }
+    return s;
+}
+
+
+inline ArrayStore* ArrayStore::New(uint32_t capacity) {
+    auto* a = new (JsonBlockPool::Allocate(Bytes(capacity))) ArrayStore;
+    a->capacity = capacity;
+    return a;
+}
+
+inline ArrayStore* ArrayStore::FromElements(std::span<TezJson::JsonData> elements) {
+    const auto n = static_cast<uint32_t>(elements.size());
+    ArrayStore* a = New(n);
+    TezJson::JsonData* to = a->Elements();
+    for (uint32_t i = 0; i < n; ++i) new (to + i) TezJson::JsonData(std::move(elements[i]));
+    a->size = n;
+    return a;
+}
+
 }  // namespace tez::core::internal
+
+namespace TezJson {
+
+// Inline here, beside the stores they make: the reader closes every container through them.
+inline JsonData JsonData::BuildObject(std::span<JsonMember> members, bool internedKeysDistinct) {
+    JsonData d(tez::core::internal::NewNode());
+    d.node_->inst_object = tez::core::internal::ObjectStore::FromMembers(members, internedKeysDistinct);
+    d.node_->type = JsonType::Object;
+    return d;
+}
+
+inline JsonData JsonData::BuildArray(std::span<JsonData> elements) {
+    JsonData d(tez::core::internal::NewNode());
+    d.node_->inst_array = tez::core::internal::ArrayStore::FromElements(elements);
+    d.node_->type = JsonType::Array;
+    return d;
+}
+
+}  // namespace TezJson

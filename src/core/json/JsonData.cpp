@@ -1079,18 +1079,5 @@ void JsonData::BuildElement(JsonData value) {
     ArrayStore::Append(node_->inst_array, std::move(value));
 }
 
-JsonData JsonData::BuildObject(std::span<JsonMember> members, bool internedKeysDistinct) {
-    JsonData d(NewNode());
-    d.node_->inst_object = ObjectStore::FromMembers(members, internedKeysDistinct);
-    d.node_->type = JsonType::Object;
-    return d;
-}
-
-JsonData JsonData::BuildArray(std::span<JsonData> elements) {
-    JsonData d(NewNode());
-    d.node_->inst_array = ArrayStore::FromElements(elements);
-    d.node_->type = JsonType::Array;
-    return d;
-}
 
 }  // namespace TezJson

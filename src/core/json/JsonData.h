@@ -301,10 +301,11 @@ class JsonData {
     static JsonData NewArray();
     void BuildMember(JsonString key, JsonData value);
     void BuildElement(JsonData value);
-    // Moves the entries out of the spans into a new container of their count. A repeated key
-    // keeps its first position and takes the last value. With `internedKeysDistinct` the caller
+    // Moves the entries out of the spans into a new container of their count, leaving every
+    // entry of the span empty. A repeated key keeps its first position and takes the last value. With `internedKeysDistinct` the caller
     // vouches that two immortal key instances hold the same text only when they are one instance
     // (true of the keys of one parse), which spares comparing their bytes.
+    // (Both are defined in JsonContainers.h, which their callers include.)
     static JsonData BuildObject(std::span<JsonMember> members, bool internedKeysDistinct = false);
     static JsonData BuildArray(std::span<JsonData> elements);
 

@@ -62,4 +62,49 @@ inline std::size_t ScanDigits(const unsigned char* p, const unsigned char* end, 
     return n;
 }
 
+// The short plain numbers that are most of the data, -?(0|[1-9][0-9]{0,6})(.[0-9]{1,7})? right
+// before a ',', ']' or '}', read from whole words: what the lexer and the reader make of them
+// (an Int, or the correctly rounded Double of one exact division), without their state.
+// `length` is 0 where the text is not of this form (or too near its end): the lexer then reads it.
+struct ShortNumber {
+    std::size_t length = 0;
+    bool isDouble = false;
+    int32_t asInt = 0;
+    double asDouble = 0.0;
+};
+
+inline ShortNumber ReadShortNumber(const unsigned char* p, const unsigned char* end) {
+    ShortNumber n;
+    if constexpr (std::endian::native == std::endian::little) {
+        const bool negative = *p == '-';
+        const unsigned char* q = p + (negative ? 1 : 0);
+        if (end - q < 8) return n;
+        uint64_t w;
+        std::memcpy(&w, q, 8);
+        int k = 1;
+        uint64_t m = 0;
+        if (*q != '0') {
+            k = LeadingDigits(w);
+            if (k == 0 || k == 8) return n;
+            m = EightDigits(w << (8 * (8 - k)));
+        }
+        if (EndsNumber(q[k])) {
+            n.asInt = negative ? -static_cast<int32_t>(m) : static_cast<int32_t>(m);
+            n.length = static_cast<std::size_t>(q + k - p);
+            return n;
+        }
+        const unsigned char* f = q + k + 1;
+        if (q[k] != '.' || end - f < 8) return n;
+        std::memcpy(&w, f, 8);
+        const int j = LeadingDigits(w);
+        if (j == 0 || j == 8 || !EndsNumber(f[j])) return n;
+        m = m * kPow10[j] + EightDigits(w << (8 * (8 - j)));
+        const double v = static_cast<double>(m) / kExactPow10[j];
+        n.asDouble = negative ? -v : v;
+        n.isDouble = true;
+        n.length = static_cast<std::size_t>(f + j - p);
+    }
+    return n;
+}
+
 }  // namespace tez::core::internal

@@ -2,9 +2,13 @@
 
 #include <array>
 #include <cstring>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
+#include "core/json/JsonContainers.h"
+#include "core/json/JsonDigits.h"
 #include "core/json/JsonException.h"
 #include "core/json/JsonMapper.h"
 
@@ -133,10 +137,58 @@ bool Opens(JsonToken t) {
     return t == JsonToken::ObjectStart || t == JsonToken::ArrayStart;
 }
 
+// Entries of the open containers. Unlike a vector it ends the entries of a closed container
+// without running their destructors: the container took everything out of them, and an empty
+// handle owns nothing.
+template <class T>
+class EntryStack {
+  public:
+    EntryStack() = default;
+    EntryStack(const EntryStack&) = delete;
+    EntryStack& operator=(const EntryStack&) = delete;
+    ~EntryStack() {
+        clear();
+        ::operator delete(data_);
+    }
+    std::size_t size() const noexcept { return size_; }
+    T& back() noexcept { return data_[size_ - 1]; }
+    template <class... Args>
+    void emplace_back(Args&&... args) {
+        if (size_ == capacity_) Grow();
+        new (data_ + size_) T(std::forward<Args>(args)...);
+        ++size_;
+    }
+    void push_back(T&& value) { emplace_back(std::move(value)); }
+    std::span<T> From(std::size_t start) noexcept { return {data_ + start, size_ - start}; }
+    // Ends the entries from `start` on, which must all be empty.
+    void DropEmptied(std::size_t start) noexcept { size_ = start; }
+    void clear() noexcept {
+        for (std::size_t i = 0; i < size_; ++i) data_[i].~T();
+        size_ = 0;
+    }
+
+  private:
+    void Grow() {
+        const std::size_t capacity = capacity_ == 0 ? 256 : capacity_ * 2;
+        T* bigger = static_cast<T*>(::operator new(capacity * sizeof(T)));
+        for (std::size_t i = 0; i < size_; ++i) {
+            new (bigger + i) T(std::move(data_[i]));
+            data_[i].~T();
+        }
+        ::operator delete(data_);
+        data_ = bigger;
+        capacity_ = capacity;
+    }
+
+    T* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 // The members and elements of the open containers, kept between parses (under the parse lock).
 struct BuildStacks {
-    std::vector<JsonMember> members;
-    std::vector<JsonData> elements;
+    EntryStack<JsonMember> members;
+    EntryStack<JsonData> elements;
 };
 
 // The stacks for one build. A failed build leaves entries behind: they go before the lock is
@@ -163,15 +215,15 @@ Frame OpenFrame(const BuildStacks& s, bool object) {
 }
 
 // The container of the innermost frame, made at its final size; its entries leave the stack.
-JsonData CloseFrame(BuildStacks& s, const Frame& f) {
+[[gnu::always_inline]] inline JsonData CloseFrame(BuildStacks& s, const Frame& f) {
     if (f.object) {
         // The keys of one parse are the reader's interned instances (or unshared ones).
-        JsonData done = JsonData::BuildObject(std::span(s.members).subspan(f.start), true);
-        s.members.resize(f.start);
+        JsonData done = JsonData::BuildObject(s.members.From(f.start), true);
+        s.members.DropEmptied(f.start);
         return done;
     }
-    JsonData done = JsonData::BuildArray(std::span(s.elements).subspan(f.start));
-    s.elements.resize(f.start);
+    JsonData done = JsonData::BuildArray(s.elements.From(f.start));
+    s.elements.DropEmptied(f.start);
     return done;
 }
 
@@ -193,8 +245,8 @@ JsonData JsonTreeBuilder::BuildTree(JsonReader& reader) {
         return ScalarOf(reader);
     }
     StacksLease lease;
-    std::vector<JsonMember>& members = lease.s.members;
-    std::vector<JsonData>& elements = lease.s.elements;
+    EntryStack<JsonMember>& members = lease.s.members;
+    EntryStack<JsonData>& elements = lease.s.elements;
     // The reader allows 24 open containers; the frames keep to that on their own as well.
     constexpr int kMaxFrames = 64;
     Frame frames[kMaxFrames];
@@ -248,15 +300,18 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
     const char* const end = text + lexer.readerCharLen;
     const char* p = text;
     auto white = [&] {
+        // Tables are mostly written without white space: a byte above ' ' is none.
+        if (p != end && static_cast<unsigned char>(*p) > ' ') return true;
         while (p != end && tez::core::internal::IsJsonWhite(static_cast<unsigned char>(*p))) ++p;
         return p != end;
     };
     if (!white() || (*p != '{' && *p != '[')) return false;
     StacksLease lease;
-    std::vector<JsonMember>& members = lease.s.members;
-    std::vector<JsonData>& elements = lease.s.elements;
+    EntryStack<JsonMember>& members = lease.s.members;
+    EntryStack<JsonData>& elements = lease.s.elements;
     Frame frames[kStrictDepth + 1];
     int depth = 0;
+    bool object = false;  // the kind of the innermost open container
 
     // A string's text and its UTF-16 length, p at its opening quote; p moves past the closing one.
     std::string_view body;
@@ -280,7 +335,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
         return true;
     };
     // A value that is not a container into `value` (left absent for null); p moves past it.
-    auto readScalar = [&](JsonData& value) -> bool {
+    auto readScalar = [&](JsonData& value) __attribute__((always_inline)) -> bool {
         switch (*p) {
             case '"': {
                 if (!readString()) return false;
@@ -305,6 +360,13 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
                 return true;
             default: {
                 if (*p != '-' && (*p < '0' || *p > '9')) return false;
+                const tez::core::internal::ShortNumber n = tez::core::internal::ReadShortNumber(
+                    reinterpret_cast<const unsigned char*>(p), reinterpret_cast<const unsigned char*>(end));
+                if (n.length != 0) {
+                    value = n.isDouble ? JsonData(n.asDouble) : JsonData(n.asInt);
+                    p += n.length;
+                    return true;
+                }
                 const auto start = static_cast<std::size_t>(p - text);
                 lexer.readerCharIndex = start + 1;
                 if (!lexer.LexNumber(start, static_cast<unsigned char>(*p))) return false;
@@ -327,7 +389,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
     open:
         if (depth == kStrictDepth) return false;
         {
-            const bool object = *p == '{';
+            object = *p == '{';
             frames[depth++] = OpenFrame(lease.s, object);
             JsonReader::memberPosition[depth] = 0;
             ++p;
@@ -354,10 +416,10 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
         if (*p == ',') {
             ++p;
             if (!white()) return false;
-            if (frames[depth - 1].object) goto member;
+            if (object) goto member;
             goto element;
         }
-        if (*p != (frames[depth - 1].object ? '}' : ']')) return false;
+        if (*p != (object ? '}' : ']')) return false;
     close:
         ++p;
         {
@@ -369,6 +431,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
                 out = std::move(done);
                 return true;
             }
+            object = frames[depth - 1].object;
             PlaceInParent(lease.s, frames[depth - 1], std::move(done));
         }
         goto after;

@@ -138,6 +138,44 @@ TEST(JsonTreeBuilder, StrictLoopGivesTheReadersTree) {
     }
 }
 
+// Short numbers are read from whole words: integer and fraction runs of 6 to 8 digits, zero
+// and negative forms, each terminator, and the number at every distance from the end of the text
+// (where the word would run past it), all give the reader's value and kind.
+TEST(JsonTreeBuilder, StrictLoopShortNumbersGiveTheReadersValues) {
+    const char* numbers[] = {
+        "0",       "-0",       "7",         "-7",        "123456",     "1234567",   "-1234567",
+        "9999999", "12345678", "-12345678", "0.5",       "-0.5",       "0.0",       "-0.0",
+        "5.05",    "-5.05",    "1.2345678", "1.1234567", "-1.1234567", "999.99",    "1234567.1234567",
+        "0.0000001", "12345678.5", "1.12345678", "01",   "00",         "0.",        "1.e2",
+        "1.5e3",   "-",        "1x",        "0.x",
+    };
+    for (const char* number : numbers) {
+        for (std::size_t pad = 0; pad <= 9; ++pad) {
+            const std::string spaces(pad, ' ');
+            for (const std::string& json : {"[" + std::string(number) + "]" + spaces,
+                                            "[" + std::string(number) + ",0" + spaces + "]",
+                                            "{\"a\":" + std::string(number) + "}" + spaces,
+                                            "[" + std::string(number) + " ," + spaces + "0]"}) {
+                SCOPED_TRACE(json);
+                const tez::test::Built strict = tez::test::BuildStrict(json);
+                const tez::test::Built lenient = tez::test::BuildLenient(json);
+                if (strict.taken) {
+                    EXPECT_EQ(lenient.error, "");
+                    EXPECT_TRUE(tez::test::SameInstances(strict.tree, lenient.tree));
+                }
+                tez::test::Built mapped;
+                try {
+                    mapped.tree = JsonMapper::ToObject(json);
+                } catch (const JsonException& e) {
+                    mapped.error = e.what();
+                }
+                EXPECT_EQ(mapped.error, lenient.error);
+                EXPECT_TRUE(tez::test::SameInstances(mapped.tree, lenient.tree));
+            }
+        }
+    }
+}
+
 // Plain texts whose closing quote falls at each place of the eight-byte scan, up to the end of
 // the input.
 TEST(JsonTreeBuilder, StrictLoopStringRunsEndAnywhere) {
