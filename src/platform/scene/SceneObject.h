@@ -253,6 +253,8 @@ requires std::is_base_of_v<Transform, T> T& SceneObject::UseTransform() {
     replacement->SetLocalPosition(transform_->LocalPosition());
     T& out = *replacement;
     transform_ = std::move(replacement);
+    // The children were placed under the replaced transform.
+    for (const auto& child : children_) child->transform_->PlacementChanged();
     return out;
 }
 
