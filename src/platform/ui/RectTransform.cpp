@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/scene/SceneObject.h"
 
@@ -26,9 +27,12 @@ RectTransform& RectTransform::Of(SceneObject& object) {
 }
 
 RectTransform* RectTransform::Find(const SceneObject* object) {
+    if (object == nullptr) return nullptr;
     // The transform is the object's own; a const object hands out a const one.
-    return object != nullptr ? dynamic_cast<RectTransform*>(&const_cast<SceneObject*>(object)->GetTransform())
-                             : nullptr;
+    Transform& transform = const_cast<SceneObject*>(object)->GetTransform();
+    // The exact type first: ray casts and layouts ask this of every element they pass.
+    if (typeid(transform) == typeid(RectTransform)) return static_cast<RectTransform*>(&transform);
+    return dynamic_cast<RectTransform*>(&transform);
 }
 
 RectTransform* RectTransform::ParentRect() const {
