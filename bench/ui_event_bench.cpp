@@ -2,6 +2,8 @@
 // of 25 x 20 image cells, every other one answering clicks, with a canvas group per row. Measured:
 // one ray cast of every graphic at a screen point, and one whole click (a press frame and a
 // release frame of the event system, each with its ray cast and dispatch). Aim: under 0.1 ms each.
+// Also one ray cast right after the panel moved, so that every element works its placement out
+// again (the first cast after a layout or an animation step).
 #include <benchmark/benchmark.h>
 
 #include "platform/frame/Engine.h"
@@ -38,7 +40,7 @@ RectTransform& Place(SceneObject& object, Rect at) {
     return rect;
 }
 
-void BuildWindow() {
+SceneObject* BuildWindow() {
     GameShaders::Register();
     Screen::SetSize(1920, 1080);
     SceneObject* canvas = SceneObject::Create("Canvas");
@@ -58,6 +60,7 @@ void BuildWindow() {
         }
     }
     Canvas::ForceUpdateCanvases();
+    return panel;
 }
 
 void TearDownWindow() {
@@ -78,6 +81,22 @@ void BM_RaycastAll(benchmark::State& state) {
     TearDownWindow();
 }
 BENCHMARK(BM_RaycastAll)->Unit(benchmark::kMicrosecond);
+
+void BM_RaycastAfterMove(benchmark::State& state) {
+    RectTransform& panel = RectTransform::Of(*BuildWindow());
+    PointerEventData data;
+    data.position = {1000, 500};
+    std::vector<RaycastResult> hits;
+    bool moved = false;
+    for (auto _ : state) {
+        moved = !moved;
+        panel.SetAnchoredPosition({moved ? 1.0f : 0.0f, 0});
+        EventSystem::RaycastAll(data, hits);
+        benchmark::DoNotOptimize(hits.data());
+    }
+    TearDownWindow();
+}
+BENCHMARK(BM_RaycastAfterMove)->Unit(benchmark::kMicrosecond);
 
 void BM_ClickDispatch(benchmark::State& state) {
     BuildWindow();

@@ -137,6 +137,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     std::shared_ptr<SceneObject> self = *it;
     from.erase(it);
     parent_ = parent;
+    transform_->PlacementChanged();
     scene_ = parent != nullptr ? parent->Scene() : scene;
     Siblings().push_back(self);
     if (worldPositionStays) transform_->PlaceInWorld(world);
@@ -251,6 +252,7 @@ void SceneObject::DestroyTree() {
         if (!child->destroyed_) child->DestroyTree();
         // A child someone still holds must not point at a parent that may be freed first.
         child->parent_ = nullptr;
+        child->transform_->PlacementChanged();
     }
 }
 
@@ -261,6 +263,7 @@ void SceneObject::Destroy(SceneObject* object) {
     auto& siblings = object->Siblings();
     std::erase_if(siblings, [object](const auto& o) { return o.get() == object; });
     object->parent_ = nullptr;
+    object->transform_->PlacementChanged();
 }
 
 namespace {

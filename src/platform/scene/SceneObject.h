@@ -13,6 +13,8 @@
 // as an exception; the operation that sent it goes on.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -72,6 +74,60 @@ class Component {
     bool enableSent_ = false;
     bool started_ = false;
 };
+
+// dynamic_cast<T*>(component), with the answer kept per dynamic type: a cast that fails walks
+// every base of the type, and scene walks (finding canvases, graphics, groups) ask it of every
+// component they pass. A T reached only by a cross or virtual cast is cast each time.
+template <class T>
+class ComponentKinds {
+  public:
+    static T* Cast(Component* component) {
+        if constexpr (!requires { static_cast<T*>(std::declval<Component*>()); }) {
+            return dynamic_cast<T*>(component);
+        } else {
+            if (component == nullptr) return nullptr;
+            const std::type_info* type = &typeid(*component);
+            const Kind& first = kinds_[SlotOf(type)];
+            if (first.type == type) return first.isT ? static_cast<T*>(component) : nullptr;
+            return Learn(component, type);
+        }
+    }
+
+  private:
+    struct Kind {
+        const std::type_info* type;
+        bool isT;
+    };
+    static constexpr std::size_t kSlots = 64;
+    static std::size_t SlotOf(const std::type_info* type) {
+        return (reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots;
+    }
+    // Open addressing from the type's own slot; a full table casts as before.
+    [[gnu::noinline]] static T* Learn(Component* component, const std::type_info* type) {
+        std::size_t slot = SlotOf(type);
+        for (std::size_t probe = 0; probe < kSlots; ++probe, slot = (slot + 1) % kSlots) {
+            Kind& kind = kinds_[slot];
+            if (kind.type == type) return kind.isT ? static_cast<T*>(component) : nullptr;
+            if (kind.type == nullptr) {
+                T* cast = dynamic_cast<T*>(component);
+                kind = {type, cast != nullptr};
+                return cast;
+            }
+        }
+        return dynamic_cast<T*>(component);
+    }
+    // Per thread, so that a stray call from another thread cannot race on it.
+    static inline thread_local Kind kinds_[kSlots] = {};
+};
+
+template <class T>
+T* ComponentCast(Component* component) {
+    return ComponentKinds<T>::Cast(component);
+}
+template <class T>
+const T* ComponentCast(const Component* component) {
+    return ComponentCast<T>(const_cast<Component*>(component));
+}
 
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
   public:
@@ -253,13 +309,15 @@ requires std::is_base_of_v<Transform, T> T& SceneObject::UseTransform() {
     replacement->SetLocalPosition(transform_->LocalPosition());
     T& out = *replacement;
     transform_ = std::move(replacement);
+    // The children were placed under the replaced transform.
+    for (const auto& child : children_) child->transform_->PlacementChanged();
     return out;
 }
 
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentCast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -267,7 +325,7 @@ T* SceneObject::GetComponent() const {
 template <class T>
 void SceneObject::Collect(const SceneObject& object, std::vector<T*>& out, bool enabledOnly) {
     for (const auto& c : object.components_) {
-        auto* t = dynamic_cast<T*>(c.get());
+        auto* t = ComponentCast<T>(c.get());
         if (t != nullptr && (!enabledOnly || c->enabled_)) out.push_back(t);
     }
 }
@@ -339,7 +397,7 @@ T* SceneObject::FindObjectOfType() {
         T* found = nullptr;
         root->Descend(false, [&found](const SceneObject& o) {
             for (const auto& c : o.components_) {
-                auto* t = dynamic_cast<T*>(c.get());
+                auto* t = ComponentCast<T>(c.get());
                 if (t != nullptr && c->enabled_) {
                     found = t;
                     return true;

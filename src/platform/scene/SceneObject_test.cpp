@@ -5,6 +5,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/frame/Engine.h"
@@ -38,6 +40,18 @@ class Probe : public Component {
 };
 
 class Other : public Component {};
+
+// Kinds for the cast table: a kind and one derived from it that also answers an interface
+// (reached only by a cross cast), and numbered kinds of it, more than the table kept per target
+// holds (those past it are cast each time).
+class Answerer {
+  public:
+    virtual ~Answerer() = default;
+};
+class Base : public Component {};
+class Derived : public Base, public Answerer {};
+template <int N>
+class Numbered : public Base {};
 
 class SceneObjectTest : public ::testing::Test {
   protected:
@@ -316,6 +330,30 @@ TEST_F(SceneObjectTest, RemoveComponent) {
     ASSERT_EQ(o->Components().size(), 1u);
     EXPECT_EQ(o->Components()[0].get(), other);
     SceneObject::FreeRemovedComponents();
+}
+
+TEST_F(SceneObjectTest, ComponentCastAnswersAsDynamicCast) {
+    SceneObject* o = SceneObject::Create("o");
+    std::vector<Component*> components{o->AddComponent<Base>(), o->AddComponent<Derived>(),
+                                       o->AddComponent<Other>(), o->AddComponent<Probe>()};
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+        (components.push_back(o->AddComponent<Numbered<N>>()), ...);
+    }(std::make_integer_sequence<int, 80>{});
+    for (const char* pass : {"learnt", "remembered"}) {
+        SCOPED_TRACE(pass);
+        for (Component* c : components) {
+            SCOPED_TRACE(typeid(*c).name());
+            EXPECT_EQ(ComponentCast<Base>(c), dynamic_cast<Base*>(c));
+            EXPECT_EQ(ComponentCast<Derived>(c), dynamic_cast<Derived*>(c));
+            EXPECT_EQ(ComponentCast<Answerer>(c), dynamic_cast<Answerer*>(c));
+            EXPECT_EQ(ComponentCast<Numbered<3>>(c), dynamic_cast<Numbered<3>*>(c));
+            const Component* constant = c;
+            EXPECT_EQ(ComponentCast<Base>(constant), dynamic_cast<const Base*>(constant));
+        }
+    }
+    EXPECT_EQ(ComponentCast<Base>(static_cast<Component*>(nullptr)), nullptr);
+    EXPECT_EQ(o->GetComponent<Derived>(), components[1]);
+    EXPECT_EQ(o->GetComponents<Base>().size(), 82u);
 }
 
 TEST_F(SceneObjectTest, TagsLayersAndInstanceIds) {

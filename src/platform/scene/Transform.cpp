@@ -17,10 +17,30 @@ Transform* Transform::Parent() const {
     return parent != nullptr ? &parent->GetTransform() : nullptr;
 }
 
-Vector3 Transform::Position() const {
+void Transform::PlacementChanged() {
+    // Below a stale transform every one is stale: nothing was placed there since.
+    if (stale_) return;
+    stale_ = true;
+    if (object_ == nullptr) return;
+    for (const auto& child : object_->Children()) child->GetTransform().PlacementChanged();
+}
+
+void Transform::Place() const {
     const Transform* parent = Parent();
-    const Vector3 local = LocalPosition();
-    return parent != nullptr ? parent->TransformPoint(local) : local;
+    if (parent != nullptr) parent->EnsurePlaced();
+    placedLocal_ = PlaceLocally();
+    if (parent != nullptr) {
+        placedWorld_ = {parent->TransformPoint(placedLocal_), parent->placedWorld_.rotation * localRotation_,
+                        Vector3::Scale(parent->placedWorld_.scale, localScale_)};
+    } else {
+        placedWorld_ = {placedLocal_, localRotation_, localScale_};
+    }
+    stale_ = false;
+}
+
+Vector3 Transform::Position() const {
+    EnsurePlaced();
+    return placedWorld_.position;
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -29,8 +49,8 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent != nullptr ? parent->Rotation() * localRotation_ : localRotation_;
+    EnsurePlaced();
+    return placedWorld_.rotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -39,20 +59,22 @@ void Transform::SetRotation(Quaternion rotation) {
 }
 
 Vector3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
-    return parent != nullptr ? Vector3::Scale(parent->LossyScale(), localScale_) : localScale_;
+    EnsurePlaced();
+    return placedWorld_.scale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
-    const Vector3 inParent = LocalPosition() + localRotation_ * Vector3::Scale(localScale_, point);
-    const Transform* parent = Parent();
-    return parent != nullptr ? parent->TransformPoint(inParent) : inParent;
+    // Innermost first, as the nested form point -> parent's space -> ... -> world rounds.
+    for (const Transform* t = this; t != nullptr; t = t->Parent()) {
+        point = t->PlacedLocalPosition() + t->localRotation_ * Vector3::Scale(t->localScale_, point);
+    }
+    return point;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const {
     const Transform* parent = Parent();
     const Vector3 inParent = parent != nullptr ? parent->InverseTransformPoint(point) : point;
-    return Unscale(Quaternion::Inverse(localRotation_) * (inParent - LocalPosition()), localScale_);
+    return Unscale(Quaternion::Inverse(localRotation_) * (inParent - PlacedLocalPosition()), localScale_);
 }
 
 void Transform::PlaceInWorld(const WorldPlacement& world) {
@@ -60,14 +82,14 @@ void Transform::PlaceInWorld(const WorldPlacement& world) {
     SetRotation(world.rotation);
     const Transform* parent = Parent();
     if (parent == nullptr) {
-        localScale_ = world.scale;
+        Change(localScale_, world.scale);
         return;
     }
     // An axis the new parent scales to 0 cannot keep its world size: it keeps its local scale.
     const Vector3 p = parent->LossyScale();
-    localScale_ = {p.x == 0 ? localScale_.x : world.scale.x / p.x,
-                   p.y == 0 ? localScale_.y : world.scale.y / p.y,
-                   p.z == 0 ? localScale_.z : world.scale.z / p.z};
+    Change(localScale_,
+           {p.x == 0 ? localScale_.x : world.scale.x / p.x, p.y == 0 ? localScale_.y : world.scale.y / p.y,
+            p.z == 0 ? localScale_.z : world.scale.z / p.z});
 }
 
 }  // namespace tez::platform

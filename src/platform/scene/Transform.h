@@ -1,8 +1,12 @@
 // Where a scene object stands, how it is turned and how large it is: local values relative to
-// its parent, world values through the chain of parents (worked out on each read, so they follow
-// every change up the chain). Every scene object owns one; rect transforms derive from it.
-// Main thread only; it lives and dies with its object.
+// its parent, world values through the chain of parents. The world placement is worked out on
+// the first read and kept until a local value of the transform or of a parent changes (or the
+// object moves to another parent), so reads follow every change up the chain. Every scene
+// object owns one; rect transforms derive from it. Main thread only; it lives and dies with its
+// object.
 #pragma once
+
+#include <cstring>
 
 #include "platform/scene/Vector.h"
 
@@ -23,16 +27,16 @@ class Transform {
 
     // --- relative to the parent (a rect transform works its position out from its anchors)
     virtual Vector3 LocalPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    virtual void SetLocalPosition(Vector3 position) { Change(localPosition_, position); }
     Quaternion LocalRotation() const { return localRotation_; }
     // Stored normalised.
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.Normalized(); }
+    void SetLocalRotation(Quaternion rotation) { Change(localRotation_, rotation.Normalized()); }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 angles) {
-        localRotation_ = Quaternion::Euler(angles.x, angles.y, angles.z);
+        Change(localRotation_, Quaternion::Euler(angles.x, angles.y, angles.z));
     }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) { Change(localScale_, scale); }
 
     // --- in the world
     Vector3 Position() const;
@@ -50,6 +54,27 @@ class Transform {
     Vector3 TransformPoint(Vector3 point) const;
     Vector3 InverseTransformPoint(Vector3 point) const;
 
+  protected:
+    // Stores a local value; a value that differs (bit for bit: -0 is not 0) drops the placement
+    // kept here and below.
+    template <class V>
+    void Change(V& field, V value) {
+        if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+        field = value;
+        PlacementChanged();
+    }
+    // Drops the world placement kept for this transform and for every one below it.
+    void PlacementChanged();
+    // Works the placement out again when a change dropped it.
+    void EnsurePlaced() const {
+        if (stale_) Place();
+    }
+    // The local position as the placement uses it.
+    Vector3 PlacedLocalPosition() const {
+        EnsurePlaced();
+        return placedLocal_;
+    }
+
   private:
     friend class SceneObject;
     struct WorldPlacement {
@@ -60,11 +85,21 @@ class Transform {
     // For a move to another parent that keeps the world placement.
     WorldPlacement World() const { return {Position(), Rotation(), LossyScale()}; }
     void PlaceInWorld(const WorldPlacement& world);
+    // The local position the placement starts from; a rect transform works it out from its
+    // parent's rectangle (and keeps its own rectangle on the way). The parent is placed already.
+    virtual Vector3 PlaceLocally() const { return localPosition_; }
+    // Parents first: a transform is kept placed only while its parents are, so a change needs
+    // to walk down only as far as the first transform that is stale already.
+    void Place() const;
 
     SceneObject* object_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1, 1, 1};
+    // The kept placement: the local position as placed, and the world values.
+    mutable bool stale_ = true;
+    mutable Vector3 placedLocal_;
+    mutable WorldPlacement placedWorld_;
 };
 
 }  // namespace tez::platform

@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "platform/frame/Engine.h"
@@ -17,39 +18,26 @@ constexpr double kDoubleClickSeconds = 0.3;
 // Walks the components in place: this runs for every object under every canvas at each cast.
 bool HasOwnDrawOrder(const SceneObject& object) {
     for (const auto& component : object.Components()) {
-        const auto* canvas = dynamic_cast<const Canvas*>(component.get());
+        const auto* canvas = ComponentCast<Canvas>(component.get());
         if (canvas != nullptr && canvas->Enabled()) return canvas->OverrideSorting() || canvas->IsRootCanvas();
     }
     return false;
 }
 
-// One step of the path from the canvas down to the object being looked at.
-struct Level {
-    Vector3 localPosition;
-    Quaternion rotation;
-    Vector3 scale;
-};
-
-// The walk under one canvas. Rect transforms work out every value on each read, so a full hit
-// test of every graphic costs a walk up the parents per corner; the walk keeps each level's local
-// placement instead and skips, before the full test, graphics whose screen bounds miss the point.
+// The walk under one canvas. Before the full hit test, it skips graphics whose screen bounds
+// miss the point (the world corners are kept with the placement, so this costs no walk up the
+// parents).
 struct HitWalk {
     const Canvas& canvas;
     const Camera* camera;
     Vector2 point;
     std::vector<RaycastResult>& out;
-    std::vector<Level> path;
     int depth = 0;
 
     // The screen bounds of the object's corners hold the point (also when they cannot be told).
     bool MayHold(const RectTransform& rect) const {
-        const SceneObject* top = canvas.Object();
         float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;
-        for (Vector3 corner : rect.GetLocalCorners()) {
-            for (auto level = path.rbegin(); level != path.rend(); ++level) {
-                corner = level->localPosition + level->rotation * Vector3::Scale(level->scale, corner);
-            }
-            if (top->Parent() != nullptr) corner = top->Parent()->GetTransform().TransformPoint(corner);
+        for (const Vector3& corner : rect.GetWorldCorners()) {
             Vector2 screen{corner.x, corner.y};
             if (camera != nullptr) {
                 const Vector3 projected = camera->WorldToScreenPoint(corner);
@@ -69,16 +57,14 @@ struct HitWalk {
     // The graphics hit in hierarchy order, leaving out the nested canvases that draw in an order of
     // their own (they are ray cast with their own place).
     void Collect(const SceneObject& object) {
-        const Transform& transform = object.GetTransform();
-        path.push_back({transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()});
-        const auto* rect = RectTransform::Find(&object);
         bool mayHold = true;
         bool tested = false;
         for (const auto& component : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            auto* graphic = ComponentCast<Graphic>(component.get());
             if (graphic == nullptr) continue;
             ++depth;
             if (!tested) {
+                const auto* rect = RectTransform::Find(&object);
                 mayHold = rect != nullptr && MayHold(*rect);
                 tested = true;
             }
@@ -97,7 +83,6 @@ struct HitWalk {
             if (!child->ActiveSelf() || HasOwnDrawOrder(*child)) continue;
             Collect(*child);
         }
-        path.pop_back();
     }
 };
 
@@ -106,13 +91,13 @@ struct HitWalk {
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     results.clear();
     const std::vector<Canvas*> canvases = Canvas::InDrawOrder();
-    std::vector<RaycastResult> own;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas* canvas = *it;
-        own.clear();
-        HitWalk walk{*canvas, canvas->DrawingCamera(), eventData.position, own, {}};
+        // Within a canvas the later in hierarchy order comes first.
+        const auto first = static_cast<std::ptrdiff_t>(results.size());
+        HitWalk walk{*canvas, canvas->DrawingCamera(), eventData.position, results};
         walk.Collect(*canvas->Object());
-        results.insert(results.end(), own.rbegin(), own.rend());
+        std::reverse(results.begin() + first, results.end());
     }
     for (size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);
 }

@@ -177,6 +177,48 @@ TEST_F(EventSystemTest, HitsThroughTheCanvasCamera) {
     EXPECT_EQ(Log(), "corner.PointerDown corner.Select corner.PointerUp corner.PointerClick ");
 }
 
+// A cast keeps every element's placement; a change made after it moves what the next cast hits.
+// The button (100 x 100) starts at (100, 100) inside a holder at the screen's corner.
+TEST_F(EventSystemTest, HitsFollowChangesMadeAfterACast) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& holder, SceneObject& button, SceneObject& other)> change;
+        Vector2 hitAt;  // where the button is hit after the change; (150, 150) is where it was
+    };
+    const Case cases[] = {
+        {"holder moved",
+         [](SceneObject& h, SceneObject&, SceneObject&) {
+             RectTransform::Of(h).SetAnchoredPosition({300, 0});
+         },
+         {450, 150}},
+        {"holder scaled",
+         [](SceneObject& h, SceneObject&, SceneObject&) { h.GetTransform().SetLocalScale({3, 3, 1}); },
+         {450, 450}},
+        {"button moved to another holder",
+         [](SceneObject&, SceneObject& b, SceneObject& o) { b.SetParent(&o, false); },
+         {550, 150}},
+        {"button anchored to the holder's top",
+         [](SceneObject&, SceneObject& b, SceneObject&) { RectTransform::Of(b).SetAnchors({0, 1}); },
+         {150, 550}},
+        {"holder destroyed",
+         [](SceneObject& h, SceneObject&, SceneObject&) { SceneObject::Destroy(&h); },
+         {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas& canvas = OverlayCanvas("canvas");
+        SceneObject& holder = AddBox(*canvas.Object(), "holder", {0, 0, 400, 400});
+        SceneObject& other = AddBox(*canvas.Object(), "other", {400, 0, 400, 400});
+        SceneObject& button = *AddImage(holder, "button", {100, 100, 100, 100}).Object();
+        ASSERT_EQ(HitNames({150, 150}), "button ");
+        c.change(holder, button, other);
+        const bool stays = c.hitAt.x >= 100 && c.hitAt.x <= 200 && c.hitAt.y >= 100 && c.hitAt.y <= 200;
+        if (!stays) EXPECT_EQ(HitNames({150, 150}), "");
+        if (c.hitAt.x >= 0) EXPECT_EQ(HitNames(c.hitAt), "button ");
+        SceneObject::Destroy(canvas.Object());
+    }
+}
+
 TEST_F(EventSystemTest, ClickOrDragByTheThreshold) {
     Canvas& canvas = OverlayCanvas("canvas");
     SceneObject& list = AddBox(*canvas.Object(), "list", {0, 0, 800, 600});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/scene/SceneObject.h"
 
@@ -26,9 +27,12 @@ RectTransform& RectTransform::Of(SceneObject& object) {
 }
 
 RectTransform* RectTransform::Find(const SceneObject* object) {
+    if (object == nullptr) return nullptr;
     // The transform is the object's own; a const object hands out a const one.
-    return object != nullptr ? dynamic_cast<RectTransform*>(&const_cast<SceneObject*>(object)->GetTransform())
-                             : nullptr;
+    Transform& transform = const_cast<SceneObject*>(object)->GetTransform();
+    // The exact type first: ray casts and layouts ask this of every element they pass.
+    if (typeid(transform) == typeid(RectTransform)) return static_cast<RectTransform*>(&transform);
+    return dynamic_cast<RectTransform*>(&transform);
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -36,15 +40,15 @@ RectTransform* RectTransform::ParentRect() const {
     return Find(parent);
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) { anchorMin_ = Finite(anchor); }
-void RectTransform::SetAnchorMax(Vector2 anchor) { anchorMax_ = Finite(anchor); }
+void RectTransform::SetAnchorMin(Vector2 anchor) { Change(anchorMin_, Finite(anchor)); }
+void RectTransform::SetAnchorMax(Vector2 anchor) { Change(anchorMax_, Finite(anchor)); }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     SetAnchorMin(min);
     SetAnchorMax(max);
 }
-void RectTransform::SetPivot(Vector2 pivot) { pivot_ = Finite(pivot); }
-void RectTransform::SetSizeDelta(Vector2 size) { sizeDelta_ = Finite(size); }
-void RectTransform::SetAnchoredPosition(Vector2 position) { anchoredPosition_ = Finite(position); }
+void RectTransform::SetPivot(Vector2 pivot) { Change(pivot_, Finite(pivot)); }
+void RectTransform::SetSizeDelta(Vector2 size) { Change(sizeDelta_, Finite(size)); }
+void RectTransform::SetAnchoredPosition(Vector2 position) { Change(anchoredPosition_, Finite(position)); }
 
 Vector3 RectTransform::AnchoredPosition3D() const {
     return {anchoredPosition_.x, anchoredPosition_.y, Transform::LocalPosition().z};
@@ -66,12 +70,20 @@ Vector2 RectTransform::AnchorReference(const Rect& parent) const {
     return {Finite(parent.x + parent.width * fx), Finite(parent.y + parent.height * fy)};
 }
 
-Rect RectTransform::GetRect() const {
+Vector3 RectTransform::PlaceLocally() const {
     const Rect parent = ParentRectangle();
     // Finite again: sums of huge finite values may overflow.
     const float w = std::max(0.0f, Finite(parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x));
     const float h = std::max(0.0f, Finite(parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y));
-    return {-pivot_.x * w, -pivot_.y * h, w, h};
+    placedRect_ = {-pivot_.x * w, -pivot_.y * h, w, h};
+    cornersPlaced_ = false;
+    const Vector2 reference = AnchorReference(parent);
+    return {reference.x + anchoredPosition_.x, reference.y + anchoredPosition_.y, Transform::LocalPosition().z};
+}
+
+Rect RectTransform::GetRect() const {
+    EnsurePlaced();
+    return placedRect_;
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -79,19 +91,25 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const float stretched = AxisValue(parent.Size(), axis) * (AxisValue(anchorMax_, axis) - AxisValue(anchorMin_, axis));
     Vector2 delta = sizeDelta_;
     SetComponent(delta, axis, Finite(size) - stretched);
-    sizeDelta_ = Finite(delta);
+    Change(sizeDelta_, Finite(delta));
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
     const Axis axis = edge == Edge::Left || edge == Edge::Right ? Axis::Horizontal : Axis::Vertical;
     const bool fromEnd = edge == Edge::Right || edge == Edge::Top;
     const float anchor = fromEnd ? 1.0f : 0.0f;
-    SetComponent(anchorMin_, axis, anchor);
-    SetComponent(anchorMax_, axis, anchor);
-    SetComponent(sizeDelta_, axis, Finite(size));
+    Vector2 anchorMin = anchorMin_, anchorMax = anchorMax_;
+    Vector2 sizeDelta = sizeDelta_, anchoredPosition = anchoredPosition_;
+    SetComponent(anchorMin, axis, anchor);
+    SetComponent(anchorMax, axis, anchor);
+    SetComponent(sizeDelta, axis, Finite(size));
     const float pivot = AxisValue(pivot_, axis);
     const float position = fromEnd ? -Finite(inset) - Finite(size) * (1.0f - pivot) : Finite(inset) + Finite(size) * pivot;
-    SetComponent(anchoredPosition_, axis, Finite(position));
+    SetComponent(anchoredPosition, axis, Finite(position));
+    Change(anchorMin_, anchorMin);
+    Change(anchorMax_, anchorMax);
+    Change(sizeDelta_, sizeDelta);
+    Change(anchoredPosition_, anchoredPosition);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
@@ -101,15 +119,16 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
-    std::array<Vector3, 4> corners = GetLocalCorners();
-    for (Vector3& c : corners) c = TransformPoint(c);
-    return corners;
+    EnsurePlaced();
+    if (!cornersPlaced_) {
+        placedCorners_ = GetLocalCorners();
+        for (Vector3& c : placedCorners_) c = TransformPoint(c);
+        cornersPlaced_ = true;
+    }
+    return placedCorners_;
 }
 
-Vector3 RectTransform::LocalPosition() const {
-    const Vector2 reference = AnchorReference(ParentRectangle());
-    return {reference.x + anchoredPosition_.x, reference.y + anchoredPosition_.y, Transform::LocalPosition().z};
-}
+Vector3 RectTransform::LocalPosition() const { return PlacedLocalPosition(); }
 
 void RectTransform::SetLocalPosition(Vector3 position) {
     const Vector2 reference = AnchorReference(ParentRectangle());

@@ -2,9 +2,9 @@
 // fractions of the parent's rectangle, equal for a point anchor, apart to stretch), a pivot
 // (the fraction of its own rectangle that sits at the anchored position), a size delta (the size
 // beyond what the anchors stretch) and an anchored position (from the anchors' reference point
-// to the pivot). Everything is worked out on each read, so an element follows every change of
-// its parents' rectangles. A parent without a rectangle counts as a rectangle of size 0 at its
-// origin.
+// to the pivot). The rectangle and the corners are worked out on the first read and kept with the
+// world placement (Transform.h), so an element follows every change of its parents' rectangles.
+// A parent without a rectangle counts as a rectangle of size 0 at its origin.
 //
 // Rule: no value that is not a finite number is ever stored (a setter takes such a component as
 // 0), and a rectangle's size is never negative (a size that anchors and size delta make negative
@@ -68,6 +68,7 @@ class RectTransform : public Transform {
     void SetLocalPosition(Vector3 position) override;
 
   private:
+    Vector3 PlaceLocally() const override;
     // The parent's rectangle, in the parent's space.
     Rect ParentRectangle() const;
     // Where the anchors put the pivot's reference point in the parent's space.
@@ -79,6 +80,10 @@ class RectTransform : public Transform {
     // The size a new element gets.
     Vector2 sizeDelta_{100, 100};
     Vector2 anchoredPosition_;
+    // Kept with the placement; the world corners from their first read after it.
+    mutable Rect placedRect_;
+    mutable bool cornersPlaced_ = false;
+    mutable std::array<Vector3, 4> placedCorners_;
 };
 
 }  // namespace tez::platform

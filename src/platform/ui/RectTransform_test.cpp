@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UiTesting.h"
 
 namespace tez::platform {
@@ -210,6 +216,194 @@ TEST_F(RectTransformTest, DegenerateRectanglesGiveDefinedValues) {
         EXPECT_TRUE(Finite(element.LocalPosition()));
         EXPECT_TRUE(Finite(element.InverseTransformPoint({3, 4, 5})));
         SceneObject::Destroy(parent.Object());
+    }
+}
+
+// ---- The kept placement against a fresh one
+
+// A copy of the chain from the root down to `original`, in new objects that nothing has read yet;
+// returns the copy of `original`. Its placement is worked out from scratch.
+Transform& FreshChain(const Transform& original) {
+    std::vector<const Transform*> chain;
+    for (const Transform* t = &original; t != nullptr; t = t->Parent()) chain.push_back(t);
+    SceneObject* parent = nullptr;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        SceneObject* copy = SceneObject::Create("fresh", parent);
+        if (const RectTransform* rect = RectTransform::Find((*it)->Object())) {
+            RectTransform& r = RectTransform::Of(*copy);
+            r.SetAnchors(rect->AnchorMin(), rect->AnchorMax());
+            r.SetPivot(rect->Pivot());
+            r.SetSizeDelta(rect->SizeDelta());
+            r.SetAnchoredPosition3D(rect->AnchoredPosition3D());
+        } else {
+            copy->GetTransform().SetLocalPosition((*it)->LocalPosition());
+        }
+        copy->GetTransform().SetLocalRotation((*it)->LocalRotation());
+        copy->GetTransform().SetLocalScale((*it)->LocalScale());
+        parent = copy;
+    }
+    return parent->GetTransform();
+}
+
+void ExpectNearValue(float actual, float expected) {
+    // Relative: the copy's rotation is normalised once more, which may move the last bit.
+    EXPECT_NEAR(actual, expected, 1e-4f * std::max(1.0f, std::fabs(expected)));
+}
+void ExpectNearVector(Vector3 actual, Vector3 expected) {
+    ExpectNearValue(actual.x, expected.x);
+    ExpectNearValue(actual.y, expected.y);
+    ExpectNearValue(actual.z, expected.z);
+}
+
+// Every value of the placement read from the kept state, the world corners first (they are kept
+// apart from the rest).
+void ExpectFreshPlacement(const Transform& kept) {
+    SCOPED_TRACE(kept.Object()->Name());
+    const Transform& fresh = FreshChain(kept);
+    const auto* keptRect = dynamic_cast<const RectTransform*>(&kept);
+    if (keptRect != nullptr) {
+        const auto& freshRect = dynamic_cast<const RectTransform&>(fresh);
+        const auto keptCorners = keptRect->GetWorldCorners(), freshCorners = freshRect.GetWorldCorners();
+        for (int i = 0; i < 4; ++i) ExpectNearVector(keptCorners[i], freshCorners[i]);
+        const Rect a = keptRect->GetRect(), b = freshRect.GetRect();
+        ExpectNearVector({a.x, a.y, a.width}, {b.x, b.y, b.width});
+        ExpectNearValue(a.height, b.height);
+    }
+    ExpectNearVector(kept.LocalPosition(), fresh.LocalPosition());
+    ExpectNearVector(kept.Position(), fresh.Position());
+    const Quaternion r = kept.Rotation(), q = fresh.Rotation();
+    ExpectNearVector({r.x, r.y, r.z}, {q.x, q.y, q.z});
+    ExpectNearValue(r.w, q.w);
+    ExpectNearVector(kept.LossyScale(), fresh.LossyScale());
+    ExpectNearVector(kept.TransformPoint({3, -7, 2}), fresh.TransformPoint({3, -7, 2}));
+    ExpectNearVector(kept.InverseTransformPoint({30, -70, 20}), fresh.InverseTransformPoint({30, -70, 20}));
+    SceneObject* freshRoot = fresh.Object();
+    while (freshRoot->Parent() != nullptr) freshRoot = freshRoot->Parent();
+    SceneObject::Destroy(freshRoot);
+}
+
+// Runs a check from its OnDestroy: the objects destroyed before its own are detached by then.
+class DestroyProbe : public Component {
+  public:
+    std::function<void()> check;
+
+  protected:
+    void OnDestroy() override {
+        if (check) check();
+    }
+};
+
+// A turned and scaled plain root holding a canvas; under it a stretched panel, a box laid out as
+// a column of three rows of different heights, and a plain model (a 3D object in the UI) holding
+// a badge. Each object is held, so that a destroyed one can still be read.
+struct PlacedTree {
+    std::vector<std::shared_ptr<SceneObject>> held;
+    SceneObject *world, *canvas, *panel, *box, *model, *badge;
+    RectTransform *canvasRect, *panelRect, *boxRect;
+    std::vector<SceneObject*> rows;
+
+    SceneObject* Hold(SceneObject* object) {
+        held.push_back(object->shared_from_this());
+        return object;
+    }
+
+    PlacedTree() {
+        world = Hold(SceneObject::Create("world"));
+        world->GetTransform().SetLocalPosition({5, -3, 2});
+        world->GetTransform().SetLocalEulerAngles({0, 0, 10});
+        world->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+        canvasRect = &MakeRect("canvas", world, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 600}, {}});
+        canvas = Hold(canvasRect->Object());
+        panelRect = &MakeRect("panel", canvas,
+                              {{0.1f, 0.1f}, {0.9f, 0.9f}, {0.5f, 0.5f}, {-20, -20}, {4, 6}, {0.5f, 2, 1}});
+        panel = Hold(panelRect->Object());
+        boxRect = &MakeRect("box", panel, {{0, 1}, {0, 1}, {0, 1}, {300, 500}, {10, -10}});
+        box = Hold(boxRect->Object());
+        box->AddComponent<VerticalLayoutGroup>()->SetSpacing(5);
+        for (float height : {50.0f, 100.0f, 150.0f}) {
+            RectTransform& row =
+                MakeRect("row", box, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {280, height}, {}});
+            rows.push_back(Hold(row.Object()));
+            MakeRect("icon", row.Object(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {}});
+            Hold(row.Object()->GetChild(0));
+        }
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*boxRect);
+        model = Hold(SceneObject::Create("model", panel));
+        model->GetTransform().SetLocalPosition({10, 20, -5});
+        model->GetTransform().SetLocalEulerAngles({0, 30, 0});
+        badge = Hold(MakeRect("badge", model, {{1, 1}, {1, 1}, {0.5f, 0.5f}, {40, 40}, {}}).Object());
+        // The badge goes after the box and its rows when the panel is destroyed.
+        badge->AddComponent<DestroyProbe>()->check = [this] { ExpectAllFresh(); };
+    }
+    PlacedTree(const PlacedTree&) = delete;
+    PlacedTree& operator=(const PlacedTree&) = delete;
+
+    void ExpectAllFresh() const {
+        for (const auto& object : held) ExpectFreshPlacement(object->GetTransform());
+    }
+
+    // Reads every value of every object, so that each keeps its placement.
+    void ReadAll() const {
+        for (const auto& object : held) {
+            const Transform& t = object->GetTransform();
+            (void)t.Position();
+            (void)t.Rotation();
+            (void)t.LossyScale();
+            (void)t.LocalPosition();
+            if (const RectTransform* r = RectTransform::Find(object.get())) (void)r->GetWorldCorners();
+        }
+    }
+};
+
+// Each change to a transform or to the tree above it, made after every placement was read and
+// kept: every object then reads what a fresh copy of its chain works out (also while the tree is
+// being destroyed).
+TEST_F(RectTransformTest, KeptPlacementFollowsEveryChangeAbove) {
+    struct Case {
+        const char* name;
+        std::function<void(PlacedTree&)> change;
+    };
+    const Case cases[] = {
+        {"root moved", [](PlacedTree& t) { t.world->GetTransform().SetLocalPosition({-40, 12, 0}); }},
+        {"root turned", [](PlacedTree& t) { t.world->GetTransform().SetLocalEulerAngles({0, 0, -25}); }},
+        {"root scaled", [](PlacedTree& t) { t.world->GetTransform().SetLocalScale({2, 0.5f, 1}); }},
+        {"canvas resized", [](PlacedTree& t) { t.canvasRect->SetSizeDelta({1080, 1920}); }},
+        {"panel anchors changed", [](PlacedTree& t) { t.panelRect->SetAnchors({0, 0}, {0.5f, 1}); }},
+        {"panel pivot changed", [](PlacedTree& t) { t.panelRect->SetPivot({0, 1}); }},
+        {"panel depth changed", [](PlacedTree& t) { t.panelRect->SetAnchoredPosition3D({4, 6, -30}); }},
+        {"panel placed in the world", [](PlacedTree& t) { t.panelRect->SetPosition({100, 200, 3}); }},
+        {"panel turned in the world",
+         [](PlacedTree& t) { t.panelRect->SetRotation(Quaternion::Euler(0, 0, 45)); }},
+        {"box inset from an edge",
+         [](PlacedTree& t) { t.boxRect->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Right, 15, 250); }},
+        {"box sized with its anchors",
+         [](PlacedTree& t) { t.boxRect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 420); }},
+        {"rows reordered and laid out again",
+         [](PlacedTree& t) {
+             t.rows[2]->SetAsFirstSibling();
+             LayoutRebuilder::ForceRebuildLayoutImmediate(*t.boxRect);
+         }},
+        {"a row resized and laid out again",
+         [](PlacedTree& t) {
+             RectTransform::Of(*t.rows[0]).SetSizeDelta({280, 90});
+             LayoutRebuilder::ForceRebuildLayoutImmediate(*t.boxRect);
+         }},
+        {"box moved to another parent, world kept", [](PlacedTree& t) { t.box->SetParent(t.canvas, true); }},
+        {"box moved to another parent, local kept", [](PlacedTree& t) { t.box->SetParent(t.canvas, false); }},
+        {"box made a root", [](PlacedTree& t) { t.box->SetParent(nullptr, false); }},
+        {"model moved under a row", [](PlacedTree& t) { t.model->SetParent(t.rows[1], false); }},
+        {"model given a rectangle",
+         [](PlacedTree& t) { RectTransform::Of(*t.model).SetSizeDelta({60, 30}); }},
+        {"panel destroyed", [](PlacedTree& t) { SceneObject::Destroy(t.panel); }},
+        {"box destroyed", [](PlacedTree& t) { SceneObject::Destroy(t.box); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlacedTree tree;
+        tree.ReadAll();
+        c.change(tree);
+        tree.ExpectAllFresh();
+        SceneObject::ResetForTests();
     }
 }
 
