@@ -23,6 +23,7 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/base/UiFrameworkBaseRegistration.h"
 #include "worldmap/base/WorldMapBaseRegistration.h"
+#include "missions/base/MissionsBaseRegistration.h"
 
 namespace tez {
 
@@ -35,6 +36,7 @@ void RegisterSubsystems() {
     RegisterNet();
     RegisterRoleData();
     RegisterWorldMapBase();
+    RegisterMissionsBase();
     RegisterToolsBase();
     RegisterUiFrameworkBase();
     RegisterNetRequests();
@@ -69,6 +71,7 @@ void ResetSubsystemsForTests() {
     ResetUiFrameworkBaseForTests();
     ResetToolsBaseForTests();
     ResetWorldMapBaseForTests();
+    ResetMissionsBaseForTests();
     ResetRoleDataForTests();
     ResetNetForTests();
     ResetAppForTests();
