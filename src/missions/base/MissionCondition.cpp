@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/CoreExceptions.h"
+#include "core/StringUtils.h"
 
 namespace tez {
 
@@ -38,13 +39,8 @@ int64_t MissionCondition::GetVersionValue(std::string_view ver) {
     auto& cache = VersionCache();
     std::string key(ver);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
-        size_t dot = ver.find('.', start);
-        parts.push_back(ver.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-        if (dot == std::string_view::npos) break;
-        start = dot + 1;
-    }
+    const auto split = StringUtils::GetSplitArr(ver, ".", true);
+    const std::vector<std::string>& parts = *split;
     int64_t value = 0;
     if (parts.size() >= 3) {
         int32_t a = Wrap(int64_t{ParsePart(parts[0])} * 10000000);
