@@ -286,17 +286,19 @@ void OnlineUpdates::DownloadGame() {
     platform::BackgroundWorker& worker = _BGWorker();
     worker.WorkerSupportsCancellation = true;
     worker.WorkerReportsProgress = true;
-    worker.DoWork = &OnlineUpdates::_BGWorker_DoWork;
+    // The worker gets its own copies: a later check on the main thread rewrites the fields.
+    worker.DoWork = [job = DownloadJob{gameDownUrl, gameDownSavePath, netPackageSize, netPackageSha256}](
+                        platform::BackgroundWorker& w) { _BGWorker_DoWork(w, job); };
     worker.ProgressChanged = &OnlineUpdates::_BGWorker_ProgressChanged;
     worker.RunWorkerCompleted = &OnlineUpdates::_BGWorker_RunWorkerCompleted;
     worker.RunWorkerAsync();
 }
 
-void OnlineUpdates::_BGWorker_DoWork(platform::BackgroundWorker& worker) {
+void OnlineUpdates::_BGWorker_DoWork(platform::BackgroundWorker& worker, const DownloadJob& job) {
     auto manager = std::make_shared<DownloadManager>(worker);
-    manager->SetExpected(netPackageSize, netPackageSha256);
+    manager->SetExpected(job.size, job.sha256);
     _manager.store(manager);
-    manager->DownloadFile(gameDownUrl, gameDownSavePath);
+    manager->DownloadFile(job.url, job.savePath);
 }
 
 void OnlineUpdates::_BGWorker_ProgressChanged(const std::any& report) {

@@ -56,7 +56,14 @@ class OnlineUpdates {
     static void OpenUpdateUrl();
     static void CaseIOSUpdateRun();
 
-    static void _BGWorker_DoWork(platform::BackgroundWorker& worker);
+    // What a download needs, copied on the main thread when it starts.
+    struct DownloadJob {
+        std::string url;
+        std::string savePath;
+        int64_t size = 0;
+        std::string sha256;
+    };
+    static void _BGWorker_DoWork(platform::BackgroundWorker& worker, const DownloadJob& job);
     static void _BGWorker_ProgressChanged(const std::any& report);
     static void _BGWorker_RunWorkerCompleted();
 
