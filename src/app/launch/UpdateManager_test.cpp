@@ -133,7 +133,7 @@ TEST_F(UpdateManagerTest, TheAddressRule) {
          local + "maps/a.bundle"},
         {"no redirect", false, {"https://cdn/b.bundle", "b.bundle"}, "https://cdn/b.bundle"},
         {"redirected", true, {"https://cdn/b.bundle", "b.bundle"}, "https://mirror/res/b.bundle"},
-        {"hash under its fixed name", true, {"https://cdn/deep/path/catalog_1.0.000.hash", "AddressablesMainContentCatalogRemoteHash"},
+        {"hash under its fixed name", true, {"https://cdn/deep/path/catalog_1.0.000.hash", "remote_hash"},
          "https://mirror/res/catalog_1.0.000.hash"},
         {"JSON under its fixed name", true, {"https://cdn/x/catalog_1.0.000.json", "k"}, "https://mirror/res/catalog_1.0.000.json"},
         {"a key leaving the folder is not redirected", true, {"https://cdn/b.bundle", "../b.bundle"}, "https://cdn/b.bundle"},
