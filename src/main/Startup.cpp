@@ -24,6 +24,7 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/base/UiFrameworkBaseRegistration.h"
 #include "worldmap/base/WorldMapBaseRegistration.h"
+#include "missions/base/MissionsBaseRegistration.h"
 
 namespace tez {
 
@@ -36,6 +37,7 @@ void RegisterSubsystems() {
     RegisterNet();
     RegisterRoleData();
     RegisterWorldMapBase();
+    RegisterMissionsBase();
     RegisterToolsBase();
     RegisterUiFrameworkBase();
     RegisterNetRequests();
@@ -72,6 +74,7 @@ void ResetSubsystemsForTests() {
     ResetUiFrameworkBaseForTests();
     ResetToolsBaseForTests();
     ResetWorldMapBaseForTests();
+    ResetMissionsBaseForTests();
     ResetRoleDataForTests();
     ResetNetForTests();
     ResetAppForTests();

@@ -15,6 +15,7 @@
 #include "platform/io/SecureStore.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/native/AppInstaller.h"
 #include "platform/native/Application.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/scene/Light.h"
@@ -46,6 +47,7 @@ void ResetPlatformForTests() {
     Graphic::ResetForTests();
     Application::ResetForTests();
     NativeBridge::ResetForTests();
+    AppInstaller::ResetForTests();
     ImageCodec::ResetForTests();
     RenderTarget::ResetForTests();
     ScreenCapture::ResetForTests();

@@ -102,6 +102,7 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler) : handler_(std::move(han
                 http::response<http::string_body> res{static_cast<http::status>(answer.status),
                                                       req.version()};
                 res.set(http::field::content_type, answer.contentType);
+                for (const auto& [name, value] : answer.headers) res.set(name, value);
                 res.keep_alive(false);
                 res.body() = answer.body;
                 res.prepare_payload();

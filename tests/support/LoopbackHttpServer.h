@@ -30,6 +30,8 @@ struct HttpAnswer {
     std::string contentType = "application/json";
     // Wait this long before answering (to test time-outs); the server stays responsive to stop.
     std::chrono::milliseconds delay{0};
+    // Further response headers, in order (ETag, Accept-Ranges, Content-Range...).
+    std::vector<std::pair<std::string, std::string>> headers = {};
 };
 
 class LoopbackHttpServer {

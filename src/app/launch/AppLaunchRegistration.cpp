@@ -2,7 +2,9 @@
 
 #include "app/BangsInfo.h"
 #include "app/launch/GameInfo.h"
+#include "app/launch/OnlineUpdates.h"
 #include "app/launch/RU3CommonFunc.h"
+#include "app/launch/UpdateManager.h"
 #include "net/requests/ReqGen.h"
 #include "ui/framework/base/UiConfig.h"
 
@@ -17,6 +19,8 @@ void ResetAppLaunchForTests() {
     BangsInfo::translateCmToPx.ResetForTests();
     ReqGen::chkNetOkReConnect.ResetForTests();
     GameInfo::ResetForTests();
+    OnlineUpdates::ResetForTests();
+    UpdateManager::ResetForTests();
 }
 
 }  // namespace tez

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/BuiltinResources.h"
+#include "platform/assets/CatalogueUpdates.h"
 #include "platform/assets/ComponentTypes.h"
 
 namespace tez::platform {
@@ -14,6 +15,7 @@ void ResetPlatformAssetsForTests() {
     // Loaded templates point at their component types: the catalogue goes first.
     AssetCatalogue::ResetForTests();
     BuiltinResources::ResetForTests();
+    CatalogueUpdates::ResetForTests();
     ComponentTypes::ResetForTests();
 }
 

@@ -1,4 +1,4 @@
-// Message boxes. So far ShowMsg and ShowCommonWindow record each call (ShowMsg: opener, text,
+// Message boxes. So far ShowMsg, ShowConfirmMsg and ShowCommonWindow record each call (ShowMsg: opener, text,
 // title, button name, window type, confirm action; ShowCommonWindow: text, title, buttons and
 // action data) and open nothing: the window framework's common window completes them. Main
 // thread only.
@@ -27,6 +27,20 @@ class MessageManager {
         WindowType type = WindowType::Common;
     };
 
+    // A box with confirm and cancel buttons. So far without the text updater, the alignment and
+    // the check box, which the common window brings.
+    struct ShownConfirmMsg {
+        std::string opener;
+        std::string msg;
+        std::function<void()> confirmFun;
+        std::function<void()> cancelFun;
+        std::string title;
+        std::string confirmBtnName;
+        std::string cancelBtnName;
+        std::function<void()> defaultFun;
+        WindowType type = WindowType::Common;
+    };
+
     struct CommonWindowCall {
         std::string msg;
         std::string title;
@@ -38,11 +52,18 @@ class MessageManager {
     static inline bool silent = false;
     static inline std::vector<ShownMsg> shown;
     static inline std::vector<CommonWindowCall> showCommonWindowCalls;
+    static inline std::vector<ShownConfirmMsg> shownConfirm;
 
     // A one-button box; "" as the button name is the default name.
     static void ShowMsg(std::string_view opener, std::string_view msg, std::function<void()> confirmFun = {},
                         std::string_view title = {}, std::string_view confirmBtnName = {},
                         WindowType type = WindowType::Common);
+
+    // Empty labels are the default button texts; each action runs only when given.
+    static void ShowConfirmMsg(std::string_view opener, std::string_view msg, std::function<void()> confirmFun = {},
+                               std::function<void()> cancelFun = {}, std::string_view title = {},
+                               std::string_view confirmBtnName = {}, std::string_view cancelBtnName = {},
+                               std::function<void()> defaultFun = {}, WindowType winType = WindowType::Common);
 
     static void ShowCommonWindow(const std::string& msg, const std::string& title,
                                  const std::vector<TezJson::JsonData>& btnList,

@@ -1,0 +1,91 @@
+// The application's self-update: the version file published for this channel is read, compared
+// with the installed version and, when a newer package is out, that package is downloaded on the
+// update worker (DownloadManager) and handed to the system installer after the player confirms.
+// Everything here runs on the main thread; the worker shares only the running download (an
+// atomic reference) and its cancel flag. Only what the version file's line 5 publishes ("<sha256
+// hex> <bytes>") reaches the installer; addresses must be https (loopback for tests).
+#pragma once
+
+#include <any>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/launch/DownloadManager.h"
+#include "core/json/JsonData.h"
+#include "platform/frame/BackgroundWorker.h"
+#include "platform/frame/Routine.h"
+
+namespace tez {
+
+class OnlineUpdates {
+  public:
+    static inline std::string userAppDataPath;
+    static inline std::string gameVer;
+    static inline std::string gameDownUrl;
+    static inline std::string gameDownSavePath;
+    static inline std::string netGameVer;
+    static inline TezJson::JsonData netVerJson{nullptr};
+    static inline bool isForceUpdate = false;
+    static inline bool isInit = false;
+    static inline bool noShow = false;
+    static inline int32_t updateVer = 0;
+    static inline int32_t netUpdateVer = 0;
+    // Line 5 of the version file: the package's SHA-256 (lower-case hex) and size; empty and 0
+    // when the file publishes none, and then nothing is downloaded or installed.
+    static inline std::string netPackageSha256;
+    static inline int64_t netPackageSize = 0;
+
+    static void StartCaseUpdate();
+    // At quit: stops a download under way and forgets it.
+    static void Cancel();
+    static void CaseIOSUpdate();
+    static void Init();
+    static std::string GetUpdateURL(std::string_view _defID);
+    static void GetWebRequest(const std::string& _verUrl, std::function<void()> _caseUpdateRun);
+
+    static void CaseAndroidUpdate();
+    static void CaseAndroidUpdateRun();
+    static void UpdateRun();
+    static void ClearUserAppDataPath();
+    static void DownloadGame();
+    static void InstallApps();
+    static void OpenUpdateUrl();
+    static void CaseIOSUpdateRun();
+
+    // What a download needs, copied on the main thread when it starts.
+    struct DownloadJob {
+        std::string url;
+        std::string savePath;
+        int64_t size = 0;
+        std::string sha256;
+    };
+    static void _BGWorker_DoWork(platform::BackgroundWorker& worker, const DownloadJob& job);
+    static void _BGWorker_ProgressChanged(const std::any& report);
+    static void _BGWorker_RunWorkerCompleted();
+
+    // Reads a version file's text into the state above; false (the check ends silently) when it
+    // lacks the three required lines.
+    static bool ReadVersionFile(std::string_view text);
+    // One to three dot-separated decimal numbers: the only versions that enter a file name.
+    static bool IsPlainVersion(std::string_view ver);
+    // "<64 hex digits> <decimal bytes>"; false for anything else.
+    static bool ReadPackageDigest(std::string_view line, std::string& sha256, int64_t& size);
+
+    static bool Downloading() { return _manager.load() != nullptr; }
+    // Waits for a download under way to end (tests, quit), then puts every field back.
+    static void ResetForTests();
+
+  private:
+    static platform::BackgroundWorker& _BGWorker();
+    static bool PackageMatches(const std::string& path);
+    static void ShowUpdatePrompt(std::function<void()> confirm);
+
+    static inline std::atomic<std::shared_ptr<DownloadManager>> _manager;
+    static inline platform::RoutineHandle request_;
+};
+
+}  // namespace tez

@@ -1,0 +1,47 @@
+// The asset catalogue's content update at start-up: empties the catalogue cache when a newer
+// application version is installed, installs the address rule (carried content from the
+// package, remote content optionally from a redirect server), checks the remote catalogues,
+// loads the new ones and downloads their content while the update screen shows the progress.
+// Main thread only; the routines run across frames.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "app/launch/UpdateLoadingMod.h"
+#include "app/launch/UpdateResule.h"
+#include "platform/assets/CatalogueUpdates.h"
+#include "platform/frame/Routine.h"
+
+namespace tez {
+
+class UpdateManager {
+  public:
+    static inline std::string fileRecordName = "file_record.byte";
+    static inline std::string catalogHashName = "catalog_1.0.000.hash";
+    static inline std::string catalogJsonName = "catalog_1.0.000.json";
+    static inline std::string catalogFolder = platform::CatalogueUpdates::kCacheFolderName;
+    static inline UpdateResule result = UpdateResule::None;
+    // The content files the package carries; read once, none until then.
+    static inline std::optional<std::set<std::string>> streamingAssetsFileRecord;
+    static inline bool isRedirectServerPath = false;
+    static inline std::string redirectServerPath;
+
+    static platform::Routine CheckForUpdate(UpdateLoadingMod* loading);
+    static platform::Routine PreInitForNoNet();
+    static platform::Routine InitStreamingAssetsFilesRecord();
+    static std::string InternalIdTransformFunc(const platform::ResourceLocation& location);
+    static void CheckClearCache();
+    static bool CheckIsNewVersion(std::string_view sourceVersion, std::string_view targetVersion);
+
+    // The carried-content list's text as a set: "\" read as "/", split at ","; entries that are
+    // no plain relative key (empty, "..", absolute) are dropped, since they name package files.
+    static std::set<std::string> ReadFilesRecord(std::string_view text, int* dropped = nullptr);
+
+    static void ResetForTests();
+};
+
+}  // namespace tez

@@ -1,0 +1,32 @@
+// The application's own installer class on the native side ("com.example.mylibrary.Install"),
+// through the native bridge: its static method "安装apk" hands a package path to the system
+// installer and answers whether the installer started. The stand-in records each call on the
+// bridge and answers what a test scripted there (NativeBridge::Script / ScriptError); a test can
+// also make the class itself unavailable. Main thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tez::platform {
+
+class AppInstaller {
+  public:
+    static constexpr const char* kClassName = "com.example.mylibrary.Install";
+    static constexpr const char* kInstallMethod = "安装apk";
+
+    // Getting the class; throws NativeBridgeException when it is unavailable.
+    static void RequireClass();
+    // Calls "安装apk"; true when the native side answered "true". Throws NativeBridgeException
+    // when the call raises.
+    static bool Install(const std::string& packagePath);
+
+    // The class cannot be got: RequireClass throws with the message.
+    static void SetClassMissing(std::string message) { classMissing_ = std::move(message); }
+    static void ResetForTests() { classMissing_.reset(); }
+
+  private:
+    static inline std::optional<std::string> classMissing_;
+};
+
+}  // namespace tez::platform
