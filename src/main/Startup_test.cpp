@@ -44,7 +44,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"MapLogic.cancelSkillAreaBut", "the battle window's cancel button (WarChessMod) is not built yet"},
     {"MapLogic.showSkillDetail", "the battle window's skill tip (VSSkillDetailUI) is not built yet"},
     {"MapLogic.complexWizardCase", "the tutorial's complex guide (ComplexWizardCase) is not built yet"},
-    {"GameTime.stopHeartIE", "the game connection's heartbeat (RTime) is not built yet"},
     {"SrvGameDtSystem.putCommand", "the request classes (ReqSrvGameMainDt) are not built yet"},
     {"BoardObjectCache.instantiate", "the asset catalogue's templates are not built yet"},
     {"GenData.refreshPlaySpeed", "the battle window (WarChessMod) and its skill presentation are not built yet"},
@@ -56,6 +55,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"SDKManager.confirmQuit", "the window framework's message boxes (MessageManager) are not built yet"},
     {"SocketEngine.networkDisconnection", "the game connection's TCP mode (Launch.NetworkDisconnection) is not built yet"},
     {"CmdMsgBox.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
+    {"ReqRIDMainDt.ReqRIDMainDtList", "the request classes (ReqRIDMainDt) are not built yet"},
     {"CmdMsgBox.worldMapOnTop", "the window framework's open windows (ModManage, TezModBase) are not built yet"},
 };
 
