@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <utility>
 
 #include "app/FileDir.h"
 #include "app/FileManager.h"
 #include "core/Logger.h"
 #include "login/base/AccountCls.h"
+#include "platform/io/AtomicFile.h"
 #include "roledata/DataBase.h"
 #include "roledata/DataDictionary.h"
 #include "roledata/RoleDataClass.h"
@@ -29,6 +31,10 @@ bool IsDecimalId(std::string_view id) {
 void GameLocalData::Init() {
     if (running) return;
     running = true;
+    // Temporary files of writes a killed process left behind.
+    const std::string dir = GetRIDDir();
+    std::error_code ec;
+    if (!dir.empty() && std::filesystem::is_directory(dir, ec)) platform::AtomicFile::RemoveLeftovers(dir);
     writeCor = RDataSystem::startRoutine(WriteLoop());
 }
 

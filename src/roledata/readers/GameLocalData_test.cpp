@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/FileManager.h"
 #include "roledata/RoleDataKey.h"
@@ -109,11 +114,10 @@ TEST_F(SyncTest, TheWriteQueueKeepsOneRecordPerFileAndWritesKeysBeforeTheCounter
     std::vector<std::string> renamed;
     AtomicFile::SetBeforeRenameHookForTests(
         [&](const std::string&, const std::string& path) { renamed.push_back(FileName(path)); });
-    const std::string dir = GameLocalData::GetRIDDir();
-    GameLocalData::SetRIDValCountFlush();
-    GameLocalData::SetRIDValCountFlush();
-    EXPECT_EQ(GameLocalData::WaitWrLen, 1);
     GameLocalData::SetRIDChildFlush("props");
+    GameLocalData::SetRIDValCountFlush();
+    GameLocalData::SetRIDValCountFlush();
+    EXPECT_EQ(GameLocalData::WaitWrLen, 2);
     GameLocalData::SetRIDChildFlush("basic");
     GameLocalData::SetRIDChildFlush("props");
     EXPECT_EQ(GameLocalData::WaitWrLen, 3);
@@ -155,7 +159,8 @@ TEST_F(SyncTest, KilledDuringCacheWritesTheCacheStillLoads) {
             const std::string n = std::to_string(v);
             Override("props", R"({"data":{"a":{"id":"3001","num":)" + n + R"(}},"valCount":)" + n + "}");
             Override("basic", R"({"data":{"sex":)" + n + R"(},"valCount":)" + n + "}");
-            Engine::Step();
+            Engine::Step();  // the drain's one record
+            GameLocalData::ForceWriteLocalFileList();
         }
         GameLocalData::ForceWriteLocalFileList();
         // The next start of the process.
@@ -175,6 +180,53 @@ TEST_F(SyncTest, KilledDuringCacheWritesTheCacheStillLoads) {
         RDataSystem::reqRIDMainDtList.Install([this](const std::vector<std::string>& k, bool l) {
             sent.push_back({k, l, {}});
         });
+    }
+}
+
+// A writer process killed outright at a random moment of its cache writes, ten times: the next
+// start reads every file, pairs no counter with older data and leaves no temporary file.
+TEST_F(SyncTest, AWriterKilledOutrightLeavesACacheThatLoads) {
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            BuildLive();
+            for (int v = 1;; ++v) {
+                const std::string n = std::to_string(v);
+                Override("props", R"({"data":{"a":{"id":"3001","num":)" + n + R"(}},"valCount":)" + n + "}");
+                Override("gens", R"({"data":{"g":{"id":"g","lv":)" + n + R"(}},"valCount":)" + n + "}");
+                GameLocalData::ForceWriteLocalFileList();
+            }
+        }
+        // Once the writer is under way, at a moment that differs from round to round.
+        const auto started = std::chrono::steady_clock::now();
+        while (CachedCounter(CacheDir(), "props") < 3 + round &&
+               std::chrono::steady_clock::now() - started < std::chrono::seconds(20))
+            usleep(1000);
+        usleep(static_cast<useconds_t>(7919 * round % 5000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        Build();
+        const int64_t props = RDataSystem::GetMainDtTimeChangeVal("props");
+        const int64_t gens = RDataSystem::GetMainDtTimeChangeVal("gens");
+        if (props > 0) {
+            const auto stack = RoleDataClass::Instance().props->Get<PropDicCls>("a");
+            ASSERT_NE(stack, nullptr);
+            EXPECT_GE(stack->num, props);
+        }
+        if (gens > 0) {
+            const auto gen = RoleDataClass::Instance().gens->Get<GenDicCls>("g");
+            ASSERT_NE(gen, nullptr);
+            EXPECT_GE(gen->lv, gens);
+        }
+        for (const auto& entry : fs::directory_iterator(CacheDir()))
+            EXPECT_TRUE(entry.path().filename().string().find(".tmp") == std::string::npos) << entry.path();
+        RDataSystem::ResetForTests();
+        RDataSystem::reqRIDMainDtList.Install([](const std::vector<std::string>&, bool) {});
     }
 }
 
