@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -192,7 +193,10 @@ TEST_F(SyncTest, AWriterKilledOutrightLeavesACacheThatLoads) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             BuildLive();
-            for (int v = 1;; ++v) {
+            // The server's counters only grow: on from what the last writer left.
+            const int64_t from = std::max(RDataSystem::GetMainDtTimeChangeVal("props"),
+                                          RDataSystem::GetMainDtTimeChangeVal("gens"));
+            for (int64_t v = std::max<int64_t>(from, 0) + 1;; ++v) {
                 const std::string n = std::to_string(v);
                 Override("props", R"({"data":{"a":{"id":"3001","num":)" + n + R"(}},"valCount":)" + n + "}");
                 Override("gens", R"({"data":{"g":{"id":"g","lv":)" + n + R"(}},"valCount":)" + n + "}");
@@ -201,7 +205,8 @@ TEST_F(SyncTest, AWriterKilledOutrightLeavesACacheThatLoads) {
         }
         // Once the writer is under way, at a moment that differs from round to round.
         const auto started = std::chrono::steady_clock::now();
-        while (CachedCounter(CacheDir(), "props") < 3 + round &&
+        const int64_t before = CachedCounter(CacheDir(), "props");
+        while (CachedCounter(CacheDir(), "props") < before + 3 &&
                std::chrono::steady_clock::now() - started < std::chrono::seconds(20))
             usleep(1000);
         usleep(static_cast<useconds_t>(7919 * round % 5000));

@@ -27,17 +27,22 @@ using TezJson::JsonReads;
 
 namespace {
 
-const std::vector<std::string_view> kInitOrder{"AreaMissions", "RProps",        "RCurMapInfo", "RMails",
-                                               "RTime",        "RAtvMiCai",     "RGenComboList", "ROthers",
-                                               "RYwt",         "RShopList"};
+// End of the tree build: the tree's own readers, then the data services' initialisation.
+const std::vector<std::string_view> kInitOrder{
+    "AreaMissions", "RProps", "RCurMapInfo", "RMails",                                  // readers
+    "RTime", "RAtvMiCai", "RGenComboList", "ROthers", "RYwt", "RShopList"};             // services
+// After the login fetch.
 const std::vector<std::string_view> kStartOrder{
-    "RCurMapInfo", "AreaMissions",  "RResPoints", "RTeamDataSimple", "RCityResPoints",
-    "ChatRoomLongConnectionManager", "MissionModRunStory", "RTime", "RAtvMiCai",
-    "RGenComboList", "RConf", "RAtvWorldBoss", "RFighting", "RGM", "RGenAffairs"};
+    "RCurMapInfo", "AreaMissions", "RResPoints", "RTeamDataSimple", "RCityResPoints",
+    "ChatRoomLongConnectionManager",                                                    // readers
+    "MissionModRunStory", "RTime", "RAtvMiCai", "RGenComboList", "RConf", "RAtvWorldBoss",
+    "RFighting", "RGM", "RGenAffairs"};                                                 // services
+// At logout: RGM and RGenAffairs stay started.
 const std::vector<std::string_view> kDisposeOrder{
-    "RShopList", "RYwt",        "RFighting", "MissionModRunStory", "RTime",         "RAtvMiCai",
-    "RGenComboList", "RConf",   "RAtvWorldBoss", "ROthers",        "RCurMapInfo",   "RSkills",
-    "RProps",    "AreaMissions", "RResPoints", "RCityResPoints",   "RTeamDataSimple", "RMails"};
+    "RShopList", "RYwt", "RFighting", "MissionModRunStory", "RTime", "RAtvMiCai", "RGenComboList",
+    "RConf", "RAtvWorldBoss", "ROthers",                                                // services
+    "RCurMapInfo", "RSkills", "RProps", "AreaMissions", "RResPoints", "RCityResPoints",
+    "RTeamDataSimple", "RMails"};                                                       // readers
 
 const char* StepName(RDataSystem::Step step) {
     switch (step) {
@@ -68,8 +73,15 @@ bool HoldsObject(const JsonData& obj, std::string_view key, bool allowNull) {
     return v.IsNull() ? allowNull : v.IsObject();
 }
 
-void DropMalformed(const char* op, const std::string& key, const std::string& why) {
+// An integer counter (Int or Long; a text or a fraction is none).
+bool IsCounter(const JsonData& v) {
+    return JsonReads::IsNumber(v) && !v.IsDouble();
+}
+
+// Logs the value's fault; the push's result for a dropped value.
+int32_t DropMalformed(const char* op, const std::string& key, const std::string& why) {
     Logger::Error(std::string("RDataSystem.") + op + " malformed value dropped, key = " + key + ": " + why);
+    return 0;
 }
 
 void ListenAnswers(bool on) {
@@ -127,7 +139,7 @@ platform::Routine RDataSystem::InitUserData(bool doDebug) {
         for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
             const std::string& key = *it;
             JsonData data = nullptr;
-            if (RIDValTimeCount.ContainsKey(key) && JsonReads::IsNumber(RIDValTimeCount[key]) && localDataValid) {
+            if (localDataValid && RIDValTimeCount.ContainsKey(key) && IsCounter(RIDValTimeCount[key])) {
                 data = GameLocalData::GetRIDChildData(key);
                 if (!data.IsNull() && !data.IsObject()) {
                     Logger::Error("RDataSystem: cache file of " + key + " holds no object, key starts without data");
@@ -220,7 +232,7 @@ const std::vector<std::string>& RDataSystem::GetDataKeys(int type, bool doInit) 
 int64_t RDataSystem::GetMainDtTimeChangeVal(std::string_view key) {
     if (RIDValTimeCount.IsNull() || !RIDValTimeCount.IsObject() || !RIDValTimeCount.ContainsKey(key)) return -1;
     const JsonData v = RIDValTimeCount[key];
-    return JsonReads::IsNumber(v) && !v.IsDouble() ? v.ToLong() : -1;
+    return IsCounter(v) ? v.ToLong() : -1;
 }
 
 void RDataSystem::SendRIDMainDtList(const std::vector<std::string>& keys, bool loginGetData) {
@@ -306,20 +318,19 @@ int32_t RDataSystem::OverrideAreaMainDt(const std::string&, const std::string& k
     if (!running) return 0;
     const char* op = "OverrideAreaMainDt";
     if (value.IsNull() || !value.IsObject() || !value.ContainsKey("data") || !value.ContainsKey("valCount"))
-        return DropMalformed(op, key, "no \"data\" or \"valCount\""), 0;
-    if (!IsRootKey(key)) return DropMalformed(op, key, "no root key"), 0;
+        return DropMalformed(op, key, "no \"data\" or \"valCount\"");
+    if (!IsRootKey(key)) return DropMalformed(op, key, "no root key");
     const JsonData count = value["valCount"];
-    if (!JsonReads::IsNumber(count) || count.IsDouble()) return DropMalformed(op, key, "\"valCount\" is no integer"), 0;
-    if (!HoldsObject(value, "data", IsMapKey(key))) return DropMalformed(op, key, "\"data\" of the wrong kind"), 0;
+    if (!IsCounter(count)) return DropMalformed(op, key, "\"valCount\" is no integer");
+    if (!HoldsObject(value, "data", IsMapKey(key))) return DropMalformed(op, key, "\"data\" of the wrong kind");
     RoleDataClass& root = RoleDataClass::Instance();
     try {
         root.DoRootChildOverride(key, value["data"]);
     } catch (const std::exception& e) {
         // Half-built: start the key over without data, so the next request asks for all of it.
-        DropMalformed(op, key, e.what());
         root.DoRootChildReset(key);
         SetCounter(key, -1);
-        return 0;
+        return DropMalformed(op, key, e.what());
     }
     SetCounter(key, count.ToLong());
     QueueKeyFiles(key);
@@ -329,22 +340,22 @@ int32_t RDataSystem::OverrideAreaMainDt(const std::string&, const std::string& k
 int32_t RDataSystem::UpdateAreaMainDt(const std::string&, const std::string& key, const JsonData& value) {
     if (!running) return 0;
     const char* op = "UpdateAreaMainDt";
-    if (value.IsNull() || !value.IsObject()) return DropMalformed(op, key, "no object"), 0;
-    if (!IsRootKey(key)) return DropMalformed(op, key, "no root key"), 0;
+    if (value.IsNull() || !value.IsObject()) return DropMalformed(op, key, "no object");
+    if (!IsRootKey(key)) return DropMalformed(op, key, "no root key");
     const JsonData count = value.ContainsKey("valCount") ? value["valCount"] : JsonData(nullptr);
     if (!initDataPrepareComplete) {
         if (!value.ContainsKey("valCount")) return 0;
-        if (!JsonReads::IsNumber(count) || count.IsDouble()) return DropMalformed(op, key, "\"valCount\" is no integer"), 0;
+        if (!IsCounter(count)) return DropMalformed(op, key, "\"valCount\" is no integer");
         UpdateValCountDict[key] = count.ToLong();
         AddWaitReqChildDataList(key);
         return 0;
     }
     if (!value.ContainsKey("valCountStart") || !value.ContainsKey("updateObj") || !value.ContainsKey("valCount"))
-        return DropMalformed(op, key, "no \"valCountStart\", \"valCount\" or \"updateObj\""), 0;
+        return DropMalformed(op, key, "no \"valCountStart\", \"valCount\" or \"updateObj\"");
     const JsonData start = value["valCountStart"];
-    if (!JsonReads::IsNumber(start) || start.IsDouble() || !JsonReads::IsNumber(count) || count.IsDouble())
-        return DropMalformed(op, key, "a counter is no integer"), 0;
-    if (!HoldsObject(value, "updateObj", true)) return DropMalformed(op, key, "\"updateObj\" of the wrong kind"), 0;
+    if (!IsCounter(start) || !IsCounter(count))
+        return DropMalformed(op, key, "a counter is no integer");
+    if (!HoldsObject(value, "updateObj", true)) return DropMalformed(op, key, "\"updateObj\" of the wrong kind");
     const int64_t local = GetMainDtTimeChangeVal(key);
     if (local != start.ToLong()) {
         Logger::Info("       更新出错了 UpdateAreaMainDt Error Reload ChildKey = " + key +
@@ -362,9 +373,8 @@ int32_t RDataSystem::UpdateAreaMainDt(const std::string&, const std::string& key
         }
     } catch (const std::exception& e) {
         // A merge may stop half-way: the key is fetched whole again.
-        DropMalformed(op, key, e.what());
         AddWaitReqChildDataList(key);
-        return 0;
+        return DropMalformed(op, key, e.what());
     }
     SetCounter(key, count.ToLong());
     QueueKeyFiles(key);
