@@ -3,21 +3,26 @@
 #include "app/AppRegistration.h"
 #include "app/audio/AppAudioRegistration.h"
 #include "app/launch/AppLaunchRegistration.h"
+#include "bag/base/BagBaseRegistration.h"
 #include "battle/board/BattleBoardRegistration.h"
 #include "battle/engine/BattleEngineRegistration.h"
 #include "battle/engine/ai/BattleAIRegistration.h"
+#include "battle/ui/base/BattleUiBaseRegistration.h"
 #include "config/ConfigRegistration.h"
 #include "core/CoreRegistration.h"
 #include "generals/roster/base/GeneralsRosterBaseRegistration.h"
 #include "login/base/LoginBaseRegistration.h"
+#include "missions/MissionsRegistration.h"
 #include "net/NetRegistration.h"
 #include "net/handlers/NetHandlersRegistration.h"
 #include "net/requests/NetRequestsRegistration.h"
 #include "platform/PlatformRegistration.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
+#include "pvp/base/PvpBaseRegistration.h"
 #include "roledata/RoleDataRegistration.h"
 #include "roledata/listen/RoleDataListenRegistration.h"
 #include "roledata/readers/RoleDataReadersRegistration.h"
+#include "social/SocialRegistration.h"
 #include "story/StoryRegistration.h"
 #include "teams/base/TeamsBaseRegistration.h"
 #include "tools/base/ToolsBaseRegistration.h"
@@ -46,6 +51,9 @@ void RegisterSubsystems() {
     RegisterTeamsBase();
     RegisterAppAudio();
     RegisterRoleDataReaders();
+    RegisterBagBase();
+    RegisterPvpBase();
+    RegisterBattleUiBase();
     RegisterBattleEngine();
     RegisterAppLaunch();
     RegisterUiFramework();
@@ -53,11 +61,15 @@ void RegisterSubsystems() {
     RegisterBattleBoard();
     RegisterBattleAI();
     RegisterStory();
+    RegisterSocial();
+    RegisterMissions();
     RegisterNetHandlers();
 }
 
 void ResetSubsystemsForTests() {
     ResetNetHandlersForTests();
+    ResetMissionsForTests();
+    ResetSocialForTests();
     ResetStoryForTests();
     ResetBattleAIForTests();
     ResetBattleBoardForTests();
@@ -65,6 +77,9 @@ void ResetSubsystemsForTests() {
     ResetUiFrameworkForTests();
     ResetAppLaunchForTests();
     ResetBattleEngineForTests();
+    ResetBattleUiBaseForTests();
+    ResetPvpBaseForTests();
+    ResetBagBaseForTests();
     ResetRoleDataReadersForTests();
     ResetAppAudioForTests();
     ResetTeamsBaseForTests();

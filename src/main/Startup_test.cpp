@@ -5,7 +5,20 @@
 #include <set>
 #include <string>
 
+#include "bag/base/RShopList.h"
+#include "city/base/RGenAffairs.h"
 #include "core/ServiceHook.h"
+#include "login/base/AccountCls.h"
+#include "missions/AreaMissions.h"
+#include "net/handlers/RTime.h"
+#include "platform/frame/Engine.h"
+#include "roledata/listen/RGM.h"
+#include "roledata/RoleDataClass.h"
+#include "roledata/readers/RDataSystem.h"
+#include "social/RMails.h"
+#include "tests/support/FreshEngine.h"
+#include "tests/support/LogCapture.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 namespace {
@@ -43,8 +56,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"MapLogic.cancelSkillAreaBut", "the battle window's cancel button (WarChessMod) is not built yet"},
     {"MapLogic.showSkillDetail", "the battle window's skill tip (VSSkillDetailUI) is not built yet"},
     {"MapLogic.complexWizardCase", "the tutorial's complex guide (ComplexWizardCase) is not built yet"},
-    {"GameTime.stopHeartIE", "the game connection's heartbeat (RTime) is not built yet"},
-    {"RDataSystem.GetMainDtTimeChangeVal", "the role-data synchronisation (RDataSystem) is not built yet"},
     {"BoardObjectCache.instantiate", "the asset catalogue's templates are not built yet"},
     {"GenData.refreshPlaySpeed", "the battle window (WarChessMod) and its skill presentation are not built yet"},
     {"GenData.showDefAction", "the battle window (WarChessMod) and the general models are not built yet"},
@@ -114,6 +125,33 @@ TEST_F(Startup, ResetTakesEveryAnswerOutSoStartUpCanRunAgain) {
         EXPECT_FALSE(hook->Installed()) << hook->Name() << " still installed at " << hook->InstalledAt();
     }
     EXPECT_NO_THROW(RegisterSubsystems());
+}
+
+// Every slot of the role-data system is filled at start-up, and a login's life reaches the
+// services of every subsystem: started ones stop at logout, RGM and RGenAffairs stay started.
+TEST_F(Startup, TheRoleDataSystemDrivesTheServicesOfEverySubsystem) {
+    test::FreshEngine engine(30);
+    test::LogCapture log;
+    RegisterSubsystems();
+    AccountCls::current_role = {3, "1001", "tok"};
+    RDataSystem::Init(false);
+    for (int i = 0; i < 60 && !RDataSystem::done; ++i) platform::Engine::Step();
+    ASSERT_TRUE(RDataSystem::done);
+    RDataSystem::Start();
+    EXPECT_NE(RTime::instance().ls_id, 0u) << "the heartbeat's timer runs";
+    EXPECT_TRUE(RCurMapInfo::started);
+    RoleDataClass::Instance().map_info->map_index = 4;
+    RoleDataClass::Instance().map_info->map_id = "root4";
+    EXPECT_EQ(RCurMapInfo::GetMapID(), "root4") << "the current map is read from the role data";
+    RDataSystem::Dispose();
+    EXPECT_EQ(RCurMapInfo::GetMapID(), "root0");
+    EXPECT_EQ(RTime::instance().ls_id, 0u);
+    EXPECT_EQ(AreaMissions::calls, (std::vector<std::string>{"Init", "Start", "Dispose"}));
+    EXPECT_EQ(RMails::lifeCalls, (std::vector<std::string>{"Init", "Dispose"}));
+    EXPECT_EQ(RShopList::instance().calls, (std::vector<std::string>{"InitFunc", "DisposeFunc"}));
+    EXPECT_TRUE(RGM::instance().IsStart());
+    EXPECT_TRUE(RGenAffairs::instance().IsStart());
+    EXPECT_EQ(log.Count(platform::LogType::Log, "no service in the slot"), 0);
 }
 
 }  // namespace

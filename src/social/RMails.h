@@ -1,9 +1,11 @@
-// The system mails' refresh, as the push handlers call it, and the mail type of a mail tab, as
-// the mail commands take it. Its least form records the push value; the mail store, its red
-// point and its cache file come with the mail subsystem.
+// The system mails' refresh, as the push handlers call it, the mail type of a mail tab, as the
+// mail commands take it, and the mail reader's life at login and logout. Its least form records
+// the push values and the life calls; the mail store, its red point, its listeners and its cache
+// file come with the mail subsystem.
 // Main thread only.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/json/JsonData.h"
@@ -19,7 +21,15 @@ class RMails {
     }
     // The mail type of a mail tab: 0 for every tab.
     static int GetMailType(int /*tabIndex*/) { return 0; }
-    static void ResetForTests() { refreshSysMailsCalls.clear(); }
+    // "Init", "Dispose", in order of the calls.
+    static inline std::vector<std::string> lifeCalls;
+    static void Init() { lifeCalls.push_back("Init"); }
+    static void Dispose() { lifeCalls.push_back("Dispose"); }
+
+    static void ResetForTests() {
+        refreshSysMailsCalls.clear();
+        lifeCalls.clear();
+    }
 };
 
 }  // namespace tez

@@ -1,6 +1,6 @@
 #include "net/handlers/CmdRIDMainDtOverride.h"
 
-#include "roledata/RDataSystem.h"
+#include "roledata/readers/RDataSystem.h"
 
 namespace tez {
 

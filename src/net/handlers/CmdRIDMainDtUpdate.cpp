@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "roledata/RDataSystem.h"
+#include "roledata/readers/RDataSystem.h"
 #include "roledata/RoleDataKey.h"
 
 namespace tez {

@@ -13,7 +13,7 @@
 #include "net/handlers/CmdRIDWealth.h"
 #include "net/handlers/NetHandlersRegistration.h"
 #include "platform/frame/Engine.h"
-#include "roledata/RDataSystem.h"
+#include "roledata/readers/RDataSystem.h"
 #include "social/RMails.h"
 #include "ui/controls/MobileText.h"
 #include "ui/controls/RunRwdListWindow.h"
@@ -146,15 +146,17 @@ TEST_F(Handlers, LoginAnswerLinesAndServerData) {
 }
 
 TEST_F(Handlers, RoleDataPushesGoToTheRoleDataSystem) {
-    Receive("s2c_rid_main_dt_override", R"({"area":9,"key":"basic","value":{"lv":2}})");
-    Receive("s2c_rid_main_dt_update", R"({"key":"basic","value":{"lv":3}})");
-    Receive("s2c_rid_main_dt_update", R"({"key":"not_a_root_key","value":1})");
-    ASSERT_EQ(RDataSystem::pushCalls.size(), 2u);
-    EXPECT_EQ(RDataSystem::pushCalls[0].op, "OverrideAreaMainDt");
-    EXPECT_EQ(RDataSystem::pushCalls[0].area, "9");
-    EXPECT_EQ(RDataSystem::pushCalls[1].op, "UpdateAreaMainDt");
-    EXPECT_EQ(RDataSystem::pushCalls[1].value.ToJson(), R"({"lv":3})");
+    RDataSystem::Init(false);
+    while (!RDataSystem::done) platform::Engine::Step();
+    Receive("s2c_rid_main_dt_override", R"({"area":9,"key":"basic","value":{"data":{},"valCount":3}})");
+    // Before the login fetch has ended, an update is only recorded.
+    Receive("s2c_rid_main_dt_update", R"({"key":"props","value":{"valCountStart":1,"valCount":4,"updateObj":{}}})");
+    Receive("s2c_rid_main_dt_update", R"({"key":"not_a_root_key","value":{"valCount":1}})");
+    EXPECT_EQ(RDataSystem::GetMainDtTimeChangeVal("basic"), 3);
+    EXPECT_EQ(RDataSystem::ReqMainDtKeys, std::vector<std::string>{"props"});
+    EXPECT_EQ(RDataSystem::UpdateValCountDict.count("not_a_root_key"), 0u);
     EXPECT_TRUE(events.empty());
+    RDataSystem::Dispose();
 }
 
 TEST_F(Handlers, MessageBoxesByType) {

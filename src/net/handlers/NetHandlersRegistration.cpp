@@ -1,13 +1,16 @@
 #include "net/handlers/NetHandlersRegistration.h"
 
+#include "app/GameTime.h"
 #include "net/LongConnection.h"
 #include "net/handlers/CmdMobile.h"
 #include "net/handlers/CmdMsgBox.h"
 #include "net/handlers/CmdRIDLogin.h"
 #include "net/handlers/CmdRIDWealth.h"
 #include "net/handlers/LongCmds.h"
+#include "net/handlers/RTime.h"
 #include "roledata/SrvGameDtSystem.h"
 #include "roledata/readers/RBasic.h"
+#include "roledata/readers/RDataSystem.h"
 #include "roledata/readers/RWealthLack.h"
 #include "ui/framework/MessageManager.h"
 
@@ -32,6 +35,11 @@ void RegisterNetHandlers() {
     CmdMobile::roleId.Install([] { return RBasic::role_id(); });
     CmdRIDWealth::reportLackJsonObj.Install(
         [](const TezJson::JsonData& value) { RWealthLack::ReportLackJsonObj(value); });
+    using Step = RDataSystem::Step;
+    RDataSystem::FillSlot(RTime::NAME, Step::Init,    [] { RTime::instance().Init(); });
+    RDataSystem::FillSlot(RTime::NAME, Step::Start,   [] { RTime::instance().Start(); });
+    RDataSystem::FillSlot(RTime::NAME, Step::Dispose, [] { RTime::instance().Dispose(); });
+    GameTime::stopHeartIE.Install([] { RTime::instance().StopHeartIE(); });
 }
 
 void ResetNetHandlersForTests() {
@@ -44,6 +52,9 @@ void ResetNetHandlersForTests() {
     CmdRIDWealth::reportLackJsonObj.ResetForTests();
     CmdMobile::roleId.ResetForTests();
     CmdBase::unwiredCalls.clear();
+    GameTime::stopHeartIE.ResetForTests();
+    RTime::ResetAllForTests();
+    RDataSystem::ClearSlotsForTests(RTime::NAME);
 }
 
 }  // namespace tez

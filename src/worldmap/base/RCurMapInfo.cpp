@@ -8,8 +8,34 @@ std::string RCurMapInfo::GetPveArea() {
     return "storyCfg_" + GetMapID();
 }
 
+namespace {
+
+// The test's map, else the role data's, else none.
+bool RoleMap(bool testMap, int testIndex, const std::string& testID, int& index, std::string& id) {
+    if (testMap) {
+        index = testIndex;
+        id = testID;
+        return true;
+    }
+    return RCurMapInfo::readRoleMap(index, id);
+}
+
+}  // namespace
+
+void RCurMapInfo::Start() {
+    ++startCalls;
+    started = true;
+}
+
+void RCurMapInfo::Dispose() {
+    ++disposeCalls;
+    started = false;
+}
+
 int RCurMapInfo::GetMapIndex() {
-    const int index = running_ ? mapIndex_ : 0;
+    int index = 0;
+    std::string id;
+    if (!RoleMap(running_, mapIndex_, mapID_, index, id)) index = 0;
     if (index != lastMapIndex_) {
         mapIndexChanged();
         lastMapIndex_ = index;
@@ -18,7 +44,9 @@ int RCurMapInfo::GetMapIndex() {
 }
 
 std::string RCurMapInfo::GetMapID() {
-    return running_ ? mapID_ : std::string("root0");
+    int index = 0;
+    std::string id;
+    return RoleMap(running_, mapIndex_, mapID_, index, id) ? id : std::string("root0");
 }
 
 bool RCurMapInfo::CaseMyCity(std::string_view cityId) {
@@ -42,6 +70,9 @@ void RCurMapInfo::ResetForTests() {
     lastMapIndex_ = 0;
     myCities_.clear();
     mapIndexChanged.ResetForTests();
+    readRoleMap.ResetForTests();
+    initCalls = startCalls = disposeCalls = 0;
+    started = false;
 }
 
 }  // namespace tez

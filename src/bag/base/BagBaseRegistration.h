@@ -1,0 +1,9 @@
+// Start-up registration of this library: fills the role-data system's slots of its services.
+#pragma once
+
+namespace tez {
+
+void RegisterBagBase();
+void ResetBagBaseForTests();
+
+}  // namespace tez

@@ -1,0 +1,16 @@
+// The chat connection's start at login, as the role-data system calls it. Its least form
+// records each call; the chat server link (world tab unlock, server and role ids, role token)
+// comes with the chat subsystem. Main thread only.
+#pragma once
+
+namespace tez {
+
+class ChatRoomLongConnectionManager {
+  public:
+    static inline int initCalls = 0;
+
+    static void Init() { ++initCalls; }
+    static void ResetForTests() { initCalls = 0; }
+};
+
+}  // namespace tez
