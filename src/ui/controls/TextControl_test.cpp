@@ -10,6 +10,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "ui/controls/ControlsTestFixture.h"
 #include "ui/controls/PreText.h"
+#include "ui/controls/TextDispatch.h"
 
 namespace tez {
 namespace {
@@ -295,6 +296,24 @@ TEST_F(TextControlTest, PreTextTakesTheWidthOfItsScaledText) {
     EXPECT_EQ(pre->Width.unit, SetType::Pixel);
     EXPECT_FLOAT_EQ(pre->GetRectTransform().GetRect().width, 100);
     EXPECT_FLOAT_EQ(t->Object()->GetTransform().LocalScale().x, 0.5f);
+}
+
+TEST_F(TextControlTest, TheWindowSetterPicksTheTextKindOnTheTargetOrBelow) {
+    TextControl* direct = MakeText("Direct");
+    EXPECT_TRUE(TextDispatch::SetText(direct->Object(), "one"));
+    EXPECT_EQ(TextOf(direct).text(), "one");
+
+    platform::SceneObject* holder = Box("Holder", root, 10, 10);
+    platform::SceneObject* deep = Box("Deep", holder, 10, 10);
+    TextControl* below = MakeText("Below", 300, 40, deep);
+    deep->SetActive(false);
+    EXPECT_FALSE(TextDispatch::SetTextOnTarget(holder, "two"));
+    EXPECT_TRUE(TextDispatch::SetText(holder, "two"));
+    EXPECT_EQ(below->GetTextKey(), "two");
+
+    EXPECT_FALSE(TextDispatch::SetText(Box("Empty", root, 1, 1), "three"));
+    EXPECT_TRUE(log.Contains("设置失败，没有找到文本类型设置。"));
+    EXPECT_FALSE(TextDispatch::SetText(nullptr, "four"));
 }
 
 }  // namespace
