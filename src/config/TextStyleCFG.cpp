@@ -2,6 +2,7 @@
 
 #include "config/GameCFG.h"
 #include "config/internal/JsonKinds.h"
+#include "core/NumberUtils.h"
 
 namespace tez {
 namespace {
@@ -16,6 +17,32 @@ int HexDigit(char c) {
 }
 
 }  // namespace
+
+namespace {
+
+// The entry that answers for the key: customCFG first, then defaultCFG; null when neither has it.
+JsonData StyleValue(const TextStyleCFGTuple& t, std::string_view key) {
+    for (const JsonData* cfg : {&t.customCFG, &t.defaultCFG}) {
+        if (*cfg && cfg->IsObject() && cfg->ContainsKey(key)) return (*cfg)[key];
+    }
+    return JsonData(nullptr);
+}
+
+}  // namespace
+
+std::string TextStyleCFGTuple::GetString(std::string_view key, std::string_view def) const {
+    const JsonData v = StyleValue(*this, key);
+    if (v && v.IsString()) return v.ToText();
+    return std::string(def);
+}
+
+int64_t TextStyleCFGTuple::GetLong(std::string_view key, int64_t def) const {
+    const JsonData v = StyleValue(*this, key);
+    if (!v) return def;
+    if (v.IsInt() || v.IsLong()) return v.ToLong();
+    if (v.IsDouble()) return NumberUtils::TruncToLong(v.ToDouble());
+    return def;
+}
 
 const TextStyleCFG::Color& TextStyleCFG::IndexColorVal::color() {
     if (!caseSet) {

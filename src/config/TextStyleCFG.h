@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,16 @@ class TextStyleCFGTuple {
     TextStyleCFGTuple() = default;
     TezJson::JsonData defaultCFG{nullptr};
     TezJson::JsonData customCFG{nullptr};
+
+    // The value of customCFG when it holds the key, else of defaultCFG, else the default. A
+    // value of another kind (a number for a text, a text for a number) reads as the default.
+    std::string GetString(std::string_view key, std::string_view def) const;
+    int64_t GetLong(std::string_view key, int64_t def) const;
+    // Fills the resolved style (the controls' TextStyleFormat, which does the work).
+    template <class Format>
+    void ResortFormat(Format& format, bool fontAsset) const {
+        Format::Resort(*this, format, fontAsset);
+    }
 };
 
 class TextStyleCFG {

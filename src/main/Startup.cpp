@@ -26,6 +26,7 @@
 #include "story/StoryRegistration.h"
 #include "teams/base/TeamsBaseRegistration.h"
 #include "tools/base/ToolsBaseRegistration.h"
+#include "ui/controls/UiControlsRegistration.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/base/UiFrameworkBaseRegistration.h"
 #include "worldmap/base/WorldMapBaseRegistration.h"
@@ -57,6 +58,7 @@ void RegisterSubsystems() {
     RegisterBattleEngine();
     RegisterAppLaunch();
     RegisterUiFramework();
+    RegisterUiControls();
     RegisterRoleDataListen();
     RegisterBattleBoard();
     RegisterBattleAI();
@@ -74,6 +76,7 @@ void ResetSubsystemsForTests() {
     ResetBattleAIForTests();
     ResetBattleBoardForTests();
     ResetRoleDataListenForTests();
+    ResetUiControlsForTests();
     ResetUiFrameworkForTests();
     ResetAppLaunchForTests();
     ResetBattleEngineForTests();
