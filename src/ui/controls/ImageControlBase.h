@@ -97,6 +97,29 @@ class ImageControlBase : public ImageBase {
     // "<persistent data>/tmp/<SHA-256 of the URL in hexadecimal>.png".
     static std::string UrlCachePath(const std::string& url);
 
+    // --- texture conversions (ImageControlBaseTextures.cpp); sources must be readable
+    // Sampled bilinearly; over the back colour when one is given. No mipmaps.
+    static std::shared_ptr<platform::Texture2D> ScaleTexture(const platform::Texture2D& source, int targetWidth,
+                                                             int targetHeight, std::optional<platform::Color> backColor,
+                                                             platform::TextureFormat textureFormat);
+    // The source rectangle of souWidth x souHeight pixels at (startX, startY) fills the target.
+    static std::shared_ptr<platform::Texture2D> ScaleTexture(const platform::Texture2D& source, int targetWidth,
+                                                             int targetHeight, int startX, int startY, int souWidth,
+                                                             int souHeight, platform::TextureFormat textureFormat);
+    static std::shared_ptr<platform::Texture2D> RenderTextureToTexture2D(
+        const std::shared_ptr<platform::RenderTarget>& renderTarget, platform::TextureFormat textureFormat);
+    static std::shared_ptr<platform::Texture2D> TextureToTexture2D(const platform::Texture& texture,
+                                                                   platform::TextureFormat textureFormat);
+    // PNG of the shown sprite's texture; empty without a sprite.
+    std::vector<uint8_t> GetTextureBytes() const;
+    // That texture scaled to the size in RGBA32: PNG for quality 100, else JPG of that quality.
+    std::vector<uint8_t> GetTextureBytes(int targetWidth, int targetHeight, int quality,
+                                         std::optional<platform::Color> backColor) const;
+    // The same as base64; empty without a sprite.
+    std::string GetTextureBase64String() const;
+    std::string GetTextureBase64String(int targetWidth, int targetHeight, int quality,
+                                       std::optional<platform::Color> backColor) const;
+
     static void ResetForTests();
 
   protected:
