@@ -1,5 +1,6 @@
 #include "ui/controls/ImageGroupBase.h"
 
+#include "core/StringUtils.h"
 #include "platform/assets/BuiltinResources.h"
 #include "ui/framework/UIClass.h"
 
@@ -7,16 +8,7 @@ namespace tez {
 
 namespace {
 
-std::vector<std::string> SplitNames(const std::string& text) {
-    std::vector<std::string> names;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(','); at != std::string::npos; at = text.find(',', start)) {
-        names.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    names.push_back(text.substr(start));
-    return names;
-}
+std::vector<std::string> SplitNames(const std::string& text) { return *StringUtils::GetSplitArr(text, ",", false); }
 
 const std::shared_ptr<platform::Material>& GrapMaterial() {
     static std::shared_ptr<platform::Material> fallback;
