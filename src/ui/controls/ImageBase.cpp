@@ -157,6 +157,15 @@ void ImageBase::LockSize(LockType lock, float a, float b) {
     }
 }
 
+void ImageBase::SizeToPixels(int w, int h) {
+    Width = ValType(static_cast<float>(w), SetType::Pixel);
+    Height = ValType(static_cast<float>(h), SetType::Pixel);
+    // The recorded units too, or the pass would read the pixels in the old units.
+    _widthUnit = SetType::Pixel;
+    _heightUnit = SetType::Pixel;
+    AdjustInfo(true);
+}
+
 void ImageBase::OnDestroy() {
     alphaCor.Stop();
     TezUIBase::OnDestroy();

@@ -59,6 +59,8 @@ class ImageBase : public TezUIBase {
     // The aspect lock against a picture of a x b pixels: mW or mH from Width and Height in
     // pixels of the pass's parent size.
     void LockSize(LockType lock, float a, float b);
+    // Width and Height become w x h pixels, then the layout pass with children.
+    void SizeToPixels(int w, int h);
     void OnDestroy() override;
     platform::RoutineHandle alphaCor;
     // A token that routines and load callbacks hold weakly: expired once the element is freed.

@@ -155,11 +155,7 @@ void ImageControlBase::SelfAdaption() {
     Image* img = image();
     if (img == nullptr || img->GetSprite() == nullptr || img->GetSprite()->texture() == nullptr) return;
     const auto& texture = img->GetSprite()->texture();
-    Width = ValType(static_cast<float>(texture->width()), SetType::Pixel);
-    Height = ValType(static_cast<float>(texture->height()), SetType::Pixel);
-    _widthUnit = SetType::Pixel;
-    _heightUnit = SetType::Pixel;
-    AdjustInfo(true);
+    SizeToPixels(texture->width(), texture->height());
 }
 
 void ImageControlBase::CorrInfo() {

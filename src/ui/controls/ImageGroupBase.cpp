@@ -82,11 +82,7 @@ void ImageGroupBase::SetGrap(bool on) {
 void ImageGroupBase::SelfAdaption() {
     int w = 0, h = 0;
     if (!TextureSize(w, h)) return;
-    Width = ValType(static_cast<float>(w), SetType::Pixel);
-    Height = ValType(static_cast<float>(h), SetType::Pixel);
-    _widthUnit = SetType::Pixel;
-    _heightUnit = SetType::Pixel;
-    AdjustInfo(true);
+    SizeToPixels(w, h);
 }
 
 void ImageGroupBase::CorrInfo() {

@@ -165,11 +165,7 @@ void RawImageControlBase::ShowTextureGUID() { Logger::Warning("textureGUID: " + 
 void RawImageControlBase::SelfAdaption() {
     const RawImage* raw = rawImage();
     if (raw == nullptr || raw->GetTexture() == nullptr) return;
-    Width = ValType(static_cast<float>(raw->GetTexture()->width()), SetType::Pixel);
-    Height = ValType(static_cast<float>(raw->GetTexture()->height()), SetType::Pixel);
-    _widthUnit = SetType::Pixel;
-    _heightUnit = SetType::Pixel;
-    AdjustInfo(true);
+    SizeToPixels(raw->GetTexture()->width(), raw->GetTexture()->height());
 }
 
 void RawImageControlBase::CorrInfo() {
