@@ -172,6 +172,9 @@ TEST_F(ImageControlTest, TheDesignersSpriteStaysUnlessAReplacementExists) {
     Frames(1);
     EXPECT_EQ(replaced->image()->GetSprite(), nullptr) << "loaded again through the asset service";
     EXPECT_EQ(Loads(kWide), 1);
+    Frames(1);
+    ASSERT_NE(replaced->image()->GetSprite(), nullptr);
+    EXPECT_EQ(replaced->image()->GetSprite()->rect().width, 100);
 }
 
 TEST_F(ImageControlTest, AnElementBackToThePoolGivesItsCachedSpriteBack) {
@@ -256,6 +259,7 @@ TEST_F(ImageControlTest, PointerHitsNeedANameAndPointerEvents) {
         i.alphaHitTest = true;
     });
     EXPECT_EQ(hits->image()->AlphaHitTestMinimumThreshold(), 0.5f);
+    Frames(2);  // no load left under way
 }
 
 TEST_F(ImageControlTest, ASpriteOnAnEmptyElementFadesInByFixedSteps) {
