@@ -1,5 +1,9 @@
 #include "core/HashUtils.h"
 
+#include <openssl/evp.h>
+
+#include "core/CoreExceptions.h"
+
 namespace tez {
 
 std::array<uint8_t, 2> HashUtils::CRC16(std::span<const uint8_t> data) {
@@ -27,5 +31,29 @@ std::string HashUtils::ToUrlCRC(std::string_view _url) {
     }
     return std::to_string(ToCRC16(stripped)) + std::to_string(ToCRC16(_url));
 }
+
+namespace {
+
+std::string DigestHex(std::string_view content, const EVP_MD* md, const char* what) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(content.data(), content.size(), digest, &size, md, nullptr) != 1) {
+        throw InvalidOperationException(std::string(what) + " is not available");
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(size * 2);
+    for (unsigned int i = 0; i < size; ++i) {
+        out += kHex[digest[i] >> 4];
+        out += kHex[digest[i] & 0x0F];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string HashUtils::Sha256Hex(std::string_view content) { return DigestHex(content, EVP_sha256(), "SHA-256"); }
+
+std::string HashUtils::Md5Hex(std::string_view content) { return DigestHex(content, EVP_md5(), "MD5"); }
 
 }  // namespace tez

@@ -1,5 +1,5 @@
-// CRC-16/MODBUS and the short decimal keys derived from it, used as cache file names of
-// downloaded pictures.
+// CRC-16/MODBUS and the short decimal keys derived from it, and SHA-256 digests for names of
+// cache files.
 #pragma once
 
 #include <array>
@@ -19,6 +19,10 @@ class HashUtils {
     static int ToCRC16(std::string_view content);
     // Decimal ToCRC16 of the text without "." and "/", then decimal ToCRC16 of the whole text.
     static std::string ToUrlCRC(std::string_view _url);
+    // 64 lower-case hexadecimal digits of the SHA-256 of the bytes: names that do not collide.
+    static std::string Sha256Hex(std::string_view content);
+    // 32 lower-case hexadecimal digits of the MD5 of the bytes.
+    static std::string Md5Hex(std::string_view content);
 };
 
 }  // namespace tez

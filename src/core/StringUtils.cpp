@@ -1,13 +1,12 @@
 #include "core/StringUtils.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iterator>
 
 #include "core/CoreExceptions.h"
+#include "core/HashUtils.h"
 #include "core/TextFormat.h"
 #include "core/Utf16.h"
 #include "core/json/JsonData.h"
@@ -260,21 +259,7 @@ bool StringUtils::IsNumber(std::string_view str) {
     return true;
 }
 
-std::string StringUtils::Md5Str(std::string_view inputStr) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
-    if (EVP_Digest(inputStr.data(), inputStr.size(), digest, &size, EVP_md5(), nullptr) != 1) {
-        throw InvalidOperationException("MD5 is not available");
-    }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(size * 2);
-    for (unsigned int i = 0; i < size; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 0x0F];
-    }
-    return out;
-}
+std::string StringUtils::Md5Str(std::string_view inputStr) { return HashUtils::Md5Hex(inputStr); }
 
 void StringUtils::ResetForTests() {
     _CacheRealRpKeys.clear();

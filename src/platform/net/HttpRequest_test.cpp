@@ -31,6 +31,28 @@ TEST(HttpRequest, FormPostSendsEncodedFields) {
     EXPECT_EQ(fields[1], (std::pair<std::string, std::string>{"名", "关 羽&"}));
 }
 
+TEST(HttpRequest, ABodyPastItsLimitEndsTheTransfer) {
+    LoopbackHttpServer server([](const HttpExchange&) { return HttpAnswer{200, std::string(5000, 'x'), "text/plain"}; });
+    struct Case {
+        const char* name;
+        int64_t limit;
+        bool fails;
+    } cases[] = {{"no limit", 0, false}, {"the exact length", 5000, false}, {"one byte short", 4999, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = HttpRequest::Get(server.Url("/big"));
+        r->SetMaxBodyBytes(c.limit);
+        r->Send();
+        r->Wait();
+        EXPECT_EQ(r->IsNetworkError(), c.fails);
+        if (c.fails) {
+            EXPECT_EQ(r->Error(), "response body larger than 4999 bytes");
+        } else {
+            EXPECT_EQ(r->Text().size(), 5000u);
+        }
+    }
+}
+
 TEST(HttpRequest, OutcomesByKind) {
     LoopbackHttpServer server([](const HttpExchange& ex) {
         if (ex.target == "/fail") return HttpAnswer{500, "oops"};

@@ -337,11 +337,18 @@ void TezUIBase::SetObjName(const std::string& name, bool needRef) {
     if (needRef) AdjustInfo(true);
 }
 
+void TezUIBase::SetGray(bool gray) {
+    if (gray == grayTmp_ || Object() == nullptr) return;
+    grayTmp_ = gray;
+    for (TezUIBase* ui : Object()->GetComponentsInChildren<TezUIBase>(true)) ui->SetGrayIndex(gray ? 1 : -1);
+}
+
 void TezUIBase::ClearUI() {
     SetObjName("", false);
     followID.clear();
     UIID.clear();
     ClearModId();
+    SetGray(false);
     rect_ = nullptr;
     follow_ = nullptr;
     followObject_.reset();

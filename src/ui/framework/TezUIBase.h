@@ -63,6 +63,8 @@ class TezUIBase : public platform::Component {
     std::string objName;
     int parListIndex = -1;
     bool initEditBol = false;
+    // The element reacts to pointer events at all.
+    bool mouseEvent = true;
 
     // --- units; axis 0 horizontal, 1 vertical (Percent on another axis raises std::out_of_range)
     static float Val2Pix(float val, SetType unit, int axis, platform::Vector2 parentSize, float basPix);
@@ -106,6 +108,13 @@ class TezUIBase : public platform::Component {
     virtual void ClearUI();
     virtual void ClearModId();
 
+    // --- gray: the element grayed, and each element on its object and below it (active or not)
+    // holding one gray request more while it is (images and texts count them)
+    void SetGray(bool gray);
+    bool GetGrayTmp() const { return grayTmp_; }
+    // One gray request more (+1) or fewer (-1), never below none; nothing for a plain element.
+    virtual void SetGrayIndex(int /*delta*/) {}
+
   protected:
     void Awake() override;
     void OnDestroy() override;
@@ -120,6 +129,7 @@ class TezUIBase : public platform::Component {
     TezUIBase* FollowTarget();
 
     bool ignoreHideFollowObj_ = false;
+    bool grayTmp_ = false;
     std::weak_ptr<platform::SceneObject> preUIBaseObject_;
     TezUIBase* preUIBase_ = nullptr;
     std::string mObjName_;
