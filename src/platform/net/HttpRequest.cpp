@@ -59,8 +59,15 @@ class HttpWorker {
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
-        static_cast<std::string*>(user)->append(data, size * count);
-        return size * count;
+        HttpRequest& r = *static_cast<HttpRequest*>(user);
+        const size_t bytes = size * count;
+        // Answering fewer bytes than given makes curl end the transfer with a write error.
+        if (r.maxBodyBytes_ > 0 && r.body_.size() + bytes > static_cast<uint64_t>(r.maxBodyBytes_)) {
+            r.bodyTooLong_ = true;
+            return 0;
+        }
+        r.body_.append(data, bytes);
+        return bytes;
     }
 
     static void Finish(HttpRequest& r, bool networkError, long code, std::string error) {
@@ -80,7 +87,7 @@ class HttpWorker {
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeoutMs_));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.totalTimeoutMs_));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpWorker::OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r.body_);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -113,7 +120,9 @@ class HttpWorker {
         curl_easy_cleanup(easy);
         curl_slist_free_all(transfer->headers);
         HttpRequest& r = *transfer->request;
-        if (result != CURLE_OK) {
+        if (r.bodyTooLong_) {
+            Finish(r, true, code, "body over " + std::to_string(r.maxBodyBytes_) + " bytes");
+        } else if (result != CURLE_OK) {
             std::string text = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result);
             Finish(r, true, code, std::move(text));
         } else if (code >= 400) {

@@ -29,6 +29,9 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
         connectTimeoutMs_ = connectMs;
         totalTimeoutMs_ = totalMs;
     }
+    // A body longer than this ends the transfer as a network error ("body over N bytes");
+    // 0 or less: no limit.
+    void SetMaxBodyBytes(int64_t bytes) { maxBodyBytes_ = bytes; }
     void SetHeader(std::string name, std::string value) {
         headers_.emplace_back(std::move(name), std::move(value));
     }
@@ -66,12 +69,14 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
     std::vector<std::pair<std::string, std::string>> headers_;
     int64_t connectTimeoutMs_ = defaultConnectTimeoutMs;
     int64_t totalTimeoutMs_ = defaultTotalTimeoutMs;
+    int64_t maxBodyBytes_ = 0;
 
     // Written by the worker before done_ is set, read by the main thread after.
     bool networkError_ = false;
     long responseCode_ = 0;
     std::string error_;
     std::string body_;
+    bool bodyTooLong_ = false;
     bool sent_ = false;
     std::atomic<bool> done_{false};
 };

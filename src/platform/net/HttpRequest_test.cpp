@@ -31,6 +31,31 @@ TEST(HttpRequest, FormPostSendsEncodedFields) {
     EXPECT_EQ(fields[1], (std::pair<std::string, std::string>{"名", "关 羽&"}));
 }
 
+TEST(HttpRequest, MaxBodyBytesEndsLongerBodies) {
+    LoopbackHttpServer server([](const HttpExchange&) { return HttpAnswer{200, std::string(5000, 'v'), "video/mp4"}; });
+    struct Case {
+        const char* name;
+        int64_t limit;
+        bool networkError;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"no limit", 0, false, 5000},
+        {"exactly the body", 5000, false, 5000},
+        {"one byte short", 4999, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = HttpRequest::Get(server.Url("/a.mp4"));
+        r->SetMaxBodyBytes(c.limit);
+        r->Send();
+        r->Wait();
+        EXPECT_EQ(r->IsNetworkError(), c.networkError);
+        if (c.networkError) EXPECT_EQ(r->Error(), "body over 4999 bytes");
+        else EXPECT_EQ(r->Text().size(), c.kept);
+    }
+}
+
 TEST(HttpRequest, OutcomesByKind) {
     LoopbackHttpServer server([](const HttpExchange& ex) {
         if (ex.target == "/fail") return HttpAnswer{500, "oops"};
