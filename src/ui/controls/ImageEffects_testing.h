@@ -8,6 +8,7 @@
 #include "platform/assets/BuiltinResources.h"
 #include "platform/graphics/Shader.h"
 #include "tests/support/IsolatedFolders.h"
+#include "ui/framework/UiTestFixture.h"
 
 namespace tez::test {
 
@@ -26,5 +27,17 @@ inline void UseColorAdjustMaterial() {
     platform::BuiltinResources::ResetForTests();
     platform::BuiltinResources::SetRoot(root.string());
 }
+
+// The UI fixture with the colour-adjust material in the built-in resources.
+struct ColorAdjustFixture : UiTestFixture {
+    void SetUp() override {
+        UiTestFixture::SetUp();
+        UseColorAdjustMaterial();
+    }
+    void TearDown() override {
+        platform::BuiltinResources::ResetForTests();
+        UiTestFixture::TearDown();
+    }
+};
 
 }  // namespace tez::test

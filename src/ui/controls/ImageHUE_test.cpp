@@ -11,16 +11,7 @@
 namespace tez {
 namespace {
 
-struct ImageHUETest : test::UiTestFixture {
-    void SetUp() override {
-        UiTestFixture::SetUp();
-        test::UseColorAdjustMaterial();
-    }
-    void TearDown() override {
-        platform::BuiltinResources::ResetForTests();
-        UiTestFixture::TearDown();
-    }
-};
+using ImageHUETest = test::ColorAdjustFixture;
 
 TEST_F(ImageHUETest, SetIndexReadsTheListsWithFallbacks) {
     platform::SceneObject* o = Box("Icon", nullptr, 50, 50);

@@ -17,15 +17,7 @@ namespace {
 using platform::RectTransform;
 using platform::SceneObject;
 
-struct RepeatImageTest : test::UiTestFixture {
-    void SetUp() override {
-        UiTestFixture::SetUp();
-        test::UseColorAdjustMaterial();
-    }
-    void TearDown() override {
-        platform::BuiltinResources::ResetForTests();
-        UiTestFixture::TearDown();
-    }
+struct RepeatImageTest : test::ColorAdjustFixture {
     static std::shared_ptr<platform::Sprite> Sprite20x10() {
         return platform::Sprite::Whole(std::make_shared<platform::Texture2D>(20, 10));
     }
