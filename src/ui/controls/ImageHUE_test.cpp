@@ -5,13 +5,13 @@
 #include "platform/graphics/Material.h"
 #include "platform/ui/Image.h"
 #include "tests/support/LogCapture.h"
-#include "ui/controls/ImageEffects_testing.h"
+#include "ui/controls/ImageEffectsTestFixture.h"
 #include "ui/framework/UiTestFixture.h"
 
 namespace tez {
 namespace {
 
-using ImageHUETest = test::ColorAdjustFixture;
+using ImageHUETest = test::EffectMaterialsFixture;
 
 TEST_F(ImageHUETest, SetIndexReadsTheListsWithFallbacks) {
     platform::SceneObject* o = Box("Icon", nullptr, 50, 50);

@@ -6,7 +6,7 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/controls/ImageEffects_testing.h"
+#include "ui/controls/ImageEffectsTestFixture.h"
 #include "ui/controls/RepeatImage_HUE.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UiTestFixture.h"
@@ -17,7 +17,7 @@ namespace {
 using platform::RectTransform;
 using platform::SceneObject;
 
-struct RepeatImageTest : test::ColorAdjustFixture {
+struct RepeatImageTest : test::EffectMaterialsFixture {
     static std::shared_ptr<platform::Sprite> Sprite20x10() {
         return platform::Sprite::Whole(std::make_shared<platform::Texture2D>(20, 10));
     }

@@ -1,5 +1,5 @@
 // A built-in resource folder of the image-effect tests: the colour-adjust material on a test
-// shader that declares its four properties.
+// shader that declares its four properties, and the blur material on a three-pass shader.
 #pragma once
 
 #include <filesystem>
@@ -12,7 +12,7 @@
 
 namespace tez::test {
 
-inline void UseColorAdjustMaterial() {
+inline void UseEffectMaterials() {
     using platform::Shader;
     using platform::ShaderPropertyType;
     if (Shader::Find("Test/ColorAdjust") == nullptr)
@@ -20,19 +20,22 @@ inline void UseColorAdjustMaterial() {
                                               {"_Saturation", ShaderPropertyType::Float, 1.0f},
                                               {"_Brightness", ShaderPropertyType::Float, 1.0f},
                                               {"_Hue", ShaderPropertyType::Float, 0.0f}});
+    if (Shader::Find("Test/GaussianBlur") == nullptr)
+        Shader::Register("Test/GaussianBlur", {{"_DownSampleValue", ShaderPropertyType::Float, 0.0f}}, 3);
     const std::filesystem::path root = std::filesystem::path(IsolatedFolders::Root()) / "effects_builtin";
     std::filesystem::create_directories(root / "Material/UI");
     std::ofstream(root / "Material/UI/UI_BasicColorAdjust.mat")
         << R"({"shader": "Test/ColorAdjust", "floats": {"_Alpha": 0.25, "_Hue": 0.5}})";
+    std::ofstream(root / "Material/UI/UI_GaussianBlurLayer.mat") << R"({"shader": "Test/GaussianBlur"})";
     platform::BuiltinResources::ResetForTests();
     platform::BuiltinResources::SetRoot(root.string());
 }
 
-// The UI fixture with the colour-adjust material in the built-in resources.
-struct ColorAdjustFixture : UiTestFixture {
+// The UI fixture with those materials in the built-in resources.
+struct EffectMaterialsFixture : UiTestFixture {
     void SetUp() override {
         UiTestFixture::SetUp();
-        UseColorAdjustMaterial();
+        UseEffectMaterials();
     }
     void TearDown() override {
         platform::BuiltinResources::ResetForTests();
