@@ -1,5 +1,6 @@
 // A built-in resource folder of the image-effect tests: the colour-adjust material on a test
-// shader that declares its four properties, and the blur material on a three-pass shader.
+// shader that declares its four properties, the blur material on a three-pass shader
+// and the alpha-mask material.
 #pragma once
 
 #include <filesystem>
@@ -22,11 +23,16 @@ inline void UseEffectMaterials() {
                                               {"_Hue", ShaderPropertyType::Float, 0.0f}});
     if (Shader::Find("Test/GaussianBlur") == nullptr)
         Shader::Register("Test/GaussianBlur", {{"_DownSampleValue", ShaderPropertyType::Float, 0.0f}}, 3);
+    if (Shader::Find("Test/AlphaMask") == nullptr)
+        Shader::Register("Test/AlphaMask", {{"_AlphaTex", ShaderPropertyType::Texture},
+                                            {"_XScale", ShaderPropertyType::Float, 1.0f},
+                                            {"_Alpha", ShaderPropertyType::Float, 1.0f}});
     const std::filesystem::path root = std::filesystem::path(IsolatedFolders::Root()) / "effects_builtin";
     std::filesystem::create_directories(root / "Material/UI");
     std::ofstream(root / "Material/UI/UI_BasicColorAdjust.mat")
         << R"({"shader": "Test/ColorAdjust", "floats": {"_Alpha": 0.25, "_Hue": 0.5}})";
     std::ofstream(root / "Material/UI/UI_GaussianBlurLayer.mat") << R"({"shader": "Test/GaussianBlur"})";
+    std::ofstream(root / "Material/UI/UI_AlphaMask.mat") << R"({"shader": "Test/AlphaMask"})";
     platform::BuiltinResources::ResetForTests();
     platform::BuiltinResources::SetRoot(root.string());
 }

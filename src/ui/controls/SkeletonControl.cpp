@@ -6,6 +6,7 @@
 #include "platform/graphics/Material.h"
 #include "platform/media/SkeletonGraphic.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/controls/SkeletonAlphaTransition.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez {
@@ -296,6 +297,9 @@ void SkeletonControl::AdjustOtherInfo() {
             if (auto s = self.lock()) (*s)->RefreshSkeletonCanvas();
         };
         refreshCor_ = platform::RoutineHost::OnObject(Object()).Start(later(self_));
+    }
+    if (auto* transition = Object()->GetComponent<SkeletonAlphaTransition>()) {
+        if (std::shared_ptr<platform::Material> m = GetSkeletonMaterial()) transition->SetAlphaTransition(*m, GetRectTransform());
     }
 }
 

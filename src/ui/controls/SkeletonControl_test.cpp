@@ -15,6 +15,7 @@
 #include "platform/graphics/Shader.h"
 #include "platform/media/SkeletonGraphic.h"
 #include "tests/support/LogCapture.h"
+#include "ui/controls/SkeletonAlphaTransition.h"
 #include "tests/support/TempDir.h"
 #include "ui/framework/UiTestFixture.h"
 
@@ -229,6 +230,25 @@ TEST_F(SkeletonControlTest, FitsTheRectangleAndFadesInOverEightFrames) {
     c->Object()->SetActive(true);
     c->RefreshSkeletonCanvas();
     EXPECT_EQ(g->color().a, 1);
+}
+
+TEST_F(SkeletonControlTest, LayoutPassRefreshesLaterAndFadesTheEdges) {
+    SkeletonControl* c = Make();
+    auto* transition = c->Object()->AddComponent<SkeletonAlphaTransition>();
+    transition->leftAlphaPercent = {0, 50};
+    c->SkeletonName = "Skel/Hero";
+    c->AdjustInfo(true);  // the name changed: the pass loads it
+    Engine::Step();
+    ASSERT_TRUE(c->skeletonGraphic()->IsValid());
+    for (int i = 0; i < 10; ++i) Engine::Step();
+    c->skeletonColor.a = 0;
+    c->skeletonGraphic()->SetColor(c->skeletonColor);
+    c->AdjustInfo(true);  // the same name: a refresh on a later frame
+    EXPECT_EQ(c->skeletonGraphic()->color().a, 0);
+    Engine::Step();
+    EXPECT_NEAR(c->skeletonGraphic()->color().a, 0.314f, 0.001f);
+    const auto m = c->GetSkeletonMaterial();
+    EXPECT_NE(m->GetFloat("_LeftAlphaEnd"), m->GetFloat("_LeftAlphaStart"));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "ui/controls/VideoControl.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <system_error>
 
 #include "app/audio/AudioManager.h"
 #include "core/Logger.h"
+#include "core/TextFormat.h"
 #include "core/NumberUtils.h"
 #include "core/StringUtils.h"
 #include "platform/assets/AssetObject.h"
@@ -38,12 +38,6 @@ constexpr float kPreparedTimeout = 3.6f;
 constexpr int kFramesAfterLength = 9;
 // 720 x 480: smaller videos always render at full size.
 constexpr int kSmallVideoPixels = 345600;
-
-std::string FloatText(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::string("NaN");
-}
 
 float Now() { return static_cast<float>(Engine::RealtimeSinceStartup()); }
 
@@ -428,7 +422,7 @@ void VideoControl::Update() {
         if (sTimeBackup < 0) {
             sTimeBackup = Now();
             videoPlayer->SetTime(0);
-            Logger::Warning("设置视频起始时间：" + FloatText(sTimeBackup));
+            Logger::Warning("设置视频起始时间：" + TextFormat::FloatToText(sTimeBackup));
         } else if (Now() - sTimeBackup >= length) {
             OnEndReachedRun();
             return;
@@ -438,7 +432,7 @@ void VideoControl::Update() {
     const int64_t count = static_cast<int64_t>(videoPlayer->frameCount());
     if (frame >= 1 && frame >= count - 2) {
         Logger::Warning("视频帧数结束：" + std::to_string(frame) + ", " + std::to_string(count) + "," +
-                        FloatText(static_cast<float>(length)));
+                        TextFormat::FloatToText(static_cast<float>(length)));
         OnEndReachedRun();
     }
 }
@@ -447,7 +441,7 @@ void VideoControl::FixedUpdate() {
     // Once per playback: the action runs once, and the error line would repeat every step.
     if (timeoutReported_ || timeout == 0 || startPlayTime == 0 || Now() - startPlayTime < timeout) return;
     timeoutReported_ = true;
-    Logger::Error("视频超时：" + FloatText(timeout));
+    Logger::Error("视频超时：" + TextFormat::FloatToText(timeout));
     OnEndReachedRun();
 }
 
