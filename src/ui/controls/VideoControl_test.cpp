@@ -11,6 +11,9 @@
 #include "core/StringUtils.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/device/Device.h"
+#include "platform/graphics/GameShaders.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Shader.h"
 #include "platform/graphics/RenderTarget.h"
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
@@ -399,6 +402,35 @@ TEST_F(VideoControlTest, EndActionRunsOnceByFramesByLengthOrTimeOut) {
     EXPECT_TRUE(log.Contains("视频帧数结束："));
     run(3);
     EXPECT_EQ(shortEnds, 1);
+}
+
+TEST_F(VideoControlTest, ChromaKeyOnItsOwnMaterialAndTintRisesAfterHalfASecond) {
+    if (platform::Shader::Find("Video/ImageToKey") == nullptr) platform::GameShaders::Register();
+    WriteFile(builtin / "Material/ImageToKey.mat", R"({"shader": "Video/ImageToKey"})");
+    VideoControl* v = Make();
+    v->SetVideoAlphaColor({0, 1, 0, 1}, 0.3f, 0.1f, 0.2f, 0.4f, 0.9f, 0.05f);
+    std::shared_ptr<platform::Material> mat = v->rawImage()->GetMaterial();
+    ASSERT_TRUE(v->rawImage()->HasOwnMaterial());
+    EXPECT_EQ(mat->GetColor("_KeyColor"), (platform::Color{0, 1, 0, 1}));
+    EXPECT_FLOAT_EQ(mat->GetFloat("_ColorCutoff"), 0.3f);
+    EXPECT_FLOAT_EQ(mat->GetFloat("_Despill"), 0.9f);
+    EXPECT_FLOAT_EQ(mat->GetFloat("_DespillLuminanceAdd"), 0.05f);
+    EXPECT_EQ(mat->GetColor("_TintColor").a, 0);
+    EXPECT_FLOAT_EQ(mat->GetColor("_TintColor").g, v->tintColor.g);
+    Engine::StepSeconds(0.4);
+    EXPECT_EQ(mat->GetColor("_TintColor").a, 0);
+    Engine::StepSeconds(0.2);
+    int frames = 1;
+    while (mat->GetColor("_TintColor").a < 1 && frames < 30) {
+        Engine::Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 10);
+    // The shared built-in material keeps its tint.
+    auto shared = platform::BuiltinResources::Load<platform::MaterialAsset>("Material/ImageToKey", platform::AssetType::Material);
+    EXPECT_NE(shared->material, mat);
+    v->DisVideoAlphaColor();
+    EXPECT_FALSE(v->rawImage()->HasOwnMaterial());
 }
 
 }  // namespace
