@@ -230,8 +230,9 @@ TEST_F(ResManagerTest, PoolsHandOutInstancesFirstInFirstOut) {
     // ClearAll destroys pooled instances and gives back their template; the pool stays, empty.
     ResManager::CacheInstance(kMain, first);
     EXPECT_EQ(Uses(kMain), 3);
+    const std::weak_ptr<SceneObject> pooled = first->Handle();
     cache->ClearAll();
-    EXPECT_TRUE(first->IsDestroyed());
+    EXPECT_TRUE(pooled.expired() || pooled.lock()->IsDestroyed());
     EXPECT_EQ(Uses(kMain), 2);
     EXPECT_TRUE(cache->instanceCache.contains(kMain));
 }
@@ -261,8 +262,9 @@ TEST_F(ResManagerTest, PooledInstancesComeInTheSameCallOrOneFrameLater) {
         EXPECT_TRUE(got->ActiveSelf());
         EXPECT_EQ(got->Parent(), c.form == 0 ? ResCacheManager::instance()->Object() : parent);
         if (c.form == 2) EXPECT_NEAR(got->GetTransform().Position().x, 5, 1e-4f);
+        const std::weak_ptr<SceneObject> released = got->Handle();
         ResManager::ReleaseInstance(got);
-        EXPECT_TRUE(got->IsDestroyed());
+        EXPECT_TRUE(released.expired() || released.lock()->IsDestroyed());
     }
     EXPECT_EQ(Uses(kMain), 0);
 
