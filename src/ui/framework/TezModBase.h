@@ -115,6 +115,12 @@ class TezModBase : public platform::Component {
     // The first PreTextMeshPro below the object.
     static inline TextSetter setPreTextMeshProBelow{"TezModBase.setPreTextMeshProBelow", &NoText};
 
+    // The fields a window template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("MODNAME", &TezModBase::MODNAME).Field("isScriptMod", &TezModBase::isScriptMod);
+    }
+
     // ---- life-cycle fields
     std::string MODNAME = "noname";
     std::string MODID = "noname0";

@@ -2,6 +2,8 @@
 
 #include "app/audio/RU3BG.h"
 #include "app/audio/ZRGameSetting.h"
+#include "platform/assets/ComponentTypes.h"
+#include "ui/framework/BridgingClass.h"
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -20,6 +22,19 @@ void RegisterUiFramework() {
     ZRGameSetting::setRenderQualityNow.Install([](int level) { TezModBase::renderQualityNow = level; });
     RU3BG::isModOpen.Install(
         [](const std::string& modName) { return ModManage::GetModBaseByName(modName) != nullptr; });
+    // The platform's reset takes the type out with all others; it is registered once per reset.
+    if (platform::ComponentTypes::Find("TezModBase") == nullptr) {
+        platform::ComponentTypes::Register<TezModBase>("TezModBase");
+    }
+    TezModBase::closeUIModByObj.Install([](TezModBase& mod, int level, bool setTopMod) {
+        return UIClass::CloseUIModByObj(mod.Object(), level, setTopMod);
+    });
+    TezModBase::openUIMod.Install(&UIClass::OpenUIMod);
+    TezModBase::nearModBase.Install(&UIClass::nearModBase);
+    TezModBase::isSecondTopUIMod.Install(
+        [](const TezModBase& mod) { return UIClass::IsSecondTopUIMod(mod.Object()); });
+    TezModBase::getUIComp_Buff.Install(&UIClass::GetUIComp_Buff);
+    TezModBase::disUIComp_Buff.Install(&UIClass::DisUIComp_Buff);
 }
 
 void ResetUiFrameworkForTests() {
@@ -33,6 +48,13 @@ void ResetUiFrameworkForTests() {
     ZRGameSetting::setFPS.ResetForTests();
     ZRGameSetting::setRenderQualityNow.ResetForTests();
     RU3BG::isModOpen.ResetForTests();
+    TezModBase::closeUIModByObj.ResetForTests();
+    TezModBase::openUIMod.ResetForTests();
+    TezModBase::nearModBase.ResetForTests();
+    TezModBase::isSecondTopUIMod.ResetForTests();
+    TezModBase::getUIComp_Buff.ResetForTests();
+    TezModBase::disUIComp_Buff.ResetForTests();
+    BridgingClass::ResetForTests();
 }
 
 }  // namespace tez
