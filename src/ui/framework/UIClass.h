@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -195,8 +196,9 @@ class UIClass {
     // Every path requested and not released, loading or loaded.
     static inline std::vector<std::string> resLoading;
     static inline int loadPrefabNum = 0;
-    // Idle instances per template path, oldest returned first.
-    static inline std::unordered_map<std::string, std::vector<platform::SceneObject*>> UiComBuffDic;
+    // Idle instances per template path, oldest returned first. Held weakly: one destroyed while
+    // idle (with its parking place at a scene change) is skipped, never handed out.
+    static inline std::unordered_map<std::string, std::deque<std::weak_ptr<platform::SceneObject>>> UiComBuffDic;
     // Set by the start-up preload once its templates are in.
     static inline bool preloadResDone = false;
     // Set when the start-up preload gave up, so start-up can say so instead of waiting.

@@ -231,10 +231,14 @@ void UIClass::GetUICompAsync(const std::string& path, SceneObject* parent, const
 }
 
 SceneObject* UIClass::TakeIdle(const std::string& path, SceneObject* parent) {
-    std::vector<SceneObject*>& idle = UiComBuffDic[path];
-    if (idle.empty()) return nullptr;
-    SceneObject* object = idle.front();
-    idle.erase(idle.begin());
+    auto& idle = UiComBuffDic[path];
+    SceneObject* object = nullptr;
+    while (object == nullptr && !idle.empty()) {
+        const auto held = idle.front().lock();
+        idle.pop_front();
+        if (held != nullptr && !held->IsDestroyed()) object = held.get();
+    }
+    if (object == nullptr) return nullptr;
     object->SetParent(parent, false);
     if (!object->ActiveSelf()) object->SetActive(true);
     return object;
@@ -313,13 +317,13 @@ void UIClass::DisUIComp_Buff(SceneObject* object) {
         Logger::Error("有东西重复还给缓存啦，好好查下啊！！！" + object->Name());
         return;
     }
-    std::vector<SceneObject*>& idle = UiComBuffDic[object->Name()];
+    auto& idle = UiComBuffDic[object->Name()];
     if (auto* ui = object->GetComponent<TezUIBase>()) {
         ui->ClearUI();
         ClearSortUIParticles(object);
     }
     for (TezUIBase* each : object->GetComponentsInChildren<TezUIBase>(true)) each->ClearModId();
-    idle.push_back(object);
+    idle.push_back(object->Handle());
     object->SetParent(cache, false);
 }
 
@@ -330,7 +334,11 @@ TezControlBase* UIClass::ControlBaseActivation(SceneObject* /*object*/) {
 
 void UIClass::ClearUiComBuffDic() {
     for (auto& [path, idle] : UiComBuffDic) {
-        for (SceneObject* object : idle) SceneObject::Destroy(object);
+        for (const auto& held : idle) {
+            if (const auto object = held.lock(); object != nullptr && !object->IsDestroyed()) {
+                SceneObject::Destroy(object.get());
+            }
+        }
         idle.clear();
     }
 }

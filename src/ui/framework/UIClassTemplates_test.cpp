@@ -124,6 +124,18 @@ TEST_F(UIClassTemplates, ThePoolHandsOutTheOldestReturnFirstAndClearsToEmptyList
     EXPECT_TRUE(UIClass::UiComBuffDic[kItem].empty());
 }
 
+TEST_F(UIClassTemplates, AnInstanceDestroyedWhileIdleIsNeverHandedOut) {
+    LoadItem();
+    SceneObject* item = UIClass::GetUIComp_Buff(kItem, gameCanvas);
+    UIClass::DisUIComp_Buff(item);
+    // The parking place goes with its scene, the pool not cleared.
+    SceneObject::Destroy(cacheRoot);
+    SceneObject* fresh = UIClass::GetUIComp_Buff(kItem, gameCanvas);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->IsDestroyed());
+    EXPECT_EQ(fresh->Parent(), gameCanvas);
+}
+
 TEST_F(UIClassTemplates, PoolCallsWithoutATemplateOrAParentGiveNothing) {
     struct Case {
         const char* path;
