@@ -59,6 +59,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ZRGameSetting.setShowShadows", "the board's light shadows (MapLogic.SetLightShadows) are not built yet"},
     {"ZRGameSetting.battleWindowOpen", "the battle window (WarChessMod.warChessMod) is not built yet"},
     {"ZRGameSetting.caseGenShadows", "the board's model shaders and blob shadows (MapLogic.SetShader, WarGenCon.CaseShadow) are not built yet"},
+    {"ApplicationEvent.isWizarding", "the tutorial player (WizardPlayClass) is not built yet"},
+    {"ApplicationEvent.tryQuitToMini", "the shell's exit path (RU3CommonFunc.TryQuitToMini) is not built yet"},
     {"UIClass.captureOpen", "the screen transitions of the window animations are not built yet"},
     {"UIClass.captureClose", "the screen transitions of the window animations are not built yet"},
     {"UIClass.isCapturing", "the screen transitions of the window animations are not built yet"},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationEvent.h"
 #include "core/Notice.h"
 #include "platform/frame/Engine.h"
 #include "tests/support/LogCapture.h"
@@ -242,6 +243,87 @@ TEST_F(UIClassQueue, TheSwipeEntriesForwardToTheSubscribedWindows) {
     EXPECT_EQ(UIClass::GetTopUIModBase(), Window("BagMod"));
     EXPECT_EQ(UIClass::nearModBase(), Window("BagMod"));
     EXPECT_EQ(UIClass::GetSecondUIModBase(), nullptr);
+}
+
+// Answers the back key as its record says and records how it was asked.
+class EscapeMod : public ScriptedMod {
+  public:
+    static inline int answer = 0;
+    static inline std::vector<bool> asked;
+    int TryEscapeAndStop(bool doCustAction) override {
+        asked.push_back(doCustAction);
+        return answer;
+    }
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("MODNAME", static_cast<std::string EscapeMod::*>(&EscapeMod::MODNAME));
+    }
+};
+
+class BackKey : public ManagerTestFixture {
+  protected:
+    void SetUp() override {
+        ManagerTestFixture::SetUp();
+        platform::ComponentTypes::Register<EscapeMod>("EscapeMod");
+        ApplicationEvent::tryQuitToMini.Install([this] { ++leaves; });
+    }
+    void TearDown() override {
+        ApplicationEvent::tryQuitToMini.ResetForTests();
+        EscapeMod::asked.clear();
+        ManagerTestFixture::TearDown();
+    }
+    int leaves = 0;
+};
+
+TEST_F(BackKey, TheTopWindowIsAskedWithoutThenWithItsAction) {
+    struct Case {
+        int answer;
+        std::vector<bool> asked;
+        bool closed;
+        int leaves;
+    };
+    const Case cases[] = {
+        {0, {false, true}, true, 0},
+        {1, {false, true}, false, 0},
+        {2, {false}, false, 1},
+    };
+    Open("BackMod");
+    bridge->Arrive(bridge->GetModPrefabPath("BackMod"), TestBridge::WindowJson("BackMod", "EscapeMod"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        OpenNow("BackMod");
+        ASSERT_EQ(Stack(), Names{"BackMod"});
+        EscapeMod::answer = c.answer;
+        EscapeMod::asked.clear();
+        leaves = 0;
+        ApplicationEvent::DoEscape();
+        EXPECT_EQ(EscapeMod::asked, c.asked);
+        EXPECT_EQ(Stack().size(), 1u) << "a close waits for the end of the frame";
+        Engine::Step();
+        EXPECT_EQ(Stack().empty(), c.closed);
+        EXPECT_EQ(leaves, c.leaves);
+    }
+}
+
+TEST_F(BackKey, AQueuedBackActionOrATutorialKeepsTheWindowOutOfIt) {
+    OpenNow("BagMod");
+    struct Tip {
+        int ran = 0;
+        void On(const std::string&, const std::any&) { ++ran; }
+    } tip;
+    ApplicationEvent::AddEscFunc(NoticeCallback::Of<&Tip::On>(&tip));
+    ApplicationEvent::DoEscape();
+    Engine::Step();
+    EXPECT_EQ(tip.ran, 1);
+    EXPECT_EQ(Stack(), Names{"BagMod"});
+    ApplicationEvent::isWizarding.Install([] { return true; });
+    ApplicationEvent::DoEscape();
+    Engine::Step();
+    ApplicationEvent::isWizarding.ResetForTests();
+    EXPECT_EQ(Stack(), Names{"BagMod"});
+    ApplicationEvent::DoEscape();
+    Engine::Step();
+    EXPECT_TRUE(Stack().empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 
+#include "app/ApplicationEvent.h"
 #include "app/audio/RU3BG.h"
 #include "app/audio/ZRGameSetting.h"
 #include "platform/assets/ComponentTypes.h"
@@ -14,6 +15,21 @@
 #include "ui/framework/WindowClasses.h"
 
 namespace tez {
+
+namespace {
+
+platform::Routine CloseTopAtEndOfFrame() {
+    co_await platform::EndOfFrame();
+    UIClass::CloseTopMod(0);
+}
+
+int TopModEscape(bool doCustAction) {
+    TezModBase* top = UIClass::GetTopUIModBase();
+    if (top == nullptr || (!doCustAction && !top->CanCLICK())) return 2;
+    return top->TryEscapeAndStop(doCustAction);
+}
+
+}  // namespace
 
 void RegisterUiFramework() {
     ModPar::Register<ModPar>("ModPar");
@@ -35,6 +51,8 @@ void RegisterUiFramework() {
         [](const TezModBase& mod) { return UIClass::IsSecondTopUIMod(mod.Object()); });
     TezModBase::getUIComp_Buff.Install(&UIClass::GetUIComp_Buff);
     TezModBase::disUIComp_Buff.Install(&UIClass::DisUIComp_Buff);
+    ApplicationEvent::topModEscape.Install(&TopModEscape);
+    ApplicationEvent::closeTopModLater.Install([] { UIClass::StartRoutine(CloseTopAtEndOfFrame()).Detach(); });
 }
 
 void ResetUiFrameworkForTests() {
@@ -55,6 +73,8 @@ void ResetUiFrameworkForTests() {
     TezModBase::getUIComp_Buff.ResetForTests();
     TezModBase::disUIComp_Buff.ResetForTests();
     BridgingClass::ResetForTests();
+    ApplicationEvent::topModEscape.ResetForTests();
+    ApplicationEvent::closeTopModLater.ResetForTests();
 }
 
 }  // namespace tez
