@@ -25,8 +25,11 @@ class ScriptedMod : public TezModBase {
   public:
     static inline std::map<std::string, int> openAnswers;
     static inline std::set<std::string> rootWindows;
+    // Windows that cover the screen (IsBlockMod).
+    static inline std::set<std::string> blockingWindows;
     int parCount = 0;
 
+    bool IsBlockMod() override { return blockingWindows.contains(MODNAME); }
     int CanOpenOther(const std::string& name, const std::string&) override {
         const auto it = openAnswers.find(name);
         return it != openAnswers.end() ? it->second : 1;
@@ -51,6 +54,7 @@ class TestBridge : public BridgingClass {
     std::map<std::string, AssetCallback> waiting;
     std::vector<std::string> asked;
     int released = 0;
+    std::vector<bool> lowered;
 
     std::string GetModPrefabPath(const std::string& modName) override { return "Prefab/UI/" + modName + ".prefab"; }
     void LoadAssetAsync(const std::string& key, AssetType, AssetCallback callback, bool) override {
@@ -62,6 +66,7 @@ class TestBridge : public BridgingClass {
         return it != UIClass::uiPrefabList.end() ? it->second : nullptr;
     }
     void Release(const Asset&) override { ++released; }
+    void SetBGVolumeLower(bool lower) override { lowered.push_back(lower); }
 
     // The window template of that name arrives.
     void ArriveMod(const std::string& modName) { Arrive(GetModPrefabPath(modName), WindowJson(modName)); }
@@ -100,6 +105,7 @@ struct ManagerTestFixture : ModTestFixture {
         platform::ResetPlatformAssetsForTests();
         ScriptedMod::openAnswers.clear();
         ScriptedMod::rootWindows.clear();
+        ScriptedMod::blockingWindows.clear();
     }
 
     static void Open(const std::string& name, std::shared_ptr<ModPar> par = nullptr, bool single = true,

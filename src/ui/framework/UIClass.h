@@ -96,6 +96,8 @@ class UIClass {
     static TezModBase* GetTopUIModBase();
     static bool IsSecondTopUIMod(const platform::SceneObject* object);
     static TezModBase* GetSecondUIModBase();
+    // A live window registered under an id containing the name.
+    static bool CaseModOpen(const std::string& modName);
     static int GetPendingModCount();
     static bool ModOpening();
     // The window the open procedure placed last; null once it is gone.
@@ -177,6 +179,12 @@ class UIClass {
                                               float parentPivotX, float parentPivotY, float itemPivotX,
                                               float itemPivotY);
     static platform::SceneObject* CreatTopTip(platform::Vector2 screenPoint, platform::SceneObject* tip,
+                                              float itemPivotX, float itemPivotY);
+    // The same with a tip taken from the component pool under the top canvas; null without one.
+    static platform::SceneObject* CreatTopTip(const platform::SceneObject* anchor, const std::string& path,
+                                              float parentPivotX, float parentPivotY, float itemPivotX,
+                                              float itemPivotY);
+    static platform::SceneObject* CreatTopTip(platform::Vector2 screenPoint, const std::string& path,
                                               float itemPivotX, float itemPivotY);
 
     // Measures the cut-outs again and applies them.

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
@@ -68,6 +69,13 @@ void UIClass::OpenUIMod(const std::string& modName, std::shared_ptr<ModPar> par,
     request->forceActivation = forceActivation;
     pendingModList.push_back(std::move(request));
     RunMod();
+}
+
+bool UIClass::CaseModOpen(const std::string& modName) {
+    for (const std::string& id : ModManage::ModIds()) {
+        if (id.find(modName) != std::string::npos && ModManage::GetModByID(id) != nullptr) return true;
+    }
+    return false;
 }
 
 int UIClass::GetPendingModCount() { return static_cast<int>(pendingModList.size()); }

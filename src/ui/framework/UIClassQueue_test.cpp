@@ -7,6 +7,7 @@
 #include "app/ApplicationEvent.h"
 #include "core/Notice.h"
 #include "platform/frame/Engine.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/ManagerTestFixture.h"
 #include "ui/framework/UIClass.h"
@@ -235,6 +236,43 @@ TEST_F(UIClassQueue, PositiveCloseRemovesRequestsFromTheBack) {
     EXPECT_EQ(UIClass::GetPendingModCount(), 1);
     UIClass::PositiveCloseUIMode("BagMod", true);
     EXPECT_EQ(UIClass::GetPendingModCount(), 0);
+}
+
+TEST_F(UIClassQueue, ABlockingWindowHidesTheWindowsBelowItAndLowersTheMusic) {
+    ScriptedMod::blockingWindows = {"BagMod"};
+    OpenNow("MainMod");
+    OpenNow("BagMod");
+    OpenNow("TipMod");
+    EXPECT_EQ(bridge->lowered, (std::vector<bool>{false, true, true}));
+    Engine::Step(TezModBase::kHideFrames + 1);
+    EXPECT_FALSE(Window("TipMod")->ModIsHide());
+    EXPECT_FALSE(Window("BagMod")->ModIsHide());
+    EXPECT_TRUE(Window("MainMod")->ModIsHide());
+    Window("BagMod")->ReleaseMe();
+    EXPECT_FALSE(Window("MainMod")->ModIsHide());
+    EXPECT_FALSE(bridge->lowered.back());
+}
+
+TEST_F(UIClassQueue, AnOpenWindowIsFoundByAPartOfItsId) {
+    EXPECT_FALSE(UIClass::CaseModOpen("BagMod"));
+    OpenNow("BagMod");
+    EXPECT_TRUE(UIClass::CaseModOpen("BagMod"));
+    EXPECT_TRUE(UIClass::CaseModOpen("Bag"));
+    EXPECT_FALSE(UIClass::CaseModOpen("ShopMod"));
+}
+
+TEST_F(UIClassQueue, APathTipComesFromThePoolOntoTheTopCanvas) {
+    platform::SceneObject* top = Box("TopCanvas", nullptr, 1920, 1080);
+    UIClass::SetTopCanvas(top);
+    const std::string path = "Prefab/Control/Tip.prefab";
+    UIClass::LoadPrefabAsync(path, std::nullopt);
+    bridge->Arrive(path, R"({"name": "Tip", "rect": {}})");
+    platform::SceneObject* tip = UIClass::CreatTopTip(platform::Vector2{300, 200}, path, 0.5f, 0);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Parent(), top);
+    EXPECT_EQ(tip->Name(), path);
+    EXPECT_EQ(platform::RectTransform::Of(*tip).AnchoredPosition().x, 300);
+    EXPECT_EQ(UIClass::CreatTopTip(platform::Vector2{0, 0}, "Prefab/Control/None.prefab", 0, 0), nullptr);
 }
 
 TEST_F(UIClassQueue, TheSwipeEntriesForwardToTheSubscribedWindows) {

@@ -343,6 +343,17 @@ void UIClass::ClearUiComBuffDic() {
     }
 }
 
+SceneObject* UIClass::CreatTopTip(const SceneObject* anchor, const std::string& path, float parentPivotX,
+                                  float parentPivotY, float itemPivotX, float itemPivotY) {
+    return CreatTopTip(anchor, GetUIComp_Buff(path, topCanvas()), parentPivotX, parentPivotY, itemPivotX,
+                       itemPivotY);
+}
+
+SceneObject* UIClass::CreatTopTip(platform::Vector2 screenPoint, const std::string& path, float itemPivotX,
+                                  float itemPivotY) {
+    return CreatTopTip(screenPoint, GetUIComp_Buff(path, topCanvas()), itemPivotX, itemPivotY);
+}
+
 SceneObject* UIClass::uiCacheRoot() {
     auto root = uiCacheRoot_.lock();
     return root != nullptr && !root->IsDestroyed() ? root.get() : nullptr;
