@@ -1,6 +1,7 @@
 #include "app/launch/AppLaunchRegistration.h"
 
 #include "app/BangsInfo.h"
+#include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
 #include "app/launch/RU3CommonFunc.h"
 #include "net/requests/ReqGen.h"
@@ -17,6 +18,7 @@ void ResetAppLaunchForTests() {
     BangsInfo::translateCmToPx.ResetForTests();
     ReqGen::chkNetOkReConnect.ResetForTests();
     GameInfo::ResetForTests();
+    BridgingActual::ResetForTests();
 }
 
 }  // namespace tez

@@ -1,5 +1,7 @@
 #include "app/launch/BridgingActual.h"
 
+#include <utility>
+
 #include "app/GameTime.h"
 #include "app/ResCacheManager.h"
 #include "app/ResManager.h"
@@ -12,6 +14,7 @@
 #include "platform/assets/UITemplate.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
+#include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez {
@@ -156,6 +159,24 @@ platform::Routine BridgingActual::PreloadRes() {
         Logger::Error("PreloadRes: the start-up templates did not load, attempt " + std::to_string(attempt + 1));
     }
     UIClass::preloadResFailed = true;
+}
+
+platform::Routine BridgingActual::PreLoadTranTexture(std::string path) {
+    if (path == LastTranTexturePath) co_return;
+    TezModBase::DefaultTranTexture = nullptr;
+    const platform::AssetLoadHandle aside = std::exchange(tranTextureLoad, nullptr);
+    const platform::AssetLoadHandle load = platform::AssetCatalogue::LoadAsync(path, AssetType::Texture);
+    co_await WaitFor(load);
+    if (load->Status() == platform::AssetLoadStatus::Succeeded) {
+        tranTextureLoad = load;
+        TezModBase::DefaultTranTexture = load->ResultAs<platform::TextureAsset>();
+        if (TezModBase::tranMaterial != nullptr && TezModBase::DefaultTranTexture != nullptr) {
+            TezModBase::tranMaterial->SetTexture("_TransitionTex", TezModBase::DefaultTranTexture->texture);
+        }
+        co_await platform::NextFrame();
+    }
+    if (aside != nullptr) platform::AssetCatalogue::Release(aside);
+    LastTranTexturePath = path;
 }
 
 std::shared_ptr<platform::Material> BridgingActual::GetMaterial(const std::string& shaderName) {

@@ -24,6 +24,8 @@ class BridgingActual : public BridgingClass {
 
     std::vector<platform::AssetLoadHandle> m_GameStartHandle;
     static inline int touchScreenKeyboardHeight = 0;
+    // The load of the transition texture in use: the catalogue takes its use back by the load.
+    static inline platform::AssetLoadHandle tranTextureLoad;
 
     // Stores each batch result in uiPrefabList under the key whose file name it bears (results
     // come in any order); `storeKey` gives the table key of a requested key. Keys without a
@@ -48,6 +50,8 @@ class BridgingActual : public BridgingClass {
     platform::Routine CoPreLoadUICompAsync(std::string path) override;
     platform::Routine LoadWizard() override;
     platform::Routine PreloadRes() override;
+    // A texture taken aside is given back also when the new one fails to load (nothing holds it).
+    platform::Routine PreLoadTranTexture(std::string path) override;
     // The one audio listener of the application already lives across scene loads.
     void KeepAudioListenerAcrossScenes(platform::SceneObject* /*gameCanvas*/) override {}
     std::shared_ptr<platform::Material> GetMaterial(const std::string& shaderName) override;
@@ -58,6 +62,11 @@ class BridgingActual : public BridgingClass {
     int64_t GetTimestamp() override;
     int32_t GetTouchScreenKeyboardHeight() override { return touchScreenKeyboardHeight; }
     void GetNativeKeyboardHeightNative() {}
+
+    static void ResetForTests() {
+        tranTextureLoad.reset();
+        touchScreenKeyboardHeight = 0;
+    }
 };
 
 }  // namespace tez

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
+#include "platform/graphics/ImageCodec.h"
+#include "ui/framework/TezModBase.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
@@ -46,6 +49,7 @@ class Bridging : public ::testing::Test {
         ResetUiFrameworkForTests();
         ModName::ResetForTests();
         GameInfoBase::gameInfo.reset();
+        BridgingActual::ResetForTests();
     }
     void WriteTemplate(const std::string& key, const std::string& name) const {
         std::filesystem::create_directories(std::filesystem::path(assets.Path() + "/" + key).parent_path());
@@ -158,6 +162,32 @@ TEST_F(Bridging, ThePreloadMarksItselfDoneOrGivesUpAfterItsRetries) {
             EXPECT_EQ(UIClass::uiPrefabList.at("Prefab/Control/B.prefab")->Name(), "B");
         }
     }
+}
+
+TEST_F(Bridging, TheTransitionTextureIsLoadedOncePerPathAndTheOldOneGivenBack) {
+    const std::vector<uint8_t> png =
+        platform::ImageCodec::EncodePng(platform::PixelBuffer(4, 4, platform::TextureFormat::RGBA32));
+    std::filesystem::create_directories(assets.Path() + "/Image/Tran");
+    for (const char* name : {"a.png", "b.png"}) {
+        std::ofstream(assets.Path() + "/Image/Tran/" + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    const auto uses = [](const char* key) { return platform::AssetCatalogue::UseCount(key, platform::AssetType::Texture); };
+    BridgingActual bridge;
+    RunToEnd(bridge.PreLoadTranTexture("Image/Tran/a.png"));
+    const auto first = TezModBase::DefaultTranTexture;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(BridgingClass::LastTranTexturePath, "Image/Tran/a.png");
+    EXPECT_EQ(uses("Image/Tran/a.png"), 1);
+    RunToEnd(bridge.PreLoadTranTexture("Image/Tran/a.png"));
+    EXPECT_EQ(TezModBase::DefaultTranTexture, first) << "the same path does nothing";
+    RunToEnd(bridge.PreLoadTranTexture("Image/Tran/b.png"));
+    EXPECT_NE(TezModBase::DefaultTranTexture, nullptr);
+    EXPECT_EQ(uses("Image/Tran/a.png"), 0) << "the previous texture is given back";
+    RunToEnd(bridge.PreLoadTranTexture("Image/Tran/missing.png"));
+    EXPECT_EQ(TezModBase::DefaultTranTexture, nullptr);
+    EXPECT_EQ(BridgingClass::LastTranTexturePath, "Image/Tran/missing.png");
+    EXPECT_EQ(uses("Image/Tran/b.png"), 0) << "given back also when the new one fails";
 }
 
 TEST_F(Bridging, AccountAndClockAnswersComeFromTheirServices) {

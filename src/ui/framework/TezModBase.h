@@ -32,6 +32,8 @@
 namespace tez::platform {
 class CanvasGroup;
 class Image;
+class Material;
+class TextureAsset;
 }  // namespace tez::platform
 
 namespace tez {
@@ -158,6 +160,9 @@ class TezModBase : public platform::Component {
     int textNum = 0;
     // Written by the game settings; read by the frame-rate rule.
     static inline int renderQualityNow = 2;
+    // The screen transitions' texture and material (the window animations use them).
+    static inline std::shared_ptr<platform::TextureAsset> DefaultTranTexture;
+    static inline std::shared_ptr<platform::Material> tranMaterial;
 
     // ---- virtual operations, in order
     virtual void Refresh() { waitRefresh = false; }
