@@ -270,6 +270,8 @@ class UIClass {
     static void HandleMod(const std::weak_ptr<platform::SceneObject>& previousTop,
                           const std::shared_ptr<PendingMod>& request, platform::SceneObject* object, int showType);
     static platform::Routine CloseIE(std::weak_ptr<platform::SceneObject> object);
+    // Keeps the routine in openModCor.
+    static void HoldQueue(platform::RoutineHandle routine);
     static int IndexOf(const platform::SceneObject* object);
     // The window at the index when the close check lets it close; null otherwise (logged).
     static TezModBase* CloseCheck(int index, int level);

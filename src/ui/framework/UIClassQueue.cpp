@@ -168,7 +168,14 @@ void UIClass::RunMod() {
     if (!reused && request->moveOpen) SetAnchored(*object, Vector2{9999, 9999});
     startOpenTime = Now();
     if (showType < 0) mod->SetTranAniInfo();
-    openModCor = StartRoutine(OpenIE(previousTop, request, object->Handle(), showType));
+    HoldQueue(StartRoutine(OpenIE(previousTop, request, object->Handle(), showType)));
+}
+
+void UIClass::HoldQueue(platform::RoutineHandle routine) {
+    // An open selected from inside this one (its SerializationDone or SetPar) runs on: dropping
+    // its handle would stop it before its window is placed.
+    if (openModCor.IsRunning()) openModCor.Detach();
+    openModCor = std::move(routine);
 }
 
 platform::Routine UIClass::OpenIE(std::weak_ptr<SceneObject> previousTop, std::shared_ptr<PendingMod> request,
@@ -341,7 +348,7 @@ bool UIClass::CloseUIModByIndex(int index, int level) {
         mod->DisposeBase();
     } else if (closeType < 0) {
         mod->SetTranAniInfoCloseMod();
-        openModCor = StartRoutine(CloseIE(object->Handle()));
+        HoldQueue(StartRoutine(CloseIE(object->Handle())));
     } else {
         startCloseAni(*mod, closeType);
     }

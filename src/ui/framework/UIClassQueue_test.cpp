@@ -238,6 +238,32 @@ TEST_F(UIClassQueue, PositiveCloseRemovesRequestsFromTheBack) {
     EXPECT_EQ(UIClass::GetPendingModCount(), 0);
 }
 
+// Opens "TipMod" from its own SetPar, as windows do from their handlers.
+class OpeningMod : public ScriptedMod {
+  public:
+    void SetPar(std::shared_ptr<ModPar> par) override {
+        ScriptedMod::SetPar(std::move(par));
+        UIClass::OpenUIMod("TipMod", nullptr, MODNAME);
+    }
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("MODNAME", static_cast<std::string OpeningMod::*>(&OpeningMod::MODNAME));
+    }
+};
+
+TEST_F(UIClassQueue, AnOpenRequestedWhileOpeningIsPlacedToo) {
+    platform::ComponentTypes::Register<OpeningMod>("OpeningMod");
+    Open("TipMod");
+    bridge->ArriveMod("TipMod");
+    Engine::Step();
+    UIClass::CloseAllUIMod(2);
+    Open("HomeMod");
+    bridge->Arrive(bridge->GetModPrefabPath("HomeMod"), TestBridge::WindowJson("HomeMod", "OpeningMod"));
+    Engine::Step();
+    EXPECT_EQ(Stack(), (Names{"TipMod", "HomeMod"})) << "the nested open is placed first, at the same frame's end";
+    EXPECT_FALSE(UIClass::ModOpening());
+}
+
 TEST_F(UIClassQueue, ABlockingWindowHidesTheWindowsBelowItAndLowersTheMusic) {
     ScriptedMod::blockingWindows = {"BagMod"};
     OpenNow("MainMod");
