@@ -3,6 +3,7 @@
 // fixture of ModTestFixture.h with the framework's registration in force.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -101,6 +102,11 @@ struct ManagerTestFixture : ModTestFixture {
         UIClass::SetUiCacheRoot(cacheRoot);
     }
     void TearDown() override {
+        // The hooks a test installed.
+        for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+                 &UIClass::captureOpen, &UIClass::captureClose, &UIClass::isCapturing, &UIClass::startShowAni,
+                 &UIClass::startCloseAni, &UIClass::startSpecialCloseAni, &UIClass::takeCachedMod})
+            hook->ResetForTests();
         ModTestFixture::TearDown();
         platform::ResetPlatformAssetsForTests();
         ScriptedMod::openAnswers.clear();

@@ -264,6 +264,59 @@ TEST_F(UIClassQueue, AnOpenRequestedWhileOpeningIsPlacedToo) {
     EXPECT_FALSE(UIClass::ModOpening());
 }
 
+// Closes with the type its record says.
+class ClosingMod : public ScriptedMod {
+  public:
+    static inline int closeType = 0;
+    int CloseAniType(int) override { return closeType; }
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("MODNAME", static_cast<std::string ClosingMod::*>(&ClosingMod::MODNAME));
+    }
+};
+
+TEST_F(UIClassQueue, TheCloseTypeChoosesDisposalAnimationOrCapture) {
+    platform::ComponentTypes::Register<ClosingMod>("ClosingMod");
+    int animated = 0;
+    UIClass::startCloseAni.Install([&animated](TezModBase& mod, int type) {
+        animated = type;
+        mod.DisposeBase();
+    });
+    bool captureDone = false;
+    UIClass::captureClose.Install([&captureDone](TezModBase&) -> platform::Routine {
+        auto done = [&captureDone] { return captureDone; };
+        co_await platform::WaitUntil(done);
+    });
+    struct Case {
+        int closeType;
+        int animated;
+        bool holdsTheQueue;
+    };
+    const Case cases[] = {{0, 0, false}, {3, 3, false}, {-1, 0, true}};
+    Open("EndMod");
+    bridge->Arrive(bridge->GetModPrefabPath("EndMod"), TestBridge::WindowJson("EndMod", "ClosingMod"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.closeType);
+        OpenNow("EndMod");
+        ScriptedMod* mod = Window("EndMod");
+        ASSERT_NE(mod, nullptr);
+        // Held, so the object can be looked at once destroyed.
+        const std::shared_ptr<platform::SceneObject> object = mod->Object()->Handle().lock();
+        ClosingMod::closeType = c.closeType;
+        animated = 0;
+        captureDone = false;
+        EXPECT_TRUE(UIClass::CloseTopMod(0));
+        EXPECT_TRUE(Stack().empty());
+        EXPECT_EQ(animated, c.animated);
+        EXPECT_EQ(UIClass::ModOpening(), c.holdsTheQueue);
+        EXPECT_EQ(object->IsDestroyed(), !c.holdsTheQueue);
+        captureDone = true;
+        Engine::Step(2);
+        EXPECT_FALSE(UIClass::ModOpening());
+        EXPECT_TRUE(object->IsDestroyed());
+    }
+}
+
 TEST_F(UIClassQueue, ABlockingWindowHidesTheWindowsBelowItAndLowersTheMusic) {
     ScriptedMod::blockingWindows = {"BagMod"};
     OpenNow("MainMod");

@@ -117,9 +117,12 @@ TEST_F(UIClassTemplates, ThePoolHandsOutTheOldestReturnFirstAndClearsToEmptyList
     UIClass::DisUIComp_Buff(second);
     EXPECT_EQ(UIClass::GetUIComp_Buff(kItem, gameCanvas), first);
     UIClass::DisUIComp_Buff(first);
+    // Held, so the objects can be looked at once destroyed.
+    const auto keepFirst = first->Handle().lock();
+    const auto keepSecond = second->Handle().lock();
     UIClass::ClearUiComBuffDic();
-    EXPECT_TRUE(first->IsDestroyed());
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_TRUE(keepFirst->IsDestroyed());
+    EXPECT_TRUE(keepSecond->IsDestroyed());
     ASSERT_TRUE(UIClass::UiComBuffDic.contains(kItem));
     EXPECT_TRUE(UIClass::UiComBuffDic[kItem].empty());
 }
