@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <any>
+#include <exception>
 #include <string>
+
+#include "core/Logger.h"
 
 namespace tez {
 
@@ -28,6 +31,31 @@ bool ApplicationEvent::RunOldestEscFunc() {
     escFuncs_.erase(escFuncs_.begin());
     fun(std::string(), std::any());
     return true;
+}
+
+bool ApplicationEvent::EscNeedBackToDesttop() {
+    return escFuncs_.empty() && topModEscape(false) == 2;
+}
+
+void ApplicationEvent::DoEscapeRun() {
+    if (topModEscape(true) != 1) closeTopModLater();
+}
+
+void ApplicationEvent::DoEscape() {
+    if (isWizarding()) return;
+    if (EscNeedBackToDesttop()) {
+        tryQuitToMini();
+        return;
+    }
+    if (escFuncs_.empty()) {
+        DoEscapeRun();
+        return;
+    }
+    try {
+        RunOldestEscFunc();
+    } catch (const std::exception& e) {
+        Logger::Error(std::string("esc ") + e.what());
+    }
 }
 
 void ApplicationEvent::ResetForTests() {

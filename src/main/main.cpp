@@ -18,6 +18,7 @@
 #include "main/Startup.h"
 #include "app/CookieUtils.h"
 #include "app/TimeTaskManager.h"
+#include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
 #include "config/Configures.h"
 #include "config/GameCFG.h"
@@ -210,8 +211,9 @@ class ConfigStart {
     enum class State { Waiting, Ready, Failed };
 
     void Begin() {
-        // The game information of the shipped build: no language suffix.
-        GameInfoBase::gameInfo = std::make_shared<GameInfo>();
+        // The game's bridge, which makes the game information of the shipped build (no language
+        // suffix).
+        BridgingClass::Install(std::make_shared<BridgingActual>());
         CookieUtils::ForceInitDataList(nullptr);
         Configures::InitConfigSetting(CfgSourceStyle::WebPhpConfigure, "simplified", "1.0.0", "1.0.0");
         // No configuration server in the headless program: the sync completes without a request.

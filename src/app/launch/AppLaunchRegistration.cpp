@@ -1,6 +1,7 @@
 #include "app/launch/AppLaunchRegistration.h"
 
 #include "app/BangsInfo.h"
+#include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
 #include "app/launch/OnlineUpdates.h"
 #include "app/launch/RU3CommonFunc.h"
@@ -21,6 +22,7 @@ void ResetAppLaunchForTests() {
     GameInfo::ResetForTests();
     OnlineUpdates::ResetForTests();
     UpdateManager::ResetForTests();
+    BridgingActual::ResetForTests();
 }
 
 }  // namespace tez

@@ -598,6 +598,8 @@ ListenerFun TezModBase::FindListenerFun(std::string_view) {
 void TezModBase::ResetForTests() {
     modIdIndex = 0;
     renderQualityNow = 2;
+    DefaultTranTexture.reset();
+    tranMaterial.reset();
     ScriptMembers().clear();
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
              &closeUIModByObj,    &openUIMod,         &nearModBase,       &isSecondTopUIMod,

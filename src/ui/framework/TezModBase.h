@@ -32,6 +32,8 @@
 namespace tez::platform {
 class CanvasGroup;
 class Image;
+class Material;
+class TextureAsset;
 }  // namespace tez::platform
 
 namespace tez {
@@ -115,6 +117,12 @@ class TezModBase : public platform::Component {
     // The first PreTextMeshPro below the object.
     static inline TextSetter setPreTextMeshProBelow{"TezModBase.setPreTextMeshProBelow", &NoText};
 
+    // The fields a window template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("MODNAME", &TezModBase::MODNAME).Field("isScriptMod", &TezModBase::isScriptMod);
+    }
+
     // ---- life-cycle fields
     std::string MODNAME = "noname";
     std::string MODID = "noname0";
@@ -152,6 +160,9 @@ class TezModBase : public platform::Component {
     int textNum = 0;
     // Written by the game settings; read by the frame-rate rule.
     static inline int renderQualityNow = 2;
+    // The screen transitions' texture and material (the window animations use them).
+    static inline std::shared_ptr<platform::TextureAsset> DefaultTranTexture;
+    static inline std::shared_ptr<platform::Material> tranMaterial;
 
     // ---- virtual operations, in order
     virtual void Refresh() { waitRefresh = false; }

@@ -257,6 +257,8 @@ void UIClass::ResetForTests() {
     topCanvas_.reset();
     crowdLogged_ = false;
     mouseMoveMods_.clear();
+    ResetPoolForTests();
+    ResetQueueForTests();
 }
 
 void UIClass::AddMouseMoveEvent(TezModBase* mod) {

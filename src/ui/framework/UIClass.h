@@ -5,21 +5,41 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "core/ServiceHook.h"
+#include "platform/assets/AssetObject.h"
 
 #include "platform/frame/Routine.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 
+namespace tez::platform {
+class Camera;
+class Image;
+class TemplateAsset;
+}  // namespace tez::platform
+
 namespace tez {
 
 class ModPar;
+class TezControlBase;
 class TezModBase;
+class TezSceneBase;
 
 class UIClass {
+    // The hooks' defaults, declared first: a static member's initializer sees only what is above.
+    static platform::Routine NoCapture(TezModBase& mod);
+    static void ShownAtOnce(TezModBase& mod, int type);
+    static void ClosedAtOnce(TezModBase& mod, int type);
+
   public:
     // An open request, as the queue keeps it.
     struct PendingMod {
@@ -34,6 +54,75 @@ class UIClass {
         bool moveOpen = true;
         bool forceActivation = false;
     };
+
+    // --- hooks into the animations (open, close, screen transitions) and the window cache
+    // The screen capture before a window with a negative show type is placed. Default: none.
+    static inline ServiceHook<platform::Routine(TezModBase& mod)> captureOpen{"UIClass.captureOpen", &NoCapture};
+    // The screen capture of a close with a negative close type; the window is disposed after it.
+    // Default: none.
+    static inline ServiceHook<platform::Routine(TezModBase& mod)> captureClose{"UIClass.captureClose", &NoCapture};
+    // A screen capture is running. Default: false.
+    static inline ServiceHook<bool()> isCapturing{"UIClass.isCapturing", [] { return false; }};
+    // The show animation of that type. Default: no animation, the window is shown (AfterShow).
+    static inline ServiceHook<void(TezModBase& mod, int type)> startShowAni{"UIClass.startShowAni", &ShownAtOnce};
+    // The close animation of that (positive) type. Default: no animation, disposed at once.
+    static inline ServiceHook<void(TezModBase& mod, int type)> startCloseAni{"UIClass.startCloseAni", &ClosedAtOnce};
+    // The window's special (slide-out) close. Default: disposed at once.
+    static inline ServiceHook<void(TezModBase& mod)> startSpecialCloseAni{
+        "UIClass.startSpecialCloseAni", [](TezModBase& mod) { ClosedAtOnce(mod, 0); }};
+    // Takes a window of that name out of the window cache. Default: none cached.
+    static inline ServiceHook<platform::SceneObject*(const std::string& modName)> takeCachedMod{
+        "UIClass.takeCachedMod", [](const std::string&) -> platform::SceneObject* { return nullptr; }};
+
+    // --- the queue and the stack (bottom first, the top window last)
+    static inline float nearOpenModTime = 0;
+    static inline std::vector<std::weak_ptr<platform::SceneObject>> uiModList;
+    static inline std::vector<std::shared_ptr<PendingMod>> pendingModList;
+    static inline uint32_t pendingIndex = 0;
+    static inline uint32_t pendingIndexNow = 0;
+    static inline const TezSceneBase* nowScene = nullptr;
+    static inline double startOpenTime = 0;
+    // The running open or transition close; while it runs no request starts.
+    static inline platform::RoutineHandle openModCor;
+
+    static void OpenUIMod(const std::string& modName, std::shared_ptr<ModPar> par, const std::string& opener,
+                          bool single = true, bool isTopCanvasMod = false, int layerIndex = -1,
+                          bool moveOpen = true, bool forceActivation = false);
+    // One attempt to open the next request, strictly in queue order.
+    static void RunMod();
+    static void SetTopMod(TezModBase* forceActivation);
+    static void Deactive(TezModBase& mod, const PendingMod& request, int showAniType);
+    static platform::SceneObject* GetTopUIMod();
+    static TezModBase* GetTopUIModBase();
+    static bool IsSecondTopUIMod(const platform::SceneObject* object);
+    static TezModBase* GetSecondUIModBase();
+    // A live window registered under an id containing the name.
+    static bool CaseModOpen(const std::string& modName);
+    static int GetPendingModCount();
+    static bool ModOpening();
+    // The window the open procedure placed last; null once it is gone.
+    static TezModBase* nearModBase();
+
+    static bool CloseUIModByObj(const platform::SceneObject* object, int level, bool setTopMod);
+    // Does not re-evaluate the top.
+    static bool CloseUIModByIndex(int index, int level);
+    static bool CloseTopMod(int level);
+    static void CloseAllUIMod(int level);
+    static void CloseUIModAboveMod(const platform::SceneObject* object);
+    static void StopCloseAllUIModWaitingOtherModOpen();
+    static void PositiveCloseUIMode(const std::string& modName, bool closeAll);
+    static void PositiveCloseAllPendingUIMode();
+
+    static void RegisterSceneOther(platform::SceneObject* gameCanvas, platform::SceneObject* object3DRoot,
+                                   platform::SceneObject* topCanvas, platform::SceneObject* uiCache);
+    static void ClearScene(const TezSceneBase* scene);
+    static platform::SceneObject* object3DRoot();
+    static platform::Camera* camera();
+    static void SetCamera(platform::Camera* camera);
+    static void VerticalU2D(platform::Vector3 start, platform::Vector3 end);
+    static void VerticalD2U(platform::Vector3 start, platform::Vector3 end);
+    static void HorizontalL2R(platform::Vector3 start, platform::Vector3 end);
+    static void HorizontalR2L(platform::Vector3 start, platform::Vector3 end);
 
     // --- the swipe relay: the active windows' OnMouseMoveEvent, in subscription order
     // Adds the window unless it is there.
@@ -91,10 +180,73 @@ class UIClass {
                                               float itemPivotY);
     static platform::SceneObject* CreatTopTip(platform::Vector2 screenPoint, platform::SceneObject* tip,
                                               float itemPivotX, float itemPivotY);
+    // The same with a tip taken from the component pool under the top canvas; null without one.
+    static platform::SceneObject* CreatTopTip(const platform::SceneObject* anchor, const std::string& path,
+                                              float parentPivotX, float parentPivotY, float itemPivotX,
+                                              float itemPivotY);
+    static platform::SceneObject* CreatTopTip(platform::Vector2 screenPoint, const std::string& path,
+                                              float itemPivotX, float itemPivotY);
 
     // Measures the cut-outs again and applies them.
     static void ResetDeviceCutout();
     static void ResetDeviceCutoutRun();
+
+    // --- templates and the component pool. Window templates sit in modList under
+    // name + "_" + the length of their path; every loaded template in uiPrefabList by path.
+    using Template = std::shared_ptr<platform::TemplateAsset>;
+    using Asset = std::shared_ptr<platform::AssetObject>;
+    static inline std::unordered_map<std::string, Template> modList;
+    static inline std::unordered_map<std::string, Template> comList;
+    static inline std::unordered_map<std::string, Template> uiPrefabList;
+    static inline std::unordered_map<std::string, Asset> textureList;
+    // Per window template: the extra paths its class declared; none when it declared none.
+    static inline std::unordered_map<std::string, std::optional<std::vector<std::string>>> modResPathDic;
+    // Every path requested and not released, loading or loaded.
+    static inline std::vector<std::string> resLoading;
+    static inline int loadPrefabNum = 0;
+    // Idle instances per template path, oldest returned first. Held weakly: one destroyed while
+    // idle (with its parking place at a scene change) is skipped, never handed out.
+    static inline std::unordered_map<std::string, std::deque<std::weak_ptr<platform::SceneObject>>> UiComBuffDic;
+    // Set by the start-up preload once its templates are in.
+    static inline bool preloadResDone = false;
+    // Set when the start-up preload gave up, so start-up can say so instead of waiting.
+    static inline bool preloadResFailed = false;
+
+    // Where pooled components wait; null while there is none.
+    static platform::SceneObject* uiCacheRoot();
+    static void SetUiCacheRoot(platform::SceneObject* root);
+
+    // Starts loading the window's template unless the window is ready.
+    static void LoadModAsync(const std::string& modName);
+    // The window's template and the paths its class declared are loaded.
+    static bool CaseModDone(const std::string& modName);
+    // `modName` names the window waiting for it: a failed load drops that window.
+    static void LoadPrefabAsync(const std::string& path, const std::optional<std::string>& modName);
+    static void PreloadPrefab(const std::vector<std::string>& paths);
+    static bool PreloadPrefabDone(const std::vector<std::string>& paths);
+    static bool CaseResDone(const std::string& path);
+    static bool CaseResInList(const std::string& path);
+    // A new window from its template under the parent; null, logged, when it cannot be made.
+    static platform::SceneObject* GetUIMod(const std::string& modName, platform::SceneObject* parent,
+                                           const std::shared_ptr<ModPar>& modPar);
+    static void RemoveResPathListTag(const std::string& modName);
+    static void ReleaseUIMod(const std::string& modName);
+    static void ReleasePrefab(const std::string& path);
+
+    static Template TryGetUICompAsset(const std::string& path);
+    // A new instance of a loaded template under the parent; null (and a load started) when the
+    // template is not loaded.
+    static platform::SceneObject* GetUIComp(const std::string& path, platform::SceneObject* parent);
+    static platform::SceneObject* GetUIComp_Buff(const std::string& path, platform::SceneObject* parent);
+    // No call back for an empty path; null for a null parent or one destroyed meanwhile.
+    static void GetUICompAsync(const std::string& path, platform::SceneObject* parent,
+                               const std::function<void(platform::SceneObject*)>& callback);
+    static void GetUICompAsync_Buff(const std::string& path, platform::SceneObject* parent,
+                                    const std::function<void(platform::SceneObject*)>& callback);
+    static void DisUIComp_Buff(platform::SceneObject* object);
+    static TezControlBase* ControlBaseActivation(platform::SceneObject* object);
+    // Destroys every idle instance; the pool keys stay.
+    static void ClearUiComBuffDic();
 
     static void ResetForTests();
 
@@ -106,6 +258,31 @@ class UIClass {
     static inline std::weak_ptr<platform::SceneObject> topCanvas_;
     static inline bool crowdLogged_ = false;
     static inline std::vector<TezModBase*> mouseMoveMods_;
+    static inline std::weak_ptr<platform::SceneObject> uiCacheRoot_;
+    static void ResetPoolForTests();
+    static void ResetQueueForTests();
+    static std::shared_ptr<PendingMod> SelectRequest();
+    // Takes an open window of that name out of the stack (else out of the window cache).
+    static platform::SceneObject* TakeOpenSingle(const std::string& modName);
+    static platform::Routine OpenIE(std::weak_ptr<platform::SceneObject> previousTop,
+                                    std::shared_ptr<PendingMod> request, std::weak_ptr<platform::SceneObject> object,
+                                    int showType);
+    static void HandleMod(const std::weak_ptr<platform::SceneObject>& previousTop,
+                          const std::shared_ptr<PendingMod>& request, platform::SceneObject* object, int showType);
+    static platform::Routine CloseIE(std::weak_ptr<platform::SceneObject> object);
+    // Keeps the routine in openModCor.
+    static void HoldQueue(platform::RoutineHandle routine);
+    static int IndexOf(const platform::SceneObject* object);
+    // The window at the index when the close check lets it close; null otherwise (logged).
+    static TezModBase* CloseCheck(int index, int level);
+    static std::vector<TezModBase*> ModsFromTop(int stopAt);
+    static inline std::weak_ptr<platform::SceneObject> nearModBase_;
+    static inline std::weak_ptr<platform::SceneObject> object3DRoot_;
+    static inline std::weak_ptr<platform::SceneObject> cameraObject_;
+    static inline platform::Image* gameCanvasImage_ = nullptr;
+    static std::string ModKey(const std::string& modName, const std::string& path);
+    // The oldest idle instance of the path, moved under the parent and active; null when none.
+    static platform::SceneObject* TakeIdle(const std::string& path, platform::SceneObject* parent);
 };
 
 // No screen opens a web view; these do nothing.

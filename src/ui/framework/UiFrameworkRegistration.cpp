@@ -1,7 +1,10 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 
+#include "app/ApplicationEvent.h"
 #include "app/audio/RU3BG.h"
 #include "app/audio/ZRGameSetting.h"
+#include "platform/assets/ComponentTypes.h"
+#include "ui/framework/BridgingClass.h"
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -13,6 +16,21 @@
 
 namespace tez {
 
+namespace {
+
+platform::Routine CloseTopAtEndOfFrame() {
+    co_await platform::EndOfFrame();
+    UIClass::CloseTopMod(0);
+}
+
+int TopModEscape(bool doCustAction) {
+    TezModBase* top = UIClass::GetTopUIModBase();
+    if (top == nullptr || (!doCustAction && !top->CanCLICK())) return 2;
+    return top->TryEscapeAndStop(doCustAction);
+}
+
+}  // namespace
+
 void RegisterUiFramework() {
     ModPar::Register<ModPar>("ModPar");
     ModPar::Register<ModPar_ExtandJsonObj>("ModPar_ExtandJsonObj");
@@ -20,6 +38,21 @@ void RegisterUiFramework() {
     ZRGameSetting::setRenderQualityNow.Install([](int level) { TezModBase::renderQualityNow = level; });
     RU3BG::isModOpen.Install(
         [](const std::string& modName) { return ModManage::GetModBaseByName(modName) != nullptr; });
+    // The platform's reset takes the type out with all others; it is registered once per reset.
+    if (platform::ComponentTypes::Find("TezModBase") == nullptr) {
+        platform::ComponentTypes::Register<TezModBase>("TezModBase");
+    }
+    TezModBase::closeUIModByObj.Install([](TezModBase& mod, int level, bool setTopMod) {
+        return UIClass::CloseUIModByObj(mod.Object(), level, setTopMod);
+    });
+    TezModBase::openUIMod.Install(&UIClass::OpenUIMod);
+    TezModBase::nearModBase.Install(&UIClass::nearModBase);
+    TezModBase::isSecondTopUIMod.Install(
+        [](const TezModBase& mod) { return UIClass::IsSecondTopUIMod(mod.Object()); });
+    TezModBase::getUIComp_Buff.Install(&UIClass::GetUIComp_Buff);
+    TezModBase::disUIComp_Buff.Install(&UIClass::DisUIComp_Buff);
+    ApplicationEvent::topModEscape.Install(&TopModEscape);
+    ApplicationEvent::closeTopModLater.Install([] { UIClass::StartRoutine(CloseTopAtEndOfFrame()).Detach(); });
 }
 
 void ResetUiFrameworkForTests() {
@@ -33,6 +66,15 @@ void ResetUiFrameworkForTests() {
     ZRGameSetting::setFPS.ResetForTests();
     ZRGameSetting::setRenderQualityNow.ResetForTests();
     RU3BG::isModOpen.ResetForTests();
+    TezModBase::closeUIModByObj.ResetForTests();
+    TezModBase::openUIMod.ResetForTests();
+    TezModBase::nearModBase.ResetForTests();
+    TezModBase::isSecondTopUIMod.ResetForTests();
+    TezModBase::getUIComp_Buff.ResetForTests();
+    TezModBase::disUIComp_Buff.ResetForTests();
+    BridgingClass::ResetForTests();
+    ApplicationEvent::topModEscape.ResetForTests();
+    ApplicationEvent::closeTopModLater.ResetForTests();
 }
 
 }  // namespace tez
