@@ -1,5 +1,7 @@
 #include "app/launch/BridgingActual.h"
 
+#include "ui/controls/TextStyleFormat.h"
+
 #include <utility>
 
 #include "app/GameTime.h"
@@ -192,5 +194,18 @@ std::string BridgingActual::GetAccountClsUid() { return AccountCls::openid; }
 std::string BridgingActual::GetAccountClsRoleid() { return AccountCls::current_role_id; }
 int32_t BridgingActual::GetAccountClsSrvIndex() { return AccountCls::current_srv_index; }
 int64_t BridgingActual::GetTimestamp() { return GameTime::GetTimestamp(); }
+
+}  // namespace tez
+
+namespace tez {
+
+// The caches hand out shared read-only fonts; the bridge's signature is the catalogue's.
+BridgingClass::Asset BridgingActual::GetFontAsset(const std::string& fontName) {
+    return std::const_pointer_cast<platform::FontData>(TextStyleFormat::GetFontAsset(fontName));
+}
+
+BridgingClass::Asset BridgingActual::GetFont(const std::string& fontName) {
+    return std::const_pointer_cast<platform::FontData>(TextStyleFormat::GetFont(fontName));
+}
 
 }  // namespace tez

@@ -54,6 +54,9 @@ class BridgingActual : public BridgingClass {
     platform::Routine PreLoadTranTexture(std::string path) override;
     // The one audio listener of the application already lives across scene loads.
     void KeepAudioListenerAcrossScenes(platform::SceneObject* /*gameCanvas*/) override {}
+    // The text styles' font caches, filled once at start-up; "Font not exist:" and null otherwise.
+    Asset GetFontAsset(const std::string& fontName) override;
+    Asset GetFont(const std::string& fontName) override;
     std::shared_ptr<platform::Material> GetMaterial(const std::string& shaderName) override;
     void ResCacheManagerClearAll() override;
     std::string GetAccountClsUid() override;

@@ -19,6 +19,7 @@
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
 #include "platform/graphics/ImageCodec.h"
+#include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/TezModBase.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FreshEngine.h"
@@ -50,6 +51,7 @@ class Bridging : public ::testing::Test {
         ModName::ResetForTests();
         GameInfoBase::gameInfo.reset();
         BridgingActual::ResetForTests();
+        TextStyleFormat::ResetForTests();
     }
     void WriteTemplate(const std::string& key, const std::string& name) const {
         std::filesystem::create_directories(std::filesystem::path(assets.Path() + "/" + key).parent_path());
@@ -200,6 +202,18 @@ TEST_F(Bridging, AccountAndClockAnswersComeFromTheirServices) {
     EXPECT_EQ(bridge.GetAccountClsSrvIndex(), 3);
     EXPECT_GT(bridge.GetTimestamp(), 0);
     EXPECT_EQ(bridge.GetMaterial("No/Such/Shader"), nullptr);
+}
+
+TEST_F(Bridging, FontsComeFromTheTextStylesCaches) {
+    auto plain = std::make_shared<platform::FontData>(platform::AssetType::Font, "Font/Main.ttf", "Main");
+    auto sdf = std::make_shared<platform::FontData>(platform::AssetType::FontAsset, "Font/Main SDF.asset", "Main SDF");
+    TextStyleFormat::InitFont({plain, sdf});
+    BridgingActual bridge;
+    LogCapture log;
+    EXPECT_EQ(bridge.GetFont("main"), plain);
+    EXPECT_EQ(bridge.GetFontAsset("Main"), sdf);
+    EXPECT_EQ(bridge.GetFont("main sdf"), nullptr);
+    EXPECT_TRUE(log.Contains("Font not exist:"));
 }
 
 }  // namespace
