@@ -113,8 +113,20 @@ class LoopbackGamePeer::Link : public std::enable_shared_from_this<Link<kTls>> {
             peer_.closes_.push_back(PeerClose{
                 ws_.reason().code, std::string(ws_.reason().reason.data(), ws_.reason().reason.size())});
         });
+        // The latest link from before the answer goes out: the client can see the answer before
+        // the accept's handler has run here, and a step played in between must wait for this link,
+        // not go to the one before.
+        busy_ = true;
+        std::weak_ptr<Link> weak = this->shared_from_this();
+        peer_.rt_->playOnLatest = [weak](std::vector<PeerStep> steps) {
+            if (auto link = weak.lock()) link->Play(std::move(steps));
+        };
         ws_.async_accept(request_, [self = this->shared_from_this()](beast::error_code ec) {
-            if (ec) return;
+            if (ec) {
+                self->ended_ = true;
+                self->steps_.clear();
+                return;
+            }
             std::vector<PeerStep> opening;
             {
                 std::lock_guard lock(self->peer_.mutex_);
@@ -122,11 +134,9 @@ class LoopbackGamePeer::Link : public std::enable_shared_from_this<Link<kTls>> {
                 ++self->peer_.openLinks_;
                 opening = self->peer_.onOpen_;
             }
-            std::weak_ptr<Link> weak = self;
-            self->peer_.rt_->playOnLatest = [weak](std::vector<PeerStep> steps) {
-                if (auto link = weak.lock()) link->Play(std::move(steps));
-            };
-            self->Play(std::move(opening));
+            // The opening steps go before any played while the handshake ran.
+            for (auto it = opening.rbegin(); it != opening.rend(); ++it) self->steps_.push_front(std::move(*it));
+            self->Next();
             self->Read();
         });
     }
