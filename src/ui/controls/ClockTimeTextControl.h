@@ -28,6 +28,10 @@ class ClockTimeTextControl : public platform::Component {
 
     static void BindMethods(platform::MethodTable<ClockTimeTextControl>& t);
 
+    // No template fields: the children are found by name.
+    template <class Table>
+    static void BindJsonFields(Table&) {}
+
   protected:
     void Start() override { StartClock(); }
     void OnDestroy() override { ClearUI(); }

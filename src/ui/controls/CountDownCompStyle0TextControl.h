@@ -32,6 +32,17 @@ class CountDownCompStyle0TextControl : public CountDownUIBaseControl {
     // The format name of a style; any other style takes "time_dur_cchar_auto".
     static std::string_view DurFormatOfStyle(int style);
 
+    // The template fields.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("countDownRepKey", &CountDownCompStyle0TextControl::countDownRepKey)
+            .Field("style", &CountDownCompStyle0TextControl::style)
+            .Field("countEndKey", &CountDownCompStyle0TextControl::countEndKey)
+            .Field("forceStringKey", &CountDownCompStyle0TextControl::forceStringKey)
+            // The base's field, as a member of this class for the table.
+            .Field("InputSecondLeft", static_cast<int CountDownCompStyle0TextControl::*>(&CountDownUIBaseControl::InputSecondLeft));
+    }
+
   protected:
     void IntUiFunc() override;
 };

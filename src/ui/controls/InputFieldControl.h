@@ -77,6 +77,15 @@ class InputFieldControl : public TezUIBase {
     void ClearUI() override;
     void Update() override;
 
+    // The template fields.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("softKeyboardUpMod", &InputFieldControl::softKeyboardUpMod)
+            .Field("adjustHeight", &InputFieldControl::adjustHeight)
+            .Field("RowLimit", &InputFieldControl::RowLimit)
+            .Field("viewHeight", &InputFieldControl::viewHeight);
+    }
+
   protected:
     void Start() override;
     void OnDestroy() override;

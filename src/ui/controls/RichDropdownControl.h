@@ -27,6 +27,10 @@ class RichDropdownControl : public TezUIBase, public platform::ISelectHandler {
     void SetSelect(int index);
     void OnSelect(platform::BaseEventData& eventData) override;
 
+    // No template fields: the confirmed choice starts at -1.
+    template <class Table>
+    static void BindJsonFields(Table&) {}
+
   private:
     platform::Dropdown* dropdown_ = nullptr;
 };

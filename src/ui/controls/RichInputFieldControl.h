@@ -42,6 +42,14 @@ class RichInputFieldControl : public TezUIBase {
     void ClearUI() override;
     void Update() override;
 
+    // The template fields.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("softKeyboardUpMod", &RichInputFieldControl::softKeyboardUpMod)
+            .Field("adjustHeight", &RichInputFieldControl::adjustHeight)
+            .Field("RowLimit", &RichInputFieldControl::RowLimit);
+    }
+
   protected:
     void Start() override;
     void OnDestroy() override;
