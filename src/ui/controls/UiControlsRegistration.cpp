@@ -1,10 +1,16 @@
 #include "ui/controls/UiControlsRegistration.h"
 
+#include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/controls/InputFieldControl.h"
+#include "ui/controls/RichInputFieldControl.h"
 #include "ui/controls/RichTextControl.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
+#include "ui/framework/BridgingClass.h"
 #include "ui/framework/TezModBase.h"
+#include "ui/framework/UIClass.h"
 
 namespace tez {
 
@@ -15,11 +21,22 @@ void RegisterUiControls() {
         [](platform::SceneObject& target, const std::string& text) { return TextDispatch::SetTextOnTarget(&target, text); });
     TezModBase::setTextBaseBelow.Install(
         [](platform::SceneObject& target, const std::string& text) { return TextDispatch::FirstTextBelow(&target, text); });
+    // The input fields lift the game canvas above the soft keyboard.
+    InputFieldServices::gameCanvas.Install([]() -> TezUIBase* {
+        platform::RectTransform* canvas = UIClass::gameCanvasRectTransform();
+        return canvas != nullptr ? canvas->Object()->GetComponent<TezUIBase>() : nullptr;
+    });
+    InputFieldServices::softKeyboardHeight.Install([] { return platform::Input::SoftKeyboardArea().height; });
+    RichInputFieldControl::nativeKeyboardHeight.Install(
+        [] { return static_cast<int>(BridgingClass::Current().GetNativeKeyboardHeight()); });
 }
 
 void ResetUiControlsForTests() {
     TezModBase::setTextBase.ResetForTests();
     TezModBase::setTextBaseBelow.ResetForTests();
+    InputFieldServices::gameCanvas.ResetForTests();
+    InputFieldServices::softKeyboardHeight.ResetForTests();
+    RichInputFieldControl::nativeKeyboardHeight.ResetForTests();
     RichTextControl::ResetForTests();
     TextStyleFormat::ResetForTests();
 }
