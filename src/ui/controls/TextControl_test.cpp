@@ -270,13 +270,22 @@ TEST_F(TextControlTest, CheckGrayCountsTheGrayElementsAbove) {
     auto* outerElement = outer->AddComponent<PreText>();
     platform::SceneObject* inner = Box("Inner", outer, 100, 100);
     auto* innerElement = inner->AddComponent<PreText>();
+    outerElement->SetGray(true);
+    innerElement->SetGray(true);
+    // Made under containers already gray, so no request reached it.
     TextControl* t = MakeText("T", 300, 40, inner);
-    TextBase::elementGray.Install([&](const TezUIBase& e) { return &e == outerElement || &e == innerElement; });
+    const platform::Color c = TextOf(t).GetColor();
+    EXPECT_EQ(t->grayIndex, 0);
     t->CheckGray();
     EXPECT_EQ(t->grayIndex, 2);
     EXPECT_TRUE(log.Contains("灰度从0较正为2"));
+    EXPECT_EQ(TextOf(t).GetColor(), TextBase::GrayColor(t->ColorVal()));
     t->CheckGray();
     EXPECT_TRUE(log.Contains("灰度一致，无需校正"));
+    outerElement->SetGray(false);
+    innerElement->SetGray(false);
+    EXPECT_EQ(t->grayIndex, 0);
+    EXPECT_EQ(TextOf(t).GetColor(), c);
 }
 
 TEST_F(TextControlTest, PreTextTakesTheWidthOfItsScaledText) {
