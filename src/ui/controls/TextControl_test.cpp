@@ -288,6 +288,34 @@ TEST_F(TextControlTest, CheckGrayCountsTheGrayElementsAbove) {
     EXPECT_EQ(TextOf(t).GetColor(), c);
 }
 
+TEST_F(TextControlTest, ATextFindsItsWindowUpThePathAndIsCountedThere) {
+    auto* window = root->AddComponent<TezModBase>("SampleMod");
+    platform::SceneObject* panel = Box("Panel", root, 500, 500);
+    platform::SceneObject* inner = Box("Inner", panel, 500, 500);
+    auto* innerWindow = inner->AddComponent<TezModBase>("InnerMod");
+    platform::SceneObject* away = Box("Away", nullptr, 500, 500);
+    struct Case {
+        const char* name;
+        platform::SceneObject* parent;
+        TezModBase* window;
+    };
+    const Case cases[] = {
+        {"on the window's object", root, window},
+        {"two levels down", panel, window},
+        {"under a nearer window", inner, innerWindow},
+        {"in no window", away, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = c.window == nullptr ? 0 : c.window->textNum;
+        TextControl* t = MakeText("T", 300, 40, c.parent);
+        EXPECT_EQ(TextControl::GetTezModBase(t->Object()), c.window);
+        if (c.window != nullptr) EXPECT_EQ(c.window->textNum, before + 1);
+    }
+    EXPECT_EQ(window->textNum, 2);
+    EXPECT_EQ(TextControl::GetTezModBase(nullptr), nullptr);
+}
+
 TEST_F(TextControlTest, PreTextTakesTheWidthOfItsScaledText) {
     platform::SceneObject* box = Box("Pre", root, 10, 30);
     TextControl* t = MakeText("T", 200, 60, box);
