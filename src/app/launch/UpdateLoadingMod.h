@@ -6,14 +6,14 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Slider.h"
-#include "ui/controls/PreTextMeshPro.h"
+#include "ui/controls/RichTextControl.h"
 
 namespace tez {
 
 class UpdateLoadingMod : public platform::Component {
   public:
     platform::Slider* slider = nullptr;
-    PreTextMeshPro* text = nullptr;
+    RichTextControl* text = nullptr;
 
     // 0 to 100; shows the bar.
     void SetProgress(float value) {

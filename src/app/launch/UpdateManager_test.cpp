@@ -10,6 +10,8 @@
 #include "platform/assets/CatalogueServerTestFixture.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/frame/Routine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/text/RichText.h"
 
 namespace tez {
 namespace {
@@ -46,7 +48,7 @@ class UpdateManagerTest : public test::LaunchTest {
         std::shared_ptr<platform::SceneObject> root;
         UpdateLoadingMod* mod = nullptr;
         platform::Slider* slider = nullptr;
-        PreTextMeshPro* text = nullptr;
+        RichTextControl* text = nullptr;
         std::vector<float> progress;
     };
     static Screen MakeScreen() {
@@ -55,7 +57,11 @@ class UpdateManagerTest : public test::LaunchTest {
         s.root = root->shared_from_this();
         s.slider = platform::SceneObject::Create("Slider", root)->AddComponent<platform::Slider>();
         s.slider->SetMaxValue(100);
-        s.text = platform::SceneObject::Create("Text", root)->AddComponent<PreTextMeshPro>();
+        // Rectangles as on the template: the rich text shows its text by the layout pass.
+        platform::RectTransform::Of(*root).SetSizeDelta({800, 600});
+        platform::SceneObject* text = platform::SceneObject::Create("Text", root);
+        text->AddComponent<platform::RichText>();
+        s.text = text->AddComponent<RichTextControl>();
         s.mod = root->AddComponent<UpdateLoadingMod>();
         s.mod->slider = s.slider;
         s.mod->text = s.text;
@@ -192,7 +198,7 @@ TEST_F(UpdateManagerTest, TwoCataloguesDriveTheBarInHalves) {
     EXPECT_TRUE(fs::exists(CatalogueUpdates::ContentPath("c.bundle")));
     // First catalogue: 0 to 50; second: 0, then 50 + its half, to 100; then done.
     EXPECT_EQ(screen.progress, (std::vector<float>{50, 0, 75, 100}));
-    EXPECT_EQ(screen.text->text(), "更新完成");
+    EXPECT_EQ(screen.text->originText()->text(), "更新完成");
     EXPECT_TRUE(screen.slider->Object()->ActiveSelf());
     EXPECT_TRUE(log.Contains("[Update]下载大小为:4 KB"));
     EXPECT_TRUE(log.Contains("[Update]下载单个文件完成：b.bundle,c.bundle"));
@@ -207,7 +213,7 @@ TEST_F(UpdateManagerTest, AZeroByteCatalogueLeavesTheScreen) {
     Run(screen);
     EXPECT_TRUE(log.Contains("[Update]下载大小为:0 KB"));
     EXPECT_FALSE(log.Contains("[Update]下载单个文件完成："));
-    EXPECT_EQ(screen.text->text().find("开始更新"), std::string::npos);
+    EXPECT_EQ(screen.text->originText()->text().find("开始更新"), std::string::npos);
     EXPECT_TRUE(std::find(screen.progress.begin(), screen.progress.end(), 0.0f) == screen.progress.end());
 }
 

@@ -39,7 +39,6 @@ class ControlsTest : public TextsTest {
         UIClass::ResetForTests();
         TextStyleFormat::ResetForTests();
         platform::RichTextSettings::ResetForTests();
-        TextBase::elementGray.ResetForTests();
     }
 
     // An object with a rectangle of that size anchored at its parent's top-left corner.

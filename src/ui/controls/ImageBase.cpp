@@ -6,6 +6,7 @@
 #include "core/Logger.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/assets/BuiltinResources.h"
+#include "ui/controls/GrayCheck.h"
 
 namespace tez {
 
@@ -79,16 +80,7 @@ void ImageBase::RefSaturationBrightness(float saturation, float brightness) {
 }
 
 void ImageBase::CheckGray() {
-    int count = 0;
-    for (const TezUIBase* ui : Object()->GetComponentsInParent<TezUIBase>(true))
-        if (ui->GetGrayTmp()) ++count;
-    if (count == grayIndex) {
-        Logger::Warning("灰度一致，无需校正");
-        return;
-    }
-    Logger::Warning("灰度从" + std::to_string(grayIndex) + "较正为" + std::to_string(count));
-    grayIndex = count;
-    RefGray();
+    if (CorrectGrayIndex(*this, grayIndex)) RefGray();
 }
 
 void ImageBase::SetAlpha(Graphic* graphic, float alpha) {

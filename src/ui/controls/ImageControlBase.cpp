@@ -5,6 +5,7 @@
 #include "app/LaunchManager.h"
 #include "app/ResManager.h"
 #include "core/Logger.h"
+#include "ui/controls/RepeatImage.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez {
@@ -168,6 +169,8 @@ void ImageControlBase::CorrInfo() {
 
 void ImageControlBase::AdjustOtherInfoLast() {
     if (Image* img = image()) img->SetRaycastTarget(!objName.empty() && mouseEvent);
+    // The pass may have changed the size across the repeat, which sets the tile scale.
+    if (RepeatImage* repeat = Object()->GetComponent<RepeatImage>()) repeat->SetShowNumber(repeat->showNumber);
 }
 
 void ImageControlBase::ClearUI() {

@@ -1,5 +1,5 @@
-// The game's text control, so far its least form: the rich text with SetText, which the update
-// screen drives. The control's own formatting (language texts, fonts by style) is still to come.
+// The plain rich-text graphic that the count-down and clock templates name, so far its least
+// form: the platform's rich text with SetText. The full rich-text element is RichTextControl.
 // Main thread only.
 #pragma once
 

@@ -3,7 +3,7 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/framework/TezUIBase.h"
+#include "ui/controls/ImageControlBase.h"
 
 namespace tez {
 
@@ -11,7 +11,7 @@ using platform::RectTransform;
 
 void RepeatImage::Init() {
     image = Object()->GetComponent<platform::Image>();
-    imageControl = Object()->GetComponent<TezUIBase>();
+    imageControl = Object()->GetComponent<ImageControlBase>();
     rect = &RectTransform::Of(*Object());
     if (image == nullptr) return;
     image->SetType(platform::Image::Type::Tiled);

@@ -14,7 +14,7 @@ class RectTransform;
 
 namespace tez {
 
-class TezUIBase;
+class ImageControlBase;
 
 class RepeatImage : public platform::Component {
   public:
@@ -22,7 +22,7 @@ class RepeatImage : public platform::Component {
     int showNumber = 1;
     platform::Image* image = nullptr;
     // The image element on the same object; may be null.
-    TezUIBase* imageControl = nullptr;
+    ImageControlBase* imageControl = nullptr;
     platform::RectTransform* rect = nullptr;
 
     virtual void Init();

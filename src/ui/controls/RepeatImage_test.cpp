@@ -6,9 +6,9 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/controls/ImageControl.h"
 #include "ui/controls/ImageEffectsTestFixture.h"
 #include "ui/controls/RepeatImage_HUE.h"
-#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UiTestFixture.h"
 
 namespace tez {
@@ -45,7 +45,7 @@ TEST_F(RepeatImageTest, LengthFollowsTheCountAcrossTheOtherAxis) {
         SceneObject* o = Box("Stars", parent, c.rectW, c.rectH);
         // Inactive while set up, so that Init sees the authored fields, as on a template.
         o->SetActive(false);
-        auto* element = o->AddComponent<TezUIBase>();
+        auto* element = o->AddComponent<ImageControl>();
         element->Width = {c.rectW, SetType::Pixel};
         element->Height = {c.rectH, SetType::Pixel};
         element->_widthUnit = element->_heightUnit = SetType::Pixel;
@@ -66,6 +66,30 @@ TEST_F(RepeatImageTest, LengthFollowsTheCountAcrossTheOtherAxis) {
         EXPECT_FLOAT_EQ(along.val, c.clampedType == 0 ? c.width : c.height);
         SceneObject::Destroy(parent);
     }
+}
+
+TEST_F(RepeatImageTest, EveryLayoutPassOfTheImageElementRepeatsAgain) {
+    SceneObject* parent = Box("Window", nullptr, 500, 500);
+    SceneObject* o = Box("Stars", parent, 50, 30);
+    o->SetActive(false);
+    auto* element = o->AddComponent<ImageControl>();
+    element->Width = {50, SetType::Pixel};
+    element->Height = {30, SetType::Pixel};
+    element->_widthUnit = element->_heightUnit = SetType::Pixel;
+    auto* image = o->AddComponent<platform::Image>();
+    image->SetSprite(Sprite20x10());
+    auto* repeat = o->AddComponent<RepeatImage>();
+    repeat->showNumber = 3;
+    o->SetActive(true);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*o).GetRect().width, 180);
+    // The height across the repeat changes: the tiles grow and the length follows.
+    element->Height = {60, SetType::Pixel};
+    element->AdjustInfo(true);
+    EXPECT_FLOAT_EQ(image->PixelsPerUnitMultiplier(), 1.0f / 6);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*o).GetRect().height, 60);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*o).GetRect().width, 360);
+    EXPECT_FLOAT_EQ(element->Width.val, 360);
+    SceneObject::Destroy(parent);
 }
 
 TEST_F(RepeatImageTest, MissingImageSpriteOrSizeLeavesItUntouched) {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/ServiceHook.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/graphics/Material.h"
 #include "platform/ui/EventHandlers.h"

@@ -6,6 +6,7 @@
 #include "platform/graphics/Material.h"
 #include "platform/media/SkeletonGraphic.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/controls/GrayCheck.h"
 #include "ui/controls/SkeletonAlphaTransition.h"
 #include "ui/framework/UIClass.h"
 
@@ -202,6 +203,10 @@ void SkeletonControl::RefGray() { SetSaturation(gray ? 0.0f : (grayIndex < 1 ? 1
 void SkeletonControl::SetGrayIndex(int delta) {
     grayIndex = std::max(0, grayIndex + delta);
     RefGray();
+}
+
+void SkeletonControl::CheckGray() {
+    if (CorrectGrayIndex(*this, grayIndex)) RefGray();
 }
 
 std::shared_ptr<platform::Material> SkeletonControl::GetSkeletonMaterial() {

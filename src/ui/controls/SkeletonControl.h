@@ -64,7 +64,9 @@ class SkeletonControl : public TezUIBase {
     void RemoveListener();
     void SetFlipX(bool isFlip);
 
-    void SetGrayIndex(int delta);
+    void SetGrayIndex(int delta) override;
+    // A repair aid: grayIndex set to the gray elements on the object and its ancestors.
+    void CheckGray();
     void RefGray();
     void SetSaturation(float v);
     void SetContrast(float v);

@@ -198,6 +198,29 @@ TEST_F(SkeletonControlTest, FlipGrayAndMaterialProperties) {
     EXPECT_FLOAT_EQ(g->material()->GetFloat("_Brightness"), 1.2f);
 }
 
+TEST_F(SkeletonControlTest, CheckGrayCorrectsTheCountFromTheGrayElementsAbove) {
+    SkeletonControl* c = Make();
+    c->SetSkeletonName("Skel/Hero");
+    Engine::Step();
+    SkeletonGraphic* g = c->skeletonGraphic();
+    test::LogCapture log;
+    c->CheckGray();
+    EXPECT_EQ(log.Count(platform::LogType::Warning, "灰度一致，无需校正"), 1);
+    EXPECT_EQ(g->material(), nullptr) << "a consistent count leaves the material alone";
+
+    auto* window = c->Object()->Parent()->AddComponent<TezUIBase>();
+    window->SetGray(true);
+    EXPECT_EQ(c->grayIndex, 1);
+    EXPECT_EQ(c->GetSkeletonMaterial()->GetFloat("_Saturation"), 0);
+    c->SetGrayIndex(-1);  // a request lost: shown in colour under a gray window
+    c->CheckGray();
+    EXPECT_EQ(log.Count(platform::LogType::Warning, "灰度从0较正为1"), 1);
+    EXPECT_EQ(c->grayIndex, 1);
+    EXPECT_EQ(c->GetSkeletonMaterial()->GetFloat("_Saturation"), 0);
+    window->SetGray(false);
+    EXPECT_EQ(c->GetSkeletonMaterial()->GetFloat("_Saturation"), 1);
+}
+
 TEST_F(SkeletonControlTest, FitsTheRectangleAndFadesInOverEightFrames) {
     SkeletonControl* c = Make();
     c->KeepScaleType = TezUIBase::KeepType::byWidth;

@@ -3,6 +3,7 @@
 #include "core/Logger.h"
 #include "core/Utf16.h"
 #include "platform/ui/Graphic.h"
+#include "ui/controls/GrayCheck.h"
 
 namespace tez {
 
@@ -74,19 +75,7 @@ void TextBase::SetGrayIndex(int delta) {
 }
 
 void TextBase::CheckGray() {
-    int count = 0;
-    for (platform::SceneObject* o = Object(); o != nullptr; o = o->Parent()) {
-        for (TezUIBase* e : o->GetComponents<TezUIBase>()) {
-            if (elementGray(*e)) ++count;
-        }
-    }
-    if (count == grayIndex) {
-        Logger::Warning("灰度一致，无需校正");
-        return;
-    }
-    Logger::Warning("灰度从" + std::to_string(grayIndex) + "较正为" + std::to_string(count));
-    grayIndex = count;
-    RefGray();
+    if (CorrectGrayIndex(*this, grayIndex)) RefGray();
 }
 
 void TextBase::OnDestroy() {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ServiceHook.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
 #include "platform/scene/Vector.h"
@@ -22,10 +21,6 @@ class TextBase : public TezUIBase {
     bool disWordWrapping = false;
     bool gray = false;  // set in the template: always gray
     int grayIndex = 0;  // gray containers above; never below 0
-
-    // The gray flag of an element (the pointer side of the element base keeps it).
-    static inline ServiceHook<bool(const TezUIBase&)> elementGray{"TextBase.elementGray",
-                                                                  [](const TezUIBase&) { return false; }};
 
     virtual void SetDisWordWrapping(bool val) { disWordWrapping = val; }
     virtual float GetPreferredHeight() = 0;
@@ -51,7 +46,7 @@ class TextBase : public TezUIBase {
     virtual void SetTextColor(platform::Color c) = 0;
 
     void ClearCoroutine();
-    void SetGrayIndex(int delta);
+    void SetGrayIndex(int delta) override;
     // A repair aid: grayIndex set to the gray elements on the object and its ancestors.
     void CheckGray();
     bool StepRunning() const { return stepTextCoroutine.IsRunning(); }

@@ -8,6 +8,7 @@
 #include "core/NumberUtils.h"
 #include "platform/assets/BuiltinResources.h"
 #include "ui/controls/TextStyleFormat.h"
+#include "ui/framework/TezModBase.h"
 
 namespace tez {
 
@@ -17,6 +18,15 @@ using platform::Text;
 Text* TextControl::GetText() {
     if (m_Txt == nullptr && Object() != nullptr) m_Txt = Object()->GetComponent<Text>();
     return m_Txt;
+}
+
+TezModBase* TextControl::GetTezModBase(const platform::SceneObject* object) {
+    return object == nullptr ? nullptr : object->GetComponentInParent<TezModBase>(true);
+}
+
+void TextControl::Awake() {
+    TextKeyBase::Awake();
+    if (TezModBase* mod = GetTezModBase(Object())) mod->ProgrammerText();
 }
 
 std::string TextControl::ObjectPath(const platform::SceneObject* object) {

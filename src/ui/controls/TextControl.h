@@ -12,6 +12,7 @@
 namespace tez {
 
 class TextStyleFormat;
+class TezModBase;
 
 class TextControl : public TextKeyBase {
   public:
@@ -21,6 +22,9 @@ class TextControl : public TextKeyBase {
     static void CheckInstanceError(const platform::SceneObject* object, const TextStyleFormat& format);
     void SetNoVerticalOverflow(bool on) { noVerticalOverflow = on; }
     platform::Text* GetText();
+    // The window on the object or its nearest ancestor with one (inactive included); null when
+    // none up to the root.
+    static TezModBase* GetTezModBase(const platform::SceneObject* object);
 
     void SetDisWordWrapping(bool val) override;
     float GetPreferredHeight() override;
@@ -36,6 +40,10 @@ class TextControl : public TextKeyBase {
 
     // The path logged by CheckInstanceError: up to 100 ancestors and the object, joined by "/".
     static std::string ObjectPath(const platform::SceneObject* object);
+
+  protected:
+    // Also counts the text on its window (a developer aid).
+    void Awake() override;
 
   private:
     bool noVerticalOverflow = false;

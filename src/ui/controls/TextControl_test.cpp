@@ -270,13 +270,50 @@ TEST_F(TextControlTest, CheckGrayCountsTheGrayElementsAbove) {
     auto* outerElement = outer->AddComponent<PreText>();
     platform::SceneObject* inner = Box("Inner", outer, 100, 100);
     auto* innerElement = inner->AddComponent<PreText>();
+    outerElement->SetGray(true);
+    innerElement->SetGray(true);
+    // Made under containers already gray, so no request reached it.
     TextControl* t = MakeText("T", 300, 40, inner);
-    TextBase::elementGray.Install([&](const TezUIBase& e) { return &e == outerElement || &e == innerElement; });
+    const platform::Color c = TextOf(t).GetColor();
+    EXPECT_EQ(t->grayIndex, 0);
     t->CheckGray();
     EXPECT_EQ(t->grayIndex, 2);
     EXPECT_TRUE(log.Contains("灰度从0较正为2"));
+    EXPECT_EQ(TextOf(t).GetColor(), TextBase::GrayColor(t->ColorVal()));
     t->CheckGray();
     EXPECT_TRUE(log.Contains("灰度一致，无需校正"));
+    outerElement->SetGray(false);
+    innerElement->SetGray(false);
+    EXPECT_EQ(t->grayIndex, 0);
+    EXPECT_EQ(TextOf(t).GetColor(), c);
+}
+
+TEST_F(TextControlTest, ATextFindsItsWindowUpThePathAndIsCountedThere) {
+    auto* window = root->AddComponent<TezModBase>("SampleMod");
+    platform::SceneObject* panel = Box("Panel", root, 500, 500);
+    platform::SceneObject* inner = Box("Inner", panel, 500, 500);
+    auto* innerWindow = inner->AddComponent<TezModBase>("InnerMod");
+    platform::SceneObject* away = Box("Away", nullptr, 500, 500);
+    struct Case {
+        const char* name;
+        platform::SceneObject* parent;
+        TezModBase* window;
+    };
+    const Case cases[] = {
+        {"on the window's object", root, window},
+        {"two levels down", panel, window},
+        {"under a nearer window", inner, innerWindow},
+        {"in no window", away, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = c.window == nullptr ? 0 : c.window->textNum;
+        TextControl* t = MakeText("T", 300, 40, c.parent);
+        EXPECT_EQ(TextControl::GetTezModBase(t->Object()), c.window);
+        if (c.window != nullptr) EXPECT_EQ(c.window->textNum, before + 1);
+    }
+    EXPECT_EQ(window->textNum, 2);
+    EXPECT_EQ(TextControl::GetTezModBase(nullptr), nullptr);
 }
 
 TEST_F(TextControlTest, PreTextTakesTheWidthOfItsScaledText) {

@@ -116,13 +116,16 @@ void VideoControl::VideoExists(const std::string& url, std::function<void(bool, 
 // --- life cycle
 
 void VideoControl::Awake() {
-    TezUIBase::Awake();
+    RawImageControl::Awake();
+    // Else a layout pass would show the (empty) template texture over the video.
+    SetImageName(kNoRef);
     raw_ = Object()->GetComponent<platform::RawImage>();
     if (raw_ == nullptr) raw_ = Object()->AddComponent<platform::RawImage>();
     videoPlayer = Object()->GetComponent<platform::VideoPlayer>();
 }
 
 void VideoControl::Start() {
+    RawImageControl::Start();
     if (playOnStart) PlayVideo("");
 }
 
@@ -137,7 +140,7 @@ void VideoControl::OnDestroy() {
     showCor_.Stop();
     tintCor_.Stop();
     self_.reset();
-    TezUIBase::OnDestroy();
+    RawImageControl::OnDestroy();
 }
 
 void VideoControl::ResetForTests() {

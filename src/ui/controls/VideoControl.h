@@ -1,8 +1,9 @@
 // An element that plays an MP4 video through the player on its object into a render target
 // shown by its raw image: shipped videos (copied first from the app's "Video" folder), files of
 // the persistent "Video" folder, and http(s) URLs (downloaded there under the MD5 of the URL).
-// It sizes the target by device memory, fits the element to the video, fades the picture in and
-// runs its end action at most once per setting. Main thread only.
+// It is a raw-texture element that never loads a picture by name ("noRef"). It sizes the target
+// by device memory, fits the element to the video, fades the picture in and runs its end action
+// at most once per setting. Main thread only.
 //
 // Names from data must be one path component: separators, "..", absolute and empty names are
 // refused with an error logged, so no video is read or written outside its folder. Copies and
@@ -19,7 +20,7 @@
 #include "platform/graphics/Color.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/scene/Vector.h"
-#include "ui/framework/TezUIBase.h"
+#include "ui/controls/RawImageControl.h"
 
 namespace tez::platform {
 class RawImage;
@@ -28,7 +29,7 @@ class RenderTarget;
 
 namespace tez {
 
-class VideoControl : public TezUIBase {
+class VideoControl : public RawImageControl {
   public:
     struct Size {
         int x = 0;
@@ -45,6 +46,7 @@ class VideoControl : public TezUIBase {
     Action CallBackFun;
     float timeout = 0;
     Action PreparedCallBackFun;
+    // The player's target (the base's own target is for camera renders).
     std::shared_ptr<platform::RenderTarget> renderTexture;
     platform::VideoPlayer* videoPlayer = nullptr;
     float startPlayTime = 0;

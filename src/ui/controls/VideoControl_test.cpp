@@ -185,6 +185,21 @@ TEST_F(VideoControlTest, WithoutFitTheTargetHasVideoSizeAndTheSpareIsReused) {
     EXPECT_EQ(VideoControl::renderTextureBuff, nullptr);
 }
 
+TEST_F(VideoControlTest, IsARawImageElementThatLoadsNoPictureByName) {
+    WriteFile(VideoControl::GetVideoPath_P("a.mp4"), "mp4");
+    VideoPlayer::SetVideoFacts(VideoControl::GetVideoPath_P("a.mp4"), {640, 360, 10, 30, 1});
+    VideoControl* v = Make();
+    RawImageControlBase* raw = v;
+    EXPECT_EQ(raw->GetImageName(), RawImageControlBase::kNoRef);
+    v->PlayVideo("a.mp4");
+    ASSERT_TRUE(StepUntil([&] { return v->renderTexture != nullptr; }));
+    // Layout passes leave the player's picture (an element without a name shows its template).
+    v->AdjustInfo(true);
+    Engine::Step(2);
+    EXPECT_EQ(v->rawImage()->GetTexture(), v->renderTexture);
+    EXPECT_EQ(raw->rawImage(), v->rawImage());
+}
+
 TEST_F(VideoControlTest, PlaysLocalAndShippedVideosOnce) {
     test::LogCapture log;
     WriteFile(VideoControl::GetVideoPath_P("mine.mp4"), "local");
