@@ -2,6 +2,7 @@
 
 #include "platform/scene/SceneObject.h"
 #include "ui/controls/RichTextControl.h"
+#include "ui/controls/SimpleButton.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/TezModBase.h"
@@ -15,11 +16,18 @@ void RegisterUiControls() {
         [](platform::SceneObject& target, const std::string& text) { return TextDispatch::SetTextOnTarget(&target, text); });
     TezModBase::setTextBaseBelow.Install(
         [](platform::SceneObject& target, const std::string& text) { return TextDispatch::FirstTextBelow(&target, text); });
+    // A button takes the text as its label's key.
+    TezModBase::setSimpleButtonKey.Install([](platform::SceneObject& target, const std::string& text) {
+        auto* button = target.GetComponent<SimpleButton>();
+        if (button != nullptr) button->SetTextKey(text);
+        return button != nullptr;
+    });
 }
 
 void ResetUiControlsForTests() {
     TezModBase::setTextBase.ResetForTests();
     TezModBase::setTextBaseBelow.ResetForTests();
+    TezModBase::setSimpleButtonKey.ResetForTests();
     RichTextControl::ResetForTests();
     TextStyleFormat::ResetForTests();
 }
