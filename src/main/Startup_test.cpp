@@ -92,6 +92,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ModManage.isCachedMod", "the window manager's cache of closed windows (UIClass.cacheModDic) is not built yet"},
     {"SimpleButton.elementEvent", "the element base's pointer side and the click router by name are not built yet"},
     {"SimpleButton.clickOvertime", "the element base's pointer side (its down time) is not built yet"},
+    {"CheckboxBase.checkBoxClick", "the click router by name (ModManage.CheckBoxClick) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "ui/controls/UiControlsRegistration.h"
 
 #include "platform/scene/SceneObject.h"
+#include "ui/controls/CheckboxBase.h"
 #include "ui/controls/RichTextControl.h"
 #include "ui/controls/SimpleButton.h"
 #include "ui/controls/TextDispatch.h"
@@ -28,6 +29,7 @@ void ResetUiControlsForTests() {
     TezModBase::setTextBase.ResetForTests();
     TezModBase::setTextBaseBelow.ResetForTests();
     TezModBase::setSimpleButtonKey.ResetForTests();
+    CheckboxBase::ResetForTests();
     RichTextControl::ResetForTests();
     TextStyleFormat::ResetForTests();
 }
