@@ -93,6 +93,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"SimpleButton.elementEvent", "the element base's pointer side and the click router by name are not built yet"},
     {"SimpleButton.clickOvertime", "the element base's pointer side (its down time) is not built yet"},
     {"CheckboxBase.checkBoxClick", "the click router by name (ModManage.CheckBoxClick) is not built yet"},
+    {"TabListBase.tabClick", "the click router by name (ModManage.TabClick) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -4,6 +4,8 @@
 #include "ui/controls/CheckboxBase.h"
 #include "ui/controls/RichTextControl.h"
 #include "ui/controls/SimpleButton.h"
+// Its hook waits for the click router; included so that start-up lists it.
+#include "ui/controls/TabListBase.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/TezModBase.h"
