@@ -131,6 +131,22 @@ TEST_F(TabListBaseTest, TabsInARowWithTheirGapLabelsAndPictures) {
     EXPECT_EQ(Tab(0)->GroupIndex, 1);
 }
 
+TEST_F(TabListBaseTest, AColumnStacksByTheTabsHeights) {
+    strip->HVType = 1;
+    strip->AlwaysScroll = false;
+    strip->AdjustInfo(true);
+    const float ys[] = {0, -42, -84};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(Tab(i)->GetRectTransform().AnchoredPosition().y, ys[i]);
+    }
+    EXPECT_FLOAT_EQ(Content().GetRect().height, 124);
+    EXPECT_FLOAT_EQ(Content().GetRect().width, 250);
+    const auto* scroll = strip->Object()->FindChild("Scroll")->GetComponent<platform::ScrollRect>();
+    EXPECT_FALSE(scroll->Horizontal());
+    EXPECT_TRUE(scroll->Vertical()) << "the column is taller than the strip";
+}
+
 TEST_F(TabListBaseTest, OnlyTheHandlerOrAForcedSelectChangesTheTab) {
     platform::PointerEventData e;
     Tab(2)->OnPointerClick(e);
@@ -189,6 +205,11 @@ TEST_F(TabListBaseTest, LabelStylesFollowTheState) {
     strip->TabSelect(nullptr, 0, true);
     EXPECT_EQ(label->styles.back(), "plain");
     EXPECT_EQ(strip->GetTabText(5), "");
+
+    // Type ids per state, the last one for larger indexes.
+    Tab(1)->GroupTextTypeID = "3";
+    Tab(1)->SetIndex(1);
+    EXPECT_EQ(Tab(1)->Object()->FindChild("Label")->GetComponent<StyleLabel>()->textTypeID, 3);
     strip->SetTabGray(1, true);
     EXPECT_TRUE(Tab(1)->GetGrayTmp());
 }
