@@ -88,12 +88,15 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TezModBase.hasScrollView", "the scroll list (ScrollViewControl) is not built yet"},
     {"TezModBase.setPreTextMeshPro", "the text dispatch answers the one-line rich text through TezModBase.setTextBase"},
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
-    {"TezModBase.setSimpleButtonKey", "the buttons (SimpleButton) are not built yet"},
     {"TezModBase.setInputFieldText", "the input fields (InputFieldControl) are not built yet"},
     {"TezModBase.setPreTextMeshProBelow", "the rich text control (PreTextMeshPro) is not built yet"},
     {"RichTextControl.routeEvent", "the click router by name (InputManager) is not built yet"},
     {"TezSceneBase.gameCanvasY", "the scene root's resting place of the game canvas (TezSceneBase) is not built yet"},
     {"ModManage.isCachedMod", "the window manager's cache of closed windows (UIClass.cacheModDic) is not built yet"},
+    {"SimpleButton.elementEvent", "the element base's pointer side and the click router by name are not built yet"},
+    {"SimpleButton.clickOvertime", "the element base's pointer side (its down time) is not built yet"},
+    {"CheckboxBase.checkBoxClick", "the click router by name (ModManage.CheckBoxClick) is not built yet"},
+    {"TabListBase.tabClick", "the click router by name (ModManage.TabClick) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -5,7 +5,11 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/controls/InputFieldControl.h"
 #include "ui/controls/RichInputFieldControl.h"
+#include "ui/controls/CheckboxBase.h"
 #include "ui/controls/RichTextControl.h"
+#include "ui/controls/SimpleButton.h"
+// Its hook waits for the click router; included so that start-up lists it.
+#include "ui/controls/TabListBase.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/BridgingClass.h"
@@ -29,6 +33,12 @@ void RegisterUiControls() {
     InputFieldServices::softKeyboardHeight.Install([] { return platform::Input::SoftKeyboardArea().height; });
     RichInputFieldControl::nativeKeyboardHeight.Install(
         [] { return static_cast<int>(BridgingClass::Current().GetNativeKeyboardHeight()); });
+    // A button takes the text as its label's key.
+    TezModBase::setSimpleButtonKey.Install([](platform::SceneObject& target, const std::string& text) {
+        auto* button = target.GetComponent<SimpleButton>();
+        if (button != nullptr) button->SetTextKey(text);
+        return button != nullptr;
+    });
 }
 
 void ResetUiControlsForTests() {
@@ -37,6 +47,8 @@ void ResetUiControlsForTests() {
     InputFieldServices::gameCanvas.ResetForTests();
     InputFieldServices::softKeyboardHeight.ResetForTests();
     RichInputFieldControl::nativeKeyboardHeight.ResetForTests();
+    TezModBase::setSimpleButtonKey.ResetForTests();
+    CheckboxBase::ResetForTests();
     RichTextControl::ResetForTests();
     TextStyleFormat::ResetForTests();
 }

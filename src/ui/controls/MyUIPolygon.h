@@ -1,0 +1,37 @@
+// The polygon graphic of the attribute radars: `sides` vertices around the pivot, each at its
+// own fraction of the radius, filled or as an outline `thickness` wide. The mesh is a list of
+// quads in the rectangle's space (pivot at the origin) that a renderer draws. Main thread only.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/scene/Vector.h"
+#include "platform/ui/Graphic.h"
+
+namespace tez {
+
+class MyUIPolygon : public platform::MaskableGraphic {
+  public:
+    using Quad = std::array<platform::Vector2, 4>;
+
+    bool fill = true;
+    float thickness = 5;
+    int sides = 3;
+    // Degrees.
+    float rotation = 0;
+    // One entry per vertex plus the closing one; 1 reaches the rim.
+    std::vector<float> VerticesDistances{1, 1, 1, 1};
+    float size = 0;
+
+    // Each quad: the previous outer point, the current one, then the inner points (the centre
+    // when filled). A list of the wrong length is first replaced by one of 1s; the closing entry
+    // is always set to the first.
+    std::vector<Quad> PopulateMesh();
+
+  protected:
+    // size follows the rectangle and bounds thickness.
+    void Update() override;
+};
+
+}  // namespace tez
