@@ -91,6 +91,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TextBase.elementGray", "the element base's pointer side (its gray flag) is not built yet"},
     {"RichTextControl.routeEvent", "the click router by name (InputManager) is not built yet"},
     {"ModManage.isCachedMod", "the window manager's cache of closed windows (UIClass.cacheModDic) is not built yet"},
+    {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},
 };
 
 class Startup : public ::testing::Test {

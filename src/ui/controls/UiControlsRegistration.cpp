@@ -1,6 +1,8 @@
 #include "ui/controls/UiControlsRegistration.h"
 
 #include "platform/scene/SceneObject.h"
+#include "ui/controls/ArrangeChildren.h"
+#include "ui/controls/EffectPlayer.h"
 #include "ui/controls/RichTextControl.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
@@ -22,6 +24,8 @@ void ResetUiControlsForTests() {
     TezModBase::setTextBaseBelow.ResetForTests();
     RichTextControl::ResetForTests();
     TextStyleFormat::ResetForTests();
+    ArrangeChildren::containerAutoSize.ResetForTests();
+    EffectPlayer::ResetForTests();
 }
 
 }  // namespace tez
