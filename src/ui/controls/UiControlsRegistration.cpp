@@ -3,6 +3,7 @@
 #include "platform/scene/SceneObject.h"
 #include "ui/controls/ArrangeChildren.h"
 #include "ui/controls/EffectPlayer.h"
+#include "ui/controls/FlyUpGameObject.h"
 #include "ui/controls/RichTextControl.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
@@ -26,6 +27,7 @@ void ResetUiControlsForTests() {
     TextStyleFormat::ResetForTests();
     ArrangeChildren::containerAutoSize.ResetForTests();
     EffectPlayer::ResetForTests();
+    FlyUpGameObject::ResetForTests();
 }
 
 }  // namespace tez
