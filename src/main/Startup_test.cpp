@@ -92,7 +92,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"RichTextControl.routeEvent", "the click router by name (InputManager) is not built yet"},
     {"ModManage.isCachedMod", "the window manager's cache of closed windows (UIClass.cacheModDic) is not built yet"},
     {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},
-    {"FlyUpGameObject.disUICompBuff", "the component pool (UIClass.DisUIComp_Buff) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

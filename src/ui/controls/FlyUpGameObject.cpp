@@ -8,6 +8,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ScreenPoints.h"
+#include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
 
@@ -149,7 +150,7 @@ platform::Routine FlyUpGameObject::FlyRoutineIE() {
             auto object = done.gameObject.lock();
             if (!object || object->IsDestroyed()) continue;
             if (done.disToBuff) {
-                disUICompBuff(*object);
+                TezModBase::disUIComp_Buff(object.get());
             } else {
                 SceneObject::Destroy(object.get());
             }
@@ -201,7 +202,6 @@ void FlyUpGameObject::ResetForTests() {
     flyRoutine_ = {};
     flyUpList.clear();
     groupLastTime.clear();
-    disUICompBuff.ResetForTests();
 }
 
 }  // namespace tez

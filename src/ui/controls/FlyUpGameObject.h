@@ -1,8 +1,8 @@
 // Flies UI objects from a start point to a destination along an eased arc on real time, so the
-// flights run on while the game is paused; optionally shrinking them and fading them out at the
-// end (reward icons flying to their buttons). Flights of one group are paced by an interval. The
-// routines run on the window manager's runner; an object destroyed mid-flight is skipped. Main
-// thread only.
+// flights run on while the game is paused, optionally shrinking them and fading them out at the
+// end (reward icons flying to their buttons). Flights of one group are paced by an interval.
+// Pooled objects go back through the window base's pool hook. The routines run on the window
+// manager's runner; an object destroyed mid-flight is skipped. Main thread only.
 #pragma once
 
 #include <map>
@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/ServiceHook.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
@@ -32,10 +31,6 @@ class FlyUpGameObject {
     static inline float defAlphaTime = 0.5f;
     static inline std::vector<FlyItem> flyUpList;
     static inline std::map<std::string, float> groupLastTime;
-
-    // Gives a finished object back to the component pool; until the pool answers, it is destroyed.
-    static inline ServiceHook<void(platform::SceneObject&)> disUICompBuff{
-        "FlyUpGameObject.disUICompBuff", [](platform::SceneObject& o) { platform::SceneObject::Destroy(&o); }};
 
     // To another object: the destination is its place on screen, through the "UICamera".
     // Logs an error and does nothing when either object is missing. parent null: the top canvas.

@@ -8,6 +8,7 @@
 #include "platform/frame/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/support/LogCapture.h"
+#include "ui/framework/TezModBase.h"
 #include "ui/framework/UiTestFixture.h"
 
 namespace tez::test {
@@ -33,6 +34,7 @@ struct FlyUpGameObjectTest : UiTestFixture {
     }
     void TearDown() override {
         FlyUpGameObject::ResetForTests();
+        TezModBase::disUIComp_Buff.ResetForTests();
         UiTestFixture::TearDown();
     }
     SceneObject* Icon(const char* name = "icon") { return Box(name, canvas, 20, 20); }
@@ -101,7 +103,7 @@ TEST_F(FlyUpGameObjectTest, FliesOnRealTimeWhilePausedFadesAndIsDestroyed) {
 TEST_F(FlyUpGameObjectTest, ShrinksAndGoesBackToThePool) {
     SceneObject* icon = Icon();
     SceneObject* pooled = nullptr;
-    FlyUpGameObject::disUICompBuff.Install([&pooled](SceneObject& o) { pooled = &o; });
+    TezModBase::disUIComp_Buff.Install([&pooled](SceneObject* o) { pooled = o; });
     FlyUpGameObject::CreatFlyUp(icon, 0, 0, true, "g", 0, 100, 1, nullptr, 0.5f, 0, true, 0, false);
     Engine::StepSeconds(0.5);
     EXPECT_NEAR(icon->GetTransform().LocalScale().x, 0.5f * 0.8f + 0.2f, 1e-3);
