@@ -92,6 +92,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"RichTextControl.routeEvent", "the click router by name (InputManager) is not built yet"},
     {"ModManage.isCachedMod", "the window manager's cache of closed windows (UIClass.cacheModDic) is not built yet"},
     {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},
+    {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
+    {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
 };
 
 class Startup : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "ui/controls/ArrangeChildren.h"
 #include "ui/controls/EffectPlayer.h"
 #include "ui/controls/FlyUpGameObject.h"
+#include "ui/controls/FlyUpText.h"
 #include "ui/controls/RichTextControl.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
@@ -28,6 +29,7 @@ void ResetUiControlsForTests() {
     ArrangeChildren::containerAutoSize.ResetForTests();
     EffectPlayer::ResetForTests();
     FlyUpGameObject::ResetForTests();
+    FlyUpText::ResetForTests();
 }
 
 }  // namespace tez
