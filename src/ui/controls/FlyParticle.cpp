@@ -4,9 +4,8 @@
 
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineRandom.h"
-#include "platform/scene/Camera.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScreenPoints.h"
+#include "ui/controls/UICameraPoints.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -22,17 +21,11 @@ double Now() { return platform::Engine::RealtimeSinceStartup(); }
 
 bool Alive(const std::shared_ptr<SceneObject>& o) { return o && !o->IsDestroyed(); }
 
-// The centre of the object as a point of the top canvas, through the UI camera.
+// The centre of the object as a point of the top canvas.
 Vector2 CentreOnTopCanvas(SceneObject* object) {
-    SceneObject* canvas = UIClass::topCanvas();
     const Vector2 screen = UIClass::GetGameObjectScreenPoint(platform::RectTransform::Of(*object), 0.5f, 0.5f);
-    if (canvas == nullptr) return screen;
-    const SceneObject* cameraObject = SceneObject::Find("UICamera");
-    const platform::Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<platform::Camera>() : nullptr;
-    Vector2 local = screen;
-    platform::ScreenPoints::ScreenPointToLocalPointInRectangle(platform::RectTransform::Of(*canvas), screen, camera,
-                                                               local);
-    return local;
+    SceneObject* canvas = UIClass::topCanvas();
+    return canvas != nullptr ? UICameraPoints::ScreenToLocal(*canvas, screen) : screen;
 }
 
 }  // namespace

@@ -5,9 +5,8 @@
 
 #include "core/Logger.h"
 #include "platform/frame/Engine.h"
-#include "platform/scene/Camera.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/ScreenPoints.h"
+#include "ui/controls/UICameraPoints.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -63,14 +62,8 @@ void FlyUpGameObject::CreatFlyUp(SceneObject* object, SceneObject* destObject, b
     }
     parent = AdoptedParent(object, parent);
     const Vector3 start = object->GetTransform().LocalPosition();
-    Vector2 dest{start.x, start.y};
-    const SceneObject* cameraObject = SceneObject::Find("UICamera");
-    const platform::Camera* camera = cameraObject != nullptr ? cameraObject->GetComponent<platform::Camera>() : nullptr;
-    const Vector2 screen = platform::ScreenPoints::WorldToScreenPoint(camera, destObject->GetTransform().Position());
-    if (parent != nullptr) {
-        platform::ScreenPoints::ScreenPointToLocalPointInRectangle(platform::RectTransform::Of(*parent), screen, camera,
-                                                                   dest);
-    }
+    const Vector2 screen = UICameraPoints::WorldToScreen(*destObject);
+    const Vector2 dest = parent != nullptr ? UICameraPoints::ScreenToLocal(*parent, screen) : screen;
     CreatFlyUp(object, start.x, start.y, disToBuff, group, dest.x, dest.y, flyUpTime, parent, alphaTime, delayTime,
                reduce, defInterval, delayShow);
 }
