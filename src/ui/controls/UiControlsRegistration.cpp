@@ -5,6 +5,7 @@
 #include "ui/controls/EffectPlayer.h"
 #include "ui/controls/FlyUpGameObject.h"
 #include "ui/controls/FlyUpText.h"
+#include "ui/controls/TextTips.h"
 #include "ui/controls/RichTextControl.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
@@ -30,6 +31,7 @@ void ResetUiControlsForTests() {
     EffectPlayer::ResetForTests();
     FlyUpGameObject::ResetForTests();
     FlyUpText::ResetForTests();
+    TextTips::ResetForTests();
 }
 
 }  // namespace tez
