@@ -6,6 +6,11 @@
 #include "ui/controls/InputFieldControl.h"
 #include "ui/controls/RichInputFieldControl.h"
 #include "ui/controls/CheckboxBase.h"
+#include "ui/controls/ArrangeChildren.h"
+#include "ui/controls/EffectPlayer.h"
+#include "ui/controls/FlyUpGameObject.h"
+#include "ui/controls/FlyUpText.h"
+#include "ui/controls/TextTips.h"
 #include "ui/controls/RichTextControl.h"
 #include "ui/controls/SimpleButton.h"
 // Its hook waits for the click router; included so that start-up lists it.
@@ -51,6 +56,11 @@ void ResetUiControlsForTests() {
     CheckboxBase::ResetForTests();
     RichTextControl::ResetForTests();
     TextStyleFormat::ResetForTests();
+    ArrangeChildren::containerAutoSize.ResetForTests();
+    EffectPlayer::ResetForTests();
+    FlyUpGameObject::ResetForTests();
+    FlyUpText::ResetForTests();
+    TextTips::ResetForTests();
 }
 
 }  // namespace tez

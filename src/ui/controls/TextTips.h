@@ -1,0 +1,32 @@
+// One line of text in a tip box under an anchor rectangle on the top canvas. The tip is taken
+// from the component pool on the first Show and kept (taken again only if it was destroyed).
+// Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace tez {
+
+class PreText;
+
+class TextTips {
+  public:
+    static inline std::string prefabPath = "Prefab/Main/PopupMsgBox/PropNameTips.prefab";
+
+    static void Show(const std::string& text, platform::RectTransform& anchor);
+    static void Hide();
+
+    static platform::SceneObject* tips() { return tips_.lock().get(); }
+    static void ResetForTests();
+
+  private:
+    static inline std::weak_ptr<platform::SceneObject> tips_;
+    static inline platform::RectTransform* rectTran = nullptr;
+    static inline PreText* textCtrl = nullptr;
+};
+
+}  // namespace tez
