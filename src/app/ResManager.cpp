@@ -70,16 +70,18 @@ void ResManager::LoadAssetAsync(std::string key, AssetType type, AssetCallback c
             if (it != pendingTemplates_.end() && it->second == waiting) pendingTemplates_.erase(it);
         }
         const Asset result = done.Status() == AssetLoadStatus::Succeeded ? done.Result() : nullptr;
+        // The catalogue holds the load while it runs its callbacks.
+        const Handle handle = waiting->load.lock();
         if (done.Status() == AssetLoadStatus::Failed) {
             Logger::Error("Load assets failed by key: " + key);
             // Nobody can give a failed load back: give it back here.
-            AssetCatalogue::Release(waiting->load);
-        } else if (type == AssetType::Template && !asyncOperationHandleDic.contains(key)) {
-            asyncOperationHandleDic.emplace(key, waiting->load);
-        } else if (type != AssetType::Template) {
+            if (handle) AssetCatalogue::Release(handle);
+        } else if (handle && type == AssetType::Template && !asyncOperationHandleDic.contains(key)) {
+            asyncOperationHandleDic.emplace(key, handle);
+        } else if (handle && type != AssetType::Template) {
             // The catalogue finds the load again by its asset only while someone holds it.
             std::erase_if(heldLoads_, [](const Handle& held) { return held->Released(); });
-            heldLoads_.push_back(waiting->load);
+            heldLoads_.push_back(handle);
         }
         const std::vector<AssetCallback> callbacks = std::move(waiting->callbacks);
         for (const AssetCallback& call : callbacks)

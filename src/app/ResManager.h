@@ -98,7 +98,8 @@ class ResManager {
     static void Instantiated(const Handle& load, const InstanceCallback& callback);
     // Template loads not completed yet, with every caller waiting on them.
     struct Pending {
-        Handle load;
+        // Weak: the load holds this record through its callback.
+        std::weak_ptr<platform::AssetLoad> load;
         std::vector<AssetCallback> callbacks;
     };
     static inline std::unordered_map<std::string, std::shared_ptr<Pending>> pendingTemplates_;

@@ -481,6 +481,9 @@ void AssetCatalogue::SetBatchOrder(std::function<void(std::vector<std::shared_pt
 void AssetCatalogue::ResetForTests() {
     State& s = S();
     s.frameHook.Reset();
+    // Loads still under way never complete now: their callbacks, which may hold the loads
+    // themselves, go with them.
+    for (const AssetLoadHandle& load : s.pending) load->callbacks_.clear();
     s = State{};
 }
 
