@@ -6,19 +6,11 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/text/TextGraphic.h"
+#include "ui/controls/NamedBelow.h"
 
 namespace tez {
 
 namespace {
-
-platform::SceneObject* FindBelow(platform::SceneObject* root, const std::string& name) {
-    for (int i = 0; i < root->ChildCount(); ++i) {
-        platform::SceneObject* child = root->GetChild(i);
-        if (child->Name() == name) return child;
-        if (platform::SceneObject* found = FindBelow(child, name)) return found;
-    }
-    return nullptr;
-}
 
 platform::TextGraphic* At(const std::vector<platform::TextGraphic*>& texts, int index) {
     if (index < 0 || index >= static_cast<int>(texts.size()))
@@ -31,7 +23,7 @@ platform::TextGraphic* At(const std::vector<platform::TextGraphic*>& texts, int 
 QuadAttrControl::QuadAttrControl(platform::SceneObject* object) : TezControlBase(object) { Init(); }
 
 platform::SceneObject* QuadAttrControl::GetObjByName(const std::string& name) const {
-    return gameObject != nullptr ? FindBelow(gameObject, name) : nullptr;
+    return NamedBelow(gameObject, name);
 }
 
 void QuadAttrControl::Init() {
