@@ -7,8 +7,13 @@ args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
   shift
   dir=build-asan
-  args=(-DCMAKE_BUILD_TYPE=Debug -DTEZ_SANITIZE=ON -DTEZ_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-O1)
+  # Line tables only: the sanitizers' reports keep their file:line frames, while full debug
+  # info made each test executable about 600 MB and the folder over 15 GB.
+  args=(-DCMAKE_BUILD_TYPE=Debug -DTEZ_SANITIZE=ON -DTEZ_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-O1
+        -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1)
 fi
-cmake -S . -B "$dir" -G Ninja "${args[@]}" "$@" > /dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+# The build's own output goes to stderr: callers keep only the folder's name from stdout, and a
+# failing build must still show why.
+cmake -S . -B "$dir" -G Ninja "${args[@]}" "$@" >&2
+cmake --build "$dir" --parallel "$(nproc)" >&2
 echo "$dir"
