@@ -10,7 +10,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   # Line tables only: the sanitizers' reports keep their file:line frames, while full debug
   # info made each test executable about 600 MB and the folder over 15 GB.
   args=(-DCMAKE_BUILD_TYPE=Debug -DTEZ_SANITIZE=ON -DTEZ_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-O1
-        -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1)
+        -DCMAKE_CXX_FLAGS_DEBUG=-g1)
 fi
 # The build's own output goes to stderr: callers keep only the folder's name from stdout, and a
 # failing build must still show why.
