@@ -13,8 +13,10 @@
 #include "net/handlers/CmdRIDWealth.h"
 #include "net/handlers/NetHandlersRegistration.h"
 #include "platform/frame/Engine.h"
+#include "platform/ui/text/RichText.h"
 #include "roledata/readers/RDataSystem.h"
 #include "social/RMails.h"
+#include "ui/controls/MarqueeController.h"
 #include "ui/controls/MobileText.h"
 #include "ui/controls/RunRwdListWindow.h"
 #include "ui/framework/MessageManager.h"
@@ -268,28 +270,36 @@ TEST_F(Handlers, MarqueeLines) {
         {"this role as text skipped", R"({"msg":"x","extParObj":{"skip_role_ids":["1001"]}})", -1, "", false},
         {"other roles skipped", R"({"msg":"Seen","extParObj":{"skip_role_ids":[7]}})", 0, "Seen", false},
     };
+    // A banner busy with one line and one waiting: a line that jumps the queue goes before the
+    // waiting one, any other after it.
+    platform::SceneObject* banner = platform::SceneObject::Create("MobileText");
+    platform::SceneObject* bannerText = platform::SceneObject::Create("Text", banner);
+    bannerText->AddComponent<platform::RichText>();
+    auto* marquee = bannerText->AddComponent<MarqueeController>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MobileText::ResetForTests();
+        MobileText::AttachForTests(*banner);
+        marquee->AddText("busy", false, true);
+        marquee->AddText("waiting", false, false);
         log.Clear();
         Receive("s2c_mobile", R"({"value":)" + c.value + "}");
         if (c.after > 0) {
-            EXPECT_TRUE(MobileText::addTextCalls.empty());
+            EXPECT_EQ(marquee->MsgQueue().size(), 1u);
             // Frames of 1/32 s: game time moves by at most the maximum delta per frame.
             Engine::Step(static_cast<int>((c.after - 0.1) * 32));
-            EXPECT_TRUE(MobileText::addTextCalls.empty());
+            EXPECT_EQ(marquee->MsgQueue().size(), 1u);
             Engine::Step(7);
         }
         if (c.after < 0) {
             Engine::Step();
-            EXPECT_TRUE(MobileText::addTextCalls.empty());
+            EXPECT_EQ(marquee->MsgQueue().size(), 1u);
             continue;
         }
-        ASSERT_EQ(MobileText::addTextCalls.size(), 1u);
-        EXPECT_EQ(MobileText::addTextCalls[0].text, c.text);
-        EXPECT_EQ(MobileText::addTextCalls[0].jumpQueue, c.jumpQueue);
-        EXPECT_FALSE(MobileText::addTextCalls[0].immediate);
+        ASSERT_EQ(marquee->MsgQueue().size(), 2u);
+        EXPECT_EQ(marquee->MsgQueue()[c.jumpQueue ? 0 : 1], c.text);
     }
+    platform::SceneObject::Destroy(banner);
     EXPECT_EQ(log.Count(LogType::Warning, " ============== s2c_mobile"), 1);
 }
 
