@@ -18,6 +18,7 @@
 #include "social/RMails.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
+#include "ui/framework/LimitHeightCM.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
@@ -79,7 +80,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"UIClass.startCloseAni", "the window close animations are not built yet"},
     {"UIClass.startSpecialCloseAni", "the window slide-out close is not built yet"},
     {"UIClass.takeCachedMod", "the window cache is not built yet"},
-    {"TezModBase.setMotionInitStop", "the element motions (EasyMotion) are not built yet"},
     {"TezModBase.shakeUI", "the window animations (UIClass.ShakeUI) are not built yet"},
     {"TezModBase.closeToPosRun", "the window close animations (ReleaseMeReduce2Icon) are not built yet"},
     {"TezModBase.clearTranPicture", "the screen transitions are not built yet"},
@@ -100,6 +100,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
+    // Window animations, screen transitions and element motions
+    {"LimitHeightCM.containerOf", "the element records' containers (CanvasControl) are not built yet"},
 };
 
 class Startup : public ::testing::Test {

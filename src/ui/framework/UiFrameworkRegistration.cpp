@@ -5,6 +5,7 @@
 #include "app/audio/ZRGameSetting.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/EasyMotion.h"
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -53,6 +54,10 @@ void RegisterUiFramework() {
     TezModBase::disUIComp_Buff.Install(&UIClass::DisUIComp_Buff);
     ApplicationEvent::topModEscape.Install(&TopModEscape);
     ApplicationEvent::closeTopModLater.Install([] { UIClass::StartRoutine(CloseTopAtEndOfFrame()).Detach(); });
+    // Window animations, screen transitions and element motions.
+    TezModBase::setMotionInitStop.Install([](platform::SceneObject* object, bool initStop) {
+        if (auto* motion = object != nullptr ? object->GetComponent<EasyMotion>() : nullptr) motion->InitStop = initStop;
+    });
 }
 
 void ResetUiFrameworkForTests() {
