@@ -9,6 +9,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/AniTestFixture.h"
+#include "ui/framework/EasyMotion.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -239,6 +240,26 @@ TEST_F(TezModBaseAni, TheTransitionSettersAndTheSecondWindowsTarget) {
     EXPECT_FLOAT_EQ(mod->tranColor.y, 0.5F);
     EXPECT_FALSE(mod->GetCloseToPosSecondMod("Button")) << "no second window";
     EXPECT_FALSE(mod->GetCloseToPosSecondMod(static_cast<const platform::SceneObject*>(nullptr)));
+}
+
+// The loading lock's overlay plays its entrance only while it is fully visible.
+TEST_F(TezModBaseAni, TheLoadingOverlayHoldsItsMotionUnlessFullyVisible) {
+    TezModBase::getUIComp_Buff.ResetForTests();
+    TezModBase::getUIComp_Buff.Install([](const std::string&, platform::SceneObject* parent) {
+        platform::SceneObject* overlay = platform::SceneObject::Create("LockLoading", parent);
+        overlay->AddComponent<EasyMotion>();
+        return overlay;
+    });
+    AnimatedMod* mod = OpenAni();
+    for (const float alpha : {0.5F, 1.0F}) {
+        SCOPED_TRACE(alpha);
+        mod->LockLoading(alpha, "");
+        const platform::SceneObject* overlay = mod->Object()->FindChild("LockLoading");
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->GetComponent<EasyMotion>()->InitStop, alpha != 1);
+        mod->UnLockLoading();
+        Frame();
+    }
 }
 
 }  // namespace
