@@ -251,14 +251,12 @@ Routine TezModBase::ShowAniIE(TezModBase* self) {
 
 bool TezModBase::PlayAniFrame(bool start) {
     SceneObject* ani = Alive(aniObject_);
-    if (ani == nullptr) {
-        animator_ = nullptr;
-        return true;
-    }
     SceneObject* root = Object();
     platform::CanvasGroup* group = SetCanvasGroup(true);
     RectTransform& self = RectTransform::Of(*root);
-    if (animator_ != nullptr) {
+    // Without a template (or its animator) the animation is as good as ended; the recorded
+    // state comes back, so the window is not left at the show's starting scale.
+    if (ani != nullptr && animator_ != nullptr) {
         const RectTransform& t = RectTransform::Of(*ani);
         if (start) {
             nearAnchoredPosition = t.AnchoredPosition();
@@ -287,9 +285,10 @@ bool TezModBase::PlayAniFrame(bool start) {
         self.SetAnchoredPosition({x, y});
         self.SetLocalScale({sx, sy, (prevSize.z + 1) / 2});
         if (const auto* graphic = ani->GetComponent<platform::Graphic>()) group->SetAlpha(graphic->GetColor().a);
-        if (animator_->GetCurrentAnimatorStateInfo(0).normalizedTime < 1) return false;
+        // A state the controller lacks never plays: the window must not wait for it.
+        const platform::AnimatorStateInfo state = animator_->GetCurrentAnimatorStateInfo(0);
+        if (!state.name.empty() && state.normalizedTime < 1) return false;
     }
-    // Without an animator the template is as good as ended.
     DropAniTemplate();
     group->SetAlpha(fAlpha);
     self.SetAnchoredPosition(posXY);

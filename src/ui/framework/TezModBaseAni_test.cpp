@@ -61,6 +61,28 @@ TEST_F(TezModBaseAni, AnAnimatorShowRefusesInputForItsStateThenRestoresTheWindow
     EXPECT_EQ(mod->Object()->FindChild("LoadMod"), nullptr) << "the template is destroyed";
 }
 
+TEST_F(TezModBaseAni, AShowWithoutItsStateOrTemplateEndsAtOnce) {
+    struct Case {
+        const char* name;
+        int showType;
+        bool withTemplate;
+    } const cases[] = {{"a type the animator lacks", 5, true}, {"no animation template", 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.withTemplate) {
+            TezModBase::getUIComp_Buff.ResetForTests();
+            TezModBase::getUIComp_Buff.Install(
+                [](const std::string&, platform::SceneObject*) -> platform::SceneObject* { return nullptr; });
+        }
+        AnimatedMod::showType = c.showType;
+        AnimatedMod* mod = OpenAni();
+        EXPECT_LE(FramesUntilInput(mod, 100), 6);
+        EXPECT_EQ(RectOf(mod).LocalScale(), (platform::Vector3{1, 1, 1}));
+        mod->ReleaseMe();
+        Engine::Step();
+    }
+}
+
 TEST_F(TezModBaseAni, AWindowParkedDuringItsShowIsParkedAgainAfterIt) {
     AnimatedMod::showType = 3;
     AnimatedMod* mod = OpenAni();
