@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/AniTestFixture.h"
 #include "ui/framework/EasyMotion.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -59,6 +60,18 @@ TEST_F(TezModBaseAni, AnAnimatorShowRefusesInputForItsStateThenRestoresTheWindow
     EXPECT_FLOAT_EQ(GroupAlpha(mod), 1);
     Frame();
     EXPECT_EQ(mod->Object()->FindChild("LoadMod"), nullptr) << "the template is destroyed";
+}
+
+TEST_F(TezModBaseAni, TheDimmerIsCounterScaledSoItKeepsCoveringTheScreenDuringTheShow) {
+    AnimatedMod::showType = 3;
+    AnimatedMod* mod = OpenAni();
+    platform::SceneObject* back = Box("Back", mod->Object(), 100, 100);
+    ModManage::SetObjByID(mod->MODID, "Back", back);
+    for (int i = 0; i < 20; ++i) Frame();
+    const float scale = RectOf(mod).LocalScale().x;
+    ASSERT_LT(scale, 0.8F);
+    EXPECT_NEAR(RectTransform::Of(*back).LocalScale().x * scale, 1, 1e-4);
+    EXPECT_NEAR(RectTransform::Of(*back).LocalScale().y * RectOf(mod).LocalScale().y, 1, 1e-4);
 }
 
 TEST_F(TezModBaseAni, AShowWithoutItsStateOrTemplateEndsAtOnce) {
