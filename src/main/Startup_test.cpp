@@ -18,6 +18,7 @@
 #include "social/RMails.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
+#include "ui/framework/LimitHeightCM.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
@@ -72,17 +73,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ZRGameSetting.caseGenShadows", "the board's model shaders and blob shadows (MapLogic.SetShader, WarGenCon.CaseShadow) are not built yet"},
     {"ApplicationEvent.isWizarding", "the tutorial player (WizardPlayClass) is not built yet"},
     {"ApplicationEvent.tryQuitToMini", "the shell's exit path (RU3CommonFunc.TryQuitToMini) is not built yet"},
-    {"UIClass.captureOpen", "the screen transitions of the window animations are not built yet"},
-    {"UIClass.captureClose", "the screen transitions of the window animations are not built yet"},
-    {"UIClass.isCapturing", "the screen transitions of the window animations are not built yet"},
-    {"UIClass.startShowAni", "the window show animations are not built yet"},
-    {"UIClass.startCloseAni", "the window close animations are not built yet"},
-    {"UIClass.startSpecialCloseAni", "the window slide-out close is not built yet"},
     {"UIClass.takeCachedMod", "the window cache is not built yet"},
-    {"TezModBase.setMotionInitStop", "the element motions (EasyMotion) are not built yet"},
-    {"TezModBase.shakeUI", "the window animations (UIClass.ShakeUI) are not built yet"},
-    {"TezModBase.closeToPosRun", "the window close animations (ReleaseMeReduce2Icon) are not built yet"},
-    {"TezModBase.clearTranPicture", "the screen transitions are not built yet"},
     {"TezModBase.canModOpen", "the missions' feature unlocks (ModOpen.CanModOpen) are not built yet"},
     {"TezModBase.reDisModClick", "the input manager (InputManager.ReDisModClick) is not built yet"},
     {"TezModBase.hasScrollView", "the scroll list (ScrollViewControl) is not built yet"},
@@ -100,6 +91,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
+    // Window animations, screen transitions and element motions
+    {"LimitHeightCM.containerOf", "the element records' containers (CanvasControl) are not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -259,6 +259,7 @@ void UIClass::ResetForTests() {
     mouseMoveMods_.clear();
     ResetPoolForTests();
     ResetQueueForTests();
+    ResetTransitionsForTests();
 }
 
 void UIClass::AddMouseMoveEvent(TezModBase* mod) {

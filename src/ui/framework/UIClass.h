@@ -25,7 +25,12 @@ namespace tez::platform {
 class Camera;
 class Image;
 class TemplateAsset;
+class Texture2D;
 }  // namespace tez::platform
+
+namespace TezJson {
+class JsonData;
+}  // namespace TezJson
 
 namespace tez {
 
@@ -58,14 +63,15 @@ class UIClass {
     // --- hooks into the animations (open, close, screen transitions) and the window cache
     // The screen capture before a window with a negative show type is placed. Default: none.
     static inline ServiceHook<platform::Routine(TezModBase& mod)> captureOpen{"UIClass.captureOpen", &NoCapture};
-    // The screen capture of a close with a negative close type; the window is disposed after it.
-    // Default: none.
+    // The screen capture of a close with a negative close type; the window's close animation of
+    // that type follows it. Default: none.
     static inline ServiceHook<platform::Routine(TezModBase& mod)> captureClose{"UIClass.captureClose", &NoCapture};
     // A screen capture is running. Default: false.
     static inline ServiceHook<bool()> isCapturing{"UIClass.isCapturing", [] { return false; }};
     // The show animation of that type. Default: no animation, the window is shown (AfterShow).
     static inline ServiceHook<void(TezModBase& mod, int type)> startShowAni{"UIClass.startShowAni", &ShownAtOnce};
-    // The close animation of that (positive) type. Default: no animation, disposed at once.
+    // The close animation of that type (a negative one after the capture). Default: no
+    // animation, disposed at once.
     static inline ServiceHook<void(TezModBase& mod, int type)> startCloseAni{"UIClass.startCloseAni", &ClosedAtOnce};
     // The window's special (slide-out) close. Default: disposed at once.
     static inline ServiceHook<void(TezModBase& mod)> startSpecialCloseAni{
@@ -250,6 +256,30 @@ class UIClass {
 
     static void ResetForTests();
 
+    // --- screen captures, the screen freeze and the shake (UIClassTransitions.cpp)
+    static constexpr const char* keepScreenPath = "Prefab/Control/CommonComp/KeepScreen.prefab";
+    // The last capture; a transition shows it.
+    static inline std::shared_ptr<platform::Texture2D> screenTexture2D;
+    // A capture routine is between its start and its end-of-frame step.
+    static inline bool saveScreenIng = false;
+    static inline platform::RoutineHandle openModShake;
+    // The whole screen in RGB 5-6-5, applied. Call at the end of a frame.
+    static std::shared_ptr<platform::Texture2D> GetScreenTex();
+    static void DisScreenTexture2D();
+    // The capture before a window with a negative show type is placed (captureOpen).
+    static platform::Routine SaveScreen(TezModBase& mod);
+    // The capture before a window with a negative close type blends away (captureClose).
+    static platform::Routine SaveScreenCloseMod(TezModBase& mod);
+    // The present screen frozen on top of everything for that long, from the end of the frame.
+    static void KeepScreen(float seconds);
+    // Shakes the object ("ShakeSecond", "ShakeAmout", "delay" of the JSON object); ignored while
+    // a shake runs.
+    static void ShakeUI(platform::SceneObject* object, const TezJson::JsonData& json,
+                        std::function<void(const TezJson::JsonData&)> callback);
+    // Answers the animation hooks above and the window base's with these routines.
+    static void InstallTransitions();
+    static void ResetTransitionsForTests();
+
   private:
     // Windows on the game canvas below the transition order at any count; the warning once.
     static int ModOrderGap(int sortable);
@@ -269,7 +299,7 @@ class UIClass {
                                     int showType);
     static void HandleMod(const std::weak_ptr<platform::SceneObject>& previousTop,
                           const std::shared_ptr<PendingMod>& request, platform::SceneObject* object, int showType);
-    static platform::Routine CloseIE(std::weak_ptr<platform::SceneObject> object);
+    static platform::Routine CloseIE(std::weak_ptr<platform::SceneObject> object, int closeType);
     // Keeps the routine in openModCor.
     static void HoldQueue(platform::RoutineHandle routine);
     static int IndexOf(const platform::SceneObject* object);

@@ -348,17 +348,17 @@ bool UIClass::CloseUIModByIndex(int index, int level) {
         mod->DisposeBase();
     } else if (closeType < 0) {
         mod->SetTranAniInfoCloseMod();
-        HoldQueue(StartRoutine(CloseIE(object->Handle())));
+        HoldQueue(StartRoutine(CloseIE(object->Handle(), closeType)));
     } else {
         startCloseAni(*mod, closeType);
     }
     return true;
 }
 
-platform::Routine UIClass::CloseIE(std::weak_ptr<SceneObject> object) {
+platform::Routine UIClass::CloseIE(std::weak_ptr<SceneObject> object, int closeType) {
     if (TezModBase* mod = ModOf(Alive(object))) co_await captureClose(*mod);
     openModCor.Detach();
-    if (TezModBase* mod = ModOf(Alive(object))) mod->DisposeBase();
+    if (TezModBase* mod = ModOf(Alive(object))) startCloseAni(*mod, closeType);
     RunMod();
 }
 

@@ -1,10 +1,13 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 
+#include <initializer_list>
+
 #include "app/ApplicationEvent.h"
 #include "app/audio/RU3BG.h"
 #include "app/audio/ZRGameSetting.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/EasyMotion.h"
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -53,6 +56,11 @@ void RegisterUiFramework() {
     TezModBase::disUIComp_Buff.Install(&UIClass::DisUIComp_Buff);
     ApplicationEvent::topModEscape.Install(&TopModEscape);
     ApplicationEvent::closeTopModLater.Install([] { UIClass::StartRoutine(CloseTopAtEndOfFrame()).Detach(); });
+    // Window animations, screen transitions and element motions.
+    UIClass::InstallTransitions();
+    TezModBase::setMotionInitStop.Install([](platform::SceneObject* object, bool initStop) {
+        if (auto* motion = object != nullptr ? object->GetComponent<EasyMotion>() : nullptr) motion->InitStop = initStop;
+    });
 }
 
 void ResetUiFrameworkForTests() {
@@ -75,6 +83,11 @@ void ResetUiFrameworkForTests() {
     BridgingClass::ResetForTests();
     ApplicationEvent::topModEscape.ResetForTests();
     ApplicationEvent::closeTopModLater.ResetForTests();
+    // Window animations, screen transitions and element motions.
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &UIClass::captureOpen, &UIClass::captureClose, &UIClass::isCapturing, &UIClass::startShowAni,
+             &UIClass::startCloseAni, &UIClass::startSpecialCloseAni})
+        hook->ResetForTests();
 }
 
 }  // namespace tez
