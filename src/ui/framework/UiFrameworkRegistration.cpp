@@ -5,6 +5,7 @@
 #include "app/audio/ZRGameSetting.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/ExtendRegistries.h"
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -75,6 +76,10 @@ void ResetUiFrameworkForTests() {
     BridgingClass::ResetForTests();
     ApplicationEvent::topModEscape.ResetForTests();
     ApplicationEvent::closeTopModLater.ResetForTests();
+    // extended calls from data
+    ExtendStaticFuncs::ResetForTests();
+    ExtendModFuncs::ResetForTests();
+    ExtendTypes::ResetForTests();
 }
 
 }  // namespace tez
