@@ -100,6 +100,9 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
+    // help window
+    {"ModPar_HelpMod.replaceStoryText", "the story player's template context (StoryRepContext) is not built yet"},
+    {"HelpMod.showInfo", "the info view (InfoScrollViewControl) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include "platform/assets/ComponentTypes.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/ExtendRegistries.h"
+#include "ui/framework/HelpMod.h"
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -54,6 +55,12 @@ void RegisterUiFramework() {
     TezModBase::disUIComp_Buff.Install(&UIClass::DisUIComp_Buff);
     ApplicationEvent::topModEscape.Install(&TopModEscape);
     ApplicationEvent::closeTopModLater.Install([] { UIClass::StartRoutine(CloseTopAtEndOfFrame()).Detach(); });
+    // the help window
+    ModPar::Register<ModPar_HelpMod>("ModPar_HelpMod");
+    WindowClasses::Register<HelpMod>(HelpMod::kModName);
+    if (platform::ComponentTypes::Find(HelpMod::kModName) == nullptr) {
+        platform::ComponentTypes::Register<HelpMod>(HelpMod::kModName);
+    }
 }
 
 void ResetUiFrameworkForTests() {
