@@ -14,6 +14,7 @@
 #include "platform/native/Application.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/ManagerTestFixture.h"
+#include "platform/frame/Engine.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez::test {
@@ -323,6 +324,34 @@ TEST_F(ExtendFUNCTest, CallModFUNCCallsOnlyMethodsDeclaredCallableFromData) {
         EXPECT_EQ(log.Count(LogType::Warning, c.warning), 1);
         EXPECT_EQ(results.size(), c.calls.empty() || !c.withCallBack ? 0u : 1u);
     }
+}
+
+// A box whose action closes the box itself: the release after the call finds it gone.
+class SelfClosingBox : public TezModBase {
+  public:
+    using TezModBase::TezModBase;
+    void CloseSelf(const JsonData&) { ReleaseMe(true, false); }
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("MODNAME", static_cast<std::string SelfClosingBox::*>(&SelfClosingBox::MODNAME));
+    }
+};
+
+TEST_F(ExtendFUNCTest, AWindowTheActionClosedIsNotReleasedAgain) {
+    ExtendModFuncs::Register<SelfClosingBox>("CloseSelf", &SelfClosingBox::CloseSelf);
+    platform::ComponentTypes::Register<SelfClosingBox>("SelfClosingBox");
+    Open("MsgBox");
+    bridge->Arrive(bridge->GetModPrefabPath("MsgBox"), TestBridge::WindowJson("MsgBox", "SelfClosingBox"));
+    UIClass::RunMod();
+    platform::Engine::Step();
+    auto* box = dynamic_cast<SelfClosingBox*>(UIClass::GetTopUIModBase());
+    ASSERT_NE(box, nullptr);
+    LogCapture log;
+    CloseOrder order;
+    ExtendFUNC::ExtendCall(Json(R"({"func": "CallModFUNC", "modName": "MsgBox", "modFuncName": "CloseSelf", "doneClose": 0})"),
+                           box);
+    EXPECT_EQ(order.closed, Names{"MsgBox pending 0"});
+    EXPECT_EQ(log.Count(LogType::Warning, "这个模块重复调用ReleaseMe"), 0);
 }
 
 struct Greeter {
