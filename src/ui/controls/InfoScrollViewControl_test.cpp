@@ -189,6 +189,22 @@ TEST_F(InfoScrollViewControlTest, APictureLinkOpensOnlyWebAddresses) {
     EXPECT_EQ(log.Count(platform::LogType::Error, "file:///etc/passwd"), 1);
 }
 
+TEST_F(InfoScrollViewControlTest, ADestroyedViewGivesItsBlocksBackToThePool) {
+    Show("text\n<rwd>\nmore");
+    const std::vector<SceneObject*> blocks = view->Blocks();
+    ASSERT_EQ(blocks.size(), 3u);
+    std::vector<std::weak_ptr<SceneObject>> handles;
+    for (SceneObject* b : blocks) handles.push_back(b->Handle());
+    SceneObject::Destroy(view->Object());
+    platform::Engine::Step();
+    for (const auto& h : handles) {
+        const auto block = h.lock();
+        ASSERT_NE(block, nullptr);
+        EXPECT_FALSE(block->IsDestroyed());
+        EXPECT_EQ(block->Parent(), cache);
+    }
+}
+
 TEST_F(InfoScrollViewControlTest, TheHelpWindowsTextReachesTheInfoViewThroughTheRegistration) {
     RegisterUiControls();
     HelpMod::showInfo(*view->Object(), "help <b>text</b>");
