@@ -24,7 +24,12 @@ using TezJson::JsonData;
 
 namespace {
 
-std::vector<std::string> LinkParts(const std::string& link) { return *StringUtils::GetSplitArr(link, "&", false); }
+// Never empty: an empty link is one empty part.
+std::vector<std::string> LinkParts(const std::string& link) {
+    std::vector<std::string> parts = *StringUtils::GetSplitArr(link, "&", false);
+    if (parts.empty()) parts.emplace_back();
+    return parts;
+}
 
 int DoneCloseOf(const std::string& text) {
     int value = -1;

@@ -79,6 +79,8 @@ TEST_F(InfoScrollViewTextControlTest, EachLinkKindRunsItsActionAndNothingElse) {
         {"CallBack", {"callback"}, {}, 0},
         {"CallServer&c2s_gm_add", {}, {}, 0},
         {"Other&x", {}, {}, 0},
+        {"", {}, {}, 0},
+        {"&", {}, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
