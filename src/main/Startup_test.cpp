@@ -93,6 +93,15 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
     // Window animations, screen transitions and element motions
     {"LimitHeightCM.containerOf", "the element records' containers (CanvasControl) are not built yet"},
+    // help window
+    {"ModPar_HelpMod.replaceStoryText", "the story player's template context (StoryRepContext) is not built yet"},
+    // help tips, the simple top bar and the info view
+    {"ShowHelpBaseUIControl.switchLongPress", "the element base's long press (TezUIBase pointer side) is not built yet"},
+    {"TopBarUISimpleControl.setMoneyFoodBar", "the resource bar (MoneyFoodEtcUIContainerControl) is not built yet"},
+    {"TopBarUISimpleControl.refSize", "the element records' size rules (AdjustSize) are not built yet"},
+    {"InfoScrollViewTextControl.showBase64WarDataPreview", "the fight preview (RFighting.ShowBase64WarDataPreview) is not built yet"},
+    {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
+    {"InfoScrollViewControl.resetObjListRwd", "the reward lists (RwdCompBaseControl) are not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -20,6 +20,13 @@
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
+// help tips, the simple top bar and the info view; their hooks wait for the subsystems above,
+// included so that start-up lists them
+#include "ui/controls/InfoScrollViewControl.h"
+#include "ui/controls/InfoScrollViewTextControl.h"
+#include "ui/controls/ShowHelpBaseUIControl.h"
+#include "ui/controls/TopBarUISimpleControl.h"
+#include "ui/framework/HelpMod.h"
 
 namespace tez {
 
@@ -44,6 +51,10 @@ void RegisterUiControls() {
         if (button != nullptr) button->SetTextKey(text);
         return button != nullptr;
     });
+    // help window: its text in the info view
+    HelpMod::showInfo.Install([](platform::SceneObject& view, const std::string& text) {
+        if (auto* info = view.GetComponent<InfoScrollViewControl>()) info->ShowInfo(text, nullptr);
+    });
 }
 
 void ResetUiControlsForTests() {
@@ -61,6 +72,9 @@ void ResetUiControlsForTests() {
     FlyUpGameObject::ResetForTests();
     FlyUpText::ResetForTests();
     TextTips::ResetForTests();
+    // help tips, the simple top bar and the info view
+    HelpMod::showInfo.ResetForTests();
+    InfoScrollViewControl::ResetForTests();
 }
 
 }  // namespace tez

@@ -8,6 +8,8 @@
 #include "platform/assets/ComponentTypes.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/EasyMotion.h"
+#include "ui/framework/ExtendRegistries.h"
+#include "ui/framework/HelpMod.h"
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -61,6 +63,12 @@ void RegisterUiFramework() {
     TezModBase::setMotionInitStop.Install([](platform::SceneObject* object, bool initStop) {
         if (auto* motion = object != nullptr ? object->GetComponent<EasyMotion>() : nullptr) motion->InitStop = initStop;
     });
+    // the help window
+    ModPar::Register<ModPar_HelpMod>("ModPar_HelpMod");
+    WindowClasses::Register<HelpMod>(HelpMod::kModName);
+    if (platform::ComponentTypes::Find(HelpMod::kModName) == nullptr) {
+        platform::ComponentTypes::Register<HelpMod>(HelpMod::kModName);
+    }
 }
 
 void ResetUiFrameworkForTests() {
@@ -88,6 +96,10 @@ void ResetUiFrameworkForTests() {
              &UIClass::captureOpen, &UIClass::captureClose, &UIClass::isCapturing, &UIClass::startShowAni,
              &UIClass::startCloseAni, &UIClass::startSpecialCloseAni})
         hook->ResetForTests();
+    // extended calls from data
+    ExtendStaticFuncs::ResetForTests();
+    ExtendModFuncs::ResetForTests();
+    ExtendTypes::ResetForTests();
 }
 
 }  // namespace tez
