@@ -78,7 +78,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"UIClass.startShowAni", "the window show animations are not built yet"},
     {"UIClass.startCloseAni", "the window close animations are not built yet"},
     {"UIClass.startSpecialCloseAni", "the window slide-out close is not built yet"},
-    {"UIClass.takeCachedMod", "the window cache is not built yet"},
     {"TezModBase.setMotionInitStop", "the element motions (EasyMotion) are not built yet"},
     {"TezModBase.shakeUI", "the window animations (UIClass.ShakeUI) are not built yet"},
     {"TezModBase.closeToPosRun", "the window close animations (ReleaseMeReduce2Icon) are not built yet"},
@@ -92,7 +91,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TezModBase.setPreTextMeshProBelow", "the rich text control (PreTextMeshPro) is not built yet"},
     {"RichTextControl.routeEvent", "the click router by name (InputManager) is not built yet"},
     {"TezSceneBase.gameCanvasY", "the scene root's resting place of the game canvas (TezSceneBase) is not built yet"},
-    {"ModManage.isCachedMod", "the window manager's cache of closed windows (UIClass.cacheModDic) is not built yet"},
     {"SimpleButton.elementEvent", "the element base's pointer side and the click router by name are not built yet"},
     {"SimpleButton.clickOvertime", "the element base's pointer side (its down time) is not built yet"},
     {"CheckboxBase.checkBoxClick", "the click router by name (ModManage.CheckBoxClick) is not built yet"},
@@ -100,6 +98,10 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
+    // the window manager's auxiliary operations
+    {"UIClass.stopShake", "the window animations' shake (UIClass.openModShake) is not built yet"},
+    {"UIClass.clearWaitingLoadingModSignal", "the scene manager (GameSceneManager) is not built yet"},
+    {"UIClass.setPointerChecks", "the element base's pointer side (clickThrough, SetCaseDownPos) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -259,6 +259,7 @@ void UIClass::ResetForTests() {
     mouseMoveMods_.clear();
     ResetPoolForTests();
     ResetQueueForTests();
+    ResetAuxiliaryForTests();
 }
 
 void UIClass::AddMouseMoveEvent(TezModBase* mod) {

@@ -53,6 +53,9 @@ void RegisterUiFramework() {
     TezModBase::disUIComp_Buff.Install(&UIClass::DisUIComp_Buff);
     ApplicationEvent::topModEscape.Install(&TopModEscape);
     ApplicationEvent::closeTopModLater.Install([] { UIClass::StartRoutine(CloseTopAtEndOfFrame()).Detach(); });
+    // The cache of closed windows.
+    UIClass::takeCachedMod.Install(&UIClass::TakeCacheMod);
+    ModManage::isCachedMod.Install(&UIClass::IsCachedMod);
 }
 
 void ResetUiFrameworkForTests() {
@@ -75,6 +78,9 @@ void ResetUiFrameworkForTests() {
     BridgingClass::ResetForTests();
     ApplicationEvent::topModEscape.ResetForTests();
     ApplicationEvent::closeTopModLater.ResetForTests();
+    // The cache of closed windows.
+    UIClass::takeCachedMod.ResetForTests();
+    ModManage::isCachedMod.ResetForTests();
 }
 
 }  // namespace tez
