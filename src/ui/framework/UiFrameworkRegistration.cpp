@@ -5,6 +5,7 @@
 #include "app/audio/ZRGameSetting.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/CenterOnChild_UI.h"
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -56,6 +57,10 @@ void RegisterUiFramework() {
     // The cache of closed windows.
     UIClass::takeCachedMod.Install(&UIClass::TakeCacheMod);
     ModManage::isCachedMod.Install(&UIClass::IsCachedMod);
+    // The carousel, named by templates.
+    if (platform::ComponentTypes::Find("CenterOnChild_UI") == nullptr) {
+        platform::ComponentTypes::Register<CenterOnChild_UI>("CenterOnChild_UI");
+    }
 }
 
 void ResetUiFrameworkForTests() {
