@@ -238,6 +238,39 @@ TEST_F(GameUtilsTest, PivotsAndUIRoots) {
     EXPECT_FALSE(made->ActiveSelf());
 }
 
+TEST_F(GameUtilsTest, AScreenPointIsPlacedInTheParentsRectangleThroughTheUICamera) {
+    platform::Screen::SetSize(1000, 500);
+    SceneObject* holder = SceneObject::Create("UICamera");
+    auto* camera = holder->AddComponent<platform::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(250);
+    holder->GetTransform().SetPosition({0, 0, -100});
+    UIClass::SetCamera(camera);
+    SceneObject* parent = SceneObject::Create("Parent");
+    auto& parentRect = platform::RectTransform::Of(*parent);
+    parentRect.SetSizeDelta({1000, 500});
+    SceneObject* plain = SceneObject::Create("Plain", parent);
+    SceneObject* element = SceneObject::Create("Element", parent);
+    auto* ui = element->AddComponent<TezUIBase>();
+
+    // The screen point (600, 300) is 100 right of and 50 above the centre.
+    GameUtils::SetTransformWorldPointInRectangle(&platform::RectTransform::Of(*plain), {600, 300, 0}, camera, false);
+    const platform::Vector2 placed = platform::RectTransform::Of(*plain).AnchoredPosition();
+    EXPECT_NEAR(placed.x, 100, 1e-3f);
+    EXPECT_NEAR(placed.y, 50, 1e-3f);
+    GameUtils::SetTransformWorldPointInRectangleCenter(&platform::RectTransform::Of(*element), {600, 300, 0}, camera);
+    EXPECT_EQ(platform::RectTransform::Of(*element).Pivot(), (platform::Vector2{0.5f, 0.5f}));
+    EXPECT_NEAR(ui->X.val, 100, 1e-3f);
+    EXPECT_NEAR(ui->Y.val, 50, 1e-3f);
+    EXPECT_EQ(ui->X.unit, SetType::Pixel);
+    EXPECT_EQ(ui->_yUnit, SetType::Pixel);
+
+    GameUtils::SetTransformWorldPointInRectangle(&platform::RectTransform::Of(*plain), {7, 8, 9}, nullptr, false);
+    ExpectNear(plain->GetTransform().Position(), {7, 8, 9});
+    GameUtils::SetTransformWorldPointInRectangle(&parentRect, {1, 2, 3}, camera, false);
+    EXPECT_EQ(parent->GetTransform().Position(), (Vector3{})) << "nothing without a parent";
+}
+
 // A component of a template type, for the copy.
 class Marker : public platform::Component {
   public:

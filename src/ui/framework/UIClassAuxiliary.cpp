@@ -142,14 +142,14 @@ void UIClass::AppQuit() { platform::Application::Quit(); }
 void UIClass::CacheMod(SceneObject* object) {
     TezModBase* mod = ModOf(object);
     if (mod == nullptr) return;
-    SceneObject* top = GetTopUIMod();
+    SceneObject* wasTop = GetTopUIMod();
     mod->ModCacheIn();
     const int index = IndexOf(object);
     if (index < 0) return;
     uiModList.erase(uiModList.begin() + index);
     Notice::DispatchEvent("MOD_CLOSE", std::any(mod->MODNAME));
-    if (object == top) SetTopMod(nullptr);
-    object->SetParent(topCanvas(), false);
+    if (object == wasTop) SetTopMod(nullptr);
+    if (SceneObject* top = topCanvas()) object->SetParent(top, false);
     if (auto* rect = RectTransform::Find(object)) rect->SetAnchoredPosition({kParked, kParked});
     if (auto* ui = object->GetComponent<TezUIBase>()) {
         ui->X = ValType(kParked, SetType::Pixel);

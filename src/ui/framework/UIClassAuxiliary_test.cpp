@@ -144,26 +144,37 @@ TEST_F(UIClassAuxiliary, TheBlockOrderLiesJustBelowTheWindowAboveTheHighestBlock
         int expected;
         bool blockAboveBottom;
     };
+    // Orders 100, 700, 1300 from the bottom.
     const Case cases[] = {
-        {"no blocking window", {false, false}, 601 - 1, false},
+        {"no blocking window", {false, false}, 700 - 1, false},
         {"the top blocks", {false, true}, 32000, true},
-        {"the bottom blocks", {true, false, false}, 601 - 1, false},
-        {"the middle blocks", {false, true, false}, 1201 - 1, true},
+        {"the bottom blocks", {true, false, false}, 700 - 1, false},
+        {"the middle blocks", {false, true, false}, 1300 - 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UIClass::CloseAllUIMod(2);
         ScriptedMod::blockingWindows.clear();
+        for (size_t i = 0; i < c.blocking.size(); ++i) OpenNow("W" + std::to_string(i) + "Mod");
         for (size_t i = 0; i < c.blocking.size(); ++i) {
             const std::string name = "W" + std::to_string(i) + "Mod";
-            OpenNow(name);
-            Window(name)->Object()->AddComponent<platform::Canvas>()->SetSortingOrder(1 + 600 * static_cast<int>(i));
+            Window(name)->Object()->GetComponent<platform::Canvas>()->SetSortingOrder(100 + 600 * static_cast<int>(i));
             if (c.blocking[i]) ScriptedMod::blockingWindows.insert(name);
         }
         EXPECT_EQ(UIClass::GetBlockModOrder(), c.expected);
         EXPECT_EQ(UIClass::CaseBlockModExistExceptBottom(), c.blockAboveBottom);
     }
     EXPECT_EQ(UIClass::GetSecondUIMod(), Window("W1Mod")->Object());
+}
+
+TEST_F(UIClassAuxiliary, WindowsWaitingForTheNextOpenCloseWhenItComes) {
+    OpenNow("AMod");
+    OpenNow("BMod");
+    UIClass::CloseAllUIModWaitingOtherModOpen();
+    EXPECT_EQ(Stack(), (Names{"AMod", "BMod"})) << "nothing closes before the next window";
+    OpenNow("CMod");
+    RunSeconds(1);
+    EXPECT_EQ(Stack(), Names{"CMod"});
 }
 
 TEST_F(UIClassAuxiliary, EachColourChannelIsOneOnlyForAFullByte) {
