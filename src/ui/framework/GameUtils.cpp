@@ -183,7 +183,11 @@ namespace {
 // The text "0.00" of a float as the original formats it: seven significant digits first, then
 // the hundredths rounded half away from zero; read back as a float.
 bool RoundToHundredths(float value, float& out) {
-    if (!std::isfinite(value)) return false;
+    // "NaN" and the infinities read back as themselves.
+    if (!std::isfinite(value)) {
+        out = value;
+        return true;
+    }
     char buf[32];
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
                                          std::chars_format::scientific, 6);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -183,6 +185,11 @@ TEST_F(GameUtilsTest, RoundingKeepsTwoDecimalsAsTheFormattedTextReadsBack) {
         SCOPED_TRACE(test.in);
         EXPECT_FLOAT_EQ(GameUtils::GetVector3({test.in, 0, 0}).x, test.out);
     }
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vector3 odd = GameUtils::GetVector3({inf, -inf, std::numeric_limits<float>::quiet_NaN()});
+    EXPECT_EQ(odd.x, inf);
+    EXPECT_EQ(odd.y, -inf);
+    EXPECT_TRUE(std::isnan(odd.z));
     const platform::Quaternion q = GameUtils::GetQuaternion(platform::Quaternion::Euler(10.004f, -30, 0));
     ExpectNear(q.EulerAngles(), {10, 330, 0});
 
