@@ -73,7 +73,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ZRGameSetting.caseGenShadows", "the board's model shaders and blob shadows (MapLogic.SetShader, WarGenCon.CaseShadow) are not built yet"},
     {"ApplicationEvent.isWizarding", "the tutorial player (WizardPlayClass) is not built yet"},
     {"ApplicationEvent.tryQuitToMini", "the shell's exit path (RU3CommonFunc.TryQuitToMini) is not built yet"},
-    {"UIClass.takeCachedMod", "the window cache is not built yet"},
     {"TezModBase.canModOpen", "the missions' feature unlocks (ModOpen.CanModOpen) are not built yet"},
     {"TezModBase.reDisModClick", "the input manager (InputManager.ReDisModClick) is not built yet"},
     {"TezModBase.hasScrollView", "the scroll list (ScrollViewControl) is not built yet"},
@@ -83,7 +82,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TezModBase.setPreTextMeshProBelow", "the rich text control (PreTextMeshPro) is not built yet"},
     {"RichTextControl.routeEvent", "the click router by name (InputManager) is not built yet"},
     {"TezSceneBase.gameCanvasY", "the scene root's resting place of the game canvas (TezSceneBase) is not built yet"},
-    {"ModManage.isCachedMod", "the window manager's cache of closed windows (UIClass.cacheModDic) is not built yet"},
     {"SimpleButton.elementEvent", "the element base's pointer side and the click router by name are not built yet"},
     {"SimpleButton.clickOvertime", "the element base's pointer side (its down time) is not built yet"},
     {"CheckboxBase.checkBoxClick", "the click router by name (ModManage.CheckBoxClick) is not built yet"},
@@ -102,6 +100,9 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"InfoScrollViewTextControl.showBase64WarDataPreview", "the fight preview (RFighting.ShowBase64WarDataPreview) is not built yet"},
     {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
     {"InfoScrollViewControl.resetObjListRwd", "the reward lists (RwdCompBaseControl) are not built yet"},
+    // the window manager's auxiliary operations
+    {"UIClass.clearWaitingLoadingModSignal", "the scene manager (GameSceneManager) is not built yet"},
+    {"UIClass.setPointerChecks", "the element base's pointer side (clickThrough, SetCaseDownPos) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -260,6 +260,7 @@ void UIClass::ResetForTests() {
     ResetPoolForTests();
     ResetQueueForTests();
     ResetTransitionsForTests();
+    ResetAuxiliaryForTests();
 }
 
 void UIClass::AddMouseMoveEvent(TezModBase* mod) {

@@ -57,17 +57,8 @@ void UIClass::OpenUIMod(const std::string& modName, std::shared_ptr<ModPar> par,
                               [&modName](const auto& p) { return p->modName == modName; })) {
         return;
     }
-    auto request = std::make_shared<PendingMod>();
-    request->modName = modName;
-    request->modPar = std::move(par);
-    request->index = pendingIndex++;
-    request->opener = opener;
-    request->single = single;
-    request->isTopCanvasMod = isTopCanvasMod;
-    request->layerIndex = layerIndex;
-    request->moveOpen = moveOpen;
-    request->forceActivation = forceActivation;
-    pendingModList.push_back(std::move(request));
+    pendingModList.push_back(NewPendingMod(modName, std::move(par), pendingIndex++, opener, single, isTopCanvasMod,
+                                           layerIndex, moveOpen, forceActivation));
     RunMod();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/framework/EasyMotion.h"
 #include "ui/framework/ExtendRegistries.h"
 #include "ui/framework/HelpMod.h"
+#include "ui/framework/CenterOnChild_UI.h"
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -69,6 +70,14 @@ void RegisterUiFramework() {
     if (platform::ComponentTypes::Find(HelpMod::kModName) == nullptr) {
         platform::ComponentTypes::Register<HelpMod>(HelpMod::kModName);
     }
+    // The cache of closed windows.
+    UIClass::takeCachedMod.Install(&UIClass::TakeCacheMod);
+    ModManage::isCachedMod.Install(&UIClass::IsCachedMod);
+    UIClass::stopShake.Install([] { UIClass::openModShake.Stop(); });
+    // The carousel, named by templates.
+    if (platform::ComponentTypes::Find("CenterOnChild_UI") == nullptr) {
+        platform::ComponentTypes::Register<CenterOnChild_UI>("CenterOnChild_UI");
+    }
 }
 
 void ResetUiFrameworkForTests() {
@@ -100,6 +109,10 @@ void ResetUiFrameworkForTests() {
     ExtendStaticFuncs::ResetForTests();
     ExtendModFuncs::ResetForTests();
     ExtendTypes::ResetForTests();
+    // The cache of closed windows.
+    UIClass::takeCachedMod.ResetForTests();
+    ModManage::isCachedMod.ResetForTests();
+    UIClass::stopShake.ResetForTests();
 }
 
 }  // namespace tez
