@@ -85,7 +85,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TezModBase.clearTranPicture", "the screen transitions are not built yet"},
     {"TezModBase.canModOpen", "the missions' feature unlocks (ModOpen.CanModOpen) are not built yet"},
     {"TezModBase.reDisModClick", "the input manager (InputManager.ReDisModClick) is not built yet"},
-    {"TezModBase.hasScrollView", "the scroll list (ScrollViewControl) is not built yet"},
     {"TezModBase.setPreTextMeshPro", "the text dispatch answers the one-line rich text through TezModBase.setTextBase"},
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
     {"TezModBase.setInputFieldText", "the input fields (InputFieldControl) are not built yet"},
@@ -100,6 +99,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
+    // the scroll rect base
+    {"TezScrollRect.disModClick", "the input manager (InputManager.disModClick) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

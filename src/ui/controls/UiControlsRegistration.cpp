@@ -12,11 +12,14 @@
 #include "ui/controls/FlyUpText.h"
 #include "ui/controls/TextTips.h"
 #include "ui/controls/RichTextControl.h"
+#include "ui/controls/ScrollViewControl.h"
 #include "ui/controls/SimpleButton.h"
 // Its hook waits for the click router; included so that start-up lists it.
 #include "ui/controls/TabListBase.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
+// Its hook waits for the input manager; included so that start-up lists it.
+#include "ui/controls/TezScrollRect.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
@@ -44,6 +47,10 @@ void RegisterUiControls() {
         if (button != nullptr) button->SetTextKey(text);
         return button != nullptr;
     });
+    // the scroll list
+    TezModBase::hasScrollView.Install([](const platform::SceneObject& object) {
+        return object.GetComponentInChildren<ScrollViewControl>(true) != nullptr;
+    });
 }
 
 void ResetUiControlsForTests() {
@@ -61,6 +68,8 @@ void ResetUiControlsForTests() {
     FlyUpGameObject::ResetForTests();
     FlyUpText::ResetForTests();
     TextTips::ResetForTests();
+    // the scroll list
+    TezModBase::hasScrollView.ResetForTests();
 }
 
 }  // namespace tez
