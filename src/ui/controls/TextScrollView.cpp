@@ -34,7 +34,7 @@ void TextScrollView::SetText(const std::string& value) {
 }
 
 void TextScrollView::AdjustOtherInfoLast() {
-    TezUIBase::AdjustOtherInfoLast();
+    ScrollViewControl::AdjustOtherInfoLast();
     TextControl* t = FirstText();
     if (t == nullptr) return;
     t->textStyleID = textStyleID;
