@@ -218,7 +218,7 @@ void ScrollViewControl::SetTezUIListAndAutoSort(std::shared_ptr<ItemList> list, 
     if (contentRtf_ == nullptr) return;
     // 8.
     const Vector2 view = ViewSize();
-    Vector2 content = ContentSize();
+    const Vector2 content = ContentSize();
     const bool wasAtEnd =
         RoundHalfUp(contentRtf_->AnchoredPosition().y) >= RoundHalfUp(std::max(content.y - view.y, 0.0f));
     // 9.-10. The extent over all descriptors, from (0, 0).
@@ -255,14 +255,12 @@ void ScrollViewControl::SetTezUIListAndAutoSort(std::shared_ptr<ItemList> list, 
     if (ds != nullptr && (ds->sortType == SVSortType::LeftBottom || ds->sortType == SVSortType::RightBottom)) {
         ScrollTo({p.x, p.y + 100000});
     }
-    // 17.-18.
+    // 17.-18. The content took its new size at 13 already, so the change is measured against
+    // the size before this setting.
     if (contentWidth >= 0) maxWH.x = contentWidth;
-    content = ContentSize();
-    if (content.x != maxWH.x || content.y != maxWH.y) {
-        SetContentSize(maxWH);
-        if (keepBottom && wasAtEnd) ScrollTo({contentRtf_->AnchoredPosition().x, 1000000});
-    }
     SetContentSize(maxWH);
+    if (keepBottom && wasAtEnd && (content.x != maxWH.x || content.y != maxWH.y))
+        ScrollTo({contentRtf_->AnchoredPosition().x, 1000000});
     // 19.-21.
     ForceRefreshLockCenter(keepScroll);
     const uint64_t setting = settingCount_;

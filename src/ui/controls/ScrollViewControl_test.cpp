@@ -227,6 +227,26 @@ TEST_F(ScrollListTest, AListSetOrClearedFromAnItemsRefreshLeavesNoElementBorrowe
     }
 }
 
+TEST_F(ScrollListTest, KeepBottomStaysAtTheEndOnlyWhenTheListWasThere) {
+    struct Case {
+        const char* name;
+        float from;
+        float expected;
+    };
+    // 10 items make 500 in a 100 view (range 400); 12 make 600 (range 500).
+    const Case cases[] = {{"at the end", 400, 500}, {"above the end", 200, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScrollViewControl& list = MakeList(c.name, 300, 100);
+        list.keepBottom = true;
+        list.SetTezUIList(Column(10, 300, 50));
+        list.anchoredPosition({0, c.from});
+        Engine::Step();
+        list.SetTezUIList(Fresh(Column(12, 300, 50)));
+        EXPECT_FLOAT_EQ(list.anchoredPosition().y, c.expected);
+    }
+}
+
 TEST_F(ScrollListTest, LockCentreAndTheCheckOfTheListKind) {
     ScrollViewControl& list = MakeList("List", 300, 100, 1);
     list.lackCenter = true;
