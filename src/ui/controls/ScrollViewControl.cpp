@@ -182,6 +182,8 @@ void ScrollViewControl::SetTezUIListAndAutoSort(std::shared_ptr<ItemList> list, 
                                                 bool alwaysCreat, std::shared_ptr<SVSortDS> ds) {
     InitPointer();
     ++settingCount_;
+    // A list still waiting for its templates would replace this one once they are in.
+    waitTemplatesCor_.Stop();
     // 1. One error for the first repeated name; the list is shown all the same.
     if (list != nullptr) {
         std::unordered_set<std::string_view> names;

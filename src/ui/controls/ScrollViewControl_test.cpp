@@ -188,6 +188,19 @@ TEST_F(ScrollListTest, AListWaitsForItsTemplatesAndIsLaidOutOnce) {
     EXPECT_EQ(log.Count(LogType::Warning, "加载完成，开始正式处理滚动框"), 1);
 }
 
+TEST_F(ScrollListTest, AListSetWhileAnotherWaitsForItsTemplatesIsNotReplacedByIt) {
+    constexpr const char* kLate = "Prefab/Control/Late.prefab";
+    ScrollViewControl& list = MakeList("List", 300, 100);
+    list.SetTezUIList(Column(5, 300, 50, kLate));
+    auto shown = Column(3, 300, 50);
+    for (const auto& par : *shown) par->objName += "now";
+    list.SetTezUIList(shown);
+    AddTemplate(kLate);
+    Engine::Step(3);
+    EXPECT_EQ(list.uiParList, shown);
+    EXPECT_EQ(ShownNames(list), (Names{"item0now", "item1now", "item2now"}));
+}
+
 TEST_F(ScrollListTest, AListSetOrClearedFromAnItemsRefreshLeavesNoElementBorrowedTwice) {
     struct Case {
         const char* name;
