@@ -90,6 +90,34 @@ TEST_F(ScrollListTest, OnlyItemsInViewExistAndScrolledOutOnesGoBackToThePool) {
     EXPECT_EQ(UIClass::UiComBuffDic[kItem].size(), 5u);
 }
 
+TEST_F(ScrollListTest, TheFirstVisibleSearchFollowsScrollsBothWaysAndJumps) {
+    ScrollViewControl& list = MakeList("List", 300, 100);
+    list.SetTezUIList(Column(40, 300, 50));
+    struct Case {
+        float y;
+        int first;
+        size_t shown;
+    };
+    // An item touching an edge counts as visible.
+    const Case cases[] = {
+        {100, 1, 4},   // forward from 0
+        {0, 0, 3},     // back from 1
+        {1500, 29, 4}, // a jump past the remembered run
+        {25, 0, 3},    // a jump back: the scan from the start
+        {1901, 38, 2}, // the end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        list.anchoredPosition({0, c.y});
+        Engine::Step();
+        EXPECT_EQ(list.previousShowFirst, c.first);
+        EXPECT_EQ(list.ShownElements().size(), c.shown);
+        ExpectAccounted(list);
+    }
+    list.anchoredPosition({0, 100000});
+    EXPECT_EQ(list.GetShowFirst(), 39);  // none visible: the last index
+}
+
 TEST_F(ScrollListTest, SubPixelMovesAreSkippedUntilForced) {
     ScrollViewControl& list = MakeList("List", 300, 100);
     list.SetTezUIList(Column(20, 300, 50));
