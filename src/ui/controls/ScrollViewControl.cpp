@@ -40,6 +40,11 @@ void ScrollViewControl::Awake() {
 
 void ScrollViewControl::OnDestroy() {
     ClearTezUIList();
+    // The scroll area may outlive the list on its object.
+    if (auto* tez = dynamic_cast<TezScrollRect*>(scrollRect_)) {
+        tez->dragBeginAction = nullptr;
+        tez->dragEndAction = nullptr;
+    }
     TezUIBase::OnDestroy();
 }
 
@@ -353,6 +358,9 @@ void ScrollViewControl::ClearTezUIList() {
         RefreshPass();
         contentRtf_->SetAnchoredPosition(p);
     }
+    // The pass does nothing for a list its window has emptied meanwhile: what it showed goes back
+    // here.
+    for (std::vector<Shown>& buffer : nowShowListAB) GiveBack(buffer);
     previousShowFirst = -1;
     uiParList = nullptr;
     uiParList_NowShow.clear();

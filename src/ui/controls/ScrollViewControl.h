@@ -173,6 +173,8 @@ class ScrollViewControl : public TezUIBase {
     void IndexNowShowList();
     // Takes the element for the descriptor out of the current buffer; invalid when none.
     Shown TakeFromNowShowList(int index, const std::string& objName, const std::string& comName);
+    // Every element of the buffer back to the pool, last first; the buffer is emptied.
+    void GiveBack(std::vector<Shown>& buffer);
     // Position, size, pivot and anchors (and with all the descriptor's own values).
     void ApplyPar(TezUIBase& element, ScrollItemPar& par, int index, bool onlyMove, Vector2 parentSize);
     void CompensateResize(ScrollItemPar& par, Vector2 previous);

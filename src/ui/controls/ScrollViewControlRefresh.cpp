@@ -113,6 +113,15 @@ ScrollViewControl::Shown ScrollViewControl::TakeFromNowShowList(int index, const
     return {};
 }
 
+void ScrollViewControl::GiveBack(std::vector<Shown>& buffer) {
+    for (auto it = buffer.rbegin(); it != buffer.rend(); ++it) {
+        if (it->ui == nullptr) continue;
+        if (const auto object = it->object.lock(); object != nullptr && !object->IsDestroyed())
+            UIClass::DisUIComp_Buff(object.get());
+    }
+    buffer.clear();
+}
+
 void ScrollViewControl::ApplyPar(TezUIBase& element, ScrollItemPar& par, int index, bool onlyMove,
                                  Vector2 parentSize) {
     element.adjustInfoPause = true;
@@ -225,12 +234,7 @@ void ScrollViewControl::RefreshPass() {
         }
         if (passCount_ != pass) return;
     }
-    for (auto it = current.rbegin(); it != current.rend(); ++it) {
-        if (it->ui == nullptr) continue;
-        if (const auto object = it->object.lock(); object != nullptr && !object->IsDestroyed())
-            UIClass::DisUIComp_Buff(object.get());
-    }
-    current.clear();
+    GiveBack(current);
     nowShowListIndex = 1 - nowShowListIndex;
 }
 

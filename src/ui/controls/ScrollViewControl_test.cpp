@@ -88,6 +88,14 @@ TEST_F(ScrollListTest, OnlyItemsInViewExistAndScrolledOutOnesGoBackToThePool) {
     EXPECT_EQ(list.uiParList, nullptr);
     EXPECT_FLOAT_EQ(list.anchoredPosition().y, 100);
     EXPECT_EQ(UIClass::UiComBuffDic[kItem].size(), 5u);
+
+    // A window that empties its own list before clearing still gets every element back.
+    list.SetTezUIList(items);
+    items->clear();
+    list.ClearTezUIList();
+    EXPECT_TRUE(list.ShownElements().empty());
+    ExpectAccounted(list);
+    EXPECT_EQ(UIClass::UiComBuffDic[kItem].size(), 5u);
 }
 
 TEST_F(ScrollListTest, TheFirstVisibleSearchFollowsScrollsBothWaysAndJumps) {
