@@ -26,8 +26,8 @@ class TextScrollView : public ScrollViewControl {
     void AdjustOtherInfoLast() override;
 
     // What both one-text views do: the text's Height becomes its preferred height in pixels,
-    // and the content of the view's scroll area takes that height (width kept).
-    static void RefTextHeight(TezUIBase& view, TextBase* text);
+    // and the list's content takes that height (width kept).
+    static void RefTextHeight(ScrollViewControl& view, TextBase* text);
 
   private:
     TextControl* FirstText() const;
