@@ -210,7 +210,6 @@ class ScrollViewControl : public TezUIBase {
     // the list stops at once: the inner call has finished the job.
     uint64_t passCount_ = 0;
     uint64_t settingCount_ = 0;
-    bool inPass_ = false;
     platform::RoutineHandle initCallBackCor_;
     platform::RoutineHandle zoomCor_;
     platform::RoutineHandle waitTemplatesCor_;
