@@ -75,7 +75,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ApplicationEvent.tryQuitToMini", "the shell's exit path (RU3CommonFunc.TryQuitToMini) is not built yet"},
     {"TezModBase.canModOpen", "the missions' feature unlocks (ModOpen.CanModOpen) are not built yet"},
     {"TezModBase.reDisModClick", "the input manager (InputManager.ReDisModClick) is not built yet"},
-    {"TezModBase.hasScrollView", "the scroll list (ScrollViewControl) is not built yet"},
     {"TezModBase.setPreTextMeshPro", "the text dispatch answers the one-line rich text through TezModBase.setTextBase"},
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
     {"TezModBase.setInputFieldText", "the input fields (InputFieldControl) are not built yet"},
@@ -103,6 +102,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the window manager's auxiliary operations
     {"UIClass.clearWaitingLoadingModSignal", "the scene manager (GameSceneManager) is not built yet"},
     {"UIClass.setPointerChecks", "the element base's pointer side (clickThrough, SetCaseDownPos) is not built yet"},
+    // the scroll rect base
+    {"TezScrollRect.disModClick", "the input manager (InputManager.disModClick) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -12,11 +12,14 @@
 #include "ui/controls/FlyUpText.h"
 #include "ui/controls/TextTips.h"
 #include "ui/controls/RichTextControl.h"
+#include "ui/controls/ScrollViewControl.h"
 #include "ui/controls/SimpleButton.h"
 // Its hook waits for the click router; included so that start-up lists it.
 #include "ui/controls/TabListBase.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
+// Its hook waits for the input manager; included so that start-up lists it.
+#include "ui/controls/TezScrollRect.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
@@ -55,6 +58,10 @@ void RegisterUiControls() {
     HelpMod::showInfo.Install([](platform::SceneObject& view, const std::string& text) {
         if (auto* info = view.GetComponent<InfoScrollViewControl>()) info->ShowInfo(text, nullptr);
     });
+    // the scroll list
+    TezModBase::hasScrollView.Install([](const platform::SceneObject& object) {
+        return object.GetComponentInChildren<ScrollViewControl>(true) != nullptr;
+    });
 }
 
 void ResetUiControlsForTests() {
@@ -75,6 +82,8 @@ void ResetUiControlsForTests() {
     // help tips, the simple top bar and the info view
     HelpMod::showInfo.ResetForTests();
     InfoScrollViewControl::ResetForTests();
+    // the scroll list
+    TezModBase::hasScrollView.ResetForTests();
 }
 
 }  // namespace tez
