@@ -256,6 +256,7 @@ TEST_F(UIClassAuxiliary, TheFocusPulseZoomsTheTopWindowForFiveFramesAndHoldsTheQ
     EXPECT_EQ(Stack(), (Names{"AMod", "BMod"}));
 
     // Not while a capture runs.
+    UIClass::isCapturing.ResetForTests();
     UIClass::isCapturing.Install([] { return true; });
     UIClass::FocusTopMod();
     EXPECT_FALSE(UIClass::openModCor.IsRunning());
@@ -436,6 +437,7 @@ TEST_F(UIClassAuxiliary, ScreenshotsArriveAtTheEndOfTheFrameAndQuitIsAskedOfTheE
     Engine::Step();
 
     int stops = 0;
+    UIClass::stopShake.ResetForTests();
     UIClass::stopShake.Install([&stops] { ++stops; });
     UIClass::StopShakeUI();
     EXPECT_EQ(stops, 1);
