@@ -93,13 +93,12 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"RichTextControl.routeEvent", "the click router by name (InputManager) is not built yet"},
     {"TezSceneBase.gameCanvasY", "the scene root's resting place of the game canvas (TezSceneBase) is not built yet"},
     {"ModManage.isCachedMod", "the window manager's cache of closed windows (UIClass.cacheModDic) is not built yet"},
-    {"SimpleButton.elementEvent", "the element base's pointer side and the click router by name are not built yet"},
-    {"SimpleButton.clickOvertime", "the element base's pointer side (its down time) is not built yet"},
-    {"CheckboxBase.checkBoxClick", "the click router by name (ModManage.CheckBoxClick) is not built yet"},
-    {"TabListBase.tabClick", "the click router by name (ModManage.TabClick) is not built yet"},
     {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
+    // the element base's pointer side
+    {"TezUIBase.showLongPressEffect", "the input manager's long-press effect (InputManager) is not built yet"},
+    {"TezUIBase.hideLongPressEffect", "the input manager's long-press effect (InputManager) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

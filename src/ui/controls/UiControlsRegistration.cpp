@@ -13,11 +13,12 @@
 #include "ui/controls/TextTips.h"
 #include "ui/controls/RichTextControl.h"
 #include "ui/controls/SimpleButton.h"
-// Its hook waits for the click router; included so that start-up lists it.
 #include "ui/controls/TabListBase.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
+#include "ui/controls/ImageBase.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 
@@ -44,6 +45,24 @@ void RegisterUiControls() {
         if (button != nullptr) button->SetTextKey(text);
         return button != nullptr;
     });
+    // The element base's pointer side and the click router by name.
+    SimpleButton::elementEvent.Install([](SimpleButton& b, std::string_view kind, platform::PointerEventData& e) {
+        if (kind == "down") b.TezUIBase::OnPointerDown(e);
+        else if (kind == "up") b.TezUIBase::OnPointerUp(e);
+        else if (kind == "click") b.TezUIBase::OnPointerClick(e);
+    });
+    SimpleButton::clickOvertime.Install([](SimpleButton& b) { return b.ClickOvertime(); });
+    CheckboxBase::checkBoxClick.Install([](CheckboxBase& box, platform::PointerEventData& e) {
+        return ModManage::CheckBoxClick(box.ModId(), box.objName, std::any(&e), box.ControlGameObjectContainSelf());
+    });
+    TabListBase::tabClick.Install([](TabListBase& tabs, platform::PointerEventData* e, int index) {
+        return ModManage::TabClick(tabs.ModId(), tabs.objName, e != nullptr ? std::any(e) : std::any(), index,
+                                   tabs.ControlGameObjectContainSelf());
+    });
+    TezUIBase::refSaturationBrightness.Install([](platform::SceneObject& o, float saturation, float brightness) {
+        for (ImageBase* image : o.GetComponentsInChildren<ImageBase>(true))
+            image->RefSaturationBrightness(saturation, brightness);
+    });
 }
 
 void ResetUiControlsForTests() {
@@ -61,6 +80,11 @@ void ResetUiControlsForTests() {
     FlyUpGameObject::ResetForTests();
     FlyUpText::ResetForTests();
     TextTips::ResetForTests();
+    SimpleButton::elementEvent.ResetForTests();
+    SimpleButton::clickOvertime.ResetForTests();
+    CheckboxBase::checkBoxClick.ResetForTests();
+    TabListBase::tabClick.ResetForTests();
+    TezUIBase::refSaturationBrightness.ResetForTests();
 }
 
 }  // namespace tez

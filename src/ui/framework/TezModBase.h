@@ -25,8 +25,10 @@
 #include "platform/graphics/Color.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
+#include "ui/framework/ClickFunTable.h"
 #include "ui/framework/ListenerFunTable.h"
 #include "ui/framework/ModPar.h"
+#include "ui/framework/TezModAndControlBase.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez::platform {
@@ -38,7 +40,7 @@ class TextureAsset;
 
 namespace tez {
 
-class TezModBase : public platform::Component {
+class TezModBase : public TezModAndControlBase {
     // The hooks' defaults, declared first: a static member's initializer sees only what is above.
     static bool CloseAtOnce(TezModBase& mod, int level, bool setTopMod);
     static void CloseToPosAtOnce(TezModBase& mod, int level, bool setTopMod);
@@ -310,6 +312,16 @@ class TezModBase : public platform::Component {
     std::weak_ptr<platform::SceneObject> Handle() const { return handle_; }
 
     static void ResetForTests();
+
+    // ---- click handlers by name, and operations that controls call by name
+    // The handlers of the window base (OpenMod, Back, ButBack); a window class takes them with
+    // Inherit<TezModBase>() and answers its own table from ClickFuns.
+    static void BindClickFuns(ClickFunBinder<TezModBase>& t);
+    virtual const ClickFunTable& ClickFuns() const { return ClickFunTable::Of<TezModBase>(); }
+    // An operation with an argument list (TezControlBase::CallEvent, CallListEvent); empty when
+    // the class declares none of that name.
+    using ListCall = std::function<void(const std::vector<std::any>& args)>;
+    virtual ListCall FindListCall(std::string_view /*name*/) { return {}; }
 
   protected:
     void Awake() override;

@@ -11,6 +11,7 @@
 #include "ui/framework/ModPar.h"
 #include "ui/framework/ModPar_ExtandJsonObj.h"
 #include "ui/framework/TezModBase.h"
+#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
 
@@ -75,6 +76,8 @@ void ResetUiFrameworkForTests() {
     BridgingClass::ResetForTests();
     ApplicationEvent::topModEscape.ResetForTests();
     ApplicationEvent::closeTopModLater.ResetForTests();
+    // the element base's pointer side
+    TezUIBase::ResetPointerForTests();
 }
 
 }  // namespace tez
