@@ -104,37 +104,15 @@ TEST(ClickFunTable, AClassMayRedeclareAnInheritedHandler) {
     EXPECT_NE(t.Find("OpenMod_ClickFun", ClickFunForm::Plain), nullptr);
 }
 
-// Every handler class: each handler of its bases is found on it too, in the form declared, and
-// every name is one the router builds (a name before a known suffix).
 TEST(ClickFunTable, RegistryWalksEveryClassesHandlers) {
-    ClickFunTable::Of<TezModBase>();
-    ClickFunTable::Of<TezModExtend>();
+    WindowClasses::Register<RouteMod>("RouteMod");
+    WindowClasses::Register<OverridingMod>("OverridingMod");
+    WindowClasses::Register<TezModExtend>("TezModExtend");
     ClickFunTable::Of<TezControlBase>();
-    ClickFunTable::Of<RouteMod>();
     ClickFunTable::Of<ItemControl>();
     ClickFunTable::Of<ScriptControl>();
-    const ClickFunTable& base = ClickFunTable::Of<TezModBase>();
-    for (const ClickFunTable* table : ClickFunTable::All()) {
-        SCOPED_TRACE(table->ClassName());
-        for (const ClickFunTable::Entry& e : table->Entries()) {
-            SCOPED_TRACE(e.name);
-            const std::string_view suffix = ClickFunTable::SuffixOf(e.name);
-            ASSERT_FALSE(suffix.empty());
-            EXPECT_EQ(ClickFunTable::IsBoolSuffix(suffix),
-                      e.form == ClickFunForm::Bool || e.form == ClickFunForm::ScriptBool);
-            EXPECT_EQ(table->Find(e.name, e.form), &e);
-        }
-    }
-    // Window classes registered by name inherit the window base's handlers.
-    for (const WindowClass* cls : WindowClasses::All()) {
-        SCOPED_TRACE(cls->name);
-        platform::SceneObject* o = platform::SceneObject::Create(cls->name);
-        TezModBase* mod = cls->add(*o);
-        ASSERT_NE(mod, nullptr);
-        for (const ClickFunTable::Entry& e : base.Entries())
-            EXPECT_NE(mod->ClickFuns().Find(e.name, e.form), nullptr) << e.name;
-        platform::SceneObject::Destroy(o);
-    }
+    ExpectEveryHandlerResolves();
+    WindowClasses::ResetForTests();
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // log, for the click router's and the element base's tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <any>
 #include <string>
 #include <vector>
 
 #include "ui/framework/ModTestFixture.h"
 #include "ui/framework/TezControlBase.h"
+#include "ui/framework/WindowClasses.h"
 
 namespace tez::test {
 
@@ -114,5 +117,32 @@ class ScriptControl : public TezControlBase {
     }
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<ScriptControl>(); }
 };
+
+// Every handler table read so far: each name is one the router builds (a name before a known
+// suffix) with a form that fits it, and the window classes registered by name take the window
+// base's handlers (a class that forgot Inherit<TezModBase>() loses "OpenMod|..." buttons).
+inline void ExpectEveryHandlerResolves() {
+    for (const WindowClass* cls : WindowClasses::All()) {
+        SCOPED_TRACE(cls->name);
+        platform::SceneObject* o = platform::SceneObject::Create(cls->name);
+        o->SetActive(false);
+        TezModBase* mod = cls->add(*o);
+        ASSERT_NE(mod, nullptr);
+        for (const ClickFunTable::Entry& e : ClickFunTable::Of<TezModBase>().Entries())
+            EXPECT_NE(mod->ClickFuns().Find(e.name, e.form), nullptr) << e.name;
+        platform::SceneObject::Destroy(o);
+    }
+    for (const ClickFunTable* table : ClickFunTable::All()) {
+        SCOPED_TRACE(table->ClassName());
+        for (const ClickFunTable::Entry& e : table->Entries()) {
+            SCOPED_TRACE(e.name);
+            const std::string_view suffix = ClickFunTable::SuffixOf(e.name);
+            ASSERT_FALSE(suffix.empty());
+            EXPECT_EQ(ClickFunTable::IsBoolSuffix(suffix),
+                      e.form == ClickFunForm::Bool || e.form == ClickFunForm::ScriptBool);
+            EXPECT_EQ(table->Find(e.name, e.form), &e);
+        }
+    }
+}
 
 }  // namespace tez::test
