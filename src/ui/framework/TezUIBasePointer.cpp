@@ -90,15 +90,19 @@ void TezUIBase::StopLongPress() {
 
 platform::Routine TezUIBase::LongPressIE(PointerEventData eventData, std::string name) {
     const std::weak_ptr<SceneObject> life = Object()->Handle();
+    const auto gone = [&life] {
+        const auto o = life.lock();
+        return o == nullptr || o->IsDestroyed();
+    };
     const float t = longPressBeginTime_;
     // A press shorter than 0.2 s shows nothing.
     if (t > 0.2f) {
         co_await platform::WaitRealSeconds(0.2);
-        if (life.expired()) co_return;
+        if (gone()) co_return;
     }
     showLongPressEffect(t);
     co_await platform::WaitRealSeconds(t > 0.2f ? t - 0.2 : t);
-    if (life.expired()) co_return;
+    if (gone()) co_return;
     hideLongPressEffect();
     ModManage::ObjLongPress(ModId(), name, std::any(&eventData), ControlGameObjectContainSelf());
 }

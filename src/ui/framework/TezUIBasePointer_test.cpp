@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -129,6 +130,29 @@ TEST_F(TezUIBasePointerTest, LongPressFiresAndDropsTheReleaseClick) {
     RunSeconds(0.15);
     Release();
     EXPECT_EQ(RouteLog(), (Strings{"win.down(7)", "win.long(7)", "win.up(7)"}));
+
+    // Back to the pool, or destroyed, before it fires: nothing fires, the effect goes.
+    struct Case {
+        const char* what;
+        std::function<void(TezUIBase*)> end;
+    } ends[] = {
+        {"cleared", [](TezUIBase* ui) { ui->ClearUI(); }},
+        {"destroyed", [](TezUIBase* ui) { SceneObject::Destroy(ui->Object()); }},
+    };
+    for (const Case& c : ends) {
+        SCOPED_TRACE(c.what);
+        TezUIBase* held = Element(std::string("Btn|") + c.what, nullptr, 900, 300);
+        held->SetLongPress(0.8f);
+        RouteLog().clear();
+        effectHidden = 0;
+        Press(PathOf(held));
+        RunSeconds(0.3);
+        c.end(held);
+        RunSeconds(0.8);
+        EXPECT_EQ(effectHidden, 1);
+        EXPECT_EQ(RouteLog().size(), 1u);  // the down only
+        Release();
+    }
 }
 
 TEST_F(TezUIBasePointerTest, MovementSinceTheDownDropsAClick) {
