@@ -90,7 +90,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
     {"TezModBase.setInputFieldText", "the input fields (InputFieldControl) are not built yet"},
     {"TezModBase.setPreTextMeshProBelow", "the rich text control (PreTextMeshPro) is not built yet"},
-    {"RichTextControl.routeEvent", "the click router by name (InputManager) is not built yet"},
+    {"RichTextControl.routeEvent", "its call carries no pointer event, so the element base's down and click (and the router behind them) cannot answer it yet"},
     {"TezSceneBase.gameCanvasY", "the scene root's resting place of the game canvas (TezSceneBase) is not built yet"},
     {"ModManage.isCachedMod", "the window manager's cache of closed windows (UIClass.cacheModDic) is not built yet"},
     {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},

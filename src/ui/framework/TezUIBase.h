@@ -159,8 +159,8 @@ class TezUIBase : public platform::Component,
     // 0 turns long press off.
     void SetLongPress(float seconds);
     void StopLongPress();
-    // Logs "clickOvertime:" and the milliseconds past 1500; the limit is the long-press time
-    // when long press is on.
+    // Logs "clickOvertime:" and the elapsed milliseconds when above 1500; the limit is the
+    // long-press time when long press is on.
     bool ClickOvertime();
     void PassEvent(platform::PointerEventData& data, platform::EventKind kind);
     void SetCaseDownPos(bool on) { caseDownPos_ = on; }
