@@ -172,7 +172,36 @@ TEST_F(ModManageRoutingTest, BoolHandlersAnswerForTheElement) {
     }
 }
 
+// A window in script mode: its bool handlers are told the full handler name, its click
+// handlers are looked up as usual.
+class ScriptMod : public SampleMod {
+  public:
+    using SampleMod::SampleMod;
+    bool Tab_TabClickFun(const std::any& e, const std::string& par, int index, const std::string& fullName) {
+        Note("win.script" + std::to_string(index) + ":" + fullName, e, par);
+        return true;
+    }
+    void Go_ClickFun(const std::any& e, const std::string& par) { Note("win.Go", e, par); }
+    static void BindClickFuns(ClickFunBinder<ScriptMod>& t) {
+        t.Class("ScriptMod")
+            .Inherit<TezModBase>()
+            .Fun("Tab_TabClickFun", &ScriptMod::Tab_TabClickFun)
+            .Fun("Go_ClickFun", &ScriptMod::Go_ClickFun);
+    }
+    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<ScriptMod>(); }
+};
+
 TEST_F(ModManageRoutingTest, ScriptModeTellsTheFullName) {
+    ScriptMod* scriptMod = TopMod<ScriptMod>("Scripted");
+    scriptMod->isScriptMod = true;
+    EXPECT_TRUE(ModManage::TabClick(scriptMod->MODID, "Tab|t", event, 1, nullptr));
+    ModManage::ObjClick(scriptMod->MODID, "Go|g", event, nullptr);
+    // Out of script mode the window has no tab handler of the plain form.
+    scriptMod->isScriptMod = false;
+    EXPECT_FALSE(ModManage::TabClick(scriptMod->MODID, "Tab|t", event, 1, nullptr));
+    EXPECT_EQ(RouteLog(), (Strings{"win.script1:Tab_TabClickFun(t)", "win.Go(g)"}));
+    RouteLog().clear();
+
     PlainMod* mod = TopMod<PlainMod>("Bare");
     SceneObject* o = Box("Script", mod->Object(), 10, 10);
     auto* script = o->AddComponent<ScriptControl>();
