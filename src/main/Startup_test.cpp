@@ -79,12 +79,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
     {"TezModBase.setInputFieldText", "the input fields (InputFieldControl) are not built yet"},
     {"TezModBase.setPreTextMeshProBelow", "the rich text control (PreTextMeshPro) is not built yet"},
-    {"RichTextControl.routeEvent", "the click router by name (InputManager) is not built yet"},
+    {"RichTextControl.routeEvent", "its call carries no pointer event, so the element base's down and click (and the router behind them) cannot answer it yet"},
     {"TezSceneBase.gameCanvasY", "the scene root's resting place of the game canvas (TezSceneBase) is not built yet"},
-    {"SimpleButton.elementEvent", "the element base's pointer side and the click router by name are not built yet"},
-    {"SimpleButton.clickOvertime", "the element base's pointer side (its down time) is not built yet"},
-    {"CheckboxBase.checkBoxClick", "the click router by name (ModManage.CheckBoxClick) is not built yet"},
-    {"TabListBase.tabClick", "the click router by name (ModManage.TabClick) is not built yet"},
     {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
@@ -93,7 +89,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // help window
     {"ModPar_HelpMod.replaceStoryText", "the story player's template context (StoryRepContext) is not built yet"},
     // help tips, the simple top bar and the info view
-    {"ShowHelpBaseUIControl.switchLongPress", "the element base's long press (TezUIBase pointer side) is not built yet"},
     {"TopBarUISimpleControl.setMoneyFoodBar", "the resource bar (MoneyFoodEtcUIContainerControl) is not built yet"},
     {"TopBarUISimpleControl.refSize", "the element records' size rules (AdjustSize) are not built yet"},
     {"InfoScrollViewTextControl.showBase64WarDataPreview", "the fight preview (RFighting.ShowBase64WarDataPreview) is not built yet"},
@@ -101,9 +96,11 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"InfoScrollViewControl.resetObjListRwd", "the reward lists (RwdCompBaseControl) are not built yet"},
     // the window manager's auxiliary operations
     {"UIClass.clearWaitingLoadingModSignal", "the scene manager (GameSceneManager) is not built yet"},
-    {"UIClass.setPointerChecks", "the element base's pointer side (clickThrough, SetCaseDownPos) is not built yet"},
     // the scroll rect base
     {"TezScrollRect.disModClick", "the input manager (InputManager.disModClick) is not built yet"},
+    // the element base's pointer side
+    {"TezUIBase.showLongPressEffect", "the input manager's long-press effect (InputManager) is not built yet"},
+    {"TezUIBase.hideLongPressEffect", "the input manager's long-press effect (InputManager) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

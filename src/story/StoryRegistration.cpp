@@ -4,6 +4,8 @@
 #include "roledata/readers/RDataSystem.h"
 #include "story/MissionModRunStory.h"
 #include "story/WizardPlayClass.h"
+#include "story/WizardRecordClass.h"
+#include "ui/framework/ModManage.h"
 
 namespace tez {
 
@@ -11,6 +13,11 @@ void RegisterStory() {
     WarChessAI::playWizardScript.Install(&WizardPlayClass::PlayCopiedScript);
     RDataSystem::FillSlot(MissionModRunStory::NAME, RDataSystem::Step::Start, [] { MissionModRunStory::instance().Start(); });
     RDataSystem::FillSlot(MissionModRunStory::NAME, RDataSystem::Step::Dispose, [] { MissionModRunStory::instance().Dispose(); });
+    // The click router's tutorial filter and recorder.
+    ModManage::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
+    ModManage::wizardCanGoOn.Install(&WizardPlayClass::CanGoOn);
+    ModManage::isRecord.Install([] { return WizardRecordClass::isRecord; });
+    ModManage::recordEvent.Install(&WizardRecordClass::RecordEvent);
 }
 
 void ResetStoryForTests() {
@@ -18,6 +25,11 @@ void ResetStoryForTests() {
     WarChessAI::playWizardScript.ResetForTests();
     MissionModRunStory::ResetForTests();
     RDataSystem::ClearSlotsForTests(MissionModRunStory::NAME);
+    WizardRecordClass::ResetForTests();
+    ModManage::isWizarding.ResetForTests();
+    ModManage::wizardCanGoOn.ResetForTests();
+    ModManage::isRecord.ResetForTests();
+    ModManage::recordEvent.ResetForTests();
 }
 
 }  // namespace tez

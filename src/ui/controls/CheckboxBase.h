@@ -16,7 +16,7 @@
 
 namespace tez {
 
-class CheckboxBase : public TezUIBase, public platform::IPointerDownHandler, public platform::IPointerClickHandler {
+class CheckboxBase : public TezUIBase {
   public:
     // The window's `<name>_CheckboxClickFun` through the click router, behind its window and
     // tutorial gates: whether the box may toggle. Default: false (no handler).

@@ -20,9 +20,6 @@
 namespace tez {
 
 class SimpleButton : public TezUIBase,
-                     public platform::IPointerDownHandler,
-                     public platform::IPointerUpHandler,
-                     public platform::IPointerClickHandler,
                      public platform::IBeginDragHandler,
                      public platform::IDragHandler {
   public:

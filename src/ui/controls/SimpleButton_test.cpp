@@ -301,6 +301,8 @@ TEST_F(SimpleButtonTest, LabelsTakeTheKeyAndRefreshOnce) {
 }
 
 TEST_F(SimpleButtonTest, TheWindowTextSetterReachesTheButton) {
+    // The registration installs the button's pointer steps in place of the fixture's recorder.
+    SimpleButton::elementEvent.ResetForTests();
     RegisterUiControls();
     auto* button = SampleButton<TextButton>();
     TezModBase::SetText(button->Object(), "Btn_Ok_Key");

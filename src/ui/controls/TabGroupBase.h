@@ -13,7 +13,7 @@ namespace tez {
 class TabListBase;
 class TextBase;
 
-class TabGroupBase : public TezUIBase, public platform::IPointerClickHandler {
+class TabGroupBase : public TezUIBase {
   public:
     std::string GroupInfo;
     int GroupIndex = 0;

@@ -14,13 +14,14 @@
 #include "ui/controls/RichTextControl.h"
 #include "ui/controls/ScrollViewControl.h"
 #include "ui/controls/SimpleButton.h"
-// Its hook waits for the click router; included so that start-up lists it.
 #include "ui/controls/TabListBase.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
 // Its hook waits for the input manager; included so that start-up lists it.
 #include "ui/controls/TezScrollRect.h"
+#include "ui/controls/ImageBase.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 // help tips, the simple top bar and the info view; their hooks wait for the subsystems above,
@@ -58,9 +59,31 @@ void RegisterUiControls() {
     HelpMod::showInfo.Install([](platform::SceneObject& view, const std::string& text) {
         if (auto* info = view.GetComponent<InfoScrollViewControl>()) info->ShowInfo(text, nullptr);
     });
+    // help buttons with a tip answer a long press
+    ShowHelpBaseUIControl::switchLongPress.Install([](TezUIBase& element, float startTime) {
+        element.SetLongPress(startTime);
+    });
     // the scroll list
     TezModBase::hasScrollView.Install([](const platform::SceneObject& object) {
         return object.GetComponentInChildren<ScrollViewControl>(true) != nullptr;
+    });
+    // The element base's pointer side and the click router by name.
+    SimpleButton::elementEvent.Install([](SimpleButton& b, std::string_view kind, platform::PointerEventData& e) {
+        if (kind == "down") b.TezUIBase::OnPointerDown(e);
+        else if (kind == "up") b.TezUIBase::OnPointerUp(e);
+        else if (kind == "click") b.TezUIBase::OnPointerClick(e);
+    });
+    SimpleButton::clickOvertime.Install([](SimpleButton& b) { return b.ClickOvertime(); });
+    CheckboxBase::checkBoxClick.Install([](CheckboxBase& box, platform::PointerEventData& e) {
+        return ModManage::CheckBoxClick(box.ModId(), box.objName, std::any(&e), box.ControlGameObjectContainSelf());
+    });
+    TabListBase::tabClick.Install([](TabListBase& tabs, platform::PointerEventData* e, int index) {
+        return ModManage::TabClick(tabs.ModId(), tabs.objName, e != nullptr ? std::any(e) : std::any(), index,
+                                   tabs.ControlGameObjectContainSelf());
+    });
+    TezUIBase::refSaturationBrightness.Install([](platform::SceneObject& o, float saturation, float brightness) {
+        for (ImageBase* image : o.GetComponentsInChildren<ImageBase>(true))
+            image->RefSaturationBrightness(saturation, brightness);
     });
 }
 
@@ -82,8 +105,14 @@ void ResetUiControlsForTests() {
     // help tips, the simple top bar and the info view
     HelpMod::showInfo.ResetForTests();
     InfoScrollViewControl::ResetForTests();
+    ShowHelpBaseUIControl::switchLongPress.ResetForTests();
     // the scroll list
     TezModBase::hasScrollView.ResetForTests();
+    SimpleButton::elementEvent.ResetForTests();
+    SimpleButton::clickOvertime.ResetForTests();
+    CheckboxBase::checkBoxClick.ResetForTests();
+    TabListBase::tabClick.ResetForTests();
+    TezUIBase::refSaturationBrightness.ResetForTests();
 }
 
 }  // namespace tez

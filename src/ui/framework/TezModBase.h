@@ -26,8 +26,10 @@
 #include "platform/graphics/Shader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
+#include "ui/framework/ClickFunTable.h"
 #include "ui/framework/ListenerFunTable.h"
 #include "ui/framework/ModPar.h"
+#include "ui/framework/TezModAndControlBase.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez::platform {
@@ -42,7 +44,7 @@ class TextureAsset;
 
 namespace tez {
 
-class TezModBase : public platform::Component {
+class TezModBase : public TezModAndControlBase {
     // The hooks' defaults, declared first: a static member's initializer sees only what is above.
     static bool CloseAtOnce(TezModBase& mod, int level, bool setTopMod);
     static void CloseToPosAtOnce(TezModBase& mod, int level, bool setTopMod);
@@ -366,6 +368,15 @@ class TezModBase : public platform::Component {
     void ScriptSetTranAniInfoCloseMod(const std::string& path, float speed, int type, float r, float g, float b,
                                       float a);
     static void ResetAniForTests();
+    // ---- click handlers by name, and operations that controls call by name
+    // The handlers of the window base (OpenMod, Back, ButBack); a window class takes them with
+    // Inherit<TezModBase>() and answers its own table from ClickFuns.
+    static void BindClickFuns(ClickFunBinder<TezModBase>& t);
+    virtual const ClickFunTable& ClickFuns() const { return ClickFunTable::Of<TezModBase>(); }
+    // An operation with an argument list (TezControlBase::CallEvent, CallListEvent); empty when
+    // the class declares none of that name.
+    using ListCall = std::function<void(const std::vector<std::any>& args)>;
+    virtual ListCall FindListCall(std::string_view /*name*/) { return {}; }
 
   protected:
     void Awake() override;

@@ -9,14 +9,15 @@
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/EasyMotion.h"
 #include "ui/framework/ExtendRegistries.h"
-#include "ui/framework/HelpMod.h"
 #include "ui/framework/CenterOnChild_UI.h"
+#include "ui/framework/HelpMod.h"
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/ModPar.h"
 #include "ui/framework/ModPar_ExtandJsonObj.h"
 #include "ui/framework/TezModBase.h"
+#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
 
@@ -74,6 +75,10 @@ void RegisterUiFramework() {
     UIClass::takeCachedMod.Install(&UIClass::TakeCacheMod);
     ModManage::isCachedMod.Install(&UIClass::IsCachedMod);
     UIClass::stopShake.Install([] { UIClass::openModShake.Stop(); });
+    UIClass::setPointerChecks.Install([](TezUIBase& ui, bool clickThrough, bool caseDownPos) {
+        ui.clickThrough = clickThrough;
+        ui.SetCaseDownPos(caseDownPos);
+    });
     // The carousel, named by templates.
     if (platform::ComponentTypes::Find("CenterOnChild_UI") == nullptr) {
         platform::ComponentTypes::Register<CenterOnChild_UI>("CenterOnChild_UI");
@@ -113,6 +118,9 @@ void ResetUiFrameworkForTests() {
     UIClass::takeCachedMod.ResetForTests();
     ModManage::isCachedMod.ResetForTests();
     UIClass::stopShake.ResetForTests();
+    UIClass::setPointerChecks.ResetForTests();
+    // the element base's pointer side
+    TezUIBase::ResetPointerForTests();
 }
 
 }  // namespace tez
