@@ -20,7 +20,7 @@ class ImageBase;
 class ImageControl;
 class RawImageControl;
 
-class InfoScrollViewImageControl : public platform::Component, public TezControlBase {
+class InfoScrollViewImageControl : public TezControlBase {
   public:
     static inline const platform::Color zeroColor{1, 1, 1, 0};
     // The picture download prefix (a setting of the client): an address under it whose file the

@@ -17,7 +17,7 @@ namespace tez {
 
 class TezUIBase;
 
-class ShowHelpBaseUIControl : public platform::Component, public TezControlBase {
+class ShowHelpBaseUIControl : public TezControlBase {
   public:
     // Switches the element's long press on with that start time in seconds. Default, while the
     // element's pointer side has no long press: nothing (longPressStart records the request).

@@ -16,7 +16,7 @@
 
 namespace tez {
 
-class TopBarUISimpleControl : public platform::Component, public TezControlBase {
+class TopBarUISimpleControl : public TezControlBase {
   public:
     static constexpr const char* prefabUrl = "Prefab/Main/Game/Comp/TopBarUISimple.prefab";
     // Read as "topHelp_" + the bar's window name.

@@ -333,6 +333,7 @@ TEST_F(UIClassAuxiliary, ComponentDataTurnsPointerEventsOnRenamesAndTags) {
         bool caseDownPos = false;
         int calls = 0;
     } seen;
+    UIClass::setPointerChecks.ResetForTests();
     UIClass::setPointerChecks.Install([&seen](TezUIBase&, bool clickThrough, bool caseDownPos) {
         seen = {clickThrough, caseDownPos, seen.calls + 1};
     });
