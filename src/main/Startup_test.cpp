@@ -97,7 +97,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"SimpleButton.clickOvertime", "the element base's pointer side (its down time) is not built yet"},
     {"CheckboxBase.checkBoxClick", "the click router by name (ModManage.CheckBoxClick) is not built yet"},
     {"TabListBase.tabClick", "the click router by name (ModManage.TabClick) is not built yet"},
-    {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
 };

@@ -18,6 +18,7 @@
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/CanvasControl.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 
@@ -43,6 +44,11 @@ void RegisterUiControls() {
         auto* button = target.GetComponent<SimpleButton>();
         if (button != nullptr) button->SetTextKey(text);
         return button != nullptr;
+    });
+    // Containers that grow with their children.
+    ArrangeChildren::containerAutoSize.Install([](const TezUIBase& ui) {
+        const auto* canvas = dynamic_cast<const CanvasControl*>(&ui);
+        return canvas != nullptr ? std::pair{canvas->autoWidth, canvas->autoHeight} : std::pair{false, false};
     });
 }
 

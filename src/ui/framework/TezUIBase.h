@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/frame/Routine.h"
@@ -16,6 +17,8 @@
 #include "ui/framework/base/ValType.h"
 
 namespace tez {
+
+class TezUIParBase;
 
 // Changes the parent size the pass uses and shifts the pixel position, for elements laid out
 // against the screen rather than their parent.
@@ -137,6 +140,16 @@ class TezUIBase : public platform::Component {
     std::weak_ptr<platform::SceneObject> followObject_;
     TezUIBase* follow_ = nullptr;
     std::string followLookedUp_;
+
+  public:
+    // --- element records (TezUIParBase.h; defined in TezUIParBase.cpp)
+    // Applies the record to this element, which already hangs under its parent (the parent
+    // argument is not used). startSize (pixels) shifts X right and Y down.
+    void SetUIPar(TezUIParBase& record, platform::SceneObject* parent, int listIndex, bool onlyMove,
+                  std::optional<platform::Vector2> startSize = std::nullopt);
+    // The same at the end of the frame; nothing when the element is gone by then.
+    void SetUIParDelay(std::shared_ptr<TezUIParBase> record, platform::SceneObject* parent, int listIndex,
+                       bool onlyMove, std::optional<platform::Vector2> startSize = std::nullopt);
 };
 
 }  // namespace tez
