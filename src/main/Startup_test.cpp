@@ -61,7 +61,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"GenData.showDefAction", "the battle window (WarChessMod) and the general models are not built yet"},
     {"MissionCFG.getMissionsCache", "the missions subsystem (AreaMissions) is not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},
-    {"SDKManager.resetDeviceCutout", "the window framework's cut-out re-apply (UIClass.ResetDeviceCutout) is not built yet"},
     {"SDKManager.tryQuit", "the shell commands (RU3CommonFunc.TryQuit) are not built yet"},
     {"SDKManager.confirmQuit", "the window framework's message boxes (MessageManager) are not built yet"},
     {"CmdMsgBox.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
@@ -99,6 +98,10 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TabListBase.tabClick", "the click router by name (ModManage.TabClick) is not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
+    // scene loading
+    {"GameLoadingMod.ShowLoadingMod", "the login screens' loading window (GameLoadingMod) is not built yet"},
+    {"GameLoadingMod.SetProgress", "the login screens' loading window (GameLoadingMod) is not built yet"},
+    {"GameLoadingMod.SetComplete", "the login screens' loading window (GameLoadingMod) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

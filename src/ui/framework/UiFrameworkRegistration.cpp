@@ -4,12 +4,15 @@
 #include "app/audio/RU3BG.h"
 #include "app/audio/ZRGameSetting.h"
 #include "platform/assets/ComponentTypes.h"
+#include "login/base/SDKManager.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/GameSceneManager.h"
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/ModPar.h"
 #include "ui/framework/ModPar_ExtandJsonObj.h"
+#include "ui/framework/ModPar_GameLoadingMod.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
@@ -53,6 +56,9 @@ void RegisterUiFramework() {
     TezModBase::disUIComp_Buff.Install(&UIClass::DisUIComp_Buff);
     ApplicationEvent::topModEscape.Install(&TopModEscape);
     ApplicationEvent::closeTopModLater.Install([] { UIClass::StartRoutine(CloseTopAtEndOfFrame()).Detach(); });
+    // Scene roots and scene loading.
+    ModPar::Register<ModPar_GameLoadingMod>("ModPar_GameLoadingMod");
+    SDKManager::resetDeviceCutout.Install([](bool /*force*/) { UIClass::ResetDeviceCutout(); });
 }
 
 void ResetUiFrameworkForTests() {
@@ -75,6 +81,8 @@ void ResetUiFrameworkForTests() {
     BridgingClass::ResetForTests();
     ApplicationEvent::topModEscape.ResetForTests();
     ApplicationEvent::closeTopModLater.ResetForTests();
+    SDKManager::resetDeviceCutout.ResetForTests();
+    GameSceneManager::ResetForTests();
 }
 
 }  // namespace tez
