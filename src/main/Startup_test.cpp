@@ -90,7 +90,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TezModBase.setInputFieldText", "the input fields (InputFieldControl) are not built yet"},
     {"TezModBase.setPreTextMeshProBelow", "the rich text control (PreTextMeshPro) is not built yet"},
     {"RichTextControl.routeEvent", "the click router by name (InputManager) is not built yet"},
-    {"TezSceneBase.gameCanvasY", "the scene root's resting place of the game canvas (TezSceneBase) is not built yet"},
     {"ModManage.isCachedMod", "the window manager's cache of closed windows (UIClass.cacheModDic) is not built yet"},
     {"SimpleButton.elementEvent", "the element base's pointer side and the click router by name are not built yet"},
     {"SimpleButton.clickOvertime", "the element base's pointer side (its down time) is not built yet"},

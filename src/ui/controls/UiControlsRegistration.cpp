@@ -21,6 +21,7 @@
 #include "ui/framework/CanvasControl.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
+#include "ui/framework/base/TezSceneBase.h"
 
 namespace tez {
 
@@ -50,6 +51,8 @@ void RegisterUiControls() {
         const auto* canvas = dynamic_cast<const CanvasControl*>(&ui);
         return canvas != nullptr ? std::pair{canvas->autoWidth, canvas->autoHeight} : std::pair{false, false};
     });
+    // The game canvas rests below the top inset.
+    InputFieldServices::gameCanvasY.Install([] { return static_cast<float>(TezSceneBase::gameCanvasY); });
 }
 
 void ResetUiControlsForTests() {
@@ -63,6 +66,7 @@ void ResetUiControlsForTests() {
     RichTextControl::ResetForTests();
     TextStyleFormat::ResetForTests();
     ArrangeChildren::containerAutoSize.ResetForTests();
+    InputFieldServices::gameCanvasY.ResetForTests();
     EffectPlayer::ResetForTests();
     FlyUpGameObject::ResetForTests();
     FlyUpText::ResetForTests();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "login/base/SDKManager.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -288,13 +289,26 @@ TEST_F(TezSceneBaseTest, LowMemoryCleansAtMostEveryFiveMinutes) {
     EXPECT_EQ(log.Count(platform::LogType::Warning, "OnLowMemory -- 开始清理内存"), 2);
 }
 
-TEST_F(TezSceneBaseTest, QuittingStopsTheUpdateAndMarksTheQuit) {
+// Records the bridge's launch tear-down in the shared list of calls.
+class QuitBridge : public BridgingClass {
+  public:
+    explicit QuitBridge(std::vector<std::string>& calls) : calls_(calls) {}
+    void LaunchDispose() override { calls_.push_back("LaunchDispose"); }
+
+  private:
+    std::vector<std::string>& calls_;
+};
+
+TEST_F(TezSceneBaseTest, QuittingTearsDownInOrderAndMarksTheQuit) {
+    std::vector<std::string> calls;
+    BridgingClass::Install(std::make_shared<QuitBridge>(calls));
     Started();
-    int cancels = 0;
-    TezSceneBase::onlineUpdatesCancel.Install([&] { ++cancels; });
+    TezSceneBase::onlineUpdatesCancel.Install([&] { calls.push_back("OnlineUpdates.Cancel"); });
+    SDKManager::tryQuit.Install([&](bool force) { calls.push_back(force ? "SDKManager.OnExit(true)" : "?"); });
     Engine::Quit();
     EXPECT_TRUE(TezSceneBase::isQuit);
-    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"LaunchDispose", "OnlineUpdates.Cancel", "SDKManager.OnExit(true)"}));
+    SDKManager::tryQuit.ResetForTests();
 }
 
 // Completes preloads when the test says so.
