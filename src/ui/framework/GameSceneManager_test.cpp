@@ -78,6 +78,20 @@ TEST_F(GameSceneManagerTest, AFullSwitchReportsItsProgressAndHandsTheSceneOver) 
     EXPECT_EQ(platform::Scenes::ActiveSceneName(), "Login");
 }
 
+TEST_F(GameSceneManagerTest, TheCatalogueLoadKeepsItsHandle) {
+    test::LogCapture log;
+    info->LoadSceneType = 1;
+    Manager().LoadScene("Login", std::nullopt, false);
+    UntilIdle();
+    ASSERT_NE(GameSceneManager::oldScene, nullptr);
+    EXPECT_EQ(GameSceneManager::oldScene, GameSceneManager::nowScene);
+    EXPECT_TRUE(GameSceneManager::oldScene->IsDone());
+    EXPECT_TRUE(log.Contains("t6:"));
+    EXPECT_EQ(platform::Scenes::ActiveSceneName(), "Login");
+    EXPECT_EQ(UIClass::nowScene, loginRoot);
+    EXPECT_EQ(shown.back(), 100);
+}
+
 TEST_F(GameSceneManagerTest, ASecondSwitchWhileOneRunsIsDropped) {
     test::LogCapture log;
     Manager().LoadScene("Login", std::nullopt, false);

@@ -223,6 +223,9 @@ TEST_F(TezSceneBaseTest, TheScreenWatchLaysOutTwoFixedStepsAfterTheLastChange) {
     EXPECT_TRUE(heard.empty()) << "one step after the last change";
     Engine::Step();
     EXPECT_EQ(heard, (std::vector<std::string>{"ResolutionChangeEvent"})) << "two steps after it";
+    ASSERT_NE(Bar("topLH"), nullptr) << "the bars are built anew";
+    EXPECT_FLOAT_EQ(platform::RectTransform::Of(*Bar("topLH")).SizeDelta().x, 1300);
+    EXPECT_EQ(TezSceneBase::gameCanvasWidth, 1300);
     Engine::Step(5);
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_EQ(Engine::FixedStepCount() - steps0, 9);
