@@ -8,6 +8,7 @@
 
 #include "platform/frame/Engine.h"
 #include "tests/support/LogCapture.h"
+#include "ui/framework/ManagerTestFixture.h"
 #include "ui/framework/SceneRootTestFixture.h"
 #include "ui/framework/TezModBase.h"
 
@@ -155,6 +156,32 @@ TEST_F(GameSceneManagerTest, WindowsCloseOnlyOnceTheLoadingWindowIsOnTopAndASeco
     EXPECT_TRUE(heard.empty()) << "one second more first";
     Engine::Step(30);
     EXPECT_EQ(heard, (std::vector<std::string>{"SceneLoadStart:Login"}));
+}
+
+}  // namespace
+}  // namespace tez::test
+
+namespace tez::test {
+namespace {
+
+struct GameSceneManagerQueue : ManagerTestFixture {
+    void TearDown() override {
+        GameSceneManager::ResetForTests();
+        ManagerTestFixture::TearDown();
+    }
+};
+
+TEST_F(GameSceneManagerQueue, ItsFixedStepRetriesAHeldRequest) {
+    using Names = std::vector<std::string>;
+    OpenNow("MainMod");
+    ScriptedMod::openAnswers["BagMod"] = 2;
+    OpenNow("BagMod");
+    ScriptedMod::openAnswers["BagMod"] = 1;
+    Engine::Step(3);
+    EXPECT_EQ(Stack(), Names{"MainMod"}) << "nothing retries the request without the scene manager";
+    ASSERT_NE(GameSceneManager::instance(), nullptr);
+    Engine::Step(3);
+    EXPECT_EQ(Stack(), (Names{"MainMod", "BagMod"}));
 }
 
 }  // namespace
