@@ -62,7 +62,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"GenData.showDefAction", "the battle window (WarChessMod) and the general models are not built yet"},
     {"MissionCFG.getMissionsCache", "the missions subsystem (AreaMissions) is not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},
-    {"SDKManager.resetDeviceCutout", "the window framework's cut-out re-apply (UIClass.ResetDeviceCutout) is not built yet"},
     {"SDKManager.tryQuit", "the shell commands (RU3CommonFunc.TryQuit) are not built yet"},
     {"SDKManager.confirmQuit", "the window framework's message boxes (MessageManager) are not built yet"},
     {"CmdMsgBox.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
@@ -80,27 +79,26 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TezModBase.setInputFieldText", "the input fields (InputFieldControl) are not built yet"},
     {"TezModBase.setPreTextMeshProBelow", "the rich text control (PreTextMeshPro) is not built yet"},
     {"RichTextControl.routeEvent", "its call carries no pointer event, so the element base's down and click (and the router behind them) cannot answer it yet"},
-    {"TezSceneBase.gameCanvasY", "the scene root's resting place of the game canvas (TezSceneBase) is not built yet"},
-    {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
     // Window animations, screen transitions and element motions
-    {"LimitHeightCM.containerOf", "the element records' containers (CanvasControl) are not built yet"},
     // help window
     {"ModPar_HelpMod.replaceStoryText", "the story player's template context (StoryRepContext) is not built yet"},
     // help tips, the simple top bar and the info view
     {"TopBarUISimpleControl.setMoneyFoodBar", "the resource bar (MoneyFoodEtcUIContainerControl) is not built yet"},
-    {"TopBarUISimpleControl.refSize", "the element records' size rules (AdjustSize) are not built yet"},
     {"InfoScrollViewTextControl.showBase64WarDataPreview", "the fight preview (RFighting.ShowBase64WarDataPreview) is not built yet"},
     {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
     {"InfoScrollViewControl.resetObjListRwd", "the reward lists (RwdCompBaseControl) are not built yet"},
     // the window manager's auxiliary operations
-    {"UIClass.clearWaitingLoadingModSignal", "the scene manager (GameSceneManager) is not built yet"},
     // the scroll rect base
     {"TezScrollRect.disModClick", "the input manager (InputManager.disModClick) is not built yet"},
     // the element base's pointer side
     {"TezUIBase.showLongPressEffect", "the input manager's long-press effect (InputManager) is not built yet"},
     {"TezUIBase.hideLongPressEffect", "the input manager's long-press effect (InputManager) is not built yet"},
+    // scene loading
+    {"GameLoadingMod.ShowLoadingMod", "the login screens' loading window (GameLoadingMod) is not built yet"},
+    {"GameLoadingMod.SetProgress", "the login screens' loading window (GameLoadingMod) is not built yet"},
+    {"GameLoadingMod.SetComplete", "the login screens' loading window (GameLoadingMod) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -7,6 +7,7 @@
 #include "app/launch/RU3CommonFunc.h"
 #include "app/launch/UpdateManager.h"
 #include "net/requests/ReqGen.h"
+#include "ui/framework/base/TezSceneBase.h"
 #include "ui/framework/base/UiConfig.h"
 
 namespace tez {
@@ -14,11 +15,14 @@ namespace tez {
 void RegisterAppLaunch() {
     BangsInfo::translateCmToPx.Install(&UiConfig::TranslateCmToPx);
     ReqGen::chkNetOkReConnect.Install(&RU3CommonFunc::ChkNetOkReConnect);
+    // The scene root's quit stops a running self-update.
+    TezSceneBase::onlineUpdatesCancel.Install(&OnlineUpdates::Cancel);
 }
 
 void ResetAppLaunchForTests() {
     BangsInfo::translateCmToPx.ResetForTests();
     ReqGen::chkNetOkReConnect.ResetForTests();
+    TezSceneBase::onlineUpdatesCancel.ResetForTests();
     GameInfo::ResetForTests();
     OnlineUpdates::ResetForTests();
     UpdateManager::ResetForTests();

@@ -30,7 +30,10 @@
 #include "ui/controls/InfoScrollViewTextControl.h"
 #include "ui/controls/ShowHelpBaseUIControl.h"
 #include "ui/controls/TopBarUISimpleControl.h"
+#include "ui/framework/AdjustSize.h"
+#include "ui/framework/CanvasControl.h"
 #include "ui/framework/HelpMod.h"
+#include "ui/framework/base/TezSceneBase.h"
 
 namespace tez {
 
@@ -85,6 +88,17 @@ void RegisterUiControls() {
         for (ImageBase* image : o.GetComponentsInChildren<ImageBase>(true))
             image->RefSaturationBrightness(saturation, brightness);
     });
+    // Containers that grow with their children.
+    ArrangeChildren::containerAutoSize.Install([](const TezUIBase& ui) {
+        const auto* canvas = dynamic_cast<const CanvasControl*>(&ui);
+        return canvas != nullptr ? std::pair{canvas->autoWidth, canvas->autoHeight} : std::pair{false, false};
+    });
+    // The simple top bar's size rule.
+    TopBarUISimpleControl::refSize.Install([](platform::SceneObject& bar) {
+        if (auto* size = bar.GetComponent<AdjustSize>()) size->RefSize();
+    });
+    // The game canvas rests below the top inset.
+    InputFieldServices::gameCanvasY.Install([] { return static_cast<float>(TezSceneBase::gameCanvasY); });
 }
 
 void ResetUiControlsForTests() {
@@ -98,6 +112,7 @@ void ResetUiControlsForTests() {
     RichTextControl::ResetForTests();
     TextStyleFormat::ResetForTests();
     ArrangeChildren::containerAutoSize.ResetForTests();
+    InputFieldServices::gameCanvasY.ResetForTests();
     EffectPlayer::ResetForTests();
     FlyUpGameObject::ResetForTests();
     FlyUpText::ResetForTests();
@@ -108,6 +123,7 @@ void ResetUiControlsForTests() {
     ShowHelpBaseUIControl::switchLongPress.ResetForTests();
     // the scroll list
     TezModBase::hasScrollView.ResetForTests();
+    TopBarUISimpleControl::refSize.ResetForTests();
     SimpleButton::elementEvent.ResetForTests();
     SimpleButton::clickOvertime.ResetForTests();
     CheckboxBase::checkBoxClick.ResetForTests();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/ServiceHook.h"
@@ -21,6 +22,7 @@
 namespace tez {
 
 class TezModBase;
+class TezUIParBase;
 
 // Changes the parent size the pass uses and shifts the pixel position, for elements laid out
 // against the screen rather than their parent.
@@ -226,6 +228,16 @@ class TezUIBase : public platform::Component,
     std::weak_ptr<platform::SceneObject> followObject_;
     TezUIBase* follow_ = nullptr;
     std::string followLookedUp_;
+
+  public:
+    // --- element records (TezUIParBase.h; defined in TezUIParBase.cpp)
+    // Applies the record to this element, which already hangs under its parent (the parent
+    // argument is not used). startSize (pixels) shifts X right and Y down.
+    void SetUIPar(TezUIParBase& record, platform::SceneObject* parent, int listIndex, bool onlyMove,
+                  std::optional<platform::Vector2> startSize = std::nullopt);
+    // The same at the end of the frame; nothing when the element is gone by then.
+    void SetUIParDelay(std::shared_ptr<TezUIParBase> record, platform::SceneObject* parent, int listIndex,
+                       bool onlyMove, std::optional<platform::Vector2> startSize = std::nullopt);
 };
 
 }  // namespace tez

@@ -241,6 +241,9 @@ void UIClass::SetTopMod(TezModBase* forceActivation) {
     bool blocking = false;
     bool blockScene = true;
     if (TezModBase* top = GetTopUIModBase()) {
+        // Windows that want coloured notch bars set them after this.
+        TezSceneBase::SetLHTopColor(0);
+        TezSceneBase::SetLHBottomColor(0);
         top->Activation();
         if (forceActivation != nullptr && forceActivation != top) {
             forceActivation->Activation();

@@ -5,17 +5,22 @@
 #include "app/ApplicationEvent.h"
 #include "app/audio/RU3BG.h"
 #include "app/audio/ZRGameSetting.h"
+#include "login/base/SDKManager.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/CanvasControl.h"
+#include "ui/framework/CenterOnChild_UI.h"
 #include "ui/framework/EasyMotion.h"
 #include "ui/framework/ExtendRegistries.h"
-#include "ui/framework/CenterOnChild_UI.h"
+#include "ui/framework/GameSceneManager.h"
 #include "ui/framework/HelpMod.h"
 #include "ui/framework/ItemSizeAndNum.h"
+#include "ui/framework/LimitHeightCM.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/ModPar.h"
 #include "ui/framework/ModPar_ExtandJsonObj.h"
+#include "ui/framework/ModPar_GameLoadingMod.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
@@ -83,6 +88,19 @@ void RegisterUiFramework() {
     if (platform::ComponentTypes::Find("CenterOnChild_UI") == nullptr) {
         platform::ComponentTypes::Register<CenterOnChild_UI>("CenterOnChild_UI");
     }
+    // Scene roots and scene loading.
+    ModPar::Register<ModPar_GameLoadingMod>("ModPar_GameLoadingMod");
+    SDKManager::resetDeviceCutout.Install([](bool /*force*/) { UIClass::ResetDeviceCutout(); });
+    UIClass::clearWaitingLoadingModSignal.Install([] {
+        if (auto* manager = GameSceneManager::instance()) manager->waitingLoadingModSignal = false;
+    });
+    // Lengths kept in centimetres read a container's content height.
+    LimitHeightCM::containerOf.Install([](TezUIBase& element) -> std::optional<LimitHeightCM::ContainerSize> {
+        auto* canvas = dynamic_cast<CanvasControl*>(&element);
+        if (canvas == nullptr) return std::nullopt;
+        return LimitHeightCM::ContainerSize{&canvas->componentHeight, &canvas->_componentHeightUint,
+                                            &canvas->sizeLockType};
+    });
 }
 
 void ResetUiFrameworkForTests() {
@@ -121,6 +139,10 @@ void ResetUiFrameworkForTests() {
     UIClass::setPointerChecks.ResetForTests();
     // the element base's pointer side
     TezUIBase::ResetPointerForTests();
+    SDKManager::resetDeviceCutout.ResetForTests();
+    UIClass::clearWaitingLoadingModSignal.ResetForTests();
+    LimitHeightCM::containerOf.ResetForTests();
+    GameSceneManager::ResetForTests();
 }
 
 }  // namespace tez

@@ -1,0 +1,54 @@
+// The generic container element, and the base of buttons, checkboxes, tab strips and text
+// wrappers: it scales itself so that its content (componentWidth x componentHeight) fits its own
+// rectangle under sizeLockType, can size itself to its active children, and turns its own image
+// into a click area only while it is a named element with mouse events on. Main thread only.
+#pragma once
+
+#include "platform/ui/Image.h"
+#include "ui/framework/TezUIBase.h"
+
+namespace tez {
+
+class CanvasControl : public TezUIBase {
+  public:
+    bool autoWidth = false;
+    bool autoHeight = false;
+    // SameScale counts in multiples of the container's own pixel size.
+    ValType componentWidth{1, SetType::SameScale};
+    ValType componentHeight{1, SetType::SameScale};
+    SetType _componentWidthUint = SetType::SameScale;
+    SetType _componentHeightUint = SetType::SameScale;
+    float mScaleX = 1;
+    float mScaleY = 1;
+    LockType sizeLockType = LockType::free;
+
+    // With pin the layout pass leaves the image's enabled state alone from now on.
+    void SetImageEnable(bool enable, bool pin);
+    void SetGrayTrue() { SetGray(true); }
+    void SetGrayFalse() { SetGray(false); }
+    // -1 not looked up yet, 0 none, 1 a motion is attached.
+    void SetMotionType(int type) { motionType = type; }
+    int MotionType() const { return motionType; }
+
+    void ValiCaseVal() override;
+    void InitOtherVal() override;
+    void CaseValue() override;
+    void AdjustOtherInfo() override;
+    void AdjustOtherInfoLast() override;
+    void ClearUI() override;
+
+  protected:
+    void Awake() override;
+
+  private:
+    // The own pixel size of the pass, the SameScale base of the component sizes.
+    float OwnPixels(int axis) const;
+
+    platform::Image* OwnImage() const;
+
+    platform::Image* m_Ima = nullptr;
+    bool donnotChangeImgEnabled = false;
+    int motionType = -1;
+};
+
+}  // namespace tez
