@@ -100,6 +100,10 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
+    // item cells
+    {"GridPropStyle0Control.setRedPointAutoRef", "the window framework's red points (SetRedPointAutoRef) are not built yet"},
+    {"GridPropStyle0Control.stopRedPointAutoRef", "the window framework's red points (SetRedPointAutoRef) are not built yet"},
+    {"GridEquipBaseControl.setGenCircleIcon", "the world map's round head (GenCircleIconControl) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

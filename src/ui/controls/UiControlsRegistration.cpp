@@ -20,6 +20,10 @@
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
+// item cells: their hooks wait for the red points and the world map's round head; included so
+// that start-up lists them.
+#include "ui/controls/GridEquipBaseControl.h"
+#include "ui/controls/GridPropStyle0Control.h"
 
 namespace tez {
 
@@ -61,6 +65,10 @@ void ResetUiControlsForTests() {
     FlyUpGameObject::ResetForTests();
     FlyUpText::ResetForTests();
     TextTips::ResetForTests();
+    // item cells
+    GridPropStyle0Control::setRedPointAutoRef.ResetForTests();
+    GridPropStyle0Control::stopRedPointAutoRef.ResetForTests();
+    GridEquipBaseControl::setGenCircleIcon.ResetForTests();
 }
 
 }  // namespace tez

@@ -1,0 +1,19 @@
+// The claim-state prop cell of the daily and sign-in windows: an intro text, the claimed mark and
+// a state frame. Main thread only.
+#pragma once
+
+#include <string>
+
+#include "ui/controls/GridPropBaseControl.h"
+
+namespace tez {
+
+class GridPropStyle1Control : public GridPropBaseControl {
+  public:
+    void ShowState(const std::string& everydayStr, bool isGet, int stateInt);
+
+    template <class Table>
+    static void BindJsonFields(Table&) {}
+};
+
+}  // namespace tez
