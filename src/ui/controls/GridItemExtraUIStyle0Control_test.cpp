@@ -201,5 +201,19 @@ TEST_F(GridItemExtraTest, NoParentNoRecordOrDisabledMeansNoMarks) {
     EXPECT_EQ(marks->EntryCount(), 0);
 }
 
+TEST_F(GridItemExtraTest, ADestroyedCellGivesItsMarksBack) {
+    auto* marks = Marks();
+    ASSERT_NE(marks, nullptr);
+    auto flags = Flags();
+    flags->bond_sign = 1;
+    marks->SetItemExtra(flags);
+    const std::weak_ptr<SceneObject> mark = marks->Item("bond_sign")->Handle();
+    SceneObject::Destroy(marks->Object());
+    for (int i = 0; i < 3; ++i) Engine::StepSeconds(0.1);
+    const auto kept = mark.lock();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FALSE(kept->IsDestroyed()) << "the mark went back to the pool before its cell went";
+}
+
 }  // namespace
 }  // namespace tez::grid_display

@@ -23,6 +23,7 @@
 // item cells: their hooks wait for the red points and the world map's round head; included so
 // that start-up lists them.
 #include "ui/controls/GridEquipBaseControl.h"
+#include "ui/controls/GridItemExtraUIStyle0Control.h"
 #include "ui/controls/GridPropStyle0Control.h"
 
 namespace tez {
@@ -69,6 +70,7 @@ void ResetUiControlsForTests() {
     GridPropStyle0Control::setRedPointAutoRef.ResetForTests();
     GridPropStyle0Control::stopRedPointAutoRef.ResetForTests();
     GridEquipBaseControl::setGenCircleIcon.ResetForTests();
+    grid_display::GridItemExtraUIStyle0Control::ResetForTests();
 }
 
 }  // namespace tez
