@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/GameTime.h"
 #include "equipment/base/REquips.h"
@@ -15,6 +18,7 @@
 #include "ui/controls/EquipGridParam.h"
 #include "ui/controls/GenGridParam.h"
 #include "ui/controls/GridTestFixture.h"
+#include "ui/controls/MoneyFoodEtcGridParam.h"
 #include "ui/controls/ObjGridParam.h"
 #include "ui/controls/PropGridParam.h"
 
@@ -186,7 +190,69 @@ TEST_F(GridBaseControlTest, ATemplateWithoutItsFrameIsAnErrorNotACrash) {
     cell->SetGrid(ObjGridParam::GetObjParam(Js(R"({"type": 6, "id": "g_guan", "num": 3})"), 1));
     EXPECT_TRUE(log.Contains("has no child \"ImG_Back\""));
     EXPECT_TRUE(log.Contains("has no child \"Sign_New\""));
+    EXPECT_FALSE(log.Contains("has no child \"PreText_Name\"")) << "the caption is optional";
     EXPECT_EQ(TextOf(cell, "PreText_Num"), "3") << "a cell without caption children still shows its count";
+}
+
+// Every style control built on a bare object names each child it cannot do without, and draws.
+TEST_F(GridBaseControlTest, EveryCellNamesTheChildrenItCannotDoWithout) {
+    struct Case {
+        const char* control;
+        std::function<TezCtrlExtend*(SceneObject*)> build;
+        std::vector<const char*> required;
+    };
+    const auto fill = [](GridBaseControl* cell, std::shared_ptr<GridBaseParam> pm) {
+        cell->SetGrid(std::move(pm));
+        return cell;
+    };
+    const TezJson::JsonData none(nullptr);
+    const Case cases[] = {
+        {"GridPropStyle0Control",
+         [&](SceneObject* o) { return fill(o->AddComponent<GridPropStyle0Control>(), PropGridParam::GetPropPm("p_med", 2, none)); },
+         {"ImG_Back", "PreText_Time"}},
+        {"GridPropStyle1Control",
+         [&](SceneObject* o) {
+             auto* cell = o->AddComponent<GridPropStyle1Control>();
+             cell->ShowState("x", true, 1);
+             return cell;
+         },
+         {"ImG_Back", "PreText_Intro", "Img_Lingqu", "ImG_Back0"}},
+        {"GridEquipBaseControl",
+         [&](SceneObject* o) { return fill(o->AddComponent<GridEquipBaseControl>(), EquipGridParam::GetParam("eq_sword", "")); },
+         {"ImG_Back", "CanvasFlag"}},
+        {"GridGenStyle0Control",
+         [&](SceneObject* o) { return fill(o->AddComponent<GridGenStyle0Control>(), GenGridParam::GetPiecePm("g_guan", 2, none)); },
+         {"ImG_Back", "Sign_New"}},
+        {"GridGenStyle1Control",
+         [&](SceneObject* o) { return fill(o->AddComponent<GridGenStyle1Control>(), GenGridParam::GetPiecePm("g_guan", 2, none)); },
+         {"ImG_Back", "Img_genBack"}},
+        {"GridGenStyle2Control",
+         [&](SceneObject* o) { return fill(o->AddComponent<GridGenStyle2Control>(), GenGridParam::GetPiecePm("g_guan", 2, none)); },
+         {"ImG_Back", "Img_genBack", "Canvas_GenName", "IndexSign", "ImG_adaptIndex"}},
+        {"GridMoneyFoodEtcStyle0Control",
+         [&](SceneObject* o) {
+             return fill(o->AddComponent<GridMoneyFoodEtcStyle0Control>(), MoneyFoodEtcGridParam::GetPm("food", 2, none));
+         },
+         {"ImG_Back"}},
+        {"GridObjStyle0Control",
+         [&](SceneObject* o) {
+             auto* cell = o->AddComponent<GridObjStyle0Control>();
+             cell->SetObj(6, "g_guan", 2, 0);
+             return cell;
+         },
+         {"GridProp", "GridMoney", "GridGen"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        log.Clear();
+        SceneObject* bare = Box(c.control, window, 64, 64);
+        ASSERT_NE(c.build(bare), nullptr);
+        for (const char* name : c.required) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(log.Contains("has no child \"" + std::string(name) + "\""));
+        }
+        EXPECT_EQ(log.Count(LogType::Error), static_cast<int>(c.required.size())) << "optional children are not errors";
+    }
 }
 
 TEST_F(GridBaseControlTest, GeneralCardSigns) {
@@ -375,8 +441,9 @@ TEST_F(GridBaseControlTest, CompositeCellShowsTheCellThatFits) {
 TEST_F(GridBaseControlTest, ClaimStatePropCell) {
     auto* cell = Cell<GridPropStyle1Control>("GridPropStyle1");
     ASSERT_NE(cell, nullptr);
-    cell->SetGrid(PropGridParam::GetPropPm("p_box", 2, TezJson::JsonData(nullptr)));
+    // The state before the record: the cell builds itself for it.
     cell->ShowState("第1天", true, 2);
+    cell->SetGrid(PropGridParam::GetPropPm("p_box", 2, TezJson::JsonData(nullptr)));
     EXPECT_EQ(TextOf(cell, "PreText_Intro"), "第1天");
     EXPECT_TRUE(Shown(cell, "Img_Lingqu"));
     EXPECT_EQ(GroupIndex(cell, "ImG_Back0"), 2);

@@ -14,7 +14,6 @@ using platform::SceneObject;
 
 void GridGenStyle1Control::IntUiFunc() {
     GridBaseControl::IntUiFunc();
-    RequireChild("Sign_New");
     RequireChild("Img_genBack");
 }
 

@@ -4,13 +4,16 @@
 
 namespace tez {
 
+void GridPropStyle1Control::IntUiFunc() {
+    GridPropBaseControl::IntUiFunc();
+    for (const char* name : {"PreText_Intro", "Img_Lingqu", "ImG_Back0"}) RequireChild(name);
+}
+
 void GridPropStyle1Control::ShowState(const std::string& everydayStr, bool isGet, int stateInt) {
-    SetChildText(RequireChild("PreText_Intro"), everydayStr);
-    if (platform::SceneObject* claimed = RequireChild("Img_Lingqu")) claimed->SetActive(isGet);
-    platform::SceneObject* frame = RequireChild("ImG_Back0");
-    if (auto* group = frame != nullptr ? frame->GetComponent<ImageGroupControl>() : nullptr) {
-        group->SetImageIndex(stateInt, false, true);
-    }
+    InitUi();
+    SetChildText("PreText_Intro", everydayStr);
+    SetChildActive("Img_Lingqu", isGet);
+    if (auto* group = GetComponentByObjName<ImageGroupControl>("ImG_Back0")) group->SetImageIndex(stateInt, false, true);
 }
 
 }  // namespace tez

@@ -10,10 +10,14 @@ namespace tez {
 
 class GridPropStyle1Control : public GridPropBaseControl {
   public:
+    // Builds the cell first when it is not built yet.
     void ShowState(const std::string& everydayStr, bool isGet, int stateInt);
 
     template <class Table>
     static void BindJsonFields(Table&) {}
+
+  protected:
+    void IntUiFunc() override;
 };
 
 }  // namespace tez
