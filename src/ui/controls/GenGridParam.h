@@ -1,5 +1,6 @@
-// The record of a general (piece) cell: count, the new sign, the hidden count background, the
-// second selection mark and the position of the style-2 cell. Main thread only.
+// The record of a general cell (the general or its shards): count, the new sign, the hidden
+// count background, the second selection mark and the position of the style-2 cell. Main thread
+// only.
 #pragma once
 
 #include <memory>
