@@ -5,13 +5,21 @@
 
 namespace tez {
 
-std::string EquipGridParam::GetDownNameStr() { return cardStyle == 0 ? "" : EquipCFG::GetCorlorName(id); }
+std::string EquipGridParam::GetDownNameStr() {
+    return cardStyle == 0 ? "" : EquipCFG::GetCorlorName(id);
+}
 
-std::string EquipGridParam::GetIconURL() { return PropCFG::GetEquipIconUrl(id); }
+std::string EquipGridParam::GetIconURL() {
+    return PropCFG::GetEquipIconUrl(id);
+}
 
-int EquipGridParam::GetBackImageIndex() { return EquipCFG::GetEquipShowQlt(id); }
+int EquipGridParam::GetBackImageIndex() {
+    return EquipCFG::GetEquipShowQlt(id);
+}
 
-std::string EquipGridParam::GetItemPath(int /*itemStyle*/) { return "Prefab/Control/CommonComp/Grid/GridBase1.prefab"; }
+std::string EquipGridParam::GetItemPath(int /*itemStyle*/) {
+    return "Prefab/Control/CommonComp/Grid/GridBase1.prefab";
+}
 
 std::shared_ptr<EquipGridParam> EquipGridParam::GetParam(const std::string& id, const std::string& equipKey) {
     auto pm = std::make_shared<EquipGridParam>();

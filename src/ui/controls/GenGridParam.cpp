@@ -22,7 +22,9 @@ std::string GenGridParam::GetIconURL() {
     return id.empty() ? "Image/SinglePic/empty.png" : GenCFG::GetGenIconURL(id);
 }
 
-int GenGridParam::GetBackImageIndex() { return id.empty() ? 0 : GenCFG::GetQlt(id); }
+int GenGridParam::GetBackImageIndex() {
+    return id.empty() ? 0 : GenCFG::GetQlt(id);
+}
 
 std::string GenGridParam::GetItemPath(int itemStyle) {
     const int style = itemStyle == -1 ? cardStyle : itemStyle;

@@ -30,7 +30,8 @@ void GridBaseControl::SetGrid(std::shared_ptr<GridBaseParam> record) {
     gridPm = std::move(record);
     if (gridPm == nullptr) return;
     gridPm->Sort();
-    SetGridNormal(gridPm->GetIconURL(), gridPm->GetNumStr(), gridPm->GetBackImageIndex(), gridPm->GetDownNameStr(), 1);
+    SetGridNormal(gridPm->GetIconURL(), gridPm->GetNumStr(), gridPm->GetBackImageIndex(),
+                  gridPm->GetDownNameStr(), 1);
 }
 
 void GridBaseControl::SetGridNormal(const std::string& _iconUrl, const std::string& _numStr, int _backIndex,
@@ -63,9 +64,13 @@ void GridBaseControl::SetIconURL(const std::string& url) {
     RefreshIcon();
 }
 
-void GridBaseControl::RefreshNumStr() { SetChildText(PreText_Num, numStr); }
+void GridBaseControl::RefreshNumStr() {
+    SetChildText(PreText_Num, numStr);
+}
 
-void GridBaseControl::SetSelected(bool selected) { SetChildActive("Img_Selected", selected); }
+void GridBaseControl::SetSelected(bool selected) {
+    SetChildActive("Img_Selected", selected);
+}
 
 void GridBaseControl::IntUiFunc() {
     PreText_Name = GetObjByName("PreText_Name");
@@ -149,7 +154,8 @@ SceneObject* GridBaseControl::TipObject(const std::string& path) const {
 
 void GridBaseControl::DisUiFunc() {
     for (const auto& [path, held] : tipObjs_) {
-        if (const auto tip = held.lock(); tip != nullptr && !tip->IsDestroyed()) UIClass::DisUIComp_Buff(tip.get());
+        if (const auto tip = held.lock(); tip != nullptr && !tip->IsDestroyed())
+            UIClass::DisUIComp_Buff(tip.get());
     }
     tipObjs_.clear();
     ClearIcon(ImageIcon);

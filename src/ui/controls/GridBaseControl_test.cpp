@@ -62,7 +62,8 @@ TEST_F(GridBaseControlTest, PropValidityBadgeAndText) {
         {"ends in 23 hours", 0, 23 * kHour, true, GridPropStyle0Control::kValidSprite, "即将到期"},
         {"ended", 0, -10, true, GridPropStyle0Control::kValidSprite, "已过期"},
         {"valid in 2 days", 2 * kDay, 0, true, GridPropStyle0Control::kNotYetValidSprite, "剩余2天"},
-        {"valid in 10 hours", 10 * kHour, 5 * kDay, true, GridPropStyle0Control::kNotYetValidSprite, "即将生效"},
+        {"valid in 10 hours", 10 * kHour, 5 * kDay, true, GridPropStyle0Control::kNotYetValidSprite,
+         "即将生效"},
         {"valid since an hour, ends in 2 days", -kHour, 2 * kDay, true, GridPropStyle0Control::kValidSprite,
          "剩余2天"},
         {"valid since an hour, no end", -kHour, 0, false, GridPropStyle0Control::kValidSprite, ""},
@@ -109,8 +110,8 @@ TEST_F(GridBaseControlTest, PropCountSelectionSignAndRedPoint) {
     GridPropStyle0Control::stopRedPointAutoRef.Install([&](TezUIBase&) { ++stops; });
     auto* cell = Cell<GridPropStyle0Control>("GridPropStyle0");
     ASSERT_NE(cell, nullptr);
-    auto pm = std::dynamic_pointer_cast<PropGridParam>(
-        ObjGridParam::GetObjParam(Js(R"({"type": 3, "id": "p_med", "num": 25, "ext": {"genId": "g_guan"}})"), 0));
+    auto pm = std::dynamic_pointer_cast<PropGridParam>(ObjGridParam::GetObjParam(
+        Js(R"({"type": 3, "id": "p_med", "num": 25, "ext": {"genId": "g_guan"}})"), 0));
     pm->isSelected = true;
     cell->SetGrid(pm);
     EXPECT_EQ(TextOf(cell, "PreText_Num"), "25");
@@ -144,14 +145,17 @@ TEST_F(GridBaseControlTest, BadgesComeAFrameLaterAndStayUntilTheTeardown) {
     ASSERT_NE(kind, nullptr);
     ASSERT_NE(random, nullptr);
     EXPECT_EQ(kind->Parent(), cell->Object());
-    EXPECT_NE(kind->GetComponentInChildren<ImageGroupControl>(true)->imageIndex, 1) << "not before the next frame";
+    EXPECT_NE(kind->GetComponentInChildren<ImageGroupControl>(true)->imageIndex, 1)
+        << "not before the next frame";
     Engine::Step();
     EXPECT_EQ(kind->GetComponentInChildren<ImageGroupControl>(true)->imageIndex, 1);
-    EXPECT_EQ(random->GetComponentInChildren<ImageControl>(true)->tmpImageName, GridItemTipStyle1Control::kRandomSprite);
+    EXPECT_EQ(random->GetComponentInChildren<ImageControl>(true)->tmpImageName,
+              GridItemTipStyle1Control::kRandomSprite);
     EXPECT_EQ(GroupIndex(cell, "ImG_Back"), 5);
 
     cell->SetGrid(ObjGridParam::GetObjParam(Js(R"({"type": 9, "id": "food"})"), 0));
-    EXPECT_EQ(cell->TipObject(GridBaseControl::kTipStyle0Path), kind) << "kept by a later record without badges";
+    EXPECT_EQ(cell->TipObject(GridBaseControl::kTipStyle0Path), kind)
+        << "kept by a later record without badges";
     cell->DoClearUICtrl();
     EXPECT_EQ(cell->TipObject(GridBaseControl::kTipStyle0Path), nullptr);
     EXPECT_NE(kind->Parent(), cell->Object()) << "back in the pool";
@@ -208,7 +212,10 @@ TEST_F(GridBaseControlTest, EveryCellNamesTheChildrenItCannotDoWithout) {
     const TezJson::JsonData none(nullptr);
     const Case cases[] = {
         {"GridPropStyle0Control",
-         [&](SceneObject* o) { return fill(o->AddComponent<GridPropStyle0Control>(), PropGridParam::GetPropPm("p_med", 2, none)); },
+         [&](SceneObject* o) {
+             return fill(o->AddComponent<GridPropStyle0Control>(),
+                         PropGridParam::GetPropPm("p_med", 2, none));
+         },
          {"ImG_Back", "PreText_Time"}},
         {"GridPropStyle1Control",
          [&](SceneObject* o) {
@@ -218,20 +225,32 @@ TEST_F(GridBaseControlTest, EveryCellNamesTheChildrenItCannotDoWithout) {
          },
          {"ImG_Back", "PreText_Intro", "Img_Lingqu", "ImG_Back0"}},
         {"GridEquipBaseControl",
-         [&](SceneObject* o) { return fill(o->AddComponent<GridEquipBaseControl>(), EquipGridParam::GetParam("eq_sword", "")); },
+         [&](SceneObject* o) {
+             return fill(o->AddComponent<GridEquipBaseControl>(), EquipGridParam::GetParam("eq_sword", ""));
+         },
          {"ImG_Back", "CanvasFlag"}},
         {"GridGenStyle0Control",
-         [&](SceneObject* o) { return fill(o->AddComponent<GridGenStyle0Control>(), GenGridParam::GetPiecePm("g_guan", 2, none)); },
+         [&](SceneObject* o) {
+             return fill(o->AddComponent<GridGenStyle0Control>(),
+                         GenGridParam::GetPiecePm("g_guan", 2, none));
+         },
          {"ImG_Back", "Sign_New"}},
         {"GridGenStyle1Control",
-         [&](SceneObject* o) { return fill(o->AddComponent<GridGenStyle1Control>(), GenGridParam::GetPiecePm("g_guan", 2, none)); },
+         [&](SceneObject* o) {
+             return fill(o->AddComponent<GridGenStyle1Control>(),
+                         GenGridParam::GetPiecePm("g_guan", 2, none));
+         },
          {"ImG_Back", "Img_genBack"}},
         {"GridGenStyle2Control",
-         [&](SceneObject* o) { return fill(o->AddComponent<GridGenStyle2Control>(), GenGridParam::GetPiecePm("g_guan", 2, none)); },
+         [&](SceneObject* o) {
+             return fill(o->AddComponent<GridGenStyle2Control>(),
+                         GenGridParam::GetPiecePm("g_guan", 2, none));
+         },
          {"ImG_Back", "Img_genBack", "Canvas_GenName", "IndexSign", "ImG_adaptIndex"}},
         {"GridMoneyFoodEtcStyle0Control",
          [&](SceneObject* o) {
-             return fill(o->AddComponent<GridMoneyFoodEtcStyle0Control>(), MoneyFoodEtcGridParam::GetPm("food", 2, none));
+             return fill(o->AddComponent<GridMoneyFoodEtcStyle0Control>(),
+                         MoneyFoodEtcGridParam::GetPm("food", 2, none));
          },
          {"ImG_Back"}},
         {"GridObjStyle0Control",
@@ -251,7 +270,8 @@ TEST_F(GridBaseControlTest, EveryCellNamesTheChildrenItCannotDoWithout) {
             SCOPED_TRACE(name);
             EXPECT_TRUE(log.Contains("has no child \"" + std::string(name) + "\""));
         }
-        EXPECT_EQ(log.Count(LogType::Error), static_cast<int>(c.required.size())) << "optional children are not errors";
+        EXPECT_EQ(log.Count(LogType::Error), static_cast<int>(c.required.size()))
+            << "optional children are not errors";
     }
 }
 
@@ -321,7 +341,8 @@ TEST_F(GridBaseControlTest, GeneralCardStateMarksAndRows) {
     cell->HideAdaptSign();
     cell->HideKingDoctorEtcSign();
     cell->HideSignPiece();
-    for (const char* name : {"DownTextLeft", "DownTextRight", "ImG_camp", "ImG_adaptIndex", "ImG_kingdoctor", "SignPiece"}) {
+    for (const char* name :
+         {"DownTextLeft", "DownTextRight", "ImG_camp", "ImG_adaptIndex", "ImG_kingdoctor", "SignPiece"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Shown(cell, name));
     }
@@ -428,7 +449,9 @@ TEST_F(GridBaseControlTest, CompositeCellShowsTheCellThatFits) {
             SCOPED_TRACE(name);
             const bool shown = std::string(name) == c.shown;
             EXPECT_EQ(Shown(cell, name), shown);
-            if (shown) EXPECT_EQ(TextOf(cell->GetObjByName(name)->GetComponent<GridBaseControl>(), "PreText_Num"), c.count);
+            if (shown)
+                EXPECT_EQ(TextOf(cell->GetObjByName(name)->GetComponent<GridBaseControl>(), "PreText_Num"),
+                          c.count);
         }
     }
     cell->SetCustomProp("Image/Custom/gift.png", 2, 0);

@@ -38,6 +38,8 @@ void GridBaseParam::AddTipStyle0(JsonData obj, int type) {
     obj["ext"].SetInt("tip_style0_type", type);
 }
 
-std::string GridBaseParam::GetNumStrStyle(int num, int style) { return NumTextUtils::GetResortedNumStyle(num, style); }
+std::string GridBaseParam::GetNumStrStyle(int num, int style) {
+    return NumTextUtils::GetResortedNumStyle(num, style);
+}
 
 }  // namespace tez

@@ -43,7 +43,8 @@ void GridEquipBaseControl::RefreshSigns() {
         const auto worn = RWorkEquips::GetWorkEquip(pm->equipKey);
         if (worn != nullptr && !pm->hideGen) {
             showWearer = true;
-            if (SceneObject* head = GetObjByName("Control_GenCircleIcon")) setGenCircleIcon(*head, worn->genId, true);
+            if (SceneObject* head = GetObjByName("Control_GenCircleIcon"))
+                setGenCircleIcon(*head, worn->genId, true);
         }
         if (const auto equip = REquips::GetEquip(pm->equipKey)) {
             showZhuan = !equip->genId.empty();
@@ -54,7 +55,8 @@ void GridEquipBaseControl::RefreshSigns() {
     if (wearerRow != nullptr) wearerRow->SetActive(showWearer);
     if (zhuan != nullptr) {
         zhuan->SetActive(showZhuan);
-        if (auto* image = zhuan->GetComponent<ImageBase>(); image != nullptr && showZhuan) image->SetGray(zhuanGray);
+        if (auto* image = zhuan->GetComponent<ImageBase>(); image != nullptr && showZhuan)
+            image->SetGray(zhuanGray);
     }
     SetChildActive("Sign_Mo", showMo);
     SetSelected(pm != nullptr && pm->isSelected);
@@ -66,7 +68,8 @@ void GridEquipBaseControl::RefreshSigns() {
         }
     }
     SceneObject* flags = GetObjByName("CanvasFlag");
-    if (auto* row = flags != nullptr ? flags->GetComponent<ArrangeChildren>() : nullptr) row->ArrangeAdjust(true);
+    if (auto* row = flags != nullptr ? flags->GetComponent<ArrangeChildren>() : nullptr)
+        row->ArrangeAdjust(true);
 }
 
 void GridEquipBaseControl::ClearUICtrl() {

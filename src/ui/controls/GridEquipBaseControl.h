@@ -18,8 +18,9 @@ class GridEquipBaseControl : public GridBaseControl {
 
     // GenCircleIconControl.SetGenID(genID, b) on the round head object. Installed by the world
     // map's controls; default: the head stays as it is.
-    static inline ServiceHook<void(platform::SceneObject& head, const std::string& genID, bool b)> setGenCircleIcon{
-        "GridEquipBaseControl.setGenCircleIcon", [](platform::SceneObject&, const std::string&, bool) {}};
+    static inline ServiceHook<void(platform::SceneObject& head, const std::string& genID, bool b)>
+        setGenCircleIcon{"GridEquipBaseControl.setGenCircleIcon",
+                         [](platform::SceneObject&, const std::string&, bool) {}};
 
     std::shared_ptr<EquipGridParam> equipGridPm;
 

@@ -26,8 +26,8 @@ void GridGenKingDoctorAdapIndexControl::SetGen(const std::string& _genID) {
     ShowSigns(GroupBelow(Object(), kingdoctor), GroupBelow(Object(), adapIndex), genID);
 }
 
-void GridGenKingDoctorAdapIndexControl::ShowSigns(ImageGroupControl* kingdoctorGroup, ImageGroupControl* adapIndexGroup,
-                                                  std::string_view genId) {
+void GridGenKingDoctorAdapIndexControl::ShowSigns(ImageGroupControl* kingdoctorGroup,
+                                                  ImageGroupControl* adapIndexGroup, std::string_view genId) {
     if (kingdoctorGroup != nullptr) kingdoctorGroup->Object()->SetActive(false);
     if (adapIndexGroup != nullptr) adapIndexGroup->Object()->SetActive(false);
     if (GenCFG::GetKingSign(genId) == 1) {

@@ -20,7 +20,8 @@ void GridGenStyle1Control::IntUiFunc() {
 void GridGenStyle1Control::SetGrid(std::shared_ptr<GridBaseParam> record) {
     gridPm = std::move(record);
     if (gridPm == nullptr) return;
-    SetGridNormal(gridPm->GetIconURL(), gridPm->GetNumStr(), gridPm->GetBackImageIndex(), gridPm->GetDownNameStr(), 1);
+    SetGridNormal(gridPm->GetIconURL(), gridPm->GetNumStr(), gridPm->GetBackImageIndex(),
+                  gridPm->GetDownNameStr(), 1);
     const auto* gen = dynamic_cast<const GenGridParam*>(gridPm.get());
     if (gen == nullptr) return;
     if (auto* back = GetComponentByObjName<ImageControl>("Img_genBack")) {
@@ -31,7 +32,8 @@ void GridGenStyle1Control::SetGrid(std::shared_ptr<GridBaseParam> record) {
     SetChildActive("Img_Selected1", gen->isSelected1);
     ShowGroupIndex("ImG_camp", GenCFG::GetCamp(gen->id));
     GridGenKingDoctorAdapIndexControl::ShowSigns(GetComponentByObjName<ImageGroupControl>("ImG_kingdoctor"),
-                                                 GetComponentByObjName<ImageGroupControl>("ImG_adaptIndex"), gen->id);
+                                                 GetComponentByObjName<ImageGroupControl>("ImG_adaptIndex"),
+                                                 gen->id);
     SetChildActive("ImG_genLock", gen->showLock);
 }
 

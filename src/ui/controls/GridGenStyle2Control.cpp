@@ -13,7 +13,8 @@ using platform::SceneObject;
 
 void GridGenStyle2Control::IntUiFunc() {
     GridBaseControl::IntUiFunc();
-    for (const char* name : {"Img_genBack", "Canvas_GenName", "IndexSign", "ImG_adaptIndex"}) RequireChild(name);
+    for (const char* name : {"Img_genBack", "Canvas_GenName", "IndexSign", "ImG_adaptIndex"})
+        RequireChild(name);
 }
 
 void GridGenStyle2Control::RefreshUi() {

@@ -29,8 +29,8 @@ const std::vector<std::pair<int, std::vector<std::string>>>& P::powDict() {
         {1, {GridItemKey::camp_sign, GridItemKey::adapIndexSign}},
         {2, {GridItemKey::disable_dark}},
         {3,
-         {GridItemKey::tl_lack, GridItemKey::bond_sign, GridItemKey::illegal_def, GridItemKey::illegal_ft_team_gen,
-          GridItemKey::state_text0}},
+         {GridItemKey::tl_lack, GridItemKey::bond_sign, GridItemKey::illegal_def,
+          GridItemKey::illegal_ft_team_gen, GridItemKey::state_text0}},
         {4, {GridItemKey::select_light_card, GridItemKey::select_light_card_tick}},
         {5, {GridItemKey::good_sell_out}},
     };

@@ -19,10 +19,18 @@ namespace {
 
 // The keys in the order a refresh judges them.
 constexpr const char* kRefreshOrder[] = {
-    GridItemKey::tl_lack,       GridItemKey::bond_sign,         GridItemKey::illegal_def,
-    GridItemKey::illegal_ft_team_gen, GridItemKey::disable_dark, GridItemKey::select_light_card,
-    GridItemKey::select_light_card_tick, GridItemKey::state_text0, GridItemKey::camp_sign,
-    GridItemKey::adapIndexSign, GridItemKey::lv_style0,         GridItemKey::good_sell_out,
+    GridItemKey::tl_lack,
+    GridItemKey::bond_sign,
+    GridItemKey::illegal_def,
+    GridItemKey::illegal_ft_team_gen,
+    GridItemKey::disable_dark,
+    GridItemKey::select_light_card,
+    GridItemKey::select_light_card_tick,
+    GridItemKey::state_text0,
+    GridItemKey::camp_sign,
+    GridItemKey::adapIndexSign,
+    GridItemKey::lv_style0,
+    GridItemKey::good_sell_out,
 };
 
 SceneObject* Alive(const std::weak_ptr<SceneObject>& held) {
@@ -145,7 +153,8 @@ void GridItemExtraUIStyle0Control::Restack() {
     }
 }
 
-platform::Routine GridItemExtraUIStyle0Control::CheckIE(std::weak_ptr<int> life, GridItemExtraUIStyle0Control* self) {
+platform::Routine GridItemExtraUIStyle0Control::CheckIE(std::weak_ptr<int> life,
+                                                        GridItemExtraUIStyle0Control* self) {
     while (true) {
         co_await platform::WaitSeconds(0.1);
         if (life.expired()) co_return;

@@ -43,9 +43,10 @@ TEST_F(GridItemExtraTest, FlagsMergeAndLegalValues) {
         bool legal;
     };
     const Case cases[] = {
-        {"tl_lack", 1, true},      {"tl_lack", 0, false},    {"tl_lack", 2, false},  {"tl_lack", -1, false},
-        {"lv_style0", 0, true},    {"lv_style0", 12, true},  {"lv_style0", -2, false}, {"camp_sign", 0, true},
-        {"adapIndexSign", 3, true}, {"good_sell_out", 1, true}, {"camp_sign", -1, false},
+        {"tl_lack", 1, true},       {"tl_lack", 0, false},    {"tl_lack", 2, false},
+        {"tl_lack", -1, false},     {"lv_style0", 0, true},   {"lv_style0", 12, true},
+        {"lv_style0", -2, false},   {"camp_sign", 0, true},   {"adapIndexSign", 3, true},
+        {"good_sell_out", 1, true}, {"camp_sign", -1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value));
@@ -79,8 +80,11 @@ TEST_F(GridItemExtraTest, KeysAndTemplates) {
     const std::vector<std::string> paths = GridItemKey::GetItemPathArray();
     ASSERT_EQ(paths.size(), 12u);
     EXPECT_EQ(paths.front(), "Prefab/Control/CommonComp/Grid/GridItem_LvStyle0.prefab");
-    EXPECT_EQ(std::count(paths.begin(), paths.end(), "Prefab/Control/CommonComp/Grid/GridItem_StateTextStyle0.prefab"), 2);
-    EXPECT_EQ(GridItemKey::GetItemPath("bond_sign"), "Prefab/Control/CommonComp/Grid/GridItem_BondSign.prefab");
+    EXPECT_EQ(std::count(paths.begin(), paths.end(),
+                         "Prefab/Control/CommonComp/Grid/GridItem_StateTextStyle0.prefab"),
+              2);
+    EXPECT_EQ(GridItemKey::GetItemPath("bond_sign"),
+              "Prefab/Control/CommonComp/Grid/GridItem_BondSign.prefab");
     EXPECT_EQ(GridItemKey::GetItemPath("nope"), "");
 }
 

@@ -14,7 +14,8 @@ platform::Routine GridItemTipStyle1Control::SetTypeIE(std::weak_ptr<platform::Sc
     const auto alive = object.lock();
     if (alive == nullptr || alive->IsDestroyed()) co_return;
     platform::SceneObject* sprite = NamedBelow(alive.get(), "ImageType");
-    if (auto* image = sprite != nullptr ? sprite->GetComponent<ImageControl>() : nullptr) image->SetImageName(kRandomSprite);
+    if (auto* image = sprite != nullptr ? sprite->GetComponent<ImageControl>() : nullptr)
+        image->SetImageName(kRandomSprite);
 }
 
 }  // namespace tez

@@ -71,7 +71,8 @@ class GridPictures : public test::GridCellsTest {
     GridPictures() {
         RoleDataClass::ResetForTests();
         SetTable("textStyle", R"({"Default": [{"fontSize": 10}]})");
-        TextStyleFormat::InitFont({Font(platform::AssetType::Font, "Kai"), Font(platform::AssetType::FontAsset, "Kai SDF")});
+        TextStyleFormat::InitFont(
+            {Font(platform::AssetType::Font, "Kai"), Font(platform::AssetType::FontAsset, "Kai SDF")});
         platform::Screen::SetSize(kWidth, kHeight);
         canvas = SceneObject::Create("Canvas");
         canvas->AddComponent<platform::Canvas>();
@@ -139,7 +140,8 @@ TEST_F(GridPictures, PropGeneralAndEquipmentCellsGolden) {
 
     auto propPm = ObjGridParam::GetObjParam(
         Js(R"({"type": 3, "id": "p_med", "num": 25, "ext": {"genId": "g_guan", "tip_style0_type": 1}})"), 1);
-    std::dynamic_pointer_cast<PropGridParam>(propPm)->validEndTime = GameTime::GetTimestamp() + 3 * 86400 + 3600;
+    std::dynamic_pointer_cast<PropGridParam>(propPm)->validEndTime =
+        GameTime::GetTimestamp() + 3 * 86400 + 3600;
     prop->SetGrid(propPm);
     gen->SetGrid(ObjGridParam::GetObjParam(Js(R"({"type": 6, "id": "g_guan", "num": 12, "new": 1})"), 1));
     auto equipPm = EquipGridParam::GetParam("eq_sword", "k1");
@@ -153,7 +155,8 @@ TEST_F(GridPictures, PropGeneralAndEquipmentCellsGolden) {
     Lay(gen, 88, 10);
     Lay(equip, 166, 10);
     platform::Engine::Step();
-    EXPECT_EQ(PictureFile::MatchGolden(Draw(), std::string(TEZ_GOLDEN_DIR) + "/pictures/grid_cells_prop_gen_equip.png"),
+    EXPECT_EQ(PictureFile::MatchGolden(
+                  Draw(), std::string(TEZ_GOLDEN_DIR) + "/pictures/grid_cells_prop_gen_equip.png"),
               "");
 }
 

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int64_t kDaySeconds = 86400;
 
-std::string DaysLeft(int64_t seconds) { return LanguageCFG::GetText("prop_left_time", Rep::GetRep("p0", seconds / kDaySeconds)); }
+std::string DaysLeft(int64_t seconds) {
+    return LanguageCFG::GetText("prop_left_time", Rep::GetRep("p0", seconds / kDaySeconds));
+}
 
 }  // namespace
 
@@ -60,12 +62,15 @@ void GridPropStyle0Control::RefreshUi() {
         *element,
         [held] {
             const auto record = held.lock();
-            return record != nullptr && !record->propKey.empty() && RProps::HasPropRed(RProps::GetProp(record->propKey));
+            return record != nullptr && !record->propKey.empty() &&
+                   RProps::HasPropRed(RProps::GetProp(record->propKey));
         },
         1.0f, 0.2f, 0.2f);
 }
 
-void GridPropStyle0Control::Update() { RefreshTimeText(); }
+void GridPropStyle0Control::Update() {
+    RefreshTimeText();
+}
 
 void GridPropStyle0Control::RefreshTimeText() {
     const auto& pm = propGridPm;

@@ -23,13 +23,13 @@ class GridPropStyle0Control : public GridPropBaseControl {
     // The red point on the element, its predicate polled every `interval` seconds, placed
     // (offsetX, offsetY) centimetres in, without key or canvas of its own. Installed by the red
     // points of the window framework; default: no red point.
-    static inline ServiceHook<void(TezUIBase& element, std::function<bool()> check, float interval, float offsetX,
-                                   float offsetY)>
+    static inline ServiceHook<void(TezUIBase& element, std::function<bool()> check, float interval,
+                                   float offsetX, float offsetY)>
         setRedPointAutoRef{"GridPropStyle0Control.setRedPointAutoRef",
                            [](TezUIBase&, std::function<bool()>, float, float, float) {}};
     // Stops the element's red point polling, dropping its predicate. Default: nothing.
-    static inline ServiceHook<void(TezUIBase& element)> stopRedPointAutoRef{"GridPropStyle0Control.stopRedPointAutoRef",
-                                                                            [](TezUIBase&) {}};
+    static inline ServiceHook<void(TezUIBase& element)> stopRedPointAutoRef{
+        "GridPropStyle0Control.stopRedPointAutoRef", [](TezUIBase&) {}};
 
     void RefreshUi() override;
     void ClearUICtrl() override;

@@ -13,7 +13,8 @@ void GridPropStyle1Control::ShowState(const std::string& everydayStr, bool isGet
     InitUi();
     SetChildText("PreText_Intro", everydayStr);
     SetChildActive("Img_Lingqu", isGet);
-    if (auto* group = GetComponentByObjName<ImageGroupControl>("ImG_Back0")) group->SetImageIndex(stateInt, false, true);
+    if (auto* group = GetComponentByObjName<ImageGroupControl>("ImG_Back0"))
+        group->SetImageIndex(stateInt, false, true);
 }
 
 }  // namespace tez

@@ -18,9 +18,9 @@
 #include "ui/controls/GridEquipBaseControl.h"
 #include "ui/controls/GridGenKingDoctorAdapIndexControl.h"
 #include "ui/controls/GridGenStyle0Control.h"
-#include "ui/controls/GridItemExtraUIStyle0Control.h"
 #include "ui/controls/GridGenStyle1Control.h"
 #include "ui/controls/GridGenStyle2Control.h"
+#include "ui/controls/GridItemExtraUIStyle0Control.h"
 #include "ui/controls/GridItemTipStyle0Control.h"
 #include "ui/controls/GridItemTipStyle1Control.h"
 #include "ui/controls/GridMoneyFoodEtcStyle0Control.h"
@@ -105,7 +105,8 @@ struct GridSampleImageGroup : ImageGroupControl {
 class GridTestBridge : public BridgingClass {
   public:
     std::vector<std::string> asked;
-    void LoadAssetAsync(const std::string& key, AssetType type, AssetCallback callback, bool caseRepResPath) override {
+    void LoadAssetAsync(const std::string& key, AssetType type, AssetCallback callback,
+                        bool caseRepResPath) override {
         asked.push_back(key);
         ResManager::LoadAssetAsync(key, type, std::move(callback), caseRepResPath);
     }
@@ -160,7 +161,9 @@ class GridCellsTest : public GridTest {
         for (int i = 0; i < 10 && !UIClass::PreloadPrefabDone(paths); ++i) platform::Engine::Step();
         ASSERT_TRUE(UIClass::PreloadPrefabDone(paths));
     }
-    static std::string GridPath(const std::string& name) { return "Prefab/Control/CommonComp/Grid/" + name + ".prefab"; }
+    static std::string GridPath(const std::string& name) {
+        return "Prefab/Control/CommonComp/Grid/" + name + ".prefab";
+    }
     // A pooled cell of the template under the window, its control of type T.
     template <class T>
     T* Cell(const std::string& name) {

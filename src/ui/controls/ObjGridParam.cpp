@@ -20,7 +20,7 @@ std::shared_ptr<GridBaseParam> ObjGridParam::GetObjParam(const JsonData& obj, in
 }
 
 std::shared_ptr<GridBaseParam> ObjGridParam::GetObjTypeIDNumParam(int type, const std::string& id, int num,
-                                                                   const JsonData& obj, int cardStyle) {
+                                                                  const JsonData& obj, int cardStyle) {
     std::shared_ptr<GridBaseParam> pm;
     switch (type) {
         case 3:

@@ -62,8 +62,8 @@ TEST_F(ObjGridParamTest, EquipmentKeepsItsKeyAndTheObject) {
     EXPECT_EQ(pm->objJs, obj);
     EXPECT_EQ(pm->GetItemPath(-1), "Prefab/Control/CommonComp/Grid/GridBase1.prefab");
 
-    const auto keyless =
-        std::dynamic_pointer_cast<EquipGridParam>(ObjGridParam::GetObjParam(Js(R"({"type": 11, "id": "eq_sword"})"), 0));
+    const auto keyless = std::dynamic_pointer_cast<EquipGridParam>(
+        ObjGridParam::GetObjParam(Js(R"({"type": 11, "id": "eq_sword"})"), 0));
     ASSERT_NE(keyless, nullptr);
     EXPECT_EQ(keyless->equipKey, "");
     // No object at all (the composite cell builds records that way).
@@ -91,11 +91,11 @@ TEST_F(ObjGridParamTest, BadgesComeFromTheObjectAndPresetOnesStay) {
         {"ext probability 100", R"({"type": 3, "id": "p_med", "ext": {"probability": 100}})", -1, -1, -1},
         {"no probability", R"({"type": 3, "id": "p_med"})", -1, -1, -1},
         {"root probability 12.5", R"({"type": 3, "id": "p_med", "probability": 12.5})", -1, -1, 0},
-        {"ext 100 wins over root 5", R"({"type": 3, "id": "p_med", "probability": 5, "ext": {"probability": 100}})",
-         -1, -1, 0},
+        {"ext 100 wins over root 5",
+         R"({"type": 3, "id": "p_med", "probability": 5, "ext": {"probability": 100}})", -1, -1, 0},
         {"preset random badge", R"({"type": 3, "id": "p_med", "ext": {"probability": 30}})", 2, -1, 2},
-        {"badges in ext", R"({"type": 6, "id": "g_guan", "ext": {"tip_style0_type": 1, "tip_style1_type": 3}})", -1,
-         1, 3},
+        {"badges in ext",
+         R"({"type": 6, "id": "g_guan", "ext": {"tip_style0_type": 1, "tip_style1_type": 3}})", -1, 1, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,14 +131,17 @@ TEST_F(ObjGridParamTest, IconsFramesAndCaptionsByKind) {
     };
     const Case cases[] = {
         {R"({"type": 3, "id": "p_med"})", 0, "Image/PropIcon/yao.png", 3, "", false},
-        {R"({"type": 3, "id": "p_med"})", 1, "Image/PropIcon/yao.png", 3, "<color=#4989ff>金创药</color>", true},
-        {R"({"type": 3, "id": "p_box"})", 1, "Image/PropIcon/box.png", 1, "<color=#ffffff>宝箱</color>", true},
+        {R"({"type": 3, "id": "p_med"})", 1, "Image/PropIcon/yao.png", 3, "<color=#4989ff>金创药</color>",
+         true},
+        {R"({"type": 3, "id": "p_box"})", 1, "Image/PropIcon/box.png", 1, "<color=#ffffff>宝箱</color>",
+         true},
         {R"({"type": 6, "id": "g_guan"})", 1, "Image/GenIcon/gy.png", 3, "<color=#ffd02e>关羽</color>", true},
         {R"({"type": 6, "id": "g_guan"})", 0, "Image/GenIcon/gy.png", 3, "", false},
         {R"({"type": 6, "id": ""})", 1, "Image/SinglePic/empty.png", 0, "", false},
         {R"({"type": 9, "id": "food"})", 1, "Image/PropIcon/food.png", 5, "粮草", true},
         {R"({"type": 9, "id": "food"})", 0, "Image/PropIcon/food.png", 5, "", false},
-        {R"({"type": 11, "id": "eq_sword"})", 1, "Image/PropIcon/jian.png", 4, "<color=#e63dff>青釭剑</color>", true},
+        {R"({"type": 11, "id": "eq_sword"})", 1, "Image/PropIcon/jian.png", 4,
+         "<color=#e63dff>青釭剑</color>", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.obj) + " card " + std::to_string(c.cardStyle));

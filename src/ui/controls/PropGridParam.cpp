@@ -41,7 +41,9 @@ int PropGridParam::GetBackImageIndex() {
     return backIndex_force;
 }
 
-std::string PropGridParam::GetItemPath(int /*itemStyle*/) { return "Prefab/Control/CommonComp/Grid/GridPropStyle0.prefab"; }
+std::string PropGridParam::GetItemPath(int /*itemStyle*/) {
+    return "Prefab/Control/CommonComp/Grid/GridPropStyle0.prefab";
+}
 
 bool PropGridParam::CaseZhanShu() const {
     if (zhuan != -1) return zhuan == 1;

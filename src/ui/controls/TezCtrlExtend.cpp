@@ -54,13 +54,15 @@ void TezCtrlExtend::RefreshUi() {
     InitEvt();
 }
 
-platform::SceneObject* TezCtrlExtend::GetObjByName(std::string_view name) const { return NamedBelow(Object(), name); }
+platform::SceneObject* TezCtrlExtend::GetObjByName(std::string_view name) const {
+    return NamedBelow(Object(), name);
+}
 
 platform::SceneObject* TezCtrlExtend::RequireChild(std::string_view name) const {
     platform::SceneObject* child = GetObjByName(name);
     if (child == nullptr) {
-        Logger::Error("widget " + (Object() != nullptr ? Object()->Name() : std::string()) + " has no child \"" +
-                      std::string(name) + "\"");
+        Logger::Error("widget " + (Object() != nullptr ? Object()->Name() : std::string()) +
+                      " has no child \"" + std::string(name) + "\"");
     }
     return child;
 }
