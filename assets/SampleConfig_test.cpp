@@ -203,5 +203,24 @@ TEST_F(SampleConfig, EveryIdNamedByATableExists) {
     EXPECT_EQ(log.Count(platform::LogType::Error), 0);
 }
 
+// The item cells' texts and the frames of their grid looks are in the pack.
+TEST_F(SampleConfig, TheItemCellsFindTheirTextsAndFrames) {
+    ASSERT_TRUE(StartStore());
+    const std::set<std::string> texts = KeySet(Table("language"));
+    for (const char* key : {"text_rp_color", "resorted_num_wan", "resorted_num_yi", "prop_left_time", "jijiangdaoqi",
+                            "yiguoqi", "jijiangshengxiao", "affair_select_state_illegal_FtTeamGen"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(texts.contains(key));
+    }
+    const JsonData grids = Table("basic")["grids"];
+    ASSERT_GT(grids.Count(), 0);
+    for (const JsonData& rule : grids.Elements()) {
+        const int frame = rule["outBackIndex0"].ToInt();
+        EXPECT_TRUE(frame >= 0 && frame <= 5) << frame;
+        EXPECT_EQ(rule["outTextColor0"].ToString().size(), 6u);
+    }
+    EXPECT_EQ(grids[grids.Count() - 1].Count(), 2) << "the last look matches every item";
+}
+
 }  // namespace
 }  // namespace tez::test

@@ -81,7 +81,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"RichTextControl.routeEvent", "its call carries no pointer event, so the element base's down and click (and the router behind them) cannot answer it yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
-    // Window animations, screen transitions and element motions
     // help window
     {"ModPar_HelpMod.replaceStoryText", "the story player's template context (StoryRepContext) is not built yet"},
     // help tips, the simple top bar and the info view
@@ -89,7 +88,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"InfoScrollViewTextControl.showBase64WarDataPreview", "the fight preview (RFighting.ShowBase64WarDataPreview) is not built yet"},
     {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
     {"InfoScrollViewControl.resetObjListRwd", "the reward lists (RwdCompBaseControl) are not built yet"},
-    // the window manager's auxiliary operations
     // the scroll rect base
     {"TezScrollRect.disModClick", "the input manager (InputManager.disModClick) is not built yet"},
     // the element base's pointer side
@@ -99,6 +97,10 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"GameLoadingMod.ShowLoadingMod", "the login screens' loading window (GameLoadingMod) is not built yet"},
     {"GameLoadingMod.SetProgress", "the login screens' loading window (GameLoadingMod) is not built yet"},
     {"GameLoadingMod.SetComplete", "the login screens' loading window (GameLoadingMod) is not built yet"},
+    // item cells
+    {"GridPropStyle0Control.setRedPointAutoRef", "the window framework's red points (SetRedPointAutoRef) are not built yet"},
+    {"GridPropStyle0Control.stopRedPointAutoRef", "the window framework's red points (SetRedPointAutoRef) are not built yet"},
+    {"GridEquipBaseControl.setGenCircleIcon", "the world map's round head (GenCircleIconControl) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -34,6 +34,11 @@
 #include "ui/framework/CanvasControl.h"
 #include "ui/framework/HelpMod.h"
 #include "ui/framework/base/TezSceneBase.h"
+// item cells: their hooks wait for the red points and the world map's round head; included so
+// that start-up lists them.
+#include "ui/controls/GridEquipBaseControl.h"
+#include "ui/controls/GridItemExtraUIStyle0Control.h"
+#include "ui/controls/GridPropStyle0Control.h"
 
 namespace tez {
 
@@ -129,6 +134,11 @@ void ResetUiControlsForTests() {
     CheckboxBase::checkBoxClick.ResetForTests();
     TabListBase::tabClick.ResetForTests();
     TezUIBase::refSaturationBrightness.ResetForTests();
+    // item cells
+    GridPropStyle0Control::setRedPointAutoRef.ResetForTests();
+    GridPropStyle0Control::stopRedPointAutoRef.ResetForTests();
+    GridEquipBaseControl::setGenCircleIcon.ResetForTests();
+    grid_display::GridItemExtraUIStyle0Control::ResetForTests();
 }
 
 }  // namespace tez
