@@ -1,5 +1,6 @@
 #include "app/launch/AppLaunchRegistration.h"
 
+#include "app/ApplicationEvent.h"
 #include "app/BangsInfo.h"
 #include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
@@ -7,6 +8,7 @@
 #include "app/launch/RU3CommonFunc.h"
 #include "app/launch/UpdateManager.h"
 #include "net/requests/ReqGen.h"
+#include "roledata/readers/RBasic.h"
 #include "ui/framework/base/UiConfig.h"
 
 namespace tez {
@@ -14,6 +16,8 @@ namespace tez {
 void RegisterAppLaunch() {
     BangsInfo::translateCmToPx.Install(&UiConfig::TranslateCmToPx);
     ReqGen::chkNetOkReConnect.Install(&RU3CommonFunc::ChkNetOkReConnect);
+    // the application events
+    ApplicationEvent::isGameMaster.Install(&RBasic::CaseGameMaster);
 }
 
 void ResetAppLaunchForTests() {
@@ -23,6 +27,8 @@ void ResetAppLaunchForTests() {
     OnlineUpdates::ResetForTests();
     UpdateManager::ResetForTests();
     BridgingActual::ResetForTests();
+    // the application events
+    ApplicationEvent::isGameMaster.ResetForTests();
 }
 
 }  // namespace tez

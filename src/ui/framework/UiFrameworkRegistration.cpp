@@ -6,6 +6,7 @@
 #include "platform/assets/ComponentTypes.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/ItemSizeAndNum.h"
+#include "ui/framework/KeyboardManager.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/ModPar.h"
@@ -53,6 +54,11 @@ void RegisterUiFramework() {
     TezModBase::disUIComp_Buff.Install(&UIClass::DisUIComp_Buff);
     ApplicationEvent::topModEscape.Install(&TopModEscape);
     ApplicationEvent::closeTopModLater.Install([] { UIClass::StartRoutine(CloseTopAtEndOfFrame()).Detach(); });
+    // the application's key bindings and debug windows
+    ApplicationEvent::addKeyDown.Install(&KeyboardManager::AddKeyDown);
+    ApplicationEvent::deleteKeyDown.Install(&KeyboardManager::DeleteKeyDown);
+    ApplicationEvent::openMod.Install(
+        [](const std::string& modName, const std::string& opener) { UIClass::OpenUIMod(modName, nullptr, opener); });
 }
 
 void ResetUiFrameworkForTests() {
@@ -75,6 +81,11 @@ void ResetUiFrameworkForTests() {
     BridgingClass::ResetForTests();
     ApplicationEvent::topModEscape.ResetForTests();
     ApplicationEvent::closeTopModLater.ResetForTests();
+    // the application's key bindings and debug windows
+    ApplicationEvent::addKeyDown.ResetForTests();
+    ApplicationEvent::deleteKeyDown.ResetForTests();
+    ApplicationEvent::openMod.ResetForTests();
+    KeyboardManager::ResetForTests();
 }
 
 }  // namespace tez
