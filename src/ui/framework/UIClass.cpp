@@ -259,6 +259,7 @@ void UIClass::ResetForTests() {
     mouseMoveMods_.clear();
     ResetPoolForTests();
     ResetQueueForTests();
+    clearCacheModCalls = 0;
 }
 
 void UIClass::AddMouseMoveEvent(TezModBase* mod) {

@@ -248,6 +248,11 @@ class UIClass {
     // Destroys every idle instance; the pool keys stay.
     static void ClearUiComBuffDic();
 
+    // --- the window cache's clearing at logout. Its least form counts the calls: the cache of
+    // closed windows itself (which takeCachedMod answers) comes with the window cache.
+    static inline int clearCacheModCalls = 0;
+    static void ClearCacheMod() { ++clearCacheModCalls; }
+
     static void ResetForTests();
 
   private:
