@@ -7,8 +7,11 @@
 #include "app/launch/OnlineUpdates.h"
 #include "app/launch/RU3CommonFunc.h"
 #include "app/launch/UpdateManager.h"
+#include "config/LanguageCFG.h"
+#include "login/base/SDKManager.h"
 #include "net/requests/ReqGen.h"
 #include "roledata/readers/RBasic.h"
+#include "ui/framework/MessageManager.h"
 #include "ui/framework/base/UiConfig.h"
 
 namespace tez {
@@ -18,6 +21,12 @@ void RegisterAppLaunch() {
     ReqGen::chkNetOkReConnect.Install(&RU3CommonFunc::ChkNetOkReConnect);
     // the application events
     ApplicationEvent::isGameMaster.Install(&RBasic::CaseGameMaster);
+    // the shell commands: quitting
+    ApplicationEvent::tryQuitToMini.Install(&RU3CommonFunc::TryQuitToMini);
+    SDKManager::tryQuit.Install(&RU3CommonFunc::TryQuit);
+    SDKManager::confirmQuit.Install([](const std::string& textKey) {
+        MessageManager::ShowConfirmMsg(RU3CommonFunc::NAME, LanguageCFG::GetText(textKey), &RU3CommonFunc::ConfirmQuit);
+    });
 }
 
 void ResetAppLaunchForTests() {
@@ -29,6 +38,10 @@ void ResetAppLaunchForTests() {
     BridgingActual::ResetForTests();
     // the application events
     ApplicationEvent::isGameMaster.ResetForTests();
+    // the shell commands: quitting
+    ApplicationEvent::tryQuitToMini.ResetForTests();
+    SDKManager::tryQuit.ResetForTests();
+    SDKManager::confirmQuit.ResetForTests();
 }
 
 }  // namespace tez
