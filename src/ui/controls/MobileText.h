@@ -1,5 +1,7 @@
-// The scrolling marquee's entry for new lines. Its least form records each line: no marquee
-// controller exists yet, so the line is dropped, as when none is on screen. Main thread only.
+// The scrolling marquee's entry for new lines, and its start. Its least form records each line:
+// no marquee controller exists yet, so the line is dropped, as when none is on screen; Show
+// keeps its once-per-process guard, and placing the marquee on the top canvas comes with the
+// marquee. Main thread only.
 #pragma once
 
 #include <string>
@@ -19,7 +21,14 @@ class MobileText {
     static void AddText(const std::string& text, bool jumpQueue, bool immediate) {
         addTextCalls.push_back({text, jumpQueue, immediate});
     }
-    static void ResetForTests() { addTextCalls.clear(); }
+    // Once per process.
+    static inline bool shown = false;
+    static void Show() { shown = true; }
+
+    static void ResetForTests() {
+        addTextCalls.clear();
+        shown = false;
+    }
 };
 
 }  // namespace tez
