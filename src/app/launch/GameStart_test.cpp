@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,10 @@ class StartUpRun : public LaunchTest {
             }
             return HttpAnswer{404, ""};
         });
+        // The package carries the built-in configuration pack; the device has no cache yet.
+        std::filesystem::create_directories(package.Path() + "/Cfgs/simplified");
+        std::filesystem::copy_file(std::string(TEZ_SAMPLE_ASSET_DIR) + "/Cfgs/simplified/allcfg",
+                                   package.Path() + "/Cfgs/simplified/allcfg");
         WriteLaunchFile(R"({"appVersion":"1.0.0","source":"config_channel","initPhp0":")" + server.Url("/init") +
                         R"(","logoType":)" + std::to_string(logoType) + "}");
         (void)Scenes::LoadAsync(LaunchScenes::kLaunch);
@@ -141,6 +146,12 @@ TEST_P(StartUpRuns, FromSceneZeroToTheLoginLoad) {
         EXPECT_TRUE(LaunchManager::checkInitConfigDone) << "the sync ended in GAME_CONFIGS_REFRESHED";
         EXPECT_EQ(LaunchManager::config->source, "tap") << "the package's channel";
         EXPECT_TRUE(BridgingClass::Installed());
+
+        // The cache was rebuilt from the pack: the stored versions differed (there were none).
+        EXPECT_EQ(log.Count(platform::LogType::Log, "开始拷贝工程目录配置"), 1);
+        EXPECT_EQ(log.Count(platform::LogType::Log, "写入配置文件到硬盘完毕"), 1);
+        EXPECT_TRUE(std::filesystem::exists(data.Path() + "/Cfgs_v123/simplified"));
+        EXPECT_TRUE(GameCFG::GetConfig("basic").IsObject()) << "the tables read from the rebuilt cache";
 
         // The init steps ran, in order, before the login load.
         EXPECT_EQ(ApplicationState::state, ApplicationState::READY);
