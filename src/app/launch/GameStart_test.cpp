@@ -37,10 +37,10 @@ using platform::Engine;
 using platform::NativeBridge;
 using platform::Scenes;
 
-std::string AppInfoReply(const std::string& host) {
+std::string AppInfoReply(const std::string& host, bool reporter) {
     return R"({"result":0,"initInfo":{"cfg_srv_host":")" + host + R"(","login_srv_host":")" + host +
            R"(","notice_srv_host":")" + host + R"(/notice","chat_srv_host":")" + host + R"(","redirect_srv_host":")" +
-           host + R"(","update_resource":0,"reporter":0,"bugly":0,"phpObj":{"get_cfg_php":"/cfg"}}})";
+           host + R"(","update_resource":0,"reporter":)" + std::string(reporter ? "1" : "0") + R"(,"bugly":0,"phpObj":{"get_cfg_php":"/cfg"}}})";
 }
 
 // From scene 0 to the login load, with the loopback server as init, configuration and notice
@@ -82,9 +82,9 @@ class StartUpRun : public LaunchTest {
         UiConfig::Dispose();
         Logger::ResetForTests();  // the log file writer started by the run
     }
-    void Launch(int logoType, bool cfgServerUp) {
-        server.SetHandler([this, cfgServerUp](const HttpExchange& ex) {
-            if (ex.target.starts_with("/init")) return HttpAnswer{200, AppInfoReply(Host())};
+    void Launch(int logoType, bool cfgServerUp, bool reporter) {
+        server.SetHandler([this, cfgServerUp, reporter](const HttpExchange& ex) {
+            if (ex.target.starts_with("/init")) return HttpAnswer{200, AppInfoReply(Host(), reporter)};
             if (ex.target.find("/cfg") != std::string::npos) {
                 return cfgServerUp ? HttpAnswer{200, R"({"result":1,"returndata":{"updateListCfgs":{},"overrideCfgs":{}}})"}
                                    : HttpAnswer{503, "down"};
@@ -128,6 +128,7 @@ struct RunCase {
     const char* name;
     int logoType;
     bool cfgServerUp;
+    bool reporter;  // the app information keeps the in-game log console
 };
 
 class StartUpRuns : public StartUpRun, public ::testing::WithParamInterface<RunCase> {};
@@ -135,7 +136,7 @@ class StartUpRuns : public StartUpRun, public ::testing::WithParamInterface<RunC
 TEST_P(StartUpRuns, FromSceneZeroToTheLoginLoad) {
     {
         const RunCase& c = GetParam();
-        Launch(c.logoType, c.cfgServerUp);
+        Launch(c.logoType, c.cfgServerUp, c.reporter);
         if (!RunToLogin()) {
             for (const LoggedMessage& m : log.Messages()) ADD_FAILURE() << m.message;
             FAIL() << "no login scene";
@@ -146,6 +147,8 @@ TEST_P(StartUpRuns, FromSceneZeroToTheLoginLoad) {
         EXPECT_TRUE(LaunchManager::checkInitConfigDone) << "the sync ended in GAME_CONFIGS_REFRESHED";
         EXPECT_EQ(LaunchManager::config->source, "tap") << "the package's channel";
         EXPECT_TRUE(BridgingClass::Installed());
+        EXPECT_EQ(platform::SceneObject::Find("Reporter") != nullptr, c.reporter)
+            << "the log console stays only when the app information enables it";
 
         // The cache was rebuilt from the pack: the stored versions differed (there were none).
         EXPECT_EQ(log.Count(platform::LogType::Log, "开始拷贝工程目录配置"), 1);
@@ -192,8 +195,8 @@ TEST_P(StartUpRuns, FromSceneZeroToTheLoginLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LogoAndConfigurationServer, StartUpRuns,
-                         ::testing::Values(RunCase{"slideshow, configuration server up", 0, true},
-                                           RunCase{"no slideshow, configuration server down", 1, false}),
+                         ::testing::Values(RunCase{"slideshow, configuration server up", 0, true, false},
+                                           RunCase{"no slideshow, configuration server down", 1, false, true}),
                          [](const auto& info) { return info.param.logoType == 0 ? "Slideshow" : "NoSlideshow"; });
 
 TEST(GameStart, PackageChannelReplacesTheSourceUnlessEmptyOrTheSdkMarker) {

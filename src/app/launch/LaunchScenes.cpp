@@ -27,7 +27,8 @@ void BuildLaunch() {
 void BuildGameStart() {
     platform::SceneObject::Create("cover")->AddComponent<platform::RawImage>();
     platform::SceneObject::Create("LogoImg")->AddComponent<platform::RawImage>();
-    platform::SceneObject::Create("Reporter");
+    // The in-game log console outlives the scene, unless the app information removes it.
+    platform::SceneObject::DontDestroyOnLoad(platform::SceneObject::Create("Reporter"));
     UpdateLoadingMod* loading = platform::SceneObject::Create("UpdateLoadingMod")->AddComponent<UpdateLoadingMod>();
     // The root last: it finds the others when it wakes.
     platform::SceneObject::Create("GameStart")->AddComponent<GameStart>()->loading = loading;
