@@ -9,6 +9,7 @@
 #include "app/ApplicationEvent.h"
 #include "app/ApplicationState.h"
 #include "app/CookieUtils.h"
+#include "app/GameTime.h"
 #include "app/LaunchTestFixture.h"
 #include "app/launch/AppLaunchRegistration.h"
 #include "core/Notice.h"
@@ -17,6 +18,7 @@
 #include "net/Launch.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "roledata/SrvGameDtSystem.h"
 #include "roledata/readers/RDataSystem.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -95,6 +97,8 @@ TEST_F(ApplicationLogoutTest, BothLogoutsWaitForALoadThenLoadLoginAndDisposeAfte
         ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
         Launch::isInGame = true;
         LoginManager::reConnectStarted = true;
+        // The services the game ran; marked as running without starting their work.
+        GameTime::running = RDataSystem::running = SrvGameDtSystem::running = true;
         if (c.loadUnderWay) LoadWorldMapUnderWay();
 
         if (c.toSelectServer) {
@@ -112,10 +116,15 @@ TEST_F(ApplicationLogoutTest, BothLogoutsWaitForALoadThenLoadLoginAndDisposeAfte
             EXPECT_TRUE(LoginManager::reConnectStarted);
         }
 
+        ASSERT_TRUE(StepUntil([&] { return !seen.empty(); }, 60));
+        EXPECT_TRUE(Scenes::IsLoading());
+        EXPECT_TRUE(GameTime::running && RDataSystem::running && SrvGameDtSystem::running)
+            << "the data stays while the login scene loads";
         ASSERT_TRUE(StepUntil([&] { return Scenes::ActiveSceneName() == "Login"; }, 60));
         EXPECT_FALSE(LoginManager::reConnectStarted) << "reconnection stopped";
         EXPECT_FALSE(Launch::isInGame);
         EXPECT_EQ(UIClass::clearCacheModCalls, 1) << "the window cache goes once the login scene is in";
+        EXPECT_FALSE(GameTime::running || RDataSystem::running || SrvGameDtSystem::running);
         EXPECT_EQ(seen, (std::vector<std::string>{"ApplicationEvent_LOGOUT", "chat cleared", "SceneLoadCompleted"}));
         EXPECT_EQ(ApplicationState::state, ApplicationState::STATE_CHANGING) << "until the login screen moves on";
 
