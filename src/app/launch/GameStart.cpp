@@ -86,7 +86,7 @@ platform::Routine GameStart::StartIE() {
     if (me == nullptr) co_return;
     const double logoStart = platform::Engine::RealtimeSinceStartup();
     if (LaunchManager::config && LaunchManager::config->logoType < 1) {
-        me->showLogoImgCor = platform::RoutineHost::OnObject(Object()).Start(me->ShowLogoImg());
+        me->showLogoImgCor = platform::RoutineHost::OnObject(me->Object()).Start(me->ShowLogoImg());
     } else {
         me->logoShowComplete = true;
     }
