@@ -159,6 +159,7 @@ void LaunchManager::ResetForTests() {
     config.reset();
     localLoadPath.clear();
     checkInitConfigDone = false;
+    initFontRunning = false;
     LaunchManagerVal::ResetForTests();
 }
 

@@ -118,6 +118,21 @@ class LaunchManager {
     // channel, the installed version and three init addresses.
     static std::shared_ptr<LaunchBaseConfig> BuiltInConfig();
 
+    // --- the game-start scene's steps. Defined with the shell's start-up (app/launch/
+    // LaunchManagerSteps.cpp), which links the configuration tables and the window framework.
+    // A routine: the configuration cache check and rebuild (Configures.InitBuffConfigures) to
+    // its call-back, then compCall when given.
+    static platform::Routine CheckInitConfig(std::function<void()> compCall);
+    // A routine: the configuration sync, to its "GAME_CONFIGS_REFRESHED" (which also follows a
+    // failed sync); then checkInitConfigDone.
+    static platform::Routine InitConfig();
+    static void InitNet();
+    static void InitLog();
+    static void InitUISytle();
+    // A routine, once per process: the game's fonts in one request, to the text styles.
+    static platform::Routine InitFont();
+    static inline bool initFontRunning = false;
+
     static void ResetForTests();
 
   private:

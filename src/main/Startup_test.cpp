@@ -62,8 +62,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"GenData.showDefAction", "the battle window (WarChessMod) and the general models are not built yet"},
     {"MissionCFG.getMissionsCache", "the missions subsystem (AreaMissions) is not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},
-    {"SDKManager.tryQuit", "the shell commands (RU3CommonFunc.TryQuit) are not built yet"},
-    {"SDKManager.confirmQuit", "the window framework's message boxes (MessageManager) are not built yet"},
     {"CmdMsgBox.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
     {"CmdMsgBox.worldMapOnTop", "the window framework's open windows (ModManage, TezModBase) are not built yet"},
     {"ZRGameSetting.canModOpen", "the missions subsystem's unlocks (ModOpen.CanModOpen) are not built yet"},
@@ -71,7 +69,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ZRGameSetting.battleWindowOpen", "the battle window (WarChessMod.warChessMod) is not built yet"},
     {"ZRGameSetting.caseGenShadows", "the board's model shaders and blob shadows (MapLogic.SetShader, WarGenCon.CaseShadow) are not built yet"},
     {"ApplicationEvent.isWizarding", "the tutorial player (WizardPlayClass) is not built yet"},
-    {"ApplicationEvent.tryQuitToMini", "the shell's exit path (RU3CommonFunc.TryQuitToMini) is not built yet"},
     {"TezModBase.canModOpen", "the missions' feature unlocks (ModOpen.CanModOpen) are not built yet"},
     {"TezModBase.reDisModClick", "the input manager (InputManager.ReDisModClick) is not built yet"},
     {"TezModBase.setPreTextMeshPro", "the text dispatch answers the one-line rich text through TezModBase.setTextBase"},
@@ -101,6 +98,9 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"GridPropStyle0Control.setRedPointAutoRef", "the window framework's red points (SetRedPointAutoRef) are not built yet"},
     {"GridPropStyle0Control.stopRedPointAutoRef", "the window framework's red points (SetRedPointAutoRef) are not built yet"},
     {"GridEquipBaseControl.setGenCircleIcon", "the world map's round head (GenCircleIconControl) is not built yet"},
+    // logout
+    {"ApplicationLogout.loadScene", "the scene manager (GameSceneManager.LoadScene) is not built yet; the platform's scenes load"},
+    {"ApplicationLogout.isSceneLoading", "the scene manager (GameSceneManager.loadingSceneName) is not built yet; the platform's scenes answer"},
 };
 
 class Startup : public ::testing::Test {

@@ -1,8 +1,11 @@
 #include "story/StoryRegistration.h"
 
+#include "app/launch/RU3AppAccLogin.h"
+#include "app/launch/RU3CommonFunc.h"
 #include "battle/engine/ai/WarChessAI.h"
 #include "roledata/readers/RDataSystem.h"
 #include "story/MissionModRunStory.h"
+#include "story/RunMissionManager.h"
 #include "story/WizardPlayClass.h"
 #include "story/WizardRecordClass.h"
 #include "ui/framework/ModManage.h"
@@ -18,6 +21,9 @@ void RegisterStory() {
     ModManage::wizardCanGoOn.Install(&WizardPlayClass::CanGoOn);
     ModManage::isRecord.Install([] { return WizardRecordClass::isRecord; });
     ModManage::recordEvent.Install(&WizardRecordClass::RecordEvent);
+    // the shell's stories
+    RU3CommonFunc::tryRunMission.Install(&RunMissionManager::TryRunMission);
+    RU3AppAccLogin::tryRunMissionNormalDirect.Install(&RunMissionManager::TryRunMissionNormalDirect);
 }
 
 void ResetStoryForTests() {
@@ -30,6 +36,10 @@ void ResetStoryForTests() {
     ModManage::wizardCanGoOn.ResetForTests();
     ModManage::isRecord.ResetForTests();
     ModManage::recordEvent.ResetForTests();
+    // the shell's stories
+    RunMissionManager::ResetForTests();
+    RU3CommonFunc::tryRunMission.ResetForTests();
+    RU3AppAccLogin::tryRunMissionNormalDirect.ResetForTests();
 }
 
 }  // namespace tez

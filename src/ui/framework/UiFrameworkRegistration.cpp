@@ -16,6 +16,7 @@
 #include "ui/framework/HelpMod.h"
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/LimitHeightCM.h"
+#include "ui/framework/KeyboardManager.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/ModPar.h"
@@ -101,6 +102,11 @@ void RegisterUiFramework() {
         return LimitHeightCM::ContainerSize{&canvas->componentHeight, &canvas->_componentHeightUint,
                                             &canvas->sizeLockType};
     });
+    // the application's key bindings and debug windows
+    ApplicationEvent::addKeyDown.Install(&KeyboardManager::AddKeyDown);
+    ApplicationEvent::deleteKeyDown.Install(&KeyboardManager::DeleteKeyDown);
+    ApplicationEvent::openMod.Install(
+        [](const std::string& modName, const std::string& opener) { UIClass::OpenUIMod(modName, nullptr, opener); });
 }
 
 void ResetUiFrameworkForTests() {
@@ -143,6 +149,11 @@ void ResetUiFrameworkForTests() {
     UIClass::clearWaitingLoadingModSignal.ResetForTests();
     LimitHeightCM::containerOf.ResetForTests();
     GameSceneManager::ResetForTests();
+    // the application's key bindings and debug windows
+    ApplicationEvent::addKeyDown.ResetForTests();
+    ApplicationEvent::deleteKeyDown.ResetForTests();
+    ApplicationEvent::openMod.ResetForTests();
+    KeyboardManager::ResetForTests();
 }
 
 }  // namespace tez
