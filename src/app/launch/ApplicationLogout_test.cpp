@@ -132,8 +132,9 @@ TEST_F(ApplicationLogoutTest, BothLogoutsWaitForALoadThenLoadLoginAndDisposeAfte
         // The disposal listens for one load only.
         ASSERT_FALSE(Scenes::IsLoading());
         (void)Scenes::LoadAsync("WorldMap");
+        UIClass::cacheModDic.emplace("ParkedLater", std::weak_ptr<platform::SceneObject>());
         ASSERT_TRUE(StepUntil([] { return Scenes::ActiveSceneName() == "WorldMap"; }, 60));
-        EXPECT_EQ(UIClass::clearCacheModCalls, 1);
+        EXPECT_EQ(UIClass::cacheModDic.size(), 1u) << "no second clearing";
     }
 }
 
