@@ -68,7 +68,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ZRGameSetting.setShowShadows", "the board's light shadows (MapLogic.SetLightShadows) are not built yet"},
     {"ZRGameSetting.battleWindowOpen", "the battle window (WarChessMod.warChessMod) is not built yet"},
     {"ZRGameSetting.caseGenShadows", "the board's model shaders and blob shadows (MapLogic.SetShader, WarGenCon.CaseShadow) are not built yet"},
-    {"ApplicationEvent.isWizarding", "the tutorial player (WizardPlayClass) is not built yet"},
     {"TezModBase.canModOpen", "the missions' feature unlocks (ModOpen.CanModOpen) are not built yet"},
     {"TezModBase.reDisModClick", "the input manager (InputManager.ReDisModClick) is not built yet"},
     {"TezModBase.setPreTextMeshPro", "the text dispatch answers the one-line rich text through TezModBase.setTextBase"},

@@ -1,5 +1,6 @@
 #include "story/StoryRegistration.h"
 
+#include "app/ApplicationEvent.h"
 #include "app/launch/RU3AppAccLogin.h"
 #include "app/launch/RU3CommonFunc.h"
 #include "battle/engine/ai/WarChessAI.h"
@@ -18,6 +19,7 @@ void RegisterStory() {
     RDataSystem::FillSlot(MissionModRunStory::NAME, RDataSystem::Step::Dispose, [] { MissionModRunStory::instance().Dispose(); });
     // The click router's tutorial filter and recorder.
     ModManage::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
+    ApplicationEvent::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
     ModManage::wizardCanGoOn.Install(&WizardPlayClass::CanGoOn);
     ModManage::isRecord.Install([] { return WizardRecordClass::isRecord; });
     ModManage::recordEvent.Install(&WizardRecordClass::RecordEvent);
@@ -33,6 +35,7 @@ void ResetStoryForTests() {
     RDataSystem::ClearSlotsForTests(MissionModRunStory::NAME);
     WizardRecordClass::ResetForTests();
     ModManage::isWizarding.ResetForTests();
+    ApplicationEvent::isWizarding.ResetForTests();
     ModManage::wizardCanGoOn.ResetForTests();
     ModManage::isRecord.ResetForTests();
     ModManage::recordEvent.ResetForTests();
