@@ -173,7 +173,11 @@ void GameSceneManager::Finish() {
     loadingMod.reset();
 }
 
-void GameSceneManager::FixedUpdate() { UIClass::RunMod(); }
+void GameSceneManager::FixedUpdate() {
+    UIClass::RunMod();
+    // A hidden UI comes back at the first touch.
+    UIClass::CaseShowAllUIByTouch();
+}
 
 void GameSceneManager::ResetForTests() {
     SingletonComponent<GameSceneManager>::ResetForTests();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/frame/Engine.h"
+#include "platform/input/Input.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/ManagerTestFixture.h"
 #include "ui/framework/SceneRootTestFixture.h"
@@ -182,6 +183,17 @@ TEST_F(GameSceneManagerQueue, ItsFixedStepRetriesAHeldRequest) {
     ASSERT_NE(GameSceneManager::instance(), nullptr);
     Engine::Step(3);
     EXPECT_EQ(Stack(), (Names{"MainMod", "BagMod"}));
+}
+
+TEST_F(GameSceneManagerQueue, ItsFixedStepShowsAHiddenUIAtATouch) {
+    ASSERT_NE(GameSceneManager::instance(), nullptr);
+    UIClass::HideAllUI();
+    Engine::Step(3);
+    EXPECT_TRUE(UIClass::nowUIHide) << "no touch, still hidden";
+    platform::Input::TouchDown(1, {5, 5});
+    Engine::Step(3);
+    EXPECT_FALSE(UIClass::nowUIHide);
+    platform::Input::ResetForTests();
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "core/NumberUtils.h"
 #include "core/json/JsonReads.h"
 #include "platform/assets/UITemplate.h"
-#include "platform/graphics/ScreenCapture.h"
 #include "platform/graphics/Texture.h"
 #include "platform/input/Input.h"
 #include "platform/media/ParticleSystem.h"
@@ -382,8 +381,7 @@ platform::Routine UIClass::FocusIE(std::weak_ptr<SceneObject> object) {
 void UIClass::GetScreenShotAsync(std::function<void(std::shared_ptr<platform::Texture2D>)> callback) {
     auto shot = [](std::function<void(std::shared_ptr<platform::Texture2D>)> done) -> platform::Routine {
         co_await platform::EndOfFrame();
-        std::shared_ptr<platform::Texture2D> texture =
-            platform::ScreenCapture::Capture(platform::TextureFormat::RGB565, false);
+        std::shared_ptr<platform::Texture2D> texture = GetScreenTex();
         if (done) done(std::move(texture));
     };
     StartRoutine(shot(std::move(callback))).Detach();
