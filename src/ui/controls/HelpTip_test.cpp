@@ -10,6 +10,7 @@
 #include "tests/support/LogCapture.h"
 #include "ui/controls/HelpInfoTestFixture.h"
 #include "ui/controls/ShowHelpBaseUIControl.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/base/TezSceneBase.h"
 
 namespace tez::test {
@@ -92,6 +93,11 @@ TEST_F(HelpTipTest, AWindowButtonOpensTheHelpWindowAndBadNamesAreLogged) {
     button->ShowHelpBtn_LongPressFun({}, "");
     EXPECT_EQ(button->LongPressHelpObj(), nullptr);
     button->ShowHelpBtn_ClickFun({}, "");
+    ASSERT_EQ(UIClass::GetPendingModCount(), 1);
+    EXPECT_EQ(UIClass::pendingModList[0]->modName, "HelpMod");
+    // The click router finds the handler by the element's name.
+    UIClass::pendingModList.clear();
+    ModManage::ObjClick(ModManage::kNoMod, "ShowHelpBtn|skill", {}, button->Object());
     ASSERT_EQ(UIClass::GetPendingModCount(), 1);
     EXPECT_EQ(UIClass::pendingModList[0]->modName, "HelpMod");
 

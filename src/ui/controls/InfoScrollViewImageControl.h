@@ -12,6 +12,7 @@
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/framework/ClickFunTable.h"
 #include "ui/framework/TezControlBase.h"
 
 namespace tez {
@@ -39,6 +40,13 @@ class InfoScrollViewImageControl : public TezControlBase {
 
     // ---- handlers by name
     void InfoScrollViewImg_ClickFun(const std::any& eventData, const std::string& par);
+    // The handlers the click router finds by element name.
+    static void BindClickFuns(ClickFunBinder<InfoScrollViewImageControl>& t) {
+        t.Class("InfoScrollViewImageControl")
+            .Inherit<TezControlBase>()
+            .Fun("InfoScrollViewImg_ClickFun", &InfoScrollViewImageControl::InfoScrollViewImg_ClickFun);
+    }
+    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<InfoScrollViewImageControl>(); }
 
     // Before the block goes back to the pool.
     virtual void ClearControl();

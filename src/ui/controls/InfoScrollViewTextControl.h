@@ -40,6 +40,14 @@ class InfoScrollViewTextControl : public ShowHelpBaseUIControl {
     // ---- handlers by name; eventData may carry the platform's PointerEventData*
     void Text_ClickFun(const std::any& eventData, const std::string& link);
     void Text_LongPressFun(const std::any& eventData, const std::string& link);
+    // The handlers the click router finds by element name.
+    static void BindClickFuns(ClickFunBinder<InfoScrollViewTextControl>& t) {
+        t.Class("InfoScrollViewTextControl")
+            .Inherit<ShowHelpBaseUIControl>()
+            .Fun("Text_ClickFun", &InfoScrollViewTextControl::Text_ClickFun)
+            .Fun("Text_LongPressFun", &InfoScrollViewTextControl::Text_LongPressFun);
+    }
+    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<InfoScrollViewTextControl>(); }
 
   protected:
     // The element "Text" gets long press at the battle widgets' delay; the help id is not read

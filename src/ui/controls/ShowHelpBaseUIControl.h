@@ -11,6 +11,7 @@
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/framework/ClickFunTable.h"
 #include "ui/framework/TezControlBase.h"
 
 namespace tez {
@@ -45,6 +46,14 @@ class ShowHelpBaseUIControl : public TezControlBase {
     // ---- handlers by name
     void ShowHelpBtn_ClickFun(const std::any& eventData, const std::string& par);
     void ShowHelpBtn_LongPressFun(const std::any& eventData, const std::string& par);
+    // The handlers the click router finds by element name.
+    static void BindClickFuns(ClickFunBinder<ShowHelpBaseUIControl>& t) {
+        t.Class("ShowHelpBaseUIControl")
+            .Inherit<TezControlBase>()
+            .Fun("ShowHelpBtn_ClickFun", &ShowHelpBaseUIControl::ShowHelpBtn_ClickFun)
+            .Fun("ShowHelpBtn_LongPressFun", &ShowHelpBaseUIControl::ShowHelpBtn_LongPressFun);
+    }
+    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<ShowHelpBaseUIControl>(); }
 
     // Before the control goes back to the pool.
     virtual void ClearControl() { DisHelpObj(); }

@@ -12,6 +12,7 @@
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/framework/ClickFunTable.h"
 #include "ui/framework/TezControlBase.h"
 
 namespace tez {
@@ -53,6 +54,14 @@ class TopBarUISimpleControl : public TezControlBase {
     // ---- handlers by name
     void BtnEscape_ClickFun(const std::any& eventData, const std::string& par);
     void DetailsCanvas_ClickFun(const std::any& eventData, const std::string& par);
+    // The handlers the click router finds by element name.
+    static void BindClickFuns(ClickFunBinder<TopBarUISimpleControl>& t) {
+        t.Class("TopBarUISimpleControl")
+            .Inherit<TezControlBase>()
+            .Fun("BtnEscape_ClickFun", &TopBarUISimpleControl::BtnEscape_ClickFun)
+            .Fun("DetailsCanvas_ClickFun", &TopBarUISimpleControl::DetailsCanvas_ClickFun);
+    }
+    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<TopBarUISimpleControl>(); }
 
     virtual void ClearControl();
     virtual void Dispose();
