@@ -24,9 +24,12 @@
 #include "platform/native/NativeBridge.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/support/FreshEngine.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "ui/controls/MobileText.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/UiConfig.h"
 
@@ -213,6 +216,35 @@ TEST(GameStart, PackageChannelReplacesTheSourceUnlessEmptyOrTheSdkMarker) {
         EXPECT_EQ(LaunchManager::config->source, c.source);
     }
     LaunchManager::ResetForTests();
+}
+
+TEST(GameStart, AScreenChangeLaysTheGameCanvasOutAgain) {
+    FreshEngine engine;
+    UIClass::ResetForTests();
+    platform::SceneObject* root = platform::SceneObject::Create("Canvas");
+    platform::RectTransform::Of(*root).SetSizeDelta({2000, 1000});
+    platform::SceneObject* canvas = platform::SceneObject::Create("GameCanvas", root);
+    platform::RectTransform::Of(*canvas).SetSizeDelta({1000, 500});
+    auto* canvasUi = canvas->AddComponent<TezUIBase>();
+    canvasUi->Width = {1000, SetType::Pixel};
+    canvasUi->Height = {500, SetType::Pixel};
+    canvasUi->_widthUnit = canvasUi->_heightUnit = SetType::Pixel;
+    platform::SceneObject* half = platform::SceneObject::Create("Half", canvas);
+    auto* halfUi = half->AddComponent<TezUIBase>();
+    halfUi->Width = {50, SetType::Percent};
+    halfUi->_widthUnit = SetType::Percent;
+    UIClass::SetGameCanvas(canvas);
+    GameStart::ResolutionChange("ResolutionChangeEvent", {});
+    EXPECT_FLOAT_EQ(platform::RectTransform::Of(*half).SizeDelta().x, 500);
+
+    canvasUi->Width = {1600, SetType::Pixel};
+    GameStart::ResolutionChange("ResolutionChangeEvent", {});
+    EXPECT_FLOAT_EQ(platform::RectTransform::Of(*canvas).SizeDelta().x, 1600);
+    EXPECT_FLOAT_EQ(platform::RectTransform::Of(*half).SizeDelta().x, 800) << "children follow";
+
+    // Without a game canvas nothing happens.
+    UIClass::ResetForTests();
+    GameStart::ResolutionChange("ResolutionChangeEvent", {});
 }
 
 }  // namespace
