@@ -3,6 +3,7 @@
 // select the tab. Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/ui/EventHandlers.h"
@@ -59,7 +60,8 @@ class TabTextGroup1 : public TabTextGroup {
 // Has a lock mark, its child "Lock".
 class TabTextGroup5 : public TabTextGroup {
   public:
-    platform::SceneObject* lockObj = nullptr;
+    // The child "Lock", looked up again once it has gone.
+    std::weak_ptr<platform::SceneObject> lockObj;
     // Nothing when the tab has no lock mark.
     void SetLockVis(bool visible);
 };
