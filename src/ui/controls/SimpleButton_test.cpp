@@ -300,6 +300,26 @@ TEST_F(SimpleButtonTest, LabelsTakeTheKeyAndRefreshOnce) {
     }
 }
 
+TEST_F(SimpleButtonTest, ThePressFlagFollowsTheButtonAlsoWhileItIsLocked) {
+    SampleButton();
+    struct Step {
+        const char* name;
+        void (*act)(const std::string& path);
+        bool down;
+    } const steps[] = {
+        {"pressed", [](const std::string& p) { test::Press(p); }, true},
+        {"released", [](const std::string&) { test::Release(); }, false},
+        {"pressed while locked", [](const std::string& p) { test::Press(p); }, true},
+        {"released while locked", [](const std::string&) { test::Release(); }, false},
+    };
+    TezUIBase::isDown = false;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(path);
+        EXPECT_EQ(TezUIBase::isDown, step.down);
+    }
+}
+
 // Passes are skipped while the pressed look is on, so the rich label's refresh waits for the
 // release instead of being lost.
 TEST_F(SimpleButtonTest, ARichLabelsRefreshWaitsUntilThePressEnds) {

@@ -29,6 +29,9 @@ class TabGroupBase : public TezUIBase {
     virtual void SetImage(const std::string& names);
 
     void OnPointerClick(platform::PointerEventData& eventData) override;
+    // Only the shared pressed flag: tabs have no down or up routing and no long press.
+    void OnPointerDown(platform::PointerEventData& /*eventData*/) override { isDown = true; }
+    void OnPointerUp(platform::PointerEventData& /*eventData*/) override { isDown = false; }
     void AdjustOtherInfo() override;
 };
 

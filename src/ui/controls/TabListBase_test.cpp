@@ -172,6 +172,22 @@ TEST_F(TabListBaseTest, OnlyTheHandlerOrAForcedSelectChangesTheTab) {
     EXPECT_EQ(Tab(1)->GroupIndex, 0);
 }
 
+TEST_F(TabListBaseTest, ATabsDownAndUpOnlyMoveThePressFlag) {
+    platform::PointerEventData e;
+    int effects = 0;
+    TezUIBase::showLongPressEffect.Install([&](float) { ++effects; });
+    TezUIBase::isDown = false;
+    Tab(1)->SetLongPress(0.5f);
+    Tab(1)->OnPointerDown(e);
+    EXPECT_TRUE(TezUIBase::isDown);
+    platform::Engine::StepSeconds(1);
+    EXPECT_EQ(effects, 0) << "no long press on a tab";
+    TezUIBase::showLongPressEffect.ResetForTests();
+    Tab(1)->OnPointerUp(e);
+    EXPECT_FALSE(TezUIBase::isDown);
+    EXPECT_EQ(strip->SelTabIndex, 0);
+}
+
 TEST_F(TabListBaseTest, TheLockMarkOfATabShowsHidesAndIsFoundAgainWhenReplaced) {
     SceneObject* o = Box("Tab5", nullptr, 10, 10);
     auto* tab = o->AddComponent<TabTextGroup5>();
