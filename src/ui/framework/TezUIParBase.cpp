@@ -65,8 +65,12 @@ void TezUIBase::SetUIPar(TezUIParBase& record, platform::SceneObject* /*parent*/
         const platform::SceneObject* const under = Object()->Parent();
         record.SetUIPar(*this);
         // The fill applied another record to this element (a list set from inside it) or gave
-        // the element back to the pool: naming or laying it out now would undo that.
-        if (uiParApplyCount_ != applying || Object()->Parent() != under) return;
+        // the element back to the pool: naming or laying it out now would undo that. A paused
+        // pass is still released, so the element's next user is not left paused.
+        if (uiParApplyCount_ != applying || Object()->Parent() != under) {
+            adjustInfoPause = false;
+            return;
+        }
         parListIndex = listIndex;
     }
     adjustInfoPause = false;

@@ -117,7 +117,9 @@ TEST_F(TezUIParBaseTest, AFillThatReappliesOrParksTheElementHasTheLastWord) {
         Place(outer, {0, SetType::Pixel}, {0, SetType::Pixel}, {30, SetType::Pixel}, {10, SetType::Pixel});
         outer.objName = "Outer";
         outer.RefreshItemFunc = [&](TezUIBase&, TezUIParNormal&) { c.fill(); };
+        ui->adjustInfoPause = true;
         ui->SetUIPar(outer, parent, 2, false);
+        EXPECT_FALSE(ui->adjustInfoPause);
         EXPECT_EQ(ui->objName, c.objName);
         EXPECT_EQ(ui->parListIndex, c.parListIndex);
     }
