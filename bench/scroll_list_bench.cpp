@@ -20,7 +20,7 @@
 
 using tez::BridgingClass;
 using tez::ScrollItemList;
-using tez::ScrollItemPar;
+using tez::TezUIParBase;
 using tez::ScrollViewControl;
 using tez::SetType;
 using tez::UIClass;
@@ -41,13 +41,13 @@ class BenchCell : public tez::TezUIBase {
 };
 
 // Counts the elements it takes from the pool.
-class CountingPar : public ScrollItemPar {
+class CountingPar : public TezUIParBase {
   public:
-    using ScrollItemPar::ScrollItemPar;
+    using TezUIParBase::TezUIParBase;
     static inline long takes = 0;
     SceneObject* GetGameObject(SceneObject* parent) override {
         ++takes;
-        return ScrollItemPar::GetGameObject(parent);
+        return TezUIParBase::GetGameObject(parent);
     }
 };
 

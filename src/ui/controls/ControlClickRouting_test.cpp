@@ -84,6 +84,28 @@ TEST_F(ControlClickRoutingTest, AButtonsClickReachesItsWindow) {
     EXPECT_EQ(mod->oks, 1);
 }
 
+TEST_F(ControlClickRoutingTest, AButtonThatBlocksItsWindowRefusesEveryClickThereForItsInterval) {
+    SimpleButton* locker = Element<SimpleButton>("Btn_Ok|lock", 100);
+    locker->DisableMouseEvent = true;
+    locker->ClickInterval = 500;
+    SimpleButton* other = Element<SimpleButton>("Btn_Ok|other", 400);
+    auto* box = Element<CheckboxBase>("Agree|yes", 700);
+    mod->answers["yes"] = true;
+
+    test::Click(PathOf(locker));
+    EXPECT_EQ(mod->oks, 1);
+    test::Click(PathOf(other));
+    test::Click(PathOf(box));
+    EXPECT_EQ(mod->oks, 1) << "the window's gate refuses the other button";
+    EXPECT_FALSE(box->Value) << "and the checkbox";
+
+    platform::Engine::StepSeconds(0.6);
+    test::Click(PathOf(other));
+    test::Click(PathOf(box));
+    EXPECT_EQ(mod->oks, 2);
+    EXPECT_TRUE(box->Value);
+}
+
 TEST_F(ControlClickRoutingTest, ACheckboxTogglesOnlyWhenItsHandlerAgrees) {
     struct Case {
         const char* name;

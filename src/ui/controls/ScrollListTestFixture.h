@@ -29,9 +29,9 @@ class ListItem : public TezUIBase {
 };
 
 // A descriptor whose refresh of its element can run a test's action.
-class TestPar : public ScrollItemPar {
+class TestPar : public TezUIParBase {
   public:
-    using ScrollItemPar::ScrollItemPar;
+    using TezUIParBase::TezUIParBase;
     std::function<void(TezUIBase&)> onRefresh;
     void SetUIPar(TezUIBase& element) override {
         ++refreshes;
@@ -83,7 +83,8 @@ class ScrollListTest : public platform::testing::UiEventTest {
             path, R"({"name": "ListItem", "rect": {}, "components": [{"type": "ListItem"}]})");
     }
 
-    // A list of view size w x h at the root's top-left corner.
+    // A list of view size w x h at the root's top-left corner, its content element a Content.
+    template <class Content = TezUIBase>
     ScrollViewControl& MakeList(const char* name, float w, float h, int hvType = 1,
                                 platform::SceneObject* parent = nullptr) {
         platform::SceneObject* view = platform::SceneObject::Create(name, parent != nullptr ? parent : root);
@@ -97,7 +98,7 @@ class ScrollListTest : public platform::testing::UiEventTest {
         c.SetAnchors({0, 1});
         c.SetPivot({0, 1});
         c.SetSizeDelta({w, h});
-        content->AddComponent<TezUIBase>();
+        content->AddComponent<Content>();
         auto* scroll = view->AddComponent<TezScrollRect>();
         scroll->SetContent(&c);
         scroll->SetMovementType(platform::ScrollRect::MovementType::Clamped);

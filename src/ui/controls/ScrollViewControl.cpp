@@ -9,6 +9,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "ui/controls/ArrangeChildren.h"
 #include "ui/controls/TezScrollRect.h"
+#include "ui/framework/CanvasControl.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez {
@@ -25,8 +26,6 @@ constexpr Vector2 kNowhere{-100000, -10000};
 int RoundHalfUp(float value) { return static_cast<int>(value + 0.5f); }
 
 }  // namespace
-
-SceneObject* ScrollItemPar::GetGameObject(SceneObject* parent) { return UIClass::GetUIComp_Buff(comName, parent); }
 
 bool ScrollViewControl::Shown::Alive() const {
     const auto o = object.lock();
@@ -276,6 +275,11 @@ void ScrollViewControl::SetTezUIListAndAutoSort(std::shared_ptr<ItemList> list, 
     if (settingCount_ != setting) return;
     if (auto* arrange = contentRtf_->Object()->GetComponent<ArrangeChildren>()) {
         arrange->ArrangeAdjust(true);
+        // The arranged items decide the content's size from now on.
+        if (auto* canvas = dynamic_cast<CanvasControl*>(contentTezUIBase)) {
+            canvas->autoWidth = true;
+            canvas->autoHeight = true;
+        }
         if (contentTezUIBase != nullptr) contentTezUIBase->AdjustInfo(true);
     }
     // 22.-23.

@@ -21,15 +21,17 @@
 #include "platform/frame/Routine.h"
 #include "platform/scene/Vector.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/controls/ScrollItemPar.h"
 #include "ui/controls/ScrollVSort.h"
 #include "ui/framework/TezUIBase.h"
+#include "ui/framework/TezUIParBase.h"
 
 namespace tez {
 
 namespace platform {
 class ScrollRect;
 }
+
+using ScrollItemList = std::vector<std::shared_ptr<TezUIParBase>>;
 
 class ScrollViewControl : public TezUIBase {
   public:
@@ -63,7 +65,7 @@ class ScrollViewControl : public TezUIBase {
 
     // --- virtualisation state
     std::shared_ptr<ItemList> uiParList;
-    std::vector<std::shared_ptr<ScrollItemPar>> uiParList_NowShow;
+    std::vector<std::shared_ptr<TezUIParBase>> uiParList_NowShow;
     std::vector<int> uiIndex_NowShow;
     int nowShowListIndex = 0;
     int previousShowFirst = -1;
@@ -110,7 +112,7 @@ class ScrollViewControl : public TezUIBase {
 
     // --- the refresh pass (every frame)
     void RefreshPass();
-    bool CaseCoincide(const ScrollItemPar& par);
+    bool CaseCoincide(const TezUIParBase& par);
     int GetShowFirst();
     // The shown elements, in their buffer's order.
     std::vector<TezUIBase*> ShownElements() const;
@@ -136,7 +138,7 @@ class ScrollViewControl : public TezUIBase {
     void ScrollToY(float y, float height);
     void ScrollToObj(const std::string& objName, int fuzzyMatching, const std::vector<std::string>& controlList);
     void ScrollToObj(platform::SceneObject* object);
-    void ScrollToUIPar(std::shared_ptr<ScrollItemPar> item);
+    void ScrollToUIPar(std::shared_ptr<TezUIParBase> item);
     void SetItemSize(const std::string& objName, Vector2 size);
     void SetOutCallback(std::function<void(Vector2)> callback, Vector2 eventSize, float intervalTime, bool now);
     void ClearOutCallback();
@@ -160,7 +162,7 @@ class ScrollViewControl : public TezUIBase {
     };
 
     void InitPointer();
-    bool CaseCoincideAt(const ScrollItemPar& par, Vector2 content, Vector2 view, Vector2 parentSize) const;
+    bool CaseCoincideAt(const TezUIParBase& par, Vector2 content, Vector2 view, Vector2 parentSize) const;
     int GetShowFirstAt(Vector2 content, Vector2 view, Vector2 parentSize);
     Vector2 ViewSize() const;
     Vector2 ContentSize() const;
@@ -175,9 +177,7 @@ class ScrollViewControl : public TezUIBase {
     Shown TakeFromNowShowList(int index, const std::string& objName, const std::string& comName);
     // Every element of the buffer back to the pool, last first; the buffer is emptied.
     void GiveBack(std::vector<Shown>& buffer);
-    // Position, size, pivot and anchors (and with all the descriptor's own values).
-    void ApplyPar(TezUIBase& element, ScrollItemPar& par, int index, bool onlyMove, Vector2 parentSize);
-    void CompensateResize(ScrollItemPar& par, Vector2 previous);
+    void CompensateResize(TezUIParBase& par, Vector2 previous);
     void CheckOut();
     void OnDragBegin();
     void OnDragEnd();
@@ -187,10 +187,10 @@ class ScrollViewControl : public TezUIBase {
     platform::Routine WaitTemplatesIE(std::weak_ptr<platform::SceneObject> self, std::shared_ptr<ItemList> list);
     platform::Routine CallBackFunIE(std::weak_ptr<platform::SceneObject> self);
     platform::Routine ZoomCaseCoincideSacalIE(std::weak_ptr<platform::SceneObject> self);
-    platform::Routine ScrollToUIParIE(std::weak_ptr<platform::SceneObject> self, std::shared_ptr<ScrollItemPar> item);
+    platform::Routine ScrollToUIParIE(std::weak_ptr<platform::SceneObject> self, std::shared_ptr<TezUIParBase> item);
     platform::Routine SetItemSizeIE(std::weak_ptr<platform::SceneObject> self);
     // x, width, y and height of the descriptor as the scroll to it measures them.
-    std::array<float, 4> UIParGeometry(const ScrollItemPar& item) const;
+    std::array<float, 4> UIParGeometry(const TezUIParBase& item) const;
 
     bool fullDisplay = true;
     std::shared_ptr<SVSortDS> pm_ds;

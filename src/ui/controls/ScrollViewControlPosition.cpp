@@ -67,13 +67,13 @@ bool ScrollViewControl::CaseMaching(const std::string& itemName, const std::stri
 void ScrollViewControl::ScrollToObj(const std::string& objName, int fuzzyMatching,
                                     const std::vector<std::string>& controlList) {
     if (uiParList == nullptr) return;
-    const auto find = [&](const std::string& wanted) -> std::shared_ptr<ScrollItemPar> {
+    const auto find = [&](const std::string& wanted) -> std::shared_ptr<TezUIParBase> {
         for (const auto& par : *uiParList) {
             if (CaseMaching(par->objName, wanted, fuzzyMatching)) return par;
         }
         return nullptr;
     };
-    std::shared_ptr<ScrollItemPar> found = find(objName);
+    std::shared_ptr<TezUIParBase> found = find(objName);
     for (size_t i = 0; found == nullptr && i < controlList.size(); ++i) found = find(controlList[i]);
     if (found != nullptr) ScrollToUIPar(found);
 }
@@ -92,20 +92,20 @@ void ScrollViewControl::ScrollToObj(SceneObject* object) {
     ScrollToY(p.y - (a.y - b.y), size.y * scale.y);
 }
 
-std::array<float, 4> ScrollViewControl::UIParGeometry(const ScrollItemPar& item) const {
+std::array<float, 4> ScrollViewControl::UIParGeometry(const TezUIParBase& item) const {
     const Vector2 parentSize = ParentSize();
     return {Pix(item.X, 0, parentSize) + areaStartSize.x, Pix(item.Width, 0, parentSize),
             Pix(item.Y, 1, parentSize) - areaStartSize.y, Pix(item.Height, 1, parentSize)};
 }
 
-void ScrollViewControl::ScrollToUIPar(std::shared_ptr<ScrollItemPar> item) {
+void ScrollViewControl::ScrollToUIPar(std::shared_ptr<TezUIParBase> item) {
     if (item == nullptr || Object() == nullptr) return;
     scrollToUIParCor_ =
         platform::RoutineHost::OnObject(Object()).Start(ScrollToUIParIE(Object()->Handle(), std::move(item)));
 }
 
 platform::Routine ScrollViewControl::ScrollToUIParIE(std::weak_ptr<SceneObject> self,
-                                                     std::shared_ptr<ScrollItemPar> item) {
+                                                     std::shared_ptr<TezUIParBase> item) {
     std::array<float, 4> geometry = UIParGeometry(*item);
     while (true) {
         Logger::Warning("滚动到UIPar");
@@ -127,7 +127,7 @@ void ScrollViewControl::SetItemSize(const std::string& objName, Vector2 size) {
     const auto it = std::find_if(uiParList->begin(), uiParList->end(),
                                  [&](const auto& par) { return par->objName == objName; });
     if (it == uiParList->end()) return;
-    ScrollItemPar& par = **it;
+    TezUIParBase& par = **it;
     if (par.Width.val == size.x && par.Height.val == size.y) return;
     const Vector2 parentSize = ParentSize();
     par.resizeWH = {size.x - Pix(par.Width, 0, parentSize), size.y - Pix(par.Height, 1, parentSize)};

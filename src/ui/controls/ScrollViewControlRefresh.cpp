@@ -5,6 +5,7 @@
 
 #include "platform/frame/Engine.h"
 #include "ui/controls/ScrollViewControl.h"
+#include "ui/framework/CanvasControl.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez {
@@ -12,12 +13,12 @@ namespace tez {
 using platform::SceneObject;
 using platform::Vector2;
 
-bool ScrollViewControl::CaseCoincide(const ScrollItemPar& par) {
+bool ScrollViewControl::CaseCoincide(const TezUIParBase& par) {
     InitPointer();
     return CaseCoincideAt(par, anchoredPosition(), ViewSize(), ParentSize());
 }
 
-bool ScrollViewControl::CaseCoincideAt(const ScrollItemPar& par, Vector2 content, Vector2 view,
+bool ScrollViewControl::CaseCoincideAt(const TezUIParBase& par, Vector2 content, Vector2 view,
                                        Vector2 parentSize) const {
     if (alwaysCreat) return true;
     const float x = Pix(par.X, 0, parentSize);
@@ -122,30 +123,7 @@ void ScrollViewControl::GiveBack(std::vector<Shown>& buffer) {
     buffer.clear();
 }
 
-void ScrollViewControl::ApplyPar(TezUIBase& element, ScrollItemPar& par, int index, bool onlyMove,
-                                 Vector2 parentSize) {
-    element.adjustInfoPause = true;
-    element.X = {Pix(par.X, 0, parentSize) + areaStartSize.x, SetType::Pixel};
-    element.Y = {Pix(par.Y, 1, parentSize) - areaStartSize.y, SetType::Pixel};
-    element.Width = {Pix(par.Width, 0, parentSize), SetType::Pixel};
-    element.Height = {Pix(par.Height, 1, parentSize), SetType::Pixel};
-    element._xUnit = element._yUnit = element._widthUnit = element._heightUnit = SetType::Pixel;
-    if (!onlyMove) {
-        platform::RectTransform& rect = element.GetRectTransform();
-        rect.SetPivot(par.pivot);
-        rect.SetAnchors(par.anchorMin, par.anchorMax);
-        element.parListIndex = index;
-        if (!par.objName.empty()) element.SetObjName(par.objName, false);
-        const uint64_t pass = passCount_;
-        par.SetUIPar(element);
-        // The item's own refresh set or cleared the list: the element may be back in the pool.
-        if (passCount_ != pass) return;
-    }
-    element.adjustInfoPause = false;
-    element.AdjustInfo(true);
-}
-
-void ScrollViewControl::CompensateResize(ScrollItemPar& par, Vector2 previous) {
+void ScrollViewControl::CompensateResize(TezUIParBase& par, Vector2 previous) {
     Vector2& change = par.resizeWH;
     if (change.x + change.y == 0) return;
     Vector2 content = contentRtf_->AnchoredPosition();
@@ -203,7 +181,7 @@ void ScrollViewControl::RefreshPass() {
 
     SceneObject* contentObject = contentRtf_->Object();
     for (size_t k = 0; k < uiParList_NowShow.size(); ++k) {
-        const std::shared_ptr<ScrollItemPar> par = uiParList_NowShow[k];
+        const std::shared_ptr<TezUIParBase> par = uiParList_NowShow[k];
         const int index = uiIndex_NowShow[k];
         Shown shown = TakeFromNowShowList(index, par->objName, par->comName);
         if (shown.ui == nullptr) {
@@ -216,6 +194,8 @@ void ScrollViewControl::RefreshPass() {
             }
             ui->adjustInfoPause = true;
             if (!par->objName.empty()) ui->SetObjName(par->objName, false);
+            // A pooled container may still hold its motion's last state from an earlier use.
+            if (auto* canvas = dynamic_cast<CanvasControl*>(ui)) canvas->ResetEasyMotion(true, false);
             shown = {object->Handle(), ui, par->comName};
             par->needRefresh = true;
         }
@@ -225,11 +205,11 @@ void ScrollViewControl::RefreshPass() {
         if (par->needRefresh) {
             par->needRefresh = false;
             par->needMove = false;
-            ApplyPar(element, *par, index, false, parentSize);
+            element.SetUIPar(*par, contentObject, index, false, areaStartSize);
         } else if (par->needMove) {
             par->needMove = false;
             const Vector2 previous = element.GetRectTransform().AnchoredPosition();
-            ApplyPar(element, *par, index, true, parentSize);
+            element.SetUIPar(*par, contentObject, index, true, areaStartSize);
             CompensateResize(*par, previous);
         }
         if (passCount_ != pass) return;

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/frame/Engine.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiInput.h"
+#include "ui/controls/ArrangeChildren.h"
 #include "ui/controls/ScrollListTestFixture.h"
+#include "ui/framework/CanvasControl.h"
+#include "ui/framework/EasyMotion.h"
 
 namespace tez::test {
 namespace {
@@ -276,6 +280,61 @@ TEST_F(ScrollListTest, AListSetOrClearedFromAnItemsRefreshLeavesNoElementBorrowe
     }
 }
 
+class MovingItem : public CanvasControl {
+  public:
+    template <class Table>
+    static void BindJsonFields(Table&) {}
+};
+class ItemMotion : public EasyMotion {
+  public:
+    template <class Table>
+    static void BindJsonFields(Table&) {}
+};
+
+TEST_F(ScrollListTest, AnItemTakenFromThePoolHasItsMotionReleased) {
+    constexpr const char* kMoving = "Prefab/Control/MovingItem.prefab";
+    platform::ComponentTypes::Register<MovingItem>("MovingItem");
+    platform::ComponentTypes::Register<ItemMotion>("ItemMotion");
+    UIClass::uiPrefabList[kMoving] = platform::TemplateAsset::Parse(
+        kMoving, R"({"name": "MovingItem", "rect": {}, "components": [{"type": "ItemMotion"}, {"type": "MovingItem"}]})");
+    ScrollViewControl& list = MakeList("List", 300, 100);
+    list.SetTezUIList(Column(1, 300, 50, kMoving));
+    ASSERT_EQ(list.ShownElements().size(), 1u);
+    TezUIBase* element = list.ShownElements()[0];
+    auto* motion = element->Object()->GetComponent<ItemMotion>();
+    ASSERT_NE(motion, nullptr);
+    EXPECT_EQ(motion->canvasControl, element);
+    // Held when it went back, as the loading lock holds motions.
+    motion->InitStop = true;
+    list.ClearTezUIList();
+    list.SetTezUIList(Fresh(Column(1, 300, 50, kMoving)));
+    ASSERT_EQ(list.ShownElements().size(), 1u);
+    ASSERT_EQ(list.ShownElements()[0], element) << "the same pooled element";
+    EXPECT_FALSE(motion->InitStop);
+}
+
+TEST_F(ScrollListTest, AnArrangedContentSizesItselfToItsItems) {
+    ScrollViewControl& list = MakeList<CanvasControl>("List", 300, 400);
+    list.GetContentTf()->AddComponent<ArrangeChildren>();
+    list.SetTezUIList(Column(3, 100, 50));
+    auto* content = list.GetContentTf()->GetComponent<CanvasControl>();
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->autoWidth);
+    EXPECT_TRUE(content->autoHeight);
+    // The extent of the arranged items, not the 100 x 150 of the descriptors.
+    float right = 0;
+    float bottom = 0;
+    for (TezUIBase* e : list.ShownElements()) {
+        const platform::RectTransform& r = e->GetRectTransform();
+        right = std::max(right, r.AnchoredPosition().x + r.GetRect().width);
+        bottom = std::min(bottom, r.AnchoredPosition().y - r.GetRect().height);
+    }
+    EXPECT_NE(-bottom, 150);
+    EXPECT_FLOAT_EQ(content->Width.val, right);
+    EXPECT_FLOAT_EQ(content->Height.val, -bottom);
+    EXPECT_FLOAT_EQ(list.GetContentRtf()->GetRect().height, -bottom);
+}
+
 TEST_F(ScrollListTest, KeepBottomStaysAtTheEndOnlyWhenTheListWasThere) {
     struct Case {
         const char* name;
@@ -311,7 +370,7 @@ TEST_F(ScrollListTest, LockCentreAndTheCheckOfTheListKind) {
 
     auto mixed = Column(3, 100, 50);
     EXPECT_TRUE(ScrollViewControl::CaseListTypeSame(*mixed));
-    (*mixed)[2]->compType = 1;
+    (*mixed)[2]->compType = CompType::SECTIONS_COMP;
     EXPECT_FALSE(ScrollViewControl::CaseListTypeSame(*mixed));
     EXPECT_TRUE(ScrollViewControl::CaseListTypeSame(ScrollItemList{}));
 }

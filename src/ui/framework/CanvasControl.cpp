@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/MotionBase.h"
 
 namespace tez {
 
@@ -102,8 +104,49 @@ void CanvasControl::AdjustOtherInfoLast() {
     if (scale.x != scaleX || scale.y != scaleY) GetRectTransform().SetLocalScale({scaleX, scaleY, 0});
     m_Ima = OwnImage();
     if (m_Ima != nullptr && !donnotChangeImgEnabled) m_Ima->SetEnabled(!objName.empty() && mouseEvent);
-    // No element motion is attached to containers yet.
-    if (motionType == -1) motionType = 0;
+    if (motionType == -1) MotionInit();
+    if (motionType >= 1 && AttachedMotion() != nullptr) motionBase->CaseMotion();
+}
+
+void CanvasControl::MotionInit() {
+    motionBase = Object()->GetComponent<MotionBase>();
+    if (motionBase == nullptr) {
+        motionType = 0;
+        return;
+    }
+    motionType = 1;
+    motionBase->motionRT = &GetRectTransform();
+    motionBase->canvasControl = this;
+    auto* group = Object()->GetComponent<platform::CanvasGroup>();
+    if (group == nullptr) group = Object()->AddComponent<platform::CanvasGroup>();
+    motionBase->motionCG = group;
+    motionBase->MotionInit(false);
+}
+
+void CanvasControl::Update() {
+    TezUIBase::Update();
+    if (motionType >= 1 && AttachedMotion() != nullptr && !motionBase->InitStop) motionBase->MotionMove();
+}
+
+// A motion taken off the object is forgotten, never touched.
+MotionBase* CanvasControl::AttachedMotion() {
+    if (motionBase != nullptr && Object()->GetComponent<MotionBase>() != motionBase) motionBase = nullptr;
+    return motionBase;
+}
+
+void CanvasControl::ResetEasyMotion(bool onPlayingReset, bool initMotion) {
+    if (AttachedMotion() == nullptr) return;
+    motionBase->InitStop = false;
+    if (initMotion) motionBase->MotionInit(true);
+    motionBase->ResetMotion(onPlayingReset);
+}
+
+void CanvasControl::ResetAllEasyMotion(bool onPlayingReset, bool initMotion) {
+    MotionBase::ResetAllEasyMotion(*Object(), onPlayingReset, initMotion);
+}
+
+void CanvasControl::SetMotionValue() {
+    if (AttachedMotion() != nullptr) motionBase->SetMotionValue();
 }
 
 // Looked up at each use: a removed image must not be touched.
@@ -116,6 +159,7 @@ void CanvasControl::SetImageEnable(bool enable, bool pin) {
 }
 
 void CanvasControl::ClearUI() {
+    if (AttachedMotion() != nullptr) motionBase->MotionClear();
     SetGray(false);
     TezUIBase::ClearUI();
 }

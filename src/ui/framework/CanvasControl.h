@@ -1,13 +1,16 @@
 // The generic container element, and the base of buttons, checkboxes, tab strips and text
 // wrappers: it scales itself so that its content (componentWidth x componentHeight) fits its own
 // rectangle under sizeLockType, can size itself to its active children, and turns its own image
-// into a click area only while it is a named element with mouse events on. Main thread only.
+// into a click area only while it is a named element with mouse events on, and drives a motion
+// attached to its object (started after each layout, moved every frame). Main thread only.
 #pragma once
 
 #include "platform/ui/Image.h"
 #include "ui/framework/TezUIBase.h"
 
 namespace tez {
+
+class MotionBase;
 
 class CanvasControl : public TezUIBase {
   public:
@@ -29,6 +32,15 @@ class CanvasControl : public TezUIBase {
     // -1 not looked up yet, 0 none, 1 a motion is attached.
     void SetMotionType(int type) { motionType = type; }
     int MotionType() const { return motionType; }
+    // Looks up the motion on the object once and hands it the rectangle, the container and a
+    // canvas group (added when missing); the layout pass calls it.
+    void MotionInit();
+    // Releases the attached motion from its hold, re-initialises it with initMotion, resets it.
+    void ResetEasyMotion(bool onPlayingReset, bool initMotion);
+    // The same for every motion on the object and below it, each laid out again.
+    void ResetAllEasyMotion(bool onPlayingReset, bool initMotion);
+    void ResetAllMotion() { ResetAllEasyMotion(true, false); }
+    void SetMotionValue();
 
     void ValiCaseVal() override;
     void InitOtherVal() override;
@@ -39,15 +51,18 @@ class CanvasControl : public TezUIBase {
 
   protected:
     void Awake() override;
+    void Update() override;
 
   private:
     // The own pixel size of the pass, the SameScale base of the component sizes.
     float OwnPixels(int axis) const;
 
     platform::Image* OwnImage() const;
+    MotionBase* AttachedMotion();
 
     platform::Image* m_Ima = nullptr;
     bool donnotChangeImgEnabled = false;
+    MotionBase* motionBase = nullptr;
     int motionType = -1;
 };
 

@@ -5,7 +5,9 @@
 #include "core/Notice.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/framework/AdjustSize.h"
+#include "ui/framework/EasyMotion.h"
 #include "ui/framework/UiTestFixture.h"
 
 namespace tez::test {
@@ -29,7 +31,9 @@ struct CanvasControlTest : UiTestFixture {
     }
     // A container of w x h pixels at the parent's top-left corner.
     CanvasControl* Container(const char* name, float w, float h, SceneObject* under = nullptr) {
-        auto* c = Box(name, under != nullptr ? under : parent, 10, 10)->AddComponent<CanvasControl>();
+        return Laid(Box(name, under != nullptr ? under : parent, 10, 10)->AddComponent<CanvasControl>(), w, h);
+    }
+    static CanvasControl* Laid(CanvasControl* c, float w, float h) {
         c->InitEdit();
         c->X = ValType(0, SetType::Pixel);
         c->Y = ValType(0, SetType::Pixel);
@@ -193,6 +197,63 @@ TEST_F(CanvasControlTest, AdjustSizeTakesSiblingsAndTheOwnOffsetOff) {
     SceneObject::Destroy(o);
     platform::SceneObject::FreeRemovedComponents();
     EXPECT_NO_THROW(Notice::DispatchEvent("ResolutionChangeEvent")) << "the listener went with the component";
+}
+
+TEST_F(CanvasControlTest, TheContainerDrivesItsMotionHoldsResetsAndClearsIt) {
+    EXPECT_EQ(Container("plain", 200, 100)->MotionType(), 0);
+
+    // A fade-in move from 100 pixels to the left over 300 ms, found at the first layout.
+    SceneObject* object = Box("moved", parent, 10, 10);
+    auto* motion = object->AddComponent<EasyMotion>();
+    motion->startX = ValType(-100, SetType::Pixel);
+    motion->startScale = {1, 1};
+    motion->motionTime = 0.3F;
+    motion->alphaType = 1;
+    CanvasControl* box = Laid(object->AddComponent<CanvasControl>(), 200, 100);
+    ASSERT_EQ(box->MotionType(), 1);
+    EXPECT_EQ(motion->canvasControl, box);
+    EXPECT_EQ(motion->motionRT, &box->GetRectTransform());
+    auto* group = object->GetComponent<platform::CanvasGroup>();
+    ASSERT_NE(group, nullptr) << "a canvas group is added for the fade";
+    EXPECT_EQ(motion->motionCG, group);
+    const auto x = [&] { return box->GetRectTransform().AnchoredPosition().x; };
+
+    platform::Engine::StepSeconds(0.15);
+    EXPECT_NEAR(x(), -50, 0.5);
+    EXPECT_NEAR(group->Alpha(), 0.75, 0.01);
+
+    motion->InitStop = true;
+    platform::Engine::StepSeconds(0.1);
+    EXPECT_NEAR(x(), -50, 0.5) << "a held motion does not move";
+
+    // A reset releases the hold and brings back the rest state; the next layout starts anew.
+    box->ResetEasyMotion(true, false);
+    EXPECT_FALSE(motion->InitStop);
+    EXPECT_FLOAT_EQ(x(), 0);
+    box->AdjustInfo(true);
+    EXPECT_FLOAT_EQ(x(), -100);
+    platform::Engine::StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(x(), 0);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+
+    // Parked half way: the end state is applied.
+    box->ResetEasyMotion(true, false);
+    box->AdjustInfo(true);
+    platform::Engine::StepSeconds(0.1);
+    ASSERT_LT(x(), -1);
+    box->ClearUI();
+    EXPECT_FLOAT_EQ(x(), 0);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+
+    // A motion taken off the object is no longer touched.
+    box->ResetEasyMotion(true, false);
+    box->AdjustInfo(true);
+    object->RemoveComponent(motion);
+    box->GetRectTransform().SetAnchoredPosition({7, 0});
+    platform::Engine::StepSeconds(0.1);
+    box->ResetEasyMotion(true, true);
+    box->SetMotionValue();
+    EXPECT_FLOAT_EQ(x(), 7);
 }
 
 }  // namespace

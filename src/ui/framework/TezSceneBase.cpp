@@ -11,6 +11,7 @@
 #include "core/Notice.h"
 #include "login/base/SDKManager.h"
 #include "platform/frame/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/media/AudioSource.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -127,6 +128,13 @@ void TezSceneBase::OnEnable() {
 }
 
 void TezSceneBase::OnDisable() { OnDisactivate(); }
+
+void TezSceneBase::Update() {
+    if (UIClass::nowScene != nullptr && UIClass::nowScene->SCENENAME != SCENENAME) return;
+    for (int button = 0; button < 3; ++button) {
+        if (platform::Input::GetMouseButtonUp(button)) TezUIBase::isDown = false;
+    }
+}
 
 void TezSceneBase::FixedUpdate() {
     bool changed = false;

@@ -8,6 +8,7 @@
 
 #include "login/base/SDKManager.h"
 #include "platform/frame/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "tests/support/LogCapture.h"
@@ -81,6 +82,26 @@ TEST_F(TezSceneBaseTest, TheFirstFrameBuildsTheUIRootsOnceAndRegistersThem) {
     Engine::Step();
     EXPECT_EQ(SceneObject::FindAllWithTag("gameCanvas").size(), 1u);
     EXPECT_EQ(SceneObject::FindAllWithTag("topCanvas").size(), 1u);
+}
+
+TEST_F(TezSceneBaseTest, AReleasedMouseButtonEndsThePressFlag) {
+    Started();
+    struct Case {
+        int button;
+        bool cleared;
+    } const cases[] = {{0, true}, {1, true}, {2, true}, {3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        platform::Input::SetMouseButton(c.button, true);
+        Engine::Step();
+        TezUIBase::isDown = true;
+        Engine::Step();
+        EXPECT_TRUE(TezUIBase::isDown) << "held, not released";
+        platform::Input::SetMouseButton(c.button, false);
+        Engine::Step();
+        EXPECT_EQ(TezUIBase::isDown, !c.cleared);
+    }
+    TezUIBase::isDown = false;
 }
 
 TEST_F(TezSceneBaseTest, TheSampleFirstSceneHoldsWhatTheRootNeeds) {

@@ -238,6 +238,10 @@ class TezUIBase : public platform::Component,
     // The same at the end of the frame; nothing when the element is gone by then.
     void SetUIParDelay(std::shared_ptr<TezUIParBase> record, platform::SceneObject* parent, int listIndex,
                        bool onlyMove, std::optional<platform::Vector2> startSize = std::nullopt);
+
+  private:
+    // Counts applications, so one whose record's fill applied another record stops there.
+    uint64_t uiParApplyCount_ = 0;
 };
 
 }  // namespace tez

@@ -43,6 +43,7 @@ platform::Routine SetUIParAtEndOfFrame(std::weak_ptr<platform::SceneObject> life
 
 void TezUIBase::SetUIPar(TezUIParBase& record, platform::SceneObject* /*parent*/, int listIndex, bool onlyMove,
                          std::optional<platform::Vector2> startSize) {
+    const uint64_t applying = ++uiParApplyCount_;
     // The units are recorded too, so the pass does not convert the record's values.
     X = record.X;
     Y = record.Y;
@@ -61,7 +62,15 @@ void TezUIBase::SetUIPar(TezUIParBase& record, platform::SceneObject* /*parent*/
         rect.SetPivot(record.pivot);
         rect.SetAnchorMin(record.anchorMin);
         rect.SetAnchorMax(record.anchorMax);
+        const platform::SceneObject* const under = Object()->Parent();
         record.SetUIPar(*this);
+        // The fill applied another record to this element (a list set from inside it) or gave
+        // the element back to the pool: naming or laying it out now would undo that. A paused
+        // pass is still released, so the element's next user is not left paused.
+        if (uiParApplyCount_ != applying || Object()->Parent() != under) {
+            adjustInfoPause = false;
+            return;
+        }
         parListIndex = listIndex;
     }
     adjustInfoPause = false;

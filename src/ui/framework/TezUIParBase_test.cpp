@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,38 @@ TEST_F(TezUIParBaseTest, ApplyingARecordPlacesNamesAndFillsTheElement) {
     EXPECT_EQ(ui->parListIndex, 3);
     EXPECT_EQ(rect.Pivot(), (Vector2{0.5f, 0.5f}));
     EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, 0);
+}
+
+TEST_F(TezUIParBaseTest, AFillThatReappliesOrParksTheElementHasTheLastWord) {
+    TezUIBase* ui = Element("cell");
+    SceneObject* elsewhere = Box("pool", nullptr, 10, 10);
+    TezUIParNormal inner;
+    Place(inner, {0, SetType::Pixel}, {0, SetType::Pixel}, {70, SetType::Pixel}, {20, SetType::Pixel});
+    inner.objName = "Inner";
+    struct Case {
+        const char* name;
+        std::function<void()> fill;
+        std::string objName;
+        int parListIndex;
+    } const cases[] = {
+        {"another record applied", [&] { ui->SetUIPar(inner, parent, 7, false); }, "Inner", 7},
+        {"given back", [&] { ui->Object()->SetParent(elsewhere, false); }, "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui->SetObjName("", false);
+        ui->Object()->SetParent(parent, false);
+        ui->parListIndex = -1;
+        TezUIParNormal outer;
+        Place(outer, {0, SetType::Pixel}, {0, SetType::Pixel}, {30, SetType::Pixel}, {10, SetType::Pixel});
+        outer.objName = "Outer";
+        outer.RefreshItemFunc = [&](TezUIBase&, TezUIParNormal&) { c.fill(); };
+        ui->adjustInfoPause = true;
+        ui->SetUIPar(outer, parent, 2, false);
+        EXPECT_FALSE(ui->adjustInfoPause);
+        EXPECT_EQ(ui->objName, c.objName);
+        EXPECT_EQ(ui->parListIndex, c.parListIndex);
+    }
 }
 
 TEST_F(TezUIParBaseTest, OnlyTheUntypedRecordsTurnMouseEventsOn) {

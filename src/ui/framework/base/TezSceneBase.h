@@ -152,6 +152,8 @@ class TezSceneBase : public platform::Component {
     void OnDisable() override;
     void FixedUpdate() override;
     void OnDestroy() override;
+    // A mouse button released anywhere ends the press that TezUIBase.isDown tells the map about.
+    void Update() override;
 
   private:
     static inline std::weak_ptr<platform::SceneObject> backImage_;
