@@ -42,6 +42,16 @@ class TezClientStartUp : public ::testing::Test {
   protected:
     TempDir dir;
     std::string DataDir() const { return dir / "data"; }
+    // An asset folder with the built-in pack and this launch configuration; its path.
+    std::string PackageWith(const std::string& launchConfiguration) const {
+        const std::string assets = dir / "assets";
+        fs::create_directories(assets + "/Cfgs/simplified");
+        fs::create_directories(assets + "/aa/Android");
+        fs::copy_file(std::string(TEZ_SAMPLE_ASSET_DIR) + "/Cfgs/simplified/allcfg",
+                      assets + "/Cfgs/simplified/allcfg");
+        WriteFileText(assets + "/aa/Android/configok.json", launchConfiguration);
+        return assets;
+    }
 };
 
 TEST_F(TezClientStartUp, ReachesTheLoginSceneAgainstTheEmbeddedStandIn) {
@@ -91,14 +101,9 @@ TEST_F(TezClientStartUp, BadOptionsEndWithExitCodeTwo) {
 
 // The launch configuration carries an app key and a sign key: a full run logs neither.
 TEST_F(TezClientStartUp, TheLogOfAFullRunHoldsNoSecret) {
-    const std::string assets = dir / "assets";
-    fs::create_directories(assets + "/Cfgs/simplified");
-    fs::create_directories(assets + "/aa/Android");
-    fs::copy_file(std::string(TEZ_SAMPLE_ASSET_DIR) + "/Cfgs/simplified/allcfg",
-                  assets + "/Cfgs/simplified/allcfg");
-    WriteFileText(assets + "/aa/Android/configok.json",
-                  R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1,)"
-                  R"("appId":"10001","appKey":"APPKEY-7f3a91","sdkPrivace":"signkey=SIGN-55c2e0"})");
+    const std::string assets =
+        PackageWith(R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1,)"
+                    R"("appId":"10001","appKey":"APPKEY-7f3a91","sdkPrivace":"signkey=SIGN-55c2e0"})");
     const CommandResult r = RunMain({"--data-dir", DataDir(), "--assets", assets, "--verbose"});
     ASSERT_EQ(r.code, 0) << r.out;
     const std::string log = LogText(DataDir());
@@ -107,6 +112,31 @@ TEST_F(TezClientStartUp, TheLogOfAFullRunHoldsNoSecret) {
         SCOPED_TRACE(secret);
         EXPECT_EQ(log.find(secret), std::string::npos);
         EXPECT_EQ(r.out.find(secret), std::string::npos) << "nor printed with --verbose";
+    }
+}
+
+// Killed at points spread over the start-up (before, during and after the cache rebuild and the
+// settings' first write), the client starts whole the next time, and a start after that finds
+// the cache and the settings it left valid.
+TEST_F(TezClientStartUp, KilledDuringStartUpItStartsWholeTheNextTime) {
+    // No slideshow: the whole start-up is a fraction of a second, so the kill points cover it.
+    const std::string assets =
+        PackageWith(R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1})");
+    const std::vector<std::string> args{"--data-dir", DataDir(), "--assets", assets};
+    for (const char* seconds : {"0.01", "0.05", "0.1", "0.15", "0.2", "0.3", "0.45", "0.7"}) {
+        SCOPED_TRACE(seconds);
+        fs::remove_all(DataDir());
+        const std::string kill = CommandLine(TEZ_CLIENT_PATH, args) +
+                                 " > /dev/null 2>&1 & client=$!; sleep " + seconds +
+                                 "; kill -9 $client 2>/dev/null; wait $client; exit 0";
+        (void)RunCommand("bash -c " + ShellQuote(kill));
+        const CommandResult next = RunMain(args);
+        ASSERT_EQ(next.code, 0) << next.out;
+        EXPECT_EQ(LastLine(next.out), StartUpJob::kLoginLine) << next.out;
+        const CommandResult after = RunMain(args);
+        ASSERT_EQ(after.code, 0) << after.out;
+        EXPECT_NE(after.out.find("configuration cache: reused from the last start"), std::string::npos)
+            << after.out;
     }
 }
 
