@@ -33,6 +33,7 @@
 #include "platform/io/AppPaths.h"
 #include "roledata/RoleDataClass.h"
 #include "roledata/readers/RDataSystem.h"
+#include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempDir.h"
@@ -172,6 +173,28 @@ TEST_F(StartUpJobRun, ASecondStartReusesTheCache) {
                          "configuration cache: reused from the last start", "configuration sync: asking",
                          "configuration sync: done", "templates: preloaded", StartUpJob::kLoginLine});
     EXPECT_TRUE(GameCFG::GetConfig("basic").IsObject());
+}
+
+// A table whose version on the server differs from the pack's comes whole with the sync, and
+// the client keeps the server's version and content.
+TEST_F(StartUpJobRun, TheSyncBringsATableOfAnotherVersion) {
+    test::TempDir tables;
+    for (const auto& entry : fs::directory_iterator(TEZ_STANDIN_TABLE_DIR))
+        fs::copy_file(entry.path(), tables / entry.path().filename().string());
+    std::string versions = test::ReadFileText(tables / "___cfgVers.json");
+    versions.replace(versions.find("\"basic\": 1"), 10, "\"basic\": 7");
+    test::WriteFileText(tables / "___cfgVers.json", versions);
+    std::string basic = test::ReadFileText(tables / "basic.json");
+    basic.insert(basic.find('{') + 1, R"("fromServer":"yes",)");
+    test::WriteFileText(tables / "basic.json", basic);
+    standin::LocalServers newer(tables.Path(), TEZ_STANDIN_ANSWER_DIR);
+
+    (void)Start({newer.InitUrl()});
+    const TezJson::JsonData table = GameCFG::GetConfig("basic");
+    ASSERT_TRUE(table.IsObject());
+    EXPECT_EQ(table["ver"].ToInt(), 7);
+    EXPECT_EQ(table["fromServer"].ToText(), "yes");
+    EXPECT_EQ(newer.ConfigRequests(), 1);
 }
 
 // After the login load: the game link to the stand-in, its role login answer, the role-data

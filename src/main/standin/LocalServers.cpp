@@ -81,10 +81,11 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
     for (const auto& member : versions.Members()) {
         const std::string name(member.key.View());
         data_->versions.emplace_back(name, member.value.ToInt());
-        // Read once: a table that does not read stops the start, not a sync later.
-        const std::string path = tableDir + "/" + name + ".json";
-        (void)ReadObject(path);
-        data_->tableTexts.push_back(ReadFile(path));
+        // Read once: a table that does not read stops the start, not a sync later. The client
+        // records the version a table carries, so it carries the one of the record.
+        JsonData table = ReadObject(tableDir + "/" + name + ".json");
+        table.SetInt("ver", data_->versions.back().second);
+        data_->tableTexts.push_back(table.ToJson());
     }
     data_->appInfoTemplate = ReadFile(answerDir + "/appInfo.json");
     (void)ReadObject(answerDir + "/appInfo.json");
