@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
@@ -132,6 +133,12 @@ class LaunchManager {
     // A routine, once per process: the game's fonts in one request, to the text styles.
     static platform::Routine InitFont();
     static inline bool initFontRunning = false;
+
+    // --- init servers named by the program
+    // When not empty, InitLaunchConfig puts these (at most three, in order) in place of the
+    // launch configuration's init addresses: the program's embedded stand-in, or servers named
+    // on its command line. The app information's address rules still apply to them.
+    static inline std::vector<std::string> initAddressOverride;
 
     static void ResetForTests();
 

@@ -100,6 +100,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // logout
     {"ApplicationLogout.loadScene", "the scene manager (GameSceneManager.LoadScene) is not built yet; the platform's scenes load"},
     {"ApplicationLogout.isSceneLoading", "the scene manager (GameSceneManager.loadingSceneName) is not built yet; the platform's scenes answer"},
+    // the main job
+    {"GameStart.loadScene", "the scene manager's switch waits for the new scene's root, and the login scene (with its root) is not built yet; the platform's scenes load"},
 };
 
 class Startup : public ::testing::Test {

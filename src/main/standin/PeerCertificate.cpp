@@ -1,4 +1,4 @@
-#include "tests/support/TestCertificate.h"
+#include "main/standin/PeerCertificate.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace tez::test {
+namespace tez::standin {
 
 namespace {
 
@@ -25,7 +25,7 @@ using CertPtr = std::unique_ptr<X509, Deleter<X509, X509_free>>;
 using BioPtr = std::unique_ptr<BIO, Deleter<BIO, BIO_free_all>>;
 
 void Check(bool ok, const char* what) {
-    if (!ok) throw std::runtime_error(std::string("test certificate: ") + what + " failed");
+    if (!ok) throw std::runtime_error(std::string("peer certificate: ") + what + " failed");
 }
 
 KeyPtr NewKey() {
@@ -83,10 +83,10 @@ std::string Pem(const std::function<int(BIO*)>& write) {
 
 }  // namespace
 
-TestCertificate TestCertificate::Make(const std::vector<std::string>& names) {
+PeerCertificate PeerCertificate::Make(const std::vector<std::string>& names) {
     Check(!names.empty(), "a certificate without names");
     KeyPtr caKey = NewKey();
-    CertPtr ca = NewCertificate(caKey.get(), "tez test authority", nullptr);
+    CertPtr ca = NewCertificate(caKey.get(), "tez loopback authority", nullptr);
     AddExtension(ca.get(), ca.get(), NID_basic_constraints, "critical,CA:TRUE");
     AddExtension(ca.get(), ca.get(), NID_key_usage, "critical,keyCertSign,cRLSign");
     Check(X509_sign(ca.get(), caKey.get(), EVP_sha256()) > 0, "signing the authority");
@@ -101,7 +101,7 @@ TestCertificate TestCertificate::Make(const std::vector<std::string>& names) {
     AddExtension(cert.get(), ca.get(), NID_ext_key_usage, "serverAuth");
     Check(X509_sign(cert.get(), caKey.get(), EVP_sha256()) > 0, "signing the certificate");
 
-    TestCertificate out;
+    PeerCertificate out;
     out.caPem = Pem([&](BIO* b) { return PEM_write_bio_X509(b, ca.get()); });
     out.certPem = Pem([&](BIO* b) { return PEM_write_bio_X509(b, cert.get()); });
     out.keyPem = Pem([&](BIO* b) {
@@ -110,4 +110,4 @@ TestCertificate TestCertificate::Make(const std::vector<std::string>& names) {
     return out;
 }
 
-}  // namespace tez::test
+}  // namespace tez::standin

@@ -1,4 +1,4 @@
-#include "tests/support/LoopbackHttpServer.h"
+#include "main/standin/LoopbackHttpServer.h"
 
 #include <utility>  // boost 1.74 asio needs it under C++20
 
@@ -8,7 +8,7 @@
 
 #include <cctype>
 
-namespace tez::test {
+namespace tez::standin {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -146,4 +146,4 @@ std::vector<HttpExchange> LoopbackHttpServer::Received() const {
     return received_;
 }
 
-}  // namespace tez::test
+}  // namespace tez::standin

@@ -1,4 +1,4 @@
-#include "tests/support/LoopbackGamePeer.h"
+#include "main/standin/LoopbackGamePeer.h"
 
 #include <utility>  // boost 1.74 asio needs it under C++20
 
@@ -17,9 +17,9 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "tests/support/TestCertificate.h"
+#include "main/standin/PeerCertificate.h"
 
-namespace tez::test {
+namespace tez::standin {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -229,7 +229,7 @@ class LoopbackGamePeer::Link : public std::enable_shared_from_this<Link<kTls>> {
 LoopbackGamePeer::LoopbackGamePeer(PeerOptions options) : options_(std::move(options)) {
     rt_ = std::make_unique<Runtime>();
     if (options_.secure) {
-        TestCertificate cert = TestCertificate::Make(options_.certificateNames);
+        PeerCertificate cert = PeerCertificate::Make(options_.certificateNames);
         caFile_ = folder_ / "peer-ca.pem";
         std::ofstream(caFile_, std::ios::binary) << cert.caPem;
         rt_->tls = std::make_unique<ssl::context>(ssl::context::tls_server);
@@ -320,4 +320,4 @@ bool LoopbackGamePeer::WaitUntil(const std::function<bool()>& condition, std::ch
     return true;
 }
 
-}  // namespace tez::test
+}  // namespace tez::standin
