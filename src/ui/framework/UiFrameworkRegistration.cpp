@@ -18,6 +18,8 @@
 #include "ui/framework/LimitHeightCM.h"
 #include "ui/framework/KeyboardManager.h"
 #include "ui/framework/MessageManager.h"
+#include "ui/framework/CommonWindowMod.h"
+#include "ui/framework/ModPar_CommonWindow.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/ModPar.h"
 #include "ui/framework/ModPar_ExtandJsonObj.h"
@@ -107,6 +109,12 @@ void RegisterUiFramework() {
     ApplicationEvent::deleteKeyDown.Install(&KeyboardManager::DeleteKeyDown);
     ApplicationEvent::openMod.Install(
         [](const std::string& modName, const std::string& opener) { UIClass::OpenUIMod(modName, nullptr, opener); });
+    // message boxes
+    ModPar::Register<ModPar_CommonWindow>("ModPar_CommonWindow");
+    WindowClasses::Register<CommonWindowMod>(CommonWindowMod::kModName);
+    if (platform::ComponentTypes::Find("CommonWindowMod") == nullptr) {
+        platform::ComponentTypes::Register<CommonWindowMod>("CommonWindowMod");
+    }
 }
 
 void ResetUiFrameworkForTests() {
@@ -154,6 +162,11 @@ void ResetUiFrameworkForTests() {
     ApplicationEvent::deleteKeyDown.ResetForTests();
     ApplicationEvent::openMod.ResetForTests();
     KeyboardManager::ResetForTests();
+    // message boxes
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &CommonWindowMod::setBoxTitle, &CommonWindowMod::setCheckbox, &CommonWindowMod::checkboxValue,
+             &CommonWindowMod::textMeshLink, &CommonWindowMod::arrangeChildren})
+        hook->ResetForTests();
 }
 
 }  // namespace tez
