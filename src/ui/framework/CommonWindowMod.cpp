@@ -71,16 +71,7 @@ platform::Routine CommonWindowMod::StartIE(std::weak_ptr<int> life, CommonWindow
 
 void CommonWindowMod::FillBox() {
     btnRoot = GetObjByName("Btn_Root");
-    if (btnRoot != nullptr) {
-        if (auto* rect = dynamic_cast<platform::RectTransform*>(&btnRoot->GetTransform())) {
-            btnRootWidth = rect->GetRect().width;
-            const float rowHeight = rect->GetRect().height;
-            if (SizeValue* size = PrefabSizeCFG::GetPrefabSizeValue("CommonBtn", btnRootWidth, rowHeight)) {
-                btnWidth = size->widthValue.val;
-                btnHeight = size->heightValue.val;
-            }
-        }
-    }
+    MeasureRow(btnRoot, btnRootWidth, btnWidth, btnHeight);
     TextMeshProMSG = GetObjByName("TextMeshProMSG");
     Canvas_ChkBox = GetObjByName("Canvas_ChkBox");
     if (Canvas_ChkBox != nullptr) Canvas_ChkBox->SetActive(false);
@@ -133,25 +124,40 @@ void CommonWindowMod::BuildButtons() {
         ListenModChange();
         return;
     }
-    btnGap = ButtonGap(n, btnRootWidth, btnWidth);
+    btnGap = BuildButtonRow(btnRoot, list, windowData->GetWinMod == ModPar_CommonWindow::WindowMod::Common,
+                            btnRootWidth, btnWidth, btnHeight, buttons);
+}
+
+void CommonWindowMod::MeasureRow(SceneObject* row, float& rowWidth, float& width, float& height) {
+    auto* rect = row != nullptr ? dynamic_cast<platform::RectTransform*>(&row->GetTransform()) : nullptr;
+    if (rect == nullptr) return;
+    rowWidth = rect->GetRect().width;
+    if (SizeValue* size = PrefabSizeCFG::GetPrefabSizeValue("CommonBtn", rowWidth, rect->GetRect().height)) {
+        width = size->widthValue.val;
+        height = size->heightValue.val;
+    }
+}
+
+float CommonWindowMod::BuildButtonRow(SceneObject* row, const std::vector<JsonData>& list, bool commonMode,
+                                      float rowWidth, float width, float height, std::vector<SceneObject*>& out) {
+    const int n = static_cast<int>(list.size());
     for (int i = 0; i < n; ++i) {
         const JsonData& desc = list[static_cast<size_t>(i)];
-        SceneObject* button = getUIComp_Buff(ModPar_CommonWindow::BtnPrefabPath(desc), btnRoot);
+        SceneObject* button = getUIComp_Buff(ModPar_CommonWindow::BtnPrefabPath(desc), row);
         if (button == nullptr) continue;
         const std::string objName = TezJson::JsonReads::TextForm(desc, "objName");
-        button->SetName(windowData->GetWinMod == ModPar_CommonWindow::WindowMod::Common
-                            ? kActionBtnPrefix + objName
-                            : objName);
+        button->SetName(commonMode ? kActionBtnPrefix + objName : objName);
         if (auto* ui = button->GetComponent<TezUIBase>()) {
-            ui->X = ValType(ButtonX(i, n, btnRootWidth, btnWidth), SetType::Pixel);
+            ui->X = ValType(ButtonX(i, n, rowWidth, width), SetType::Pixel);
             ui->Y = ValType(0, SetType::Pixel);
-            ui->Width = ValType(btnWidth, SetType::Pixel);
-            ui->Height = ValType(btnHeight, SetType::Pixel);
+            ui->Width = ValType(width, SetType::Pixel);
+            ui->Height = ValType(height, SetType::Pixel);
             ui->AdjustInfo(true);
         }
         SetText(button, TezJson::JsonReads::TextForm(desc, "btnName"));
-        buttons.push_back(button);
+        out.push_back(button);
     }
+    return ButtonGap(n, rowWidth, width);
 }
 
 void CommonWindowMod::ShowCheckbox() {

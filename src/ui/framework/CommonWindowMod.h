@@ -61,6 +61,13 @@ class CommonWindowMod : public TezModBase {
     // split into n + 1 gaps.
     static float ButtonGap(int n, float rowWidth, float width);
     static float ButtonX(int i, int n, float rowWidth, float width);
+    // The row's width and the button size from the size table's "CommonBtn" row.
+    static void MeasureRow(platform::SceneObject* row, float& rowWidth, float& width, float& height);
+    // The buttons of the list taken from the pool into the row and laid out, left to right; in
+    // Common mode named "ActionBtn|" + "objName". Answers the gap between them.
+    static float BuildButtonRow(platform::SceneObject* row, const std::vector<TezJson::JsonData>& list,
+                                bool commonMode, float rowWidth, float width, float height,
+                                std::vector<platform::SceneObject*>& out);
     // "Prefab/Control/Component/Anim/LoadMod.prefab" and the two button templates.
     static std::vector<std::string> GetResPathList(const std::string& name);
 

@@ -14,7 +14,7 @@
 #include "core/json/JsonReads.h"
 #include "platform/frame/Engine.h"
 #include "platform/native/Application.h"
-#include "ui/framework/ManagerTestFixture.h"
+#include "ui/framework/MsgBoxTestFixture.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/TezUIBase.h"
@@ -27,79 +27,7 @@ using Strings = std::vector<std::string>;
 using TezJson::JsonData;
 using TezJson::JsonMapper;
 using WindowType = ModPar_CommonWindow::WindowType;
-
-// An element base that templates can name, in pixels as the button templates are.
-class BoxElement : public TezUIBase {
-  public:
-    BoxElement() {
-        X.unit = SetType::Pixel;
-        Y.unit = SetType::Pixel;
-        Width.unit = SetType::Pixel;
-        Height.unit = SetType::Pixel;
-    }
-    template <class Table>
-    static void BindJsonFields(Table&) {}
-};
-
-constexpr const char* kBoxJson = R"({"name": "CommonWindow", "rect": {}, "components": [
-  {"type": "CommonWindowMod", "fields": {"MODNAME": "CommonWindow"}}], "children": [
-  {"name": "MsgBoxTitle", "rect": {}}, {"name": "Text_Desc", "rect": {}},
-  {"name": "Btn_Root", "rect": {"sizeDelta": [600, 80]}},
-  {"name": "Btn_Default", "rect": {}}, {"name": "Btn_Close", "rect": {}}, {"name": "Back", "rect": {}},
-  {"name": "Canvas_ChkBox", "rect": {}, "children": [{"name": "CheckBox_ToggleMSG", "rect": {}}]}]})";
-constexpr const char* kButtonJson = R"({"name": "Btn", "rect": {}, "components": [{"type": "BoxElement"}]})";
-
-class CommonWindowTest : public ManagerTestFixture {
-  protected:
-    void SetUp() override {
-        ManagerTestFixture::SetUp();
-        platform::ComponentTypes::Register<BoxElement>("BoxElement");
-        GameCFG::ResetForTests();
-        LanguageCFG::ResetForTests();
-        CookieUtils::ResetForTests();
-        GameCFG::SetConfigForTests(
-            "prefabSize", JsonMapper::ToObject(R"({"CommonBtn": {"widthValue": 150, "widthUnit": 0,
-                                                  "heightValue": 60, "heightUnit": 0}})"));
-        CommonWindowMod::setBoxTitle.Install(
-            [this](platform::SceneObject&, const std::string& title) { titles.push_back(title); });
-        CommonWindowMod::checkboxValue.Install([this](platform::SceneObject&) { return checked; });
-        CommonWindowMod::setCheckbox.Install([this](platform::SceneObject&, const std::string& key, bool value) {
-            checkboxLabel = key;
-            checked = value;
-        });
-    }
-    void TearDown() override {
-        GameCFG::ResetForTests();
-        LanguageCFG::ResetForTests();
-        CookieUtils::ResetForTests();
-        ManagerTestFixture::TearDown();
-    }
-
-    // Lets every asked template arrive, places the queued windows and fills the boxes.
-    void Settle() {
-        for (int round = 0; round < 4; ++round) {
-            while (!bridge->waiting.empty()) {
-                const std::string path = bridge->waiting.begin()->first;
-                if (path == bridge->GetModPrefabPath(CommonWindowMod::kModName)) bridge->Arrive(path, kBoxJson);
-                else if (path.find("/Btn/") != std::string::npos) bridge->Arrive(path, kButtonJson);
-                else if (path.find("Prefab/UI/") == 0) bridge->ArriveMod(path.substr(10, path.size() - 17));
-                else bridge->Arrive(path, R"({"name": "Res"})");
-            }
-            UIClass::RunMod();
-            platform::Engine::Step(3);
-        }
-    }
-    static CommonWindowMod* Top() { return dynamic_cast<CommonWindowMod*>(UIClass::GetTopUIModBase()); }
-    static void Click(TezModBase* box, const std::string& objName) {
-        ASSERT_NE(box, nullptr);
-        ModManage::ObjClick(box->MODID, objName, {}, nullptr);
-        platform::Engine::Step(3);
-    }
-
-    Strings titles;
-    std::string checkboxLabel;
-    bool checked = false;
-};
+using CommonWindowTest = MsgBoxTest;
 
 TEST_F(CommonWindowTest, BuildersFillDefaultLabels) {
     const auto simple = ModPar_CommonWindow::CreateSimple("text", "", "", "", WindowType::Common, {}, {}, false);

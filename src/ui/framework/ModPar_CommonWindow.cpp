@@ -9,12 +9,6 @@ namespace tez {
 
 using Json = TezJson::JsonData;
 
-namespace {
-std::string OrText(const std::string& text, const char* key) {
-    return text.empty() ? LanguageCFG::GetText(key) : text;
-}
-}  // namespace
-
 void ModPar_CommonWindow::MsgBoxChkBoxParam::Sort() {
     if (!chk_msg_key.empty()) return;
     if (chk_cookie_type == 1) chk_msg_key = LanguageCFG::GetText("msg_chkbox_toggle_day_info_def");
@@ -59,12 +53,12 @@ std::shared_ptr<ModPar_CommonWindow> ModPar_CommonWindow::Create(const std::stri
                                                                  bool isNoButton, int alignType) {
     auto par = std::make_shared<ModPar_CommonWindow>();
     par->TextInfo = textInfo;
-    par->Title = OrText(title, "window_default_title");
+    par->Title = LabelOr(title, "window_default_title");
     par->GetWindowType = type;
     par->JsonData = json;
     par->BtnList = std::move(btnList);
     par->DefaultAction = std::move(defaultAction);
-    par->DefaultBtnName = OrText(defaultBtnName, "button_enter");
+    par->DefaultBtnName = LabelOr(defaultBtnName, "button_enter");
     par->IsNoButton = isNoButton;
     par->GetWinMod = WindowMod::Common;
     par->alignType = alignType;
@@ -77,12 +71,12 @@ std::shared_ptr<ModPar_CommonWindow> ModPar_CommonWindow::CreateSimple(
     std::function<void()> enterClick, bool isNoButton, int alignType) {
     auto par = std::make_shared<ModPar_CommonWindow>();
     par->TextInfo = textInfo;
-    par->Title = OrText(title, "window_default_title");
+    par->Title = LabelOr(title, "window_default_title");
     par->GetWindowType = type;
     par->IsNoButton = isNoButton;
     par->GetWinMod = WindowMod::Simple;
     par->alignType = alignType;
-    par->BtnList = SimpleBtnList(OrText(cancelBtnName, "button_text_cancel"), OrText(enterBtnName, "button_enter"));
+    par->BtnList = SimpleBtnList(LabelOr(cancelBtnName, "button_text_cancel"), LabelOr(enterBtnName, "button_enter"));
     par->CancelAction = std::move(cancelClick);
     par->EnterAction = std::move(enterClick);
     return par;
@@ -98,6 +92,10 @@ std::vector<Json> ModPar_CommonWindow::SimpleBtnList(const std::string& cancelLa
         return btn;
     };
     return {button("CancelBtn", cancelLabel, kBtnStyle1_2), button("EnterBtn", enterLabel, kBtnStyle1_1)};
+}
+
+std::string ModPar_CommonWindow::LabelOr(const std::string& text, const char* key) {
+    return text.empty() ? LanguageCFG::GetText(key) : text;
 }
 
 std::string ModPar_CommonWindow::BtnPrefabPath(const Json& btn) {

@@ -18,6 +18,7 @@
 #include "ui/framework/LimitHeightCM.h"
 #include "ui/framework/KeyboardManager.h"
 #include "ui/framework/MessageManager.h"
+#include "ui/framework/AgreementMsgBoxMod.h"
 #include "ui/framework/CommonWindowMod.h"
 #include "ui/framework/ModPar_CommonWindow.h"
 #include "ui/framework/ModManage.h"
@@ -114,6 +115,11 @@ void RegisterUiFramework() {
     WindowClasses::Register<CommonWindowMod>(CommonWindowMod::kModName);
     if (platform::ComponentTypes::Find("CommonWindowMod") == nullptr) {
         platform::ComponentTypes::Register<CommonWindowMod>("CommonWindowMod");
+    }
+    ModPar::Register<ModPar_AgreementMsgBoxMod>("ModPar_AgreementMsgBoxMod");
+    WindowClasses::Register<AgreementMsgBoxMod>(AgreementMsgBoxMod::kModName);
+    if (platform::ComponentTypes::Find(AgreementMsgBoxMod::kModName) == nullptr) {
+        platform::ComponentTypes::Register<AgreementMsgBoxMod>(AgreementMsgBoxMod::kModName);
     }
 }
 
