@@ -40,6 +40,10 @@ inline std::string BoxJson(const std::string& name, const std::string& type) {
   {"name": "Btn_Default", "rect": {}}, {"name": "Btn_Close", "rect": {}}, {"name": "Back", "rect": {}},
   {"name": "Canvas_ChkBox", "rect": {}, "children": [{"name": "CheckBox_ToggleMSG", "rect": {}}]}]})";
 }
+inline constexpr const char* kPlainBoxJson = R"({"name": "MsgBoxMod", "rect": {}, "components": [
+  {"type": "MsgBoxMod", "fields": {"MODNAME": "MsgBoxMod"}}], "children": [
+  {"name": "TitleTxtPre"}, {"name": "InfoTxt"}, {"name": "OKBut"}, {"name": "YesBut"}, {"name": "NoBut"},
+  {"name": "TipImg"}, {"name": "TipTxt"}]})";
 inline constexpr const char* kButtonJson = R"({"name": "Btn", "rect": {}, "components": [{"type": "BoxElement"}]})";
 
 class MsgBoxTest : public ManagerTestFixture {
@@ -73,8 +77,11 @@ class MsgBoxTest : public ManagerTestFixture {
         for (int round = 0; round < 4; ++round) {
             while (!bridge->waiting.empty()) {
                 const std::string path = bridge->waiting.begin()->first;
-                if (path == bridge->GetModPrefabPath(CommonWindowMod::kModName)) bridge->Arrive(path, BoxJson("CommonWindow", "CommonWindowMod"));
-                else if (path == bridge->GetModPrefabPath("AgreementMsgBoxMod")) bridge->Arrive(path, BoxJson("AgreementMsgBoxMod", "AgreementMsgBoxMod"));
+                if (path == bridge->GetModPrefabPath(CommonWindowMod::kModName))
+                    bridge->Arrive(path, BoxJson("CommonWindow", "CommonWindowMod"));
+                else if (path == bridge->GetModPrefabPath("AgreementMsgBoxMod"))
+                    bridge->Arrive(path, BoxJson("AgreementMsgBoxMod", "AgreementMsgBoxMod"));
+                else if (path == bridge->GetModPrefabPath("MsgBoxMod")) bridge->Arrive(path, kPlainBoxJson);
                 else if (path.find("/Btn/") != std::string::npos) bridge->Arrive(path, kButtonJson);
                 else if (path.find("Prefab/UI/") == 0) bridge->ArriveMod(path.substr(10, path.size() - 17));
                 else bridge->Arrive(path, R"({"name": "Res"})");

@@ -20,6 +20,7 @@
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/AgreementMsgBoxMod.h"
 #include "ui/framework/CommonWindowMod.h"
+#include "ui/framework/MsgBoxMod.h"
 #include "ui/framework/ModPar_CommonWindow.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/ModPar.h"
@@ -121,6 +122,11 @@ void RegisterUiFramework() {
     if (platform::ComponentTypes::Find(AgreementMsgBoxMod::kModName) == nullptr) {
         platform::ComponentTypes::Register<AgreementMsgBoxMod>(AgreementMsgBoxMod::kModName);
     }
+    ModPar::Register<ModPar_MsgBox>("ModPar_MsgBox");
+    WindowClasses::Register<MsgBoxMod>(MsgBoxMod::kModName);
+    if (platform::ComponentTypes::Find(MsgBoxMod::kModName) == nullptr) {
+        platform::ComponentTypes::Register<MsgBoxMod>(MsgBoxMod::kModName);
+    }
 }
 
 void ResetUiFrameworkForTests() {
@@ -173,6 +179,7 @@ void ResetUiFrameworkForTests() {
              &CommonWindowMod::setBoxTitle, &CommonWindowMod::setCheckbox, &CommonWindowMod::checkboxValue,
              &CommonWindowMod::textMeshLink, &CommonWindowMod::arrangeChildren})
         hook->ResetForTests();
+    MessageMgr::ResetForTests();
 }
 
 }  // namespace tez
