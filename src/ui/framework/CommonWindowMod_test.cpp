@@ -13,6 +13,12 @@
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
 #include "platform/frame/Engine.h"
+#include "platform/graphics/GameShaders.h"
+#include "platform/render/PictureFile.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/native/Application.h"
 #include "ui/framework/MsgBoxTestFixture.h"
 #include "ui/framework/MessageManager.h"
@@ -279,6 +285,44 @@ TEST_F(CommonWindowTest, LinksAndLiveText) {
     Settle();
     EXPECT_EQ(platform::Application::OpenedUrls(), (Strings{"https://a.b"}));
     EXPECT_TRUE(Stack().empty());
+}
+
+}  // namespace
+}  // namespace tez::test
+
+namespace tez::test {
+namespace {
+
+// Three action buttons of 150 on the 600 row, drawn as blocks: after a deliberate change rewrite
+// the picture with TEZ_UPDATE_GOLDEN=1 ./tez_ui_framework_tests --gtest_filter='MsgBoxPictures.*'
+// and look at it before committing it.
+using MsgBoxPictures = MsgBoxTest;
+
+TEST_F(MsgBoxPictures, ThreeButtonsOnTheRowGolden) {
+    constexpr int kWidth = 640, kHeight = 120;
+    if (platform::Shader::Find("UI/Default") == nullptr) platform::GameShaders::Register();
+    platform::Screen::SetSize(kWidth, kHeight);
+    std::vector<JsonData> btns;
+    for (const char* name : {"a", "b", "c"})
+        btns.push_back(JsonMapper::ToObject(std::string(R"({"objName": ")") + name + R"(", "btnName": "L"})"));
+    MessageManager::ShowCommonWindow("row", "T", btns, nullptr);
+    Settle();
+    CommonWindowMod* box = Top();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->buttons.size(), 3u);
+    box->btnRoot->AddComponent<platform::Image>()->SetColor({0.2f, 0.2f, 0.3f, 1});
+    const platform::Color colours[] = {{0.9f, 0.3f, 0.2f, 1}, {0.2f, 0.8f, 0.3f, 1}, {0.2f, 0.4f, 0.9f, 1}};
+    for (size_t i = 0; i < box->buttons.size(); ++i) {
+        auto& rect = platform::RectTransform::Of(*box->buttons[i]);
+        EXPECT_FLOAT_EQ(rect.AnchoredPosition().x, (std::vector<float>{37.5f, 225, 412.5f})[i]);
+        box->buttons[i]->AddComponent<platform::Image>()->SetColor(colours[i]);
+    }
+    platform::Engine::Step();
+    platform::Canvas::ForceUpdateCanvases();
+    const auto picture = platform::render::SceneRenderer(platform::render::TextMode::Cells).Draw(kWidth, kHeight);
+    EXPECT_EQ(platform::render::PictureFile::MatchGolden(
+                  picture, std::string(TEZ_GOLDEN_DIR) + "/pictures/msgbox_three_buttons.png"),
+              "");
 }
 
 }  // namespace

@@ -44,7 +44,9 @@ inline constexpr const char* kPlainBoxJson = R"({"name": "MsgBoxMod", "rect": {}
   {"type": "MsgBoxMod", "fields": {"MODNAME": "MsgBoxMod"}}], "children": [
   {"name": "TitleTxtPre"}, {"name": "InfoTxt"}, {"name": "OKBut"}, {"name": "YesBut"}, {"name": "NoBut"},
   {"name": "TipImg"}, {"name": "TipTxt"}]})";
-inline constexpr const char* kButtonJson = R"({"name": "Btn", "rect": {}, "components": [{"type": "BoxElement"}]})";
+// Buttons stand on the row's left edge, as the button templates do.
+inline constexpr const char* kButtonJson = R"({"name": "Btn", "rect": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
+  "pivot": [0, 0.5]}, "components": [{"type": "BoxElement"}]})";
 
 class MsgBoxTest : public ManagerTestFixture {
   protected:
