@@ -21,7 +21,7 @@ void AgreementMsgBoxMod::BindClickFuns(ClickFunBinder<AgreementMsgBoxMod>& t) {
         .Fun("CancelBtn_ClickFun", &AgreementMsgBoxMod::CancelBtn_ClickFun)
         .Fun("ActionBtn_ClickFun", &AgreementMsgBoxMod::ActionBtn_ClickFun)
         .Fun("Text_Desc_ClickFun", &AgreementMsgBoxMod::Text_Desc_ClickFun)
-        .Fun("TextMeshProMSG_ClickFun", &AgreementMsgBoxMod::TextMeshProMSG_ClickFun);
+        .Fun("RichTextMSG_ClickFun", &AgreementMsgBoxMod::RichTextMSG_ClickFun);
 }
 
 std::vector<std::string> AgreementMsgBoxMod::GetResPathList(const std::string& name) {
@@ -128,7 +128,7 @@ void AgreementMsgBoxMod::Text_Desc_ClickFun(const std::any&, const std::string& 
     if (RunJsonAction(par)) ReleaseMe(true, false);
 }
 
-void AgreementMsgBoxMod::TextMeshProMSG_ClickFun(const std::any&, const std::string& par) {
+void AgreementMsgBoxMod::RichTextMSG_ClickFun(const std::any&, const std::string& par) {
     const std::string_view prefix = kOpenUrlPrefix;
     if (par.size() <= prefix.size() || par.compare(0, prefix.size(), prefix) != 0) return;
     JsonData json(TezJson::JsonType::Object);

@@ -52,7 +52,7 @@ class AgreementMsgBoxMod : public TezModBase {
     void CancelBtn_ClickFun(const std::any& eventData, const std::string& par);
     void ActionBtn_ClickFun(const std::any& eventData, const std::string& par);
     void Text_Desc_ClickFun(const std::any& eventData, const std::string& par);
-    void TextMeshProMSG_ClickFun(const std::any& eventData, const std::string& par);
+    void RichTextMSG_ClickFun(const std::any& eventData, const std::string& par);
 
     static void BindClickFuns(ClickFunBinder<AgreementMsgBoxMod>& t);
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<AgreementMsgBoxMod>(); }

@@ -76,7 +76,7 @@ TEST_F(AgreementMsgBoxTest, OnlyOpenUrlLinksOpenAnAddress) {
     AgreementMsgBoxMod* box = OpenAgreement(ModPar_AgreementMsgBoxMod::Create("t", "T", WindowType::Common, {}, "", 1));
     ASSERT_NE(box, nullptr);
     for (const char* link : {"OpenUrl&https://terms.example/a", "Other&https://x.example", "OpenUrl&"})
-        box->TextMeshProMSG_ClickFun({}, link);
+        box->RichTextMSG_ClickFun({}, link);
     EXPECT_EQ(platform::Application::OpenedUrls(), (Strings{"https://terms.example/a"}));
 }
 

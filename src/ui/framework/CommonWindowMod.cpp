@@ -36,7 +36,7 @@ void CommonWindowMod::BindClickFuns(ClickFunBinder<CommonWindowMod>& t) {
         .Fun("CancelBtn_ClickFun", &CommonWindowMod::CancelBtn_ClickFun)
         .Fun("ActionBtn_ClickFun", &CommonWindowMod::ActionBtn_ClickFun)
         .Fun("Text_Desc_ClickFun", &CommonWindowMod::Text_Desc_ClickFun)
-        .Fun("TextMeshProMSG_ClickFun", &CommonWindowMod::TextMeshProMSG_ClickFun)
+        .Fun("RichTextMSG_ClickFun", &CommonWindowMod::RichTextMSG_ClickFun)
         .Fun("CheckBox_ToggleMSG_CheckboxClickFun", &CommonWindowMod::CheckBox_ToggleMSG_CheckboxClickFun);
 }
 
@@ -72,7 +72,7 @@ platform::Routine CommonWindowMod::StartIE(std::weak_ptr<int> life, CommonWindow
 void CommonWindowMod::FillBox() {
     btnRoot = GetObjByName("Btn_Root");
     MeasureRow(btnRoot, btnRootWidth, btnWidth, btnHeight);
-    TextMeshProMSG = GetObjByName("TextMeshProMSG");
+    RichTextMSG = GetObjByName("RichTextMSG");
     Canvas_ChkBox = GetObjByName("Canvas_ChkBox");
     if (Canvas_ChkBox != nullptr) Canvas_ChkBox->SetActive(false);
     CheckBox_ToggleMSG = GetObjByName("CheckBox_ToggleMSG");
@@ -82,8 +82,8 @@ void CommonWindowMod::FillBox() {
     SetText("Text_Desc", windowData->TextInfo);
     SetText("Btn_Default",
             windowData->DefaultBtnName.empty() ? LanguageCFG::GetText("button_enter") : windowData->DefaultBtnName);
-    if (TextMeshProMSG != nullptr) {
-        if (auto* text = TextMeshProMSG->GetComponent<platform::TextGraphic>())
+    if (RichTextMSG != nullptr) {
+        if (auto* text = RichTextMSG->GetComponent<platform::TextGraphic>())
             text->SetAlignment(AnchorOf(windowData->alignType));
     }
     BuildButtons();
@@ -264,7 +264,7 @@ void CommonWindowMod::Text_Desc_ClickFun(const std::any&, const std::string& par
     }
 }
 
-void CommonWindowMod::TextMeshProMSG_ClickFun(const std::any&, const std::string& par) { textMeshLink(par, *this); }
+void CommonWindowMod::RichTextMSG_ClickFun(const std::any&, const std::string& par) { textMeshLink(par, *this); }
 
 bool CommonWindowMod::CheckBox_ToggleMSG_CheckboxClickFun(const std::any&, const std::string&, int) { return true; }
 

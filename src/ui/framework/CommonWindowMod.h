@@ -50,7 +50,7 @@ class CommonWindowMod : public TezModBase {
     float btnWidth = 0;
     float btnHeight = 0;
     float btnGap = 0;
-    platform::SceneObject* TextMeshProMSG = nullptr;
+    platform::SceneObject* RichTextMSG = nullptr;
     platform::SceneObject* Canvas_ChkBox = nullptr;
     platform::SceneObject* CheckBox_ToggleMSG = nullptr;
     // A button started the release: the next request may open.
@@ -84,7 +84,7 @@ class CommonWindowMod : public TezModBase {
     void CancelBtn_ClickFun(const std::any& eventData, const std::string& par);
     void ActionBtn_ClickFun(const std::any& eventData, const std::string& par);
     void Text_Desc_ClickFun(const std::any& eventData, const std::string& par);
-    void TextMeshProMSG_ClickFun(const std::any& eventData, const std::string& par);
+    void RichTextMSG_ClickFun(const std::any& eventData, const std::string& par);
     bool CheckBox_ToggleMSG_CheckboxClickFun(const std::any& eventData, const std::string& par, int index);
 
     static void BindClickFuns(ClickFunBinder<CommonWindowMod>& t);
