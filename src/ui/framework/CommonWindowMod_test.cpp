@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationEvent.h"
 #include "app/CookieUtils.h"
 #include "app/GameTime.h"
 #include "config/GameCFG.h"
@@ -13,6 +14,7 @@
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
 #include "platform/frame/Engine.h"
+#include "tests/support/LogCapture.h"
 #include "platform/graphics/GameShaders.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/SceneRenderer.h"
@@ -133,6 +135,10 @@ TEST_F(CommonWindowTest, StrongBoxResistsClosesAndDropsOtherRequests) {
         EXPECT_FALSE(box->CanClose(level));
     }
     EXPECT_TRUE(box->CanClose(-1));
+    ApplicationEvent::DoEscape();
+    platform::Engine::Step(2);
+    UIClass::CloseAllUIMod(0);
+    UIClass::CloseAllUIMod(1);
     UIClass::CloseAllUIMod(2);
     Click(box, "Back");
     Open("Other");
@@ -279,6 +285,11 @@ TEST_F(CommonWindowTest, LinksAndLiveText) {
     box->windowData->UpdateText = [&] { return std::to_string(++steps); };
     platform::Engine::Step(2);
     EXPECT_GE(steps, 1);
+    {
+        LogCapture log;
+        box->Text_Desc_ClickFun({}, "");
+        EXPECT_TRUE(log.Contains("Text_Desc_ClickFun 为何是空  textInfo = text title = T windowData.JsonData = {"));
+    }
     box->Text_Desc_ClickFun({}, "missing");
     EXPECT_EQ(Stack(), (Strings{"CommonWindow"}));
     box->Text_Desc_ClickFun({}, "go");
