@@ -4,10 +4,14 @@
 #include <charconv>
 
 #include "ui/controls/ScrollViewControl.h"
+#include "ui/framework/TezUIBase.h"
 
 namespace tez::scroll_select {
 
 void SelectItemPar::SetUIPar(TezUIBase& element) {
+    // Taps reach the widget's handlers by this name; the pooled element keeps its template's.
+    element.Object()->SetName(objName);
+    element.mouseEvent = true;
     if (RefreshItemFunc) RefreshItemFunc(element, *this);
 }
 

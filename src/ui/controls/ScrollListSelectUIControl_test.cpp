@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "ui/controls/ControlsTestFixture.h"
+#include "ui/controls/ScrollListTestFixture.h"
+#include "ui/controls/ScrollViewControl.h"
+#include "platform/frame/Engine.h"
 #include "ui/framework/ModManage.h"
 
 namespace tez::test {
@@ -195,6 +198,39 @@ TEST_F(ScrollListSelectTest, ClicksArriveThroughTheRouter) {
     EXPECT_EQ(Slots(), (Strings{"C"}));
     widget->SelectItemDef_LongPressFun({}, "3");
     EXPECT_EQ(pressed, (Strings{"SelectItemDef|3=D"}));
+}
+
+// The widget on a real scroll list: the shown cells are drawn by the owner and redrawn at once
+// when their marks change.
+using ScrollListSelectOnList = ScrollListTest;
+
+TEST_F(ScrollListSelectOnList, ShownCellsRedrawWhenTheirMarksChange) {
+    ScrollViewControl& list = MakeList("Select", 200, 300);
+    auto* widget = list.Object()->AddComponent<ScrollListSelectUIControl>();
+    std::vector<std::shared_ptr<std::string>> objects;
+    for (const char* name : {"A", "B", "C"}) objects.push_back(std::make_shared<std::string>(name));
+    auto p = std::make_shared<ScrollListSelectParam>();
+    p->itemPath = kItem;
+    p->itemW = 100;
+    p->itemH = 50;
+    p->list_init(std::make_shared<ObjectList>(objects.begin(), objects.end()));
+    Strings drawn;
+    p->itemRfFunc = [&](TezUIBase& element, SelectItemPar& record) {
+        drawn.push_back(element.Object()->Name() + "=" + *std::static_pointer_cast<std::string>(record.param) +
+                        (record.selected ? "*" : ""));
+    };
+    widget->SetSelectList(p);
+    for (int i = 0; i < 3; ++i) platform::Engine::Step();
+    EXPECT_EQ(widget->scrollView, &list);
+    EXPECT_EQ(drawn, (Strings{"SelectItemDef|0=A", "SelectItemDef|1=B", "SelectItemDef|2=C"}));
+    drawn.clear();
+    widget->SelectItemDef_ClickFun({}, "1");
+    EXPECT_TRUE(list.isForceUpdate);
+    for (int i = 0; i < 2; ++i) platform::Engine::Step();
+    EXPECT_EQ(drawn, (Strings{"SelectItemDef|1=B*"})) << "only the changed cell is drawn again";
+    widget->DoClearUICtrl();
+    EXPECT_EQ(widget->scrollView, nullptr);
+    EXPECT_EQ(widget->GetItemListLen(), 0);
 }
 
 }  // namespace
