@@ -71,6 +71,21 @@ TEST_F(AgreementMsgBoxTest, DefaultRunsOnceAndTheQueueIndexHoldsRequests) {
     EXPECT_EQ(UIClass::GetPendingModCount(), 0);
 }
 
+TEST_F(AgreementMsgBoxTest, DefaultRunsOnceWhicheverWayTheBoxCloses) {
+    // The close button releases first: its default action runs in the disposal.
+    for (const char* button : {"Btn_Default", "Btn_Close", "Back"}) {
+        SCOPED_TRACE(button);
+        int defaults = 0;
+        AgreementMsgBoxMod* box = OpenAgreement(
+            ModPar_AgreementMsgBoxMod::Create("t", "T", WindowType::Common, [&] { ++defaults; }, "", 1));
+        ASSERT_NE(box, nullptr);
+        Click(box, button);
+        Settle();
+        EXPECT_EQ(defaults, 1);
+        EXPECT_TRUE(Stack().empty());
+    }
+}
+
 TEST_F(AgreementMsgBoxTest, OnlyOpenUrlLinksOpenAnAddress) {
     platform::Application::ResetForTests();
     AgreementMsgBoxMod* box = OpenAgreement(ModPar_AgreementMsgBoxMod::Create("t", "T", WindowType::Common, {}, "", 1));
