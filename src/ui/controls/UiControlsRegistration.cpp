@@ -122,7 +122,7 @@ void RegisterUiControls() {
         const auto* box = object.GetComponent<CheckboxBase>();
         return box != nullptr && box->Value;
     });
-    CommonWindowMod::textMeshLink.Install([](const std::string& link, TezModBase& box) {
+    CommonWindowMod::richTextLink.Install([](const std::string& link, TezModBase& box) {
         InfoScrollViewTextControl::TextLinkClickFun(link, &box, {});
     });
     CommonWindowMod::arrangeChildren.Install([](platform::SceneObject& container) {

@@ -264,7 +264,7 @@ void CommonWindowMod::Text_Desc_ClickFun(const std::any&, const std::string& par
     }
 }
 
-void CommonWindowMod::RichTextMSG_ClickFun(const std::any&, const std::string& par) { textMeshLink(par, *this); }
+void CommonWindowMod::RichTextMSG_ClickFun(const std::any&, const std::string& par) { richTextLink(par, *this); }
 
 bool CommonWindowMod::CheckBox_ToggleMSG_CheckboxClickFun(const std::any&, const std::string&, int) { return true; }
 

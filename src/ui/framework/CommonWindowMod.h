@@ -34,9 +34,9 @@ class CommonWindowMod : public TezModBase {
     static inline ServiceHook<bool(platform::SceneObject& checkbox)> checkboxValue{
         "CommonWindowMod.checkboxValue", [](platform::SceneObject&) { return false; }};
     // A link of the message text, for the info view's link actions
-    // (InfoScrollViewTextControl.TextMeshClickFun). Default: nothing.
-    static inline ServiceHook<void(const std::string& link, TezModBase& box)> textMeshLink{
-        "CommonWindowMod.textMeshLink", [](const std::string&, TezModBase&) {}};
+    // (InfoScrollViewTextControl.TextLinkClickFun). Default: nothing.
+    static inline ServiceHook<void(const std::string& link, TezModBase& box)> richTextLink{
+        "CommonWindowMod.richTextLink", [](const std::string&, TezModBase&) {}};
     // Arranges the children of the container (ArrangeChildren.ArrangeAdjust(true)). Default: nothing.
     static inline ServiceHook<void(platform::SceneObject& container)> arrangeChildren{
         "CommonWindowMod.arrangeChildren", [](platform::SceneObject&) {}};

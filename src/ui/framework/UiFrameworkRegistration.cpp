@@ -177,7 +177,7 @@ void ResetUiFrameworkForTests() {
     // message boxes
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
              &CommonWindowMod::setBoxTitle, &CommonWindowMod::setCheckbox, &CommonWindowMod::checkboxValue,
-             &CommonWindowMod::textMeshLink, &CommonWindowMod::arrangeChildren})
+             &CommonWindowMod::richTextLink, &CommonWindowMod::arrangeChildren})
         hook->ResetForTests();
     MessageMgr::ResetForTests();
 }
