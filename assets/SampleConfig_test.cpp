@@ -14,6 +14,7 @@
 #include "config/ConfigTestFixture.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
+#include "config/PrefabSizeCFG.h"
 #include "config/tables/GenCFG.h"
 #include "core/json/JsonObjectUtils.h"
 
@@ -220,6 +221,21 @@ TEST_F(SampleConfig, TheItemCellsFindTheirTextsAndFrames) {
         EXPECT_EQ(rule["outTextColor0"].ToString().size(), 6u);
     }
     EXPECT_EQ(grids[grids.Count() - 1].Count(), 2) << "the last look matches every item";
+}
+
+// The message boxes' button size follows their button row, and their labels are in the pack.
+TEST_F(SampleConfig, TheMessageBoxesFindTheirButtonSizeAndLabels) {
+    ASSERT_TRUE(StartStore());
+    SizeValue* size = PrefabSizeCFG::GetPrefabSizeValue("CommonBtn", 600, 80);
+    ASSERT_NE(size, nullptr);
+    EXPECT_FLOAT_EQ(size->widthValue.val, 150);
+    EXPECT_FLOAT_EQ(size->heightValue.val, 60);
+    const std::set<std::string> texts = KeySet(Table("language"));
+    for (const char* key : {"window_default_title", "button_enter", "button_cancel", "button_text_cancel",
+                            "msg_chkbox_toggle_info_def", "msg_chkbox_toggle_day_info_def"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(texts.contains(key));
+    }
 }
 
 }  // namespace

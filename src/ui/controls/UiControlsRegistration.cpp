@@ -24,6 +24,9 @@
 #include "ui/framework/ModManage.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
+// the message boxes
+#include "ui/controls/MsgBoxTitleStyle1Control.h"
+#include "ui/framework/CommonWindowMod.h"
 // help tips, the simple top bar and the info view; their hooks wait for the subsystems above,
 // included so that start-up lists them
 #include "ui/controls/InfoScrollViewControl.h"
@@ -104,6 +107,27 @@ void RegisterUiControls() {
     });
     // The game canvas rests below the top inset.
     InputFieldServices::gameCanvasY.Install([] { return static_cast<float>(TezSceneBase::gameCanvasY); });
+    // the message boxes' title, checkbox, links and fitting
+    CommonWindowMod::setBoxTitle.Install([](platform::SceneObject& widget, const std::string& title) {
+        if (auto* control = widget.GetComponent<MsgBoxTitleStyle1Control>()) control->SetTitle(title);
+    });
+    CommonWindowMod::setCheckbox.Install([](platform::SceneObject& object, const std::string& key, bool value) {
+        auto* box = object.GetComponent<CheckboxBase>();
+        if (box == nullptr) return;
+        box->TextKey = key;
+        box->SetValue(value);
+        box->AdjustInfo(true);
+    });
+    CommonWindowMod::checkboxValue.Install([](platform::SceneObject& object) {
+        const auto* box = object.GetComponent<CheckboxBase>();
+        return box != nullptr && box->Value;
+    });
+    CommonWindowMod::richTextLink.Install([](const std::string& link, TezModBase& box) {
+        InfoScrollViewTextControl::TextLinkClickFun(link, &box, {});
+    });
+    CommonWindowMod::arrangeChildren.Install([](platform::SceneObject& container) {
+        if (auto* arrange = container.GetComponent<ArrangeChildren>()) arrange->ArrangeAdjust(true);
+    });
 }
 
 void ResetUiControlsForTests() {

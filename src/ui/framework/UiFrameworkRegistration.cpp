@@ -18,6 +18,10 @@
 #include "ui/framework/LimitHeightCM.h"
 #include "ui/framework/KeyboardManager.h"
 #include "ui/framework/MessageManager.h"
+#include "ui/framework/AgreementMsgBoxMod.h"
+#include "ui/framework/CommonWindowMod.h"
+#include "ui/framework/MsgBoxMod.h"
+#include "ui/framework/ModPar_CommonWindow.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/ModPar.h"
 #include "ui/framework/ModPar_ExtandJsonObj.h"
@@ -107,6 +111,22 @@ void RegisterUiFramework() {
     ApplicationEvent::deleteKeyDown.Install(&KeyboardManager::DeleteKeyDown);
     ApplicationEvent::openMod.Install(
         [](const std::string& modName, const std::string& opener) { UIClass::OpenUIMod(modName, nullptr, opener); });
+    // message boxes
+    ModPar::Register<ModPar_CommonWindow>("ModPar_CommonWindow");
+    WindowClasses::Register<CommonWindowMod>(CommonWindowMod::kModName);
+    if (platform::ComponentTypes::Find("CommonWindowMod") == nullptr) {
+        platform::ComponentTypes::Register<CommonWindowMod>("CommonWindowMod");
+    }
+    ModPar::Register<ModPar_AgreementMsgBoxMod>("ModPar_AgreementMsgBoxMod");
+    WindowClasses::Register<AgreementMsgBoxMod>(AgreementMsgBoxMod::kModName);
+    if (platform::ComponentTypes::Find(AgreementMsgBoxMod::kModName) == nullptr) {
+        platform::ComponentTypes::Register<AgreementMsgBoxMod>(AgreementMsgBoxMod::kModName);
+    }
+    ModPar::Register<ModPar_MsgBox>("ModPar_MsgBox");
+    WindowClasses::Register<MsgBoxMod>(MsgBoxMod::kModName);
+    if (platform::ComponentTypes::Find(MsgBoxMod::kModName) == nullptr) {
+        platform::ComponentTypes::Register<MsgBoxMod>(MsgBoxMod::kModName);
+    }
 }
 
 void ResetUiFrameworkForTests() {
@@ -154,6 +174,12 @@ void ResetUiFrameworkForTests() {
     ApplicationEvent::deleteKeyDown.ResetForTests();
     ApplicationEvent::openMod.ResetForTests();
     KeyboardManager::ResetForTests();
+    // message boxes
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &CommonWindowMod::setBoxTitle, &CommonWindowMod::setCheckbox, &CommonWindowMod::checkboxValue,
+             &CommonWindowMod::richTextLink, &CommonWindowMod::arrangeChildren})
+        hook->ResetForTests();
+    MessageMgr::ResetForTests();
 }
 
 }  // namespace tez
