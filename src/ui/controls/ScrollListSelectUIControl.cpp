@@ -226,7 +226,7 @@ void ScrollListSelectUIControl::SelectItemDef_ClickFun(const std::any& /*eventDa
     SelectItemPar* record = RecordAt(par);
     if (record == nullptr || param == nullptr || param->list_selected == nullptr) return;
     // The extra reaction may replace the records: keep this one alive through it.
-    const std::shared_ptr<ScrollItemPar> keep = (*itemParList)[static_cast<size_t>(std::stoi(par))];
+    const std::shared_ptr<TezUIParBase> keep = (*itemParList)[static_cast<size_t>(std::stoi(par))];
     if (CaseSelected(record->param)) {
         if (!param->canCancelSelectFunc || param->canCancelSelectFunc(record->param, true)) {
             (*param->list_selected)[static_cast<size_t>(GetSelectedIndex(record->param))] = nullptr;

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/controls/ScrollItemPar.h"
+#include "ui/controls/ScrollViewControl.h"
 #include "ui/controls/TezCtrlExtend.h"
 #include "ui/framework/TezControlBase.h"
+#include "ui/framework/TezUIParBase.h"
 
 namespace tez {
 
@@ -25,16 +26,16 @@ using ListObject = std::shared_ptr<void>;
 using ObjectList = std::vector<ListObject>;
 
 // One cell: the scroll list's descriptor with the element record's selection fields.
-class SelectItemPar : public ScrollItemPar {
+class SelectItemPar : public TezUIParBase {
   public:
-    using ScrollItemPar::ScrollItemPar;
+    using TezUIParBase::TezUIParBase;
     std::function<void(TezUIBase& element, SelectItemPar& record)> RefreshItemFunc;
     ListObject param;
     bool selected = false;
     int32_t index = -1;
 
     void SetUIPar(TezUIBase& element) override;
-    void Dispose();
+    void Dispose() override;
 };
 
 class ScrollListSelectParam {
