@@ -70,7 +70,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ZRGameSetting.caseGenShadows", "the board's model shaders and blob shadows (MapLogic.SetShader, WarGenCon.CaseShadow) are not built yet"},
     {"ApplicationEvent.isWizarding", "the tutorial player (WizardPlayClass) is not built yet"},
     {"TezModBase.canModOpen", "the missions' feature unlocks (ModOpen.CanModOpen) are not built yet"},
-    {"TezModBase.reDisModClick", "the input manager (InputManager.ReDisModClick) is not built yet"},
     {"TezModBase.setPreTextMeshPro", "the text dispatch answers the one-line rich text through TezModBase.setTextBase"},
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
     {"TezModBase.setInputFieldText", "the input fields (InputFieldControl) are not built yet"},
@@ -85,11 +84,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"InfoScrollViewTextControl.showBase64WarDataPreview", "the fight preview (RFighting.ShowBase64WarDataPreview) is not built yet"},
     {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
     {"InfoScrollViewControl.resetObjListRwd", "the reward lists (RwdCompBaseControl) are not built yet"},
-    // the scroll rect base
-    {"TezScrollRect.disModClick", "the input manager (InputManager.disModClick) is not built yet"},
-    // the element base's pointer side
-    {"TezUIBase.showLongPressEffect", "the input manager's long-press effect (InputManager) is not built yet"},
-    {"TezUIBase.hideLongPressEffect", "the input manager's long-press effect (InputManager) is not built yet"},
     // scene loading
     {"GameLoadingMod.ShowLoadingMod", "the login screens' loading window (GameLoadingMod) is not built yet"},
     {"GameLoadingMod.SetProgress", "the login screens' loading window (GameLoadingMod) is not built yet"},

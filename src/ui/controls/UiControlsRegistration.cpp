@@ -17,7 +17,7 @@
 #include "ui/controls/TabListBase.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
-// Its hook waits for the input manager; included so that start-up lists it.
+// Its hook is answered by the input manager below.
 #include "ui/controls/TezScrollRect.h"
 #include "ui/controls/ImageBase.h"
 #include "ui/framework/BridgingClass.h"
@@ -39,6 +39,9 @@
 #include "ui/controls/GridEquipBaseControl.h"
 #include "ui/controls/GridItemExtraUIStyle0Control.h"
 #include "ui/controls/GridPropStyle0Control.h"
+// the input manager's hooks
+#include "ui/controls/ParticleContainerControl.h"
+#include "ui/framework/InputManager.h"
 
 namespace tez {
 
@@ -104,6 +107,17 @@ void RegisterUiControls() {
     });
     // The game canvas rests below the top inset.
     InputFieldServices::gameCanvasY.Install([] { return static_cast<float>(TezSceneBase::gameCanvasY); });
+    // the input manager: scroll rects stand still while the back gesture drags a window; the
+    // long-press effect's particles
+    TezScrollRect::disModClick.Install([] { return InputManager::disModClick; });
+    InputManager::playParticles.Install([](platform::SceneObject& effect, float timeScale) {
+        if (auto* particles = effect.GetComponentInChildren<ParticleContainerControl>(true))
+            particles->PlayAllParticle(timeScale);
+    });
+    InputManager::stopParticles.Install([](platform::SceneObject& effect) {
+        if (auto* particles = effect.GetComponentInChildren<ParticleContainerControl>(true))
+            particles->StopAllParticle();
+    });
 }
 
 void ResetUiControlsForTests() {
@@ -139,6 +153,10 @@ void ResetUiControlsForTests() {
     GridPropStyle0Control::stopRedPointAutoRef.ResetForTests();
     GridEquipBaseControl::setGenCircleIcon.ResetForTests();
     grid_display::GridItemExtraUIStyle0Control::ResetForTests();
+    // the input manager
+    TezScrollRect::disModClick.ResetForTests();
+    InputManager::playParticles.ResetForTests();
+    InputManager::stopParticles.ResetForTests();
 }
 
 }  // namespace tez

@@ -16,6 +16,7 @@
 #include "ui/framework/HelpMod.h"
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/LimitHeightCM.h"
+#include "ui/framework/InputManager.h"
 #include "ui/framework/KeyboardManager.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -107,6 +108,14 @@ void RegisterUiFramework() {
     ApplicationEvent::deleteKeyDown.Install(&KeyboardManager::DeleteKeyDown);
     ApplicationEvent::openMod.Install(
         [](const std::string& modName, const std::string& opener) { UIClass::OpenUIMod(modName, nullptr, opener); });
+    // the input manager: the back gesture's click block and the long-press effect
+    TezModBase::reDisModClick.Install(&InputManager::ReDisModClick);
+    TezUIBase::showLongPressEffect.Install([](float seconds) {
+        if (InputManager* manager = InputManager::instance()) manager->ShowLongPressEffect(seconds);
+    });
+    TezUIBase::hideLongPressEffect.Install([] {
+        if (InputManager* manager = InputManager::Existing()) manager->HideLongPoressEffect();
+    });
 }
 
 void ResetUiFrameworkForTests() {
@@ -154,6 +163,11 @@ void ResetUiFrameworkForTests() {
     ApplicationEvent::deleteKeyDown.ResetForTests();
     ApplicationEvent::openMod.ResetForTests();
     KeyboardManager::ResetForTests();
+    // the input manager
+    TezModBase::reDisModClick.ResetForTests();
+    TezUIBase::showLongPressEffect.ResetForTests();
+    TezUIBase::hideLongPressEffect.ResetForTests();
+    InputManager::ResetForTests();
 }
 
 }  // namespace tez
