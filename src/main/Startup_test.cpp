@@ -89,12 +89,13 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"GameLoadingMod.SetProgress", "the login screens' loading window (GameLoadingMod) is not built yet"},
     {"GameLoadingMod.SetComplete", "the login screens' loading window (GameLoadingMod) is not built yet"},
     // item cells
-    {"GridPropStyle0Control.setRedPointAutoRef", "the window framework's red points (SetRedPointAutoRef) are not built yet"},
-    {"GridPropStyle0Control.stopRedPointAutoRef", "the window framework's red points (SetRedPointAutoRef) are not built yet"},
     {"GridEquipBaseControl.setGenCircleIcon", "the world map's round head (GenCircleIconControl) is not built yet"},
     // logout
     {"ApplicationLogout.loadScene", "the scene manager (GameSceneManager.LoadScene) is not built yet; the platform's scenes load"},
     {"ApplicationLogout.isSceneLoading", "the scene manager (GameSceneManager.loadingSceneName) is not built yet; the platform's scenes answer"},
+    // red points of missions
+    {"RedPointPar.caseIDLegal", "the missions subsystem (ModOpen.CaseIDLegal) is not built yet"},
+    {"RedPointPar.canMissionCompleteRep", "the missions subsystem (ModOpen.CanMissionCompleteRep) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

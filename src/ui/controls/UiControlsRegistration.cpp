@@ -34,7 +34,7 @@
 #include "ui/framework/CanvasControl.h"
 #include "ui/framework/HelpMod.h"
 #include "ui/framework/base/TezSceneBase.h"
-// item cells: their hooks wait for the red points and the world map's round head; included so
+// item cells: one hook waits for the world map's round head; included so
 // that start-up lists them.
 #include "ui/controls/GridEquipBaseControl.h"
 #include "ui/controls/GridItemExtraUIStyle0Control.h"
@@ -118,6 +118,13 @@ void RegisterUiControls() {
         if (auto* particles = effect.GetComponentInChildren<ParticleContainerControl>(true))
             particles->StopAllParticle();
     });
+    // the item cells' red points
+    GridPropStyle0Control::setRedPointAutoRef.Install(
+        [](TezUIBase& element, std::function<bool()> check, float interval, float offsetX, float offsetY) {
+            element.SetRedPointAutoRef(RedPointCase(std::move(check)), interval, offsetX, offsetY, SetType::CM);
+        });
+    GridPropStyle0Control::stopRedPointAutoRef.Install(
+        [](TezUIBase& element) { element.StopRedPointAutoRef(false); });
 }
 
 void ResetUiControlsForTests() {
@@ -149,14 +156,15 @@ void ResetUiControlsForTests() {
     TabListBase::tabClick.ResetForTests();
     TezUIBase::refSaturationBrightness.ResetForTests();
     // item cells
-    GridPropStyle0Control::setRedPointAutoRef.ResetForTests();
-    GridPropStyle0Control::stopRedPointAutoRef.ResetForTests();
     GridEquipBaseControl::setGenCircleIcon.ResetForTests();
     grid_display::GridItemExtraUIStyle0Control::ResetForTests();
     // the input manager
     TezScrollRect::disModClick.ResetForTests();
     InputManager::playParticles.ResetForTests();
     InputManager::stopParticles.ResetForTests();
+    // the item cells' red points
+    GridPropStyle0Control::setRedPointAutoRef.ResetForTests();
+    GridPropStyle0Control::stopRedPointAutoRef.ResetForTests();
 }
 
 }  // namespace tez

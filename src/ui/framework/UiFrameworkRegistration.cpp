@@ -17,6 +17,7 @@
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/LimitHeightCM.h"
 #include "ui/framework/InputManager.h"
+#include "ui/framework/RedPointPar.h"
 #include "ui/framework/KeyboardManager.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -168,6 +169,8 @@ void ResetUiFrameworkForTests() {
     TezUIBase::showLongPressEffect.ResetForTests();
     TezUIBase::hideLongPressEffect.ResetForTests();
     InputManager::ResetForTests();
+    // red points
+    RedPointPar::ResetForTests();
 }
 
 }  // namespace tez
