@@ -42,6 +42,8 @@
 // the input manager's hooks
 #include "ui/controls/ParticleContainerControl.h"
 #include "ui/framework/InputManager.h"
+// the tips' cache
+#include "ui/controls/TezTipUIControl.h"
 
 namespace tez {
 
@@ -165,6 +167,8 @@ void ResetUiControlsForTests() {
     // the item cells' red points
     GridPropStyle0Control::setRedPointAutoRef.ResetForTests();
     GridPropStyle0Control::stopRedPointAutoRef.ResetForTests();
+    // the tips' cache
+    TezTipUIControl::ResetForTests();
 }
 
 }  // namespace tez
