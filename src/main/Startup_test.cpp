@@ -69,7 +69,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ZRGameSetting.battleWindowOpen", "the battle window (WarChessMod.warChessMod) is not built yet"},
     {"ZRGameSetting.caseGenShadows", "the board's model shaders and blob shadows (MapLogic.SetShader, WarGenCon.CaseShadow) are not built yet"},
     {"TezModBase.canModOpen", "the missions' feature unlocks (ModOpen.CanModOpen) are not built yet"},
-    {"TezModBase.reDisModClick", "the input manager (InputManager.ReDisModClick) is not built yet"},
     {"TezModBase.setPreTextMeshPro", "the text dispatch answers the one-line rich text through TezModBase.setTextBase"},
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
     {"TezModBase.setInputFieldText", "the input fields (InputFieldControl) are not built yet"},
@@ -84,24 +83,20 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"InfoScrollViewTextControl.showBase64WarDataPreview", "the fight preview (RFighting.ShowBase64WarDataPreview) is not built yet"},
     {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
     {"InfoScrollViewControl.resetObjListRwd", "the reward lists (RwdCompBaseControl) are not built yet"},
-    // the scroll rect base
-    {"TezScrollRect.disModClick", "the input manager (InputManager.disModClick) is not built yet"},
-    // the element base's pointer side
-    {"TezUIBase.showLongPressEffect", "the input manager's long-press effect (InputManager) is not built yet"},
-    {"TezUIBase.hideLongPressEffect", "the input manager's long-press effect (InputManager) is not built yet"},
     // scene loading
     {"GameLoadingMod.ShowLoadingMod", "the login screens' loading window (GameLoadingMod) is not built yet"},
     {"GameLoadingMod.SetProgress", "the login screens' loading window (GameLoadingMod) is not built yet"},
     {"GameLoadingMod.SetComplete", "the login screens' loading window (GameLoadingMod) is not built yet"},
     // item cells
-    {"GridPropStyle0Control.setRedPointAutoRef", "the window framework's red points (SetRedPointAutoRef) are not built yet"},
-    {"GridPropStyle0Control.stopRedPointAutoRef", "the window framework's red points (SetRedPointAutoRef) are not built yet"},
     {"GridEquipBaseControl.setGenCircleIcon", "the world map's round head (GenCircleIconControl) is not built yet"},
     // logout
     {"ApplicationLogout.loadScene", "the scene manager (GameSceneManager.LoadScene) is not built yet; the platform's scenes load"},
     {"ApplicationLogout.isSceneLoading", "the scene manager (GameSceneManager.loadingSceneName) is not built yet; the platform's scenes answer"},
     // the main job
     {"GameStart.loadScene", "the scene manager's switch waits for the new scene's root, and the login scene (with its root) is not built yet; the platform's scenes load"},
+    // red points of missions
+    {"RedPointPar.caseIDLegal", "the missions subsystem (ModOpen.CaseIDLegal) is not built yet"},
+    {"RedPointPar.canMissionCompleteRep", "the missions subsystem (ModOpen.CanMissionCompleteRep) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

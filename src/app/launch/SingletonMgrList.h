@@ -1,12 +1,13 @@
-// Starts the input-manager singleton. Nothing calls it. The input manager (the click router by
-// name) is not built yet, so there is nothing to start until it is.
+// Starts the managers that live for the whole run as singleton components: the input manager.
 #pragma once
+
+#include "ui/framework/InputManager.h"
 
 namespace tez {
 
 class SingletonMgrList {
   public:
-    static void StartUp() {}
+    static void StartUp() { InputManager::instance(); }
 };
 
 }  // namespace tez

@@ -3,32 +3,25 @@
 #include <string>
 
 #include "core/Logger.h"
+#include "ui/framework/OnceSwitch.h"
 #include "ui/controls/NamedBelow.h"
 
 namespace tez {
 
 void TezCtrlExtend::InitUi() {
-    if (uiExist) return;
-    uiExist = true;
-    IntUiFunc();
+    SwitchOnce(uiExist, true, [this] { IntUiFunc(); });
 }
 
 void TezCtrlExtend::DisUi() {
-    if (!uiExist) return;
-    uiExist = false;
-    DisUiFunc();
+    SwitchOnce(uiExist, false, [this] { DisUiFunc(); });
 }
 
 void TezCtrlExtend::InitEvt() {
-    if (evtExist) return;
-    evtExist = true;
-    IntEvtFunc();
+    SwitchOnce(evtExist, true, [this] { IntEvtFunc(); });
 }
 
 void TezCtrlExtend::DisEvt() {
-    if (!evtExist) return;
-    evtExist = false;
-    DisEvtFunc();
+    SwitchOnce(evtExist, false, [this] { DisEvtFunc(); });
 }
 
 void TezCtrlExtend::ResetEvt() {
@@ -37,11 +30,13 @@ void TezCtrlExtend::ResetEvt() {
 }
 
 void TezCtrlExtend::ClearControl(bool clearChildren) {
-    if (!clearChildren || Object() == nullptr) {
-        ClearUICtrl();
-        return;
-    }
-    for (TezCtrlExtend* each : Object()->GetComponentsInChildren<TezCtrlExtend>(true)) each->ClearUICtrl();
+    TezControlBase::ClearControl(clearChildren);
+    ClearUICtrl();
+}
+
+void TezCtrlExtend::Dispose() {
+    TezControlBase::Dispose();
+    ClearUICtrl();
 }
 
 void TezCtrlExtend::ClearUICtrl() {

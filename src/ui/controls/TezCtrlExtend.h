@@ -1,18 +1,18 @@
 // The widget base: build-once and subscribe-once hooks for a widget's UI and events, each torn
-// down at most once per build, whether the owner clears the widget (DoClearUICtrl,
-// ClearControl) or its object is destroyed. Setters store their data and call RefreshUi; the
-// first call builds and subscribes, later calls only redraw. The least form the item cells need:
-// a component on the widget's object; the pool's clear reaches it once the control bases hand
-// pooled objects to their controls. Main thread only.
+// down at most once per build, whether the widget goes back to the pool (the pool's
+// ClearControl(true) on the template's root control), its owner clears it (DoClearUICtrl) or its
+// object is destroyed (Dispose). Setters store their data and call RefreshUi; the first call
+// builds and subscribes, later calls only redraw. Main thread only.
 #pragma once
 
 #include <string_view>
 
 #include "platform/scene/SceneObject.h"
+#include "ui/framework/TezControlBase.h"
 
 namespace tez {
 
-class TezCtrlExtend : public platform::Component {
+class TezCtrlExtend : public TezControlBase {
   public:
     bool uiExist = false;
     bool evtExist = false;
@@ -23,9 +23,10 @@ class TezCtrlExtend : public platform::Component {
     void DisEvt();
     void ResetEvt();
     void DoClearUICtrl() { ClearUICtrl(); }
-    // With clearChildren every widget on the object and below (inactive ones too) is cleared.
-    void ClearControl(bool clearChildren);
-    virtual void Dispose() { ClearUICtrl(); }
+    // The control base's clear (with clearChildren every control below, inactive ones too, this
+    // one among them), then ClearUICtrl.
+    void ClearControl(bool clearChildren) override;
+    void Dispose() override;
 
     // Events before the UI; subclasses call the base first, then drop their data.
     virtual void ClearUICtrl();
@@ -48,7 +49,6 @@ class TezCtrlExtend : public platform::Component {
     virtual void DisUiFunc() {}
     virtual void IntEvtFunc() {}
     virtual void DisEvtFunc() {}
-    void OnDestroy() override { Dispose(); }
 };
 
 }  // namespace tez

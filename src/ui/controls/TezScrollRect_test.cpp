@@ -8,6 +8,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTesting.h"
 #include "tests/support/UiInput.h"
+#include "ui/controls/UiControlsRegistration.h"
+#include "ui/framework/InputManager.h"
 
 namespace tez {
 namespace {

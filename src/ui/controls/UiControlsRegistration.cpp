@@ -17,7 +17,7 @@
 #include "ui/controls/TabListBase.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
-// Its hook waits for the input manager; included so that start-up lists it.
+// Its hook is answered by the input manager below.
 #include "ui/controls/TezScrollRect.h"
 #include "ui/controls/ImageBase.h"
 #include "ui/framework/BridgingClass.h"
@@ -37,11 +37,16 @@
 #include "ui/framework/CanvasControl.h"
 #include "ui/framework/HelpMod.h"
 #include "ui/framework/base/TezSceneBase.h"
-// item cells: their hooks wait for the red points and the world map's round head; included so
+// item cells: one hook waits for the world map's round head; included so
 // that start-up lists them.
 #include "ui/controls/GridEquipBaseControl.h"
 #include "ui/controls/GridItemExtraUIStyle0Control.h"
 #include "ui/controls/GridPropStyle0Control.h"
+// the input manager's hooks
+#include "ui/controls/ParticleContainerControl.h"
+#include "ui/framework/InputManager.h"
+// the tips' cache
+#include "ui/controls/TezTipUIControl.h"
 
 namespace tez {
 
@@ -128,6 +133,24 @@ void RegisterUiControls() {
     CommonWindowMod::arrangeChildren.Install([](platform::SceneObject& container) {
         if (auto* arrange = container.GetComponent<ArrangeChildren>()) arrange->ArrangeAdjust(true);
     });
+    // the input manager: scroll rects stand still while the back gesture drags a window; the
+    // long-press effect's particles
+    TezScrollRect::disModClick.Install([] { return InputManager::disModClick; });
+    InputManager::playParticles.Install([](platform::SceneObject& effect, float timeScale) {
+        if (auto* particles = effect.GetComponentInChildren<ParticleContainerControl>(true))
+            particles->PlayAllParticle(timeScale);
+    });
+    InputManager::stopParticles.Install([](platform::SceneObject& effect) {
+        if (auto* particles = effect.GetComponentInChildren<ParticleContainerControl>(true))
+            particles->StopAllParticle();
+    });
+    // the item cells' red points
+    GridPropStyle0Control::setRedPointAutoRef.Install(
+        [](TezUIBase& element, std::function<bool()> check, float interval, float offsetX, float offsetY) {
+            element.SetRedPointAutoRef(RedPointCase(std::move(check)), interval, offsetX, offsetY, SetType::CM);
+        });
+    GridPropStyle0Control::stopRedPointAutoRef.Install(
+        [](TezUIBase& element) { element.StopRedPointAutoRef(false); });
 }
 
 void ResetUiControlsForTests() {
@@ -159,10 +182,17 @@ void ResetUiControlsForTests() {
     TabListBase::tabClick.ResetForTests();
     TezUIBase::refSaturationBrightness.ResetForTests();
     // item cells
-    GridPropStyle0Control::setRedPointAutoRef.ResetForTests();
-    GridPropStyle0Control::stopRedPointAutoRef.ResetForTests();
     GridEquipBaseControl::setGenCircleIcon.ResetForTests();
     grid_display::GridItemExtraUIStyle0Control::ResetForTests();
+    // the input manager
+    TezScrollRect::disModClick.ResetForTests();
+    InputManager::playParticles.ResetForTests();
+    InputManager::stopParticles.ResetForTests();
+    // the item cells' red points
+    GridPropStyle0Control::setRedPointAutoRef.ResetForTests();
+    GridPropStyle0Control::stopRedPointAutoRef.ResetForTests();
+    // the tips' cache
+    TezTipUIControl::ResetForTests();
 }
 
 }  // namespace tez

@@ -67,21 +67,37 @@ TEST_F(KeyboardManagerTest, ModifiersMustMatchExactly) {
     }
 }
 
-TEST_F(KeyboardManagerTest, OneBindingPerActionAndDeletion) {
+// Adding again makes a second registration; deleting frees every one of that kind and callback,
+// and later adds fill the freed slots in list order.
+TEST_F(KeyboardManagerTest, DeletionFreesSlotsThatAddsReuseInOrder) {
     std::vector<std::string> ran;
     Recorder a{&ran, "a"};
+    Recorder b{&ran, "b"};
+    Recorder c{&ran, "c"};
     KeyboardManager::AddKeyDown(NoticeCallback(), KeyCode::A);  // null: ignored
     EXPECT_EQ(KeyboardManager::KeyDownCount(), 0);
     KeyboardManager::AddKeyDown(a.Action(), KeyCode::A);
-    KeyboardManager::AddKeyDown(a.Action(), KeyCode::B);  // moves to B
-    EXPECT_EQ(KeyboardManager::KeyDownCount(), 1);
+    KeyboardManager::AddKeyDown(b.Action(), KeyCode::A);
+    KeyboardManager::AddKeyDown(a.Action(), KeyCode::B);
+    KeyboardManager::AddKeyUp(a.Action(), KeyCode::B);
+    EXPECT_EQ(KeyboardManager::KeyDownCount(), 3);
     Press({KeyCode::A});
-    Press({KeyCode::B});
-    EXPECT_EQ(ran, (std::vector<std::string>{"a"}));
-    KeyboardManager::DeleteKeyDown(a.Action());  // an equal callback made again
+    EXPECT_EQ(ran, (std::vector<std::string>{"b", "a"}));  // later first
+
+    KeyboardManager::DeleteKeyDown(a.Action());  // an equal callback made again; the key-up stays
     EXPECT_FALSE(KeyboardManager::HasKeyDown(a.Action()));
+    EXPECT_EQ(KeyboardManager::SlotCount(), 4);
+    ran.clear();
     Press({KeyCode::B});
-    EXPECT_EQ(ran.size(), 1u);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a"}));  // the key-up only
+
+    // Slots 0 and 2 are free: c fills 0, then a fills 2, nothing is appended.
+    KeyboardManager::AddKeyDown(c.Action(), KeyCode::C);
+    KeyboardManager::AddKeyDown(a.Action(), KeyCode::C);
+    EXPECT_EQ(KeyboardManager::SlotCount(), 4);
+    ran.clear();
+    Press({KeyCode::C});
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "c"}));
 }
 
 // The bindings survive an engine reset in between: the frame hook is made again.
@@ -93,7 +109,69 @@ TEST_F(KeyboardManagerTest, BindingAfterAnEngineResetStillRuns) {
     FreshEngine::Reset();
     KeyboardManager::AddKeyDown(b.Action(), KeyCode::A);
     Press({KeyCode::A});
-    EXPECT_EQ(ran, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"b", "a"}));
+}
+
+// Down fires once per press however long the key is held, up once on release, the held kind every
+// frame; each only with exactly its modifiers.
+TEST_F(KeyboardManagerTest, EachKindFiresOnItsEdge) {
+    std::vector<std::string> ran;
+    Recorder down{&ran, "down"};
+    Recorder up{&ran, "up"};
+    Recorder held{&ran, "held"};
+    KeyboardManager::AddKeyDown(down.Action(), KeyCode::R, true);
+    KeyboardManager::AddKeyUp(up.Action(), KeyCode::R, true);
+    KeyboardManager::AddKeyDowning(held.Action(), KeyCode::H, false, false, true);
+    Input::SetKey(KeyCode::LeftControl, true);
+    Input::SetKey(KeyCode::R, true);
+    for (int i = 0; i < 3; ++i) platform::Engine::Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"down"}));
+    Input::SetKey(KeyCode::R, false);
+    platform::Engine::Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"down", "up"}));
+    Input::SetKey(KeyCode::LeftControl, false);
+    ran.clear();
+
+    Input::SetKey(KeyCode::H, true);
+    platform::Engine::Step();
+    EXPECT_TRUE(ran.empty());  // Alt required
+    Input::SetKey(KeyCode::RightAlt, true);
+    for (int i = 0; i < 3; ++i) platform::Engine::Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"held", "held", "held"}));
+    Input::SetKey(KeyCode::RightAlt, false);
+    Input::SetKey(KeyCode::H, false);
+    platform::Engine::Step();
+}
+
+// A callback that deletes a registration still to run this frame stops it; Dispose gives every
+// registration back to the pool, and the next adds take them from there.
+TEST_F(KeyboardManagerTest, DeleteDuringDispatchAndDispose) {
+    std::vector<std::string> ran;
+    Recorder first{&ran, "first"};
+    struct Deleter {
+        std::vector<std::string>* ran;
+        NoticeCallback victim;
+        void On(const std::string&, const std::any&) {
+            ran->push_back("deleter");
+            KeyboardManager::DeleteKeyDown(victim);
+        }
+    } deleter{&ran, first.Action()};
+    KeyboardManager::AddKeyDown(first.Action(), KeyCode::A);
+    KeyboardManager::AddKeyDown(NoticeCallback::Of<&Deleter::On>(&deleter), KeyCode::A);
+    Press({KeyCode::A});
+    EXPECT_EQ(ran, (std::vector<std::string>{"deleter"}));
+
+    EXPECT_TRUE(KeyboardManager::Running());
+    KeyboardManager::Dispose();
+    EXPECT_FALSE(KeyboardManager::Running());
+    EXPECT_EQ(KeyboardManager::SlotCount(), 0);
+    EXPECT_EQ(KeyboardEvt::PoolCount(), 2);
+    KeyboardManager::AddKeyDown(first.Action(), KeyCode::A);
+    EXPECT_TRUE(KeyboardManager::Running());
+    EXPECT_EQ(KeyboardEvt::PoolCount(), 1);
+    ran.clear();
+    Press({KeyCode::A});
+    EXPECT_EQ(ran, (std::vector<std::string>{"first"}));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/base/ValType.h"
+#include "ui/framework/RedPointCase.h"
 
 namespace tez {
 
@@ -239,7 +240,58 @@ class TezUIBase : public platform::Component,
     void SetUIParDelay(std::shared_ptr<TezUIParBase> record, platform::SceneObject* parent, int listIndex,
                        bool onlyMove, std::optional<platform::Vector2> startSize = std::nullopt);
 
+    // --- red points (TezUIBaseRedPoint.cpp): a pooled badge at the element's top-right corner,
+    // shown while its condition holds, polled every refTime seconds on the window manager's host
+    // while the element's window works on red points. Owners stop it in their tear-down.
+    static constexpr const char* kRedPointPrefab = "Prefab/Control/Component/redPoint.prefab";
+    // Extra shift in percent of the element's own width and height.
+    platform::Vector2 redPointOffset{0, 0};
+    // A click hides this badge until logout (needs a key).
+    bool ClickHide = false;
+    float pointSize() const { return 0.015f; }
+
+    void SetRedPointAutoRef(const RedPointCase& fun, float refTime, float offsetX = 0.18f, float offsetY = 0.18f,
+                            SetType unit = SetType::CM, const std::string& key = std::string(),
+                            bool needCanvas = false);
+    // With backupRefFun the condition is kept for ReStartRedPointAutoRef.
+    void StopRedPointAutoRef(bool backupRefFun);
+    void ReStartRedPointAutoRef();
+    void PauseRedPointAutoRef();
+    void GoOnRedPointAutoRef(bool refNow);
+    bool ForceRedPointCaseFun();
+    void ClickHideOpen();
+    void ClickHideClose();
+    void CaseStopRedPointAutoRef();
+    void ClearRedPoint() { StopRedPointAutoRef(false); }
+    bool RedPointVisible() const { return _redPointVisible; }
+    void SetRedPointVisible(bool visible);
+    void InitRedPoint();
+    void RedPointReSize();
+    void SetCoordinate();
+    void RefRedPoint();
+    bool RedPointPolling() const { return redCoroutine.IsRunning(); }
+    // The badge while it is shown.
+    platform::SceneObject* RedPointObject() const;
+    const std::string& RedPointKey() const { return redPointKey; }
+
   private:
+    static platform::Routine RedPointPollIE(std::weak_ptr<platform::SceneObject> life, TezUIBase* self);
+    static platform::Routine SetCoordinateIE(std::weak_ptr<platform::SceneObject> life, TezUIBase* self);
+    void StartRedPointPolling();
+
+    RedPointCase autoRefFun;
+    RedPointCase autoRefFunBackup;
+    float refTime = 0;
+    platform::Vector2 offsetVal{0.18f, 0.18f};
+    SetType setType = SetType::CM;
+    std::string redPointKey;
+    bool needCanvas = false;
+    std::weak_ptr<platform::SceneObject> modBaseObject;
+    std::weak_ptr<platform::SceneObject> redPointGB;
+    platform::RectTransform* rtRedPointGB = nullptr;
+    bool _redPointVisible = false;
+    platform::RoutineHandle redCoroutine;
+    platform::RoutineHandle setCoordCor;
     // Counts applications, so one whose record's fill applied another record stops there.
     uint64_t uiParApplyCount_ = 0;
 };

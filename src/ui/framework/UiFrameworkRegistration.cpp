@@ -16,6 +16,8 @@
 #include "ui/framework/HelpMod.h"
 #include "ui/framework/ItemSizeAndNum.h"
 #include "ui/framework/LimitHeightCM.h"
+#include "ui/framework/InputManager.h"
+#include "ui/framework/RedPointPar.h"
 #include "ui/framework/KeyboardManager.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/AgreementMsgBoxMod.h"
@@ -127,6 +129,14 @@ void RegisterUiFramework() {
     if (platform::ComponentTypes::Find(MsgBoxMod::kModName) == nullptr) {
         platform::ComponentTypes::Register<MsgBoxMod>(MsgBoxMod::kModName);
     }
+    // the input manager: the back gesture's click block and the long-press effect
+    TezModBase::reDisModClick.Install(&InputManager::ReDisModClick);
+    TezUIBase::showLongPressEffect.Install([](float seconds) {
+        if (InputManager* manager = InputManager::instance()) manager->ShowLongPressEffect(seconds);
+    });
+    TezUIBase::hideLongPressEffect.Install([] {
+        if (InputManager* manager = InputManager::Existing()) manager->HideLongPoressEffect();
+    });
 }
 
 void ResetUiFrameworkForTests() {
@@ -180,6 +190,13 @@ void ResetUiFrameworkForTests() {
              &CommonWindowMod::richTextLink, &CommonWindowMod::arrangeChildren})
         hook->ResetForTests();
     MessageMgr::ResetForTests();
+    // the input manager
+    TezModBase::reDisModClick.ResetForTests();
+    TezUIBase::showLongPressEffect.ResetForTests();
+    TezUIBase::hideLongPressEffect.ResetForTests();
+    InputManager::ResetForTests();
+    // red points
+    RedPointPar::ResetForTests();
 }
 
 }  // namespace tez
