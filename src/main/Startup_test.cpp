@@ -84,7 +84,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TopBarUISimpleControl.setMoneyFoodBar", "the resource bar (MoneyFoodEtcUIContainerControl) is not built yet"},
     {"InfoScrollViewTextControl.showBase64WarDataPreview", "the fight preview (RFighting.ShowBase64WarDataPreview) is not built yet"},
     {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
-    {"InfoScrollViewControl.resetObjListRwd", "the reward lists (RwdCompBaseControl) are not built yet"},
     // the scroll rect base
     {"TezScrollRect.disModClick", "the input manager (InputManager.disModClick) is not built yet"},
     // the element base's pointer side
@@ -101,6 +100,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // logout
     {"ApplicationLogout.loadScene", "the scene manager (GameSceneManager.LoadScene) is not built yet; the platform's scenes load"},
     {"ApplicationLogout.isSceneLoading", "the scene manager (GameSceneManager.loadingSceneName) is not built yet; the platform's scenes answer"},
+    // reward lists and the detail pop-up
+    {"GenDetailUIControl.ShowUI", "the general roster's tip (GenDetailUIControl) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -39,6 +39,11 @@
 #include "ui/controls/GridEquipBaseControl.h"
 #include "ui/controls/GridItemExtraUIStyle0Control.h"
 #include "ui/controls/GridPropStyle0Control.h"
+// reward lists and the detail pop-up: the general's tip waits for the general roster; included
+// so that start-up lists it.
+#include "core/json/JsonObjectUtils.h"
+#include "ui/controls/RunObjDetail.h"
+#include "ui/controls/RwdCompBaseControl.h"
 
 namespace tez {
 
@@ -104,6 +109,12 @@ void RegisterUiControls() {
     });
     // The game canvas rests below the top inset.
     InputFieldServices::gameCanvasY.Install([] { return static_cast<float>(TezSceneBase::gameCanvasY); });
+    // reward lists: the info view's reward block takes a copy, as the list owns what it shows
+    InfoScrollViewControl::resetObjListRwd.Install([](platform::SceneObject& rwdList, const TezJson::JsonData& list) {
+        auto* control = rwdList.GetComponent<RwdCompBaseControl>();
+        if (control == nullptr) control = rwdList.GetComponentInChildren<RwdCompBaseControl>(true);
+        if (control != nullptr) control->ResetObjListRwd(TezJson::JsonObjectUtils::Clone(list), 1, false, true);
+    });
 }
 
 void ResetUiControlsForTests() {
@@ -139,6 +150,9 @@ void ResetUiControlsForTests() {
     GridPropStyle0Control::stopRedPointAutoRef.ResetForTests();
     GridEquipBaseControl::setGenCircleIcon.ResetForTests();
     grid_display::GridItemExtraUIStyle0Control::ResetForTests();
+    // reward lists and the detail pop-up
+    RunObjDetail::genDetailShowUI.ResetForTests();
+    InfoScrollViewControl::resetObjListRwd.ResetForTests();
 }
 
 }  // namespace tez
