@@ -102,6 +102,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ApplicationLogout.isSceneLoading", "the scene manager (GameSceneManager.loadingSceneName) is not built yet; the platform's scenes answer"},
     // reward lists and the detail pop-up
     {"GenDetailUIControl.ShowUI", "the general roster's tip (GenDetailUIControl) is not built yet"},
+    {"WarChessMod.warChessMod", "the battle window (WarChessMod) is not built yet"},
+    {"WorldMapPVEScene.PushRecordMod", "the world-map scene (WorldMapPVEScene) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -10,12 +10,12 @@
 #include "platform/frame/Engine.h"
 #include "roledata/RoleDataClass.h"
 #include "tests/support/LogCapture.h"
-#include "ui/controls/GridTestFixture.h"
 #include "ui/controls/FlyUpGameObject.h"
 #include "ui/controls/InfoScrollViewControl.h"
 #include "ui/controls/ObjItemTextControlStyle0.h"
 #include "ui/controls/RunObjDetail.h"
 #include "ui/controls/RwdCompIconListControl.h"
+#include "ui/controls/RwdListTestFixture.h"
 #include "ui/controls/RwdPreTextListControl.h"
 #include "ui/controls/ScrollViewControl.h"
 #include "ui/controls/TezScrollRect.h"
@@ -29,48 +29,7 @@ namespace {
 using platform::SceneObject;
 using TezJson::JsonData;
 
-class RwdCompListTest : public test::GridCellsTest {
-  protected:
-    RwdCompListTest() {
-        RoleDataClass::ResetForTests();
-        Preload({GridPath("GridPropStyle0"), GridPath("GridGenStyle0"), GridPath("GridMoneyFoodEtcStyle0"),
-                 GridBaseControl::kTipStyle0Path, GridBaseControl::kTipStyle1Path});
-    }
-    ~RwdCompListTest() override {
-        RunObjDetail::genDetailShowUI.ResetForTests();
-        RoleDataClass::ResetForTests();
-    }
-
-    // A reward icon list on a scroll list of view size w x h under the window.
-    RwdCompIconListControl& IconList(float w, float h, int style) {
-        SceneObject* view = Box("RwdList", window, w, h);
-        SceneObject* content = Box("Content", view, w, h);
-        content->AddComponent<TezUIBase>();
-        auto* scroll = view->AddComponent<TezScrollRect>();
-        scroll->SetContent(&platform::RectTransform::Of(*content));
-        auto* list = view->AddComponent<ScrollViewControl>();
-        list->Width = {w, SetType::Pixel};
-        list->Height = {h, SetType::Pixel};
-        list->_widthUnit = list->_heightUnit = SetType::Pixel;
-        list->AdjustInfo(true);
-        auto* rwd = view->AddComponent<RwdCompIconListControl>();
-        rwd->rwdListStyle = style;
-        return *rwd;
-    }
-    static std::vector<TezUIPar_Grid*> Records(const RwdCompIconListControl& list) {
-        std::vector<TezUIPar_Grid*> out;
-        for (const auto& par : *list.uiParList) out.push_back(dynamic_cast<TezUIPar_Grid*>(par.get()));
-        return out;
-    }
-    static std::string Shown(RichTextControl* text) {
-        return text->Object()->GetComponent<platform::RichText>()->text();
-    }
-    static JsonData Props(int n) {
-        JsonData arr = Js("[]");
-        for (int i = 0; i < n; ++i) arr.AddJsonData(Js(R"({"type": 3, "id": "p_med", "num": 1})"));
-        return arr;
-    }
-};
+using RwdCompListTest = test::RwdListTest;
 
 TEST_F(RwdCompListTest, TheListOwnsWhatItIsHandedAndMultipliesAndSortsIt) {
     auto& list = IconList(400, 100, 0);
