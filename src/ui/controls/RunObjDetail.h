@@ -1,5 +1,6 @@
-// Opens the detail of an item cell's object: a general's tip centred on the top canvas. The
-// record may be reused by the caller: it is emptied after each call. Main thread only.
+// Opens the detail of an item cell's object: the equipment window beside the tapped cell, or a
+// general's tip centred on the top canvas. The record may be reused by the caller: it is emptied
+// after each call. Main thread only.
 #pragma once
 
 #include <string>
@@ -25,13 +26,15 @@ class RunObjDetail {
   public:
     // The general roster's tip of a general at the anchor object with the pivots (none: the top
     // canvas).
-    static inline ServiceHook<void(platform::SceneObject* clickGo, const std::string& genID, float parentPivotX,
-                                   float parentPivotY, float itemPivotX, float itemPivotY)>
+    static inline ServiceHook<void(platform::SceneObject* clickGo, const std::string& genID,
+                                   float parentPivotX, float parentPivotY, float itemPivotX,
+                                   float itemPivotY)>
         genDetailShowUI{"GenDetailUIControl.ShowUI",
                         [](platform::SceneObject*, const std::string&, float, float, float, float) {}};
 
-    // pm may be null.
-    static void TryRunObjDetail(int type, const std::string& id, RunObjDetailPm* pm, const std::string& OpenerName);
+    // pm may be null; equipment needs its tapped cell.
+    static void TryRunObjDetail(int type, const std::string& id, RunObjDetailPm* pm,
+                                const std::string& OpenerName);
 };
 
 }  // namespace tez

@@ -8,6 +8,7 @@
 
 #include "app/ApplicationState.h"
 #include "app/launch/RU3Sou.h"
+#include "generals/growth/base/ModPar_GenEquipInfoMod.h"
 #include "platform/frame/Engine.h"
 #include "tests/support/LogCapture.h"
 #include "ui/controls/CityGetRwdListWindowMod.h"
@@ -43,7 +44,8 @@ class RunRwdListWindowTest : public test::RwdListTest {
     }
     static std::vector<std::string> Requests() {
         std::vector<std::string> names;
-        for (const auto& request : UIClass::pendingModList) names.push_back(request->modName + " by " + request->opener);
+        for (const auto& request : UIClass::pendingModList)
+            names.push_back(request->modName + " by " + request->opener);
         return names;
     }
     // A reward list window as its template builds it: the list under "MidContainer" in "WindowBack".
@@ -74,11 +76,24 @@ TEST_F(RunRwdListWindowTest, TheStyleChoosesNoticesOrTheWindow) {
         std::vector<std::string> windows;
     };
     const Case cases[] = {
-        {"the server asks for notices", -1, R"({"style": 1})", R"([{"type":9,"id":"food","num":3},{"type":9,"id":"gold","num":1}])",
-         2, {}},
-        {"the caller's style wins", 0, R"({"style": 1})", R"([{"type":9,"id":"food","num":3}])", 0,
+        {"the server asks for notices",
+         -1,
+         R"({"style": 1})",
+         R"([{"type":9,"id":"food","num":3},{"type":9,"id":"gold","num":1}])",
+         2,
+         {}},
+        {"the caller's style wins",
+         0,
+         R"({"style": 1})",
+         R"([{"type":9,"id":"food","num":3}])",
+         0,
          {"RwdListWindowMod by Shop"}},
-        {"no style: the window", -1, nullptr, R"([{"type":9,"id":"food","num":3}])", 0, {"RwdListWindowMod by Shop"}},
+        {"no style: the window",
+         -1,
+         nullptr,
+         R"([{"type":9,"id":"food","num":3}])",
+         0,
+         {"RwdListWindowMod by Shop"}},
         {"nothing to show", 0, nullptr, "[]", 0, {}},
     };
     for (const Case& c : cases) {
@@ -107,7 +122,8 @@ TEST_F(RunRwdListWindowTest, ThreeRowsMakeTheListTwoAndAHalfCellsHigh) {
         ASSERT_NE(mod.RwdScrollList, nullptr);
         EXPECT_EQ(RU3Sou::playUICalls.front(), "rwd_get");
         const float height = mod.RwdScrollList->scrollList->GetRectTransform().GetRect().Size().y;
-        const float expected = c.rows > 0 ? mod.RwdScrollList->GetItemHFinal() * c.rows : mod.RwdScrollList->GetItemListH();
+        const float expected =
+            c.rows > 0 ? mod.RwdScrollList->GetItemHFinal() * c.rows : mod.RwdScrollList->GetItemListH();
         EXPECT_FLOAT_EQ(height, expected);
         SceneObject::Destroy(window);
         Engine::Step();
@@ -159,7 +175,8 @@ TEST_F(RunRwdListWindowTest, ACityCaptureDuringABattleIsHandedToTheWorldMap) {
 TEST_F(RunRwdListWindowTest, ACaptureWithoutItsGeneralsShowsTheRestWithAWarning) {
     ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
     test::LogCapture log;
-    RunRwdListWindow::ShowCityGetRwdList("CmdRIDWealth", Js(R"({"rwdArr": [{"type": 9, "id": "food", "num": 5}]})"));
+    RunRwdListWindow::ShowCityGetRwdList("CmdRIDWealth",
+                                         Js(R"({"rwdArr": [{"type": 9, "id": "food", "num": 5}]})"));
     EXPECT_EQ(log.Count(platform::LogType::Warning, "genArr"), 1);
     EXPECT_EQ(Requests(), (std::vector<std::string>{"CityGetRwdListWindowMod by CmdRIDWealth",
                                                     "RwdListWindowMod by CmdRIDWealth"}));
@@ -170,7 +187,7 @@ TEST_F(RunRwdListWindowTest, TheCaptureVideoAndTitleFollowTheCity) {
         const char* city;
         const char* video;
     };
-    const Case cases[] = {{"", "chengchi1.mp4"}, {"c1", "chengchi1.mp4"}, {"c3", "chengchi2.mp4"},
+    const Case cases[] = {{"", "chengchi1.mp4"},   {"c1", "chengchi1.mp4"}, {"c3", "chengchi2.mp4"},
                           {"c4", "chengchi2.mp4"}, {"c5", "chengchi2.mp4"}, {"c6", "chengchi3.mp4"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.city);
@@ -198,7 +215,8 @@ TEST_F(RunRwdListWindowTest, TheCaptureWindowShowsItsGeneralsAsNewCards) {
     Engine::Step();
     EXPECT_EQ(RU3Sou::playUICalls, std::vector<std::string>{"rwd_get_city"});
     ASSERT_EQ(generals.rwdArr.Count(), 1);
-    for (const char* key : {"new", "newGenOpen", "hideNum"}) EXPECT_EQ(generals.rwdArr[0][key].ToInt(), 1) << key;
+    for (const char* key : {"new", "newGenOpen", "hideNum"})
+        EXPECT_EQ(generals.rwdArr[0][key].ToInt(), 1) << key;
     EXPECT_TRUE(block->ActiveSelf());
 
     par->genArr = Js("[]");
@@ -208,11 +226,11 @@ TEST_F(RunRwdListWindowTest, TheCaptureWindowShowsItsGeneralsAsNewCards) {
 
 TEST_F(RunRwdListWindowTest, AGeneralsDetailOpensCentredWithoutARecord) {
     std::vector<std::string> shown;
-    RunObjDetail::genDetailShowUI.Install([&](SceneObject* at, const std::string& id, float px, float py, float ix,
-                                              float iy) {
-        shown.push_back(id + (at == UIClass::topCanvas() ? " on the top canvas" : " elsewhere") + " " +
-                        std::to_string(px + py + ix + iy));
-    });
+    RunObjDetail::genDetailShowUI.Install(
+        [&](SceneObject* at, const std::string& id, float px, float py, float ix, float iy) {
+            shown.push_back(id + (at == UIClass::topCanvas() ? " on the top canvas" : " elsewhere") + " " +
+                            std::to_string(px + py + ix + iy));
+        });
     RunObjDetail::TryRunObjDetail(6, "g_guan", nullptr, "Shop");
     EXPECT_EQ(shown, std::vector<std::string>{"g_guan on the top canvas 2.000000"});
     RunObjDetailPm pm;
@@ -222,6 +240,30 @@ TEST_F(RunRwdListWindowTest, AGeneralsDetailOpensCentredWithoutARecord) {
     EXPECT_EQ(shown.size(), 1u) << "resources have no detail";
     EXPECT_EQ(pm.clickGo, nullptr) << "the record is emptied for reuse";
     EXPECT_TRUE(pm.extObj.IsNull());
+}
+
+TEST_F(RunRwdListWindowTest, AnEquipmentsDetailOpensItsWindowBesideTheCell) {
+    SceneObject* cell = Box("ObjIcon|0", window, 64, 80);
+    RunObjDetailPm pm;
+    pm.clickGo = cell;
+    pm.extObj = Js(R"({"type": 3, "id": "eq_sword", "ext": {"equipKey": "k7"}})");
+    RunObjDetail::TryRunObjDetail(3, "eq_sword", &pm, "BagMod");
+    ASSERT_EQ(Requests(), std::vector<std::string>{"GenEquipInfoMod by BagMod"});
+    auto* par = dynamic_cast<ModPar_GenEquipInfoMod*>(UIClass::pendingModList[0]->modPar.get());
+    ASSERT_NE(par, nullptr);
+    EXPECT_EQ(par->equipId, "eq_sword");
+    EXPECT_EQ(par->equipKey, "k7");
+    EXPECT_EQ(par->style, 1);
+    EXPECT_FLOAT_EQ(par->sizeVec.x, 64);
+    EXPECT_FLOAT_EQ(par->sizeVec.y, 80);
+    EXPECT_TRUE(UIClass::pendingModList[0]->single);
+    EXPECT_EQ(pm.clickGo, nullptr);
+
+    UIClass::ResetForTests();
+    test::LogCapture log;
+    RunObjDetail::TryRunObjDetail(3, "eq_sword", nullptr, "BagMod");
+    EXPECT_TRUE(Requests().empty()) << "no cell to open beside";
+    EXPECT_EQ(log.Count(platform::LogType::Error, "eq_sword"), 1);
 }
 
 }  // namespace
