@@ -26,8 +26,9 @@ bool Gone(const std::weak_ptr<SceneObject>& life) {
 
 std::string ModPar_CityGetRwdListWindowMod::GetTitleText() const {
     if (city.empty()) return LanguageCFG::GetText("cityGetRwd_title_noCity");
-    return LanguageCFG::GetText("cityGetRwd_title",
-                                Rep::GetRep("cityName", IndexMapListCFG::GetCityName(RCurMapInfo::GetMapID(), city)));
+    return LanguageCFG::GetText(
+        "cityGetRwd_title",
+        Rep::GetRep("cityName", IndexMapListCFG::GetCityName(RCurMapInfo::GetMapID(), city)));
 }
 
 std::string CityGetRwdListWindowMod::GetVideoName(const std::string& city) {
@@ -53,7 +54,8 @@ void CityGetRwdListWindowMod::Start() {
     startCor_ = platform::RoutineHost::OnObject(Object()).Start(StartIE(Object()->Handle(), this));
 }
 
-platform::Routine CityGetRwdListWindowMod::StartIE(std::weak_ptr<SceneObject> life, CityGetRwdListWindowMod* self) {
+platform::Routine CityGetRwdListWindowMod::StartIE(std::weak_ptr<SceneObject> life,
+                                                   CityGetRwdListWindowMod* self) {
     co_await platform::NextFrame();
     if (Gone(life)) co_return;
     RU3Sou::PlayUI("rwd_get_city");
@@ -98,7 +100,8 @@ void CityGetRwdListWindowMod::RefreshUi() {
     adjustCor_ = platform::RoutineHost::OnObject(Object()).Start(AdjustIE(Object()->Handle(), this));
 }
 
-platform::Routine CityGetRwdListWindowMod::AdjustIE(std::weak_ptr<SceneObject> life, CityGetRwdListWindowMod* self) {
+platform::Routine CityGetRwdListWindowMod::AdjustIE(std::weak_ptr<SceneObject> life,
+                                                    CityGetRwdListWindowMod* self) {
     if (SceneObject* container = self->GetObjByName("UIContainer")) {
         if (auto* arrange = container->GetComponent<ArrangeChildren>()) arrange->ArrangeAdjust(true);
     }

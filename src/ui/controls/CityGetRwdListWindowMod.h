@@ -42,15 +42,18 @@ class CityGetRwdListWindowMod : public TezModExtend {
 
     template <class Table>
     static void BindJsonFields(Table& t) {
-        t.Field("MODNAME", static_cast<std::string CityGetRwdListWindowMod::*>(&CityGetRwdListWindowMod::MODNAME));
+        t.Field("MODNAME",
+                static_cast<std::string CityGetRwdListWindowMod::*>(&CityGetRwdListWindowMod::MODNAME));
     }
 
   protected:
     void Start() override;
 
   private:
-    static platform::Routine StartIE(std::weak_ptr<platform::SceneObject> life, CityGetRwdListWindowMod* self);
-    static platform::Routine AdjustIE(std::weak_ptr<platform::SceneObject> life, CityGetRwdListWindowMod* self);
+    static platform::Routine StartIE(std::weak_ptr<platform::SceneObject> life,
+                                     CityGetRwdListWindowMod* self);
+    static platform::Routine AdjustIE(std::weak_ptr<platform::SceneObject> life,
+                                      CityGetRwdListWindowMod* self);
     void AdjustChild(const char* name, bool withChildren);
 
     platform::RoutineHandle startCor_;

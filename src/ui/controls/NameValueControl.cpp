@@ -50,7 +50,8 @@ void NameValueControl1::FindParts() {
     PreText_Value1 = GetComponentByObjName<PreTextMeshPro>("PreText_Value1");
 }
 
-void NameValueControl1::ShowInfo(const std::string& nameStr, const std::string& value0, const std::string& value1) {
+void NameValueControl1::ShowInfo(const std::string& nameStr, const std::string& value0,
+                                 const std::string& value1) {
     FindParts();
     Show(PreText_Name, nameStr);
     Show(PreText_Value0, value0);
@@ -62,9 +63,11 @@ void NameValueControl1::ShowInfo1(float costNum0, float costNum1) {
     Show(PreText_Value0, TextFormat::FloatToText(costNum0));
     std::string value1 = TextFormat::FloatToText(costNum1);
     if (costNum1 > costNum0) {
-        value1 += TextFormat::Format("<color=#{0}>↑{1}", kUpColour, NumberUtils::TruncToInt(costNum1 - costNum0));
+        value1 +=
+            TextFormat::Format("<color=#{0}>↑{1}", kUpColour, NumberUtils::TruncToInt(costNum1 - costNum0));
     } else if (costNum1 < costNum0) {
-        value1 += TextFormat::Format("<color=#{0}>↓{1}", kDownColour, NumberUtils::TruncToInt(costNum0 - costNum1));
+        value1 +=
+            TextFormat::Format("<color=#{0}>↓{1}", kDownColour, NumberUtils::TruncToInt(costNum0 - costNum1));
     }
     Show(PreText_Value1, value1);
 }

@@ -17,7 +17,9 @@ namespace {
 constexpr int kShortColour = 1;
 }
 
-void ObjItemTextControlStyle0::IntUiFunc() { itemText = GetComponentByObjName<RichTextControl>(kTextName); }
+void ObjItemTextControlStyle0::IntUiFunc() {
+    itemText = GetComponentByObjName<RichTextControl>(kTextName);
+}
 
 bool ObjItemTextControlStyle0::SetDefault() {
     if (pmStyle == 2 && !pmStyle2_id.empty()) {
@@ -55,8 +57,9 @@ std::string ObjItemTextControlStyle0::CountText(int32_t type, const std::string&
         case 2: {
             const int64_t owned = RwdPm::GetTypeIDNum(type, id);
             return need + "   " +
-                   LanguageCFG::GetText("rwd_cost_yongyou",
-                                        Rep::GetRep("p0", NumTextUtils::GetResortedNumStyle(owned, numSortStyle)));
+                   LanguageCFG::GetText(
+                       "rwd_cost_yongyou",
+                       Rep::GetRep("p0", NumTextUtils::GetResortedNumStyle(owned, numSortStyle)));
         }
         case 1:
             if (id != "gold" && RWealthExt::GetTypeIDNum(type, id) < num)

@@ -40,8 +40,8 @@ class ObjItemTextControlStyle0 : public RwdCompBaseControl {
     static void BindJsonFields(Table& t) {
         t.Field("InputDefRwdID",
                 static_cast<std::string ObjItemTextControlStyle0::*>(&RwdCompBaseControl::InputDefRwdID))
-            .Field("InputDefRwdJsonStr",
-                   static_cast<std::string ObjItemTextControlStyle0::*>(&RwdCompBaseControl::InputDefRwdJsonStr))
+            .Field("InputDefRwdJsonStr", static_cast<std::string ObjItemTextControlStyle0::*>(
+                                             &RwdCompBaseControl::InputDefRwdJsonStr))
             .Field("numTextFormatStyle", &ObjItemTextControlStyle0::numTextFormatStyle)
             .Field("numSortStyle", &ObjItemTextControlStyle0::numSortStyle)
             .Field("preTextKey", &ObjItemTextControlStyle0::preTextKey)

@@ -19,7 +19,8 @@ using TezJson::JsonObjectUtils;
 
 int32_t RwdShowPm::GetStyle() const {
     if (style != -1) return style;
-    if (!pmObj.IsNull() && pmObj.IsObject() && pmObj.ContainsKey("style")) return JsonObjectUtils::GetInt(pmObj, "style", 0);
+    if (!pmObj.IsNull() && pmObj.IsObject() && pmObj.ContainsKey("style"))
+        return JsonObjectUtils::GetInt(pmObj, "style", 0);
     return 0;
 }
 
@@ -55,17 +56,19 @@ void RunRwdListWindow::ShowObjTip(const JsonData& obj, bool playSound) {
                      JsonObjectUtils::GetLong(obj, "num", 0), playSound);
 }
 
-void RunRwdListWindow::ShowTypeIDNumTip(int32_t type, const std::string& id, int64_t num, bool /*playSound*/) {
+void RunRwdListWindow::ShowTypeIDNumTip(int32_t type, const std::string& id, int64_t num,
+                                        bool /*playSound*/) {
     const std::string name = RWealthExt::GetTypeIDName(type, id, 1, 0);
     const std::string idSign = LanguageCFG::GetText("material_sign_txt", Rep::GetRep("id", id));
-    const std::string text =
-        LanguageCFG::GetText("wealth_TypeIDNumGetTip", Rep::GetRep("name", name, "num", num, "idSign", idSign));
+    const std::string text = LanguageCFG::GetText("wealth_TypeIDNumGetTip",
+                                                  Rep::GetRep("name", name, "num", num, "idSign", idSign));
     FlyUpText::AddFlyUpText(text, {}, 0, {}, true, 0, "rwd_get_tip");
 }
 
 void RunRwdListWindow::ShowCityGetRwdList(const std::string& opener, const JsonData& cityGetRwdObj) {
     const bool isObject = !cityGetRwdObj.IsNull() && cityGetRwdObj.IsObject();
-    const JsonData city = isObject && cityGetRwdObj.ContainsKey("city") ? cityGetRwdObj["city"] : JsonData(nullptr);
+    const JsonData city =
+        isObject && cityGetRwdObj.ContainsKey("city") ? cityGetRwdObj["city"] : JsonData(nullptr);
     const JsonData rewards =
         isObject && cityGetRwdObj.ContainsKey("rwdArr") ? cityGetRwdObj["rwdArr"] : JsonData(nullptr);
     JsonData generals(nullptr);

@@ -37,9 +37,13 @@ bool RwdCompBaseControl::SetDefault() {
     return true;
 }
 
-void RwdCompBaseControl::ResetCurRwdArr() { ResetObjListRwd(rwdArr, 1, false, true); }
+void RwdCompBaseControl::ResetCurRwdArr() {
+    ResetObjListRwd(rwdArr, 1, false, true);
+}
 
-void RwdCompBaseControl::PrepareEditorConfig() { RU3ConfigPrepare::SetCfgSourceStyle(); }
+void RwdCompBaseControl::PrepareEditorConfig() {
+    RU3ConfigPrepare::SetCfgSourceStyle();
+}
 
 void RwdCompBaseControl::ClearUICtrl() {
     TezCtrlExtend::ClearUICtrl();
@@ -48,6 +52,8 @@ void RwdCompBaseControl::ClearUICtrl() {
     rwdArr = JsonData(nullptr);
 }
 
-void RwdCompBaseControl::RefreshUi() { TezCtrlExtend::RefreshUi(); }
+void RwdCompBaseControl::RefreshUi() {
+    TezCtrlExtend::RefreshUi();
+}
 
 }  // namespace tez

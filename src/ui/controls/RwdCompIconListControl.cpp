@@ -32,11 +32,14 @@ constexpr float kStandardCellCm = 1.5f;
 constexpr int kCentreRounds = 3;
 constexpr int kCentreFrames = 3;
 
-int ColBound(int value) { return value < 1 ? 4 : value; }
+int ColBound(int value) {
+    return value < 1 ? 4 : value;
+}
 
 // A cell of its own, made from the cell's template and filled with a fresh record, at the cell's
 // place: the pooled cell goes back with the list while its copy flies.
-SceneObject* CopyOfCell(SceneObject& cell, const std::string& templatePath, const JsonData& obj, int cardStyle) {
+SceneObject* CopyOfCell(SceneObject& cell, const std::string& templatePath, const JsonData& obj,
+                        int cardStyle) {
     const auto found = UIClass::uiPrefabList.find(templatePath);
     if (found == UIClass::uiPrefabList.end() || found->second == nullptr) return nullptr;
     SceneObject* copy = found->second->Instantiate(cell.Parent());
@@ -67,8 +70,9 @@ void RwdCompIconListControl::CalcLayout() {
     float a = 0;
     int cols = 0;
     if (rwdListStyle == 1) {
-        ItemSizeAndNum::CalcItemSizeAndNum(listWidth, UiConfig::TranslateCmToPx(kStandardCellCm), itemOffsetDisScale,
-                                           ColBound(minCol), ColBound(maxCol), borderScaleLR);
+        ItemSizeAndNum::CalcItemSizeAndNum(listWidth, UiConfig::TranslateCmToPx(kStandardCellCm),
+                                           itemOffsetDisScale, ColBound(minCol), ColBound(maxCol),
+                                           borderScaleLR);
         cols = ItemSizeAndNum::itemNum;
         b = ItemSizeAndNum::itemSize;
         a = b / CARD_WH_SCALE;
@@ -102,7 +106,8 @@ int RwdCompIconListControl::GetRowFinal() const {
 }
 
 float RwdCompIconListControl::GetItemListH() const {
-    return (itemHeight + itemDis) * static_cast<float>(GetRowFinal()) - itemDis + 2 * itemWidth * borderScaleUD;
+    return (itemHeight + itemDis) * static_cast<float>(GetRowFinal()) - itemDis +
+           2 * itemWidth * borderScaleUD;
 }
 
 platform::Routine RwdCompIconListControl::CenterIE(std::weak_ptr<SceneObject> life, ScrollViewControl* list) {
@@ -176,8 +181,9 @@ void RwdCompIconListControl::ObjIcon_ClickFun(const std::any& /*eventData*/, con
     pm->clickGo = GetCellObj(GetItemObjName(index));
     pm->extObj = JsonObjectUtils::Clone(entry);
     TezModBase* window = TezControlBase::GetTezModBase(Object());
-    RunObjDetail::TryRunObjDetail(JsonObjectUtils::GetInt(entry, "type", 0), JsonObjectUtils::GetString(entry, "id", ""),
-                                  pm.get(), window != nullptr ? window->MODNAME : std::string());
+    RunObjDetail::TryRunObjDetail(JsonObjectUtils::GetInt(entry, "type", 0),
+                                  JsonObjectUtils::GetString(entry, "id", ""), pm.get(),
+                                  window != nullptr ? window->MODNAME : std::string());
 }
 
 SceneObject* RwdCompIconListControl::GetFlyDestGo(TezModBase& window, int type, const std::string& id,

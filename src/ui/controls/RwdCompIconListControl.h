@@ -64,13 +64,15 @@ class RwdCompIconListControl : public RwdCompBaseControl {
     float GetItemListH() const;
 
     // The top window's object a reward of that kind flies to; null when it has none.
-    static platform::SceneObject* GetFlyDestGo(TezModBase& window, int type, const std::string& id, bool newGenOpen);
+    static platform::SceneObject* GetFlyDestGo(TezModBase& window, int type, const std::string& id,
+                                               bool newGenOpen);
 
     template <class Table>
     static void BindJsonFields(Table& t) {
-        t.Field("InputDefRwdID", static_cast<std::string RwdCompIconListControl::*>(&RwdCompBaseControl::InputDefRwdID))
-            .Field("InputDefRwdJsonStr",
-                   static_cast<std::string RwdCompIconListControl::*>(&RwdCompBaseControl::InputDefRwdJsonStr))
+        t.Field("InputDefRwdID",
+                static_cast<std::string RwdCompIconListControl::*>(&RwdCompBaseControl::InputDefRwdID))
+            .Field("InputDefRwdJsonStr", static_cast<std::string RwdCompIconListControl::*>(
+                                             &RwdCompBaseControl::InputDefRwdJsonStr))
             .Field("rwdListStyle", &RwdCompIconListControl::rwdListStyle)
             .Field("cardStyle", &RwdCompIconListControl::cardStyle)
             .Field("maxCol", &RwdCompIconListControl::maxCol)

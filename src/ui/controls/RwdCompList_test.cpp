@@ -93,7 +93,8 @@ TEST_F(RwdCompListTest, GridAndRowPlaceEveryEntryByItsIndex) {
     const float step = grid.GetItemWFinal() + grid.GetItemWFinal() * 0.125f;
     EXPECT_EQ(records[5]->objName, "ObjIcon|5");
     EXPECT_FLOAT_EQ(records[5]->X.val, step * 1) << "entry 5 in column 1";
-    EXPECT_FLOAT_EQ(records[5]->Y.val, -(grid.GetItemHFinal() + grid.GetItemWFinal() * 0.125f)) << "and row 1";
+    EXPECT_FLOAT_EQ(records[5]->Y.val, -(grid.GetItemHFinal() + grid.GetItemWFinal() * 0.125f))
+        << "and row 1";
     EXPECT_EQ(grid.scrollList->HVType, 1);
     EXPECT_FLOAT_EQ(grid.GetItemListH(), grid.GetItemHFinal() * 2 + grid.GetItemWFinal() * 0.125f);
 
@@ -111,8 +112,9 @@ TEST_F(RwdCompListTest, GridAndRowPlaceEveryEntryByItsIndex) {
 TEST_F(RwdCompListTest, AnUnsupportedEntryLeavesAGapAndIsLogged) {
     auto& list = IconList(400, 100, 0);
     test::LogCapture log;
-    list.ResetObjListRwd(Js(R"([{"type": 3, "id": "p_med"}, {"type": 77, "id": "x"}, {"type": 3, "id": "p_box"}])"),
-                         1, true, true);
+    list.ResetObjListRwd(
+        Js(R"([{"type": 3, "id": "p_med"}, {"type": 77, "id": "x"}, {"type": 3, "id": "p_box"}])"), 1, true,
+        true);
     auto records = Records(list);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1]->objName, "ObjIcon|2");
@@ -131,8 +133,8 @@ TEST_F(RwdCompListTest, ATapCallsTheCallbackThenOpensTheDetail) {
         {"cells ignore taps", false, {"click 1 g_guan"}},
     };
     std::vector<std::string> calls;
-    RunObjDetail::genDetailShowUI.Install(
-        [&](SceneObject*, const std::string& id, float, float, float, float) { calls.push_back("detail " + id); });
+    RunObjDetail::genDetailShowUI.Install([&](SceneObject*, const std::string& id, float, float, float,
+                                              float) { calls.push_back("detail " + id); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
@@ -141,8 +143,8 @@ TEST_F(RwdCompListTest, ATapCallsTheCallbackThenOpensTheDetail) {
         list.clickChildEvt = [&](int index, const JsonData& entry) {
             calls.push_back("click " + std::to_string(index) + " " + entry["id"].ToText());
         };
-        list.ResetObjListRwd(Js(R"([{"type": 9, "id": "food", "num": 1}, {"type": 6, "id": "g_guan"}])"), 1, true,
-                             true);
+        list.ResetObjListRwd(Js(R"([{"type": 9, "id": "food", "num": 1}, {"type": 6, "id": "g_guan"}])"), 1,
+                             true, true);
         for (TezUIPar_Grid* r : Records(list)) EXPECT_EQ(r->mouseEvent, c.childMouseEvent);
         list.ObjIcon_ClickFun({}, "1");
         EXPECT_EQ(calls, c.calls);
@@ -160,8 +162,18 @@ TEST_F(RwdCompListTest, FlyDestinationsByKind) {
         const char* dest;  // nullptr: no flight
     };
     const Case cases[] = {
-        {"a new general", {"BottomBtnMidPoint|0", "BottomBtnMidPoint|1"}, 6, "g_guan", true, "BottomBtnMidPoint|0"},
-        {"a known general", {"BottomBtnMidPoint|0", "BottomBtnMidPoint|1"}, 6, "g_guan", false, "BottomBtnMidPoint|1"},
+        {"a new general",
+         {"BottomBtnMidPoint|0", "BottomBtnMidPoint|1"},
+         6,
+         "g_guan",
+         true,
+         "BottomBtnMidPoint|0"},
+        {"a known general",
+         {"BottomBtnMidPoint|0", "BottomBtnMidPoint|1"},
+         6,
+         "g_guan",
+         false,
+         "BottomBtnMidPoint|1"},
         {"food to its count", {"Text_food_num", "BottomBtnMidPoint|3"}, 9, "food", false, "Text_food_num"},
         {"food without its count", {"BottomBtnMidPoint|3"}, 9, "food", false, "BottomBtnMidPoint|3"},
         {"a prop", {"BottomBtnMidPoint|3"}, 3, "p_med", false, "BottomBtnMidPoint|3"},
@@ -189,9 +201,10 @@ TEST_F(RwdCompListTest, CellsShowTheirEntriesAndCopiesOfThemFlyOnTeardown) {
 
     auto& list = IconList(400, 100, 0);
     list.FlyIfDispose = true;
-    list.ResetObjListRwd(Js(R"([{"type": 3, "id": "p_med", "num": 2}, {"type": 6, "id": "g_guan", "newGenOpen": 1},
+    list.ResetObjListRwd(
+        Js(R"([{"type": 3, "id": "p_med", "num": 2}, {"type": 6, "id": "g_guan", "newGenOpen": 1},
                                 {"type": 77, "id": "x"}])"),
-                         1, false, true);
+        1, false, true);
     for (int i = 0; i < 5; ++i) platform::Engine::Step();
     SceneObject* general = list.GetCellObj("ObjIcon|0");
     SceneObject* prop = list.GetCellObj("ObjIcon|1");

@@ -18,8 +18,8 @@
 
 namespace tez::test {
 
-using TezJson::JsonData;
 using platform::SceneObject;
+using TezJson::JsonData;
 
 class RwdListTest : public GridCellsTest {
   protected:

@@ -41,7 +41,8 @@ void RwdListWindowMod::Fill() {
     startTs = platform::Engine::RealtimeSinceStartup();
     if (!uiExist) {
         uiExist = true;
-        if (SceneObject* list = GetObjByName("RwdScrollList")) RwdScrollList = list->GetComponent<RwdCompIconListControl>();
+        if (SceneObject* list = GetObjByName("RwdScrollList"))
+            RwdScrollList = list->GetComponent<RwdCompIconListControl>();
     }
     if (RwdScrollList == nullptr) return;
     // The list owns what it shows; the record keeps none of it.

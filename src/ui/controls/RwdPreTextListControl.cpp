@@ -8,7 +8,9 @@ namespace tez {
 
 using TezJson::JsonObjectUtils;
 
-void RwdPreTextListControl::IntUiFunc() { textSlots = Object()->GetComponentsInChildren<RichTextControl>(true); }
+void RwdPreTextListControl::IntUiFunc() {
+    textSlots = Object()->GetComponentsInChildren<RichTextControl>(true);
+}
 
 void RwdPreTextListControl::RefreshUi() {
     RwdCompBaseControl::RefreshUi();

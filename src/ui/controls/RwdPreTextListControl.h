@@ -20,7 +20,8 @@ class RwdPreTextListControl : public RwdCompBaseControl {
 
     template <class Table>
     static void BindJsonFields(Table& t) {
-        t.Field("InputDefRwdID", static_cast<std::string RwdPreTextListControl::*>(&RwdCompBaseControl::InputDefRwdID))
+        t.Field("InputDefRwdID",
+                static_cast<std::string RwdPreTextListControl::*>(&RwdCompBaseControl::InputDefRwdID))
             .Field("InputDefRwdJsonStr",
                    static_cast<std::string RwdPreTextListControl::*>(&RwdCompBaseControl::InputDefRwdJsonStr))
             .Field("idNameStyle", &RwdPreTextListControl::idNameStyle);
