@@ -70,13 +70,18 @@ void RwdListWindowMod::FitList() {
     const float listH = list.GetRectTransform().GetRect().Size().y;
     const float itemH = RwdScrollList->GetItemHFinal();
     const float contentH = RwdScrollList->GetItemListH();
+    float height = 0;
     if (RwdScrollList->GetRowFinal() > 2) {
-        list.Height = {itemH * kMaxRows, SetType::Pixel};
-        list.AdjustInfo(true);
+        height = itemH * kMaxRows;
     } else if (listH > contentH) {
-        list.Height = {contentH, SetType::Pixel};
-        list.AdjustInfo(true);
+        height = contentH;
+    } else {
+        return;
     }
+    // The layout pass reads the unit it keeps, not the value's own.
+    list.Height = {height, SetType::Pixel};
+    list._heightUnit = SetType::Pixel;
+    list.AdjustInfo(true);
 }
 
 void RwdListWindowMod::AdjustChild(const char* name) {
