@@ -7,6 +7,7 @@
 
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
+#include "generals/growth/base/ModPar_GenEquipInfoMod.h"
 #include "platform/frame/Engine.h"
 #include "roledata/RoleDataClass.h"
 #include "tests/support/LogCapture.h"
@@ -150,6 +151,19 @@ TEST_F(RwdCompListTest, ATapCallsTheCallbackThenOpensTheDetail) {
         EXPECT_EQ(calls, c.calls);
         list.DoClearUICtrl();
     }
+}
+
+TEST_F(RwdCompListTest, ATappedEquipmentOpensItsWindowBesideItsCell) {
+    auto& list = IconList(400, 100, 0);
+    list.ResetObjListRwd(Js(R"([{"type": 3, "id": "eq_sword", "ext": {"equipKey": "k9"}}])"), 1, true, true);
+    for (int i = 0; i < 5; ++i) platform::Engine::Step();
+    ASSERT_NE(list.GetCellObj("ObjIcon|0"), nullptr);
+    list.ObjIcon_ClickFun({}, "0");
+    ASSERT_EQ(UIClass::pendingModList.size(), 1u);
+    auto* par = dynamic_cast<ModPar_GenEquipInfoMod*>(UIClass::pendingModList[0]->modPar.get());
+    ASSERT_NE(par, nullptr);
+    EXPECT_EQ(par->equipKey, "k9");
+    EXPECT_FLOAT_EQ(par->sizeVec.x, list.GetItemWFinal()) << "placed by the tapped cell";
 }
 
 TEST_F(RwdCompListTest, FlyDestinationsByKind) {
