@@ -82,7 +82,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TopBarUISimpleControl.setMoneyFoodBar", "the resource bar (MoneyFoodEtcUIContainerControl) is not built yet"},
     {"InfoScrollViewTextControl.showBase64WarDataPreview", "the fight preview (RFighting.ShowBase64WarDataPreview) is not built yet"},
     {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
-    {"InfoScrollViewControl.resetObjListRwd", "the reward lists (RwdCompBaseControl) are not built yet"},
     // scene loading
     {"GameLoadingMod.ShowLoadingMod", "the login screens' loading window (GameLoadingMod) is not built yet"},
     {"GameLoadingMod.SetProgress", "the login screens' loading window (GameLoadingMod) is not built yet"},
@@ -97,6 +96,10 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // red points of missions
     {"RedPointPar.caseIDLegal", "the missions subsystem (ModOpen.CaseIDLegal) is not built yet"},
     {"RedPointPar.canMissionCompleteRep", "the missions subsystem (ModOpen.CanMissionCompleteRep) is not built yet"},
+    // reward lists and the detail pop-up
+    {"GenDetailUIControl.ShowUI", "the general roster's tip (GenDetailUIControl) is not built yet"},
+    {"WarChessMod.warChessMod", "the battle window (WarChessMod) is not built yet"},
+    {"WorldMapPVEScene.PushRecordMod", "the world-map scene (WorldMapPVEScene) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

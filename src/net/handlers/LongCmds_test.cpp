@@ -18,7 +18,9 @@
 #include "social/RMails.h"
 #include "ui/controls/MarqueeController.h"
 #include "ui/controls/MobileText.h"
+#include "ui/controls/ModPar_RwdListWindowMod.h"
 #include "ui/controls/RunRwdListWindow.h"
+#include "ui/framework/UIClass.h"
 #include "ui/framework/MessageManager.h"
 #include "core/json/JsonMapper.h"
 #include "roledata/SrvGameDtSystem.h"
@@ -47,6 +49,18 @@ class Handlers : public test::LinkTest {
         }
     }
     ~Handlers() override { ResetAll(); }
+    // The reward windows asked for, as "<window> by <opener>: <entries or generals>".
+    static std::vector<std::string> RewardWindows() {
+        std::vector<std::string> out;
+        for (const auto& request : UIClass::pendingModList) {
+            std::string shown = "?";
+            if (auto* list = dynamic_cast<ModPar_RwdListWindowMod*>(request->modPar.get())) shown = list->rwdDataArr.ToJson();
+            if (auto* city = dynamic_cast<ModPar_CityGetRwdListWindowMod*>(request->modPar.get()))
+                shown = city->genArr.IsNull() ? "null" : city->genArr.ToJson();
+            out.push_back(request->modName + " by " + request->opener + ": " + shown);
+        }
+        return out;
+    }
     static void ResetAll() {
         ResetNetHandlersForTests();
         RDataSystem::ResetForTests();
@@ -55,6 +69,7 @@ class Handlers : public test::LinkTest {
         RU3Sou::ResetForTests();
         MobileText::ResetForTests();
         RunRwdListWindow::ResetForTests();
+        UIClass::ResetForTests();
         MessageManager::ResetForTests();
         RMails::ResetForTests();
         MissionTermReport::ResetForTests();
@@ -213,19 +228,19 @@ TEST_F(Handlers, RewardsCostsAndLacks) {
     CmdRIDWealth::reportLackJsonObj.Install([&](const TezJson::JsonData& v) { lacks.push_back(v.ToJson()); });
     Receive("s2c_wealth_rwd_get",
             R"({"value":{"rwdArr":[{"type":"gold","id":"","num":5}],"pmObj":{"x":1}}})");
-    EXPECT_TRUE(RunRwdListWindow::calls.empty());  // one frame later
+    EXPECT_TRUE(RewardWindows().empty());  // one frame later
     Engine::Step();
-    ASSERT_EQ(RunRwdListWindow::calls.size(), 1u);
-    EXPECT_EQ(RunRwdListWindow::calls[0].opener, "CmdRIDWealth");
-    EXPECT_EQ(RunRwdListWindow::calls[0].pm.pmObj.ToJson(), R"({"x":1})");
-    EXPECT_EQ(RunRwdListWindow::calls[0].pm.rwdDataArr.ToJson(), R"([{"type":"gold","id":"","num":5}])");
+    EXPECT_EQ(RewardWindows(), std::vector<std::string>{
+                                   R"(RwdListWindowMod by CmdRIDWealth: [{"type":"gold","id":"","num":5}])"});
     Receive("s2c_wealth_rwd_get", R"({"value":{"pmObj":{}}})");  // no rwdArr
     Receive("s2c_wealth_cost_remove", R"({"value":{"rwdArr":[]}})");
     Receive("s2c_wealth_report_lack", R"({"value":{"lack":1}})");
+    Receive("s2c_wealth_city_get_rwd_get", R"({"value":{"city":7}})");  // no genArr, not in the game yet
+    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
     Receive("s2c_wealth_city_get_rwd_get", R"({"value":{"city":7}})");
     Engine::Step();
-    ASSERT_EQ(RunRwdListWindow::calls.size(), 2u);
-    EXPECT_EQ(RunRwdListWindow::calls[1].op, "ShowCityGetRwdList");
+    EXPECT_EQ(RewardWindows().size(), 2u);
+    EXPECT_EQ(RewardWindows().back(), "CityGetRwdListWindowMod by CmdRIDWealth: null");
     EXPECT_EQ(lacks, std::vector<std::string>{R"({"lack":1})"});
 
     MessageManager::silent = true;
@@ -235,7 +250,7 @@ TEST_F(Handlers, RewardsCostsAndLacks) {
     Engine::Step();
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(lacks.size(), 1u);
-    EXPECT_EQ(RunRwdListWindow::calls.size(), 2u);
+    EXPECT_EQ(RewardWindows().size(), 2u);
 }
 
 TEST_F(Handlers, TheRegistrationAnswersWithTheMessageBoxAndTheServerData) {

@@ -206,6 +206,7 @@ TEST_F(InfoScrollViewControlTest, ADestroyedViewGivesItsBlocksBackToThePool) {
 }
 
 TEST_F(InfoScrollViewControlTest, TheHelpWindowsTextReachesTheInfoViewThroughTheRegistration) {
+    InfoScrollViewControl::resetObjListRwd.ResetForTests();  // the registration answers it
     RegisterUiControls();
     HelpMod::showInfo(*view->Object(), "help <b>text</b>");
     platform::Engine::Step();

@@ -47,6 +47,16 @@
 #include "ui/framework/InputManager.h"
 // the tips' cache
 #include "ui/controls/TezTipUIControl.h"
+// reward lists and the detail pop-up: the general's tip waits for the general roster; included
+// so that start-up lists it.
+#include "core/json/JsonObjectUtils.h"
+#include "ui/controls/RunObjDetail.h"
+#include "ui/controls/RwdCompBaseControl.h"
+#include "ui/controls/CityGetRwdListWindowMod.h"
+#include "ui/controls/RunRwdListWindow.h"
+#include "ui/controls/RwdListWindowMod.h"
+#include "ui/framework/WindowClasses.h"
+#include "platform/assets/ComponentTypes.h"
 
 namespace tez {
 
@@ -151,6 +161,25 @@ void RegisterUiControls() {
         });
     GridPropStyle0Control::stopRedPointAutoRef.Install(
         [](TezUIBase& element) { element.StopRedPointAutoRef(false); });
+    // reward lists: the info view's reward block takes a copy, as the list owns what it shows
+    InfoScrollViewControl::resetObjListRwd.Install([](platform::SceneObject& rwdList, const TezJson::JsonData& list) {
+        auto* control = rwdList.GetComponent<RwdCompBaseControl>();
+        if (control == nullptr) control = rwdList.GetComponentInChildren<RwdCompBaseControl>(true);
+        if (control != nullptr) control->ResetObjListRwd(TezJson::JsonObjectUtils::Clone(list), 1, false, true);
+    });
+    // the reward pop-ups (the framework's reset forgets the classes, not ours)
+    if (ModPar::FindClass("ModPar_RwdListWindowMod") == nullptr)
+        ModPar::Register<ModPar_RwdListWindowMod>("ModPar_RwdListWindowMod");
+    if (ModPar::FindClass("ModPar_CityGetRwdListWindowMod") == nullptr)
+        ModPar::Register<ModPar_CityGetRwdListWindowMod>("ModPar_CityGetRwdListWindowMod");
+    if (WindowClasses::Find(RwdListWindowMod::kModName) == nullptr)
+        WindowClasses::Register<RwdListWindowMod>(RwdListWindowMod::kModName);
+    if (WindowClasses::Find(CityGetRwdListWindowMod::kModName) == nullptr)
+        WindowClasses::Register<CityGetRwdListWindowMod>(CityGetRwdListWindowMod::kModName);
+    if (platform::ComponentTypes::Find(RwdListWindowMod::kModName) == nullptr)
+        platform::ComponentTypes::Register<RwdListWindowMod>(RwdListWindowMod::kModName);
+    if (platform::ComponentTypes::Find(CityGetRwdListWindowMod::kModName) == nullptr)
+        platform::ComponentTypes::Register<CityGetRwdListWindowMod>(CityGetRwdListWindowMod::kModName);
 }
 
 void ResetUiControlsForTests() {
@@ -193,6 +222,10 @@ void ResetUiControlsForTests() {
     GridPropStyle0Control::stopRedPointAutoRef.ResetForTests();
     // the tips' cache
     TezTipUIControl::ResetForTests();
+    // reward lists and the detail pop-up
+    RunObjDetail::genDetailShowUI.ResetForTests();
+    InfoScrollViewControl::resetObjListRwd.ResetForTests();
+    RunRwdListWindow::ResetForTests();
 }
 
 }  // namespace tez
