@@ -1,5 +1,6 @@
 #include "ui/controls/UiControlsRegistration.h"
 
+#include "platform/assets/ComponentTypes.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
@@ -39,6 +40,13 @@
 #include "ui/controls/GridEquipBaseControl.h"
 #include "ui/controls/GridItemExtraUIStyle0Control.h"
 #include "ui/controls/GridPropStyle0Control.h"
+// the component types templates name
+#include "ui/controls/ImageControl.h"
+#include "ui/controls/ImageGroupControl.h"
+#include "ui/controls/MarqueeController.h"
+#include "ui/controls/RawImageControl.h"
+#include "ui/controls/TextButton.h"
+#include "ui/controls/TextControl.h"
 
 namespace tez {
 
@@ -104,6 +112,20 @@ void RegisterUiControls() {
     });
     // The game canvas rests below the top inset.
     InputFieldServices::gameCanvasY.Install([] { return static_cast<float>(TezSceneBase::gameCanvasY); });
+    // The component types templates name, under the names the typed records write to. A test's
+    // stand-in under a name is kept.
+    using platform::ComponentTypes;
+    ComponentTypes::RegisterOnce<ImageControlBase>("ImageControlBase");
+    ComponentTypes::RegisterOnce<ImageControl>("ImageControl");
+    ComponentTypes::RegisterOnce<ImageGroupControl>("ImageGroupControl");
+    ComponentTypes::RegisterOnce<RawImageControl>("RawImageControl");
+    ComponentTypes::RegisterOnce<TextControl>("TextControl");
+    ComponentTypes::RegisterOnce<SimpleButton>("SimpleButton");
+    ComponentTypes::RegisterOnce<TextButton>("TextButton");
+    ComponentTypes::RegisterOnce<CheckboxBase>("CheckboxBase");
+    ComponentTypes::RegisterOnce<TabListBase>("TabListBase");
+    ComponentTypes::RegisterOnce<ScrollViewControl>("ScrollViewControl");
+    ComponentTypes::RegisterOnce<MarqueeController>("MarqueeController");
 }
 
 void ResetUiControlsForTests() {

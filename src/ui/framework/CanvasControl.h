@@ -49,6 +49,19 @@ class CanvasControl : public TezUIBase {
     platform::Image* m_Ima = nullptr;
     bool donnotChangeImgEnabled = false;
     int motionType = -1;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        TezUIBase::BindJsonFields(t);
+        t.Field("autoWidth", &CanvasControl::autoWidth)
+            .Field("autoHeight", &CanvasControl::autoHeight)
+            .Field("componentWidth", &CanvasControl::componentWidth)
+            .Field("componentHeight", &CanvasControl::componentHeight)
+            .Field("sizeLockType", &CanvasControl::sizeLockType)
+            .Field("donnotChangeImgEnabled", &CanvasControl::donnotChangeImgEnabled);
+    }
 };
 
 }  // namespace tez

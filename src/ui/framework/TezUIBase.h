@@ -17,6 +17,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/ValTypeField.h"
 #include "ui/framework/base/ValType.h"
 
 namespace tez {
@@ -238,6 +239,26 @@ class TezUIBase : public platform::Component,
     // The same at the end of the frame; nothing when the element is gone by then.
     void SetUIParDelay(std::shared_ptr<TezUIParBase> record, platform::SceneObject* parent, int listIndex,
                        bool onlyMove, std::optional<platform::Vector2> startSize = std::nullopt);
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("X", &TezUIBase::X)
+            .Field("Y", &TezUIBase::Y)
+            .Field("Width", &TezUIBase::Width)
+            .Field("Height", &TezUIBase::Height)
+            .Field("KeepScale", &TezUIBase::KeepScale)
+            .Field("KeepValue", &TezUIBase::KeepValue)
+            .Field("UIID", &TezUIBase::UIID)
+            .Field("followID", &TezUIBase::followID)
+            .Field("followAddH", &TezUIBase::followAddH)
+            .Field("followAddW", &TezUIBase::followAddW)
+            .Field("nextParent", &TezUIBase::nextParent)
+            .Field("objName", &TezUIBase::objName)
+            .Field("mouseEvent", &TezUIBase::mouseEvent)
+            .Field("clickThrough", &TezUIBase::clickThrough);
+    }
 };
 
 }  // namespace tez
