@@ -44,6 +44,7 @@
 #include "ui/controls/ImageControl.h"
 #include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/MarqueeController.h"
+#include "ui/controls/PreText.h"
 #include "ui/controls/RawImageControl.h"
 #include "ui/controls/TextButton.h"
 #include "ui/controls/TextControl.h"
@@ -126,6 +127,7 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<TabListBase>("TabListBase");
     ComponentTypes::RegisterOnce<ScrollViewControl>("ScrollViewControl");
     ComponentTypes::RegisterOnce<MarqueeController>("MarqueeController");
+    ComponentTypes::RegisterOnce<PreText>("PreText");
 }
 
 void ResetUiControlsForTests() {
