@@ -14,6 +14,12 @@
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
 #include "platform/media/Animator.h"
+#include "platform/graphics/GameShaders.h"
+#include "platform/graphics/Shader.h"
+#include "platform/render/PictureFile.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/text/RichText.h"
@@ -209,6 +215,49 @@ TEST_F(SampleTemplatesTest, ButtonAndCheckboxTemplatesTakeTheirRecordsAndGroup) 
     EXPECT_FALSE(boxes[0]->Value);
     EXPECT_FALSE(boxes[1]->Value);
     EXPECT_TRUE(boxes[2]->Value);
+}
+
+// Pictures of the banner and the notices from their templates on a small portrait screen, texts
+// drawn as cells. After a deliberate change, rewrite them with
+//     TEZ_UPDATE_GOLDEN=1 ./tez_ui_controls_tests --gtest_filter='SampleTemplatePictures.*'
+// and look at the new pictures before committing them.
+struct SampleTemplatePictures : SampleTemplatesTest {
+    static constexpr int kWidth = 360, kHeight = 640;
+    void SetUp() override {
+        SampleTemplatesTest::SetUp();
+        if (platform::Shader::Find(platform::GameShaders::kMarqueeText) == nullptr) platform::GameShaders::Register();
+        platform::Screen::SetSize(kWidth, kHeight);
+        TezSceneBase::screenWidth = TezSceneBase::gameCanvasWidth = kWidth;
+        TezSceneBase::screenHeight = kHeight;
+        AppDevice::_canvasHeight = kHeight;
+        canvas->AddComponent<platform::Canvas>();
+        platform::RectTransform::Of(*canvas).SetSizeDelta({kWidth, kHeight});
+    }
+    static std::string Match(const char* name) {
+        platform::Canvas::ForceUpdateCanvases();
+        return platform::render::PictureFile::MatchGolden(
+            platform::render::SceneRenderer(platform::render::TextMode::Cells)
+                .Draw(kWidth, kHeight, platform::Color{0.3f, 0.4f, 0.5f, 1}),
+            std::string(TEZ_GOLDEN_DIR) + "/pictures/" + name);
+    }
+};
+
+TEST_F(SampleTemplatePictures, TheBannerWithALineGolden) {
+    MobileText::Show();
+    Run(4.2);
+    ASSERT_NE(MobileText::marqueeController(), nullptr);
+    MobileText::AddText("<color=#FFD700>捷报</color> 关羽攻下樊城", false, false);
+    Run(1);
+    EXPECT_EQ(Match("sample_marquee_banner_line.png"), "");
+}
+
+TEST_F(SampleTemplatePictures, TwoStackedNoticesGolden) {
+    Engine::StepSeconds(10);
+    FlyUpText::AddFlyUpText("获得铜钱 x100");
+    Run(0.6);
+    FlyUpText::AddFlyUpText("招募成功");
+    Run(0.6);
+    EXPECT_EQ(Match("sample_flyup_two_stacked.png"), "");
 }
 
 }  // namespace
