@@ -64,6 +64,20 @@ class CheckboxBase : public TezUIBase {
   protected:
     void OnEnable() override;
     void OnDestroy() override;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        TezUIBase::BindJsonFields(t);
+        t.Field("selCount", &CheckboxBase::selCount)
+            .Field("ImageName", &CheckboxBase::ImageName)
+            .Field("TextKey", &CheckboxBase::TextKey)
+            .Field("Value", &CheckboxBase::Value)
+            .Field("GroupID", &CheckboxBase::GroupID)
+            .Field("GroupMaxSelections", &CheckboxBase::GroupMaxSelections)
+            .Field("GroupDontCancel", &CheckboxBase::GroupDontCancel);
+    }
 };
 
 }  // namespace tez

@@ -13,7 +13,7 @@
 
 #include "platform/frame/Routine.h"
 #include "ui/controls/RwdCompBaseControl.h"
-#include "ui/framework/TezUIParBase.h"
+#include "ui/controls/ScrollViewControl.h"
 
 namespace tez {
 

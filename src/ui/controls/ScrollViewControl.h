@@ -215,6 +215,19 @@ class ScrollViewControl : public TezUIBase {
     platform::RoutineHandle waitTemplatesCor_;
     platform::RoutineHandle scrollToUIParCor_;
     platform::RoutineHandle SetItemSizeCor;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        TezUIBase::BindJsonFields(t);
+        t.Field("HVType", &ScrollViewControl::HVType)
+            .Field("AlwaysScroll", &ScrollViewControl::AlwaysScroll)
+            .Field("SortDone", &ScrollViewControl::SortDone)
+            .Field("lackCenter", &ScrollViewControl::lackCenter)
+            .Field("keepBottom", &ScrollViewControl::keepBottom)
+            .Field("alwaysCreat", &ScrollViewControl::alwaysCreat);
+    }
 };
 
 }  // namespace tez

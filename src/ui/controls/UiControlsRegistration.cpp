@@ -1,5 +1,6 @@
 #include "ui/controls/UiControlsRegistration.h"
 
+#include "platform/assets/ComponentTypes.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
@@ -57,6 +58,14 @@
 #include "ui/controls/RwdListWindowMod.h"
 #include "ui/framework/WindowClasses.h"
 #include "platform/assets/ComponentTypes.h"
+// the component types templates name
+#include "ui/controls/ImageControl.h"
+#include "ui/controls/ImageGroupControl.h"
+#include "ui/controls/MarqueeController.h"
+#include "ui/controls/PreText.h"
+#include "ui/controls/RawImageControl.h"
+#include "ui/controls/TextButton.h"
+#include "ui/controls/TextControl.h"
 
 namespace tez {
 
@@ -180,6 +189,21 @@ void RegisterUiControls() {
         platform::ComponentTypes::Register<RwdListWindowMod>(RwdListWindowMod::kModName);
     if (platform::ComponentTypes::Find(CityGetRwdListWindowMod::kModName) == nullptr)
         platform::ComponentTypes::Register<CityGetRwdListWindowMod>(CityGetRwdListWindowMod::kModName);
+    // The component types templates name, under the names the typed records write to. A test's
+    // stand-in under a name is kept.
+    using platform::ComponentTypes;
+    ComponentTypes::RegisterOnce<ImageControlBase>("ImageControlBase");
+    ComponentTypes::RegisterOnce<ImageControl>("ImageControl");
+    ComponentTypes::RegisterOnce<ImageGroupControl>("ImageGroupControl");
+    ComponentTypes::RegisterOnce<RawImageControl>("RawImageControl");
+    ComponentTypes::RegisterOnce<TextControl>("TextControl");
+    ComponentTypes::RegisterOnce<SimpleButton>("SimpleButton");
+    ComponentTypes::RegisterOnce<TextButton>("TextButton");
+    ComponentTypes::RegisterOnce<CheckboxBase>("CheckboxBase");
+    ComponentTypes::RegisterOnce<TabListBase>("TabListBase");
+    ComponentTypes::RegisterOnce<ScrollViewControl>("ScrollViewControl");
+    ComponentTypes::RegisterOnce<MarqueeController>("MarqueeController");
+    ComponentTypes::RegisterOnce<PreText>("PreText");
 }
 
 void ResetUiControlsForTests() {

@@ -64,6 +64,19 @@ class CanvasControl : public TezUIBase {
     bool donnotChangeImgEnabled = false;
     MotionBase* motionBase = nullptr;
     int motionType = -1;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        TezUIBase::BindJsonFields(t);
+        t.Field("autoWidth", &CanvasControl::autoWidth)
+            .Field("autoHeight", &CanvasControl::autoHeight)
+            .Field("componentWidth", &CanvasControl::componentWidth)
+            .Field("componentHeight", &CanvasControl::componentHeight)
+            .Field("sizeLockType", &CanvasControl::sizeLockType)
+            .Field("donnotChangeImgEnabled", &CanvasControl::donnotChangeImgEnabled);
+    }
 };
 
 }  // namespace tez

@@ -40,6 +40,20 @@ class EasyMotion : public MotionBase {
     bool moveDone = false;
     // The scale curve (mc + a t'^2) / 1000, t' in milliseconds from the peak.
     float a = 0, mc = 0;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("motionTime", &EasyMotion::motionTime)
+            .Field("startX", &EasyMotion::startX)
+            .Field("startY", &EasyMotion::startY)
+            .Field("startScale", &EasyMotion::startScale)
+            .Field("alphaType", &EasyMotion::alphaType)
+            .Field("alphaTime", &EasyMotion::alphaTime)
+            .Field("springScale", &EasyMotion::springScale)
+            .Field("InitStop", &EasyMotion::InitStop);
+    }
 };
 
 }  // namespace tez

@@ -35,6 +35,22 @@ class NormalMotion : public MotionBase {
     // The later of the move's end and the fade's end.
     float EndTime() const;
     float startRotation_ = 0;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("startX", &NormalMotion::startX)
+            .Field("startY", &NormalMotion::startY)
+            .Field("startScale", &NormalMotion::startScale)
+            .Field("startDiffRotation", &NormalMotion::startDiffRotation)
+            .Field("motionTime", &NormalMotion::motionTime)
+            .Field("delayTime", &NormalMotion::delayTime)
+            .Field("speed", &NormalMotion::speed)
+            .Field("startAlpha", &NormalMotion::startAlpha)
+            .Field("alphaMotionTime", &NormalMotion::alphaMotionTime)
+            .Field("alphaDelayTime", &NormalMotion::alphaDelayTime);
+    }
 };
 
 }  // namespace tez

@@ -17,6 +17,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/ValTypeField.h"
 #include "ui/framework/base/ValType.h"
 #include "ui/framework/RedPointCase.h"
 
@@ -294,6 +295,25 @@ class TezUIBase : public platform::Component,
     platform::RoutineHandle setCoordCor;
     // Counts applications, so one whose record's fill applied another record stops there.
     uint64_t uiParApplyCount_ = 0;
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("X", &TezUIBase::X)
+            .Field("Y", &TezUIBase::Y)
+            .Field("Width", &TezUIBase::Width)
+            .Field("Height", &TezUIBase::Height)
+            .Field("KeepScale", &TezUIBase::KeepScale)
+            .Field("KeepValue", &TezUIBase::KeepValue)
+            .Field("UIID", &TezUIBase::UIID)
+            .Field("followID", &TezUIBase::followID)
+            .Field("followAddH", &TezUIBase::followAddH)
+            .Field("followAddW", &TezUIBase::followAddW)
+            .Field("nextParent", &TezUIBase::nextParent)
+            .Field("objName", &TezUIBase::objName)
+            .Field("mouseEvent", &TezUIBase::mouseEvent)
+            .Field("clickThrough", &TezUIBase::clickThrough);
+    }
 };
 
 }  // namespace tez

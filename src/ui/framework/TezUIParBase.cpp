@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/CanvasControl.h"
 #include "ui/framework/UIClass.h"
+#include "ui/framework/ValTypeField.h"
 
 namespace tez {
 
@@ -16,10 +17,11 @@ using TezJson::JsonType;
 
 namespace {
 
-JsonData TextArray(const std::vector<std::string>& texts) {
-    JsonData array(JsonType::Array);
-    for (const std::string& text : texts) array.Add(JsonData(text));
-    return array;
+// The control keeps its label keys and pictures as one text joined by ",".
+JsonData Joined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (size_t i = 0; i < texts.size(); ++i) joined += (i == 0 ? "" : ",") + texts[i];
+    return JsonData(joined);
 }
 
 // The text records' three fields, the same for texts and text buttons.
@@ -108,12 +110,13 @@ void TezUIParBase::DisposeItemList(const std::any& /*list*/) {
 void TezUIParBase::WriteControlFields(TezUIBase& element, std::string_view controlType, const FieldValues& values) {
     const platform::ComponentType* type = platform::ComponentTypes::Find(controlType);
     if (type == nullptr || element.Object() == nullptr) return;
+    // A control of a class derived from the registered one takes the fields too.
     platform::Component* control = nullptr;
-    if (std::type_index(typeid(element)) == type->type) {
+    if (type->isA(element)) {
         control = &element;
     } else {
         for (const auto& component : element.Object()->Components()) {
-            if (component != nullptr && std::type_index(typeid(*component)) == type->type) {
+            if (component != nullptr && type->isA(*component)) {
                 control = component.get();
                 break;
             }
@@ -195,17 +198,19 @@ void TezUIPar_SimpleButton::SetUIPar(TezUIBase& element) {
 }
 
 void TezUIPar_TabList::SetUIPar(TezUIBase& element) {
-    // The tab sizes are unit-carrying values, which the component types do not read.
+    using Length = platform::TemplateFieldKind<ValType>;
     WriteControlFields(element, "TabListBase",
                        {{"PrefabName", JsonData(PrefabName)},
-                        {"TabLableList", TextArray(TabLableList)},
+                        {"TabLableList", Joined(TabLableList)},
                         {"TabImageDir", JsonData(TabImageDir)},
-                        {"TabImageList", TextArray(TabImageList)},
+                        {"TabImageList", Joined(TabImageList)},
                         {"HVType", JsonData(HVType)},
                         {"AlwaysScroll", JsonData(AlwaysScroll)},
                         {"TabLength", JsonData(TabLength)},
                         {"SpacePercent", JsonData(SpacePercent)},
-                        {"SelTabIndex", JsonData(SelTabIndex)}});
+                        {"SelTabIndex", JsonData(SelTabIndex)},
+                        {"TabWidth", Length::Value(TabWidth)},
+                        {"TabHeight", Length::Value(TabHeight)}});
 }
 
 void TezUIPar_Text::SetUIPar(TezUIBase& element) {

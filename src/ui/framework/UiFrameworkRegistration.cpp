@@ -7,6 +7,8 @@
 #include "app/audio/ZRGameSetting.h"
 #include "login/base/SDKManager.h"
 #include "platform/assets/ComponentTypes.h"
+#include "platform/ui/text/RichText.h"
+#include "platform/ui/text/Text.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/CanvasControl.h"
 #include "ui/framework/CenterOnChild_UI.h"
@@ -28,6 +30,7 @@
 #include "ui/framework/ModPar.h"
 #include "ui/framework/ModPar_ExtandJsonObj.h"
 #include "ui/framework/ModPar_GameLoadingMod.h"
+#include "ui/framework/NormalMotion.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
@@ -137,6 +140,15 @@ void RegisterUiFramework() {
     TezUIBase::hideLongPressEffect.Install([] {
         if (InputManager* manager = InputManager::Existing()) manager->HideLongPoressEffect();
     });
+    // The component types templates name: the elements, containers and motions, and the
+    // engine's texts, whose library has no registration of its own. A test's stand-in under a
+    // name is kept.
+    platform::ComponentTypes::RegisterOnce<platform::Text>("Text");
+    platform::ComponentTypes::RegisterOnce<platform::RichText>("RichText");
+    platform::ComponentTypes::RegisterOnce<TezUIBase>("TezUIBase");
+    platform::ComponentTypes::RegisterOnce<CanvasControl>("CanvasControl");
+    platform::ComponentTypes::RegisterOnce<EasyMotion>("EasyMotion");
+    platform::ComponentTypes::RegisterOnce<NormalMotion>("NormalMotion");
 }
 
 void ResetUiFrameworkForTests() {
