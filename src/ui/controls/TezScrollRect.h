@@ -13,6 +13,9 @@ namespace tez {
 
 class TezScrollRect : public platform::ScrollRect {
   public:
+    // Templates name it; its settings are set by code.
+    template <class Table>
+    static void BindJsonFields(Table&) {}
     // The back gesture is dragging the top window (InputManager.disModClick). Default: false.
     static inline ServiceHook<bool()> disModClick{"TezScrollRect.disModClick", [] { return false; }};
 

@@ -1,71 +1,64 @@
 #include "ui/controls/UiControlsRegistration.h"
 
+// Some headers are here only so that start-up lists the hooks they declare.
+#include "core/json/JsonObjectUtils.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/controls/InputFieldControl.h"
-#include "ui/controls/RichInputFieldControl.h"
-#include "ui/controls/CheckboxBase.h"
 #include "ui/controls/ArrangeChildren.h"
+#include "ui/controls/CheckboxBase.h"
+#include "ui/controls/CityGetRwdListWindowMod.h"
 #include "ui/controls/EffectPlayer.h"
 #include "ui/controls/FlyUpGameObject.h"
 #include "ui/controls/FlyUpText.h"
-#include "ui/controls/TextTips.h"
-#include "ui/controls/RichTextControl.h"
-#include "ui/controls/ScrollViewControl.h"
-#include "ui/controls/SimpleButton.h"
-#include "ui/controls/TabListBase.h"
-#include "ui/controls/TextDispatch.h"
-#include "ui/controls/TextStyleFormat.h"
-// Its hook is answered by the input manager below.
-#include "ui/controls/TezScrollRect.h"
-#include "ui/controls/ImageBase.h"
-#include "ui/framework/BridgingClass.h"
-#include "ui/framework/ModManage.h"
-#include "ui/framework/TezModBase.h"
-#include "ui/framework/UIClass.h"
-// the message boxes
-#include "ui/controls/MsgBoxTitleStyle1Control.h"
-#include "ui/framework/CommonWindowMod.h"
-// help tips, the simple top bar and the info view; their hooks wait for the subsystems above,
-// included so that start-up lists them
-#include "ui/controls/InfoScrollViewControl.h"
-#include "ui/controls/InfoScrollViewTextControl.h"
-#include "ui/controls/ShowHelpBaseUIControl.h"
-#include "ui/controls/TopBarUISimpleControl.h"
-#include "ui/framework/AdjustSize.h"
-#include "ui/framework/CanvasControl.h"
-#include "ui/framework/HelpMod.h"
-#include "ui/framework/base/TezSceneBase.h"
-// item cells: one hook waits for the world map's round head; included so
-// that start-up lists them.
 #include "ui/controls/GridEquipBaseControl.h"
 #include "ui/controls/GridItemExtraUIStyle0Control.h"
 #include "ui/controls/GridPropStyle0Control.h"
-// the input manager's hooks
-#include "ui/controls/ParticleContainerControl.h"
-#include "ui/framework/InputManager.h"
-// the tips' cache
-#include "ui/controls/TezTipUIControl.h"
-// reward lists and the detail pop-up: the general's tip waits for the general roster; included
-// so that start-up lists it.
-#include "core/json/JsonObjectUtils.h"
-#include "ui/controls/RunObjDetail.h"
-#include "ui/controls/RwdCompBaseControl.h"
-#include "ui/controls/CityGetRwdListWindowMod.h"
-#include "ui/controls/RunRwdListWindow.h"
-#include "ui/controls/RwdListWindowMod.h"
-#include "ui/framework/WindowClasses.h"
-#include "platform/assets/ComponentTypes.h"
-// the component types templates name
+#include "ui/controls/ImageBase.h"
 #include "ui/controls/ImageControl.h"
 #include "ui/controls/ImageGroupControl.h"
+#include "ui/controls/InfoScrollViewControl.h"
+#include "ui/controls/InfoScrollViewTextControl.h"
+#include "ui/controls/InputFieldControl.h"
 #include "ui/controls/MarqueeController.h"
+#include "ui/controls/MsgBoxTitleStyle1Control.h"
+#include "ui/controls/NameValueControl.h"
+#include "ui/controls/ParticleContainerControl.h"
 #include "ui/controls/PreText.h"
+#include "ui/controls/PreTextMeshPro.h"
 #include "ui/controls/RawImageControl.h"
+#include "ui/controls/RichInputFieldControl.h"
+#include "ui/controls/RichTextControl.h"
+#include "ui/controls/RunObjDetail.h"
+#include "ui/controls/RunRwdListWindow.h"
+#include "ui/controls/RwdCompBaseControl.h"
+#include "ui/controls/RwdCompIconListControl.h"
+#include "ui/controls/RwdListWindowMod.h"
+#include "ui/controls/ScrollViewControl.h"
+#include "ui/controls/ShowHelpBaseUIControl.h"
+#include "ui/controls/SimpleButton.h"
+#include "ui/controls/TabListBase.h"
 #include "ui/controls/TextButton.h"
 #include "ui/controls/TextControl.h"
+#include "ui/controls/TextDispatch.h"
+#include "ui/controls/TextStyleFormat.h"
+#include "ui/controls/TextTips.h"
+#include "ui/controls/TezScrollRect.h"
+#include "ui/controls/TezTipUIControl.h"
+#include "ui/controls/TopBarUISimpleControl.h"
+#include "ui/controls/VideoControl.h"
+#include "ui/framework/AdjustSize.h"
+#include "ui/framework/BridgingClass.h"
+#include "ui/framework/CanvasControl.h"
+#include "ui/framework/CommonWindowMod.h"
+#include "ui/framework/HelpMod.h"
+#include "ui/framework/InputManager.h"
+#include "ui/framework/ModManage.h"
+#include "ui/framework/TezModBase.h"
+#include "ui/framework/UIClass.h"
+#include "ui/framework/WindowClasses.h"
+#include "ui/framework/base/TezSceneBase.h"
 
 namespace tez {
 
@@ -204,6 +197,14 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<ScrollViewControl>("ScrollViewControl");
     ComponentTypes::RegisterOnce<MarqueeController>("MarqueeController");
     ComponentTypes::RegisterOnce<PreText>("PreText");
+    ComponentTypes::RegisterOnce<PreTextMeshPro>("PreTextMeshPro");
+    ComponentTypes::RegisterOnce<RichTextControl>("RichTextControl");
+    ComponentTypes::RegisterOnce<ArrangeChildren>("ArrangeChildren");
+    ComponentTypes::RegisterOnce<TezScrollRect>("TezScrollRect");
+    ComponentTypes::RegisterOnce<VideoControl>("VideoControl");
+    ComponentTypes::RegisterOnce<MsgBoxTitleStyle1Control>("MsgBoxTitleStyle1Control");
+    ComponentTypes::RegisterOnce<NameValueControl>("NameValueControl");
+    ComponentTypes::RegisterOnce<RwdCompIconListControl>("RwdCompIconListControl");
 }
 
 void ResetUiControlsForTests() {
