@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace tez::platform {
 
@@ -53,6 +54,7 @@ void RegisterPlatformAssets() {
     ComponentTypes::RegisterOnce<CanvasGroup>("CanvasGroup");
     ComponentTypes::RegisterOnce<Canvas>("Canvas");
     ComponentTypes::RegisterOnce<Mask>("Mask");
+    ComponentTypes::RegisterOnce<ScrollRect>("ScrollRect");
     ComponentTypes::RegisterOnce<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     ComponentTypes::RegisterOnce<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentTypes::RegisterOnce<GridLayoutGroup>("GridLayoutGroup");

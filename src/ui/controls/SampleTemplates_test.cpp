@@ -31,6 +31,8 @@
 #include "ui/controls/MobileText.h"
 #include "ui/controls/PreText.h"
 #include "ui/controls/SimpleButton.h"
+#include "ui/controls/TabGroupBase.h"
+#include "ui/controls/TabListBase.h"
 #include "ui/controls/TextButton.h"
 #include "ui/controls/TextControl.h"
 #include "ui/controls/TextTips.h"
@@ -215,6 +217,35 @@ TEST_F(SampleTemplatesTest, ButtonAndCheckboxTemplatesTakeTheirRecordsAndGroup) 
     EXPECT_FALSE(boxes[0]->Value);
     EXPECT_FALSE(boxes[1]->Value);
     EXPECT_TRUE(boxes[2]->Value);
+}
+
+TEST_F(SampleTemplatesTest, TheTabStripTemplateBuildsItsTabsFromTheTabTemplate) {
+    SceneObject* made = Template("Prefab/Control/Component/TabList/TabList.prefab")->Instantiate(canvas);
+    auto* strip = made->GetComponent<TabListBase>();
+    ASSERT_NE(strip, nullptr);
+    strip->AdjustInfo(true);
+    // Three 100-wide tabs with a 5 % gap, in the content the scroll rect names.
+    const float xs[] = {0, 105, 210};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        SceneObject* tab = strip->GetTabGameObject(i);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->Parent(), made->FindChild("Scroll/Content"));
+        auto* group = tab->GetComponent<TabTextGroup1>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_FLOAT_EQ(group->GetRectTransform().AnchoredPosition().x, xs[i]);
+        EXPECT_EQ(group->GroupTextID, "tab_key");
+    }
+    // The tab list record writes into the templated strip.
+    TezUIPar_TabList record;
+    record.PrefabName = "TabTextGroup1";
+    record.TabLableList = {"tab_a", "tab_b"};
+    record.TabLength = 2;
+    record.TabWidth = {120, SetType::Pixel};
+    record.SetUIPar(*strip);
+    EXPECT_EQ(strip->TabLength, 2);
+    EXPECT_EQ(strip->TabLableList, "tab_a,tab_b");
+    EXPECT_FLOAT_EQ(strip->TabWidth.val, 120);
 }
 
 // Pictures of the banner and the notices from their templates on a small portrait screen, texts

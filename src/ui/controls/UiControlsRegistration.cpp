@@ -38,6 +38,7 @@
 #include "ui/controls/ScrollViewControl.h"
 #include "ui/controls/ShowHelpBaseUIControl.h"
 #include "ui/controls/SimpleButton.h"
+#include "ui/controls/TabGroupBase.h"
 #include "ui/controls/TabListBase.h"
 #include "ui/controls/TextButton.h"
 #include "ui/controls/TextControl.h"
@@ -205,6 +206,10 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<MsgBoxTitleStyle1Control>("MsgBoxTitleStyle1Control");
     ComponentTypes::RegisterOnce<NameValueControl>("NameValueControl");
     ComponentTypes::RegisterOnce<RwdCompIconListControl>("RwdCompIconListControl");
+    ComponentTypes::RegisterOnce<TabGroupBase>("TabGroupBase");
+    ComponentTypes::RegisterOnce<TabTextGroup>("TabTextGroup");
+    ComponentTypes::RegisterOnce<TabTextGroup1>("TabTextGroup1");
+    ComponentTypes::RegisterOnce<TabTextGroup5>("TabTextGroup5");
 }
 
 void ResetUiControlsForTests() {
