@@ -345,6 +345,11 @@ class UIClass {
     static void ReleaseAllPrefab();
     static void SetUIComData(platform::SceneObject* object, const std::string& objName, const std::string& objTag,
                              bool isCaseDown);
+    // The element of the component template found by TryGetUICompAsset, for reading its settings:
+    // one inactive reference instance per path under the cache root, made on first use; null
+    // when the template is not loaded or has no element.
+    static TezUIBase* GetUICompTezUIBase(const std::string& path);
+    static inline std::unordered_map<std::string, std::weak_ptr<platform::SceneObject>> uiCompReferenceDic;
     // Loads the configured "LazyLoad" templates one by one, 5 s after its start and 0.5 s apart.
     static platform::Routine LazyLoadList();
 

@@ -212,6 +212,20 @@ UIClass::Asset UIClass::GetTextureCache(const std::string& path) {
     return nullptr;
 }
 
+TezUIBase* UIClass::GetUICompTezUIBase(const std::string& path) {
+    SceneObject* reference = Alive(uiCompReferenceDic[path]);
+    if (reference == nullptr) {
+        const Template asset = TryGetUICompAsset(path);
+        if (asset == nullptr) return nullptr;
+        reference = asset->Instantiate(uiCacheRoot());
+        if (reference == nullptr) return nullptr;
+        // Only read: it never takes part in the UI.
+        reference->SetActive(false);
+        uiCompReferenceDic[path] = reference->Handle();
+    }
+    return reference->GetComponent<TezUIBase>();
+}
+
 void UIClass::CacheInstantiateMod(const std::string& modName) {
     if (Alive(cacheInstantiateModDic[modName]) != nullptr) {
         Logger::Error("预生成模块已经存在，不用再次生成：" + modName);
@@ -388,6 +402,7 @@ void UIClass::GetScreenShotAsync(std::function<void(std::shared_ptr<platform::Te
 }
 
 void UIClass::ResetAuxiliaryForTests() {
+    uiCompReferenceDic.clear();
     pendingModListSecond.clear();
     cacheModDic.clear();
     nowUIHide = false;

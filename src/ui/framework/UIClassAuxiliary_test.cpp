@@ -6,6 +6,7 @@
 
 #include "config/GameCFG.h"
 #include "core/json/JsonMapper.h"
+#include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
 #include "platform/graphics/Texture.h"
 #include "platform/input/Input.h"
@@ -314,6 +315,24 @@ TEST_F(UIClassAuxiliary, TemplatesAreInstantiatedInAdvanceAndReleasedInBulk) {
     UIClass::modResPathDic["x"] = std::nullopt;
     UIClass::RemoveAllResPathListTag();
     EXPECT_TRUE(UIClass::modResPathDic.empty());
+}
+
+TEST_F(UIClassAuxiliary, AComponentTemplatesElementIsReadFromOneInactiveReference) {
+    const std::string path = "Prefab/Control/Cell.prefab";
+    EXPECT_EQ(UIClass::GetUICompTezUIBase(path), nullptr) << "not loaded";
+    UIClass::uiPrefabList[path] = platform::TemplateAsset::Parse(
+        path, R"({"name": "Cell", "rect": {}, "components": [{"type": "TezUIBase",
+                 "fields": {"Width": {"val": 120, "unit": 0}}}]})");
+    TezUIBase* element = UIClass::GetUICompTezUIBase(path);
+    ASSERT_NE(element, nullptr);
+    EXPECT_FLOAT_EQ(element->Width.val, 120);
+    EXPECT_FALSE(element->Object()->ActiveSelf());
+    EXPECT_EQ(element->Object()->Parent(), cacheRoot);
+    EXPECT_EQ(UIClass::GetUICompTezUIBase(path), element) << "one reference per path";
+
+    UIClass::uiPrefabList["Prefab/Control/Plain.prefab"] =
+        platform::TemplateAsset::Parse("Prefab/Control/Plain.prefab", R"({"name": "Plain", "rect": {}})");
+    EXPECT_EQ(UIClass::GetUICompTezUIBase("Prefab/Control/Plain.prefab"), nullptr) << "no element on it";
 }
 
 TEST_F(UIClassAuxiliary, TexturesAreAnsweredOnlyWhenLoaded) {
