@@ -13,6 +13,7 @@
 
 #include "platform/frame/Routine.h"
 #include "ui/controls/RwdCompBaseControl.h"
+#include "ui/controls/ScrollViewControl.h"
 #include "ui/framework/TezUIParBase.h"
 
 namespace tez {
