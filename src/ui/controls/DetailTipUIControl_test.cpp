@@ -11,6 +11,7 @@
 #include "platform/ui/text/RichText.h"
 #include "ui/controls/GridPropStyle0Control.h"
 #include "ui/controls/PropDetailUIControl.h"
+#include "ui/controls/RunObjDetail.h"
 #include "ui/controls/RwdListTestFixture.h"
 #include "ui/controls/TextDetailUIControl.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -109,6 +110,38 @@ TEST_F(DetailTipTest, TheTextTipTakesTheCallersWidthAndRefills) {
     EXPECT_EQ(ShownTip<TextDetailUIControl>(), tip);
     EXPECT_FLOAT_EQ(Width(*tip), 400);
     EXPECT_EQ(Shown(tip->Text_Intro), "防御力提高");
+}
+
+// A prop that is not equipment opens its tip above the tapped cell, or centred on the top canvas
+// without one; the record is emptied either way.
+TEST_F(DetailTipTest, APropsDetailOpensItsTipAtTheCellOrCentred) {
+    SceneObject* cell = Box("ObjIcon|0", top, 100, 100);
+    platform::RectTransform::Of(*cell).SetAnchoredPosition({200, -600});
+    struct Case {
+        const char* name;
+        bool withCell;
+        float x, y;  // where the tip's pivot lands
+    };
+    // A tenth of the cell above its top edge at its middle; the canvas's centre.
+    const Case cases[] = {{"tapped cell", true, 250, -590}, {"no cell", false, 500, -900}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunObjDetailPm pm;
+        pm.clickGo = c.withCell ? cell : nullptr;
+        pm.extObj = Js(R"({"type": 3, "id": "p_med"})");
+        RunObjDetail::TryRunObjDetail(3, "p_med", &pm, "BagMod");
+        EXPECT_EQ(pm.clickGo, nullptr);
+        EXPECT_TRUE(pm.extObj.IsNull());
+        auto* tip = ShownTip<PropDetailUIControl>();
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->propID, "p_med");
+        EXPECT_EQ(tip->Anchor(), c.withCell ? cell : top);
+        auto* ui = tip->Object()->GetComponent<TezUIBase>();
+        EXPECT_FLOAT_EQ(ui->X.val, c.x);
+        EXPECT_FLOAT_EQ(ui->Y.val, c.y);
+        tip->HideUI();
+        platform::Engine::Step();
+    }
 }
 
 }  // namespace
