@@ -8,6 +8,7 @@
 #include "core/json/StpKeys.h"
 #include "generals/growth/base/ModPar_GenEquipInfoMod.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/controls/PropDetailUIControl.h"
 #include "ui/controls/UICameraPoints.h"
 #include "ui/framework/UIClass.h"
 
@@ -41,6 +42,12 @@ void RunObjDetail::TryRunObjDetail(int type, const std::string& id, RunObjDetail
             Logger::Error("RunObjDetail: equipment " + id + " has no tapped cell");
         } else {
             OpenEquipInfo(id, *pm, OpenerName);
+        }
+    } else if (type == 3) {
+        if (pm != nullptr && pm->clickGo != nullptr) {
+            PropDetailUIControl::ShowUI(pm->clickGo, id, 0.5f, -0.1f, 0.5f, 0);
+        } else {
+            PropDetailUIControl::ShowUI(UIClass::topCanvas(), id, 0.5f, 0.5f, 0.5f, 0.5f);
         }
     }
     if (type == 6) genDetailShowUI(UIClass::topCanvas(), id, 0.5f, 0.5f, 0.5f, 0.5f);

@@ -1,6 +1,6 @@
-// Opens the detail of an item cell's object: the equipment window beside the tapped cell, or a
-// general's tip centred on the top canvas. The record may be reused by the caller: it is emptied
-// after each call. Main thread only.
+// Opens the detail of an item cell's object: the equipment window beside the tapped cell, the
+// prop tip above it (centred on the top canvas without one), or a general's tip centred there.
+// The record may be reused by the caller: it is emptied after each call. Main thread only.
 #pragma once
 
 #include <string>

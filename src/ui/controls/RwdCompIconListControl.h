@@ -14,6 +14,8 @@
 #include "platform/frame/Routine.h"
 #include "ui/controls/RwdCompBaseControl.h"
 #include "ui/controls/ScrollViewControl.h"
+#include "ui/framework/ClickFunTable.h"
+#include "ui/framework/TezUIParBase.h"
 
 namespace tez {
 
@@ -51,6 +53,13 @@ class RwdCompIconListControl : public RwdCompBaseControl {
     // The shown cell of that element name below the list; null while it is not shown.
     platform::SceneObject* GetCellObj(const std::string& objName) const;
     void ObjIcon_ClickFun(const std::any& eventData, const std::string& indexPar);
+    // The handlers the click router finds by element name.
+    static void BindClickFuns(ClickFunBinder<RwdCompIconListControl>& t) {
+        t.Class("RwdCompIconListControl")
+            .Inherit<TezControlBase>()
+            .Fun("ObjIcon_ClickFun", &RwdCompIconListControl::ObjIcon_ClickFun);
+    }
+    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<RwdCompIconListControl>(); }
 
     // --- layout queries
     float GetStartX() const { return itemWidth * borderScaleLR; }

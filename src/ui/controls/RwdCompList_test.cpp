@@ -9,8 +9,11 @@
 #include "core/json/JsonObjectUtils.h"
 #include "generals/growth/base/ModPar_GenEquipInfoMod.h"
 #include "platform/frame/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "roledata/RoleDataClass.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/UiInput.h"
 #include "ui/controls/FlyUpGameObject.h"
 #include "ui/controls/InfoScrollViewControl.h"
 #include "ui/controls/ObjItemTextControlStyle0.h"
@@ -151,6 +154,32 @@ TEST_F(RwdCompListTest, ATapCallsTheCallbackThenOpensTheDetail) {
         EXPECT_EQ(calls, c.calls);
         list.DoClearUICtrl();
     }
+}
+
+// A player's tap on a shown cell goes through the click router to the list's handler: the
+// callback, then the detail of that cell's entry.
+TEST_F(RwdCompListTest, AnInjectedTapOnACellReachesTheListsHandler) {
+    SceneObject* canvas = Box("GameCanvas", nullptr, 800, 600);
+    canvas->AddComponent<platform::Canvas>();
+    UIClass::SetGameCanvas(canvas);
+    window = Box("RwdWindow", canvas, 800, 600);
+    window->AddComponent<TezModBase>("RwdWindow")->Activation();
+    std::vector<std::string> calls;
+    RunObjDetail::genDetailShowUI.Install([&](SceneObject*, const std::string& id, float, float, float,
+                                              float) { calls.push_back("detail " + id); });
+    auto& list = IconList(400, 100, 0);
+    list.clickChildEvt = [&](int index, const JsonData& entry) {
+        calls.push_back("click " + std::to_string(index) + " " + entry["id"].ToText());
+    };
+    list.ResetObjListRwd(Js(R"([{"type": 6, "id": "g_guan"}, {"type": 6, "id": "g_king"}])"), 1, true, true);
+    for (int i = 0; i < 5; ++i) platform::Engine::Step();
+    SceneObject* cell = list.GetCellObj("ObjIcon|1");
+    ASSERT_NE(cell, nullptr);
+    // The hit area, which a real cell's background gives it (the sample cell draws nothing).
+    cell->AddComponent<platform::Image>();
+    test::ClickAt(test::ScreenCentre(*cell));
+    EXPECT_EQ(calls, (std::vector<std::string>{"click 1 g_king", "detail g_king"}));
+    list.DoClearUICtrl();
 }
 
 TEST_F(RwdCompListTest, ATappedEquipmentOpensItsWindowBesideItsCell) {
