@@ -13,8 +13,17 @@
 #include "ui/controls/FlyUpGameObject.h"
 #include "ui/controls/FlyUpText.h"
 #include "ui/controls/GridEquipBaseControl.h"
+#include "ui/controls/GridGenKingDoctorAdapIndexControl.h"
+#include "ui/controls/GridGenStyle0Control.h"
+#include "ui/controls/GridGenStyle1Control.h"
+#include "ui/controls/GridGenStyle2Control.h"
 #include "ui/controls/GridItemExtraUIStyle0Control.h"
+#include "ui/controls/GridItemTipStyle0Control.h"
+#include "ui/controls/GridItemTipStyle1Control.h"
+#include "ui/controls/GridMoneyFoodEtcStyle0Control.h"
+#include "ui/controls/GridObjStyle0Control.h"
 #include "ui/controls/GridPropStyle0Control.h"
+#include "ui/controls/GridPropStyle1Control.h"
 #include "ui/controls/ImageBase.h"
 #include "ui/controls/ImageControl.h"
 #include "ui/controls/ImageGroupControl.h"
@@ -27,6 +36,7 @@
 #include "ui/controls/ParticleContainerControl.h"
 #include "ui/controls/PreText.h"
 #include "ui/controls/PreTextMeshPro.h"
+#include "ui/controls/PropDetailUIControl.h"
 #include "ui/controls/RawImageControl.h"
 #include "ui/controls/RichInputFieldControl.h"
 #include "ui/controls/RichTextControl.h"
@@ -42,6 +52,7 @@
 #include "ui/controls/TabListBase.h"
 #include "ui/controls/TextButton.h"
 #include "ui/controls/TextControl.h"
+#include "ui/controls/TextDetailUIControl.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/controls/TextTips.h"
@@ -210,6 +221,20 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<TabTextGroup>("TabTextGroup");
     ComponentTypes::RegisterOnce<TabTextGroup1>("TabTextGroup1");
     ComponentTypes::RegisterOnce<TabTextGroup5>("TabTextGroup5");
+    ComponentTypes::RegisterOnce<GridPropStyle0Control>("GridPropStyle0Control");
+    ComponentTypes::RegisterOnce<GridPropStyle1Control>("GridPropStyle1Control");
+    ComponentTypes::RegisterOnce<GridMoneyFoodEtcStyle0Control>("GridMoneyFoodEtcStyle0Control");
+    ComponentTypes::RegisterOnce<GridGenStyle0Control>("GridGenStyle0Control");
+    ComponentTypes::RegisterOnce<GridGenStyle1Control>("GridGenStyle1Control");
+    ComponentTypes::RegisterOnce<GridGenStyle2Control>("GridGenStyle2Control");
+    ComponentTypes::RegisterOnce<GridEquipBaseControl>("GridEquipBaseControl");
+    ComponentTypes::RegisterOnce<GridItemTipStyle0Control>("GridItemTipStyle0Control");
+    ComponentTypes::RegisterOnce<GridItemTipStyle1Control>("GridItemTipStyle1Control");
+    ComponentTypes::RegisterOnce<GridObjStyle0Control>("GridObjStyle0Control");
+    ComponentTypes::RegisterOnce<GridGenKingDoctorAdapIndexControl>("GridGenKingDoctorAdapIndexControl");
+    ComponentTypes::RegisterOnce<PropDetailUIControl>("PropDetailUIControl");
+    ComponentTypes::RegisterOnce<TextDetailUIControl>("TextDetailUIControl");
+    ComponentTypes::RegisterOnce<grid_display::GridItemExtraUIStyle0Control>("GridItemExtraUIStyle0Control");
 }
 
 void ResetUiControlsForTests() {
