@@ -5,6 +5,7 @@
 #include "app/launch/RU3CommonFunc.h"
 #include "battle/engine/ai/WarChessAI.h"
 #include "roledata/readers/RDataSystem.h"
+#include "roledata/readers/RWealthGetLack.h"
 #include "story/MissionModRunStory.h"
 #include "story/RunMissionManager.h"
 #include "story/WizardPlayClass.h"
@@ -25,6 +26,10 @@ void RegisterStory() {
     ModManage::recordEvent.Install(&WizardRecordClass::RecordEvent);
     // the shell's stories
     RU3CommonFunc::tryRunMission.Install(&RunMissionManager::TryRunMission);
+    RWealthGetLack::tryRunMission.Install([](const RWealthGetLack::MissionRun& run) {
+        return RunMissionManager::TryRunMission(run.opener, run.area, run.missId, run.defStoryIndex, run.parIndex,
+                                                run.forcePlay);
+    });
     RU3AppAccLogin::tryRunMissionNormalDirect.Install(&RunMissionManager::TryRunMissionNormalDirect);
 }
 
@@ -42,6 +47,7 @@ void ResetStoryForTests() {
     // the shell's stories
     RunMissionManager::ResetForTests();
     RU3CommonFunc::tryRunMission.ResetForTests();
+    RWealthGetLack::tryRunMission.ResetForTests();
     RU3AppAccLogin::tryRunMissionNormalDirect.ResetForTests();
 }
 

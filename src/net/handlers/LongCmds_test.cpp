@@ -181,8 +181,10 @@ TEST_F(Handlers, MessageBoxesByType) {
     CmdMsgBox::showMsg.ResetForTests();  // the test answers in place of the registration
     CmdMsgBox::showMsg.Install(
         [&](const std::string& opener, const std::string& msg) { boxes.push_back(opener + ":" + msg); });
+    CmdMsgBox::addFlyUpText.ResetForTests();
     CmdMsgBox::addFlyUpText.Install([&](const std::string& text) { tips.push_back(text); });
     bool worldMapOnTop = false;
+    CmdMsgBox::worldMapOnTop.ResetForTests();
     CmdMsgBox::worldMapOnTop.Install([&] { return worldMapOnTop; });
 
     Receive("s2c_msg_box", R"({"value":{"msgType":0,"msg":"now"}})");

@@ -1,11 +1,14 @@
 #include "ui/controls/UiControlsRegistration.h"
 
 // Some headers are here only so that start-up lists the hooks they declare.
+#include "battle/engine/BattleServices.h"
 #include "core/json/JsonObjectUtils.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
+#include "roledata/readers/RWealthChkOverFlow.h"
+#include "roledata/readers/RWealthGetLack.h"
 #include "ui/controls/ArrangeChildren.h"
 #include "ui/controls/CheckboxBase.h"
 #include "ui/controls/CityGetRwdListWindowMod.h"
@@ -66,6 +69,7 @@
 #include "ui/framework/CommonWindowMod.h"
 #include "ui/framework/HelpMod.h"
 #include "ui/framework/InputManager.h"
+#include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
@@ -194,6 +198,15 @@ void RegisterUiControls() {
         platform::ComponentTypes::Register<RwdListWindowMod>(RwdListWindowMod::kModName);
     if (platform::ComponentTypes::Find(CityGetRwdListWindowMod::kModName) == nullptr)
         platform::ComponentTypes::Register<CityGetRwdListWindowMod>(CityGetRwdListWindowMod::kModName);
+    // The notices and boxes the role data and the battles ask for.
+    RWealthGetLack::addFlyUpText.Install([](const std::string& text) { FlyUpText::AddFlyUpText(text); });
+    RWealthChkOverFlow::showConfirmMsg.Install(
+        [](const std::string& msg, RWealthChkOverFlow::Callback confirm, RWealthChkOverFlow::Callback cancel) {
+            MessageManager::ShowConfirmMsg("", msg, std::move(confirm), std::move(cancel));
+        });
+    BattleServices::showMsg.Install(
+        [](const std::string& opener, const std::string& text) { MessageManager::ShowMsg(opener, text); });
+    BattleServices::addFlyUpText.Install([](const std::string& text) { FlyUpText::AddFlyUpText(text); });
     // The component types templates name, under the names the typed records write to. A test's
     // stand-in under a name is kept.
     using platform::ComponentTypes;
@@ -238,6 +251,10 @@ void RegisterUiControls() {
 }
 
 void ResetUiControlsForTests() {
+    RWealthGetLack::addFlyUpText.ResetForTests();
+    RWealthChkOverFlow::showConfirmMsg.ResetForTests();
+    BattleServices::showMsg.ResetForTests();
+    BattleServices::addFlyUpText.ResetForTests();
     TezModBase::setTextBase.ResetForTests();
     TezModBase::setTextBaseBelow.ResetForTests();
     InputFieldServices::gameCanvas.ResetForTests();
