@@ -134,7 +134,9 @@ platform::Routine GameSceneManager::CoLoadScene(std::weak_ptr<platform::SceneObj
         const auto object = rootLife.lock();
         return object == nullptr || object->IsDestroyed();
     };
-    co_await root->OnLoadWhatYouWant([this, base](float value) { progress(base + value * 29); });
+    // Built first: GCC 12 destroys a capturing lambda written inside a co_await twice.
+    auto report = [this, base](float value) { progress(base + value * 29); };
+    co_await root->OnLoadWhatYouWant(report);
     if (gone() || rootGone()) co_return;
 
     progress(98);

@@ -12,7 +12,9 @@ namespace tez::internal {
 namespace {
 
 platform::Routine RaiseWhenLoaded(std::shared_ptr<const platform::SceneLoad> load) {
-    co_await platform::WaitUntil([load] { return load->IsDone(); });
+    // Built first: GCC 12 destroys a capturing lambda written inside a co_await twice.
+    auto done = [load] { return load->IsDone(); };
+    co_await platform::WaitUntil(done);
     if (load->Failed()) co_return;
     Notice::DispatchEvent(kSceneLoadCompleted, load->SceneName());
 }
