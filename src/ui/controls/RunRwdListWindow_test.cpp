@@ -140,8 +140,10 @@ TEST_F(RunRwdListWindowTest, ACloseInTheFirstThreeTenthsOfASecondIsIgnored) {
     mod.ReleaseMe();
     EXPECT_FALSE(mod.IsRelease());
     test::FreshEngine::Clock().AdvanceMilliseconds(100);
+    // The release may destroy the window at once: watch its object, not the window.
+    const std::weak_ptr<platform::SceneObject> life = mod.Object()->Handle();
     mod.ReleaseMe();
-    EXPECT_TRUE(mod.IsRelease());
+    EXPECT_TRUE(life.expired() || life.lock()->IsDestroyed());
 }
 
 TEST_F(RunRwdListWindowTest, OtherOpenersWaitWhileTheRewardWindowsAreOpen) {

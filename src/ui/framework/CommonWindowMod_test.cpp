@@ -176,8 +176,12 @@ TEST_F(CommonWindowTest, DefaultActionRunsOnceAfterTheConfirmation) {
                                    "", "", "", [&] { calls.push_back("default"); });
     Settle();
     CommonWindowMod* box = Top();
+    ASSERT_NE(box, nullptr);
+    // The first click closes the box: the second goes to its id, not to the freed window.
+    const std::string id = box->MODID;
     Click(box, "EnterBtn");
-    Click(box, "EnterBtn");
+    ModManage::ObjClick(id, "EnterBtn", {}, nullptr);
+    platform::Engine::Step(3);
     Settle();
     EXPECT_EQ(calls, (Strings{"confirm", "default"}));
     EXPECT_TRUE(Stack().empty());

@@ -140,8 +140,9 @@ TEST_F(HelpModTest, TheWindowShowsTitleAndColouredTextWhenItStartsAndOnRefresh) 
     // A record of another class is not taken.
     mod->SetPar(std::make_shared<ModPar>());
     EXPECT_EQ(mod->curPar, par);
+    // Disposal destroys the window: the record is no longer held by it.
     mod->Dispose();
-    EXPECT_EQ(mod->curPar, nullptr);
+    EXPECT_EQ(par.use_count(), 1);
 }
 
 }  // namespace
