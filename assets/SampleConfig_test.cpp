@@ -14,6 +14,7 @@
 #include "config/ConfigTestFixture.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
+#include "config/PrefabSizeCFG.h"
 #include "config/tables/GenCFG.h"
 #include "core/json/JsonObjectUtils.h"
 
@@ -201,6 +202,40 @@ TEST_F(SampleConfig, EveryIdNamedByATableExists) {
     EXPECT_LE(bowang->endJudgmentInfo->genMoveXY_Win[0]["x"].ToInt(), bowang->maxX);
     // Nothing the tables name was looked for in vain.
     EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+}
+
+// The item cells' texts and the frames of their grid looks are in the pack.
+TEST_F(SampleConfig, TheItemCellsFindTheirTextsAndFrames) {
+    ASSERT_TRUE(StartStore());
+    const std::set<std::string> texts = KeySet(Table("language"));
+    for (const char* key : {"text_rp_color", "resorted_num_wan", "resorted_num_yi", "prop_left_time", "jijiangdaoqi",
+                            "yiguoqi", "jijiangshengxiao", "affair_select_state_illegal_FtTeamGen"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(texts.contains(key));
+    }
+    const JsonData grids = Table("basic")["grids"];
+    ASSERT_GT(grids.Count(), 0);
+    for (const JsonData& rule : grids.Elements()) {
+        const int frame = rule["outBackIndex0"].ToInt();
+        EXPECT_TRUE(frame >= 0 && frame <= 5) << frame;
+        EXPECT_EQ(rule["outTextColor0"].ToString().size(), 6u);
+    }
+    EXPECT_EQ(grids[grids.Count() - 1].Count(), 2) << "the last look matches every item";
+}
+
+// The message boxes' button size follows their button row, and their labels are in the pack.
+TEST_F(SampleConfig, TheMessageBoxesFindTheirButtonSizeAndLabels) {
+    ASSERT_TRUE(StartStore());
+    SizeValue* size = PrefabSizeCFG::GetPrefabSizeValue("CommonBtn", 600, 80);
+    ASSERT_NE(size, nullptr);
+    EXPECT_FLOAT_EQ(size->widthValue.val, 150);
+    EXPECT_FLOAT_EQ(size->heightValue.val, 60);
+    const std::set<std::string> texts = KeySet(Table("language"));
+    for (const char* key : {"window_default_title", "button_enter", "button_cancel", "button_text_cancel",
+                            "msg_chkbox_toggle_info_def", "msg_chkbox_toggle_day_info_def"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(texts.contains(key));
+    }
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ bash scripts/deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTEZ_BUILD_FUZZ=ON -DTEZ_BUILD_TESTS=ON -DTEZ_BUILD_BENCH=OFF > /dev/null
 cmake --build build-fuzz --parallel "$(nproc)" --target json_fuzz orders_fuzz appinfo_fuzz launch_fuzz roledata_fuzz picture_fuzz socket_frames_fuzz \
-  push_fuzz frame_fuzz rewards_fuzz update_fuzz save_archive_fuzz sync_fuzz
+  push_fuzz frame_fuzz rewards_fuzz update_fuzz save_archive_fuzz sync_fuzz info_markup_fuzz \
+  notice_fuzz
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # run_fuzz TARGET SEEDS SECONDS: new inputs go to a scratch copy, so the committed seeds stay as
@@ -47,3 +48,5 @@ run_fuzz rewards_fuzz fuzz/corpus/rewards $(( (seconds + 3) / 4 ))
 run_fuzz save_archive_fuzz fuzz/corpus/save $(( (seconds + 3) / 4 ))
 run_fuzz update_fuzz fuzz/corpus/update $(( (seconds + 3) / 4 ))
 run_fuzz sync_fuzz fuzz/corpus/sync $(( (seconds + 3) / 4 ))
+run_fuzz notice_fuzz fuzz/corpus/notice $(( (seconds + 3) / 4 ))
+run_fuzz info_markup_fuzz fuzz/corpus/info_markup $(( (seconds + 3) / 4 ))

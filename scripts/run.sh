@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the client's main job. Arguments go to tez-client.
+# Installs what is missing, builds, and runs the client's main job (start-up against the local
+# stand-in servers, up to the Login scene). Arguments go to tez-client: `battle ...` plays a battle.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <any>
 #include <exception>
+#include <memory>
 #include <string>
 
+#include "app/ApplicationState.h"
 #include "core/Logger.h"
+#include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tez {
 
@@ -58,8 +62,86 @@ void ApplicationEvent::DoEscape() {
     }
 }
 
+namespace {
+
+constexpr std::string_view kModChange = "MOD_CHANGE";
+
+// The engine's editor stands for a debug build here: the console opens there for anyone.
+#ifdef NDEBUG
+constexpr bool kEditor = false;
+#else
+constexpr bool kEditor = true;
+#endif
+
+NoticeCallback ModChangeListener() {
+    return NoticeCallback::Of<&ApplicationEvent::CaseBackButton>();
+}
+
+}  // namespace
+
+void ApplicationEvent::Init() {
+    if (running) return;
+    running = true;
+    if (!running_keyboardEvent) {
+        running_keyboardEvent = true;
+        using platform::KeyCode;
+        addKeyDown(NoticeCallback::Of<&ApplicationEvent::EscKey>(), KeyCode::Escape, false, false, false);
+        addKeyDown(NoticeCallback::Of<&ApplicationEvent::DebugKey>(), KeyCode::D, true, true, false);
+        addKeyDown(NoticeCallback::Of<&ApplicationEvent::ReporterKey>(), KeyCode::R, true, false, false);
+        addKeyDown(NoticeCallback::Of<&ApplicationEvent::TKey>(), KeyCode::T, true, false, false);
+        addKeyDown(NoticeCallback::Of<&ApplicationEvent::YKey>(), KeyCode::Y, true, false, false);
+    }
+    platform::Input::backButtonLeavesApp = false;
+    Notice::AddListener(kModChange, ModChangeListener(), 0);
+}
+
+void ApplicationEvent::Dispose() {
+    if (!running) return;
+    deleteKeyDown(NoticeCallback::Of<&ApplicationEvent::EscKey>());
+    deleteKeyDown(NoticeCallback::Of<&ApplicationEvent::DebugKey>());
+    deleteKeyDown(NoticeCallback::Of<&ApplicationEvent::ReporterKey>());
+    deleteKeyDown(NoticeCallback::Of<&ApplicationEvent::TKey>());
+    deleteKeyDown(NoticeCallback::Of<&ApplicationEvent::YKey>());
+    Notice::RemoveListener(kModChange, ModChangeListener());
+    escFuncs_.clear();
+}
+
+void ApplicationEvent::ClickEscapeKeyBoard() {
+    DoEscape();
+}
+
+void ApplicationEvent::CaseBackButton(const std::string&, const std::any&) {
+    platform::Input::backButtonLeavesApp = false;
+}
+
+void ApplicationEvent::RunDebugMod() {
+    if (ApplicationState::state != ApplicationState::LOGINED_GAME_SRV) return;
+    if (kEditor || isGameMaster()) openMod("DebugCmdMod", std::string(NAME));
+}
+
+void ApplicationEvent::RunReporterFunc() {
+    // The console is a root object that stays hidden (inactive) until shown, so the search
+    // includes inactive roots, which Find skips.
+    for (const std::shared_ptr<platform::SceneObject>& root : platform::SceneObject::LoadedRoots()) {
+        if (root && root->Name() == "Reporter") {
+            root->SetActive(true);
+            return;
+        }
+    }
+}
+
+void ApplicationEvent::RunKeyboardT() {
+    openMod("GenToPropMod", std::string(NAME));
+}
+
+void ApplicationEvent::RunKeyboardY() {
+    openMod("FemaleGenMod", std::string(NAME));
+}
+
 void ApplicationEvent::ResetForTests() {
     escFuncs_.clear();
+    running = false;
+    running_keyboardEvent = false;
 }
 
 }  // namespace tez

@@ -1,20 +1,33 @@
-// The application's back key, as far as windows need it: the queue of back actions of open tips.
-// A tip registers its handler while it is open; the back key runs and removes the oldest one,
-// and while any is registered the window base refuses closes below the forced level. Handlers
-// compare by object and function (NoticeCallback), so a tip removes what it added with a new
-// callback for the same method. The back key reaches the top window through the hooks below;
-// logout and the shell commands come with the rest of this class. Main thread only.
+// The application's keyboard and back key, and the names of its login and logout events. Init
+// (once per process) binds the back key and four debug keys through the key registry and turns
+// off the engine's rule that the Android back button leaves, again whenever the top window
+// changes ("MOD_CHANGE"). Open tips queue one-shot back actions; the back key runs and removes
+// the oldest one, and while any is queued the window base refuses closes below the forced
+// level. Handlers compare by object and function (NoticeCallback), so a tip removes what it
+// added with a new callback for the same method. The key registry, the top window and the
+// windows opened by the debug keys are reached through the hooks below. Main thread only.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Notice.h"
 #include "core/ServiceHook.h"
+#include "platform/input/KeyCode.h"
 
 namespace tez {
 
 class ApplicationEvent {
   public:
+    static constexpr std::string_view NAME = "ApplicationEvent";
+    static constexpr std::string_view LOGIN = "ApplicationEvent_LOGIN";
+    static constexpr std::string_view LOGOUT = "ApplicationEvent_LOGOUT";
+
+    // The once-only guards of Init and of the key bindings.
+    static inline bool running = false;
+    static inline bool running_keyboardEvent = false;
+
     // Appends the handler unless an equal one is registered; a null handler is ignored.
     static void AddEscFunc(const NoticeCallback& fun);
     // Removes the equal registered handler; nothing when there is none.
@@ -45,9 +58,45 @@ class ApplicationEvent {
     // The window's back action; unless it answers 1 the top window closes at the end of the frame.
     static void DoEscapeRun();
 
+    // --- the bindings
+    // Binds the keys and listens to "MOD_CHANGE" (once; a second call does nothing).
+    static void Init();
+    // When Init has run: unbinds the keys, stops listening and empties the back-action queue.
+    static void Dispose();
+    // The back key's binding.
+    static void ClickEscapeKeyBoard();
+    // "MOD_CHANGE": the engine's back-button rule off again.
+    static void CaseBackButton(const std::string& eventType, const std::any& data);
+    // Ctrl+Shift+D: the game-master console, logged in and a game master or in a debug build.
+    static void RunDebugMod();
+    // Ctrl+R: shows the in-game log console (the scene object "Reporter") when there is one.
+    static void RunReporterFunc();
+    // Ctrl+T and Ctrl+Y: two debug windows.
+    static void RunKeyboardT();
+    static void RunKeyboardY();
+
+    // The key registry (KeyboardManager.AddKeyDown / DeleteKeyDown). Default: no registry, nothing.
+    static inline ServiceHook<void(const NoticeCallback& action, platform::KeyCode key, bool ctrl, bool shift,
+                                   bool alt)>
+        addKeyDown{"ApplicationEvent.addKeyDown", [](const NoticeCallback&, platform::KeyCode, bool, bool, bool) {}};
+    static inline ServiceHook<void(const NoticeCallback& action)> deleteKeyDown{
+        "ApplicationEvent.deleteKeyDown", [](const NoticeCallback&) {}};
+    // Opens a window by name with no parameter record (UIClass.OpenUIMod). Default: nothing.
+    static inline ServiceHook<void(const std::string& modName, const std::string& opener)> openMod{
+        "ApplicationEvent.openMod", [](const std::string&, const std::string&) {}};
+    // The player is a game master (RBasic.CaseGameMaster). Default: false.
+    static inline ServiceHook<bool()> isGameMaster{"ApplicationEvent.isGameMaster", [] { return false; }};
+
     static void ResetForTests();
 
   private:
+    // The bindings' actions, with the identity the registry compares.
+    static void EscKey(const std::string&, const std::any&) { ClickEscapeKeyBoard(); }
+    static void DebugKey(const std::string&, const std::any&) { RunDebugMod(); }
+    static void ReporterKey(const std::string&, const std::any&) { RunReporterFunc(); }
+    static void TKey(const std::string&, const std::any&) { RunKeyboardT(); }
+    static void YKey(const std::string&, const std::any&) { RunKeyboardY(); }
+
     static inline std::vector<NoticeCallback> escFuncs_;
 };
 

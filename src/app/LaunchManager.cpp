@@ -124,6 +124,13 @@ platform::Routine LaunchManager::InitLaunchConfig(std::function<void(bool)> call
         Logger::Error("config is null");
         config = BuiltInConfig();
     }
+    if (!initAddressOverride.empty()) {
+        const auto& o = initAddressOverride;
+        config->initPhp0 = o[0];
+        config->initPhp1 = o.size() > 1 ? o[1] : std::string();
+        config->initPhp2 = o.size() > 2 ? o[2] : std::string();
+        Logger::Info("init addresses named by the program: " + std::to_string(std::min<size_t>(o.size(), 3)));
+    }
     InitLocalSwitchConfig();
     co_await platform::NextFrame();
     if (callBackResult) callBackResult(true);
@@ -159,6 +166,8 @@ void LaunchManager::ResetForTests() {
     config.reset();
     localLoadPath.clear();
     checkInitConfigDone = false;
+    initFontRunning = false;
+    initAddressOverride.clear();
     LaunchManagerVal::ResetForTests();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
@@ -117,6 +118,27 @@ class LaunchManager {
     // The record used when the file gives none: defaults, a product code, the editor-debug
     // channel, the installed version and three init addresses.
     static std::shared_ptr<LaunchBaseConfig> BuiltInConfig();
+
+    // --- the game-start scene's steps. Defined with the shell's start-up (app/launch/
+    // LaunchManagerSteps.cpp), which links the configuration tables and the window framework.
+    // A routine: the configuration cache check and rebuild (Configures.InitBuffConfigures) to
+    // its call-back, then compCall when given.
+    static platform::Routine CheckInitConfig(std::function<void()> compCall);
+    // A routine: the configuration sync, to its "GAME_CONFIGS_REFRESHED" (which also follows a
+    // failed sync); then checkInitConfigDone.
+    static platform::Routine InitConfig();
+    static void InitNet();
+    static void InitLog();
+    static void InitUISytle();
+    // A routine, once per process: the game's fonts in one request, to the text styles.
+    static platform::Routine InitFont();
+    static inline bool initFontRunning = false;
+
+    // --- init servers named by the program
+    // When not empty, InitLaunchConfig puts these (at most three, in order) in place of the
+    // launch configuration's init addresses: the program's embedded stand-in, or servers named
+    // on its command line. The app information's address rules still apply to them.
+    static inline std::vector<std::string> initAddressOverride;
 
     static void ResetForTests();
 

@@ -8,6 +8,9 @@
 namespace tez {
 
 void Logger::Init() {
+    // A second start (the program's, then the game's own) keeps the open file: replacing the
+    // writer would leave its log handler writing through a freed one.
+    if (_logWriter) return;
     _logWriter = std::make_unique<LogWriter>(platform::AppPaths::PersistentDataPath());
     LogWriter* writer = _logWriter.get();
     _handlerId = platform::EngineLog::AddLogMessageReceived(

@@ -81,6 +81,17 @@ TEST_F(LoggerTest, FileNamePattern) {
     EXPECT_EQ(Logger::Writer()->LogPath(), dir.Path() + "/log/");
 }
 
+TEST_F(LoggerTest, ASecondInitKeepsTheOpenFile) {
+    Logger::Init();
+    Logger::Info("before");
+    Logger::Init();
+    Logger::Info("after");
+    EXPECT_EQ(LogFiles().size(), 1u);
+    const std::string text = FileText();
+    EXPECT_NE(text.find("before"), std::string::npos);
+    EXPECT_NE(text.find("after"), std::string::npos);
+}
+
 TEST_F(LoggerTest, RotationKeepsTenFiles) {
     fs::create_directories(dir.Path() + "/log");
     for (int i = 0; i < 12; ++i) {

@@ -83,8 +83,9 @@ TEST_F(Pictures, SampleWindowGoldenAtTwoScreenSizes) {
 
 TEST_F(Pictures, SampleBoardGoldenAfterTheSecondRound) {
     const std::string file = dir / "board.png";
-    const CommandResult r = RunTool(TEZ_CLIENT_PATH, {"--data-dir", dir / "data", "--stage", "root0_s1", "--seed", "7",
-                                            "--snapshot", file, "--snapshot-round", "2", "--snapshot-text", "cells"});
+    const CommandResult r = RunTool(TEZ_CLIENT_PATH, {"battle", "--data-dir", dir / "data", "--stage", "root0_s1",
+                                                      "--seed", "7", "--snapshot", file, "--snapshot-round", "2",
+                                                      "--snapshot-text", "cells"});
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_NE(r.out.find("Board after round 2 drawn to " + file + "\n"), std::string::npos) << r.out;
     std::string error;

@@ -18,6 +18,7 @@
 #include "social/RMails.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
+#include "ui/framework/LimitHeightCM.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
@@ -40,12 +41,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BattleServices.wbAddDiffRatio1", "the world boss (RAtvWorldBoss) is not built yet"},
     {"BattleServices.wbAddLifeRatio1", "the world boss (RAtvWorldBoss) is not built yet"},
     {"BattleServices.getGenEquipValList", "the equipment subsystem (RWorkEquips) is not built yet"},
-    {"BattleServices.showMsg", "the window framework's message boxes (MessageManager) are not built yet"},
-    {"BattleServices.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
     {"ROthers.clearCacheMSG", "the bottom chat bar (BottomChatUIControl) is not built yet"},
-    {"RWealthGetLack.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
-    {"RWealthGetLack.tryRunMission", "the story player (RunMissionManager) is not built yet"},
-    {"RWealthChkOverFlow.showConfirmMsg", "the window framework's confirmation box (MessageManager.ShowConfirmMsg) is not built yet"},
     {"ClientToServer.scenePaused", "the window framework's scene roots (UIClass.nowScene) are not built yet"},
     {"MapLogic.setSkillButVisable", "the battle window's skill buttons (WarChessMod) are not built yet"},
     {"MapLogic.showGenInfo", "the battle window's general panel (WarChessMod) is not built yet"},
@@ -61,45 +57,42 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"GenData.showDefAction", "the battle window (WarChessMod) and the general models are not built yet"},
     {"MissionCFG.getMissionsCache", "the missions subsystem (AreaMissions) is not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},
-    {"SDKManager.resetDeviceCutout", "the window framework's cut-out re-apply (UIClass.ResetDeviceCutout) is not built yet"},
-    {"SDKManager.tryQuit", "the shell commands (RU3CommonFunc.TryQuit) are not built yet"},
-    {"SDKManager.confirmQuit", "the window framework's message boxes (MessageManager) are not built yet"},
-    {"CmdMsgBox.addFlyUpText", "the fly-up widget (FlyUpText) is not built yet"},
-    {"CmdMsgBox.worldMapOnTop", "the window framework's open windows (ModManage, TezModBase) are not built yet"},
     {"ZRGameSetting.canModOpen", "the missions subsystem's unlocks (ModOpen.CanModOpen) are not built yet"},
     {"ZRGameSetting.setShowShadows", "the board's light shadows (MapLogic.SetLightShadows) are not built yet"},
     {"ZRGameSetting.battleWindowOpen", "the battle window (WarChessMod.warChessMod) is not built yet"},
     {"ZRGameSetting.caseGenShadows", "the board's model shaders and blob shadows (MapLogic.SetShader, WarGenCon.CaseShadow) are not built yet"},
-    {"ApplicationEvent.isWizarding", "the tutorial player (WizardPlayClass) is not built yet"},
-    {"ApplicationEvent.tryQuitToMini", "the shell's exit path (RU3CommonFunc.TryQuitToMini) is not built yet"},
-    {"UIClass.captureOpen", "the screen transitions of the window animations are not built yet"},
-    {"UIClass.captureClose", "the screen transitions of the window animations are not built yet"},
-    {"UIClass.isCapturing", "the screen transitions of the window animations are not built yet"},
-    {"UIClass.startShowAni", "the window show animations are not built yet"},
-    {"UIClass.startCloseAni", "the window close animations are not built yet"},
-    {"UIClass.startSpecialCloseAni", "the window slide-out close is not built yet"},
-    {"UIClass.takeCachedMod", "the window cache is not built yet"},
-    {"TezModBase.setMotionInitStop", "the element motions (EasyMotion) are not built yet"},
-    {"TezModBase.shakeUI", "the window animations (UIClass.ShakeUI) are not built yet"},
-    {"TezModBase.closeToPosRun", "the window close animations (ReleaseMeReduce2Icon) are not built yet"},
-    {"TezModBase.clearTranPicture", "the screen transitions are not built yet"},
     {"TezModBase.canModOpen", "the missions' feature unlocks (ModOpen.CanModOpen) are not built yet"},
-    {"TezModBase.reDisModClick", "the input manager (InputManager.ReDisModClick) is not built yet"},
-    {"TezModBase.hasScrollView", "the scroll list (ScrollViewControl) is not built yet"},
     {"TezModBase.setPreTextMeshPro", "the text dispatch answers the one-line rich text through TezModBase.setTextBase"},
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
     {"TezModBase.setInputFieldText", "the input fields (InputFieldControl) are not built yet"},
     {"TezModBase.setPreTextMeshProBelow", "the rich text control (PreTextMeshPro) is not built yet"},
-    {"RichTextControl.routeEvent", "the click router by name (InputManager) is not built yet"},
-    {"TezSceneBase.gameCanvasY", "the scene root's resting place of the game canvas (TezSceneBase) is not built yet"},
-    {"ModManage.isCachedMod", "the window manager's cache of closed windows (UIClass.cacheModDic) is not built yet"},
-    {"SimpleButton.elementEvent", "the element base's pointer side and the click router by name are not built yet"},
-    {"SimpleButton.clickOvertime", "the element base's pointer side (its down time) is not built yet"},
-    {"CheckboxBase.checkBoxClick", "the click router by name (ModManage.CheckBoxClick) is not built yet"},
-    {"TabListBase.tabClick", "the click router by name (ModManage.TabClick) is not built yet"},
-    {"ArrangeChildren.containerAutoSize", "the element records' containers (CanvasControl autoWidth/autoHeight) are not built yet"},
+    {"RichTextControl.routeEvent", "its call carries no pointer event, so the element base's down and click (and the router behind them) cannot answer it yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
+    // help window
+    {"ModPar_HelpMod.replaceStoryText", "the story player's template context (StoryRepContext) is not built yet"},
+    // help tips, the simple top bar and the info view
+    {"TopBarUISimpleControl.setMoneyFoodBar", "the resource bar (MoneyFoodEtcUIContainerControl) is not built yet"},
+    {"InfoScrollViewTextControl.showBase64WarDataPreview", "the fight preview (RFighting.ShowBase64WarDataPreview) is not built yet"},
+    {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
+    // scene loading
+    {"GameLoadingMod.ShowLoadingMod", "the login screens' loading window (GameLoadingMod) is not built yet"},
+    {"GameLoadingMod.SetProgress", "the login screens' loading window (GameLoadingMod) is not built yet"},
+    {"GameLoadingMod.SetComplete", "the login screens' loading window (GameLoadingMod) is not built yet"},
+    // item cells
+    {"GridEquipBaseControl.setGenCircleIcon", "the world map's round head (GenCircleIconControl) is not built yet"},
+    // logout
+    {"ApplicationLogout.loadScene", "the scene manager (GameSceneManager.LoadScene) is not built yet; the platform's scenes load"},
+    {"ApplicationLogout.isSceneLoading", "the scene manager (GameSceneManager.loadingSceneName) is not built yet; the platform's scenes answer"},
+    // the main job
+    {"GameStart.loadScene", "the scene manager's switch waits for the new scene's root, and the login scene (with its root) is not built yet; the platform's scenes load"},
+    // red points of missions
+    {"RedPointPar.caseIDLegal", "the missions subsystem (ModOpen.CaseIDLegal) is not built yet"},
+    {"RedPointPar.canMissionCompleteRep", "the missions subsystem (ModOpen.CanMissionCompleteRep) is not built yet"},
+    // reward lists and the detail pop-up
+    {"GenDetailUIControl.ShowUI", "the general roster's tip (GenDetailUIControl) is not built yet"},
+    {"WarChessMod.warChessMod", "the battle window (WarChessMod) is not built yet"},
+    {"WorldMapPVEScene.PushRecordMod", "the world-map scene (WorldMapPVEScene) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

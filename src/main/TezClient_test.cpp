@@ -27,9 +27,10 @@ namespace {
 
 using RunResult = CommandResult;
 
-// stderr goes with stdout unless `stdoutOnly` (the progress line and the log depend on timing).
-// `shell` goes before the command (limits for the run).
-RunResult RunClient(const std::vector<std::string>& args, bool stdoutOnly = false, const std::string& shell = "") {
+// The battle mode. stderr goes with stdout unless `stdoutOnly` (the progress line and the log
+// depend on timing). `shell` goes before the command (limits for the run).
+RunResult RunClient(std::vector<std::string> args, bool stdoutOnly = false, const std::string& shell = "") {
+    args.insert(args.begin(), "battle");
     return RunCommand(shell + CommandLine(TEZ_CLIENT_PATH, args) + (stdoutOnly ? " 2>/dev/null" : " 2>&1"));
 }
 

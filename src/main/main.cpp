@@ -1,5 +1,7 @@
-// tez-client: the headless client. Starts the core services, sets up the configuration store
-// from the built-in pack as start-up does (no configuration server: updates are off, so the
+// tez-client: the headless client. Its main job starts the client as on a phone, against the
+// local stand-in of its servers embedded here (or the init servers named with --init-url), up
+// to the "Login" scene (StartUpJob). The mode "battle" starts the core services, sets up the
+// configuration store from the built-in pack (no configuration server: updates are off, so the
 // first sync completes at once), reports what the tables hold, then plays a sample stage with
 // the AI on both sides and prints it (BattleJob), or forecasts it.
 #include <charconv>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "main/BattleJob.h"
+#include "main/StartUpJob.h"
+#include "main/standin/LocalServers.h"
 #include "app/ConfigPack.h"
 #include "main/Startup.h"
 #include "app/CookieUtils.h"
@@ -33,6 +37,7 @@
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/frame/FaultReport.h"
+#include "platform/net/UrlPolicy.h"
 #include "platform/render/SceneRenderer.h"
 
 namespace {
@@ -47,8 +52,29 @@ constexpr int kExitDataDir = BattleJob::kExitDataDir;
 // frames is far more than start-up needs and keeps a broken start from hanging.
 constexpr int kMaxStartFrames = 300;
 
+// Start-up runs in real time; a minute is far more than it needs against loopback servers and
+// keeps a start that cannot arrive from hanging.
+constexpr double kMaxStartUpSeconds = 60;
+
+void PrintStartUsage(std::ostream& out) {
+    out << "usage: tez-client [--init-url URL]... [--data-dir DIR] [--assets DIR] [--verbose]\n"
+           "       tez-client battle [options]   (tez-client battle --help lists them)\n"
+           "Starts the client as on a phone, up to the Login scene, against a local stand-in of its\n"
+           "servers started in this process.\n"
+           "  --init-url URL     an init server in place of the stand-in (up to three, tried in order;\n"
+           "                     https, or http to a loopback host)\n"
+           "  --data-dir DIR     persistent data folder (default: $TEZ_DATA_DIR or "
+           "~/.local/share/tez-client)\n"
+           "  --assets DIR       shipped asset folder (the launch configuration aa/Android/configok.json\n"
+           "                     and the pack Cfgs/simplified/allcfg)\n"
+           "  --verbose          also echo the engine log (written to the log file always) to stderr\n"
+           "Exit codes: 0 at the Login scene, 1 start-up failed, 2 bad command line,\n"
+           "3 data folder not writable.\n";
+}
+
 void PrintUsage(std::ostream& out) {
-    out << "usage: tez-client [--stage ID] [--seed N] [--replay-out FILE] [--forecast] [--list-stages]\n"
+    out << "usage: tez-client battle [--stage ID] [--seed N] [--replay-out FILE] [--forecast]\n"
+           "                  [--list-stages]\n"
            "                  [--snapshot FILE [--snapshot-round N] [--snapshot-text cells|glyphs]]\n"
            "                  [--data-dir DIR] [--assets DIR] [--verbose]\n"
            "Plays a battle stage with the AI on both sides and prints it round by round.\n"
@@ -74,6 +100,9 @@ struct Options {
     bool help = false;
     bool verbose = false;
     BattleJobOptions job;
+    // the main job
+    bool battle = false;
+    std::vector<std::string> initUrls;
 };
 
 // A seed is a decimal number that fits 64 bits; nothing else may follow it.
@@ -81,6 +110,19 @@ bool ParseSeed(const std::string& text, uint64_t& seed) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, seed);
     return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+// The flags of both modes; false (with a message) for anything else.
+bool ParseSharedFlag(const std::string& arg, Options& options) {
+    if (arg == "--verbose") {
+        options.verbose = true;
+    } else if (arg == "--help" || arg == "-h") {
+        options.help = true;
+    } else {
+        std::cerr << "tez-client: unknown argument '" << arg << "'\n";
+        return false;
+    }
+    return true;
 }
 
 // Parses the command line into the paths and options; false (with a message) for bad input.
@@ -139,12 +181,7 @@ bool ParseArgs(int argc, char** argv, Options& options) {
             options.job.forecast = true;
         } else if (arg == "--list-stages") {
             options.listStages = true;
-        } else if (arg == "--verbose") {
-            options.verbose = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else {
-            std::cerr << "tez-client: unknown argument '" << arg << "'\n";
+        } else if (!ParseSharedFlag(arg, options)) {
             return false;
         }
     }
@@ -159,6 +196,42 @@ bool ParseArgs(int argc, char** argv, Options& options) {
     if (options.job.snapshot.empty() && (options.job.snapshotRound > 0 || options.job.snapshotCells)) {
         std::cerr << "tez-client: --snapshot-round and --snapshot-text go with --snapshot FILE\n";
         return false;
+    }
+#ifdef TEZ_BUILT_ASSET_DIR
+    if (!assetsGiven) platform::AppPaths::SetStreamingAssetsPath(TEZ_BUILT_ASSET_DIR);
+#endif
+    return true;
+}
+
+// The main job's command line: the folders, the init servers and --verbose.
+bool ParseStartArgs(int argc, char** argv, Options& options) {
+    bool assetsGiven = std::getenv("TEZ_ASSET_DIR") != nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--data-dir" || arg == "--assets" || arg == "--init-url") {
+            if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
+                std::cerr << "tez-client: " << arg << " needs a value\n";
+                return false;
+            }
+            const std::string value = argv[++i];
+            if (arg == "--data-dir") {
+                platform::AppPaths::SetPersistentDataPath(value);
+            } else if (arg == "--assets") {
+                platform::AppPaths::SetStreamingAssetsPath(value);
+                assetsGiven = true;
+            } else if (!platform::UrlPolicy::IsSecureOrLoopback(value)) {
+                std::cerr << "tez-client: --init-url needs an https address (http only to a loopback host), "
+                          << "not '" << value << "'\n";
+                return false;
+            } else if (options.initUrls.size() == 3) {
+                std::cerr << "tez-client: --init-url names at most three init servers\n";
+                return false;
+            } else {
+                options.initUrls.push_back(value);
+            }
+        } else if (!ParseSharedFlag(arg, options)) {
+            return false;
+        }
     }
 #ifdef TEZ_BUILT_ASSET_DIR
     if (!assetsGiven) platform::AppPaths::SetStreamingAssetsPath(TEZ_BUILT_ASSET_DIR);
@@ -330,6 +403,36 @@ int Run(const Options& options) {
     return code;
 }
 
+// The main job: the stand-in (unless init servers are named), then start-up in real time to the
+// "Login" scene.
+int RunStartUp(const Options& options) {
+    std::unique_ptr<standin::LocalServers> servers;
+    std::vector<std::string> initUrls = options.initUrls;
+    if (initUrls.empty()) {
+        servers = std::make_unique<standin::LocalServers>(TEZ_STANDIN_TABLE_DIR, TEZ_STANDIN_ANSWER_DIR);
+        initUrls.push_back(servers->InitUrl());
+        std::cout << "tez-client: local stand-in servers at " << servers->Host() << ", game server "
+                  << servers->GameUrl() << "\n";
+    }
+    int code = 0;
+    {
+        StartUpJob job(std::cout);
+        job.Begin(initUrls);
+        const double startedAt = platform::Engine::RealtimeSinceStartup();
+        while (!job.Done() && platform::Engine::RealtimeSinceStartup() - startedAt < kMaxStartUpSeconds)
+            platform::Engine::Step();
+        if (!job.Done()) {
+            std::cerr << "tez-client: start-up did not reach the Login scene within " << kMaxStartUpSeconds
+                      << " s (last stage: " << (job.Lines().empty() ? "none" : job.Lines().back())
+                      << "; details in the log under the data folder)\n";
+            code = kExitConfig;
+        }
+    }
+    // Quitting writes the settings store.
+    platform::Engine::Quit();
+    return code;
+}
+
 // Every ending but a clean one says how it ended.
 int Exit(int code) {
     if (code != 0) std::cerr << "tez-client: stopped with exit code " << code << "\n";
@@ -346,12 +449,16 @@ int main(int argc, char** argv) {
     platform::EngineLog::SetMessageFilter([](std::string_view text) { return LogMask::Mask(text); });
     RegisterSubsystems();
     Options options;
-    if (!ParseArgs(argc, argv, options)) {
-        PrintUsage(std::cerr);
+    options.battle = argc > 1 && std::string(argv[1]) == "battle";
+    // The battle mode reads its options after the mode's name.
+    const bool parsed =
+        options.battle ? ParseArgs(argc - 1, argv + 1, options) : ParseStartArgs(argc, argv, options);
+    if (!parsed) {
+        (options.battle ? PrintUsage : PrintStartUsage)(std::cerr);
         return Exit(kExitUsage);
     }
     if (options.help) {
-        PrintUsage(std::cout);
+        (options.battle ? PrintUsage : PrintStartUsage)(std::cout);
         return 0;
     }
     // The engine log (start-up progress, the settings store, the AI's refused tries) goes to the
@@ -376,7 +483,7 @@ int main(int argc, char** argv) {
     Logger::Info("tez-client started, data folder {0}", dataDir);
     int code = kExitConfig;
     try {
-        code = Run(options);
+        code = options.battle ? Run(options) : RunStartUp(options);
     } catch (const std::exception& e) {
         Logger::Error("tez-client stopped: {0}", std::string(e.what()));
         std::cerr << "tez-client: " << e.what() << "\n";

@@ -1,5 +1,6 @@
 #include "social/SocialRegistration.h"
 
+#include "app/launch/ApplicationLogout.h"
 #include "roledata/readers/RDataSystem.h"
 #include "social/ChatRoomLongConnectionManager.h"
 #include "social/RMails.h"
@@ -12,6 +13,8 @@ void RegisterSocial() {
     RDataSystem::FillSlot("RMails",                        Step::Init,    &RMails::Init);
     RDataSystem::FillSlot("RMails",                        Step::Dispose, &RMails::Dispose);
     RDataSystem::FillSlot("ChatRoomLongConnectionManager", Step::Start,   &ChatRoomLongConnectionManager::Init);
+    // the chat at logout
+    ApplicationLogout::clearChatRoom.Install(&ChatRoomLongConnectionManager::ClearChatRoom);
 }
 
 void ResetSocialForTests() {
@@ -19,6 +22,8 @@ void ResetSocialForTests() {
     ChatRoomLongConnectionManager::ResetForTests();
     RDataSystem::ClearSlotsForTests("RMails");
     RDataSystem::ClearSlotsForTests("ChatRoomLongConnectionManager");
+    // the chat at logout
+    ApplicationLogout::clearChatRoom.ResetForTests();
 }
 
 }  // namespace tez

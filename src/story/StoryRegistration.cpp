@@ -1,9 +1,16 @@
 #include "story/StoryRegistration.h"
 
+#include "app/ApplicationEvent.h"
+#include "app/launch/RU3AppAccLogin.h"
+#include "app/launch/RU3CommonFunc.h"
 #include "battle/engine/ai/WarChessAI.h"
 #include "roledata/readers/RDataSystem.h"
+#include "roledata/readers/RWealthGetLack.h"
 #include "story/MissionModRunStory.h"
+#include "story/RunMissionManager.h"
 #include "story/WizardPlayClass.h"
+#include "story/WizardRecordClass.h"
+#include "ui/framework/ModManage.h"
 
 namespace tez {
 
@@ -11,6 +18,19 @@ void RegisterStory() {
     WarChessAI::playWizardScript.Install(&WizardPlayClass::PlayCopiedScript);
     RDataSystem::FillSlot(MissionModRunStory::NAME, RDataSystem::Step::Start, [] { MissionModRunStory::instance().Start(); });
     RDataSystem::FillSlot(MissionModRunStory::NAME, RDataSystem::Step::Dispose, [] { MissionModRunStory::instance().Dispose(); });
+    // The click router's tutorial filter and recorder.
+    ModManage::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
+    ApplicationEvent::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
+    ModManage::wizardCanGoOn.Install(&WizardPlayClass::CanGoOn);
+    ModManage::isRecord.Install([] { return WizardRecordClass::isRecord; });
+    ModManage::recordEvent.Install(&WizardRecordClass::RecordEvent);
+    // the shell's stories
+    RU3CommonFunc::tryRunMission.Install(&RunMissionManager::TryRunMission);
+    RWealthGetLack::tryRunMission.Install([](const RWealthGetLack::MissionRun& run) {
+        return RunMissionManager::TryRunMission(run.opener, run.area, run.missId, run.defStoryIndex, run.parIndex,
+                                                run.forcePlay);
+    });
+    RU3AppAccLogin::tryRunMissionNormalDirect.Install(&RunMissionManager::TryRunMissionNormalDirect);
 }
 
 void ResetStoryForTests() {
@@ -18,6 +38,17 @@ void ResetStoryForTests() {
     WarChessAI::playWizardScript.ResetForTests();
     MissionModRunStory::ResetForTests();
     RDataSystem::ClearSlotsForTests(MissionModRunStory::NAME);
+    WizardRecordClass::ResetForTests();
+    ModManage::isWizarding.ResetForTests();
+    ApplicationEvent::isWizarding.ResetForTests();
+    ModManage::wizardCanGoOn.ResetForTests();
+    ModManage::isRecord.ResetForTests();
+    ModManage::recordEvent.ResetForTests();
+    // the shell's stories
+    RunMissionManager::ResetForTests();
+    RU3CommonFunc::tryRunMission.ResetForTests();
+    RWealthGetLack::tryRunMission.ResetForTests();
+    RU3AppAccLogin::tryRunMissionNormalDirect.ResetForTests();
 }
 
 }  // namespace tez

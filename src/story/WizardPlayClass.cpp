@@ -64,6 +64,12 @@ void WizardPlayClass::PlayCopiedScript(std::string script) {
 void WizardPlayClass::ResetForTests() {
     systemCopyBuffer.clear();
     wizardInfos.clear();
+    isWizarding = false;
+}
+
+bool WizardPlayClass::CanGoOn(WizardType /*type*/, const std::string& /*windowName*/, const std::string& /*objName*/,
+                              platform::SceneObject* /*controlObject*/, int /*tabIndex*/, int /*x*/, int /*y*/) {
+    return true;
 }
 
 }  // namespace tez

@@ -8,6 +8,11 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "story/base/WizardType.h"
+
+namespace tez::platform {
+class SceneObject;
+}
 
 namespace tez {
 
@@ -33,6 +38,14 @@ class WizardPlayClass {
     // The battle AI's guide: the generated script is handed over in systemCopyBuffer and played.
     static void PlayCopiedScript(std::string script);
     static void ResetForTests();
+
+    // ---- the click filter of the window framework
+    // A guided tutorial is running.
+    static inline bool isWizarding = false;
+    // Whether the event may go on. True when no step is left; the tutorial's step matching
+    // comes with its own player, so for now no step is ever waiting.
+    static bool CanGoOn(WizardType type, const std::string& windowName, const std::string& objName,
+                        platform::SceneObject* controlObject, int tabIndex, int x, int y);
 };
 
 }  // namespace tez

@@ -1,66 +1,12 @@
-// An HTTP server on a loopback port chosen at run time, answering each request through a
-// handler the test sets. It records every request it receives. Runs on its own thread.
+// The loopback HTTP server of the tests: the program's stand-in core, under the tests' names.
 #pragma once
 
-#include <atomic>
-#include <chrono>
-#include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <thread>
-#include <vector>
+#include "main/standin/LoopbackHttpServer.h"
 
 namespace tez::test {
 
-struct HttpExchange {
-    std::string method;
-    std::string target;
-    std::map<std::string, std::string> headers;  // names in lower case
-    std::string body;
-    // URL-decoded form fields of an application/x-www-form-urlencoded body, in order.
-    std::vector<std::pair<std::string, std::string>> FormFields() const;
-};
-
-struct HttpAnswer {
-    int status = 200;
-    std::string body;
-    std::string contentType = "application/json";
-    // Wait this long before answering (to test time-outs); the server stays responsive to stop.
-    std::chrono::milliseconds delay{0};
-    // Further response headers, in order (ETag, Accept-Ranges, Content-Range...).
-    std::vector<std::pair<std::string, std::string>> headers = {};
-};
-
-class LoopbackHttpServer {
-  public:
-    using Handler = std::function<HttpAnswer(const HttpExchange&)>;
-
-    explicit LoopbackHttpServer(Handler handler = nullptr);
-    ~LoopbackHttpServer();
-    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
-    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
-
-    void SetHandler(Handler handler);
-    uint16_t Port() const { return port_; }
-    // "http://127.0.0.1:<port>" followed by the path.
-    std::string Url(const std::string& path = "/") const;
-    std::vector<HttpExchange> Received() const;
-
-  private:
-    struct Runtime;
-
-    mutable std::mutex mutex_;
-    Handler handler_;
-    std::vector<HttpExchange> received_;
-    uint16_t port_ = 0;
-    std::atomic<bool> stopping_{false};
-    std::thread thread_;
-    std::vector<std::thread> connections_;
-    // Destroyed last: the connection threads' sockets belong to its I/O context.
-    std::unique_ptr<Runtime> rt_;
-};
+using standin::HttpAnswer;
+using standin::HttpExchange;
+using standin::LoopbackHttpServer;
 
 }  // namespace tez::test

@@ -1,23 +1,13 @@
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 #pragma once
 
-#include <string>
+#include "main/standin/ScratchFolder.h"
 
 namespace tez::test {
 
-class TempDir {
+class TempDir : public standin::ScratchFolder {
 public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    // Without a trailing "/".
-    const std::string& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
+    TempDir() : ScratchFolder("tez-test") {}
 };
 
 }  // namespace tez::test

@@ -144,6 +144,7 @@ platform::Routine BridgingActual::PreloadRes() {
             if (each.IsString()) paths.push_back(each.ToString());
         }
     }
+    TezModBase::InitTranAniGameObject();
     if (paths.empty()) {
         UIClass::preloadResDone = true;
         co_return;

@@ -127,6 +127,37 @@ TEST_F(Bridging, BatchResultsAreStoredUnderTheKeyTheyAreNamedFor) {
     EXPECT_EQ(log.Count(LogType::Error, "批量加载时，有资源没有加载到：" + keys[1]), 1);
 }
 
+TEST_F(Bridging, TheTutorialTemplatesLoadTogetherUnderTheirPaths) {
+    const std::vector<std::string>& keys = BridgingActual::kWizardPaths;
+    // Every file but the last: the others still arrive, the missing one is named.
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+        const std::string& key = keys[i];
+        const std::string file = key.substr(key.rfind('/') + 1);
+        WriteTemplate(key, file.substr(0, file.find('.')));
+    }
+    LogCapture log;
+    BridgingActual bridge;
+    RunToEnd(bridge.LoadWizard());
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+        SCOPED_TRACE(keys[i]);
+        ASSERT_TRUE(UIClass::uiPrefabList.contains(keys[i]));
+    }
+    EXPECT_FALSE(UIClass::uiPrefabList.contains(keys.back()));
+
+    // All present: each stored under its own path.
+    Reset();
+    platform::AssetCatalogue::SetRoot(assets.Path());
+    const std::string& last = keys.back();
+    const std::string file = last.substr(last.rfind('/') + 1);
+    WriteTemplate(last, file.substr(0, file.find('.')));
+    RunToEnd(bridge.LoadWizard());
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(UIClass::uiPrefabList.contains(key));
+        EXPECT_NE(key.find(UIClass::uiPrefabList.at(key)->Name() + ".prefab"), std::string::npos);
+    }
+}
+
 TEST_F(Bridging, ThePreloadMarksItselfDoneOrGivesUpAfterItsRetries) {
     struct Case {
         const char* name;

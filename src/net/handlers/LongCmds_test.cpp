@@ -13,10 +13,14 @@
 #include "net/handlers/CmdRIDWealth.h"
 #include "net/handlers/NetHandlersRegistration.h"
 #include "platform/frame/Engine.h"
+#include "platform/ui/text/RichText.h"
 #include "roledata/readers/RDataSystem.h"
 #include "social/RMails.h"
+#include "ui/controls/MarqueeController.h"
 #include "ui/controls/MobileText.h"
+#include "ui/controls/ModPar_RwdListWindowMod.h"
 #include "ui/controls/RunRwdListWindow.h"
+#include "ui/framework/UIClass.h"
 #include "ui/framework/MessageManager.h"
 #include "core/json/JsonMapper.h"
 #include "roledata/SrvGameDtSystem.h"
@@ -45,6 +49,18 @@ class Handlers : public test::LinkTest {
         }
     }
     ~Handlers() override { ResetAll(); }
+    // The reward windows asked for, as "<window> by <opener>: <entries or generals>".
+    static std::vector<std::string> RewardWindows() {
+        std::vector<std::string> out;
+        for (const auto& request : UIClass::pendingModList) {
+            std::string shown = "?";
+            if (auto* list = dynamic_cast<ModPar_RwdListWindowMod*>(request->modPar.get())) shown = list->rwdDataArr.ToJson();
+            if (auto* city = dynamic_cast<ModPar_CityGetRwdListWindowMod*>(request->modPar.get()))
+                shown = city->genArr.IsNull() ? "null" : city->genArr.ToJson();
+            out.push_back(request->modName + " by " + request->opener + ": " + shown);
+        }
+        return out;
+    }
     static void ResetAll() {
         ResetNetHandlersForTests();
         RDataSystem::ResetForTests();
@@ -53,6 +69,7 @@ class Handlers : public test::LinkTest {
         RU3Sou::ResetForTests();
         MobileText::ResetForTests();
         RunRwdListWindow::ResetForTests();
+        UIClass::ResetForTests();
         MessageManager::ResetForTests();
         RMails::ResetForTests();
         MissionTermReport::ResetForTests();
@@ -164,8 +181,10 @@ TEST_F(Handlers, MessageBoxesByType) {
     CmdMsgBox::showMsg.ResetForTests();  // the test answers in place of the registration
     CmdMsgBox::showMsg.Install(
         [&](const std::string& opener, const std::string& msg) { boxes.push_back(opener + ":" + msg); });
+    CmdMsgBox::addFlyUpText.ResetForTests();
     CmdMsgBox::addFlyUpText.Install([&](const std::string& text) { tips.push_back(text); });
     bool worldMapOnTop = false;
+    CmdMsgBox::worldMapOnTop.ResetForTests();
     CmdMsgBox::worldMapOnTop.Install([&] { return worldMapOnTop; });
 
     Receive("s2c_msg_box", R"({"value":{"msgType":0,"msg":"now"}})");
@@ -211,19 +230,19 @@ TEST_F(Handlers, RewardsCostsAndLacks) {
     CmdRIDWealth::reportLackJsonObj.Install([&](const TezJson::JsonData& v) { lacks.push_back(v.ToJson()); });
     Receive("s2c_wealth_rwd_get",
             R"({"value":{"rwdArr":[{"type":"gold","id":"","num":5}],"pmObj":{"x":1}}})");
-    EXPECT_TRUE(RunRwdListWindow::calls.empty());  // one frame later
+    EXPECT_TRUE(RewardWindows().empty());  // one frame later
     Engine::Step();
-    ASSERT_EQ(RunRwdListWindow::calls.size(), 1u);
-    EXPECT_EQ(RunRwdListWindow::calls[0].opener, "CmdRIDWealth");
-    EXPECT_EQ(RunRwdListWindow::calls[0].pm.pmObj.ToJson(), R"({"x":1})");
-    EXPECT_EQ(RunRwdListWindow::calls[0].pm.rwdDataArr.ToJson(), R"([{"type":"gold","id":"","num":5}])");
+    EXPECT_EQ(RewardWindows(), std::vector<std::string>{
+                                   R"(RwdListWindowMod by CmdRIDWealth: [{"type":"gold","id":"","num":5}])"});
     Receive("s2c_wealth_rwd_get", R"({"value":{"pmObj":{}}})");  // no rwdArr
     Receive("s2c_wealth_cost_remove", R"({"value":{"rwdArr":[]}})");
     Receive("s2c_wealth_report_lack", R"({"value":{"lack":1}})");
+    Receive("s2c_wealth_city_get_rwd_get", R"({"value":{"city":7}})");  // no genArr, not in the game yet
+    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
     Receive("s2c_wealth_city_get_rwd_get", R"({"value":{"city":7}})");
     Engine::Step();
-    ASSERT_EQ(RunRwdListWindow::calls.size(), 2u);
-    EXPECT_EQ(RunRwdListWindow::calls[1].op, "ShowCityGetRwdList");
+    EXPECT_EQ(RewardWindows().size(), 2u);
+    EXPECT_EQ(RewardWindows().back(), "CityGetRwdListWindowMod by CmdRIDWealth: null");
     EXPECT_EQ(lacks, std::vector<std::string>{R"({"lack":1})"});
 
     MessageManager::silent = true;
@@ -233,7 +252,7 @@ TEST_F(Handlers, RewardsCostsAndLacks) {
     Engine::Step();
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(lacks.size(), 1u);
-    EXPECT_EQ(RunRwdListWindow::calls.size(), 2u);
+    EXPECT_EQ(RewardWindows().size(), 2u);
 }
 
 TEST_F(Handlers, TheRegistrationAnswersWithTheMessageBoxAndTheServerData) {
@@ -268,28 +287,36 @@ TEST_F(Handlers, MarqueeLines) {
         {"this role as text skipped", R"({"msg":"x","extParObj":{"skip_role_ids":["1001"]}})", -1, "", false},
         {"other roles skipped", R"({"msg":"Seen","extParObj":{"skip_role_ids":[7]}})", 0, "Seen", false},
     };
+    // A banner busy with one line and one waiting: a line that jumps the queue goes before the
+    // waiting one, any other after it.
+    platform::SceneObject* banner = platform::SceneObject::Create("MobileText");
+    platform::SceneObject* bannerText = platform::SceneObject::Create("Text", banner);
+    bannerText->AddComponent<platform::RichText>();
+    auto* marquee = bannerText->AddComponent<MarqueeController>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MobileText::ResetForTests();
+        MobileText::AttachForTests(*banner);
+        marquee->AddText("busy", false, true);
+        marquee->AddText("waiting", false, false);
         log.Clear();
         Receive("s2c_mobile", R"({"value":)" + c.value + "}");
         if (c.after > 0) {
-            EXPECT_TRUE(MobileText::addTextCalls.empty());
+            EXPECT_EQ(marquee->MsgQueue().size(), 1u);
             // Frames of 1/32 s: game time moves by at most the maximum delta per frame.
             Engine::Step(static_cast<int>((c.after - 0.1) * 32));
-            EXPECT_TRUE(MobileText::addTextCalls.empty());
+            EXPECT_EQ(marquee->MsgQueue().size(), 1u);
             Engine::Step(7);
         }
         if (c.after < 0) {
             Engine::Step();
-            EXPECT_TRUE(MobileText::addTextCalls.empty());
+            EXPECT_EQ(marquee->MsgQueue().size(), 1u);
             continue;
         }
-        ASSERT_EQ(MobileText::addTextCalls.size(), 1u);
-        EXPECT_EQ(MobileText::addTextCalls[0].text, c.text);
-        EXPECT_EQ(MobileText::addTextCalls[0].jumpQueue, c.jumpQueue);
-        EXPECT_FALSE(MobileText::addTextCalls[0].immediate);
+        ASSERT_EQ(marquee->MsgQueue().size(), 2u);
+        EXPECT_EQ(marquee->MsgQueue()[c.jumpQueue ? 0 : 1], c.text);
     }
+    platform::SceneObject::Destroy(banner);
     EXPECT_EQ(log.Count(LogType::Warning, " ============== s2c_mobile"), 1);
 }
 

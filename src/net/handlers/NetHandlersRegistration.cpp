@@ -12,7 +12,10 @@
 #include "roledata/readers/RBasic.h"
 #include "roledata/readers/RDataSystem.h"
 #include "roledata/readers/RWealthLack.h"
+#include "ui/controls/FlyUpText.h"
 #include "ui/framework/MessageManager.h"
+#include "ui/framework/ModManage.h"
+#include "ui/framework/TezModBase.h"
 
 namespace tez {
 
@@ -31,6 +34,11 @@ void RegisterNetHandlers() {
         });
     CmdMsgBox::showMsg.Install([](const std::string& opener, const std::string& msg) {
         MessageManager::ShowMsg(opener, msg);
+    });
+    CmdMsgBox::addFlyUpText.Install([](const std::string& text) { FlyUpText::AddFlyUpText(text); });
+    CmdMsgBox::worldMapOnTop.Install([] {
+        const TezModBase* map = ModManage::GetModBaseByName("WorldMapPVEMod");
+        return map != nullptr && map->GetIsTopMod();
     });
     CmdMobile::roleId.Install([] { return RBasic::role_id(); });
     CmdRIDWealth::reportLackJsonObj.Install(

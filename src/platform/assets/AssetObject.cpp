@@ -35,6 +35,15 @@ std::shared_ptr<MaterialAsset> MaterialAsset::Clone() const {
     return copy;
 }
 
+std::shared_ptr<SpriteSheetAsset> SpriteSheetAsset::Clone() const {
+    auto copy = std::make_shared<SpriteSheetAsset>(Key(), Name());
+    copy->texture = texture;
+    copy->sprites = sprites;
+    copy->unicodes = unicodes;
+    if (material != nullptr) copy->material = Material::Copy(*material);
+    return copy;
+}
+
 int SpriteSheetAsset::GetSpriteIndexFromName(std::string_view sprite) const {
     for (size_t i = 0; i < sprites.size(); ++i)
         if (sprites[i] == sprite) return static_cast<int>(i);

@@ -113,10 +113,15 @@ class SpriteSheetAsset final : public AssetObject {
     // A sprite stands for the code point, so the text can show it.
     bool HasGlyph(char32_t codePoint) const { return GetSpriteIndexFromUnicode(codePoint) >= 0; }
 
+    // A copy under the same key and name; the copy's material is a copy too (null stays null).
+    std::shared_ptr<SpriteSheetAsset> Clone() const;
+
     std::string texture;
     std::vector<std::string> sprites;
     // Beside `sprites`; shorter when the last sprites stand for no code point.
     std::vector<char32_t> unicodes;
+    // What its sprites draw with; null draws with the UI default.
+    std::shared_ptr<Material> material;
 };
 
 // Skeleton data of the skeletal-animation runtime: its bounds and the animations it has, with

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/media/Animator.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+
 #include <string>
 #include <vector>
 
@@ -11,6 +16,7 @@
 #include "platform/assets/TemplateComponentsTestFixture.h"
 #include "platform/assets/UITemplate.h"
 #include "tests/support/FreshEngine.h"
+#include "tests/support/LogCapture.h"
 
 namespace tez::platform {
 namespace {
@@ -33,33 +39,7 @@ class ComponentTypesTest : public ::testing::Test {
 TEST_F(ComponentTypesTest, EveryRegisteredTypeBuildsAndItsFieldsReadWhatTheyWrite) {
     const auto all = ComponentTypes::All();
     ASSERT_FALSE(all.empty());
-    for (const ComponentType* type : all) {
-        SCOPED_TRACE(type->name);
-        EXPECT_EQ(ComponentTypes::Find(type->name), type);
-        EXPECT_EQ(ComponentTypes::Find(type->type), type);
-        const TezJson::JsonTypeFields* written = TezJson::JsonFieldRegistry::Find(type->type);
-        ASSERT_NE(written, nullptr);
-        EXPECT_EQ(written->typeName, type->name);
-        ASSERT_EQ(written->fields.size(), type->fields.size());
-        for (size_t i = 0; i < type->fields.size(); ++i) EXPECT_EQ(written->fields[i].name, type->fields[i].name);
-
-        SceneObject* object = SceneObject::Create("o");
-        Component* original = type->add(*object);
-        ASSERT_NE(original, nullptr);
-        const std::string json = type->toJson(*original);
-        const JsonData values = TezJson::JsonMapper::ToObject(json);
-        ASSERT_TRUE(values.IsObject()) << json;
-        SceneObject* copyObject = SceneObject::Create("copy");
-        Component* copy = type->add(*copyObject);
-        for (const auto& member : values.Members()) {
-            const ComponentField* field = type->Field(member.key.View());
-            ASSERT_NE(field, nullptr) << member.key.View();
-            // Empty arrays fit every array kind; a default value must always read back.
-            EXPECT_TRUE(field->fits(member.value)) << field->name << " " << member.value.ToJson();
-            field->apply(*copy, member.value);
-        }
-        EXPECT_EQ(type->toJson(*copy), json);
-    }
+    for (const ComponentType* type : all) test::ExpectFieldsReadWhatTheyWrite(*type);
 }
 
 TEST_F(ComponentTypesTest, FieldsTakeOnlyValuesOfTheirKind) {
@@ -141,6 +121,99 @@ TEST_F(ComponentTypesTest, RegisteringTwiceIsAnErrorThatChangesNothing) {
     EXPECT_EQ(ComponentTypes::All().size(), before);
     ComponentTypes::Register<AnotherLabel>("AnotherLabel");
     EXPECT_EQ(ComponentTypes::All().size(), before + 1);
+}
+
+class Shapes final : public Component {
+  public:
+    Vector2 size{100, 100};
+    Vector3 rotation;
+    Color tint = Color::White();
+    uint32_t interval = 200;
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("size", &Shapes::size)
+            .Field("rotation", &Shapes::rotation)
+            .Field("tint", &Shapes::tint)
+            .Field("interval", &Shapes::interval);
+    }
+};
+
+TEST_F(ComponentTypesTest, VectorsColoursAndCountsReadOnlyTheirShape) {
+    ComponentTypes::Register<Shapes>("Shapes");
+    const ComponentType* shapes = ComponentTypes::Find("Shapes");
+    ASSERT_NE(shapes, nullptr);
+    test::ExpectFieldsReadWhatTheyWrite(*shapes);
+    struct Case {
+        const char* field;
+        const char* value;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"size", "[1.5, -2]", true},
+        {"size", "[1]", false},
+        {"size", "[1, 2, 3]", false},
+        {"size", "[\"1\", 2]", false},
+        {"size", "{\"x\": 1, \"y\": 2}", false},
+        {"rotation", "[0, 90, 0]", true},
+        {"rotation", "[0, 90]", false},
+        {"tint", "[1, 0.5, 0, 1]", true},
+        {"tint", "[1, 1, 1]", false},
+        {"interval", "0", true},
+        {"interval", "4294967295", true},
+        {"interval", "4294967296", false},
+        {"interval", "-1", false},
+        {"interval", "1.5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.value);
+        const JsonData holder = TezJson::JsonMapper::ToObject(std::string("{\"v\": ") + c.value + "}");
+        EXPECT_EQ(shapes->Field(c.field)->fits(holder["v"]), c.fits);
+    }
+    // Read values write back as they were given.
+    const JsonData values = TezJson::JsonMapper::ToObject(
+        R"({"size": [1.5, -2], "rotation": [0, 90, 0], "tint": [1, 0.5, 0, 1], "interval": 4294967295})");
+    auto* s = static_cast<Shapes*>(shapes->add(*SceneObject::Create("s")));
+    for (const auto& member : values.Members()) shapes->Field(member.key.View())->apply(*s, member.value);
+    EXPECT_EQ(s->size, (Vector2{1.5f, -2}));
+    EXPECT_EQ(s->rotation, (Vector3{0, 90, 0}));
+    EXPECT_EQ(s->tint, (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(s->interval, 4294967295u);
+    const JsonData written = TezJson::JsonMapper::ToObject(shapes->toJson(*s));
+    for (const auto& member : values.Members()) {
+        SCOPED_TRACE(member.key.View());
+        EXPECT_EQ(written[member.key.View()].ToJson(), member.value.ToJson());
+    }
+}
+
+// The engine's components take a template's values; an animator its controller by key, read
+// with the template so that the window's first frame can play it.
+TEST_F(ComponentTypesTest, EngineComponentsTakeTheirTemplateValues) {
+    AssetCatalogue::SetRoot(std::string(TEZ_ASSET_FIXTURES) + "/catalogue");
+    const auto window = TemplateAsset::Parse("Anim.prefab", R"({"name": "Anim", "components": [
+        {"type": "Image", "fields": {"color": [1, 0, 0, 0.5], "type": 3, "fillAmount": 0.25, "raycastTarget": false}},
+        {"type": "CanvasGroup", "fields": {"alpha": 0.5, "blocksRaycasts": false}},
+        {"type": "Animator", "fields": {"controller": "Prefab/Control/Component/Anim/LoadMod.controller"}}]})");
+    SceneObject* o = window->Instantiate(nullptr);
+    ASSERT_NE(o, nullptr);
+    const Image* image = o->GetComponent<Image>();
+    EXPECT_EQ(image->GetColor(), (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(image->GetType(), Image::Type::Filled);
+    EXPECT_FLOAT_EQ(image->FillAmount(), 0.25f);
+    EXPECT_FALSE(image->RaycastTarget());
+    const CanvasGroup* group = o->GetComponent<CanvasGroup>();
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.5f);
+    EXPECT_FALSE(group->BlocksRaycasts());
+    Animator* animator = o->GetComponent<Animator>();
+    ASSERT_NE(animator->runtimeAnimatorController(), nullptr);
+    EXPECT_TRUE(animator->HasState(0, "LoadMod3"));
+
+    // A key without a file logs and leaves the animator without a controller.
+    test::LogCapture log;
+    const auto missing = TemplateAsset::Parse("Missing.prefab", R"({"name": "Missing", "components": [
+        {"type": "Animator", "fields": {"controller": "Anim/None.controller"}}]})");
+    SceneObject* m = missing->Instantiate(nullptr);
+    EXPECT_EQ(m->GetComponent<Animator>()->runtimeAnimatorController(), nullptr);
+    EXPECT_EQ(log.Count(LogType::Error, "Anim/None.controller"), 1);
 }
 
 }  // namespace

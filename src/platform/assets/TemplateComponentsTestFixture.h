@@ -2,9 +2,13 @@
 // a record of the hooks they hear with the field values they had then.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "core/json/JsonFieldRegistry.h"
+#include "core/json/JsonMapper.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/scene/SceneObject.h"
 
@@ -78,6 +82,41 @@ class TestButton final : public HookRecorder<TestButton> {
             .Field("transition", &TestButton::transition);
     }
 };
+
+// The type builds on an object, its reading and writing field lists agree, and what it writes
+// reads back into the same values.
+inline void ExpectFieldsReadWhatTheyWrite(const platform::ComponentType& type) {
+    using platform::Component;
+    using platform::ComponentField;
+    using platform::ComponentTypes;
+    using platform::SceneObject;
+    SCOPED_TRACE(type.name);
+    EXPECT_EQ(ComponentTypes::Find(type.name), &type);
+    EXPECT_EQ(ComponentTypes::Find(type.type), &type);
+    const TezJson::JsonTypeFields* written = TezJson::JsonFieldRegistry::Find(type.type);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->typeName, type.name);
+    ASSERT_EQ(written->fields.size(), type.fields.size());
+    for (size_t i = 0; i < type.fields.size(); ++i) EXPECT_EQ(written->fields[i].name, type.fields[i].name);
+
+    SceneObject* object = SceneObject::Create("o");
+    Component* original = type.add(*object);
+    ASSERT_NE(original, nullptr);
+    EXPECT_TRUE(type.isA(*original));
+    const std::string json = type.toJson(*original);
+    const TezJson::JsonData values = TezJson::JsonMapper::ToObject(json);
+    ASSERT_TRUE(values.IsObject()) << json;
+    SceneObject* copyObject = SceneObject::Create("copy");
+    Component* copy = type.add(*copyObject);
+    for (const auto& member : values.Members()) {
+        const ComponentField* field = type.Field(member.key.View());
+        ASSERT_NE(field, nullptr) << member.key.View();
+        // Empty arrays fit every array kind; a default value must always read back.
+        EXPECT_TRUE(field->fits(member.value)) << field->name << " " << member.value.ToJson();
+        field->apply(*copy, member.value);
+    }
+    EXPECT_EQ(type.toJson(*copy), json);
+}
 
 inline void RegisterTestComponents() {
     platform::ComponentTypes::Register<TestWindow>(TestWindow::kType);

@@ -70,6 +70,7 @@ void Engine::RunFrame() {
     Input::NewFrame();
 
     inFrame_ = true;
+    if (Input::BackButtonQuits()) Quit();
     Scenes::RunLoadPass();
     RunFixedSteps();
     // Pointer events reach the UI before the components update, as the engine's event system does.

@@ -69,6 +69,16 @@ void GameShaders::Register() {
                                                {"_LeftAlphaEnd", kFloat},
                                                {"_RightAlphaStart", kFloat},
                                                {"_RightAlphaEnd", kFloat}});
+    // The broadcast banner's text and inline sprites, faded at both ends by the banner's share of
+    // the screen width, so no mask is needed.
+    Shader::Register(std::string(kMarqueeText), {{"_MainTex", kTexture},
+                                        {"_FaceColor", kColor, kWhite},
+                                        {"_ActualWidth", kFloat, 1.0f},
+                                        {"_EdgeFade", kFloat},
+                                        {"_OutlineColor", kColor, Color{0, 0, 0, 1}},
+                                        {"_OutlineWidth", kFloat},
+                                        {"_OutlineSoftness", kFloat}});
+    Shader::Register(std::string(kMarqueeSprite), {{"_MainTex", kTexture}, {"_ActualWidth", kFloat, 1.0f}, {"_EdgeFade", kFloat}});
     // The four-value radar quad of attribute widgets.
     Shader::Register("UI/Quad", {{"_MainTex", kTexture},
                                  {"_ConnerLeftUp", kVector},

@@ -12,6 +12,9 @@ class GameShaders {
   public:
     // What UI graphics draw with when they have no material of their own.
     static constexpr std::string_view kUiDefault = "UI/Default";
+    // The broadcast banner's text and sprites, with "_ActualWidth" and "_EdgeFade".
+    static constexpr std::string_view kMarqueeText = "UI/MarqueeText";
+    static constexpr std::string_view kMarqueeSprite = "UI/MarqueeSprite";
 
     // Throws std::invalid_argument when one of them is registered already.
     static void Register();

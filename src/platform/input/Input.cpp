@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/device/Device.h"
+
 namespace tez::platform {
 
 Input::State Input::raw_;
@@ -108,7 +110,12 @@ void Input::NewFrame() {
     touches_ = std::move(next);
 }
 
+bool Input::BackButtonQuits() {
+    return backButtonLeavesApp && Device::Os() == OsKind::Android && BackKeyDown();
+}
+
 void Input::ResetForTests() {
+    backButtonLeavesApp = true;
     raw_ = {};
     pending_ = {};
     frame_ = {};

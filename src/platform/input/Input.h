@@ -44,6 +44,11 @@ class Input {
     static KeyModifiers HeldModifiers();
     // The back key (Escape on desktops) went down this frame.
     static bool BackKeyDown() { return GetKeyDown(KeyCode::Escape); }
+    // The engine's rule that the Android back button leaves the application; on until turned
+    // off (the game turns it off to handle the key itself).
+    static inline bool backButtonLeavesApp = true;
+    // This frame's back key leaves the application under that rule (Android only).
+    static bool BackButtonQuits();
     // Buttons outside 0 to 2 are never held.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);

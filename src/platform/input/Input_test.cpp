@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/Device.h"
+#include "platform/frame/Engine.h"
 #include "tests/support/FreshEngine.h"
 
 namespace tez::platform {
@@ -144,6 +146,38 @@ TEST(Input, SoftKeyboardAreaOnlyWhileShown) {
     EXPECT_EQ(Input::SoftKeyboardArea(), (Rect{0, 0, 1080, 700}));
     Input::SetSoftKeyboard(false, {0, 0, 1080, 700});
     EXPECT_EQ(Input::SoftKeyboardArea(), Rect{});
+}
+
+// The engine's rule: the back key leaves the application on Android while the rule is on; the
+// game turns it off to handle the key itself.
+TEST(Input, BackButtonLeavesOnlyOnAndroidWhileTheRuleIsOn) {
+    struct Case {
+        const char* name;
+        OsKind os;
+        bool rule;
+        bool quits;
+    };
+    const Case cases[] = {
+        {"android, rule on", OsKind::Android, true, true},
+        {"android, rule off", OsKind::Android, false, false},
+        {"ios, rule on", OsKind::IOS, true, false},
+        {"windows, rule on", OsKind::Windows, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FreshEngine engine;
+        Device::ResetForTests();
+        Device::SetOs(c.os);
+        Input::backButtonLeavesApp = c.rule;
+        Engine::Step();
+        EXPECT_FALSE(Engine::IsQuitting()) << "no key, no quit";
+        Input::SetKey(KeyCode::Escape, true);
+        Engine::Step();
+        EXPECT_EQ(Engine::IsQuitting(), c.quits);
+        Device::ResetForTests();
+    }
+    Input::ResetForTests();
+    EXPECT_TRUE(Input::backButtonLeavesApp) << "on after a reset";
 }
 
 }  // namespace

@@ -10,6 +10,15 @@
 
 namespace tez::platform {
 
+void Animator::Awake() {
+    if (controller_ != nullptr || controllerKey_.empty()) return;
+    if (!controllerOfKey) {
+        EngineLog::LogError("Animator " + Object()->Name() + ": no reader for the controller \"" + controllerKey_ + "\"");
+        return;
+    }
+    SetRuntimeAnimatorController(controllerOfKey(controllerKey_));
+}
+
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     state_ = from_ = nullptr;

@@ -8,6 +8,7 @@
 // 1 at once, so no speed or length divides by zero or leaves a state stuck half way.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,24 @@ class Animator : public Component {
     float fadeSeconds_ = 0;
     float fadeElapsed_ = 0;
     std::vector<PlayRecord> plays_;
+
+    // ---- the controller a template names
+  public:
+    // The controller of a key, or null; installed by the asset catalogue's registration. An
+    // animator without a controller takes the one of its key as it wakes, as the engine loads a
+    // template's controller with the template.
+    static inline std::function<std::shared_ptr<const AnimatorController>(const std::string& key)> controllerOfKey;
+    const std::string& ControllerKey() const { return controllerKey_; }
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("controller", &Animator::controllerKey_).Field("speed", &Animator::speed_);
+    }
+
+  protected:
+    void Awake() override;
+
+  private:
+    std::string controllerKey_;
 };
 
 }  // namespace tez::platform

@@ -16,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/MeshGraphic.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScreenPoints.h"
@@ -178,6 +179,8 @@ struct SceneRenderer::State {
     void FillPath(const Image& image, double w, double h);
     void DrawRawImage(RawImage& raw, double w, double h, float alpha, const ColorAdjust& adjust);
     void DrawText(TextGraphic& text, const RectTransform& rect, float alpha);
+    void DrawMesh(MeshGraphic& mesh, const RectTransform& rect, double w, double h, float alpha,
+                  const ColorAdjust& adjust);
     void DrawGraphic(Graphic& graphic, const Camera* camera);
     void DrawCanvas(Canvas& canvas);
 
@@ -383,6 +386,25 @@ void SceneRenderer::State::DrawText(TextGraphic& text, const RectTransform& rect
     }
 }
 
+void SceneRenderer::State::DrawMesh(MeshGraphic& mesh, const RectTransform& rect, double w, double h, float alpha,
+                                   const ColorAdjust& adjust) {
+    const std::vector<MeshGraphic::Quad> quads = mesh.PopulateMesh();
+    if (quads.empty()) return;
+    // User space runs from the rectangle's top-left corner downwards; the mesh from the pivot up.
+    const Vector2 pivot = rect.Pivot();
+    const double ox = pivot.x * w, oy = (1 - pivot.y) * h;
+    // One path wound one way: neighbouring quads join without anti-aliased seams.
+    cairo_new_path(cr);
+    for (const MeshGraphic::Quad& quad : quads) {
+        cairo_move_to(cr, ox + quad[0].x, oy - quad[0].y);
+        for (size_t i = 1; i < quad.size(); ++i) cairo_line_to(cr, ox + quad[i].x, oy - quad[i].y);
+        cairo_close_path(cr);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    SetColor(cr, adjust.Apply(mesh.GetColor()), alpha);
+    cairo_fill(cr);
+}
+
 void SceneRenderer::State::DrawGraphic(Graphic& graphic, const Camera* camera) {
     if (!graphic.IsActiveAndEnabled()) return;
     // What the rich text's sub-mesh shows is drawn with the text itself.
@@ -407,6 +429,8 @@ void SceneRenderer::State::DrawGraphic(Graphic& graphic, const Camera* camera) {
             DrawRawImage(*raw, w, h, a, adjust);
         } else if (auto* text = dynamic_cast<TextGraphic*>(&graphic)) {
             DrawText(*text, rect, a);
+        } else if (auto* mesh = dynamic_cast<MeshGraphic*>(&graphic)) {
+            DrawMesh(*mesh, rect, w, h, a, adjust);
         } else {
             --drawn;
         }

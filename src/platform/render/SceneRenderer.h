@@ -3,10 +3,10 @@
 // layer and order), each in hierarchy order, skipping nested canvases that draw in their own
 // order. Images (simple, sliced, tiled, filled), raw images (render targets among their
 // textures), plain and rich texts (colours, sizes, gradients, inline sprites as marked cells)
-// with their colour and canvas-group alpha, clipped by rectangle masks and by the rectangles of
-// stencil masks; the gray and colour-adjust materials' saturation and brightness are
-// approximated. Drawing reads the scene only, except that rich texts are laid out first as the
-// engine does before it renders. Main thread only.
+// and mesh graphics (filled) with their colour and canvas-group alpha, clipped by rectangle
+// masks and by the rectangles of stencil masks; the gray and colour-adjust materials' saturation and brightness are
+// approximated. Drawing reads the scene only, except that rich texts are laid out first and mesh
+// graphics build their meshes, as the engine does before it renders. Main thread only.
 #pragma once
 
 #include <memory>

@@ -12,6 +12,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/MeshGraphic.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/UiTesting.h"
@@ -276,6 +277,37 @@ TEST_F(SceneRendererTest, TextsDrawACellPerCharacterInTheirColours) {
     const PixelBuffer g = Draw();
     EXPECT_GT(At(g, 5, 23).r, At(g, 5, 28).r);
     EXPECT_LT(At(g, 5, 23).b, At(g, 5, 28).b);
+}
+
+// A graphic whose mesh the test sets; triangles are quads with a repeated point.
+class Fan : public MeshGraphic {
+  public:
+    std::vector<Quad> quads;
+    std::vector<Quad> PopulateMesh() override { return quads; }
+};
+
+TEST_F(SceneRendererTest, MeshGraphicsFillTheirQuadsAboutThePivotInTheirColour) {
+    // A 40 x 40 element at (20, 20), pivot in the centre: the mesh's origin is pixel (40, 40).
+    SceneObject* c = Overlay(0);
+    auto* fan = Add<Fan>(c, 20, 20, 40, 40, kGreen);
+    RectTransform::Of(*fan->Object()).SetPivot({0.5f, 0.5f});
+    RectTransform::Of(*fan->Object()).SetAnchoredPosition({40, -40});
+    // A square from the origin to (15, 15) up and right, as two triangles.
+    fan->quads = {{{{0, 0}, {15, 0}, {15, 15}, {15, 15}}}, {{{0, 0}, {15, 15}, {0, 15}, {0, 15}}}};
+    PixelBuffer p = Draw();
+    ExpectColor(At(p, 47, 32), kGreen);
+    ExpectColor(At(p, 41, 39), kGreen);
+    ExpectColor(At(p, 47, 26), kGreen);
+    ExpectColor(At(p, 33, 32), Color::Black());  // left of the pivot
+    ExpectColor(At(p, 47, 45), Color::Black());  // below the pivot
+    ExpectColor(At(p, 57, 32), Color::Black());  // past the square
+
+    fan->Object()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    p = Draw();
+    ExpectColor(At(p, 47, 32), {0, 0.5f, 0, 1});
+    fan->quads.clear();
+    p = Draw();
+    ExpectColor(At(p, 47, 32), Color::Black());  // an empty mesh draws nothing
 }
 
 TEST_F(SceneRendererTest, TheSameSceneGivesTheSamePicture) {

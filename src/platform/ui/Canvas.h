@@ -78,6 +78,16 @@ class Canvas : public Component {
     bool overrideSorting_ = false;
     int sortingOrder_ = 0;
     std::string sortingLayerName_{"Default"};
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("renderMode", &Canvas::renderMode_)
+            .Field("planeDistance", &Canvas::planeDistance_)
+            .Field("overrideSorting", &Canvas::overrideSorting_)
+            .Field("sortingOrder", &Canvas::sortingOrder_);
+    }
 };
 
 }  // namespace tez::platform

@@ -36,6 +36,16 @@ class CanvasGroup : public Component {
     bool blocksRaycasts_ = true;
     bool interactable_ = true;
     bool ignoreParentGroups_ = false;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("alpha", &CanvasGroup::alpha_)
+            .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_)
+            .Field("interactable", &CanvasGroup::interactable_)
+            .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
+    }
 };
 
 }  // namespace tez::platform

@@ -122,6 +122,13 @@ class Graphic : public Component, public AlphaTarget {
     bool layoutDirty_ = true;
     int vertexRebuilds_ = 0;
     int materialRebuilds_ = 0;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("color", &Graphic::color_).Field("raycastTarget", &Graphic::raycastTarget_);
+    }
 };
 
 // A graphic that masks above it can clip (Mask.h, RectMask2D.h); with `maskable` off it ignores
@@ -148,6 +155,14 @@ class MaskableGraphic : public Graphic, public IMaterialModifier {
     std::shared_ptr<Material> maskedBase_;
     std::shared_ptr<Material> maskedMaterial_;
     int maskedDepth_ = 0;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        Graphic::BindJsonFields(t);
+        t.Field("maskable", &MaskableGraphic::maskable_);
+    }
 };
 
 // The bounds of a rectangle's world corners, as masks and clipping compare them.

@@ -38,6 +38,17 @@ class GridLayoutGroup : public LayoutGroup {
     Vector2 spacing_{};
     Constraint constraint_ = Constraint::Flexible;
     int constraintCount_ = 2;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        LayoutGroup::BindJsonFields(t);
+        t.Field("cellSize", &GridLayoutGroup::cellSize_)
+            .Field("spacing", &GridLayoutGroup::spacing_)
+            .Field("constraint", &GridLayoutGroup::constraint_)
+            .Field("constraintCount", &GridLayoutGroup::constraintCount_);
+    }
 };
 
 }  // namespace tez::platform

@@ -47,6 +47,18 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     bool childControlHeight_ = true;
     bool childForceExpandWidth_ = true;
     bool childForceExpandHeight_ = true;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        LayoutGroup::BindJsonFields(t);
+        t.Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing_)
+            .Field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth_)
+            .Field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight_)
+            .Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth_)
+            .Field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight_);
+    }
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

@@ -104,6 +104,20 @@ class Image : public MaskableGraphic, public ILayoutElement {
     bool fillClockwise_ = true;
     float pixelsPerUnitMultiplier_ = 1.0f;
     float alphaHitThreshold_ = 0;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        MaskableGraphic::BindJsonFields(t);
+        t.Field("type", &Image::type_)
+            .Field("fillCenter", &Image::fillCenter_)
+            .Field("fillMethod", &Image::fillMethod_)
+            .Field("fillOrigin", &Image::fillOrigin_)
+            .Field("fillAmount", &Image::fillAmount_)
+            .Field("fillClockwise", &Image::fillClockwise_)
+            .Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier_);
+    }
 };
 
 }  // namespace tez::platform

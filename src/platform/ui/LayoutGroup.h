@@ -68,6 +68,13 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup
     Padding padding_;
     ChildAlignment childAlignment_ = ChildAlignment::UpperLeft;
     Totals totals_[2];
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("childAlignment", &LayoutGroup::childAlignment_);
+    }
 };
 
 }  // namespace tez::platform

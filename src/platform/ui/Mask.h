@@ -39,6 +39,13 @@ class Mask : public Component, public IMaterialModifier, public ICanvasRaycastFi
     bool showMaskGraphic_ = true;
     std::shared_ptr<Material> maskBase_;
     std::shared_ptr<Material> maskMaterial_;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("showMaskGraphic", &Mask::showMaskGraphic_);
+    }
 };
 
 }  // namespace tez::platform

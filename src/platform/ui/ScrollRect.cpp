@@ -41,11 +41,17 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }  // namespace
 
 RectTransform* ScrollRect::Content() const {
+    if (content_.Get() == nullptr && !contentPath_.empty() && Object() != nullptr) {
+        content_ = Object()->FindChild(contentPath_);
+    }
     SceneObject* object = content_.Get();
     return object != nullptr ? &RectTransform::Of(*object) : nullptr;
 }
 
 RectTransform* ScrollRect::Viewport() const {
+    if (viewport_.Get() == nullptr && !viewportPath_.empty() && Object() != nullptr) {
+        viewport_ = Object()->FindChild(viewportPath_);
+    }
     if (SceneObject* object = viewport_.Get()) return &RectTransform::Of(*object);
     return Object() != nullptr ? &RectTransform::Of(*Object()) : nullptr;
 }

@@ -6,6 +6,8 @@
 // view of the game can add its own rules around them. Main thread only.
 #pragma once
 
+#include <string>
+
 #include <functional>
 
 #include "platform/ui/EventHandlers.h"
@@ -21,6 +23,21 @@ class ScrollRect : public Component,
                    public IScrollHandler {
   public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
+
+    // Templates give the content and viewport as paths of child names below this object
+    // ("Viewport/Content").
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("content", &ScrollRect::contentPath_)
+            .Field("viewport", &ScrollRect::viewportPath_)
+            .Field("horizontal", &ScrollRect::horizontal_)
+            .Field("vertical", &ScrollRect::vertical_)
+            .Field("movementType", &ScrollRect::movementType_)
+            .Field("elasticity", &ScrollRect::elasticity_)
+            .Field("inertia", &ScrollRect::inertia_)
+            .Field("decelerationRate", &ScrollRect::decelerationRate_)
+            .Field("scrollSensitivity", &ScrollRect::scrollSensitivity_);
+    }
 
     RectTransform* Content() const;
     void SetContent(RectTransform* content) { content_ = content != nullptr ? content->Object() : nullptr; }
@@ -82,8 +99,11 @@ class ScrollRect : public Component,
     void SetNormalizedPositionOn(int axis, float value);
     bool LocalCursor(const PointerEventData& eventData, Vector2& local) const;
 
-    ObjectRef content_;
-    ObjectRef viewport_;
+    // Resolved from the template's child paths on first use.
+    mutable ObjectRef content_;
+    mutable ObjectRef viewport_;
+    std::string contentPath_;
+    std::string viewportPath_;
     bool horizontal_ = true;
     bool vertical_ = true;
     MovementType movementType_ = MovementType::Elastic;

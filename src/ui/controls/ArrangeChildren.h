@@ -18,6 +18,9 @@ class TezUIBase;
 
 class ArrangeChildren : public platform::Component {
   public:
+    // Templates name it; its settings are set by code.
+    template <class Table>
+    static void BindJsonFields(Table&) {}
     // Percent of the container's width and height.
     platform::Vector2 startPos{0, 0};
     int sortType = 0;

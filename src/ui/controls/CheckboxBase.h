@@ -16,7 +16,7 @@
 
 namespace tez {
 
-class CheckboxBase : public TezUIBase, public platform::IPointerDownHandler, public platform::IPointerClickHandler {
+class CheckboxBase : public TezUIBase {
   public:
     // The window's `<name>_CheckboxClickFun` through the click router, behind its window and
     // tutorial gates: whether the box may toggle. Default: false (no handler).
@@ -64,6 +64,20 @@ class CheckboxBase : public TezUIBase, public platform::IPointerDownHandler, pub
   protected:
     void OnEnable() override;
     void OnDestroy() override;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        TezUIBase::BindJsonFields(t);
+        t.Field("selCount", &CheckboxBase::selCount)
+            .Field("ImageName", &CheckboxBase::ImageName)
+            .Field("TextKey", &CheckboxBase::TextKey)
+            .Field("Value", &CheckboxBase::Value)
+            .Field("GroupID", &CheckboxBase::GroupID)
+            .Field("GroupMaxSelections", &CheckboxBase::GroupMaxSelections)
+            .Field("GroupDontCancel", &CheckboxBase::GroupDontCancel);
+    }
 };
 
 }  // namespace tez

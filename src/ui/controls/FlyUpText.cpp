@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/controls/ImageGroupBase.h"
 #include "ui/controls/RichTextControl.h"
 #include "ui/controls/TextBase.h"
 #include "ui/framework/TezModBase.h"
@@ -156,6 +157,7 @@ void FlyUpText::CreatFlyUpText(const FlyUpInfo& info) {
             if (auto* raw = icon->GetComponent<platform::RawImage>()) raw->SetTexture(info.flyUpIcon);
         }
         if (SceneObject* border = ChildNamed(object, "IconImgBorder")) {
+            if (auto* frames = border->GetComponent<ImageGroupBase>()) frames->SetImageIndex(info.flyUpIconBorder, false, false);
             for (int i = 0; i < 2; ++i) {
                 const std::string nameChild = "name" + std::to_string(i);
                 ShowChild(border, nameChild, i == info.flyUpIconBorder);

@@ -9,6 +9,9 @@
 #include "core/json/JsonMapper.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "ui/controls/ImageGroupControl.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UiTestFixture.h"
@@ -45,6 +48,15 @@ struct FlyUpTextTest : UiTestFixture {
         TezModBase::getUIComp_Buff.Install([this](const std::string& path, SceneObject* parent) {
             SceneObject* o = Box("notice", parent, 300, 40);
             for (const char* child : {"back", "mainTxt", "mainTxtTran"}) Box(child, o, 300, 40);
+            if (path == FlyUpText::flyUpTextUserPath) {
+                Box("IconImg", o, 40, 40)->AddComponent<platform::RawImage>();
+                SceneObject* border = Box("IconImgBorder", o, 40, 40);
+                border->AddComponent<platform::Image>();
+                auto* frames = border->AddComponent<ImageGroupControl>();
+                frames->ImageName = "Image/Frame/border0.png,Image/Frame/border1.png";
+                frames->AdjustInfo(true);
+                for (const char* name : {"name0", "name1"}) Box(name, border, 100, 20);
+            }
             taken.push_back({o->Handle(), path, Now()});
             return o;
         });
@@ -182,6 +194,12 @@ TEST_F(FlyUpTextTest, TemplateChildrenAndIcons) {
     FlyUpText::AddFlyUpText("icon", "http://pic/1.png", 1, "name");
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0].path, FlyUpText::flyUpTextUserPath);
+    // The border's frame and the name style follow the border index.
+    SceneObject* border = taken[0].object.lock()->Children()[4].get();
+    ASSERT_EQ(border->Name(), "IconImgBorder");
+    EXPECT_EQ(border->GetComponent<ImageGroupControl>()->imageIndex, 1);
+    EXPECT_FALSE(border->Children()[0]->ActiveSelf());
+    EXPECT_TRUE(border->Children()[1]->ActiveSelf());
 
     // From data: the text under "par".
     taken.clear();

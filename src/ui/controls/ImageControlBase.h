@@ -145,6 +145,17 @@ class ImageControlBase : public ImageBase {
                                            bool readable);
     // The sprite placed by SetSprite, while the graphic shows it.
     SpriteRef shown_;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        TezUIBase::BindJsonFields(t);
+        t.Field("ImageName", &ImageControlBase::ImageName)
+            .Field("sizeLockType", &ImageControlBase::sizeLockType)
+            .Field("alphaIn", &ImageControlBase::alphaIn)
+            .Field("alphaHitTest", &ImageControlBase::alphaHitTest);
+    }
 };
 
 }  // namespace tez

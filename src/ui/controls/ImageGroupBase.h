@@ -67,6 +67,16 @@ class ImageGroupBase : public ImageBase {
 
   private:
     static platform::Routine RefreshIE(std::weak_ptr<int> life, ImageGroupBase* self);
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        TezUIBase::BindJsonFields(t);
+        t.Field("ImageName", &ImageGroupBase::ImageName)
+            .Field("sizeLockType", &ImageGroupBase::sizeLockType)
+            .Field("imageIndex", &ImageGroupBase::imageIndex);
+    }
 };
 
 }  // namespace tez

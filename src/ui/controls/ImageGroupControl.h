@@ -28,6 +28,14 @@ class ImageGroupControl : public ImageGroupBase {
 
   private:
     ImageControlBase::SpriteRef shown_;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        ImageGroupBase::BindJsonFields(t);
+        t.Field("alphaHitTest", &ImageGroupControl::alphaHitTest);
+    }
 };
 
 }  // namespace tez

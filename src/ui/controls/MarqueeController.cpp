@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "platform/frame/Engine.h"
+#include "platform/assets/AssetObject.h"
+#include "platform/graphics/GameShaders.h"
 #include "platform/graphics/Material.h"
+#include "platform/graphics/Shader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/text/RichText.h"
@@ -29,13 +32,23 @@ void MarqueeController::Init(float width) {
     if (tmpText == nullptr) return;
     const float screenWidth = static_cast<float>(TezSceneBase::screenWidth);
     const float share = screenWidth > 0 ? canvasWidth / screenWidth : 1;
-    // A copy, so the banner's edge fade never reaches other texts sharing the material. The
-    // marquee text and sprite shaders are not among the game's shaders yet: the copy keeps its
-    // shader and the sprite asset stays as it is.
+    const auto fade = [share](platform::Material& material) {
+        material.SetFloat("_ActualWidth", share);
+        material.SetFloat("_EdgeFade", kEdgeFade);
+    };
+    // Copies, so the banner's edge fade never reaches other texts sharing the font or the sprites.
+    const platform::SpriteSheetAsset* sprites = tmpText->SpriteAssetInUse();
+    if (auto shader = platform::Shader::Find(platform::GameShaders::kMarqueeSprite); sprites != nullptr && shader) {
+        auto own = sprites->Clone();
+        if (own->material == nullptr) own->material = std::make_shared<platform::Material>(shader);
+        own->material->SetShader(shader);
+        fade(*own->material);
+        tmpText->SetSpriteAsset(std::move(own));
+    }
     if (const auto shared = tmpText->fontSharedMaterial()) {
-        auto own = std::make_shared<platform::Material>(*shared);
-        own->SetFloat("_ActualWidth", share);
-        own->SetFloat("_EdgeFade", kEdgeFade);
+        auto own = platform::Material::Copy(*shared);
+        own->SetShader(platform::Shader::Find(platform::GameShaders::kMarqueeText));
+        fade(*own);
         own->SetColor("_OutlineColor", platform::Color{0, 0, 0, 1});
         own->SetFloat("_OutlineWidth", 0.2f);
         own->SetFloat("_OutlineSoftness", 0.8f);

@@ -48,6 +48,13 @@ class MarqueeController : public platform::Component {
     float nowBackAlpha = 0;
     platform::Image* backImage = nullptr;
     platform::Color backColor;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("scrollSpeed", &MarqueeController::scrollSpeed);
+    }
 };
 
 }  // namespace tez

@@ -1,20 +1,17 @@
 // The polygon graphic of the attribute radars: `sides` vertices around the pivot, each at its
 // own fraction of the radius, filled or as an outline `thickness` wide. The mesh is a list of
-// quads in the rectangle's space (pivot at the origin) that a renderer draws. Main thread only.
+// quads in the rectangle's space (pivot at the origin) that a renderer fills. Main thread only.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "platform/scene/Vector.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/MeshGraphic.h"
 
 namespace tez {
 
-class MyUIPolygon : public platform::MaskableGraphic {
+class MyUIPolygon : public platform::MeshGraphic {
   public:
-    using Quad = std::array<platform::Vector2, 4>;
-
     bool fill = true;
     float thickness = 5;
     int sides = 3;
@@ -27,7 +24,7 @@ class MyUIPolygon : public platform::MaskableGraphic {
     // Each quad: the previous outer point, the current one, then the inner points (the centre
     // when filled). A list of the wrong length is first replaced by one of 1s; the closing entry
     // is always set to the first.
-    std::vector<Quad> PopulateMesh();
+    std::vector<Quad> PopulateMesh() override;
 
   protected:
     // size follows the rectangle and bounds thickness.

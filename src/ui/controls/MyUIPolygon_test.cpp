@@ -2,10 +2,17 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/frame/Engine.h"
+#include "platform/graphics/GameShaders.h"
+#include "platform/graphics/Shader.h"
+#include "platform/scene/Screen.h"
+#include "platform/render/PictureFile.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/controls/PolygonControl.h"
 #include "ui/framework/UiTestFixture.h"
@@ -103,6 +110,57 @@ TEST_F(MyUIPolygonTest, DistancesOutlineAndRotation) {
 TEST_F(MyUIPolygonTest, ShowInfoWithoutAPolygonDoesNothing) {
     PolygonControl control(Box("Empty", nullptr, 10, 10));
     EXPECT_NO_THROW(control.ShowInfo({1, 1, 1}));
+}
+
+// Two radars on a 128 x 64 screen against a golden picture: six values on six sides (not one
+// per vertex plus the closing one, so all reach the rim) and seven that do. After a deliberate
+// change, rewrite it with
+//     TEZ_UPDATE_GOLDEN=1 ./tez_ui_controls_tests --gtest_filter='MyUIPolygonPicture.*'
+// and look at the new picture before committing it.
+struct MyUIPolygonPicture : test::UiTestFixture {
+    static constexpr int kWidth = 128, kHeight = 64;
+    void SetUp() override {
+        test::UiTestFixture::SetUp();
+        platform::GameShaders::Register();
+        platform::Screen::SetSize(kWidth, kHeight);
+        canvas = SceneObject::Create("Canvas");
+        canvas->AddComponent<platform::Canvas>();
+        platform::RectTransform::Of(*canvas).SetSizeDelta({kWidth, kHeight});
+    }
+    void TearDown() override {
+        platform::SceneObject::ResetForTests();
+        platform::Graphic::ResetForTests();
+        platform::Shader::ResetForTests();
+        test::UiTestFixture::TearDown();
+    }
+    // A radar whose 56 x 56 polygon is centred at (x, 32) from the canvas's top-left corner.
+    MyUIPolygon* Radar(const char* name, float x, platform::Color color) {
+        SceneObject* radar = Box(name, canvas, 64, 64);
+        platform::RectTransform::Of(*radar).SetAnchoredPosition({x - 32, 0});
+        SceneObject* o = Box("Polygon", radar, 56, 56);
+        auto& rect = platform::RectTransform::Of(*o);
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetAnchoredPosition({32, -32});
+        auto* polygon = o->AddComponent<MyUIPolygon>();
+        polygon->sides = 6;
+        polygon->SetColor(color);
+        return polygon;
+    }
+    SceneObject* canvas = nullptr;
+};
+
+TEST_F(MyUIPolygonPicture, RegularAndUnevenHexagonsGolden) {
+    MyUIPolygon* regular = Radar("Regular", 32, {0.2f, 0.6f, 0.9f, 1});
+    MyUIPolygon* uneven = Radar("Uneven", 96, {0.9f, 0.5f, 0.1f, 1});
+    PolygonControl(regular->Object()->Parent()).ShowInfo({0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.5f});
+    PolygonControl(uneven->Object()->Parent()).ShowInfo({1.0f, 0.5f, 0.8f, 0.3f, 1.0f, 0.6f, 1.0f});
+    platform::Engine::Step();
+    platform::Canvas::ForceUpdateCanvases();
+    const platform::PixelBuffer picture =
+        platform::render::SceneRenderer(platform::render::TextMode::Cells).Draw(kWidth, kHeight);
+    EXPECT_EQ(platform::render::PictureFile::MatchGolden(
+                  picture, std::string(TEZ_GOLDEN_DIR) + "/pictures/polygon_radars_hexagon.png"),
+              "");
 }
 
 }  // namespace

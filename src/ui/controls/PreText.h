@@ -24,6 +24,14 @@ class PreText : public TezUIBase {
 
   protected:
     void Awake() override;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        TezUIBase::BindJsonFields(t);
+        t.Field("autoWidth", &PreText::autoWidth).Field("autoHeight", &PreText::autoHeight);
+    }
 };
 
 }  // namespace tez

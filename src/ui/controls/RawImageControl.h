@@ -17,6 +17,14 @@ class RawImageControl : public RawImageControlBase {
 
   protected:
     void Start() override;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        RawImageControlBase::BindJsonFields(t);
+        t.Field("texture", &RawImageControl::texture);
+    }
 };
 
 }  // namespace tez

@@ -86,6 +86,17 @@ class RawImageControlBase : public ImageBase {
     void Apply();
     std::shared_ptr<platform::TextureAsset> loaded_;
     std::weak_ptr<platform::SceneObject> renderCameraObject_;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        TezUIBase::BindJsonFields(t);
+        t.Field("sizeLockType", &RawImageControlBase::sizeLockType)
+            .Field("defAlpha", &RawImageControlBase::defAlpha)
+            .Field("alphaIn", &RawImageControlBase::alphaIn)
+            .Field("editorShow", &RawImageControlBase::editorShow);
+    }
 };
 
 }  // namespace tez

@@ -20,7 +20,7 @@
 
 namespace tez {
 
-class RichTextControl : public TextKeyBase, public platform::IPointerDownHandler, public platform::IPointerClickHandler {
+class RichTextControl : public TextKeyBase {
   public:
     float graySaturation = 0;  // of the font material while gray
 

@@ -34,7 +34,7 @@ void RichTextScrollView::AdjustOtherInfo() {
         t->AdjustInfo(true);
         RefTextHeight();
     }
-    TezUIBase::AdjustOtherInfo();
+    ScrollViewControl::AdjustOtherInfo();
 }
 
 }  // namespace tez

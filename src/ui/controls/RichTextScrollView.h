@@ -1,17 +1,18 @@
 // A scroll view holding one long rich text: its text values (fontSizeByWidth too) go to the
 // text in its adjustment step, and the text and the scrolled content take the text's height.
-// Until the list base comes it lays out its text alone. Main thread only.
+// It is a scroll list (ScrollViewControl) without items.
+// Main thread only.
 #pragma once
 
 #include <string>
 
-#include "ui/framework/TezUIBase.h"
+#include "ui/controls/ScrollViewControl.h"
 
 namespace tez {
 
 class RichTextControl;
 
-class RichTextScrollView : public TezUIBase {
+class RichTextScrollView : public ScrollViewControl {
   public:
     std::string textStyleID;
     int textTypeID = 0;

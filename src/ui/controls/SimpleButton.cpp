@@ -104,6 +104,8 @@ void SimpleButton::SimulateClick() {
 void SimpleButton::SetTextKey(const std::string& /*textKey*/) { Logger::Error(kSetTextKeyError); }
 
 void SimpleButton::OnPointerDown(platform::PointerEventData& eventData) {
+    // Also while locked: the map must not pan under a press on the UI.
+    isDown = true;
     if (!canClick_) return;
     SetImage(DownImageNmae);
     platform::RectTransform& rect = GetRectTransform();
@@ -122,6 +124,7 @@ void SimpleButton::OnPointerDown(platform::PointerEventData& eventData) {
 }
 
 void SimpleButton::OnPointerUp(platform::PointerEventData& eventData) {
+    isDown = false;
     if (!canClick_) return;
     SetImage(DefImageName);
     upCallClick_ = false;

@@ -20,9 +20,6 @@
 namespace tez {
 
 class SimpleButton : public TezUIBase,
-                     public platform::IPointerDownHandler,
-                     public platform::IPointerUpHandler,
-                     public platform::IPointerClickHandler,
                      public platform::IBeginDragHandler,
                      public platform::IDragHandler {
   public:
@@ -104,6 +101,22 @@ class SimpleButton : public TezUIBase,
     platform::Vector2 tmpPos_;
     platform::Vector2 tmpScale_{1, 1};
     platform::RoutineHandle recovery_;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        TezUIBase::BindJsonFields(t);
+        t.Field("DefImageName", &SimpleButton::DefImageName)
+            .Field("DownImageNmae", &SimpleButton::DownImageNmae)
+            .Field("ClickInterval", &SimpleButton::ClickInterval)
+            .Field("OverIntervalNetEvent", &SimpleButton::OverIntervalNetEvent)
+            .Field("DisableMouseEvent", &SimpleButton::DisableMouseEvent)
+            .Field("DisableClose", &SimpleButton::DisableClose)
+            .Field("mouseDownScale", &SimpleButton::mouseDownScale)
+            .Field("mouseDownAlpha", &SimpleButton::mouseDownAlpha)
+            .Field("clickSouID", &SimpleButton::clickSouID);
+    }
 };
 
 }  // namespace tez

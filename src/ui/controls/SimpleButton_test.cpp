@@ -300,7 +300,49 @@ TEST_F(SimpleButtonTest, LabelsTakeTheKeyAndRefreshOnce) {
     }
 }
 
+TEST_F(SimpleButtonTest, ThePressFlagFollowsTheButtonAlsoWhileItIsLocked) {
+    SampleButton();
+    struct Step {
+        const char* name;
+        void (*act)(const std::string& path);
+        bool down;
+    } const steps[] = {
+        {"pressed", [](const std::string& p) { test::Press(p); }, true},
+        {"released", [](const std::string&) { test::Release(); }, false},
+        {"pressed while locked", [](const std::string& p) { test::Press(p); }, true},
+        {"released while locked", [](const std::string&) { test::Release(); }, false},
+    };
+    TezUIBase::isDown = false;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(path);
+        EXPECT_EQ(TezUIBase::isDown, step.down);
+    }
+}
+
+// Passes are skipped while the pressed look is on, so the rich label's refresh waits for the
+// release instead of being lost.
+TEST_F(SimpleButtonTest, ARichLabelsRefreshWaitsUntilThePressEnds) {
+    auto* button = SampleButton<Counted<RichTextButton>>();
+    auto* label = MakeLabel<RichTextControl>(button);
+    test::Press(path);
+    ASSERT_TRUE(button->ButReSize());
+    const int before = button->passes;
+    button->SetTextKey("k1");
+    platform::Engine::Step(3);
+    EXPECT_EQ(button->passes - before, 0) << "held down";
+    test::Release();
+    ASSERT_FALSE(button->ButReSize());
+    platform::Engine::Step();
+    EXPECT_EQ(button->passes - before, 1) << "the frame after the release";
+    EXPECT_EQ(label->textKey, "k1");
+    platform::Engine::Step(3);
+    EXPECT_EQ(button->passes - before, 1) << "once";
+}
+
 TEST_F(SimpleButtonTest, TheWindowTextSetterReachesTheButton) {
+    // The registration installs the button's pointer steps in place of the fixture's recorder.
+    SimpleButton::elementEvent.ResetForTests();
     RegisterUiControls();
     auto* button = SampleButton<TextButton>();
     TezModBase::SetText(button->Object(), "Btn_Ok_Key");

@@ -85,8 +85,13 @@ void TabTextGroup1::SetIndex(int index) {
 }
 
 void TabTextGroup5::SetLockVis(bool visible) {
-    if (lockObj == nullptr) lockObj = NamedBelow(Object(), "Lock");
-    if (lockObj != nullptr) lockObj->SetActive(visible);
+    std::shared_ptr<platform::SceneObject> lock = lockObj.lock();
+    if (lock == nullptr || lock->IsDestroyed()) {
+        platform::SceneObject* found = NamedBelow(Object(), "Lock");
+        lock = found != nullptr ? found->Handle().lock() : nullptr;
+        lockObj = lock;
+    }
+    if (lock != nullptr) lock->SetActive(visible);
 }
 
 }  // namespace tez

@@ -3,6 +3,7 @@
 // select the tab. Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/ui/EventHandlers.h"
@@ -13,7 +14,7 @@ namespace tez {
 class TabListBase;
 class TextBase;
 
-class TabGroupBase : public TezUIBase, public platform::IPointerClickHandler {
+class TabGroupBase : public TezUIBase {
   public:
     std::string GroupInfo;
     int GroupIndex = 0;
@@ -28,6 +29,9 @@ class TabGroupBase : public TezUIBase, public platform::IPointerClickHandler {
     virtual void SetImage(const std::string& names);
 
     void OnPointerClick(platform::PointerEventData& eventData) override;
+    // Only the shared pressed flag: tabs have no down or up routing and no long press.
+    void OnPointerDown(platform::PointerEventData& /*eventData*/) override { isDown = true; }
+    void OnPointerUp(platform::PointerEventData& /*eventData*/) override { isDown = false; }
     void AdjustOtherInfo() override;
 };
 
@@ -59,7 +63,8 @@ class TabTextGroup1 : public TabTextGroup {
 // Has a lock mark, its child "Lock".
 class TabTextGroup5 : public TabTextGroup {
   public:
-    platform::SceneObject* lockObj = nullptr;
+    // The child "Lock", looked up again once it has gone.
+    std::weak_ptr<platform::SceneObject> lockObj;
     // Nothing when the tab has no lock mark.
     void SetLockVis(bool visible);
 };

@@ -74,6 +74,26 @@ class TabListBase : public TezUIBase {
     platform::Vector2 destPoint_;
     platform::ScrollRect* scroll_ = nullptr;
     platform::RectTransform* content_ = nullptr;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        TezUIBase::BindJsonFields(t);
+        t.Field("PrefabName", &TabListBase::PrefabName)
+            .Field("TabPrefabDir", &TabListBase::TabPrefabDir)
+            .Field("TabLableList", &TabListBase::TabLableList)
+            .Field("TabImageDir", &TabListBase::TabImageDir)
+            .Field("TabImageList", &TabListBase::TabImageList)
+            .Field("HVType", &TabListBase::HVType)
+            .Field("AlwaysScroll", &TabListBase::AlwaysScroll)
+            .Field("TabLength", &TabListBase::TabLength)
+            .Field("SpacePercent", &TabListBase::SpacePercent)
+            .Field("SelTabIndex", &TabListBase::SelTabIndex)
+            .Field("TabWidth", &TabListBase::TabWidth)
+            .Field("TabHeight", &TabListBase::TabHeight)
+            .Field("clickSouID", &TabListBase::clickSouID);
+    }
 };
 
 }  // namespace tez

@@ -172,6 +172,43 @@ TEST_F(TabListBaseTest, OnlyTheHandlerOrAForcedSelectChangesTheTab) {
     EXPECT_EQ(Tab(1)->GroupIndex, 0);
 }
 
+TEST_F(TabListBaseTest, ATabsDownAndUpOnlyMoveThePressFlag) {
+    platform::PointerEventData e;
+    int effects = 0;
+    TezUIBase::showLongPressEffect.Install([&](float) { ++effects; });
+    TezUIBase::isDown = false;
+    Tab(1)->SetLongPress(0.5f);
+    Tab(1)->OnPointerDown(e);
+    EXPECT_TRUE(TezUIBase::isDown);
+    platform::Engine::StepSeconds(1);
+    EXPECT_EQ(effects, 0) << "no long press on a tab";
+    TezUIBase::showLongPressEffect.ResetForTests();
+    Tab(1)->OnPointerUp(e);
+    EXPECT_FALSE(TezUIBase::isDown);
+    EXPECT_EQ(strip->SelTabIndex, 0);
+}
+
+TEST_F(TabListBaseTest, TheLockMarkOfATabShowsHidesAndIsFoundAgainWhenReplaced) {
+    SceneObject* o = Box("Tab5", nullptr, 10, 10);
+    auto* tab = o->AddComponent<TabTextGroup5>();
+    SceneObject* lock = Box("Lock", Box("Frame", o, 10, 10), 4, 4);
+    tab->SetLockVis(false);
+    EXPECT_FALSE(lock->ActiveSelf());
+    tab->SetLockVis(true);
+    EXPECT_TRUE(lock->ActiveSelf());
+
+    // The mark replaced: the new one is found, the old one never touched.
+    SceneObject::Destroy(lock);
+    platform::Engine::Step();
+    SceneObject* again = Box("Lock", o, 4, 4);
+    tab->SetLockVis(false);
+    EXPECT_FALSE(again->ActiveSelf());
+
+    SceneObject::Destroy(again);
+    platform::Engine::Step();
+    EXPECT_NO_THROW(tab->SetLockVis(true)) << "a tab without a mark";
+}
+
 TEST_F(TabListBaseTest, TheChosenTabEasesIntoView) {
     strip->TabSelect(nullptr, 2, true);
     ASSERT_TRUE(strip->NeedAutoMove());

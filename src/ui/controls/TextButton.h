@@ -26,6 +26,16 @@ class TextButton : public SimpleButton {
   protected:
     // Copies the label values into the text element.
     void HandOn(TextKeyBase* label) const;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        SimpleButton::BindJsonFields(t);
+        t.Field("textStyleID", &TextButton::textStyleID)
+            .Field("textTypeID", &TextButton::textTypeID)
+            .Field("textKey", &TextButton::textKey);
+    }
 };
 
 class RichTextButton : public TextButton {

@@ -48,6 +48,14 @@ class TextControl : public TextKeyBase {
   private:
     bool noVerticalOverflow = false;
     platform::Text* m_Txt = nullptr;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        TextKeyBase::BindJsonFields(t);
+        t.Field("noVerticalOverflow", &TextControl::noVerticalOverflow);
+    }
 };
 
 }  // namespace tez

@@ -37,6 +37,17 @@ class TextKeyBase : public TextBase {
 
     int setTextType = 0;  // 1 while textKey holds a literal not yet shown
     bool _refreshTextStyle = false;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        TezUIBase::BindJsonFields(t);
+        t.Field("textStyleID", &TextKeyBase::textStyleID)
+            .Field("textTypeID", &TextKeyBase::textTypeID)
+            .Field("textKey", &TextKeyBase::textKey)
+            .Field("fontSizeByWidth", &TextKeyBase::fontSizeByWidth);
+    }
 };
 
 }  // namespace tez

@@ -1,6 +1,5 @@
 #include "ui/controls/TextScrollView.h"
 
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/text/Text.h"
 #include "ui/controls/TextControl.h"
 
@@ -8,14 +7,13 @@ namespace tez {
 
 TextControl* TextScrollView::FirstText() const { return Object()->GetComponentInChildren<TextControl>(true); }
 
-void TextScrollView::RefTextHeight(TezUIBase& view, TextBase* text) {
+void TextScrollView::RefTextHeight(ScrollViewControl& view, TextBase* text) {
     if (text == nullptr) return;
     const float h = text->GetPreferredHeight();
     text->Height = {h, SetType::Pixel};
     text->_heightUnit = SetType::Pixel;
     text->AdjustInfo(true);
-    const auto* scroll = view.Object()->GetComponent<platform::ScrollRect>();
-    if (platform::RectTransform* content = scroll == nullptr ? nullptr : scroll->Content())
+    if (platform::RectTransform* content = view.GetContentRtf())
         content->SetSizeWithCurrentAnchors(platform::RectTransform::Axis::Vertical, h);
 }
 
@@ -34,7 +32,7 @@ void TextScrollView::SetText(const std::string& value) {
 }
 
 void TextScrollView::AdjustOtherInfoLast() {
-    TezUIBase::AdjustOtherInfoLast();
+    ScrollViewControl::AdjustOtherInfoLast();
     TextControl* t = FirstText();
     if (t == nullptr) return;
     t->textStyleID = textStyleID;

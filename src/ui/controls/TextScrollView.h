@@ -1,18 +1,18 @@
 // A scroll view holding one long plain text: it hands its text values to the text and sizes the
-// text and the scrolled content to the text's height. Until the list base comes it lays out its
-// text alone. Main thread only.
+// text and the scrolled content to the text's height. It is a scroll list
+// (ScrollViewControl) without items. Main thread only.
 #pragma once
 
 #include <string>
 
-#include "ui/framework/TezUIBase.h"
+#include "ui/controls/ScrollViewControl.h"
 
 namespace tez {
 
 class TextBase;
 class TextControl;
 
-class TextScrollView : public TezUIBase {
+class TextScrollView : public ScrollViewControl {
   public:
     std::string textStyleID;
     int textTypeID = 0;
@@ -26,8 +26,8 @@ class TextScrollView : public TezUIBase {
     void AdjustOtherInfoLast() override;
 
     // What both one-text views do: the text's Height becomes its preferred height in pixels,
-    // and the content of the view's scroll area takes that height (width kept).
-    static void RefTextHeight(TezUIBase& view, TextBase* text);
+    // and the list's content takes that height (width kept).
+    static void RefTextHeight(ScrollViewControl& view, TextBase* text);
 
   private:
     TextControl* FirstText() const;

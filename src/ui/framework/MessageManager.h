@@ -1,22 +1,28 @@
-// Message boxes. So far ShowMsg, ShowConfirmMsg and ShowCommonWindow record each call (ShowMsg: opener, text,
-// title, button name, window type, confirm action; ShowCommonWindow: text, title, buttons and
-// action data) and open nothing: the window framework's common window completes them. Main
-// thread only.
+// Message boxes: every call opens a new "CommonWindow" (CommonWindowMod) with a ModPar_CommonWindow
+// record, not single. Each call is also kept in a call log (`shown`, `shownConfirm`,
+// `showCommonWindowCalls`) that the callers' tests read. Main thread only.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "ui/framework/ModPar_CommonWindow.h"
 
 namespace tez {
 
 class MessageManager {
   public:
-    // ModPar_CommonWindow.WindowType: Common can be closed by the player, Strong cannot.
-    enum class WindowType { Common = 0, Strong = 1 };
+    using WindowType = ModPar_CommonWindow::WindowType;
+    using MsgBoxChkBoxParam = ModPar_CommonWindow::MsgBoxChkBoxParam;
+
+    // The default opener name.
+    static constexpr const char* NAME = "MessageManager";
+    static constexpr const char* kModName = "CommonWindow";
 
     struct ShownMsg {
         std::string opener;
@@ -27,8 +33,6 @@ class MessageManager {
         WindowType type = WindowType::Common;
     };
 
-    // A box with confirm and cancel buttons. So far without the text updater, the alignment and
-    // the check box, which the common window brings.
     struct ShownConfirmMsg {
         std::string opener;
         std::string msg;
@@ -54,22 +58,39 @@ class MessageManager {
     static inline std::vector<CommonWindowCall> showCommonWindowCalls;
     static inline std::vector<ShownConfirmMsg> shownConfirm;
 
-    // A one-button box; "" as the button name is the default name.
+    // A one-button box; "" as the button name is the default name. A strong box cannot be closed
+    // by the player.
     static void ShowMsg(std::string_view opener, std::string_view msg, std::function<void()> confirmFun = {},
                         std::string_view title = {}, std::string_view confirmBtnName = {},
                         WindowType type = WindowType::Common);
 
-    // Empty labels are the default button texts; each action runs only when given.
+    // Cancel and confirm buttons; an empty cancel label is the text of "button_cancel".
     static void ShowConfirmMsg(std::string_view opener, std::string_view msg, std::function<void()> confirmFun = {},
                                std::function<void()> cancelFun = {}, std::string_view title = {},
                                std::string_view confirmBtnName = {}, std::string_view cancelBtnName = {},
-                               std::function<void()> defaultFun = {}, WindowType winType = WindowType::Common);
+                               std::function<void()> defaultFun = {}, WindowType winType = WindowType::Common,
+                               std::function<std::string()> updateText = {},
+                               int alignType = ModPar_CommonWindow::kAlignCenter,
+                               std::shared_ptr<MsgBoxChkBoxParam> chk = nullptr);
 
+    // A confirm box whose answers arrive through the option's chk_func and chk_func_cancel.
+    static void ShowToggleChkConfirmMsg(std::string_view opener, std::string_view msg,
+                                        std::shared_ptr<MsgBoxChkBoxParam> chk, std::string_view title = {},
+                                        std::string_view confirmBtnName = {}, std::string_view cancelBtnName = {},
+                                        std::function<void()> defaultFun = {});
+
+    // A row of action buttons whose clicks run the members of actionData; opener "MessageManager".
     static void ShowCommonWindow(const std::string& msg, const std::string& title,
+                                 const std::vector<TezJson::JsonData>& btnList,
+                                 const TezJson::JsonData& actionData);
+    static void ShowCommonWindow(const std::string& opener, const std::string& msg, const std::string& title,
                                  const std::vector<TezJson::JsonData>& btnList,
                                  const TezJson::JsonData& actionData);
 
     static void ResetForTests();
+
+  private:
+    static void Open(const std::string& opener, std::shared_ptr<ModPar_CommonWindow> par);
 };
 
 }  // namespace tez

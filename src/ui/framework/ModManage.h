@@ -1,9 +1,11 @@
 // The registry of open windows by window id (MODID) and, per window, of its elements by name.
 // A window registers itself at creation and leaves at disposal; name look-ups visit the ids in
 // the order they were registered. Objects are kept as weak handles: a destroyed one reads as
-// absent. The click routing by element name comes with the rest of this class. Main thread only.
+// absent. It also routes the pointer events of elements, by their names, to handlers of their
+// window or of the controls around them (ClickFunTable.h). Main thread only.
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,10 +14,13 @@
 #include <vector>
 
 #include "core/ServiceHook.h"
+#include "story/base/WizardType.h"
+#include "ui/framework/ClickFunTable.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez {
 
+class TezControlBase;
 class TezModBase;
 
 class ModManage {
@@ -66,6 +71,75 @@ class ModManage {
     static void CaseMod(const std::string& modId) { GetObjListByID(modId); }
 
     static void ResetForTests();
+
+    // The element of the first window, in registry order, whose id contains modName and that
+    // has objName registered; null when none has.
+    static platform::SceneObject* GetObjByName(const std::string& modName, const std::string& objName);
+
+    // ---- click routing by element name
+    // An element name is a handler name, else a handler name, "|" and a parameter (later pieces
+    // are ignored). The event is empty for a call from code, which the tutorial never checks or
+    // records. A handler's exception is not caught here.
+    // The tutorial is running (WizardPlayClass.isWizarding). Default: false.
+    static inline ServiceHook<bool()> isWizarding{"ModManage.isWizarding", [] { return false; }};
+    // The tutorial's event filter (WizardPlayClass.CanGoOn). Default: every event passes.
+    static inline ServiceHook<bool(WizardType type, const std::string& modName, const std::string& objName,
+                                   platform::SceneObject* controlObject, int tabIndex, int x, int y)>
+        wizardCanGoOn{"ModManage.wizardCanGoOn",
+                      [](WizardType, const std::string&, const std::string&, platform::SceneObject*, int, int, int) {
+                          return true;
+                      }};
+    // The tutorial recorder is on (WizardRecordClass.isRecord). Default: false.
+    static inline ServiceHook<bool()> isRecord{"ModManage.isRecord", [] { return false; }};
+    // Appends a tutorial step for the event (WizardRecordClass.RecordEvent). Default: nothing.
+    static inline ServiceHook<void(WizardType type, const std::string& modName, TezModBase* topMod,
+                                   const std::string& objName, platform::SceneObject* controlObject, int tabIndex)>
+        recordEvent{"ModManage.recordEvent", [](WizardType, const std::string&, TezModBase*, const std::string&,
+                                                platform::SceneObject*, int) {}};
+
+    // The element id of an element in no window.
+    static constexpr const char* kNoMod = "noMod0";
+    // The part before the first "|" and the part after it up to the next (empty when none).
+    static std::pair<std::string, std::string> SplitObjName(const std::string& objName);
+
+    // "noMod0" clicks go to the controls only; the window's own handler, else its catch-all
+    // "BasicControl_ClickFun" with the whole name, else the controls.
+    static void ObjClick(const std::string& modId, const std::string& objName, const std::any& eventData,
+                         platform::SceneObject* controlObject);
+    static void ObjDown(const std::string& modId, const std::string& objName, const std::any& eventData,
+                        platform::SceneObject* controlObject);
+    static void ObjUp(const std::string& modId, const std::string& objName, const std::any& eventData,
+                      platform::SceneObject* controlObject);
+    static void ObjLongPress(const std::string& modId, const std::string& objName, const std::any& eventData,
+                             platform::SceneObject* controlObject);
+    // False when the event was dropped or nothing handles it.
+    static bool TabClick(const std::string& modId, const std::string& objName, const std::any& eventData,
+                         int tabIndex, platform::SceneObject* controlObject);
+    static bool CheckBoxClick(const std::string& modId, const std::string& objName, const std::any& eventData,
+                              platform::SceneObject* controlObject);
+    static bool DropSelect(const std::string& modId, const std::string& objName, const std::any& eventData,
+                           int selectIndex, platform::SceneObject* controlObject);
+
+    // Whether a handler was found and run.
+    static bool CallEvent(TezModBase* mod, const std::string& name, std::string_view suffix,
+                          const std::any& eventData, const std::string& par, platform::SceneObject* controlObject);
+    // The handler's answer; false when none exists.
+    static bool CallBoolEvent(TezModBase* mod, const std::string& name, std::string_view suffix,
+                              const std::any& eventData, const std::string& par, int index,
+                              platform::SceneObject* controlObject);
+    // The controls on the object and below, active or not, in hierarchy order: with a parameter
+    // first the one whose element is named (fullName before its first "_") + "|" + par.
+    static bool CallControlEvent(platform::SceneObject* controlObject, std::string_view suffix,
+                                 const std::any& eventData, const std::string& par, const std::string& fullName);
+    static bool CallControlBoolEvent(platform::SceneObject* controlObject, std::string_view suffix,
+                                     const std::any& eventData, const std::string& par, int index,
+                                     const std::string& fullName);
+    // The control's handler: fullName, or in script mode "Script" + suffix; null when none.
+    static const ClickFunTable::Entry* GetMethodInfo(const TezControlBase& control, std::string_view suffix,
+                                                     const std::string& fullName);
+    // True, or in script mode the handler's answer.
+    static bool MethodInvoke(TezControlBase& control, const ClickFunTable::Entry& method, const std::any& eventData,
+                             const std::string& par, const std::string& fullName);
 
   private:
     template <class Match>

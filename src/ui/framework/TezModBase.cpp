@@ -601,6 +601,7 @@ void TezModBase::ResetForTests() {
     DefaultTranTexture.reset();
     tranMaterial.reset();
     ScriptMembers().clear();
+    ResetAniForTests();
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
              &closeUIModByObj,    &openUIMod,         &nearModBase,       &isSecondTopUIMod,
              &getUIComp_Buff,     &disUIComp_Buff,    &setMotionInitStop, &shakeUI,

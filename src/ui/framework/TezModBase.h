@@ -23,22 +23,28 @@
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
+#include "platform/graphics/Shader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
+#include "ui/framework/ClickFunTable.h"
 #include "ui/framework/ListenerFunTable.h"
 #include "ui/framework/ModPar.h"
+#include "ui/framework/TezModAndControlBase.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez::platform {
+class Animator;
 class CanvasGroup;
 class Image;
 class Material;
+class RawImage;
+class RectTransform;
 class TextureAsset;
 }  // namespace tez::platform
 
 namespace tez {
 
-class TezModBase : public platform::Component {
+class TezModBase : public TezModAndControlBase {
     // The hooks' defaults, declared first: a static member's initializer sees only what is above.
     static bool CloseAtOnce(TezModBase& mod, int level, bool setTopMod);
     static void CloseToPosAtOnce(TezModBase& mod, int level, bool setTopMod);
@@ -179,8 +185,8 @@ class TezModBase : public platform::Component {
     virtual void ModShow();
     virtual bool GetSyncData() { return syncData; }
     virtual int ShowAniType(bool /*reused*/) { return 0; }
-    virtual void SetTranAniInfo() {}
-    virtual void SetTranAniInfoCloseMod() {}
+    virtual void SetTranAniInfo();
+    virtual void SetTranAniInfoCloseMod();
     virtual int CloseAniType(int /*level*/) { return 0; }
     virtual void SerializationDone() {}
     virtual void SetPar(std::shared_ptr<ModPar> par);
@@ -311,6 +317,67 @@ class TezModBase : public platform::Component {
 
     static void ResetForTests();
 
+    // ---- show and close animations, screen transitions, slide-out and shrink closes
+    // (TezModBaseAni.cpp). Animator shows and closes and the slide-out run on the window;
+    // transitions run on the manager's host and survive the window.
+    static constexpr const char* kLoadModAniPath = "Prefab/Control/Component/Anim/LoadMod.prefab";
+    static constexpr const char* kCloseModAniPath = "Prefab/Control/Component/Anim/CloseMod.prefab";
+    static constexpr const char* kTranMaterialPath = "Material/UI/UI_TransitionUI";
+    static constexpr const char* kDefaultTranImgName = "Image/UITransTexture/TransMask.png";
+    static constexpr platform::Vector2 kTranParked{10000, 10000};
+    // Mask texture path, duration in seconds, kind and colour of the transition.
+    std::string tranImgName;
+    float tranSpeed = 0;
+    int tranType = 0;
+    platform::Vector4 tranColor;
+    std::string aniName;
+    // Anchored position, scale and group alpha before an animation, restored at its end.
+    platform::Vector2 posXY;
+    platform::Vector3 posScale{1, 1, 1};
+    float fAlpha = 1;
+    // The animated template's position and size (third component 1) of the previous frame.
+    platform::Vector2 nearAnchoredPosition;
+    platform::Vector3 nearSize;
+    platform::Vector2 closeToPos;
+    // The shared transition object; built once by InitTranAniGameObject.
+    static inline std::weak_ptr<platform::SceneObject> tranGameObject;
+    static inline platform::RawImage* tranRawImage = nullptr;
+    static inline platform::RectTransform* tranRT = nullptr;
+    static void InitTranAniGameObject();
+    // Sizes the transition object to the scene root's screen ("ResolutionChangeEvent").
+    static void ResolutionChange(const std::string& eventType, const std::any& data);
+    // Waits for the bridge's load of the mask texture.
+    static platform::Routine PreLoadTranTexture(std::string path);
+    // Ends a transition: the object shows nothing and is parked; the capture goes.
+    static void ClearTranTexture();
+    void StartShowAni(int type);
+    void StartCloseAni(int type);
+    void StartSpecialCloseAni(int type);
+    void RecordShowAni();
+    // One frame of an animator show or close; true when it has ended (or has no template).
+    bool PlayAniFrame(bool start);
+    // One fixed step of the slide-out; true when it has ended.
+    bool PlaySpeciaAniFrame();
+    // The shrink close toward dest, then the manager's close at the level.
+    void ReleaseMeReduce2Icon(platform::Vector2 dest, bool setTopMod, int level);
+    // closeToPos from the named element of the window second from the top; false without one.
+    bool GetCloseToPosSecondMod(const std::string& objName);
+    bool GetCloseToPosSecondMod(const platform::SceneObject* target);
+    // The script host's setters of the transitions.
+    void ScriptSetTranAniInfo(const std::string& path, float speed, int type, float r, float g, float b, float a);
+    void ScriptSetTranAniInfoCloseMod(const std::string& path, float speed, int type, float r, float g, float b,
+                                      float a);
+    static void ResetAniForTests();
+    // ---- click handlers by name, and operations that controls call by name
+    // The handlers of the window base (OpenMod, Back, ButBack); a window class takes them with
+    // Inherit<TezModBase>() and answers its own table from ClickFuns.
+    static void BindClickFuns(ClickFunBinder<TezModBase>& t);
+    virtual const ClickFunTable& ClickFuns() const { return ClickFunTable::Of<TezModBase>(); }
+    // An operation with an argument list (TezControlBase::CallEvent, CallListEvent); empty when
+    // the class declares none of that name.
+    using ListCall = std::function<void(const std::vector<std::any>& args)>;
+    virtual ListCall FindListCall(std::string_view /*name*/) { return {}; }
+
   protected:
     void Awake() override;
     void OnDestroy() override;
@@ -346,6 +413,22 @@ class TezModBase : public platform::Component {
     std::weak_ptr<platform::SceneObject> lockLoading_;
     bool modChangeSubscribed_ = false;
     platform::RoutineHandle backColorCor_;
+
+    // ---- the animations' state (TezModBaseAni.cpp)
+    static platform::Routine ShowAniIE(TezModBase* self);
+    static platform::Routine CloseAniIE(TezModBase* self);
+    static platform::Routine SpecialCloseIE(TezModBase* self);
+    static platform::Routine ReduceIE(TezModBase* self, platform::Vector2 dest, bool setTopMod, int level);
+    // Puts the capture on the transition object, on screen, with the window's kind and colour.
+    void ShowTranPicture();
+    // Takes the pooled animation template under the window and its animator.
+    void TakeAniTemplate(const char* path, const std::string& stateName);
+    void DropAniTemplate();
+    platform::SceneObject* BackCache();
+    std::weak_ptr<platform::SceneObject> aniObject_;
+    platform::Animator* animator_ = nullptr;
+    std::weak_ptr<platform::SceneObject> backGroudCache_;
+    bool backLookedUp_ = false;
 };
 
 template <class T>

@@ -5,6 +5,7 @@
 
 #include "core/Logger.h"
 #include "core/NumberUtils.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
 
@@ -332,8 +333,12 @@ void TezUIBase::InitEdit() {
 }
 
 void TezUIBase::SetObjName(const std::string& name, bool needRef) {
+    if (name == mObjName_) return;
+    // The window's element registry follows the name (the click router finds elements by it).
+    if (!mObjName_.empty()) ModManage::RemoveObjByID(ModId(), mObjName_);
     objName = name;
     mObjName_ = name;
+    if (!name.empty()) ModManage::SetObjByID(ModId(), name, Object());
     if (needRef) AdjustInfo(true);
 }
 
@@ -349,6 +354,7 @@ void TezUIBase::ClearUI() {
     UIID.clear();
     ClearModId();
     SetGray(false);
+    ClearPointer();
     rect_ = nullptr;
     follow_ = nullptr;
     followObject_.reset();
@@ -356,6 +362,7 @@ void TezUIBase::ClearUI() {
 
 void TezUIBase::ClearModId() {
     mObjName_.clear();
+    MODID.clear();
 }
 
 void TezUIBase::Awake() {
@@ -367,6 +374,7 @@ void TezUIBase::OnDestroy() {
     if (isDestroy) return;
     isDestroy = true;
     StopDelayCor();
+    ClearPointer();
 }
 
 }  // namespace tez

@@ -246,7 +246,7 @@ void UIClass::ResetDeviceCutoutRun() {
                                                BangsInfo::SCREEN_WIDTH, BangsInfo::SCREEN_HEIGHT);
     UiConfig::ResetCustScreen(static_cast<float>(AppDevice::ScreenWidth()),
                               static_cast<float>(AppDevice::ScreenHeight()), false);
-    // The scene root's notch bars follow with the scene root.
+    TezSceneBase::SetLH(AppDevice::TOP_, AppDevice::BOTTOM_, AppDevice::LEFT_, AppDevice::RIGHT_);
 }
 
 void UIClass::ResetForTests() {
@@ -259,6 +259,8 @@ void UIClass::ResetForTests() {
     mouseMoveMods_.clear();
     ResetPoolForTests();
     ResetQueueForTests();
+    ResetTransitionsForTests();
+    ResetAuxiliaryForTests();
 }
 
 void UIClass::AddMouseMoveEvent(TezModBase* mod) {

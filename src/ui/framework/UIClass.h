@@ -17,6 +17,7 @@
 #include "platform/assets/AssetObject.h"
 
 #include "platform/frame/Routine.h"
+#include "platform/graphics/Color.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
@@ -25,7 +26,12 @@ namespace tez::platform {
 class Camera;
 class Image;
 class TemplateAsset;
+class Texture2D;
 }  // namespace tez::platform
+
+namespace TezJson {
+class JsonData;
+}  // namespace TezJson
 
 namespace tez {
 
@@ -33,6 +39,7 @@ class ModPar;
 class TezControlBase;
 class TezModBase;
 class TezSceneBase;
+class TezUIBase;
 
 class UIClass {
     // The hooks' defaults, declared first: a static member's initializer sees only what is above.
@@ -58,14 +65,15 @@ class UIClass {
     // --- hooks into the animations (open, close, screen transitions) and the window cache
     // The screen capture before a window with a negative show type is placed. Default: none.
     static inline ServiceHook<platform::Routine(TezModBase& mod)> captureOpen{"UIClass.captureOpen", &NoCapture};
-    // The screen capture of a close with a negative close type; the window is disposed after it.
-    // Default: none.
+    // The screen capture of a close with a negative close type; the window's close animation of
+    // that type follows it. Default: none.
     static inline ServiceHook<platform::Routine(TezModBase& mod)> captureClose{"UIClass.captureClose", &NoCapture};
     // A screen capture is running. Default: false.
     static inline ServiceHook<bool()> isCapturing{"UIClass.isCapturing", [] { return false; }};
     // The show animation of that type. Default: no animation, the window is shown (AfterShow).
     static inline ServiceHook<void(TezModBase& mod, int type)> startShowAni{"UIClass.startShowAni", &ShownAtOnce};
-    // The close animation of that (positive) type. Default: no animation, disposed at once.
+    // The close animation of that type (a negative one after the capture). Default: no
+    // animation, disposed at once.
     static inline ServiceHook<void(TezModBase& mod, int type)> startCloseAni{"UIClass.startCloseAni", &ClosedAtOnce};
     // The window's special (slide-out) close. Default: disposed at once.
     static inline ServiceHook<void(TezModBase& mod)> startSpecialCloseAni{
@@ -250,6 +258,130 @@ class UIClass {
 
     static void ResetForTests();
 
+    // --- screen captures, the screen freeze and the shake (UIClassTransitions.cpp)
+    static constexpr const char* keepScreenPath = "Prefab/Control/CommonComp/KeepScreen.prefab";
+    // The last capture; a transition shows it.
+    static inline std::shared_ptr<platform::Texture2D> screenTexture2D;
+    // A capture routine is between its start and its end-of-frame step.
+    static inline bool saveScreenIng = false;
+    static inline platform::RoutineHandle openModShake;
+    // The whole screen in RGB 5-6-5, applied. Call at the end of a frame.
+    static std::shared_ptr<platform::Texture2D> GetScreenTex();
+    static void DisScreenTexture2D();
+    // The capture before a window with a negative show type is placed (captureOpen).
+    static platform::Routine SaveScreen(TezModBase& mod);
+    // The capture before a window with a negative close type blends away (captureClose).
+    static platform::Routine SaveScreenCloseMod(TezModBase& mod);
+    // The present screen frozen on top of everything for that long, from the end of the frame.
+    static void KeepScreen(float seconds);
+    // Shakes the object ("ShakeSecond", "ShakeAmout", "delay" of the JSON object); ignored while
+    // a shake runs.
+    static void ShakeUI(platform::SceneObject* object, const TezJson::JsonData& json,
+                        std::function<void(const TezJson::JsonData&)> callback);
+    // Answers the animation hooks above and the window base's with these routines.
+    static void InstallTransitions();
+    static void ResetTransitionsForTests();
+    // --- auxiliary operations (UIClassAuxiliary.cpp): the second queue, the saved stack, the
+    // cache of closed windows, hiding the whole UI, template and texture helpers, screen and
+    // order helpers, the focus pulse and screenshots. None is callable from data.
+    // Stops the running shake of the window animations (openModShake); the handle stays.
+    // Default: nothing, as no shake runs without them.
+    static inline ServiceHook<void()> stopShake{"UIClass.stopShake", [] {}};
+    // Clears the scene manager's waitingLoadingModSignal (GameSceneManager). Default: nothing,
+    // as no scene load waits without a scene manager.
+    static inline ServiceHook<void()> clearWaitingLoadingModSignal{"UIClass.clearWaitingLoadingModSignal", [] {}};
+    // Sets the element's pointer pass-through (clickThrough) and its down-position check
+    // (SetCaseDownPos) of the element base's pointer side. Default: nothing.
+    static inline ServiceHook<void(TezUIBase& ui, bool clickThrough, bool caseDownPos)> setPointerChecks{
+        "UIClass.setPointerChecks", [](TezUIBase&, bool, bool) {}};
+
+    // Filled and never opened.
+    static inline std::vector<std::shared_ptr<PendingMod>> pendingModListSecond;
+    // Closed windows parked for reuse, by window name.
+    static inline std::unordered_map<std::string, std::weak_ptr<platform::SceneObject>> cacheModDic;
+    static inline bool nowUIHide = false;
+    // The request records of the stack, top first; none while nothing is saved.
+    static inline std::optional<std::vector<std::shared_ptr<PendingMod>>> saveModList;
+    // Windows instantiated in advance under the cache root, by window name.
+    static inline std::unordered_map<std::string, std::weak_ptr<platform::SceneObject>> cacheInstantiateModDic;
+
+    static void OpenUIMod_Second(const std::string& modName, std::shared_ptr<ModPar> par, const std::string& opener,
+                                 bool single = true, bool isTopCanvasMod = false, int layerIndex = -1,
+                                 bool moveOpen = true, bool forceActivation = false);
+    static void ShowPendingModListInfo();
+    static platform::SceneObject* GetSecondUIMod();
+    static void ActivationModBase(TezModBase* mod);
+    static bool CaseBlockModExistExceptBottom();
+    // The order just below the window above the highest blocking one; 32000 when that is the top.
+    static int GetBlockModOrder();
+    static void CloseAllUIModWaitingOtherModOpen();
+    static void SaveModList();
+    // Queues the saved requests bottom first, with fresh numbers and no animation; logs and does
+    // nothing without a saved list.
+    static void LoadModList();
+    static void RegisterScene(const TezSceneBase* scene) { nowScene = scene; }
+    static void OutputModList() {}
+    static void AppQuit();
+
+    // Parks a window of the stack off-screen under the top canvas; only its ModCacheIn runs for
+    // one that is not on the stack.
+    static void CacheMod(platform::SceneObject* object);
+    static void ClearCacheMod();
+    // Takes the parked window of that name out of the cache; null for none (the cache take hook).
+    static platform::SceneObject* TakeCacheMod(const std::string& modName);
+    static bool IsCachedMod(const platform::SceneObject& object);
+
+    static void HideAllUI();
+    static void ShowAllUI();
+    // The scene manager's fixed step calls it after RunMod: while the UI is hidden, a held left
+    // button or any touch shows it again.
+    static void CaseShowAllUIByTouch();
+
+    // The texture loaded under the path; null, logged, when it is not.
+    static Asset GetTextureCache(const std::string& path);
+    static void RemoveAllResPathListTag() { modResPathDic.clear(); }
+    static void CacheInstantiateMod(const std::string& modName);
+    static void ReleaseAllUIMod();
+    static void ReleaseAllPrefab();
+    static void SetUIComData(platform::SceneObject* object, const std::string& objName, const std::string& objTag,
+                             bool isCaseDown);
+    // The element of the component template found by TryGetUICompAsset, for reading its settings:
+    // one inactive reference instance per path under the cache root, made on first use; null
+    // when the template is not loaded or has no element.
+    static TezUIBase* GetUICompTezUIBase(const std::string& path);
+    static inline std::unordered_map<std::string, std::weak_ptr<platform::SceneObject>> uiCompReferenceDic;
+    // Loads the configured "LazyLoad" templates one by one, 5 s after its start and 0.5 s apart.
+    static platform::Routine LazyLoadList();
+
+    static float OffsetDpi();
+    // The top-left corner in screen-centred coordinates and the size, with the world scale when
+    // needScale.
+    static void GetGameObjectPosition(const platform::SceneObject* object, platform::Vector3& position,
+                                      platform::Vector2& size, bool needScale);
+    // Channels of a packed 0xRRGGBBAA value: 1 for a byte of 255, else 0.
+    static platform::Color GetColor(int32_t color);
+    static float GetColorR(int32_t color);
+    static float GetColorG(int32_t color);
+    static float GetColorB(int32_t color);
+    static float GetColorA(int32_t color);
+    static void SortAllUI(bool sortDeactiveParticle);
+    static void DisSortUI();
+
+    // Five frames of a slight zoom of the top window about its centre; the queue waits for it.
+    static void FocusTopMod();
+    static void StopShakeUI() { stopShake(); }
+    // The screen at the end of the frame, handed to the callback; the caller owns the texture.
+    static void GetScreenShotAsync(std::function<void(std::shared_ptr<platform::Texture2D>)> callback);
+
+  private:
+    // An open request with those fields, for either queue.
+    static std::shared_ptr<PendingMod> NewPendingMod(const std::string& modName, std::shared_ptr<ModPar> par,
+                                                     uint32_t index, const std::string& opener, bool single,
+                                                     bool isTopCanvasMod, int layerIndex, bool moveOpen,
+                                                     bool forceActivation);
+    static void ResetAuxiliaryForTests();
+    static platform::Routine FocusIE(std::weak_ptr<platform::SceneObject> object);
+
   private:
     // Windows on the game canvas below the transition order at any count; the warning once.
     static int ModOrderGap(int sortable);
@@ -269,7 +401,7 @@ class UIClass {
                                     int showType);
     static void HandleMod(const std::weak_ptr<platform::SceneObject>& previousTop,
                           const std::shared_ptr<PendingMod>& request, platform::SceneObject* object, int showType);
-    static platform::Routine CloseIE(std::weak_ptr<platform::SceneObject> object);
+    static platform::Routine CloseIE(std::weak_ptr<platform::SceneObject> object, int closeType);
     // Keeps the routine in openModCor.
     static void HoldQueue(platform::RoutineHandle routine);
     static int IndexOf(const platform::SceneObject* object);

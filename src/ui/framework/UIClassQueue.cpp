@@ -57,17 +57,8 @@ void UIClass::OpenUIMod(const std::string& modName, std::shared_ptr<ModPar> par,
                               [&modName](const auto& p) { return p->modName == modName; })) {
         return;
     }
-    auto request = std::make_shared<PendingMod>();
-    request->modName = modName;
-    request->modPar = std::move(par);
-    request->index = pendingIndex++;
-    request->opener = opener;
-    request->single = single;
-    request->isTopCanvasMod = isTopCanvasMod;
-    request->layerIndex = layerIndex;
-    request->moveOpen = moveOpen;
-    request->forceActivation = forceActivation;
-    pendingModList.push_back(std::move(request));
+    pendingModList.push_back(NewPendingMod(modName, std::move(par), pendingIndex++, opener, single, isTopCanvasMod,
+                                           layerIndex, moveOpen, forceActivation));
     RunMod();
 }
 
@@ -250,6 +241,9 @@ void UIClass::SetTopMod(TezModBase* forceActivation) {
     bool blocking = false;
     bool blockScene = true;
     if (TezModBase* top = GetTopUIModBase()) {
+        // Windows that want coloured notch bars set them after this.
+        TezSceneBase::SetLHTopColor(0);
+        TezSceneBase::SetLHBottomColor(0);
         top->Activation();
         if (forceActivation != nullptr && forceActivation != top) {
             forceActivation->Activation();
@@ -348,17 +342,17 @@ bool UIClass::CloseUIModByIndex(int index, int level) {
         mod->DisposeBase();
     } else if (closeType < 0) {
         mod->SetTranAniInfoCloseMod();
-        HoldQueue(StartRoutine(CloseIE(object->Handle())));
+        HoldQueue(StartRoutine(CloseIE(object->Handle(), closeType)));
     } else {
         startCloseAni(*mod, closeType);
     }
     return true;
 }
 
-platform::Routine UIClass::CloseIE(std::weak_ptr<SceneObject> object) {
+platform::Routine UIClass::CloseIE(std::weak_ptr<SceneObject> object, int closeType) {
     if (TezModBase* mod = ModOf(Alive(object))) co_await captureClose(*mod);
     openModCor.Detach();
-    if (TezModBase* mod = ModOf(Alive(object))) mod->DisposeBase();
+    if (TezModBase* mod = ModOf(Alive(object))) startCloseAni(*mod, closeType);
     RunMod();
 }
 

@@ -278,6 +278,9 @@ class ClosingMod : public ScriptedMod {
 TEST_F(UIClassQueue, TheCloseTypeChoosesDisposalAnimationOrCapture) {
     platform::ComponentTypes::Register<ClosingMod>("ClosingMod");
     int animated = 0;
+    // The test's own answers in place of the framework's animations.
+    UIClass::startCloseAni.ResetForTests();
+    UIClass::captureClose.ResetForTests();
     UIClass::startCloseAni.Install([&animated](TezModBase& mod, int type) {
         animated = type;
         mod.DisposeBase();

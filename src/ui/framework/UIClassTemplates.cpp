@@ -8,6 +8,7 @@
 #include "platform/frame/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/TezControlBase.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
@@ -318,6 +319,11 @@ void UIClass::DisUIComp_Buff(SceneObject* object) {
         return;
     }
     auto& idle = UiComBuffDic[object->Name()];
+    if (auto* control = object->GetComponent<TezControlBase>()) {
+        control->ClearControl(true);
+        if (auto* grayed = object->GetComponent<TezUIBase>(); grayed != nullptr && grayed->GetGrayTmp())
+            grayed->SetGray(false);
+    }
     if (auto* ui = object->GetComponent<TezUIBase>()) {
         ui->ClearUI();
         ClearSortUIParticles(object);
@@ -327,9 +333,10 @@ void UIClass::DisUIComp_Buff(SceneObject* object) {
     object->SetParent(cache, false);
 }
 
-TezControlBase* UIClass::ControlBaseActivation(SceneObject* /*object*/) {
-    // Controls are not components yet; the control library activates its own.
-    return nullptr;
+TezControlBase* UIClass::ControlBaseActivation(SceneObject* object) {
+    auto* control = object != nullptr ? object->GetComponent<TezControlBase>() : nullptr;
+    if (control != nullptr) control->Activation(true);
+    return control;
 }
 
 void UIClass::ClearUiComBuffDic() {

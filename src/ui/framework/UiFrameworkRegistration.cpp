@@ -1,16 +1,38 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 
+#include <initializer_list>
+
 #include "app/ApplicationEvent.h"
 #include "app/audio/RU3BG.h"
 #include "app/audio/ZRGameSetting.h"
+#include "login/base/SDKManager.h"
 #include "platform/assets/ComponentTypes.h"
+#include "platform/ui/text/RichText.h"
+#include "platform/ui/text/Text.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/CanvasControl.h"
+#include "ui/framework/CenterOnChild_UI.h"
+#include "ui/framework/EasyMotion.h"
+#include "ui/framework/ExtendRegistries.h"
+#include "ui/framework/GameSceneManager.h"
+#include "ui/framework/HelpMod.h"
 #include "ui/framework/ItemSizeAndNum.h"
+#include "ui/framework/LimitHeightCM.h"
+#include "ui/framework/InputManager.h"
+#include "ui/framework/RedPointPar.h"
+#include "ui/framework/KeyboardManager.h"
 #include "ui/framework/MessageManager.h"
+#include "ui/framework/AgreementMsgBoxMod.h"
+#include "ui/framework/CommonWindowMod.h"
+#include "ui/framework/MsgBoxMod.h"
+#include "ui/framework/ModPar_CommonWindow.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/ModPar.h"
 #include "ui/framework/ModPar_ExtandJsonObj.h"
+#include "ui/framework/ModPar_GameLoadingMod.h"
+#include "ui/framework/NormalMotion.h"
 #include "ui/framework/TezModBase.h"
+#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
 
@@ -53,6 +75,80 @@ void RegisterUiFramework() {
     TezModBase::disUIComp_Buff.Install(&UIClass::DisUIComp_Buff);
     ApplicationEvent::topModEscape.Install(&TopModEscape);
     ApplicationEvent::closeTopModLater.Install([] { UIClass::StartRoutine(CloseTopAtEndOfFrame()).Detach(); });
+    // Window animations, screen transitions and element motions.
+    UIClass::InstallTransitions();
+    TezModBase::setMotionInitStop.Install([](platform::SceneObject* object, bool initStop) {
+        if (auto* motion = object != nullptr ? object->GetComponent<EasyMotion>() : nullptr) motion->InitStop = initStop;
+    });
+    // the help window
+    ModPar::Register<ModPar_HelpMod>("ModPar_HelpMod");
+    WindowClasses::Register<HelpMod>(HelpMod::kModName);
+    if (platform::ComponentTypes::Find(HelpMod::kModName) == nullptr) {
+        platform::ComponentTypes::Register<HelpMod>(HelpMod::kModName);
+    }
+    // The cache of closed windows.
+    UIClass::takeCachedMod.Install(&UIClass::TakeCacheMod);
+    ModManage::isCachedMod.Install(&UIClass::IsCachedMod);
+    UIClass::stopShake.Install([] { UIClass::openModShake.Stop(); });
+    UIClass::setPointerChecks.Install([](TezUIBase& ui, bool clickThrough, bool caseDownPos) {
+        ui.clickThrough = clickThrough;
+        ui.SetCaseDownPos(caseDownPos);
+    });
+    // The carousel, named by templates.
+    if (platform::ComponentTypes::Find("CenterOnChild_UI") == nullptr) {
+        platform::ComponentTypes::Register<CenterOnChild_UI>("CenterOnChild_UI");
+    }
+    // Scene roots and scene loading.
+    ModPar::Register<ModPar_GameLoadingMod>("ModPar_GameLoadingMod");
+    SDKManager::resetDeviceCutout.Install([](bool /*force*/) { UIClass::ResetDeviceCutout(); });
+    UIClass::clearWaitingLoadingModSignal.Install([] {
+        if (auto* manager = GameSceneManager::instance()) manager->waitingLoadingModSignal = false;
+    });
+    // Lengths kept in centimetres read a container's content height.
+    LimitHeightCM::containerOf.Install([](TezUIBase& element) -> std::optional<LimitHeightCM::ContainerSize> {
+        auto* canvas = dynamic_cast<CanvasControl*>(&element);
+        if (canvas == nullptr) return std::nullopt;
+        return LimitHeightCM::ContainerSize{&canvas->componentHeight, &canvas->_componentHeightUint,
+                                            &canvas->sizeLockType};
+    });
+    // the application's key bindings and debug windows
+    ApplicationEvent::addKeyDown.Install(&KeyboardManager::AddKeyDown);
+    ApplicationEvent::deleteKeyDown.Install(&KeyboardManager::DeleteKeyDown);
+    ApplicationEvent::openMod.Install(
+        [](const std::string& modName, const std::string& opener) { UIClass::OpenUIMod(modName, nullptr, opener); });
+    // message boxes
+    ModPar::Register<ModPar_CommonWindow>("ModPar_CommonWindow");
+    WindowClasses::Register<CommonWindowMod>(CommonWindowMod::kModName);
+    if (platform::ComponentTypes::Find("CommonWindowMod") == nullptr) {
+        platform::ComponentTypes::Register<CommonWindowMod>("CommonWindowMod");
+    }
+    ModPar::Register<ModPar_AgreementMsgBoxMod>("ModPar_AgreementMsgBoxMod");
+    WindowClasses::Register<AgreementMsgBoxMod>(AgreementMsgBoxMod::kModName);
+    if (platform::ComponentTypes::Find(AgreementMsgBoxMod::kModName) == nullptr) {
+        platform::ComponentTypes::Register<AgreementMsgBoxMod>(AgreementMsgBoxMod::kModName);
+    }
+    ModPar::Register<ModPar_MsgBox>("ModPar_MsgBox");
+    WindowClasses::Register<MsgBoxMod>(MsgBoxMod::kModName);
+    if (platform::ComponentTypes::Find(MsgBoxMod::kModName) == nullptr) {
+        platform::ComponentTypes::Register<MsgBoxMod>(MsgBoxMod::kModName);
+    }
+    // the input manager: the back gesture's click block and the long-press effect
+    TezModBase::reDisModClick.Install(&InputManager::ReDisModClick);
+    TezUIBase::showLongPressEffect.Install([](float seconds) {
+        if (InputManager* manager = InputManager::instance()) manager->ShowLongPressEffect(seconds);
+    });
+    TezUIBase::hideLongPressEffect.Install([] {
+        if (InputManager* manager = InputManager::Existing()) manager->HideLongPoressEffect();
+    });
+    // The component types templates name: the elements, containers and motions, and the
+    // engine's texts, whose library has no registration of its own. A test's stand-in under a
+    // name is kept.
+    platform::ComponentTypes::RegisterOnce<platform::Text>("Text");
+    platform::ComponentTypes::RegisterOnce<platform::RichText>("RichText");
+    platform::ComponentTypes::RegisterOnce<TezUIBase>("TezUIBase");
+    platform::ComponentTypes::RegisterOnce<CanvasControl>("CanvasControl");
+    platform::ComponentTypes::RegisterOnce<EasyMotion>("EasyMotion");
+    platform::ComponentTypes::RegisterOnce<NormalMotion>("NormalMotion");
 }
 
 void ResetUiFrameworkForTests() {
@@ -75,6 +171,44 @@ void ResetUiFrameworkForTests() {
     BridgingClass::ResetForTests();
     ApplicationEvent::topModEscape.ResetForTests();
     ApplicationEvent::closeTopModLater.ResetForTests();
+    // Window animations, screen transitions and element motions.
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &UIClass::captureOpen, &UIClass::captureClose, &UIClass::isCapturing, &UIClass::startShowAni,
+             &UIClass::startCloseAni, &UIClass::startSpecialCloseAni})
+        hook->ResetForTests();
+    // extended calls from data
+    ExtendStaticFuncs::ResetForTests();
+    ExtendModFuncs::ResetForTests();
+    ExtendTypes::ResetForTests();
+    // The cache of closed windows.
+    UIClass::takeCachedMod.ResetForTests();
+    ModManage::isCachedMod.ResetForTests();
+    UIClass::stopShake.ResetForTests();
+    UIClass::setPointerChecks.ResetForTests();
+    // the element base's pointer side
+    TezUIBase::ResetPointerForTests();
+    SDKManager::resetDeviceCutout.ResetForTests();
+    UIClass::clearWaitingLoadingModSignal.ResetForTests();
+    LimitHeightCM::containerOf.ResetForTests();
+    GameSceneManager::ResetForTests();
+    // the application's key bindings and debug windows
+    ApplicationEvent::addKeyDown.ResetForTests();
+    ApplicationEvent::deleteKeyDown.ResetForTests();
+    ApplicationEvent::openMod.ResetForTests();
+    KeyboardManager::ResetForTests();
+    // message boxes
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &CommonWindowMod::setBoxTitle, &CommonWindowMod::setCheckbox, &CommonWindowMod::checkboxValue,
+             &CommonWindowMod::richTextLink, &CommonWindowMod::arrangeChildren})
+        hook->ResetForTests();
+    MessageMgr::ResetForTests();
+    // the input manager
+    TezModBase::reDisModClick.ResetForTests();
+    TezUIBase::showLongPressEffect.ResetForTests();
+    TezUIBase::hideLongPressEffect.ResetForTests();
+    InputManager::ResetForTests();
+    // red points
+    RedPointPar::ResetForTests();
 }
 
 }  // namespace tez

@@ -85,6 +85,20 @@ class TextGraphic : public MaskableGraphic, public ILayoutElement {
     mutable float preferredWidth_ = 0;
     mutable float preferredHeight_ = 0;
     mutable float preferredForWidth_ = 0;
+
+  public:
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        MaskableGraphic::BindJsonFields(t);
+        t.Field("text", &TextGraphic::text_)
+            .Field("alignment", &TextGraphic::alignment_)
+            .Field("fontSize", &TextGraphic::size_)
+            .Field("wordWrap", &TextGraphic::wrap_)
+            .Field("truncate", &TextGraphic::truncate_)
+            .Field("richText", &TextGraphic::markup_)
+            .Field("fontStyle", &TextGraphic::style_);
+    }
 };
 
 }  // namespace tez::platform

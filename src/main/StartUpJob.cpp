@@ -1,0 +1,123 @@
+#include "main/StartUpJob.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/ApplicationConfigure.h"
+#include "app/LaunchManager.h"
+#include "app/launch/GameStart.h"
+#include "app/launch/LaunchScenes.h"
+#include "config/Configures.h"
+#include "login/base/CommonSDK.h"
+#include "login/base/SDK_Object.h"
+#include "platform/native/NativeBridge.h"
+#include "platform/scene/Scenes.h"
+
+namespace tez {
+
+using platform::NativeBridge;
+
+namespace {
+
+// Markers of the engine log that open a stage: the start-up's own progress lines.
+constexpr const char* kSceneOneAwake = "GameStart Awake ";
+constexpr const char* kLogoDecided = "配置化启动参数start0：";
+constexpr const char* kSettingsRead = "[初始化] CookieUtils.初始化";
+constexpr const char* kRebuildStarts = "开始拷贝工程目录配置";
+constexpr const char* kRebuildWritten = "写入配置文件到硬盘完毕";
+constexpr const char* kCacheChecked = "InitEnterGamePreparing 0 Time: ";
+constexpr const char* kSyncAsked = "[Configure] startReqCfg:";
+constexpr const char* kPreloaded = " check UIClass.preloadResDone";
+
+bool Has(const std::string& message, const char* marker) {
+    return message.find(marker) != std::string::npos;
+}
+
+}  // namespace
+
+StartUpJob::StartUpJob(std::ostream& out) : out_(out) {}
+
+StartUpJob::~StartUpJob() {
+    if (logId_ != 0) platform::EngineLog::RemoveLogMessageReceived(logId_);
+    Notice::RemoveListener(Configures::GAME_CONFIGS_REFRESHED,
+                           NoticeCallback::Of<&StartUpJob::OnRefreshed>(this));
+    Notice::RemoveListener(Configures::GAME_CONFIGS_REFRESHED_ERROR,
+                           NoticeCallback::Of<&StartUpJob::OnRefreshError>(this));
+}
+
+void StartUpJob::Begin(const std::vector<std::string>& initUrls) {
+    LaunchManager::initAddressOverride = initUrls;
+    // No package channel in the manifest: the launch configuration's source stays.
+    NativeBridge::Script(std::string(SDK_Object::kAndroidClass), "GetMetaData",
+                         [](const auto&) { return std::string(); });
+    NativeBridge::Script(std::string(CommonSDK::kAndroidClass), "CallFunction", [](const auto& args) {
+        NativeBridge::SendMessage(
+            std::string(SDK_Object::kObjectName), "OnSdkAnswer",
+            R"({"func":")" + (args.empty() ? std::string() : args.at(0)) + R"(","code":"0"})");
+        return std::string();
+    });
+    logId_ = platform::EngineLog::AddLogMessageReceived(
+        [this](const std::string& message, const std::string&, platform::LogType) { OnLog(message); });
+    // Before the start-up's own listeners: the stage line comes before what follows the sync.
+    Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED,
+                        NoticeCallback::Of<&StartUpJob::OnRefreshed>(this), 1);
+    Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED_ERROR,
+                        NoticeCallback::Of<&StartUpJob::OnRefreshError>(this), 1);
+    LaunchScenes::Register();
+    (void)platform::Scenes::LoadAsync(LaunchScenes::kLaunch);
+}
+
+bool StartUpJob::Done() {
+    if (!done_ && platform::Scenes::ActiveSceneName() == LaunchScenes::kLogin) {
+        done_ = true;
+        Print(kLoginLine);
+    }
+    return done_;
+}
+
+void StartUpJob::Print(const std::string& line) {
+    lines_.push_back(line);
+    out_ << line << "\n" << std::flush;
+}
+
+void StartUpJob::OnLog(const std::string& message) {
+    if (Has(message, kSceneOneAwake)) {
+        const auto& config = LaunchManager::config;
+        Print("launch configuration: source " + (config ? config->source : std::string("(none)")) +
+              ", version " + (config ? config->appVersion : std::string()) + ", logo type " +
+              std::to_string(config ? config->logoType : 0));
+    } else if (Has(message, kLogoDecided)) {
+        Print("app information: configuration server " + ApplicationConfigure::CFG_SRV_HOST() + ", notice " +
+              ApplicationConfigure::NOTICE_SRV_HOST());
+        const bool slideshow = LaunchManager::config && LaunchManager::config->logoType < 1;
+        Print(slideshow
+                  ? "logo: slideshow of " + std::to_string(std::size(GameStart::kLogoPictures)) + " pictures"
+                  : std::string("logo: none"));
+    } else if (Has(message, kSettingsRead)) {
+        Print("settings: ready");
+    } else if (Has(message, kRebuildStarts)) {
+        rebuilt_ = true;
+        Print("configuration cache: rebuilding from the built-in pack ...");
+    } else if (Has(message, kRebuildWritten)) {
+        Print("configuration cache: rebuilt");
+        cacheReported_ = true;
+    } else if (Has(message, kCacheChecked) && !cacheReported_) {
+        cacheReported_ = true;
+        if (!rebuilt_) Print("configuration cache: reused from the last start");
+    } else if (Has(message, kSyncAsked)) {
+        Print("configuration sync: asking " + ApplicationConfigure::CFG_SRV_HOST() + " ...");
+    } else if (Has(message, kPreloaded)) {
+        Print("templates: preloaded");
+    }
+}
+
+void StartUpJob::OnRefreshError(const std::string&, const std::any&) {
+    syncFailed_ = true;
+    Print("configuration sync: failed (GAME_CONFIGS_REFRESHED_ERROR), going on with the cached tables");
+}
+
+void StartUpJob::OnRefreshed(const std::string&, const std::any&) {
+    if (!syncFailed_) Print("configuration sync: done");
+}
+
+}  // namespace tez

@@ -1,0 +1,49 @@
+// tez-client's main job: the client starts as on a phone, scene 0 ("Launch") and scene 1
+// ("GameStart") in frames, against the init servers it is given, and ends when the "Login"
+// scene has loaded, where login takes over. It prints one readable line per stage of start-up.
+// Main thread only; the subsystems are registered and the data and package folders set before
+// Begin. The SDK answers every call at once with success (the program has no device SDK).
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/Notice.h"
+#include "platform/frame/EngineLog.h"
+
+namespace tez {
+
+class StartUpJob {
+  public:
+    explicit StartUpJob(std::ostream& out);
+    ~StartUpJob();
+    StartUpJob(const StartUpJob&) = delete;
+    StartUpJob& operator=(const StartUpJob&) = delete;
+
+    // Puts `initUrls` (one to three) in place of the launch configuration's init addresses,
+    // answers the SDK, registers the start-up scenes and loads scene 0.
+    void Begin(const std::vector<std::string>& initUrls);
+    // True once the "Login" scene is the active one (its line is printed then).
+    bool Done();
+    // The stage lines printed so far, in order.
+    const std::vector<std::string>& Lines() const { return lines_; }
+    // The stage lines' texts, for the tests and the report of a start that does not arrive.
+    static constexpr const char* kLoginLine = "Login scene loaded: login comes next";
+
+  private:
+    void OnLog(const std::string& message);
+    void OnRefreshed(const std::string&, const std::any&);
+    void OnRefreshError(const std::string&, const std::any&);
+    void Print(const std::string& line);
+
+    std::ostream& out_;
+    std::vector<std::string> lines_;
+    platform::EngineLog::HandlerId logId_{};
+    bool rebuilt_ = false;
+    bool syncFailed_ = false;
+    bool cacheReported_ = false;
+    bool done_ = false;
+};
+
+}  // namespace tez

@@ -1,0 +1,162 @@
+// The built tez-client's main job, run on temporary data folders: the start-up to the Login
+// scene against the embedded stand-in or against tez-local-server run alone, its exit codes, and
+// a log that keeps the launch configuration's secrets out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "main/StartUpJob.h"
+#include "tests/support/FileText.h"
+#include "tests/support/RunCommand.h"
+#include "tests/support/TempDir.h"
+
+namespace tez::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// stderr goes with stdout.
+CommandResult RunMain(const std::vector<std::string>& args) {
+    return RunCommand(CommandLine(TEZ_CLIENT_PATH, args) + " 2>&1");
+}
+
+std::string LastLine(const std::string& out) {
+    std::string text = out;
+    while (text.ends_with("\n")) text.pop_back();
+    return text.substr(text.rfind('\n') + 1);
+}
+
+// Everything the run's log files hold.
+std::string LogText(const std::string& dataDir) {
+    std::string text;
+    for (const auto& entry : fs::directory_iterator(dataDir + "/log"))
+        text += ReadFileText(entry.path().string());
+    return text;
+}
+
+class TezClientStartUp : public ::testing::Test {
+  protected:
+    TempDir dir;
+    std::string DataDir() const { return dir / "data"; }
+    // An asset folder with the built-in pack and this launch configuration; its path.
+    std::string PackageWith(const std::string& launchConfiguration) const {
+        const std::string assets = dir / "assets";
+        fs::create_directories(assets + "/Cfgs/simplified");
+        fs::create_directories(assets + "/aa/Android");
+        fs::copy_file(std::string(TEZ_SAMPLE_ASSET_DIR) + "/Cfgs/simplified/allcfg",
+                      assets + "/Cfgs/simplified/allcfg");
+        WriteFileText(assets + "/aa/Android/configok.json", launchConfiguration);
+        return assets;
+    }
+};
+
+TEST_F(TezClientStartUp, ReachesTheLoginSceneAgainstTheEmbeddedStandIn) {
+    const CommandResult r = RunMain({"--data-dir", DataDir()});
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(LastLine(r.out), StartUpJob::kLoginLine) << r.out;
+    size_t at = 0;
+    for (const char* stage : {"tez-client: local stand-in servers at http://127.0.0.1:",
+                              "launch configuration:", "app information:", "logo: slideshow",
+                              "settings: ready", "configuration cache: rebuilding from the built-in pack",
+                              "configuration sync: done", "templates: preloaded"}) {
+        SCOPED_TRACE(stage);
+        const size_t found = r.out.find(stage, at);
+        ASSERT_NE(found, std::string::npos) << r.out;
+        at = found;
+    }
+    EXPECT_TRUE(fs::exists(DataDir() + "/Cfgs_v123/simplified"));
+}
+
+TEST_F(TezClientStartUp, BadOptionsEndWithExitCodeTwo) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"plain http to another host",
+         {"--init-url", "http://init.example.com/init"},
+         "needs an https address"},
+        {"no address", {"--init-url"}, "--init-url needs a value"},
+        {"four init servers",
+         {"--init-url", "https://a.example/i", "--init-url", "https://b.example/i", "--init-url",
+          "https://c.example/i", "--init-url", "https://d.example/i"},
+         "at most three"},
+        {"a battle option without the mode", {"--stage", "root0_s1"}, "unknown argument '--stage'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"--data-dir", DataDir()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CommandResult r = RunMain(args);
+        EXPECT_EQ(r.code, 2) << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("usage: tez-client [--init-url URL]"), std::string::npos) << r.out;
+    }
+}
+
+// The launch configuration carries an app key and a sign key: a full run logs neither.
+TEST_F(TezClientStartUp, TheLogOfAFullRunHoldsNoSecret) {
+    const std::string assets =
+        PackageWith(R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1,)"
+                    R"("appId":"10001","appKey":"APPKEY-7f3a91","sdkPrivace":"signkey=SIGN-55c2e0"})");
+    const CommandResult r = RunMain({"--data-dir", DataDir(), "--assets", assets, "--verbose"});
+    ASSERT_EQ(r.code, 0) << r.out;
+    const std::string log = LogText(DataDir());
+    EXPECT_NE(log.find("\"appKey\""), std::string::npos) << "the launch configuration is logged, masked";
+    for (const char* secret : {"APPKEY-7f3a91", "SIGN-55c2e0"}) {
+        SCOPED_TRACE(secret);
+        EXPECT_EQ(log.find(secret), std::string::npos);
+        EXPECT_EQ(r.out.find(secret), std::string::npos) << "nor printed with --verbose";
+    }
+}
+
+// Killed at points spread over the start-up (before, during and after the cache rebuild and the
+// settings' first write), the client starts whole the next time, and a start after that finds
+// the cache and the settings it left valid.
+TEST_F(TezClientStartUp, KilledDuringStartUpItStartsWholeTheNextTime) {
+    // No slideshow: the whole start-up is a fraction of a second, so the kill points cover it.
+    const std::string assets =
+        PackageWith(R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1})");
+    const std::vector<std::string> args{"--data-dir", DataDir(), "--assets", assets};
+    for (const char* seconds : {"0.01", "0.05", "0.1", "0.15", "0.2", "0.3", "0.45", "0.7"}) {
+        SCOPED_TRACE(seconds);
+        fs::remove_all(DataDir());
+        const std::string kill = CommandLine(TEZ_CLIENT_PATH, args) +
+                                 " > /dev/null 2>&1 & client=$!; sleep " + seconds +
+                                 "; kill -9 $client 2>/dev/null; wait $client; exit 0";
+        (void)RunCommand("bash -c " + ShellQuote(kill));
+        const CommandResult next = RunMain(args);
+        ASSERT_EQ(next.code, 0) << next.out;
+        EXPECT_EQ(LastLine(next.out), StartUpJob::kLoginLine) << next.out;
+        const CommandResult after = RunMain(args);
+        ASSERT_EQ(after.code, 0) << after.out;
+        EXPECT_NE(after.out.find("configuration cache: reused from the last start"), std::string::npos)
+            << after.out;
+    }
+}
+
+// tez-local-server alone, on ports of its own, serves a start-up of tez-client given its address.
+TEST_F(TezClientStartUp, TheLocalServerRunAloneServesAStartUp) {
+    const std::string serverOut = dir / "server.txt";
+    const std::string script =
+        CommandLine(TEZ_LOCAL_SERVER_PATH, {}) + " > " + ShellQuote(serverOut) + " 2>&1 & server=$!; " +
+        "for i in $(seq 100); do grep -q 'init address' " + ShellQuote(serverOut) +
+        " && break; sleep 0.1; done; " + "url=$(sed -n 's/^tez-local-server: init address //p' " +
+        ShellQuote(serverOut) + "); " + CommandLine(TEZ_CLIENT_PATH, {"--data-dir", DataDir()}) +
+        " --init-url \"$url\" 2>&1; code=$?; " + "kill $server; wait $server; exit $code";
+    const CommandResult r = RunCommand("bash -c " + ShellQuote(script));
+    ASSERT_EQ(r.code, 0) << r.out << ReadFileText(serverOut);
+    EXPECT_EQ(LastLine(r.out), StartUpJob::kLoginLine) << r.out;
+    EXPECT_EQ(r.out.find("local stand-in servers"), std::string::npos) << "no stand-in embedded" << r.out;
+    const std::string served = ReadFileText(serverOut);
+    EXPECT_NE(served.find("tez-local-server: init address http://127.0.0.1:"), std::string::npos) << served;
+    EXPECT_NE(served.find("tez-local-server: stopped"), std::string::npos) << served;
+}
+
+}  // namespace
+}  // namespace tez::test

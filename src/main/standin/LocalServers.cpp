@@ -1,0 +1,216 @@
+#include "main/standin/LocalServers.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
+
+#include "core/json/JsonData.h"
+#include "core/json/JsonMapper.h"
+
+namespace tez::standin {
+
+using TezJson::JsonData;
+using TezJson::JsonMapper;
+
+namespace {
+
+constexpr const char* kVersionsTable = "___cfgVers";
+// The path the app information names for the sync.
+constexpr const char* kSyncPath = "/req_get_all_cfg_to_client_v1.php";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("stand-in: cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// An object read from a file; anything else is refused with the file's name.
+JsonData ReadObject(const std::string& path) {
+    JsonData value;
+    try {
+        value = JsonMapper::ToObject(ReadFile(path));
+    } catch (const std::exception& e) {
+        throw std::runtime_error("stand-in: " + path + " does not read: " + e.what());
+    }
+    if (value.IsNull() || !value.IsObject())
+        throw std::runtime_error("stand-in: " + path + " holds no object");
+    return value;
+}
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+// A push as the game server frames it: its command, the server's clock and the values.
+std::string Push(const std::string& cmd, const std::string& values) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+    return R"({"cmd":")" + cmd + R"(","timestamp":)" + std::to_string(ms / 1000) +
+           R"(,"millisecond_timestamp":)" + std::to_string(ms) + R"(,"values":)" + values + "}";
+}
+
+int32_t IntOr(const JsonData& obj, std::string_view key, int32_t fallback) {
+    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return fallback;
+    const JsonData v = obj[key];
+    return v.IsInt() || v.IsLong() || v.IsDouble() ? v.ToInt() : fallback;
+}
+
+}  // namespace
+
+struct LocalServers::Data {
+    // The tables in the versions record's order, with their versions.
+    std::vector<std::pair<std::string, int32_t>> versions;
+    std::vector<std::string> tableTexts;
+    std::string appInfoTemplate;
+    std::string notice;
+    int64_t roleId = 0;
+    JsonData roleData;  // data key to its value
+    int32_t roleValCount = 1;
+};
+
+LocalServers::LocalServers(const std::string& tableDir, const std::string& answerDir)
+    : data_(std::make_unique<Data>()) {
+    const JsonData versions = ReadObject(tableDir + "/" + kVersionsTable + ".json");
+    for (const auto& member : versions.Members()) {
+        const std::string name(member.key.View());
+        data_->versions.emplace_back(name, member.value.ToInt());
+        // Read once: a table that does not read stops the start, not a sync later. The client
+        // records the version a table carries, so it carries the one of the record.
+        JsonData table = ReadObject(tableDir + "/" + name + ".json");
+        table.SetInt("ver", data_->versions.back().second);
+        data_->tableTexts.push_back(table.ToJson());
+    }
+    data_->appInfoTemplate = ReadFile(answerDir + "/appInfo.json");
+    (void)ReadObject(answerDir + "/appInfo.json");
+    data_->notice = ReadFile(answerDir + "/notice.json");
+    const JsonData role = ReadObject(answerDir + "/role.json");
+    data_->roleId = role["roleId"].ToLong();
+    data_->roleValCount = IntOr(role, "valCount", 1);
+    data_->roleData =
+        role.ContainsKey("data") && role["data"].IsObject() ? role["data"] : JsonData::NewObject();
+
+    game_.OnOpen(
+        {PeerStep::Text(Push("s2c_role_id_login", R"([{"roleId":)" + std::to_string(data_->roleId) +
+                                                      R"(,"area":1,"key":"","value":{"result":0}}])")),
+         PeerStep::Text(
+             Push("s2c_role_id_login_extra", R"([{"roleId":)" + std::to_string(data_->roleId) +
+                                                 R"(,"area":1,"key":"","value":{"result":0}}])"))});
+    game_.OnText([this](const std::string& text) { return AnswerGame(text); });
+    http_.SetHandler([this](const HttpExchange& request) { return AnswerHttp(request); });
+}
+
+LocalServers::~LocalServers() = default;
+
+std::string LocalServers::Host() const {
+    return "http://127.0.0.1:" + std::to_string(http_.Port());
+}
+
+std::string LocalServers::InitUrl() const {
+    return Host() + "/init";
+}
+
+std::string LocalServers::GameUrl() const {
+    return game_.Url("/");
+}
+
+HttpAnswer LocalServers::AnswerHttp(const HttpExchange& request) {
+    // Hosts and paths are joined by the client, so a doubled slash is the same path.
+    std::string path;
+    for (char c : request.target.substr(0, request.target.find('?')))
+        if (c != '/' || !path.ends_with('/')) path.push_back(c);
+    if (path == "/init") {
+        ++initRequests_;
+        if (initDown_) return HttpAnswer{503, "down"};
+        return HttpAnswer{200, ReplaceAll(data_->appInfoTemplate, "$HOST", Host())};
+    }
+    if (path == kSyncPath) {
+        ++configRequests_;
+        if (configDown_) return HttpAnswer{503, "down"};
+        return AnswerSync(request);
+    }
+    if (path.starts_with("/notice")) return HttpAnswer{200, data_->notice};
+    return HttpAnswer{404, ""};
+}
+
+// The sync: every table whose version differs from the one the client names (or that it does
+// not name) goes out whole, in "overrideCfgs".
+HttpAnswer LocalServers::AnswerSync(const HttpExchange& request) const {
+    JsonData asked;
+    for (const auto& [name, value] : request.FormFields()) {
+        if (name != "json") continue;
+        try {
+            asked = JsonMapper::ToObject(value);
+        } catch (const std::exception&) {
+            asked = JsonData();
+        }
+    }
+    if (asked.IsNull() || !asked.IsObject())
+        return HttpAnswer{200, R"({"result":-1,"err":"no json form field"})"};
+    const JsonData vers = asked.ContainsKey("vers") ? asked["vers"] : JsonData();
+    std::string overrides;
+    for (size_t i = 0; i < data_->versions.size(); ++i) {
+        const auto& [name, version] = data_->versions[i];
+        if (IntOr(vers, name, -1) == version) continue;
+        if (!overrides.empty()) overrides += ",";
+        overrides += "\"" + name + "\":" + data_->tableTexts[i];
+    }
+    const int32_t style = IntOr(asked, "cfgStyle", 0);
+    return HttpAnswer{200, R"({"result":1,"parInfo":{"cfgStyle":)" + std::to_string(style) +
+                               R"(},"returndata":{"updateListCfgs":{},"overrideCfgs":{)" + overrides + "}}}"};
+}
+
+std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) const {
+    std::vector<PeerStep> steps;
+    JsonData js;
+    try {
+        js = JsonMapper::ToObject(text);
+    } catch (const std::exception&) {
+        return steps;
+    }
+    if (js.IsNull() || !js.IsObject() || !js.ContainsKey("cmd")) return steps;
+    const std::string cmd = js["cmd"].ToText();
+    const std::string role = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")";
+    if (cmd == "c2s_heart") {
+        steps.push_back(PeerStep::Text(Push("s2c_heart", role + R"(","value":{}}])")));
+    } else if (cmd == "c2s_rid_main_dt_get") {
+        const JsonData info = js.ContainsKey("info") ? js["info"] : JsonData();
+        const JsonData stamps = !info.IsNull() && info.IsObject() && info.ContainsKey("dataTimestamps")
+                                    ? info["dataTimestamps"]
+                                    : JsonData();
+        if (!stamps.IsNull() && stamps.IsObject()) {
+            for (const auto& member : stamps.Members()) {
+                const std::string key(member.key.View());
+                // What the client holds at the current counter is not sent again.
+                if (IntOr(stamps, key, -1) == data_->roleValCount) continue;
+                const std::string value =
+                    data_->roleData.ContainsKey(key) ? data_->roleData[key].ToJson() : "{}";
+                steps.push_back(
+                    PeerStep::Text(Push("s2c_rid_main_dt_override",
+                                        role + key + R"(","value":{"data":)" + value + R"(,"valCount":)" +
+                                            std::to_string(data_->roleValCount) + "}}]")));
+            }
+        }
+        if (IntOr(info, "loginGetData", 0) == 1)
+            steps.push_back(
+                PeerStep::Text(Push("s2c_rid_main_dt_get_login", role + R"(","value":{"result":0}}])")));
+    }
+    return steps;
+}
+
+void LocalServers::PushRoleUpdate(const std::string& key, const std::string& updateJson, int valCountStart,
+                                  int valCount) {
+    game_.Play({PeerStep::Text(Push(
+        "s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")" +
+                                      key + R"(","value":{"valCountStart":)" + std::to_string(valCountStart) +
+                                      R"(,"valCount":)" + std::to_string(valCount) + R"(,"updateObj":)" +
+                                      updateJson + "}}]"))});
+}
+
+}  // namespace tez::standin

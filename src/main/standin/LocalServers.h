@@ -1,0 +1,68 @@
+// The local stand-in of the game's servers, on loopback ports chosen when it starts: the
+// init-information endpoint (an app-information reply whose hosts point back here), the
+// configuration server (the sync over the sample tables), the login notice, and the game server
+// over WebSocket (the role login answer and its extra push on every link, the role-data fetch
+// over the sample role, "s2c_heart" for every "c2s_heart", updates on cue). It binds 127.0.0.1
+// only. Serves on its own threads; every member may be called from any thread.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "main/standin/LoopbackGamePeer.h"
+#include "main/standin/LoopbackHttpServer.h"
+
+namespace tez::standin {
+
+class LocalServers {
+  public:
+    // `tableDir`: one JSON file per table and "___cfgVers.json" with their versions.
+    // `answerDir`: "appInfo.json" (its "$HOST" texts become this server's address), "notice.json"
+    // and "role.json" (the sample role: one data key to its value). A file that does not read
+    // throws std::runtime_error naming it.
+    LocalServers(const std::string& tableDir, const std::string& answerDir);
+    ~LocalServers();
+    LocalServers(const LocalServers&) = delete;
+    LocalServers& operator=(const LocalServers&) = delete;
+
+    // "http://127.0.0.1:<port>", no trailing slash.
+    std::string Host() const;
+    // The init-information address to put in place of the launch configuration's three.
+    std::string InitUrl() const;
+    // "ws://127.0.0.1:<port>/".
+    std::string GameUrl() const;
+
+    // A service down answers 503 to every request.
+    void SetInitDown(bool down) { initDown_ = down; }
+    void SetConfigDown(bool down) { configDown_ = down; }
+    // An update of the sample role's key pushed on the latest game link ("s2c_rid_main_dt_update").
+    void PushRoleUpdate(const std::string& key, const std::string& updateJson, int valCountStart,
+                        int valCount);
+
+    // How many requests each service answered (down or not), and the texts the game server got.
+    int InitRequests() const { return initRequests_; }
+    int ConfigRequests() const { return configRequests_; }
+    std::vector<std::string> GameReceived() const { return game_.Received(); }
+    int GameLinks() const { return game_.Links(); }
+
+  private:
+    struct Data;
+
+    HttpAnswer AnswerHttp(const HttpExchange& request);
+    HttpAnswer AnswerSync(const HttpExchange& request) const;
+    std::vector<PeerStep> AnswerGame(const std::string& text) const;
+
+    std::unique_ptr<Data> data_;
+    std::atomic<bool> initDown_{false};
+    std::atomic<bool> configDown_{false};
+    std::atomic<int> initRequests_{0};
+    std::atomic<int> configRequests_{0};
+    // Last: their threads call the members above until they stop.
+    LoopbackGamePeer game_;
+    LoopbackHttpServer http_;
+};
+
+}  // namespace tez::standin

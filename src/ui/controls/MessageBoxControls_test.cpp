@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/controls/CheckboxBase.h"
+#include "ui/controls/ControlsTestFixture.h"
+#include "ui/controls/MsgBoxTitleStyle1Control.h"
+#include "ui/controls/PreTextMeshPro.h"
+#include "ui/controls/NamedBelow.h"
+#include "ui/controls/SimpleButton.h"
+#include "ui/controls/UiControlsRegistration.h"
+#include "ui/framework/AgreementMsgBoxMod.h"
+#include "ui/framework/CommonWindowMod.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/assets/ComponentTypes.h"
+#include "platform/assets/PlatformAssetsRegistration.h"
+#include "platform/assets/UITemplate.h"
+#include "platform/frame/Engine.h"
+
+namespace tez::test {
+namespace {
+
+class MessageBoxControlsTest : public ControlsTest {
+  protected:
+    MessageBoxControlsTest() { RegisterUiControls(); }
+    ~MessageBoxControlsTest() override { ResetUiControlsForTests(); }
+};
+
+TEST_F(MessageBoxControlsTest, TitleWidgetAndCheckboxAnswerTheBox) {
+    platform::SceneObject* title = platform::SceneObject::Create("MsgBoxTitle", nullptr);
+    auto* control = title->AddComponent<MsgBoxTitleStyle1Control>();
+    auto* text = platform::SceneObject::Create("TitleText", title)->AddComponent<PreTextMeshPro>();
+    CommonWindowMod::setBoxTitle(*title, "Notice");
+    EXPECT_EQ(control->Title(), "Notice");
+    EXPECT_EQ(text->text(), "Notice");
+
+    platform::SceneObject* chk = platform::SceneObject::Create("CheckBox_ToggleMSG", nullptr);
+    auto* box = chk->AddComponent<CheckboxBase>();
+    CommonWindowMod::setCheckbox(*chk, "msg_key", true);
+    EXPECT_EQ(box->TextKey, "msg_key");
+    EXPECT_TRUE(CommonWindowMod::checkboxValue(*chk));
+    CommonWindowMod::setCheckbox(*chk, "msg_key", false);
+    EXPECT_FALSE(CommonWindowMod::checkboxValue(*chk));
+}
+
+// Template stand-ins for the element kinds the box templates name.
+template <class T>
+class Sample : public T {
+  public:
+    template <class Table>
+    static void BindJsonFields(Table&) {}
+};
+
+class MessageBoxTemplatesTest : public ControlsTest {
+  protected:
+    MessageBoxTemplatesTest() {
+        using platform::ComponentTypes;
+        platform::ResetPlatformAssetsForTests();
+        ComponentTypes::Register<CommonWindowMod>("CommonWindowMod");
+        ComponentTypes::Register<AgreementMsgBoxMod>("AgreementMsgBoxMod");
+        ComponentTypes::Register<MsgBoxTitleStyle1Control>("MsgBoxTitleStyle1Control");
+        ComponentTypes::Register<Sample<TezUIBase>>("TezUIBase");
+        ComponentTypes::Register<Sample<PreTextMeshPro>>("PreTextMeshPro");
+        ComponentTypes::Register<Sample<SimpleButton>>("SimpleButton");
+        ComponentTypes::Register<Sample<CheckboxBase>>("CheckboxBase");
+        platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI_DIR);
+    }
+    ~MessageBoxTemplatesTest() override { platform::ResetPlatformAssetsForTests(); }
+
+    static platform::SceneObject* Make(const std::string& key) {
+        platform::AssetLoadHandle load = platform::AssetCatalogue::LoadAsync(key, platform::AssetType::Template);
+        platform::Engine::Step();
+        EXPECT_EQ(load->Status(), platform::AssetLoadStatus::Succeeded) << load->Error();
+        auto asset = load->ResultAs<platform::TemplateAsset>();
+        return asset == nullptr ? nullptr : asset->Instantiate(nullptr);
+    }
+};
+
+TEST_F(MessageBoxTemplatesTest, BoxesHoldTheElementsTheyLookFor) {
+    for (const char* key : {"Prefab/UI/CommonWindow.prefab", "Prefab/UI/AgreementMsgBoxMod.prefab"}) {
+        SCOPED_TRACE(key);
+        platform::SceneObject* box = Make(key);
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(box->GetComponent<TezModBase>(), nullptr);
+        for (const char* name : {"MsgBoxTitle", "TitleText", "Text_Desc", "RichTextMSG", "Btn_Root", "Btn_Default",
+                                 "Btn_Close", "Canvas_ChkBox", "CheckBox_ToggleMSG", "WindowContainer", "Back"}) {
+            SCOPED_TRACE(name);
+            EXPECT_NE(NamedBelow(box, name), nullptr);
+        }
+        EXPECT_NE(NamedBelow(box, "MsgBoxTitle")->GetComponent<MsgBoxTitleStyle1Control>(), nullptr);
+        EXPECT_FALSE(NamedBelow(box, "Canvas_ChkBox")->ActiveSelf()) << "hidden until a box has an option";
+    }
+    for (const char* key : {ModPar_CommonWindow::kBtnStyle1_1, ModPar_CommonWindow::kBtnStyle1_2,
+                            "Prefab/Control/CommonUIComp/CheckBox/CheckBox_Style1.prefab"}) {
+        SCOPED_TRACE(key);
+        platform::SceneObject* part = Make(key);
+        ASSERT_NE(part, nullptr);
+        EXPECT_NE(part->GetComponent<TezUIBase>(), nullptr);
+        EXPECT_NE(NamedBelow(part, "Text"), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace tez::test

@@ -1,0 +1,27 @@
+#include "ui/controls/MsgBoxTitleStyle1Control.h"
+
+#include "ui/controls/PreTextMeshPro.h"
+
+namespace tez {
+
+void MsgBoxTitleStyle1Control::SetTitle(const std::string& title) {
+    title_ = title;
+    RefreshUi();
+}
+
+void MsgBoxTitleStyle1Control::IntUiFunc() {
+    TezCtrlExtend::IntUiFunc();
+    TitleText = GetComponentByObjName<PreTextMeshPro>("TitleText");
+}
+
+void MsgBoxTitleStyle1Control::DisUiFunc() {
+    TezCtrlExtend::DisUiFunc();
+    TitleText = nullptr;
+}
+
+void MsgBoxTitleStyle1Control::RefreshUi() {
+    TezCtrlExtend::RefreshUi();
+    if (TitleText != nullptr) TitleText->SetText(title_);
+}
+
+}  // namespace tez

@@ -1,0 +1,295 @@
+// The sample templates of assets/ui/, read through the real registrations and driven by the
+// code that takes them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/AppDevice.h"
+#include "core/Notice.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/assets/PlatformAssetsRegistration.h"
+#include "platform/assets/UITemplate.h"
+#include "platform/frame/Engine.h"
+#include "platform/media/Animator.h"
+#include "platform/graphics/GameShaders.h"
+#include "platform/graphics/Shader.h"
+#include "platform/render/PictureFile.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/text/RichText.h"
+#include "platform/ui/text/Text.h"
+#include "tests/support/FileText.h"
+#include "ui/controls/CheckboxBase.h"
+#include "ui/controls/FlyUpText.h"
+#include "ui/controls/MarqueeController.h"
+#include "ui/controls/MobileText.h"
+#include "ui/controls/PreText.h"
+#include "ui/controls/SimpleButton.h"
+#include "ui/controls/TabGroupBase.h"
+#include "ui/controls/TabListBase.h"
+#include "ui/controls/TextButton.h"
+#include "ui/controls/TextControl.h"
+#include "ui/controls/TextTips.h"
+#include "ui/controls/UiControlsRegistration.h"
+#include "ui/framework/EasyMotion.h"
+#include "ui/framework/TezModBase.h"
+#include "ui/framework/TezUIParBase.h"
+#include "ui/framework/UiFrameworkRegistration.h"
+#include "ui/framework/UiTestFixture.h"
+
+namespace tez::test {
+namespace {
+
+using platform::Engine;
+using platform::SceneObject;
+using platform::TemplateAsset;
+
+struct SampleTemplatesTest : UiTestFixture {
+    SceneObject* canvas = nullptr;
+    std::map<std::string, std::shared_ptr<TemplateAsset>> loaded;
+
+    void SetUp() override {
+        UiTestFixture::SetUp();
+        platform::ResetPlatformAssetsForTests();
+        platform::RegisterPlatformAssets();
+        RegisterUiFramework();
+        RegisterUiControls();
+        platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
+        Notice::ResetForTests();
+        MobileText::ResetForTests();
+        FlyUpText::ResetForTests();
+        TextTips::ResetForTests();
+        canvas = Box("canvas", nullptr, 1080, 1920);
+        UIClass::SetTopCanvas(canvas);
+        TezSceneBase::screenWidth = 1080;
+        TezSceneBase::screenHeight = 1920;
+        TezSceneBase::gameCanvasWidth = 1080;
+        AppDevice::_canvasHeight = 1920;
+        // The pool's part: the template read from the sample folder, copied under the parent.
+        TezModBase::getUIComp_Buff.ResetForTests();
+        TezModBase::getUIComp_Buff.Install(
+            [this](const std::string& path, SceneObject* parent) { return Template(path)->Instantiate(parent); });
+    }
+    void TearDown() override {
+        MobileText::ResetForTests();
+        FlyUpText::ResetForTests();
+        TextTips::ResetForTests();
+        Notice::ResetForTests();
+        ResetUiControlsForTests();
+        ResetUiFrameworkForTests();
+        platform::ResetPlatformAssetsForTests();
+        UiTestFixture::TearDown();
+    }
+    const std::shared_ptr<TemplateAsset>& Template(const std::string& path) {
+        auto& asset = loaded[path];
+        if (asset == nullptr) asset = TemplateAsset::Parse(path, ReadFileText(std::string(TEZ_SAMPLE_UI) + "/" + path));
+        return asset;
+    }
+    static void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-6; t += 0.05) Engine::StepSeconds(0.05);
+    }
+};
+
+TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TEZ_SAMPLE_UI)) {
+        if (entry.path().extension() != ".prefab") continue;
+        const std::string key = std::filesystem::relative(entry.path(), TEZ_SAMPLE_UI).generic_string();
+        SCOPED_TRACE(key);
+        SceneObject* instance = nullptr;
+        ASSERT_NO_THROW(instance = Template(key)->Instantiate(canvas));
+        ASSERT_NE(instance, nullptr);
+        ++count;
+    }
+    EXPECT_GE(count, 8);
+}
+
+// The window animations' templates: each state the show and close types name is in its
+// controller, and its animator has that controller as soon as it is taken.
+TEST_F(SampleTemplatesTest, TheAnimatorTemplatesHoldTheStatesOfEachType) {
+    struct Case {
+        const char* path;
+        const char* state;
+        // Where a show ends (whole and visible) and a close ends (invisible).
+        float endAlpha;
+    };
+    const Case cases[] = {
+        {TezModBase::kLoadModAniPath, "LoadMod1", 1},   {TezModBase::kLoadModAniPath, "LoadMod2", 1},
+        {TezModBase::kLoadModAniPath, "LoadMod3", 1},   {TezModBase::kCloseModAniPath, "CloseMod1", 0},
+        {TezModBase::kCloseModAniPath, "CloseMod2", 0}, {TezModBase::kCloseModAniPath, "CloseMod3", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        SceneObject* ani = TezModBase::getUIComp_Buff(c.path, canvas);
+        ASSERT_NE(ani, nullptr);
+        auto* animator = ani->GetComponent<platform::Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_TRUE(animator->HasState(0, c.state));
+        animator->Play(c.state);
+        animator->AdvanceTime(5);
+        EXPECT_GE(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1);
+        EXPECT_EQ(ani->GetComponent<platform::Image>()->GetColor().a, c.endAlpha);
+        // A show ends at the window's own size (100 x 100 is scale 1).
+        if (c.endAlpha == 1) EXPECT_EQ(platform::RectTransform::Of(*ani).SizeDelta(), (platform::Vector2{100, 100}));
+    }
+}
+
+TEST_F(SampleTemplatesTest, TheBannerScrollsItsLines) {
+    MobileText::Show();
+    Run(4.2);
+    MarqueeController* marquee = MobileText::marqueeController();
+    ASSERT_NE(marquee, nullptr);
+    EXPECT_TRUE(MobileText::mobileText()->ActiveSelf());
+    // A 9:16 screen scrolls at the portrait speed.
+    EXPECT_FLOAT_EQ(marquee->scrollSpeed, 0.15f);
+    MobileText::AddText("天下大势", false, false);
+    Run(0.1);
+    EXPECT_TRUE(marquee->IsScrolling());
+}
+
+TEST_F(SampleTemplatesTest, ANoticeShowsItsTextInTheTemplatesMainLine) {
+    Engine::StepSeconds(10);
+    FlyUpText::AddFlyUpText("获得铜钱");
+    Run(0.1);
+    SceneObject* notice = nullptr;
+    for (const auto& child : canvas->Children())
+        if (child->Name() == "FlyUpText") notice = child.get();
+    ASSERT_NE(notice, nullptr);
+    SceneObject* main = notice->FindChild("mainTxt");
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->ActiveSelf());
+    EXPECT_EQ(main->GetComponent<platform::Text>()->text(), "获得铜钱");
+    EXPECT_FALSE(notice->FindChild("mainTxtTran")->ActiveSelf());
+}
+
+TEST_F(SampleTemplatesTest, TheTipShowsItsTextAboveTheAnchor) {
+    SceneObject* anchor = Box("anchor", canvas, 100, 40);
+    TextTips::Show("虎符", platform::RectTransform::Of(*anchor));
+    SceneObject* tip = nullptr;
+    for (const auto& child : canvas->Children())
+        if (child->Name() == "PropNameTips") tip = child.get();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->ActiveSelf());
+    EXPECT_EQ(tip->GetComponentInChildren<platform::Text>(true)->text(), "虎符");
+    TextTips::Hide();
+    EXPECT_FALSE(tip->ActiveSelf());
+}
+
+// The buttons' templates carry their look's settings and take their records; checkboxes made
+// from the template keep one box checked in a group of one.
+TEST_F(SampleTemplatesTest, ButtonAndCheckboxTemplatesTakeTheirRecordsAndGroup) {
+    SceneObject* made = Template("Prefab/Control/Component/Button/SimpleButton.prefab")->Instantiate(canvas);
+    auto* button = made->GetComponent<SimpleButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->ClickInterval, 200u);
+    EXPECT_FLOAT_EQ(button->mouseDownScale, 0.9f);
+    EXPECT_EQ(button->Width.unit, SetType::Pixel);
+    TezUIPar_SimpleButton record;
+    record.DefImageName = "btn_yellow";
+    record.SetUIPar(*button);
+    EXPECT_EQ(button->ClickInterval, 800u);
+    EXPECT_EQ(button->DefImageName, "btn_yellow");
+
+    SceneObject* labelled = Template("Prefab/Control/Component/Button/TextButton.prefab")->Instantiate(canvas);
+    ASSERT_NE(labelled->GetComponent<TextButton>(), nullptr);
+    ASSERT_NE(labelled->GetComponentInChildren<TextControl>(true), nullptr);
+
+    std::vector<CheckboxBase*> boxes;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* o = Template("Prefab/Control/Component/Checkbox/Checkbox.prefab")->Instantiate(canvas);
+        auto* box = o->GetComponent<CheckboxBase>();
+        ASSERT_NE(box, nullptr);
+        // As a list fills a pooled box: the record's fields first, then the enable joins the group.
+        o->SetActive(false);
+        TezUIPar_Checkbox boxRecord;
+        boxRecord.GroupID = "sample";
+        boxRecord.SetUIPar(*box);
+        o->SetActive(true);
+        boxes.push_back(box);
+    }
+    for (CheckboxBase* box : boxes) box->SetValue(true);
+    EXPECT_FALSE(boxes[0]->Value);
+    EXPECT_FALSE(boxes[1]->Value);
+    EXPECT_TRUE(boxes[2]->Value);
+}
+
+TEST_F(SampleTemplatesTest, TheTabStripTemplateBuildsItsTabsFromTheTabTemplate) {
+    SceneObject* made = Template("Prefab/Control/Component/TabList/TabList.prefab")->Instantiate(canvas);
+    auto* strip = made->GetComponent<TabListBase>();
+    ASSERT_NE(strip, nullptr);
+    strip->AdjustInfo(true);
+    // Three 100-wide tabs with a 5 % gap, in the content the scroll rect names.
+    const float xs[] = {0, 105, 210};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        SceneObject* tab = strip->GetTabGameObject(i);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->Parent(), made->FindChild("Scroll/Content"));
+        auto* group = tab->GetComponent<TabTextGroup1>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_FLOAT_EQ(group->GetRectTransform().AnchoredPosition().x, xs[i]);
+        EXPECT_EQ(group->GroupTextID, "tab_key");
+    }
+    // The tab list record writes into the templated strip.
+    TezUIPar_TabList record;
+    record.PrefabName = "TabTextGroup1";
+    record.TabLableList = {"tab_a", "tab_b"};
+    record.TabLength = 2;
+    record.TabWidth = {120, SetType::Pixel};
+    record.SetUIPar(*strip);
+    EXPECT_EQ(strip->TabLength, 2);
+    EXPECT_EQ(strip->TabLableList, "tab_a,tab_b");
+    EXPECT_FLOAT_EQ(strip->TabWidth.val, 120);
+}
+
+// Pictures of the banner and the notices from their templates on a small portrait screen, texts
+// drawn as cells. After a deliberate change, rewrite them with
+//     TEZ_UPDATE_GOLDEN=1 ./tez_ui_controls_tests --gtest_filter='SampleTemplatePictures.*'
+// and look at the new pictures before committing them.
+struct SampleTemplatePictures : SampleTemplatesTest {
+    static constexpr int kWidth = 360, kHeight = 640;
+    void SetUp() override {
+        SampleTemplatesTest::SetUp();
+        if (platform::Shader::Find(platform::GameShaders::kMarqueeText) == nullptr) platform::GameShaders::Register();
+        platform::Screen::SetSize(kWidth, kHeight);
+        TezSceneBase::screenWidth = TezSceneBase::gameCanvasWidth = kWidth;
+        TezSceneBase::screenHeight = kHeight;
+        AppDevice::_canvasHeight = kHeight;
+        canvas->AddComponent<platform::Canvas>();
+        platform::RectTransform::Of(*canvas).SetSizeDelta({kWidth, kHeight});
+    }
+    static std::string Match(const char* name) {
+        platform::Canvas::ForceUpdateCanvases();
+        return platform::render::PictureFile::MatchGolden(
+            platform::render::SceneRenderer(platform::render::TextMode::Cells)
+                .Draw(kWidth, kHeight, platform::Color{0.3f, 0.4f, 0.5f, 1}),
+            std::string(TEZ_GOLDEN_DIR) + "/pictures/" + name);
+    }
+};
+
+TEST_F(SampleTemplatePictures, TheBannerWithALineGolden) {
+    MobileText::Show();
+    Run(4.2);
+    ASSERT_NE(MobileText::marqueeController(), nullptr);
+    MobileText::AddText("<color=#FFD700>捷报</color> 关羽攻下樊城", false, false);
+    Run(1);
+    EXPECT_EQ(Match("sample_marquee_banner_line.png"), "");
+}
+
+TEST_F(SampleTemplatePictures, TwoStackedNoticesGolden) {
+    Engine::StepSeconds(10);
+    FlyUpText::AddFlyUpText("获得铜钱 x100");
+    Run(0.6);
+    FlyUpText::AddFlyUpText("招募成功");
+    Run(0.6);
+    EXPECT_EQ(Match("sample_flyup_two_stacked.png"), "");
+}
+
+}  // namespace
+}  // namespace tez::test

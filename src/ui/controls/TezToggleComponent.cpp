@@ -1,0 +1,40 @@
+#include "ui/controls/TezToggleComponent.h"
+
+#include "app/ApplicationEvent.h"
+#include "core/Notice.h"
+#include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/framework/UIClass.h"
+
+namespace tez {
+
+namespace {
+constexpr const char* kModChange = "MOD_CHANGE";
+}
+
+void TezToggleComponent::AddEvt() {
+    if (evtAdded) return;
+    evtAdded = true;
+    const NoticeCallback hide = NoticeCallback::Of<&TezToggleComponent::OnHide>(this);
+    ApplicationEvent::AddEscFunc(hide);
+    Notice::AddListener(kModChange, hide, 0);
+}
+
+void TezToggleComponent::DisEvt() {
+    if (!evtAdded) return;
+    evtAdded = false;
+    const NoticeCallback hide = NoticeCallback::Of<&TezToggleComponent::OnHide>(this);
+    ApplicationEvent::RemoveEscFunc(hide);
+    Notice::RemoveListener(kModChange, hide);
+}
+
+void TezToggleComponent::HideUI() {
+    if (Object() != nullptr) Object()->SetActive(false);
+}
+
+void TezToggleComponent::Update() {
+    if (!updateAutoHide || !platform::Input::GetMouseButtonUp(0) || Object() == nullptr) return;
+    if (!UIClass::CaseUIArea(platform::RectTransform::Of(*Object()), platform::Input::MousePosition())) HideUI();
+}
+
+}  // namespace tez
