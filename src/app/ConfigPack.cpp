@@ -1,8 +1,8 @@
 #include "app/ConfigPack.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
-#include <algorithm>
 
 #include "app/ConfigCacheFile.h"
 #include "app/CookieUtils.h"
@@ -16,6 +16,7 @@
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
 #include "platform/io/AppPaths.h"
+#include "platform/io/AtomicFile.h"
 
 namespace tez {
 
@@ -49,19 +50,23 @@ void SetFailure(ConfigPack::Failure::Kind kind, std::string folder = {}, std::st
     LastFailureRef() = ConfigPack::Failure{kind, std::move(folder), std::move(error)};
 }
 
-// One table of the pack inflated to the text its cache file holds ("genCon" without "ver").
-std::string TableText(const std::string& name, const std::vector<uint8_t>& value) {
-    int32_t len = 0;
-    auto out = GZlib::DeCompressBytes(value, static_cast<int>(value.size()), len, 0, true);
-    std::string text(reinterpret_cast<const char*>(out->data()), static_cast<size_t>(len));
-    if (name != "genCon") return text;
-    TezJson::JsonData obj = TezJson::JsonMapper::ToObject(text);
-    int32_t ver = obj["ver"].ToInt();
-    obj.Remove("ver");
-    // A trace of the stripped version, not a failure: every good pack holds one.
-    Logger::Info("del Ver " + name + " ver = " + std::to_string(ver));
-    return obj.ToJson();
-}
+// One table of the pack inflated to the text its cache file holds ("genCon" without "ver"),
+// kept as the inflated bytes: a copy of megabytes of tables costs more than it seems.
+struct TableText {
+    GZlib::Bytes bytes;
+
+    TableText(const std::string& name, const std::vector<uint8_t>& value) : bytes(GZlib::DeCompressBytes1(value)) {
+        if (name != "genCon") return;
+        TezJson::JsonData obj = TezJson::JsonMapper::ToObject(View());
+        int32_t ver = obj["ver"].ToInt();
+        obj.Remove("ver");
+        // A trace of the stripped version, not a failure: every good pack holds one.
+        Logger::Info("del Ver " + name + " ver = " + std::to_string(ver));
+        const std::string text = obj.ToJson();
+        bytes.assign(text.begin(), text.end());
+    }
+    std::string_view View() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+};
 
 // Runs a cache write step: a failure of the file system is the cache folder's, any other the
 // pack's. False (logged, LastFailure set) on failure.
@@ -160,11 +165,17 @@ bool ConfigPack::Unpack(const Bytes& pack, const std::string& lang) {
         BytesDic dic = FileReader::ReadFile_BytesDic(pack);
         Logger::Info("开始写入配置文件到硬盘：{0}", static_cast<int64_t>(dic.size()));
         ConfigCacheFile::Checks checks;
-        for (const auto& [name, value] : dic) {
-            if (!CheckCfgName(name)) continue;
-            const std::string text = TableText(name, value);
-            FileManager::WriteJsonString(dir, GetCfgFullName(name), text);
-            checks[name] = ConfigCacheFile::CheckOf(text);
+        {
+            // One flush for all the tables; the check record and the marker follow once they are on disk.
+            platform::AtomicFile::Group tables;
+            for (const auto& [name, value] : dic) {
+                if (!CheckCfgName(name)) continue;
+                const TableText table(name, value);
+                const std::string_view text = table.View();
+                FileManager::WriteJsonString(dir, GetCfgFullName(name), text);
+                checks[name] = ConfigCacheFile::CheckOf(text);
+            }
+            tables.Commit();
         }
         Logger::Info("写入配置文件到硬盘完毕");
         const std::string marker = "{}";
@@ -181,7 +192,7 @@ bool ConfigPack::Repair(const Bytes& pack, const std::string& lang, const std::v
         std::vector<std::string> repaired;
         for (const auto& [name, value] : FileReader::ReadFile_BytesDic(pack)) {
             if (std::find(names.begin(), names.end(), name) == names.end() || !CheckCfgName(name)) continue;
-            ConfigCacheFile::Write(dir, name, TableText(name, value));
+            ConfigCacheFile::Write(dir, name, TableText(name, value).View());
             repaired.push_back(name);
         }
         // The pack's copy may be older than the version recorded for it.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 #include "app/FileOpUtils.h"
@@ -23,8 +24,8 @@ void PutInt32(std::string& out, size_t value) {
 }
 
 // The whole new content of `path` after writing `data` with `mode` (the original writes in
-// place; here the result is computed and the file replaced whole).
-std::string Compose(const std::string& path, std::string data, FileMode mode) {
+// place; here the result is computed and the file replaced whole). Empty when it is `data` itself.
+std::optional<std::string> Compose(const std::string& path, std::string_view data, FileMode mode) {
     std::error_code ec;
     bool exists = fs::exists(path, ec);
     auto fail = [&](std::errc err) {
@@ -33,33 +34,34 @@ std::string Compose(const std::string& path, std::string data, FileMode mode) {
     switch (mode) {
         case FileMode::CreateNew:
             if (exists) fail(std::errc::file_exists);
-            return data;
+            return std::nullopt;
         case FileMode::Truncate:
             if (!exists) fail(std::errc::no_such_file_or_directory);
-            return data;
+            return std::nullopt;
         case FileMode::Create:
-            return data;
+            return std::nullopt;
         case FileMode::Append:
-            return exists ? FileOpUtils::ReadAll(path) + data : data;
+            if (!exists) return std::nullopt;
+            return FileOpUtils::ReadAll(path).append(data);
         case FileMode::Open:
             if (!exists) fail(std::errc::no_such_file_or_directory);
             [[fallthrough]];
         case FileMode::OpenOrCreate: {
             // Overwrites the start and keeps any longer old tail.
             std::string old = exists ? FileOpUtils::ReadAll(path) : std::string();
-            if (old.size() > data.size()) data.append(old, data.size());
-            return data;
+            if (old.size() <= data.size()) return std::nullopt;
+            return std::string(data).append(old, data.size());
         }
     }
     throw ArgumentOutOfRangeException("fileMode");
 }
 
-void WriteWhole(const std::string& dir, const std::string& fName, std::string data, FileMode mode) {
+void WriteWhole(const std::string& dir, const std::string& fName, std::string_view data, FileMode mode) {
     FileWriter::TryCreateDirect(dir);
     std::string path = dir + fName;
-    std::string content = Compose(path, std::move(data), mode);
+    const std::optional<std::string> composed = Compose(path, data, mode);
     FileOpUtils::ResetAttributes(path);
-    platform::AtomicFile::Write(path, content);
+    platform::AtomicFile::Write(path, composed ? std::string_view(*composed) : data);
 }
 
 }  // namespace
@@ -74,12 +76,12 @@ void FileWriter::WriteBytes(const std::string& dir, const std::string& fName, co
     data.reserve(bt.size() + 4);
     PutInt32(data, bt.size());
     data.append(reinterpret_cast<const char*>(bt.data()), bt.size());
-    WriteWhole(dir, fName, std::move(data), fileMode);
+    WriteWhole(dir, fName, data, fileMode);
 }
 
 void FileWriter::WriteString(const std::string& dir, const std::string& fName, std::string_view str,
                              FileMode fileMode) {
-    WriteWhole(dir, fName, std::string(str), fileMode);
+    WriteWhole(dir, fName, str, fileMode);
 }
 
 std::vector<uint8_t> FileWriter::EncodeBytesDic(const BytesDic& _dic, const std::string& _keyPre) {

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace tez::platform {
 
@@ -33,16 +35,6 @@ void WriteAll(int fd, const char* data, size_t size, const std::string& path) {
         data += n;
         size -= static_cast<size_t>(n);
     }
-}
-
-// Durability of the rename itself; a folder that cannot be synced is not an error.
-void SyncFolderOf(const std::string& path) {
-    std::string dir = std::filesystem::path(path).parent_path().string();
-    if (dir.empty()) dir = ".";
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 constexpr std::string_view kTmpMark = ".tmp-";
@@ -70,7 +62,74 @@ int CreateLockedTemp(const std::filesystem::path& target, std::string& tmpl) {
     }
 }
 
-// Runs `fill(fd, tmpPath)` on a fresh temporary file beside `path`, then renames it over `path`.
+// A written temporary file waiting in an open Group for its flush and rename; still open, so
+// still locked.
+struct Pending {
+    int fd;
+    std::string tmp;
+    std::string path;
+};
+
+struct Gathered {
+    std::vector<Pending> files;
+};
+
+thread_local Gathered* gathered = nullptr;
+
+// Past this many waiting files a group commits what it holds, to stay far from the limit on
+// open files.
+constexpr size_t kMaxWaiting = 128;
+
+// Starts the disk write of the file's data without waiting for it, so that the flushes of a
+// group overlap.
+void StartFlush(int fd) {
+#ifdef __linux__
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+#endif
+}
+
+// Durability of the renames in `dir`; a folder that cannot be synced is not an error.
+void SyncFolder(const std::string& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void Drop(std::vector<Pending>& files) {
+    for (Pending& file : files) {
+        if (file.fd < 0) continue;
+        ::close(file.fd);
+        ::unlink(file.tmp.c_str());
+    }
+    files.clear();
+}
+
+void CommitWaiting(std::vector<Pending>& files) {
+    std::vector<std::string> folders;
+    try {
+        for (const Pending& file : files)
+            if (::fsync(file.fd) != 0) Fail("cannot flush file", file.tmp, errno);
+        for (Pending& file : files) {
+            if (Hook()) Hook()(file.tmp, file.path);
+            if (::rename(file.tmp.c_str(), file.path.c_str()) != 0) Fail("cannot rename file", file.path, errno);
+            ::close(file.fd);
+            file.fd = -1;
+            std::string dir = std::filesystem::path(file.path).parent_path().string();
+            if (std::find(folders.begin(), folders.end(), dir) == folders.end()) folders.push_back(std::move(dir));
+        }
+    } catch (...) {
+        Drop(files);
+        throw;
+    }
+    files.clear();
+    for (const std::string& dir : folders) SyncFolder(dir);
+}
+
+// Runs `fill(fd, tmpPath)` on a fresh temporary file beside `path`, then renames it over `path`
+// (or leaves that to the open group).
 template <typename Fill>
 void Replace(const std::string& path, unsigned mode, Fill&& fill) {
     std::string tmpl;
@@ -78,6 +137,18 @@ void Replace(const std::string& path, unsigned mode, Fill&& fill) {
     try {
         if (::fchmod(fd, static_cast<mode_t>(mode)) != 0) Fail("cannot set file mode", tmpl, errno);
         fill(fd, tmpl);
+        if (gathered) StartFlush(fd);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+        throw;
+    }
+    if (gathered) {
+        gathered->files.push_back(Pending{fd, std::move(tmpl), path});
+        if (gathered->files.size() >= kMaxWaiting) CommitWaiting(gathered->files);
+        return;
+    }
+    try {
         if (::fsync(fd) != 0) Fail("cannot flush file", tmpl, errno);
         if (Hook()) Hook()(tmpl, path);
         // Renamed while still open (and locked), so it is never taken for a leftover.
@@ -89,7 +160,7 @@ void Replace(const std::string& path, unsigned mode, Fill&& fill) {
     }
     // The data is flushed and in place: a failing close loses nothing.
     ::close(fd);
-    SyncFolderOf(path);
+    SyncFolder(std::filesystem::path(path).parent_path().string());
 }
 
 // The name of a temporary file of this writer: "." + target name + ".tmp-" + six characters.
@@ -157,6 +228,21 @@ int AtomicFile::RemoveLeftovers(const std::string& folder, bool recursive, std::
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) visit(*it);
     }
     return removed;
+}
+
+AtomicFile::Group::Group() : outer_(gathered == nullptr) {
+    if (outer_) gathered = new Gathered;
+}
+
+AtomicFile::Group::~Group() {
+    if (!outer_) return;
+    Drop(gathered->files);
+    delete gathered;
+    gathered = nullptr;
+}
+
+void AtomicFile::Group::Commit() {
+    if (outer_) CommitWaiting(gathered->files);
 }
 
 void AtomicFile::SetBeforeRenameHookForTests(RenameHook hook) {

@@ -27,6 +27,24 @@ class AtomicFile {
     // long job can stop before its work rather than at its write.
     static bool CanWrite(const std::string& path, std::string& why);
 
+    // Writes made on this thread while a Group is open are gathered: each goes to its temporary
+    // file at once, and Commit flushes them all, then renames them all, then syncs each folder
+    // once, so that a batch of files waits on the disk once rather than twice per file. Each file
+    // is replaced atomically, as by Write; a Group ended without Commit drops the files it holds
+    // (their old versions stay); writes after a Commit gather again for the next. Groups do not
+    // nest: an inner one joins the outer.
+    class Group {
+      public:
+        Group();
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+        void Commit();
+
+      private:
+        bool outer_ = false;
+    };
+
     // Called with the finished temporary file just before the rename; a throw from it stands
     // for the process dying at that moment.
     using RenameHook = std::function<void(const std::string& tmpPath, const std::string& path)>;

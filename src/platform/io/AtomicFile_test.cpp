@@ -53,6 +53,72 @@ TEST(AtomicFile, InterruptedBeforeRenameKeepsOldFile) {
     EXPECT_EQ(FilesIn(dir.Path()), 1u);
 }
 
+// Two files, "a" and "b", in their old versions.
+class AtomicFileGroup : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        AtomicFile::Write(dir / "a", "old a");
+        AtomicFile::Write(dir / "b", "old b");
+    }
+    HookReset reset;
+    test::TempDir dir;
+};
+
+TEST_F(AtomicFileGroup, ReplacesItsFilesOnlyAtCommit) {
+    {
+        AtomicFile::Group group;
+        AtomicFile::Write(dir / "a", "first a");
+        AtomicFile::Write(dir / "a", "new a");  // the later write of a path wins
+        {
+            AtomicFile::Group inner;  // joins the outer group
+            AtomicFile::Write(dir / "b", "new b");
+            inner.Commit();
+        }
+        EXPECT_EQ(test::ReadFileText(dir / "a"), "old a");
+        EXPECT_EQ(test::ReadFileText(dir / "b"), "old b");
+        group.Commit();
+    }
+    EXPECT_EQ(test::ReadFileText(dir / "a"), "new a");
+    EXPECT_EQ(test::ReadFileText(dir / "b"), "new b");
+    EXPECT_EQ(FilesIn(dir.Path()), 2u);
+}
+
+TEST_F(AtomicFileGroup, EndedOrKilledBeforeCommitKeepsTheOldFiles) {
+    {
+        AtomicFile::Group dropped;
+        AtomicFile::Write(dir / "a", "lost");
+    }
+    EXPECT_EQ(test::ReadFileText(dir / "a"), "old a");
+    EXPECT_EQ(FilesIn(dir.Path()), 2u);
+
+    // Killed after the first rename: that file is new and whole, the other still the old one.
+    int renames = 0;
+    AtomicFile::SetBeforeRenameHookForTests([&](const std::string&, const std::string&) {
+        if (++renames == 2) throw std::runtime_error("killed");
+    });
+    AtomicFile::Group group;
+    AtomicFile::Write(dir / "a", "new a");
+    AtomicFile::Write(dir / "b", "new b");
+    EXPECT_THROW(group.Commit(), std::runtime_error);
+    EXPECT_EQ(test::ReadFileText(dir / "a"), "new a");
+    EXPECT_EQ(test::ReadFileText(dir / "b"), "old b");
+    EXPECT_EQ(FilesIn(dir.Path()), 2u);
+}
+
+TEST(AtomicFile, GroupOfMoreFilesThanItKeepsOpen) {
+    HookReset reset;
+    test::TempDir dir;
+    const auto openFiles = [] { return FilesIn("/proc/self/fd"); };
+    const size_t before = openFiles();
+    AtomicFile::Group group;
+    for (int i = 0; i < 300; ++i) AtomicFile::Write(dir / std::to_string(i), std::to_string(i));
+    EXPECT_LT(openFiles(), before + 200);
+    group.Commit();
+    EXPECT_EQ(openFiles(), before);
+    EXPECT_EQ(FilesIn(dir.Path()), 300u);
+    EXPECT_EQ(test::ReadFileText(dir / "299"), "299");
+}
+
 TEST(AtomicFile, ErrorsAreThrown) {
     HookReset reset;
     test::TempDir dir;
