@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <future>
+#include <system_error>
 
 #include "app/ConfigCacheFile.h"
 #include "app/CookieUtils.h"
@@ -50,12 +52,18 @@ void SetFailure(ConfigPack::Failure::Kind kind, std::string folder = {}, std::st
     LastFailureRef() = ConfigPack::Failure{kind, std::move(folder), std::move(error)};
 }
 
-// One table of the pack inflated to the text its cache file holds ("genCon" without "ver"),
-// kept as the inflated bytes: a copy of megabytes of tables costs more than it seems.
+// One table of the pack inflated to the text its cache file holds, with the text's check value,
+// kept as the inflated bytes: a copy of megabytes of tables costs more than it seems. Built on
+// any thread; Finish, which logs, runs on the caller's.
 struct TableText {
     GZlib::Bytes bytes;
+    ConfigCacheFile::Check check;
 
-    TableText(const std::string& name, const std::vector<uint8_t>& value) : bytes(GZlib::DeCompressBytes1(value)) {
+    explicit TableText(const std::vector<uint8_t>& value)
+        : bytes(GZlib::DeCompressBytes1(value)), check(ConfigCacheFile::CheckOf(View())) {}
+    std::string_view View() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+    // "genCon" is kept without its "ver".
+    void Finish(const std::string& name) {
         if (name != "genCon") return;
         TezJson::JsonData obj = TezJson::JsonMapper::ToObject(View());
         int32_t ver = obj["ver"].ToInt();
@@ -64,8 +72,35 @@ struct TableText {
         Logger::Info("del Ver " + name + " ver = " + std::to_string(ver));
         const std::string text = obj.ToJson();
         bytes.assign(text.begin(), text.end());
+        check = ConfigCacheFile::CheckOf(View());
     }
-    std::string_view View() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+};
+
+// Tables inflated a few ahead of their writes on other threads, so that inflating overlaps the
+// disk; each comes back in pack order, a failure with the table it belongs to.
+class TablesAhead {
+  public:
+    explicit TablesAhead(std::vector<const std::vector<uint8_t>*> values) : values_(std::move(values)) {}
+
+    TableText Take(size_t i) {
+        while (launched_.size() < std::min(values_.size(), i + kAhead)) {
+            const std::vector<uint8_t>* value = values_[launched_.size()];
+            const auto inflate = [value] { return TableText(*value); };
+            try {
+                launched_.push_back(std::async(std::launch::async, inflate));
+            } catch (const std::system_error&) {
+                // No thread to be had: inflated when taken.
+                launched_.push_back(std::async(std::launch::deferred, inflate));
+            }
+        }
+        return launched_[i].get();
+    }
+
+  private:
+    static constexpr size_t kAhead = 4;
+    std::vector<const std::vector<uint8_t>*> values_;
+    // Futures of std::async wait for their work when destroyed, so none outlives the pack.
+    std::vector<std::future<TableText>> launched_;
 };
 
 // Runs a cache write step: a failure of the file system is the cache folder's, any other the
@@ -168,12 +203,19 @@ bool ConfigPack::Unpack(const Bytes& pack, const std::string& lang) {
         {
             // One flush for all the tables; the check record and the marker follow once they are on disk.
             platform::AtomicFile::Group tables;
+            std::vector<const std::string*> names;
+            std::vector<const std::vector<uint8_t>*> values;
             for (const auto& [name, value] : dic) {
                 if (!CheckCfgName(name)) continue;
-                const TableText table(name, value);
-                const std::string_view text = table.View();
-                FileManager::WriteJsonString(dir, GetCfgFullName(name), text);
-                checks[name] = ConfigCacheFile::CheckOf(text);
+                names.push_back(&name);
+                values.push_back(&value);
+            }
+            TablesAhead ahead(std::move(values));
+            for (size_t i = 0; i < names.size(); ++i) {
+                TableText table = ahead.Take(i);
+                table.Finish(*names[i]);
+                FileManager::WriteJsonString(dir, GetCfgFullName(*names[i]), table.View());
+                checks[*names[i]] = table.check;
             }
             tables.Commit();
         }
@@ -192,7 +234,9 @@ bool ConfigPack::Repair(const Bytes& pack, const std::string& lang, const std::v
         std::vector<std::string> repaired;
         for (const auto& [name, value] : FileReader::ReadFile_BytesDic(pack)) {
             if (std::find(names.begin(), names.end(), name) == names.end() || !CheckCfgName(name)) continue;
-            ConfigCacheFile::Write(dir, name, TableText(name, value).View());
+            TableText table(value);
+            table.Finish(name);
+            ConfigCacheFile::Write(dir, name, table.View());
             repaired.push_back(name);
         }
         // The pack's copy may be older than the version recorded for it.

@@ -229,12 +229,17 @@ TEST(ConfigPack, AFailedUnpackReportsFailureAndLeavesNoMarker) {
     auto full = FileWriter::EncodeBytesDic(FullPack(), "");
     BytesDic badZlib = FullPack();
     badZlib[1].second.resize(badZlib[1].second.size() / 2);
+    // Tables are inflated a few ahead of their writes: a damaged one well inside a longer pack.
+    BytesDic badLate = FullPack();
+    for (int i = 0; i < 12; ++i) badLate.emplace_back("t" + std::to_string(i), Z("[" + std::to_string(i) + "]"));
+    badLate[badLate.size() - 4].second.resize(3);
     struct Case {
         const char* name;
         std::optional<std::vector<uint8_t>> pack;
     } cases[] = {
         {"truncated pack", std::vector<uint8_t>(full.begin(), full.end() - 5)},
         {"damaged zlib stream", FileWriter::EncodeBytesDic(badZlib, "")},
+        {"damaged stream late in a long pack", FileWriter::EncodeBytesDic(badLate, "")},
         {"duplicate name", FileWriter::EncodeBytesDic({{"a", Z("{}")}, {"a", Z("{}")}}, "")},
         {"genCon without ver", FileWriter::EncodeBytesDic({{"genCon", Z(R"({"a":1})")}}, "")},
         {"missing resource", std::nullopt},
