@@ -13,8 +13,11 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/controls/ControlsTestFixture.h"
+#include "ui/controls/PreTextMeshPro.h"
 #include "ui/controls/RichDropdownControl.h"
 #include "ui/controls/RichInputFieldControl.h"
+#include "ui/controls/UiControlsRegistration.h"
+#include "ui/framework/TezModBase.h"
 
 namespace tez {
 namespace {
@@ -269,6 +272,34 @@ TEST_F(InputFieldControlTest, TypedContentNeverReachesTheLog) {
         EXPECT_EQ(m.message.find("secret-account"), std::string::npos) << m.message;
     }
     EXPECT_TRUE(log.Contains("----------------SetInputText---------------------"));
+}
+
+// A window's text setter reaches both kinds of field, and its loading overlay's words its first
+// one-line rich text.
+TEST_F(InputFieldControlTest, TheWindowTextSettersReachTheFieldsAndTheOverlayText) {
+    // The registration installs the fields' services in place of the fixture's.
+    InputFieldServices::gameCanvas.ResetForTests();
+    InputFieldServices::softKeyboardHeight.ResetForTests();
+    RichInputFieldControl::nativeKeyboardHeight.ResetForTests();
+    RegisterUiControls();
+    InputFieldControl* plain = MakeField();
+    TezModBase::SetText(plain->Object(), "plain words");
+    EXPECT_EQ(field->Text(), "plain words");
+
+    platform::SceneObject* o = Box("Rich", canvas->Object(), 300, 80);
+    auto* rich = o->AddComponent<platform::RichInputField>();
+    o->AddComponent<RichInputFieldControl>();
+    Engine::Step();
+    TezModBase::SetText(o, "rich words");
+    EXPECT_EQ(rich->Text(), "rich words");
+    EXPECT_FALSE(log.Contains("设置失败"));
+
+    platform::SceneObject* overlay = Box("LockLoading", canvas->Object(), 300, 80);
+    EXPECT_FALSE(TezModBase::setPreTextMeshProBelow(*overlay, "加载中"));
+    auto* words = Box("Words", Box("Loading", overlay, 300, 40), 300, 40)->AddComponent<PreTextMeshPro>();
+    EXPECT_TRUE(TezModBase::setPreTextMeshProBelow(*overlay, "加载中"));
+    EXPECT_EQ(words->text(), "加载中");
+    ResetUiControlsForTests();
 }
 
 TEST_F(InputFieldControlTest, TheDropDownChangesOnlyWhenTheWindowConfirms) {

@@ -1,5 +1,7 @@
 #include "ui/controls/UiControlsRegistration.h"
 
+#include <initializer_list>
+
 // Some headers are here only so that start-up lists the hooks they declare.
 #include "battle/engine/BattleServices.h"
 #include "core/json/JsonObjectUtils.h"
@@ -98,6 +100,22 @@ void RegisterUiControls() {
         auto* button = target.GetComponent<SimpleButton>();
         if (button != nullptr) button->SetTextKey(text);
         return button != nullptr;
+    });
+    // An input field (plain or rich) takes the text as what is typed in it.
+    TezModBase::setInputFieldText.Install([](platform::SceneObject& target, const std::string& text) {
+        if (auto* field = target.GetComponent<InputFieldControl>()) {
+            field->SetInputText(text);
+            return true;
+        }
+        auto* rich = target.GetComponent<RichInputFieldControl>();
+        if (rich != nullptr) rich->SetInputText(text);
+        return rich != nullptr;
+    });
+    // The loading overlay's words go to its first one-line rich text.
+    TezModBase::setPreTextMeshProBelow.Install([](platform::SceneObject& target, const std::string& text) {
+        auto* pre = target.GetComponentInChildren<PreTextMeshPro>();
+        if (pre != nullptr) pre->SetText(text);
+        return pre != nullptr;
     });
     // help window: its text in the info view
     HelpMod::showInfo.Install([](platform::SceneObject& view, const std::string& text) {
@@ -261,6 +279,13 @@ void ResetUiControlsForTests() {
     InputFieldServices::softKeyboardHeight.ResetForTests();
     RichInputFieldControl::nativeKeyboardHeight.ResetForTests();
     TezModBase::setSimpleButtonKey.ResetForTests();
+    TezModBase::setInputFieldText.ResetForTests();
+    TezModBase::setPreTextMeshProBelow.ResetForTests();
+    for (ServiceHookBase* hook :
+         std::initializer_list<ServiceHookBase*>{&CommonWindowMod::setBoxTitle, &CommonWindowMod::setCheckbox,
+                                                 &CommonWindowMod::checkboxValue, &CommonWindowMod::richTextLink,
+                                                 &CommonWindowMod::arrangeChildren})
+        hook->ResetForTests();
     CheckboxBase::ResetForTests();
     RichTextControl::ResetForTests();
     TextStyleFormat::ResetForTests();
