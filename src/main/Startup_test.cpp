@@ -42,7 +42,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BattleServices.wbAddLifeRatio1", "the world boss (RAtvWorldBoss) is not built yet"},
     {"BattleServices.getGenEquipValList", "the equipment subsystem (RWorkEquips) is not built yet"},
     {"ROthers.clearCacheMSG", "the bottom chat bar (BottomChatUIControl) is not built yet"},
-    {"ClientToServer.scenePaused", "the window framework's scene roots (UIClass.nowScene) are not built yet"},
     {"MapLogic.setSkillButVisable", "the battle window's skill buttons (WarChessMod) are not built yet"},
     {"MapLogic.showGenInfo", "the battle window's general panel (WarChessMod) is not built yet"},
     {"MapLogic.showOKTipButWindow", "the battle window's confirm button (WarChessMod) is not built yet"},

@@ -4,6 +4,7 @@
 
 // Some headers are here only so that start-up lists the hooks they declare.
 #include "battle/engine/BattleServices.h"
+#include "battle/engine/ClientToServer.h"
 #include "core/json/JsonObjectUtils.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/input/Input.h"
@@ -222,6 +223,8 @@ void RegisterUiControls() {
         [](const std::string& msg, RWealthChkOverFlow::Callback confirm, RWealthChkOverFlow::Callback cancel) {
             MessageManager::ShowConfirmMsg("", msg, std::move(confirm), std::move(cancel));
         });
+    // The battle's orders wait while the current scene is paused.
+    ClientToServer::scenePaused.Install([] { return UIClass::nowScene != nullptr && UIClass::nowScene->pauseStatus; });
     BattleServices::showMsg.Install(
         [](const std::string& opener, const std::string& text) { MessageManager::ShowMsg(opener, text); });
     BattleServices::addFlyUpText.Install([](const std::string& text) { FlyUpText::AddFlyUpText(text); });
@@ -272,6 +275,7 @@ void ResetUiControlsForTests() {
     RWealthGetLack::addFlyUpText.ResetForTests();
     RWealthChkOverFlow::showConfirmMsg.ResetForTests();
     BattleServices::showMsg.ResetForTests();
+    ClientToServer::scenePaused.ResetForTests();
     BattleServices::addFlyUpText.ResetForTests();
     TezModBase::setTextBase.ResetForTests();
     TezModBase::setTextBaseBelow.ResetForTests();
