@@ -51,7 +51,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"MapLogic.cancelSkillAreaBut", "the battle window's cancel button (WarChessMod) is not built yet"},
     {"MapLogic.showSkillDetail", "the battle window's skill tip (VSSkillDetailUI) is not built yet"},
     {"MapLogic.complexWizardCase", "the tutorial's complex guide (ComplexWizardCase) is not built yet"},
-    {"BoardObjectCache.instantiate", "the asset catalogue's templates are not built yet"},
+    {"BoardObjectCache.instantiate", "the board's resources (cell markers, signposts) have no templates in the asset catalogue yet; an empty object named after the resource stands in"},
     {"GenData.refreshPlaySpeed", "the battle window (WarChessMod) and its skill presentation are not built yet"},
     {"GenData.showDefAction", "the battle window (WarChessMod) and the general models are not built yet"},
     {"MissionCFG.getMissionsCache", "the missions subsystem (AreaMissions) is not built yet"},
