@@ -446,6 +446,8 @@ class CompactText {
     char* end_;
 };
 
+constexpr std::size_t kWritePrefetchAhead = 4;
+
 // The walk of a tree behind both ToJson forms, without recursion. `emit` writes: Scalar(node)
 // gives false for a container, which Open / Close then bracket; Name(key, notFirst) comes
 // before each member, Element(notFirst) before each element.
@@ -474,12 +476,18 @@ void WalkTree(JsonNode* root, Emit& emit) {
             continue;
         }
         const bool notFirst = f.next > 0;
+        // The nodes of a container lie apart in memory: each is fetched a few entries before its turn.
+        const std::size_t ahead = f.next + kWritePrefetchAhead;
         JsonNode* child;
         if (isArray) {
             emit.Element(notFirst);
-            child = JsonDataAccess::Raw(f.node->inst_array->Elements()[f.next++]);
+            const JsonData* elements = f.node->inst_array->Elements();
+            if (ahead < size) __builtin_prefetch(JsonDataAccess::Raw(elements[ahead]));
+            child = JsonDataAccess::Raw(elements[f.next++]);
         } else {
-            const JsonMember& m = f.node->inst_object->Members()[f.next++];
+            const JsonMember* members = f.node->inst_object->Members();
+            if (ahead < size) __builtin_prefetch(JsonDataAccess::Raw(members[ahead].value));
+            const JsonMember& m = members[f.next++];
             emit.Name(m.key.View(), notFirst);
             child = JsonDataAccess::Raw(m.value);
         }
