@@ -103,7 +103,7 @@ constexpr uintptr_t kQueuedArray = 2;
 constexpr uintptr_t kQueuedKept = 4;
 constexpr uintptr_t kQueuedBits = 7;
 // The nodes of a container lie apart in memory: each is fetched this many entries before its turn.
-constexpr uint32_t kPrefetchAhead = 4;
+constexpr uint32_t kPrefetchAhead = 16;
 
 // One container block being emptied, from its last entry to its first.
 struct EmptyingStore {
