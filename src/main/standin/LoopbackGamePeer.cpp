@@ -2,7 +2,6 @@
 
 #include <utility>  // boost 1.74 asio needs it under C++20
 
-#include <zlib.h>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -14,9 +13,10 @@
 #include <cctype>
 #include <deque>
 #include <fstream>
-#include <stdexcept>
+#include <span>
 #include <type_traits>
 
+#include "core/GZlib.h"
 #include "main/standin/PeerCertificate.h"
 
 namespace tez::standin {
@@ -31,13 +31,9 @@ using tcp = asio::ip::tcp;
 namespace {
 
 std::string Deflate(const std::string& text) {
-    uLongf size = compressBound(static_cast<uLong>(text.size()));
-    std::string out(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
-                  static_cast<uLong>(text.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
-        throw std::runtime_error("peer: zlib compress2 failed");
-    out.resize(size);
-    return out;
+    const GZlib::Bytes out =
+        GZlib::CompressBytes(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    return std::string(out.begin(), out.end());
 }
 
 }  // namespace

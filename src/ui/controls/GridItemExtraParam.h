@@ -37,7 +37,7 @@ class GridItemExtraParam {
 
     // -1 never; the level, camp and badge keys from 0 on; every other key at 1 only.
     static bool KeValLegal(std::string_view key, int value);
-    static bool KeValLegal(std::string_view key, const std::string& value) { return !value.empty(); }
+    static bool KeValLegal(std::string_view /*key*/, const std::string& value) { return !value.empty(); }
 
   private:
     // The int flags by key, for merge and GetVal.

@@ -6,7 +6,6 @@
 // and look at the new pictures before committing them.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -58,13 +57,6 @@ constexpr Part kParts[] = {
     {GridBaseControl::kTipStyle0Path, 50, 50, 14, 14, {1, 0.85f, 0.85f, 1}},
 };
 
-// The frame colours by quality index.
-constexpr std::array<Color, 6> kFrames = {{{0.5f, 0.5f, 0.5f, 1},
-                                           {0.2f, 0.7f, 0.2f, 1},
-                                           {0.2f, 0.4f, 0.9f, 1},
-                                           {0.8f, 0.2f, 0.9f, 1},
-                                           {0.9f, 0.7f, 0.1f, 1},
-                                           {0.9f, 0.2f, 0.1f, 1}}};
 
 class GridPictures : public test::GridCellsTest {
   protected:
@@ -102,8 +94,7 @@ class GridPictures : public test::GridCellsTest {
             }
         }
         if (SceneObject* back = cell->GetObjByName("ImG_Back")) {
-            const int q = cell->backIndex < 0 ? 0 : cell->backIndex % static_cast<int>(kFrames.size());
-            back->AddComponent<platform::Image>()->SetColor(kFrames[q]);
+            back->AddComponent<platform::Image>()->SetColor(test::QualityFrameColour(cell->backIndex));
         }
         for (RichTextControl* text : cell->Object()->GetComponentsInChildren<RichTextControl>(true)) {
             text->SetTextStyleID("Default", 0);

@@ -2,6 +2,7 @@
 // items, the cell frames of "basic" and the texts the cells show.
 #pragma once
 
+#include <array>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/assets/ComponentTypes.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/frame/Engine.h"
+#include "platform/graphics/Color.h"
 #include "ui/controls/ArrangeChildren.h"
 #include "ui/controls/ControlsTestFixture.h"
 #include "ui/controls/GridEquipBaseControl.h"
@@ -115,6 +117,17 @@ class GridTestBridge : public BridgingClass {
         return it != UIClass::uiPrefabList.end() ? it->second : nullptr;
     }
 };
+
+// The stand-in frame colour of a cell's quality (its backIndex) in the picture tests.
+inline platform::Color QualityFrameColour(int backIndex) {
+    static constexpr std::array<platform::Color, 6> kFrames = {{{0.5f, 0.5f, 0.5f, 1},
+                                                                {0.2f, 0.7f, 0.2f, 1},
+                                                                {0.2f, 0.4f, 0.9f, 1},
+                                                                {0.8f, 0.2f, 0.9f, 1},
+                                                                {0.9f, 0.7f, 0.1f, 1},
+                                                                {0.9f, 0.2f, 0.1f, 1}}};
+    return kFrames[backIndex < 0 ? 0 : backIndex % static_cast<int>(kFrames.size())];
+}
 
 // The cell templates of testdata/, their component types registered, loaded through the window
 // manager's template list as windows load them.

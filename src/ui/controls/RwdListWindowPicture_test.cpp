@@ -5,7 +5,6 @@
 // and look at the new picture before committing it.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
 #include "platform/frame/Engine.h"
@@ -24,12 +23,6 @@ using platform::SceneObject;
 
 constexpr int kWidth = 320, kHeight = 240;
 
-constexpr std::array<Color, 6> kFrames = {{{0.5f, 0.5f, 0.5f, 1},
-                                           {0.2f, 0.7f, 0.2f, 1},
-                                           {0.2f, 0.4f, 0.9f, 1},
-                                           {0.8f, 0.2f, 0.9f, 1},
-                                           {0.9f, 0.7f, 0.1f, 1},
-                                           {0.9f, 0.2f, 0.1f, 1}}};
 
 class RwdListWindowPicture : public test::RwdListTest {
   protected:
@@ -67,9 +60,8 @@ TEST_F(RwdListWindowPicture, SevenEntriesGolden) {
     for (TezUIBase* cell : list.scrollList->ShownElements()) {
         auto* grid = cell->Object()->GetComponent<GridBaseControl>();
         ASSERT_NE(grid, nullptr);
-        const int q = grid->backIndex < 0 ? 0 : grid->backIndex % static_cast<int>(kFrames.size());
         if (cell->Object()->GetComponent<platform::Image>() == nullptr)
-            cell->Object()->AddComponent<platform::Image>()->SetColor(kFrames[q]);
+            cell->Object()->AddComponent<platform::Image>()->SetColor(test::QualityFrameColour(grid->backIndex));
         for (RichTextControl* text : cell->Object()->GetComponentsInChildren<RichTextControl>(true))
             text->SetTextStyleID("Default", 0);
     }
