@@ -136,16 +136,18 @@ namespace TezJson {
 
 // Inline here, beside the stores they make: the reader closes every container through them.
 inline JsonData JsonData::BuildObject(std::span<JsonMember> members, bool internedKeysDistinct) {
-    JsonData d(tez::core::internal::NewNode());
-    d.node_->inst_object = tez::core::internal::ObjectStore::FromMembers(members, internedKeysDistinct);
-    d.node_->type = JsonType::Object;
+    tez::core::internal::JsonNode* n = tez::core::internal::NewNode();
+    JsonData d(n);
+    n->inst_object = tez::core::internal::ObjectStore::FromMembers(members, internedKeysDistinct);
+    n->type = JsonType::Object;
     return d;
 }
 
 inline JsonData JsonData::BuildArray(std::span<JsonData> elements) {
-    JsonData d(tez::core::internal::NewNode());
-    d.node_->inst_array = tez::core::internal::ArrayStore::FromElements(elements);
-    d.node_->type = JsonType::Array;
+    tez::core::internal::JsonNode* n = tez::core::internal::NewNode();
+    JsonData d(n);
+    n->inst_array = tez::core::internal::ArrayStore::FromElements(elements);
+    n->type = JsonType::Array;
     return d;
 }
 

@@ -164,8 +164,13 @@ void DestroyNode(JsonNode* node) noexcept {
         }
     };
     auto drop = [&release](JsonData& child) {
-        JsonNode* c = child.node_;
-        if (c && --c->refs == 0) release(c);
+        // A value held in the handle has nothing to free.
+        if ((child.bits_ & JsonData::kInHandle) == 0 && child.bits_ != 0 && --child.Shared()->refs == 0)
+            release(child.Shared());
+    };
+    // Fetches the node ahead; a value held in its handle has none.
+    auto fetch = [](const JsonData& ahead) {
+        if ((ahead.bits_ & JsonData::kInHandle) == 0) __builtin_prefetch(ahead.Shared(), 1);
     };
     release(node);
     // The members and elements are released here one by one and their blocks freed as raw
@@ -185,12 +190,12 @@ void DestroyNode(JsonNode* node) noexcept {
             const uint32_t i = --f.left;  // `f` may move under the frames pushed below
             if (f.object) {
                 JsonMember* members = static_cast<ObjectStore*>(f.store)->Members();
-                if (i >= kPrefetchAhead) __builtin_prefetch(members[i - kPrefetchAhead].value.node_, 1);
+                if (i >= kPrefetchAhead) fetch(members[i - kPrefetchAhead].value);
                 members[i].key.~JsonString();
                 drop(members[i].value);
             } else {
                 JsonData* elements = static_cast<ArrayStore*>(f.store)->Elements();
-                if (i >= kPrefetchAhead) __builtin_prefetch(elements[i - kPrefetchAhead].node_, 1);
+                if (i >= kPrefetchAhead) fetch(elements[i - kPrefetchAhead]);
                 drop(elements[i]);
             }
         }
@@ -210,9 +215,13 @@ namespace TezJson {
 // Internal access to the node for the helpers below.
 class JsonDataAccess {
   public:
-    static JsonNode* Node(const JsonData& d) { return d.Node(); }
-    static JsonNode* Raw(const JsonData& d) { return JsonData::NodeOf(d); }
-    static JsonData Adopt(JsonNode* n) { return JsonData(n); }
+    // A value held in its handle, of kind None, Boolean or Int: no node to look at.
+    static bool InHandle(const JsonData& d) noexcept { return (d.bits_ & JsonData::kInHandle) != 0; }
+    static JsonType HeldType(const JsonData& d) noexcept { return d.HeldType(); }
+    static int32_t HeldInt(const JsonData& d) noexcept { return d.HeldInt(); }
+    // The node of a handle that holds none of its values itself; null when absent.
+    static JsonNode* Raw(const JsonData& d) noexcept { return d.Shared(); }
+    static const void* Address(const JsonData& d) noexcept { return reinterpret_cast<const void*>(d.bits_); }
 };
 
 namespace {
@@ -446,19 +455,27 @@ class CompactText {
     char* end_;
 };
 
-constexpr std::size_t kWritePrefetchAhead = 4;
+// The nodes of a container lie apart in memory: each is fetched this many entries before its
+// turn, and a container's block half as many, once its node has come.
+constexpr std::size_t kWritePrefetchAhead = 8;
 
-// The walk of a tree behind both ToJson forms, without recursion. `emit` writes: Scalar(node)
-// gives false for a container, which Open / Close then bracket; Name(key, notFirst) comes
-// before each member, Element(notFirst) before each element.
+// The walk of a tree behind both ToJson forms, without recursion. `emit` writes: Held(kind,
+// payload) a value held in its handle, Scalar(node) one in a node (absent: null) and gives false
+// for a container, which Open / Close then bracket; Name(key, notFirst) comes before each
+// member, Element(notFirst) before each element.
 template <class Emit>
-void WalkTree(JsonNode* root, Emit& emit) {
+void WalkTree(const JsonData& root, Emit& emit) {
     struct Frame {
         JsonNode* node;
         std::size_t next;
     };
     std::vector<Frame> stack;
-    auto visit = [&](JsonNode* n) {
+    auto visit = [&](const JsonData& d) __attribute__((always_inline)) {
+        if (JsonDataAccess::InHandle(d)) {
+            emit.Held(JsonDataAccess::HeldType(d), JsonDataAccess::HeldInt(d));
+            return;
+        }
+        JsonNode* n = JsonDataAccess::Raw(d);
         if (emit.Scalar(n)) return;
         if (stack.size() >= kMaxWriteDepth)
             throw JsonException("Max allowed object depth reached while trying to export from type JsonData");
@@ -478,26 +495,48 @@ void WalkTree(JsonNode* root, Emit& emit) {
         const bool notFirst = f.next > 0;
         // The nodes of a container lie apart in memory: each is fetched a few entries before its turn.
         const std::size_t ahead = f.next + kWritePrefetchAhead;
-        JsonNode* child;
+        const std::size_t nearer = f.next + kWritePrefetchAhead / 2;
+        auto fetch = [](const JsonData& d) {
+            if (!JsonDataAccess::InHandle(d)) __builtin_prefetch(JsonDataAccess::Raw(d));
+        };
+        auto fetchBlock = [](const JsonData& d) {
+            if (JsonDataAccess::InHandle(d)) return;
+            const JsonNode* n = JsonDataAccess::Raw(d);
+            if (n == nullptr) return;
+            if (n->type == JsonType::Array) __builtin_prefetch(n->inst_array);
+            if (n->type == JsonType::Object) __builtin_prefetch(n->inst_object);
+        };
+        const JsonData* child;
         if (isArray) {
             emit.Element(notFirst);
             const JsonData* elements = f.node->inst_array->Elements();
-            if (ahead < size) __builtin_prefetch(JsonDataAccess::Raw(elements[ahead]));
-            child = JsonDataAccess::Raw(elements[f.next++]);
+            if (ahead < size) fetch(elements[ahead]);
+            if (nearer < size) fetchBlock(elements[nearer]);
+            child = &elements[f.next++];
         } else {
             const JsonMember* members = f.node->inst_object->Members();
-            if (ahead < size) __builtin_prefetch(JsonDataAccess::Raw(members[ahead].value));
+            if (ahead < size) fetch(members[ahead].value);
+            if (nearer < size) fetchBlock(members[nearer].value);
             const JsonMember& m = members[f.next++];
             emit.Name(m.key.View(), notFirst);
-            child = JsonDataAccess::Raw(m.value);
+            child = &m.value;
         }
-        visit(child);  // may grow the stack: `f` is not used after this
+        visit(*child);  // may grow the stack: `f` is not used after this
     }
 }
 
 // Through a JsonWriter (which places the separators itself). None writes null.
 struct WriterEmit {
     JsonWriter& writer;
+    void Held(JsonType type, int32_t v) {
+        if (type == JsonType::Int) {
+            writer.Write(v);
+        } else if (type == JsonType::Boolean) {
+            writer.Write(v != 0);
+        } else {
+            writer.Write(static_cast<const char*>(nullptr));
+        }
+    }
     bool Scalar(const JsonNode* n) {
         switch (n ? JsonType(n->type) : JsonType::None) {
             case JsonType::String:
@@ -533,6 +572,15 @@ struct WriterEmit {
 // Straight into the compact text, the same text the writer gives without validation or indentation.
 struct CompactEmit {
     CompactText& text;
+    void Held(JsonType type, int32_t v) {
+        if (type == JsonType::Int) {
+            Number(v);
+        } else if (type == JsonType::Boolean) {
+            v != 0 ? Put("true") : Put("false");
+        } else {
+            Put("null");
+        }
+    }
     bool Scalar(const JsonNode* n) {
         switch (n ? JsonType(n->type) : JsonType::None) {
             case JsonType::String:
@@ -582,27 +630,39 @@ struct CompactEmit {
 
 // ---- construction
 
-JsonData::JsonData() : node_(NewNode()) {}
+JsonData::JsonData() : bits_(Held(JsonType::None, 0)) {}
 
-JsonData::JsonData(JsonType type) : node_(NewNode()) {
+JsonData::JsonData(JsonType type) : bits_(Held(JsonType::None, 0)) {
     SetJsonType(type);
 }
 
-JsonData::JsonData(double v) : node_(NewNode()) {
-    node_->type = JsonType::Double;
-    node_->inst_double = v;
+JsonData::JsonData(double v) : JsonData(NewNode()) {
+    Shared()->type = JsonType::Double;
+    Shared()->inst_double = v;
 }
 
-JsonData::JsonData(const char* str) : node_(NewNode()) {
-    PutString(node_, str ? JsonString(std::string_view(str)) : JsonString());
+JsonData::JsonData(const char* str) : JsonData(NewNode()) {
+    PutString(Shared(), str ? JsonString(std::string_view(str)) : JsonString());
 }
 
-JsonData::JsonData(std::string_view str) : node_(NewNode()) {
-    PutString(node_, JsonString(str));
+JsonData::JsonData(std::string_view str) : JsonData(NewNode()) {
+    PutString(Shared(), JsonString(str));
 }
 
-JsonData::JsonData(JsonString str) : node_(NewNode()) {
-    PutString(node_, std::move(str));
+JsonData::JsonData(JsonString str) : JsonData(NewNode()) {
+    PutString(Shared(), std::move(str));
+}
+
+JsonNode* JsonData::MoveIntoNode() const {
+    JsonNode* n = NewNode();
+    n->type = HeldType();
+    if (n->type == JsonType::Boolean) {
+        n->inst_boolean = HeldInt() != 0;
+    } else {
+        n->inst_int = HeldInt();
+    }
+    bits_ = reinterpret_cast<uintptr_t>(n);
+    return n;
 }
 
 JsonData JsonData::WrapText(std::string_view text) {
@@ -622,6 +682,14 @@ void JsonData::ThrowAbsent() {
 // ---- kind and shape
 
 void JsonData::SetJsonType(JsonType type) {
+    if (bits_ & kInHandle) {
+        if (HeldType() == type) return;
+        // Nothing else shares the value: it can stay in the handle.
+        if (type == JsonType::None || type == JsonType::Int || type == JsonType::Boolean) {
+            bits_ = Held(type, 0);
+            return;
+        }
+    }
     JsonNode* n = Node();
     if (n->type == type) return;
     switch (type) {
@@ -806,14 +874,28 @@ T ToWhole(const JsonNode* n, const char* message) {
 }  // namespace
 
 int32_t JsonData::ToInt() const {
-    return ToWhole<int32_t>(Node(), "Instance of JsonData doesn't hold an int");
+    constexpr const char* message = "Instance of JsonData doesn't hold an int";
+    if (bits_ & kInHandle) {
+        if (HeldType() != JsonType::Int) throw InvalidCastException(message);
+        return HeldInt();
+    }
+    return ToWhole<int32_t>(Node(), message);
 }
 
 int64_t JsonData::ToLong() const {
-    return ToWhole<int64_t>(Node(), "Instance of JsonData doesn't hold a long");
+    constexpr const char* message = "Instance of JsonData doesn't hold a long";
+    if (bits_ & kInHandle) {
+        if (HeldType() != JsonType::Int) throw InvalidCastException(message);
+        return HeldInt();
+    }
+    return ToWhole<int64_t>(Node(), message);
 }
 
 double JsonData::ToDouble() const {
+    if (bits_ & kInHandle) {
+        if (HeldType() != JsonType::Int) throw InvalidCastException("Instance of JsonData doesn't hold a double");
+        return HeldInt();
+    }
     JsonNode* n = Node();
     switch (n->type) {
         case JsonType::Int:
@@ -832,20 +914,20 @@ float JsonData::ToFloat() const {
 }
 
 bool JsonData::ToBool() const {
-    JsonNode* n = Node();
-    if (n->type != JsonType::Boolean)
+    if (GetJsonType() != JsonType::Boolean)
         throw InvalidCastException("Instance of JsonData doesn't hold a boolean");
-    return n->inst_boolean;
+    return (bits_ & kInHandle) ? HeldInt() != 0 : Shared()->inst_boolean;
 }
 
 std::string JsonData::ToText() const {
-    if (!node_) return std::string();
-    if (node_->type != JsonType::String)
+    if (bits_ == 0) return std::string();
+    if (GetJsonType() != JsonType::String)
         throw InvalidCastException("Instance of JsonData doesn't hold a string:" + ToJson());
-    return node_->inst_string.str();
+    return Shared()->inst_string.str();
 }
 
 int32_t JsonData::GetInt(int32_t _defVal) const {
+    if (bits_ & kInHandle) return HeldType() == JsonType::Int ? HeldInt() : _defVal;
     JsonNode* n = Node();
     switch (n->type) {
         case JsonType::Int:
@@ -865,35 +947,44 @@ int32_t JsonData::GetInt(int32_t _defVal) const {
 
 namespace {
 
-// The node when it holds exactly the kind, for the strict getters.
-const JsonNode* Holding(const JsonNode* n, JsonType type, const char* message) {
-    if (n->type != type) throw InvalidOperationException(message);
-    return n;
+// For the strict getters: the value must be of exactly the kind.
+void Holding(JsonType held, JsonType type, const char* message) {
+    if (held != type) throw InvalidOperationException(message);
 }
 
 }  // namespace
 
 bool JsonData::GetBoolean() const {
-    return Holding(Node(), JsonType::Boolean, "JsonData instance doesn't hold a boolean")->inst_boolean;
+    Holding(GetJsonType(), JsonType::Boolean, "JsonData instance doesn't hold a boolean");
+    return (bits_ & kInHandle) ? HeldInt() != 0 : Shared()->inst_boolean;
 }
 
 double JsonData::GetDouble() const {
-    return Holding(Node(), JsonType::Double, "JsonData instance doesn't hold a double")->inst_double;
+    Holding(GetJsonType(), JsonType::Double, "JsonData instance doesn't hold a double");
+    return Shared()->inst_double;
 }
 
 int32_t JsonData::GetInt() const {
-    return Holding(Node(), JsonType::Int, "JsonData instance doesn't hold an int")->inst_int;
+    Holding(GetJsonType(), JsonType::Int, "JsonData instance doesn't hold an int");
+    return (bits_ & kInHandle) ? HeldInt() : Shared()->inst_int;
 }
 
 int64_t JsonData::GetLong() const {
-    return Holding(Node(), JsonType::Long, "JsonData instance doesn't hold a long")->inst_long;
+    Holding(GetJsonType(), JsonType::Long, "JsonData instance doesn't hold a long");
+    return Shared()->inst_long;
 }
 
 const JsonString& JsonData::GetString() const {
-    return Holding(Node(), JsonType::String, "JsonData instance doesn't hold a string")->inst_string;
+    Holding(GetJsonType(), JsonType::String, "JsonData instance doesn't hold a string");
+    return Shared()->inst_string;
 }
 
 void JsonData::SetBoolean(bool val) {
+    // Nothing else shares a value held in the handle: it stays there.
+    if (bits_ & kInHandle) {
+        bits_ = Held(JsonType::Boolean, val ? 1 : 0);
+        return;
+    }
     JsonNode* n = Node();
     Vacate(n);
     n->type = JsonType::Boolean;
@@ -908,6 +999,10 @@ void JsonData::SetDouble(double val) {
 }
 
 void JsonData::SetInt(int32_t val) {
+    if (bits_ & kInHandle) {
+        bits_ = Held(JsonType::Int, static_cast<uint32_t>(val));
+        return;
+    }
     JsonNode* n = Node();
     Vacate(n);
     n->type = JsonType::Int;
@@ -932,6 +1027,16 @@ void JsonData::SetString(const JsonString& val) {
 // ---- texts
 
 std::string JsonData::ToString() const {
+    if (bits_ & kInHandle) {
+        switch (HeldType()) {
+            case JsonType::Int:
+                return std::to_string(HeldInt());
+            case JsonType::Boolean:
+                return HeldInt() != 0 ? "True" : "False";
+            default:
+                return "Uninitialized JsonData";
+        }
+    }
     JsonNode* n = Node();
     switch (n->type) {
         case JsonType::Object:
@@ -955,17 +1060,16 @@ std::string JsonData::ToString() const {
 }
 
 std::string JsonData::ToJson() const {
-    JsonNode* n = Node();
     // None at the top writes nothing, so the text reads back as None.
-    if (n->type == JsonType::None) return std::string();
+    if (GetJsonType() == JsonType::None) return std::string();
     CompactText text;
     CompactEmit emit{text};
-    WalkTree(n, emit);
+    WalkTree(*this, emit);
     return text.Take();
 }
 
 void JsonData::ToJson(JsonWriter& writer) const {
-    JsonNode* n = Node();
+    if (bits_ == 0) ThrowAbsent();
     struct Restore {
         JsonWriter& w;
         bool was;
@@ -973,7 +1077,7 @@ void JsonData::ToJson(JsonWriter& writer) const {
     } restore{writer, writer.Validate()};
     writer.Validate(false);
     WriterEmit emit{writer};
-    WalkTree(n, emit);
+    WalkTree(*this, emit);
 }
 
 // ---- removal and clearing
@@ -1033,8 +1137,29 @@ void JsonData::SetNoClear(bool noClearBol, int level) {
 // ---- equality
 
 bool JsonData::Equals(const JsonData& x) const {
+    if (((bits_ | x.bits_) & kInHandle) != 0) {
+        const JsonType ta = GetJsonType();
+        if (x.bits_ == 0) return false;
+        const JsonType tb = x.GetJsonType();
+        // The kinds held in a handle have no content but their number.
+        auto number = [](const JsonData& d) -> int64_t {
+            if (d.bits_ & kInHandle) return d.HeldInt();
+            return d.Shared()->type == JsonType::Long ? d.Shared()->inst_long : d.Shared()->inst_int;
+        };
+        auto whole = [](JsonType t) { return t == JsonType::Int || t == JsonType::Long; };
+        if (whole(ta) && whole(tb)) return number(*this) == number(x);
+        if (ta != tb) return false;
+        if (ta == JsonType::None) return true;
+        if (ta == JsonType::Boolean) {
+            auto truth = [](const JsonData& d) {
+                return (d.bits_ & kInHandle) ? d.HeldInt() != 0 : d.Shared()->inst_boolean;
+            };
+            return truth(*this) == truth(x);
+        }
+        return false;  // a held value is None, Boolean or Int
+    }
     JsonNode* a = Node();
-    JsonNode* b = x.node_;
+    JsonNode* b = x.Shared();
     if (!b) return false;
     if (a->type != b->type) {
         if (a->type == JsonType::Int && b->type == JsonType::Long) return b->inst_long == a->inst_int;
@@ -1067,24 +1192,24 @@ bool JsonData::Equals(const JsonData& x) const {
 
 JsonData JsonData::NewObject() {
     JsonData d(NewNode());
-    d.node_->inst_object = ObjectStore::New(0, false);
-    d.node_->type = JsonType::Object;
+    d.Shared()->inst_object = ObjectStore::New(0, false);
+    d.Shared()->type = JsonType::Object;
     return d;
 }
 
 JsonData JsonData::NewArray() {
     JsonData d(NewNode());
-    d.node_->inst_array = ArrayStore::New(0);
-    d.node_->type = JsonType::Array;
+    d.Shared()->inst_array = ArrayStore::New(0);
+    d.Shared()->type = JsonType::Array;
     return d;
 }
 
 void JsonData::BuildMember(JsonString key, JsonData value) {
-    StoreMember(node_->inst_object, key, std::move(value));
+    StoreMember(Shared()->inst_object, key, std::move(value));
 }
 
 void JsonData::BuildElement(JsonData value) {
-    ArrayStore::Append(node_->inst_array, std::move(value));
+    ArrayStore::Append(Shared()->inst_array, std::move(value));
 }
 
 

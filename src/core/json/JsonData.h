@@ -1,6 +1,10 @@
 // JsonData: the one dynamic JSON value of the system, a handle to a shared, reference-counted
-// node. Copying a handle shares the value (no copy, no allocation); a default-constructed
-// JsonData is a new value of kind None, JsonData(nullptr) is the absent value (JSON null).
+// node. Copying a handle shares the value (no copy of it); a default-constructed JsonData is a
+// new value of kind None, JsonData(nullptr) is the absent value (JSON null).
+// A None, Boolean or Int value that no second handle shares yet lives in its handle itself (most
+// values of a parsed table are such numbers): it costs no node and nothing to free. Sharing it
+// (a copy, its identity, a container or text change) first moves it into a node, so every handle
+// sees one value as before; this is why the const copy and identity may change `bits_`.
 // A tree is used by one thread at a time (counts are not atomic): hand a tree to another
 // thread only through a synchronised queue. A tree that contains itself is never freed.
 //
@@ -132,43 +136,48 @@ class JsonData {
     template <class T>
     static JsonData ToJsonData(T&& obj);
 
-    JsonData(const JsonData& other) noexcept : node_(other.node_) {
-        if (node_) ++node_->refs;
-    }
-    JsonData(JsonData&& other) noexcept : node_(other.node_) { other.node_ = nullptr; }
+    // Copies share the value; a value still held in the source handle moves into a node first.
+    JsonData(const JsonData& other) : bits_(other.Share()) {}
+    JsonData(JsonData&& other) noexcept : bits_(other.bits_) { other.bits_ = 0; }
     // Lvalues only: `js["k"] = v` on a returned handle would silently do nothing.
-    JsonData& operator=(const JsonData& other) & noexcept {
-        if (other.node_) ++other.node_->refs;
+    JsonData& operator=(const JsonData& other) & {
+        const uintptr_t shared = other.Share();
         Release();
-        node_ = other.node_;
+        bits_ = shared;
         return *this;
     }
     JsonData& operator=(JsonData&& other) & noexcept {
         if (this != &other) {
             Release();
-            node_ = other.node_;
-            other.node_ = nullptr;
+            bits_ = other.bits_;
+            other.bits_ = 0;
         }
         return *this;
     }
     ~JsonData() { Release(); }
 
     // ---- identity (the platform-level equality: same value, not same content)
-    bool IsNull() const noexcept { return node_ == nullptr; }
-    explicit operator bool() const noexcept { return node_ != nullptr; }
-    friend bool operator==(const JsonData& a, const JsonData& b) noexcept { return a.node_ == b.node_; }
-    friend bool operator==(const JsonData& a, std::nullptr_t) noexcept { return a.node_ == nullptr; }
-    const void* Identity() const noexcept { return node_; }
+    bool IsNull() const noexcept { return bits_ == 0; }
+    explicit operator bool() const noexcept { return bits_ != 0; }
+    // A value held in its handle is shared by no other handle: it is only this very handle.
+    friend bool operator==(const JsonData& a, const JsonData& b) noexcept {
+        return ((a.bits_ | b.bits_) & kInHandle) ? &a == &b : a.bits_ == b.bits_;
+    }
+    friend bool operator==(const JsonData& a, std::nullptr_t) noexcept { return a.bits_ == 0; }
+    const void* Identity() const { return bits_ == 0 ? nullptr : Node(); }
 
     // ---- kind tests and shape (every call on an absent value raises InvalidOperationException)
-    bool IsArray() const { return Node()->type == JsonType::Array; }
-    bool IsBoolean() const { return Node()->type == JsonType::Boolean; }
-    bool IsDouble() const { return Node()->type == JsonType::Double; }
-    bool IsInt() const { return Node()->type == JsonType::Int; }
-    bool IsLong() const { return Node()->type == JsonType::Long; }
-    bool IsObject() const { return Node()->type == JsonType::Object; }
-    bool IsString() const { return Node()->type == JsonType::String; }
-    JsonType GetJsonType() const { return Node()->type; }
+    bool IsArray() const { return GetJsonType() == JsonType::Array; }
+    bool IsBoolean() const { return GetJsonType() == JsonType::Boolean; }
+    bool IsDouble() const { return GetJsonType() == JsonType::Double; }
+    bool IsInt() const { return GetJsonType() == JsonType::Int; }
+    bool IsLong() const { return GetJsonType() == JsonType::Long; }
+    bool IsObject() const { return GetJsonType() == JsonType::Object; }
+    bool IsString() const { return GetJsonType() == JsonType::String; }
+    JsonType GetJsonType() const {
+        if (bits_ & kInHandle) return HeldType();
+        return Node()->type;
+    }
     void SetJsonType(JsonType type);
 
     // Members of an Object or elements of an Array; other kinds raise.
@@ -310,24 +319,47 @@ class JsonData {
     static JsonData BuildArray(std::span<JsonData> elements);
 
   private:
-    explicit JsonData(tez::core::internal::JsonNode* node) noexcept : node_(node) {}
+    // A value held in the handle: bit 0 set, the kind in bits 1 to 3, the payload (the Int, or
+    // the Boolean as 0 or 1) in the upper half. Nodes are 16-aligned, so bit 0 of a node is 0.
+    static constexpr uintptr_t kInHandle = 1;
+    static_assert(sizeof(uintptr_t) == 8, "a value held in its handle needs 64-bit handles");
+    static constexpr uintptr_t Held(JsonType type, uint32_t payload) noexcept {
+        return kInHandle | (static_cast<uintptr_t>(type) << 1) | (static_cast<uintptr_t>(payload) << 32);
+    }
+    JsonType HeldType() const noexcept { return static_cast<JsonType>((bits_ >> 1) & 7); }
+    int32_t HeldInt() const noexcept { return static_cast<int32_t>(static_cast<uint32_t>(bits_ >> 32)); }
+
+    explicit JsonData(tez::core::internal::JsonNode* node) noexcept : bits_(reinterpret_cast<uintptr_t>(node)) {}
     static JsonData WrapText(std::string_view text);
     [[noreturn]] static void ThrowUnwrappable();
     [[noreturn]] static void ThrowAbsent();
 
+    // The node of a handle known to hold one.
+    tez::core::internal::JsonNode* Shared() const noexcept {
+        return reinterpret_cast<tez::core::internal::JsonNode*>(bits_);
+    }
+    // The node, made for a value held in the handle.
     tez::core::internal::JsonNode* Node() const {
-        if (!node_) ThrowAbsent();
-        return node_;
+        if (bits_ & kInHandle) return MoveIntoNode();
+        if (bits_ == 0) ThrowAbsent();
+        return Shared();
+    }
+    tez::core::internal::JsonNode* MoveIntoNode() const;
+    // The bits of a second handle to this value (counted).
+    uintptr_t Share() const {
+        if (bits_ & kInHandle) MoveIntoNode();
+        if (bits_ != 0) ++Shared()->refs;
+        return bits_;
     }
     void Release() noexcept {
-        if (node_ && --node_->refs == 0) tez::core::internal::DestroyNode(node_);
+        if ((bits_ & kInHandle) == 0 && bits_ != 0 && --Shared()->refs == 0)
+            tez::core::internal::DestroyNode(Shared());
     }
-    static tez::core::internal::JsonNode* NodeOf(const JsonData& d) noexcept { return d.node_; }
 
     friend void tez::core::internal::DestroyNode(tez::core::internal::JsonNode*) noexcept;
     friend class JsonDataAccess;
 
-    tez::core::internal::JsonNode* node_ = nullptr;
+    mutable uintptr_t bits_ = 0;
 };
 
 // One member of an Object: its key instance and its value (possibly absent).
@@ -405,20 +437,22 @@ concept IJsonWrapper = requires(W w, const W cw, JsonWriter& writer) {
 // ---- templates
 
 template <tez::core::internal::JsonInteger T>
-JsonData::JsonData(T v) : node_(tez::core::internal::NewNode()) {
+JsonData::JsonData(T v) {
     if constexpr (std::same_as<T, bool>) {
-        node_->type = JsonType::Boolean;
-        node_->inst_boolean = v;
+        bits_ = Held(JsonType::Boolean, v ? 1 : 0);
     } else if constexpr ((std::is_signed_v<T> && sizeof(T) <= 4) ||
                          (!std::is_signed_v<T> && sizeof(T) <= 2)) {
-        node_->type = JsonType::Int;
-        node_->inst_int = static_cast<int32_t>(v);
-    } else if constexpr (sizeof(T) <= 8 && (std::is_signed_v<T> || sizeof(T) <= 4)) {
-        node_->type = JsonType::Long;
-        node_->inst_long = static_cast<int64_t>(v);
+        bits_ = Held(JsonType::Int, static_cast<uint32_t>(static_cast<int32_t>(v)));
     } else {
-        node_->type = JsonType::Double;
-        node_->inst_double = static_cast<double>(v);
+        tez::core::internal::JsonNode* n = tez::core::internal::NewNode();
+        if constexpr (sizeof(T) <= 8 && (std::is_signed_v<T> || sizeof(T) <= 4)) {
+            n->type = JsonType::Long;
+            n->inst_long = static_cast<int64_t>(v);
+        } else {
+            n->type = JsonType::Double;
+            n->inst_double = static_cast<double>(v);
+        }
+        bits_ = reinterpret_cast<uintptr_t>(n);
     }
 }
 
@@ -470,7 +504,7 @@ JsonData JsonData::AddThis(std::string_view key, V&& value) {
 
 template <>
 struct std::hash<TezJson::JsonData> {
-    std::size_t operator()(const TezJson::JsonData& d) const noexcept {
+    std::size_t operator()(const TezJson::JsonData& d) const {
         return std::hash<const void*>()(d.Identity());
     }
 };

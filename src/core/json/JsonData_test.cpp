@@ -414,6 +414,84 @@ TEST(JsonData, ChildrenAreSharedNotCopied) {
     EXPECT_EQ(holes.ToJson(), "[null,null]");
 }
 
+// None, Boolean and Int values start in their handle: every way of sharing one must still give
+// one value that all handles see, and a copy must never be a second value.
+TEST(JsonData, SmallScalarsAreSharedLikeAnyValue) {
+    struct Case {
+        const char* name;
+        std::function<JsonData()> make;
+        std::function<void(JsonData&)> change;
+        const char* changed;
+    };
+    const std::vector<Case> cases = {
+        {"int to int", [] { return JsonData(5); }, [](JsonData& d) { d.SetInt(6); }, "6"},
+        {"int to text", [] { return JsonData(5); }, [](JsonData& d) { d.SetString("x"); }, "\"x\""},
+        {"bool to long", [] { return JsonData(true); }, [](JsonData& d) { d.SetLong(int64_t{1} << 40); },
+         "1099511627776"},
+        {"none to object", [] { return JsonData(); }, [](JsonData& d) { d.SetInt("k", 1); }, R"({"k":1})"},
+        {"none to array", [] { return JsonData(); }, [](JsonData& d) { d.AddInt(3); }, "[3]"},
+        {"int to double", [] { return JsonData(JsonType::Int); }, [](JsonData& d) { d.SetDouble(0.5); }, "0.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A copy, then a change through the copy and through the first handle.
+        JsonData a = c.make();
+        JsonData b = a;
+        EXPECT_TRUE(a == b);
+        EXPECT_EQ(a.Identity(), b.Identity());
+        c.change(b);
+        EXPECT_EQ(a.ToJson(), c.changed);
+        // A member read out of a container is the member itself.
+        JsonData root;
+        root.SetJsonData("m", c.make());
+        JsonData m = root["m"];
+        c.change(m);
+        EXPECT_EQ(root["m"].ToJson(), c.changed);
+        EXPECT_TRUE(root["m"] == m);
+        // Its identity, taken first, stays its identity once it is shared.
+        JsonData list;
+        list.AddJsonData(c.make());
+        const void* id = list.Elements()[0].Identity();
+        EXPECT_EQ(list[0].Identity(), id);
+        JsonData e = list[0];
+        c.change(e);
+        EXPECT_EQ(list.ToJson(), std::string("[") + c.changed + "]");
+    }
+
+    // Two values of the same number are two values; a handle equals itself.
+    JsonData one(1);
+    JsonData other(1);
+    EXPECT_FALSE(one == other);
+    EXPECT_TRUE(one == one);
+    EXPECT_FALSE(one == nullptr);
+    EXPECT_TRUE(one.Equals(other));
+    EXPECT_TRUE(one.Equals(JsonData(int64_t{1})));
+    EXPECT_TRUE(JsonData(int64_t{1}).Equals(one));
+    EXPECT_FALSE(one.Equals(JsonData(1.0)));
+    EXPECT_FALSE(one.Equals(JsonData(true)));
+    EXPECT_TRUE(JsonData(true).Equals(JsonData(true)));
+    EXPECT_FALSE(JsonData(true).Equals(JsonData(false)));
+    EXPECT_TRUE(JsonData().Equals(JsonData()));
+    EXPECT_FALSE(JsonData().Equals(nullptr));
+    // A value moved into a node reads the same as one still in its handle.
+    JsonData shared(-7);
+    JsonData second = shared;
+    EXPECT_EQ(shared.GetInt(), -7);
+    EXPECT_EQ(shared.ToLong(), -7);
+    EXPECT_EQ(shared.ToDouble(), -7.0);
+    EXPECT_EQ(shared.ToString(), "-7");
+    EXPECT_EQ(JsonData(-7).ToString(), "-7");
+    EXPECT_EQ(JsonData(false).ToString(), "False");
+    EXPECT_EQ(JsonData().ToString(), "Uninitialized JsonData");
+    EXPECT_EQ(JsonData(INT32_MIN).ToJson(), "-2147483648");
+    EXPECT_EQ(JsonData(INT32_MIN).ToInt(), INT32_MIN);
+    // The no-clear mark lives on the value, so it is kept once set.
+    JsonData marked;
+    marked.noClear() = true;
+    JsonData same = marked;
+    EXPECT_TRUE(same.noClear());
+}
+
 TEST(JsonData, CollectionAdapters) {
     JsonData arr;
     arr.AddInt(1);
