@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace tez::bench {
 
@@ -47,6 +48,20 @@ void RatioReporter::Finalize() {
 }
 
 int RunWithRatios(int argc, char** argv, const std::function<void()>& before) {
+    std::vector<char*> args(argv, argv + argc);
+    const bool repetitionsGiven = std::any_of(args.begin(), args.end(), [](const char* a) {
+        return std::strncmp(a, "--benchmark_repetitions", 23) == 0;
+    });
+    static char repetitions[] = "--benchmark_repetitions=5";
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static_assert(kDefaultRepetitions == 5, "the flag above spells the count");
+    if (!repetitionsGiven) {
+        args.insert(args.begin() + 1, interleave);
+        args.insert(args.begin() + 1, repetitions);
+    }
+    args.push_back(nullptr);
+    argc = static_cast<int>(args.size()) - 1;
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (before) before();

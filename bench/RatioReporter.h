@@ -24,7 +24,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 };
 
 // The main of a benchmark executable with the ratios: `before` runs first (in a fresh process,
-// for figures that the benchmarks' own warm-up would spoil), then the benchmarks.
+// for figures that the benchmarks' own warm-up would spoil), then the benchmarks. Unless the
+// command line sets repetitions, each benchmark runs kDefaultRepetitions times, the runs of ours
+// and RapidJSON's shuffled among each other: on a shared machine a slow stretch then falls on
+// both sides alike instead of on whichever ran during it.
+constexpr int kDefaultRepetitions = 5;
 int RunWithRatios(int argc, char** argv, const std::function<void()>& before = {});
 
 }  // namespace tez::bench
