@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace tez::bench {
 
@@ -52,12 +53,11 @@ int RunWithRatios(int argc, char** argv, const std::function<void()>& before) {
     const bool repetitionsGiven = std::any_of(args.begin(), args.end(), [](const char* a) {
         return std::strncmp(a, "--benchmark_repetitions", 23) == 0;
     });
-    static char repetitions[] = "--benchmark_repetitions=5";
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
-    static_assert(kDefaultRepetitions == 5, "the flag above spells the count");
+    std::string repetitions = "--benchmark_repetitions=" + std::to_string(kDefaultRepetitions);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
     if (!repetitionsGiven) {
-        args.insert(args.begin() + 1, interleave);
-        args.insert(args.begin() + 1, repetitions);
+        args.insert(args.begin() + 1, interleave.data());
+        args.insert(args.begin() + 1, repetitions.data());
     }
     args.push_back(nullptr);
     argc = static_cast<int>(args.size()) - 1;

@@ -165,12 +165,11 @@ void DestroyNode(JsonNode* node) noexcept {
     };
     auto drop = [&release](JsonData& child) {
         // A value held in the handle has nothing to free.
-        if ((child.bits_ & JsonData::kInHandle) == 0 && child.bits_ != 0 && --child.Shared()->refs == 0)
-            release(child.Shared());
+        if (child.HoldsNode() && --child.Shared()->refs == 0) release(child.Shared());
     };
     // Fetches the node ahead; a value held in its handle has none.
     auto fetch = [](const JsonData& ahead) {
-        if ((ahead.bits_ & JsonData::kInHandle) == 0) __builtin_prefetch(ahead.Shared(), 1);
+        if (ahead.HoldsNode()) __builtin_prefetch(ahead.Shared(), 1);
     };
     release(node);
     // The members and elements are released here one by one and their blocks freed as raw
@@ -219,9 +218,9 @@ class JsonDataAccess {
     static bool InHandle(const JsonData& d) noexcept { return (d.bits_ & JsonData::kInHandle) != 0; }
     static JsonType HeldType(const JsonData& d) noexcept { return d.HeldType(); }
     static int32_t HeldInt(const JsonData& d) noexcept { return d.HeldInt(); }
+    static bool HoldsNode(const JsonData& d) noexcept { return d.HoldsNode(); }
     // The node of a handle that holds none of its values itself; null when absent.
     static JsonNode* Raw(const JsonData& d) noexcept { return d.Shared(); }
-    static const void* Address(const JsonData& d) noexcept { return reinterpret_cast<const void*>(d.bits_); }
 };
 
 namespace {
@@ -497,12 +496,11 @@ void WalkTree(const JsonData& root, Emit& emit) {
         const std::size_t ahead = f.next + kWritePrefetchAhead;
         const std::size_t nearer = f.next + kWritePrefetchAhead / 2;
         auto fetch = [](const JsonData& d) {
-            if (!JsonDataAccess::InHandle(d)) __builtin_prefetch(JsonDataAccess::Raw(d));
+            if (JsonDataAccess::HoldsNode(d)) __builtin_prefetch(JsonDataAccess::Raw(d));
         };
         auto fetchBlock = [](const JsonData& d) {
-            if (JsonDataAccess::InHandle(d)) return;
+            if (!JsonDataAccess::HoldsNode(d)) return;
             const JsonNode* n = JsonDataAccess::Raw(d);
-            if (n == nullptr) return;
             if (n->type == JsonType::Array) __builtin_prefetch(n->inst_array);
             if (n->type == JsonType::Object) __builtin_prefetch(n->inst_object);
         };

@@ -334,6 +334,8 @@ class JsonData {
     [[noreturn]] static void ThrowUnwrappable();
     [[noreturn]] static void ThrowAbsent();
 
+    // A node, not a value held in the handle nor the absent value.
+    bool HoldsNode() const noexcept { return (bits_ & kInHandle) == 0 && bits_ != 0; }
     // The node of a handle known to hold one.
     tez::core::internal::JsonNode* Shared() const noexcept {
         return reinterpret_cast<tez::core::internal::JsonNode*>(bits_);
@@ -352,8 +354,7 @@ class JsonData {
         return bits_;
     }
     void Release() noexcept {
-        if ((bits_ & kInHandle) == 0 && bits_ != 0 && --Shared()->refs == 0)
-            tez::core::internal::DestroyNode(Shared());
+        if (HoldsNode() && --Shared()->refs == 0) tez::core::internal::DestroyNode(Shared());
     }
 
     friend void tez::core::internal::DestroyNode(tez::core::internal::JsonNode*) noexcept;
