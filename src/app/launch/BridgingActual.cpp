@@ -139,7 +139,8 @@ platform::Routine BridgingActual::LoadWizard() {
 platform::Routine BridgingActual::PreloadRes() {
     std::vector<std::string> paths;
     const TezJson::JsonData cfg = PreResLoadCFG::GetPreResInfoCFG();
-    if (cfg.IsObject() && cfg.ContainsKey("Start") && cfg["Start"].IsArray()) {
+    // No table, or one without "Start": nothing to preload, which is not a failure.
+    if (!cfg.IsNull() && cfg.IsObject() && cfg.ContainsKey("Start") && cfg["Start"].IsArray()) {
         for (const TezJson::JsonData& each : cfg["Start"].Elements()) {
             if (each.IsString()) paths.push_back(each.ToString());
         }
@@ -149,6 +150,7 @@ platform::Routine BridgingActual::PreloadRes() {
         UIClass::preloadResDone = true;
         co_return;
     }
+    std::string error;
     for (int attempt = 0; attempt <= kPreloadRetries; ++attempt) {
         std::vector<std::string> keys = paths;
         const platform::AssetLoadHandle load =
@@ -159,8 +161,11 @@ platform::Routine BridgingActual::PreloadRes() {
             StoreBatchByName(keys, load->Results(), &WithoutGameId);
             co_return;
         }
-        Logger::Error("PreloadRes: the start-up templates did not load, attempt " + std::to_string(attempt + 1));
+        error = load != nullptr ? load->Error() : std::string("no load was started");
+        Logger::Error("PreloadRes: the start-up templates did not load, attempt " + std::to_string(attempt + 1) +
+                      ": " + error);
     }
+    UIClass::preloadResError = error;
     UIClass::preloadResFailed = true;
 }
 

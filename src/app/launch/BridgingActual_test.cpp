@@ -168,6 +168,9 @@ TEST_F(Bridging, ThePreloadMarksItselfDoneOrGivesUpAfterItsRetries) {
         int failLines;
     };
     const Case cases[] = {
+        // Nothing to preload is not a failure, and nothing is raised.
+        {"no table", nullptr, false, true, false, 0},
+        {"no version0", R"({"ver": 1})", false, true, false, 0},
         {"no Start key", R"({"version0": {}})", false, true, false, 0},
         {"empty list", R"({"version0": {"Start": []}})", false, true, false, 0},
         {"loaded", R"({"version0": {"Start": ["Prefab/UI/AMod.prefab", "Prefab/Control/B.prefab"]}})", true, true,
@@ -183,12 +186,16 @@ TEST_F(Bridging, ThePreloadMarksItselfDoneOrGivesUpAfterItsRetries) {
             WriteTemplate("Prefab/UI/AMod.prefab", "AMod");
             WriteTemplate("Prefab/Control/B.prefab", "B");
         }
-        GameCFG::SetConfigForTests("preloadRes", TezJson::JsonMapper::ToObject(c.table));
+        if (c.table != nullptr) GameCFG::SetConfigForTests("preloadRes", TezJson::JsonMapper::ToObject(c.table));
         LogCapture log;
         BridgingActual bridge;
         RunToEnd(bridge.PreloadRes());
+        EXPECT_EQ(log.Count(LogType::Exception), 0) << "the preload raised";
         EXPECT_EQ(UIClass::preloadResDone, c.done);
         EXPECT_EQ(UIClass::preloadResFailed, c.failed);
+        // A failure says which file.
+        EXPECT_EQ(UIClass::preloadResError.find("Prefab/UI/Gone.prefab") != std::string::npos, c.failed)
+            << UIClass::preloadResError;
         EXPECT_EQ(log.Count(LogType::Error, "the start-up templates did not load"), c.failLines);
         if (c.writeFiles) {
             EXPECT_EQ(UIClass::uiPrefabList.at("Prefab/UI/AMod.prefab")->Name(), "AMod");

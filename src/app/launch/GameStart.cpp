@@ -61,16 +61,20 @@ void DestroyNamed(std::string_view name) {
 
 void GameStart::Awake() {
     Logger::Warning("GameStart Awake ");
+    SCENENAME = Object()->Name();
     BridgingClass::Install(std::make_shared<BridgingActual>());
     UIClass::LoadModAsync("GameLoadingMod");
+    TezSceneBase::Awake();
 }
 
+// The base's start runs inside the start routine, after the app information.
 void GameStart::Start() {
     start_ = platform::RoutineHost::OnObject(Object()).Start(StartIE());
 }
 
 void GameStart::OnDestroy() {
     Notice::RemoveListener(kResolutionChangeEvent, ResolutionListener());
+    TezSceneBase::OnDestroy();
 }
 
 platform::Routine GameStart::StartIE() {
@@ -96,6 +100,7 @@ platform::Routine GameStart::StartIE() {
     Logger::Info("配置化启动参数source：" + packageSource);
     ApplyPackageSource(packageSource);
     LogConfig("配置化启动参数start1：");
+    me->TezSceneBase::Start();
 
     const double cookieStart = platform::Engine::RealtimeSinceStartup();
     auto cookieDone = std::make_shared<bool>(false);
@@ -122,6 +127,7 @@ void GameStart::ApplyPackageSource(const std::string& packageSource) {
 platform::Routine GameStart::ShowLogoImg() {
     const std::weak_ptr<platform::SceneObject> self = Object()->Handle();
     logoShowComplete = false;
+    logoPicturesShown.clear();
     platform::SceneObject* coverObject = platform::SceneObject::Find("cover");
     platform::SceneObject* logoObject = platform::SceneObject::Find("LogoImg");
     platform::RawImage* cover = coverObject ? coverObject->GetComponent<platform::RawImage>() : nullptr;
@@ -135,6 +141,7 @@ platform::Routine GameStart::ShowLogoImg() {
         if (me->logoImg != nullptr) me->logoImg->SetTexture(nullptr);
         auto picture = platform::BuiltinResources::Load<platform::TextureAsset>(kLogoPictures[i],
                                                                                 platform::AssetType::Texture);
+        if (picture) me->logoPicturesShown.emplace_back(kLogoPictures[i]);
         if (me->logoImg != nullptr && picture) me->logoImg->SetTexture(picture->texture);
         if (cover != nullptr && Alive(self)) cover->SetColor(coverColors[i]);
         co_await platform::WaitSeconds(kLogoSeconds);

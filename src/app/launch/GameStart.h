@@ -5,20 +5,22 @@
 // window manager's host so that it outlives the scene, syncs the configuration, preloads the
 // window templates, starts the HTTP layer, logging, the UI style and the application events, and
 // loads "Login" once the slideshow has ended (no sooner than 2.4 s after it began), then the
-// fonts. Every wait is a check once per frame, without time-out. The scene-root base (TezSceneBase
-// as a component, with its pause and quit handling) joins with the window framework's scene roots;
-// until then this root runs its own steps alone. Main thread only.
+// fonts. Every wait is a check once per frame, without time-out. It is a scene root
+// (TezSceneBase): the base wakes at the end of Awake and starts (building the UI roots) once the
+// settings' scene facts are known, in the start routine. Main thread only.
 #pragma once
 
 #include <any>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/launch/internal/PlatformSceneLoad.h"
 #include "core/ServiceHook.h"
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/framework/base/TezSceneBase.h"
 
 namespace tez::platform {
 class RawImage;
@@ -28,7 +30,7 @@ namespace tez {
 
 class UpdateLoadingMod;
 
-class GameStart : public platform::Component {
+class GameStart : public TezSceneBase {
   public:
     // The pictures of the slideshow, from the package's built-in resources, each 1.2 s.
     static constexpr std::string_view kLogoPictures[] = {"Logo/gamelogoing_1", "Logo/gamelogoing_4"};
@@ -41,6 +43,9 @@ class GameStart : public platform::Component {
     platform::RoutineHandle showLogoImgCor;
     platform::RawImage* logoImg = nullptr;
     bool logoShowComplete = false;
+    // The slideshow's pictures that loaded and were shown, in order; what a report of the
+    // slideshow counts.
+    std::vector<std::string> logoPicturesShown;
 
     // Loads the scene with the loading window (GameSceneManager.LoadScene with the descriptor of
     // GameSceneManager.LoadingMod for "GameLoadingMod"). Default: the platform's scenes, see

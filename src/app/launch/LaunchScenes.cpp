@@ -8,14 +8,21 @@
 #include "app/launch/GameStart.h"
 #include "app/launch/TestSDK.h"
 #include "app/launch/UpdateLoadingMod.h"
+#include "core/SingletonComponent.h"
 #include "login/base/SDK_Object.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 
 namespace tez {
 
 namespace {
+
+constexpr int kUILayer = 5;
 
 void BuildLaunch() {
     platform::SceneObject* sdk = platform::SceneObject::Create(std::string(SDK_Object::kObjectName));
@@ -24,7 +31,27 @@ void BuildLaunch() {
     platform::SceneObject::Create("Main")->AddComponent<TestSDK>();
 }
 
+// What the scene carries for its root to find: the main canvas over the screen, the event system,
+// the UI camera with the pool's parking place, and the host of the component singletons (the
+// scene root keeps the host across loads, so that no singleton has to make it).
+void BuildSceneObjects() {
+    platform::SceneObject::Create(std::string(SingletonComponentHost::HostName));
+    platform::SceneObject* canvas = platform::SceneObject::Create("Canvas");
+    canvas->SetLayer(kUILayer);
+    canvas->AddComponent<platform::Canvas>();
+    platform::RectTransform& rect = platform::RectTransform::Of(*canvas);
+    rect.SetAnchors({0, 1});
+    rect.SetPivot({0, 1});
+    rect.SetSizeDelta({static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())});
+    platform::SceneObject::Create("EventSystem");
+    platform::SceneObject* camera = platform::SceneObject::Create("UICamera");
+    camera->SetLayer(kUILayer);
+    camera->AddComponent<platform::Camera>();
+    platform::SceneObject::Create("UICache", camera)->SetLayer(kUILayer);
+}
+
 void BuildGameStart() {
+    BuildSceneObjects();
     platform::SceneObject::Create("cover")->AddComponent<platform::RawImage>();
     platform::SceneObject::Create("LogoImg")->AddComponent<platform::RawImage>();
     // The in-game log console outlives the scene, unless the app information removes it.

@@ -176,6 +176,14 @@ TEST_F(AssetCatalogueTest, EachTypeReadsWhatItsFileHolds) {
     ASSERT_NE(font, nullptr);
     EXPECT_FALSE(font->bytes.empty());
     EXPECT_EQ(font->material, "kai Material");
+    // A font list asks for font assets as fonts: either way the record names its family.
+    for (AssetType asked : {AssetType::Font, AssetType::FontAsset}) {
+        const auto sdf = AssetAs<FontData>(load("Font/kai SDF.asset", asked));
+        ASSERT_NE(sdf, nullptr);
+        EXPECT_EQ(sdf->Type(), AssetType::FontAsset);
+        EXPECT_EQ(sdf->Name(), "kai SDF");
+        EXPECT_EQ(sdf->family, "WenQuanYi Micro Hei");
+    }
 
     // Sprites by name and by code point; a sprite past the code points, or with 0, stands for none.
     const auto sheet = AssetAs<SpriteSheetAsset>(load("Font/emoji.asset", AssetType::SpriteAsset));
@@ -220,6 +228,7 @@ TEST_F(AssetCatalogueTest, FailedLoadsNameTheKeyAndNeverThrow) {
     write("Text/fine.txt", "fine");
     write("Font/long.asset", "{\"texture\": \"t\", \"sprites\": [\"a\"], \"unicodes\": [65, 66]}");
     write("Font/negative.asset", "{\"texture\": \"t\", \"sprites\": [\"a\"], \"unicodes\": [-1]}");
+    write("Font/nofamily SDF.asset", "{}");
     AssetCatalogue::SetRoot(dir.Path());
     AssetCatalogue::SetLoadFailure("Text/fine.txt", "the disk is on fire");
 
@@ -252,6 +261,8 @@ TEST_F(AssetCatalogueTest, FailedLoadsNameTheKeyAndNeverThrow) {
         {"Text/fine.txt", AssetType::Text, "the disk is on fire"},
         {"Font/long.asset", AssetType::SpriteAsset, "more entries than sprites"},
         {"Font/negative.asset", AssetType::SpriteAsset, "not a code point"},
+        {"Font/nofamily SDF.asset", AssetType::Font, "\"family\" is missing"},
+        {"Font/long.asset", AssetType::FontAsset, "unknown member \"texture\""},
         {"Prefab", AssetType::Text, "no readable file"},
     };
     for (const Case& c : cases) {
@@ -489,6 +500,8 @@ TEST_F(AssetCatalogueTest, ExistsAsksTheLocatorForTheType) {
         {"Spine/Hero/Hero_SkeletonData.asset", AssetType::SkeletonData, true},
         {"Font/kai.ttf", AssetType::Font, true},
         {"Font/kai.ttf", AssetType::FontAsset, false},
+        {"Font/kai SDF.asset", AssetType::Font, true},
+        {"Font/kai SDF.asset", AssetType::FontAsset, true},
         {"Scenes/Login.scene", AssetType::Scene, true},
         {"Scenes/WorldMapPVE.scene", AssetType::Scene, false},
     };

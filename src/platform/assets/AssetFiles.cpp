@@ -17,7 +17,8 @@ const std::vector<std::string>& AssetFiles::Extensions(AssetType type) {
     static const std::vector<std::string> templ{".prefab"};
     static const std::vector<std::string> picture{".png", ".jpg", ".jpeg"};
     static const std::vector<std::string> material{".mat"};
-    static const std::vector<std::string> font{".ttf", ".otf"};
+    // A font list names font files and rich-text font assets alike.
+    static const std::vector<std::string> font{".ttf", ".otf", ".asset"};
     static const std::vector<std::string> asset{".asset"};
     static const std::vector<std::string> controller{".controller"};
     static const std::vector<std::string> sound{".mp3", ".ogg", ".wav"};

@@ -92,13 +92,15 @@ class MaterialAsset final : public AssetObject {
     std::map<std::string, std::string> textures;
 };
 
-// A font file (Font) or a rich-text font asset (FontAsset): the bytes, undecoded, and the name of
-// the material its texts draw with (the name + " Material", as the font tools name it).
+// A font file (Font) or a rich-text font asset (FontAsset): the bytes, undecoded, the name of the
+// material its texts draw with (the name + " Material", as the font tools name it) and, for a font
+// asset, the family of the installed font it draws with.
 class FontData final : public AssetObject {
   public:
     FontData(AssetType type, std::string key, std::string name) : AssetObject(type, std::move(key), std::move(name)) {}
     std::vector<uint8_t> bytes;
     std::string material;
+    std::string family;
 };
 
 // The inline sprites of rich text: a sheet texture and the sprite names it holds, in order, with

@@ -157,9 +157,19 @@ std::shared_ptr<AssetObject> ReadAnimatorController(const std::string& key, std:
     return c;
 }
 
+// A ".ttf" or ".otf" file is a font whose bytes are kept; a ".asset" file is a rich-text font asset,
+// {"family": "WenQuanYi Micro Hei"}, naming the installed font its texts are drawn with. A font
+// list asks for both kinds as fonts, so a ".asset" asked for as a Font is a FontAsset.
 std::shared_ptr<AssetObject> ReadFont(AssetType type, const std::string& key, std::string_view bytes) {
     if (bytes.empty()) throw AssetFormatError(key + ": the font file is empty");
-    auto f = std::make_shared<FontData>(type, key, AssetKey::Stem(key));
+    const bool fontAsset = AssetKey::Extension(key) == ".asset";
+    auto f = std::make_shared<FontData>(fontAsset ? AssetType::FontAsset : type, key, AssetKey::Stem(key));
+    if (fontAsset) {
+        StrictObject o(internal::ParseObject(bytes, key), key);
+        o.OnlyKeys({"family"});
+        f->family = o.Text("family", "", true);
+        if (f->family.empty()) throw AssetFormatError(key + ": family is empty");
+    }
     f->bytes.assign(bytes.begin(), bytes.end());
     f->material = f->Name() + " Material";
     return f;

@@ -217,8 +217,10 @@ class UIClass {
     static inline std::unordered_map<std::string, std::deque<std::weak_ptr<platform::SceneObject>>> UiComBuffDic;
     // Set by the start-up preload once its templates are in.
     static inline bool preloadResDone = false;
-    // Set when the start-up preload gave up, so start-up can say so instead of waiting.
+    // Set when the start-up preload gave up, so start-up can say so instead of waiting; with
+    // preloadResError, why (the last load's error).
     static inline bool preloadResFailed = false;
+    static inline std::string preloadResError;
 
     // Where pooled components wait; null while there is none.
     static platform::SceneObject* uiCacheRoot();

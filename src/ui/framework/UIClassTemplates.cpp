@@ -381,6 +381,7 @@ void UIClass::ResetPoolForTests() {
     UiComBuffDic.clear();
     preloadResDone = false;
     preloadResFailed = false;
+    preloadResError.clear();
     uiCacheRoot_.reset();
 }
 
