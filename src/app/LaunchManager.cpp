@@ -167,6 +167,8 @@ void LaunchManager::ResetForTests() {
     localLoadPath.clear();
     checkInitConfigDone = false;
     initFontRunning = false;
+    initFontDone = false;
+    initFontError.clear();
     initAddressOverride.clear();
     LaunchManagerVal::ResetForTests();
 }

@@ -133,6 +133,10 @@ class LaunchManager {
     // A routine, once per process: the game's fonts in one request, to the text styles.
     static platform::Routine InitFont();
     static inline bool initFontRunning = false;
+    // The font load's outcome, for a report of start-up: set when the request is done, with the
+    // load's error when it failed ("" when the fonts went to the text styles).
+    static inline bool initFontDone = false;
+    static inline std::string initFontError;
 
     // --- init servers named by the program
     // When not empty, InitLaunchConfig puts these (at most three, in order) in place of the

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/ApplicationConfigure.h"
+#include "app/GameInfoBase.h"
 #include "app/LaunchManager.h"
 #include "app/launch/GameStart.h"
 #include "app/launch/LaunchScenes.h"
@@ -11,7 +12,9 @@
 #include "login/base/CommonSDK.h"
 #include "login/base/SDK_Object.h"
 #include "platform/native/NativeBridge.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "ui/framework/UIClass.h"
 
 namespace tez {
 
@@ -31,6 +34,12 @@ constexpr const char* kPreloaded = " check UIClass.preloadResDone";
 
 bool Has(const std::string& message, const char* marker) {
     return message.find(marker) != std::string::npos;
+}
+
+std::string Join(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) out += (out.empty() ? "" : ", ") + item;
+    return out;
 }
 
 }  // namespace
@@ -68,11 +77,39 @@ void StartUpJob::Begin(const std::vector<std::string>& initUrls) {
 }
 
 bool StartUpJob::Done() {
-    if (!done_ && platform::Scenes::ActiveSceneName() == LaunchScenes::kLogin) {
+    if (done_) return true;
+    ReportSlideshow();
+    if (!fontsReported_ && LaunchManager::initFontDone) {
+        fontsReported_ = true;
+        const auto& fonts = GameInfoBase::gameInfo ? GameInfoBase::gameInfo->fontList : std::vector<std::string>{};
+        Print(LaunchManager::initFontError.empty()
+                  ? "fonts: " + std::to_string(fonts.size()) + " loaded (" + Join(fonts) + ")"
+                  : "fonts: failed (" + LaunchManager::initFontError + "), going on with the built-in fonts");
+    }
+    // The fonts start with the login load: start-up is over when both are.
+    if (fontsReported_ && platform::Scenes::ActiveSceneName() == LaunchScenes::kLogin) {
         done_ = true;
         Print(kLoginLine);
     }
     return done_;
+}
+
+// The slideshow's line once it has ended, counting the pictures that were shown.
+void StartUpJob::ReportSlideshow() {
+    if (!slideshow_ || logoReported_) return;
+    platform::SceneObject* root = platform::SceneObject::Find(LaunchScenes::kGameStart);
+    const GameStart* start = root != nullptr ? root->GetComponent<GameStart>() : nullptr;
+    if (start == nullptr || !start->logoShowComplete) return;
+    logoReported_ = true;
+    const std::vector<std::string>& shown = start->logoPicturesShown;
+    std::vector<std::string> missing;
+    for (std::string_view picture : GameStart::kLogoPictures) {
+        if (std::find(shown.begin(), shown.end(), picture) == shown.end()) missing.emplace_back(picture);
+    }
+    std::string line = "logo: slideshow of " + std::to_string(shown.size()) +
+                       (shown.size() == 1 ? " picture" : " pictures");
+    if (!missing.empty()) line += " (" + Join(missing) + " did not load)";
+    Print(line);
 }
 
 void StartUpJob::Print(const std::string& line) {
@@ -89,10 +126,9 @@ void StartUpJob::OnLog(const std::string& message) {
     } else if (Has(message, kLogoDecided)) {
         Print("app information: configuration server " + ApplicationConfigure::CFG_SRV_HOST() + ", notice " +
               ApplicationConfigure::NOTICE_SRV_HOST());
-        const bool slideshow = LaunchManager::config && LaunchManager::config->logoType < 1;
-        Print(slideshow
-                  ? "logo: slideshow of " + std::to_string(std::size(GameStart::kLogoPictures)) + " pictures"
-                  : std::string("logo: none"));
+        // The slideshow's line follows once it has run (ReportSlideshow).
+        slideshow_ = LaunchManager::config && LaunchManager::config->logoType < 1;
+        if (!slideshow_) Print("logo: none");
     } else if (Has(message, kSettingsRead)) {
         Print("settings: ready");
     } else if (Has(message, kRebuildStarts)) {
@@ -107,7 +143,13 @@ void StartUpJob::OnLog(const std::string& message) {
     } else if (Has(message, kSyncAsked)) {
         Print("configuration sync: asking " + ApplicationConfigure::CFG_SRV_HOST() + " ...");
     } else if (Has(message, kPreloaded)) {
-        Print("templates: preloaded");
+        // Logged once the preload has ended, whatever its outcome: the outcome is the window
+        // manager's.
+        Print(UIClass::preloadResDone ? std::string("templates: preloaded")
+                                      : "templates: preload failed (" +
+                                            (UIClass::preloadResError.empty() ? std::string("not done")
+                                                                              : UIClass::preloadResError) +
+                                            "), going on");
     }
 }
 

@@ -24,7 +24,8 @@ class StartUpJob {
     // Puts `initUrls` (one to three) in place of the launch configuration's init addresses,
     // answers the SDK, registers the start-up scenes and loads scene 0.
     void Begin(const std::vector<std::string>& initUrls);
-    // True once the "Login" scene is the active one (its line is printed then).
+    // True once the "Login" scene is the active one and the fonts have loaded or failed (the
+    // login line is printed then, last).
     bool Done();
     // The stage lines printed so far, in order.
     const std::vector<std::string>& Lines() const { return lines_; }
@@ -36,6 +37,7 @@ class StartUpJob {
     void OnRefreshed(const std::string&, const std::any&);
     void OnRefreshError(const std::string&, const std::any&);
     void Print(const std::string& line);
+    void ReportSlideshow();
 
     std::ostream& out_;
     std::vector<std::string> lines_;
@@ -43,6 +45,9 @@ class StartUpJob {
     bool rebuilt_ = false;
     bool syncFailed_ = false;
     bool cacheReported_ = false;
+    bool slideshow_ = false;
+    bool logoReported_ = false;
+    bool fontsReported_ = false;
     bool done_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
 #include "app/launch/UpdateLoadingMod.h"
+#include "config/Configures.h"
 #include "config/RU3ConfigPrepare.h"
 #include "core/Logger.h"
 #include "core/Notice.h"
@@ -63,7 +64,9 @@ void GameStart::Awake() {
     Logger::Warning("GameStart Awake ");
     SCENENAME = Object()->Name();
     BridgingClass::Install(std::make_shared<BridgingActual>());
-    UIClass::LoadModAsync("GameLoadingMod");
+    // The window's template path is a table row: until the configuration store has read its cache
+    // no path is known, so the load waits for the cache check of the start routine.
+    if (Configures::bufferInitComplete) UIClass::LoadModAsync(std::string(kLoadingMod));
     TezSceneBase::Awake();
 }
 
@@ -114,6 +117,7 @@ platform::Routine GameStart::StartIE() {
     Logger::Warning("GameStart Start2 Time: " + SecondsSince(logoStart));
     RU3ConfigPrepare::SetCfgSourceStyle();
     co_await LaunchManager::CheckInitConfig(nullptr);
+    UIClass::LoadModAsync(std::string(kLoadingMod));
 
     UIClass::StartRoutine(GameStartInitEnterGamePreparing(self)).Detach();
     GameInfoBase::AdjustOri();
@@ -194,7 +198,7 @@ platform::Routine GameStartInitEnterGamePreparing(std::weak_ptr<platform::SceneO
         co_await platform::NextFrame();
     }
     if (GameStart* me = Alive(root)) me->showLogoImgCor.Stop();
-    GameStart::loadScene("Login", "GameLoadingMod");
+    GameStart::loadScene("Login", std::string(GameStart::kLoadingMod));
     platform::RoutineHost::Persistent().Start(LaunchManager::InitFont()).Detach();
     co_await platform::WaitSeconds(1);
     DestroyNamed("cover");

@@ -37,6 +37,8 @@ class GameStart : public TezSceneBase {
     static constexpr double kLogoSeconds = 1.2;
     // A package's channel value that is the channel SDK's marker, not a channel.
     static constexpr std::string_view kQuickSdkSource = "quicksdk_source";
+    // The loading window the login scene is loaded with.
+    static constexpr std::string_view kLoadingMod = "GameLoadingMod";
 
     // The scene's update-loading window; destroyed when the second routine starts.
     UpdateLoadingMod* loading = nullptr;

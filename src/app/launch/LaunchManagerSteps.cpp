@@ -80,12 +80,15 @@ platform::Routine LaunchManager::InitFont() {
     Logger::Info("加载字体完成，耗时：" + Seconds(startedAt));
     if (load->Status() != platform::AssetLoadStatus::Succeeded) {
         Logger::Error("字体加载失败");
+        initFontError = load->Error().empty() ? std::string("the font load failed") : load->Error();
+        initFontDone = true;
         co_return;
     }
     std::vector<std::shared_ptr<const platform::AssetObject>> fonts(load->Results().begin(), load->Results().end());
     TextStyleFormat::InitFont(fonts);
     RichTextControl::InitTextimgeGray();
     Logger::Info("[初始化] 字体准备总消耗（秒）：" + Seconds(startedAt));
+    initFontDone = true;
 }
 
 }  // namespace tez

@@ -121,10 +121,8 @@ std::string LocalServers::GameUrl() const {
 }
 
 HttpAnswer LocalServers::AnswerHttp(const HttpExchange& request) {
-    // Hosts and paths are joined by the client, so a doubled slash is the same path.
-    std::string path;
-    for (char c : request.target.substr(0, request.target.find('?')))
-        if (c != '/' || !path.ends_with('/')) path.push_back(c);
+    // The exact path: a client that joins a host and a path with a doubled slash is not answered.
+    const std::string path = request.target.substr(0, request.target.find('?'));
     if (path == "/init") {
         ++initRequests_;
         if (initDown_) return HttpAnswer{503, "down"};
