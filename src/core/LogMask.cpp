@@ -7,11 +7,27 @@
 namespace tez {
 
 namespace {
-constexpr std::array<std::string_view, 13> kSecretParts = {
-    "password", "passwd", "pwd",           "token",  "secret",  "ticket",    "session",
-    "cookie",   "apikey", "authorization", "appkey", "signkey", "privatekey"};
-// Short names that are secrets only on their own ("genKey" and "kingSign" are not).
-constexpr std::array<std::string_view, 5> kSecretNames = {"key", "sign", "sid", "auth", "idpi"};
+// Names that hold one of these anywhere are secrets.
+constexpr std::array<std::string_view, 12> kSecretParts = {
+    "password", "passwd", "pwd",        "token",      "secret",    "ticket",
+    "session",  "cookie", "authorization", "credential", "signature", "privatekey"};
+// Short names that are secrets only on their own ("kingSign" and "passCount" are not); device
+// identifiers among them.
+constexpr std::array<std::string_view, 14> kSecretNames = {
+    "sign", "sid", "auth", "idpi", "pass", "otp", "deviceid", "imei", "meid", "oaid", "idfa", "idfv", "androidid",
+    "udid"};
+// A name ending in "key" is key material (appKey, aesKey, loginKey, signKey ...) unless it is one
+// of the game's own data keys, which name a record, a table row or a setting. "key" alone names
+// a role-data root key or an asset key.
+constexpr std::array<std::string_view, 46> kDataKeys = {
+    "key",          "childkey",     "repkey",      "accountkey",   "actionkey",   "anykey",        "chkmsgkey",     "chksavekey",
+    "citykey",      "costkey",      "countdownrepkey", "countendkey", "datakey",     "delkey",
+    "equipkey",     "errtermkey",   "flagkey",     "forcestringkey", "genindexkey", "genkey",
+    "globalkey",    "hotkey",       "isallkey",    "itemkey",       "languagekey",   "mailkey",
+    "mailwarkey",   "monkey",       "nowgenkey",   "nowkey",        "poskey",        "propkey",
+    "realtermkey",  "rootkey",      "scenekey",    "selectequipkey", "sortkey",     "specialkey",
+    "sprepkey",     "storypubkey",  "syskey",      "termkey",       "textkey",       "trickkey",
+    "warkey",       "rtrickkey"};
 // Authorisation schemes: the credential after one belongs to the same value.
 constexpr std::array<std::string_view, 4> kSchemes = {"bearer", "basic", "digest", "token"};
 
@@ -55,6 +71,34 @@ std::size_t StructureEnd(std::string_view s, std::size_t p) {
     return s.size();
 }
 
+// A quoted key as it reads once its escapes are undone ("pass\u0077ord" is "password"); code
+// points past ASCII stay out, as no secret name has them.
+std::string Unescaped(std::string_view key) {
+    std::string out;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (key[i] != '\\' || i + 1 >= key.size()) {
+            out.push_back(key[i]);
+            continue;
+        }
+        const char e = key[++i];
+        if (e == 'u' && i + 4 < key.size()) {
+            unsigned value = 0;
+            std::size_t j = 1;
+            for (; j <= 4 && std::isxdigit(static_cast<unsigned char>(key[i + j])); ++j) {
+                const char h = static_cast<char>(std::tolower(static_cast<unsigned char>(key[i + j])));
+                value = value * 16 + static_cast<unsigned>(h <= '9' ? h - '0' : h - 'a' + 10);
+            }
+            if (j > 4) {
+                if (value < 0x80) out.push_back(static_cast<char>(value));
+                i += 4;
+                continue;
+            }
+        }
+        out.push_back(e);
+    }
+    return out;
+}
+
 // The key begins its line: "Cookie: a=1; b=2" is a header whose value is the rest of the line.
 bool StartsLine(std::string_view s, std::size_t keyStart) {
     std::size_t i = keyStart;
@@ -69,9 +113,11 @@ bool LogMask::IsSecretKey(std::string_view key) {
     std::string k = Lower(key);
     std::erase(k, '_');
     std::erase(k, '-');
+    std::erase(k, '.');
     for (auto w : kSecretParts)
         if (k.find(w) != std::string::npos) return true;
-    return std::find(kSecretNames.begin(), kSecretNames.end(), k) != kSecretNames.end();
+    if (std::find(kSecretNames.begin(), kSecretNames.end(), k) != kSecretNames.end()) return true;
+    return k.ends_with("key") && std::find(kDataKeys.begin(), kDataKeys.end(), k) == kDataKeys.end();
 }
 
 std::string LogMask::Mask(std::string_view s) {
@@ -110,7 +156,11 @@ std::string LogMask::Mask(std::string_view s) {
         std::size_t p = after;
         while (p < s.size() && s[p] == ' ') ++p;
         bool sep = p < s.size() && (s[p] == ':' || (s[p] == '=' && !quotedKey));
-        if (!sep || !IsSecretKey(s.substr(keyStart, keyEnd - keyStart))) {
+        const std::string_view keyText = s.substr(keyStart, keyEnd - keyStart);
+        const bool secret = sep && (quotedKey && keyText.find('\\') != std::string_view::npos
+                                        ? IsSecretKey(Unescaped(keyText))
+                                        : IsSecretKey(keyText));
+        if (!secret) {
             // Step into quoted text too: it may hold key=value pairs of its own.
             i = quotedKey ? i + 1 : after;
             continue;

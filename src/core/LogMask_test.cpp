@@ -29,7 +29,16 @@ TEST(LogMask, MasksSecretValues) {
         {R"({"api_key":"k1","apiKey":"k2"})", R"({"api_key":"***","apiKey":"***"})"},
         {R"({"sign":"s1","signKey":"s2","sign_key":"s3"})", R"({"sign":"***","signKey":"***","sign_key":"***"})"},
         {R"({"key":"k","session":"s","sid":"i","cookie":"c","id_pi":"110101"})",
-         R"({"key":"***","session":"***","sid":"***","cookie":"***","id_pi":"***"})"},
+         R"({"key":"k","session":"***","sid":"***","cookie":"***","id_pi":"***"})"},
+        // Key material by any name ending in "key", credentials, one-time codes, signatures and
+        // device identifiers.
+        {R"({"aesKey":"a1","encryptKey":"e1","loginKey":"l1","authKey":"u1","gameKey":"g1"})",
+         R"({"aesKey":"***","encryptKey":"***","loginKey":"***","authKey":"***","gameKey":"***"})"},
+        {R"({"credential":"c1","pass":"p1","otp":"123456","signature":"s1","x_signature":"s2"})",
+         R"({"credential":"***","pass":"***","otp":"***","signature":"***","x_signature":"***"})"},
+        {"deviceId=abc-1&imei=8612&oaid=o1&idfa=i1&name=pixel", "deviceId=***&imei=***&oaid=***&idfa=***&name=pixel"},
+        // A key written with JSON escapes is the key it reads as.
+        {R"({"pass\u0077ord":"hunter2","\u0074oken":"t1"})", R"({"pass\u0077ord":"***","\u0074oken":"***"})"},
         {"sid=abc&session=def", "sid=***&session=***"},
         // Arrays and objects under a secret key go whole.
         {R"({"ticket":["TK1"],"n":1})", R"({"ticket":***,"n":1})"},
@@ -43,6 +52,21 @@ TEST(LogMask, MasksSecretValues) {
         // Keys that merely contain a short secret name stay.
         {R"({"genKey":"g1","kingSign":1,"keyword":"k","monkey":"m"})",
          R"({"genKey":"g1","kingSign":1,"keyword":"k","monkey":"m"})"},
+        // The game's data keys name records and rows, not secrets.
+        {R"({"equipKey":"e_3","propKey":"p_1","rootKey":"basic","sortKey":2,"passCount":3})",
+         R"({"equipKey":"e_3","propKey":"p_1","rootKey":"basic","sortKey":2,"passCount":3})"},
+        // The system's own lines: a role-data key, an asset key and a push's JSON stay as they
+        // are, a token inside that JSON is still masked.
+        {R"(login ============ area = 0 key = s2c_role_id_login js = {"result":0,"token":"T-9","name":"刘备"})",
+         R"(login ============ area = 0 key = s2c_role_id_login js = {"result":0,"token":"***","name":"刘备"})"},
+        {"Load assets failed by key: Prefab/UI/LoginMod.prefab", "Load assets failed by key: Prefab/UI/LoginMod.prefab"},
+        {"RDataSystem.Merge malformed value dropped, key = gens: not an object",
+         "RDataSystem.Merge malformed value dropped, key = gens: not an object"},
+        {R"(推送结构错误，已丢弃 js = {"cmd":"s2c_x"})", R"(推送结构错误，已丢弃 js = {"cmd":"s2c_x"})"},
+        {"更新出错了 UpdateAreaMainDt Error Reload ChildKey = props localCount = 6 srvCount = 7",
+         "更新出错了 UpdateAreaMainDt Error Reload ChildKey = props localCount = 6 srvCount = 7"},
+        {R"(The asset "Fonts/SIMLI SDF.asset" (Font) cannot be loaded: no readable file at /a/Fonts)",
+         R"(The asset "Fonts/SIMLI SDF.asset" (Font) cannot be loaded: no readable file at /a/Fonts)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -52,10 +76,13 @@ TEST(LogMask, MasksSecretValues) {
 
 TEST(LogMask, SecretKeyNames) {
     for (const char* k : {"password", "PassWord", "pwd", "token", "roleToken", "appKey", "app_key", "AppSecret",
-                          "key", "Key", "api_key", "apiKey", "sign", "signKey", "session", "sessionId", "sid",
-                          "cookie", "Set-Cookie", "Authorization", "id_pi", "ticket"})
+                          "api_key", "apiKey", "sign", "signKey", "session", "sessionId", "sid", "cookie",
+                          "Set-Cookie", "Authorization", "id_pi", "ticket", "aesKey", "encrypt_key", "loginKey",
+                          "authKey", "credentials", "pass", "OTP", "signature", "deviceId", "device_id", "IMEI",
+                          "chatMsgPrivateKey", "someNewKey"})
         EXPECT_TRUE(LogMask::IsSecretKey(k)) << k;
-    for (const char* k : {"account", "name", "id", "role_id", "genKey", "kingSign", "keyword", "design", "side"})
+    for (const char* k : {"account", "name", "id", "role_id", "genKey", "kingSign", "keyword", "design", "side",
+                          "key", "Key", "equipKey", "rootKey", "dataKey", "passCount", "bypass", "js", "deviceName"})
         EXPECT_FALSE(LogMask::IsSecretKey(k)) << k;
 }
 

@@ -9,11 +9,14 @@
 #include "app/launch/GameStart.h"
 #include "app/launch/LaunchScenes.h"
 #include "config/Configures.h"
+#include "config/GameCFG.h"
+#include "config/PreResLoadCFG.h"
 #include "login/base/CommonSDK.h"
 #include "login/base/SDK_Object.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "ui/framework/BridgingClass.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez {
@@ -34,6 +37,19 @@ constexpr const char* kPreloaded = " check UIClass.preloadResDone";
 
 bool Has(const std::string& message, const char* marker) {
     return message.find(marker) != std::string::npos;
+}
+
+// The templates the preload table lists, as the preload reads them.
+std::vector<std::string> PreloadList() {
+    std::vector<std::string> paths;
+    const TezJson::JsonData list = PreResLoadCFG::GetPreResInfoCFG();
+    if (list.IsNull() || !list.IsObject() || !list.ContainsKey("Start")) return paths;
+    const TezJson::JsonData start = list["Start"];
+    if (start.IsNull() || !start.IsArray()) return paths;
+    for (const TezJson::JsonData& each : start.Elements()) {
+        if (!each.IsNull() && each.IsString()) paths.push_back(each.ToString());
+    }
+    return paths;
 }
 
 std::string Join(const std::vector<std::string>& items) {
@@ -144,12 +160,26 @@ void StartUpJob::OnLog(const std::string& message) {
         Print("configuration sync: asking " + ApplicationConfigure::CFG_SRV_HOST() + " ...");
     } else if (Has(message, kPreloaded)) {
         // Logged once the preload has ended, whatever its outcome: the outcome is the window
-        // manager's.
-        Print(UIClass::preloadResDone ? std::string("templates: preloaded")
-                                      : "templates: preload failed (" +
-                                            (UIClass::preloadResError.empty() ? std::string("not done")
-                                                                              : UIClass::preloadResError) +
-                                            "), going on");
+        // manager's, the list the preload table's.
+        if (!UIClass::preloadResDone) {
+            Print("templates: preload failed (" +
+                  (UIClass::preloadResError.empty() ? std::string("not done") : UIClass::preloadResError) +
+                  "), going on");
+        } else if (const std::vector<std::string> listed = PreloadList(); !listed.empty()) {
+            // A batch that finds only some of its templates still succeeds: count what came.
+            std::vector<std::string> missing;
+            for (const std::string& path : listed) {
+                if (BridgingClass::Current().TryGetUICompAsset(path) == nullptr) missing.push_back(path);
+            }
+            Print(missing.empty() ? "templates: preloaded (" + std::to_string(listed.size()) + ")"
+                                  : "templates: preloaded " + std::to_string(listed.size() - missing.size()) +
+                                        " of " + std::to_string(listed.size()) + " (" + Join(missing) +
+                                        " did not load), going on");
+        } else {
+            Print(GameCFG::GetConfig(std::string(PreResLoadCFG::PRELOAD_RES)).IsNull()
+                      ? "templates: none to preload (no table " + std::string(PreResLoadCFG::PRELOAD_RES) + ")"
+                      : std::string("templates: none to preload"));
+        }
     }
 }
 

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -64,12 +66,10 @@ class StartUpJobRun : public ::testing::Test {
         savedData_ = AppPaths::PersistentDataPath();
         savedAssets_ = AppPaths::StreamingAssetsPath();
         AppPaths::SetPersistentDataPath(data.Path());
-        // The package: the built-in pack and the sample launch configuration.
+        // The package as built: the built-in pack, the launch configuration, the templates, the
+        // font asset and the built-in resources.
         AppPaths::SetStreamingAssetsPath(package.Path());
-        for (const char* file : {"Cfgs/simplified/allcfg", "aa/Android/configok.json"}) {
-            fs::create_directories((fs::path(package.Path()) / file).parent_path());
-            fs::copy_file(std::string(TEZ_SAMPLE_ASSET_DIR) + "/" + file, package / file);
-        }
+        fs::copy(TEZ_SAMPLE_ASSET_DIR, package.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         Restart();
     }
     ~StartUpJobRun() override {
@@ -113,8 +113,18 @@ class StartUpJobRun : public ::testing::Test {
     std::string savedAssets_;
 };
 
-// Each line starts with its stage's text, in this order.
-void ExpectStages(const std::vector<std::string>& lines, const std::vector<std::string>& stages) {
+// Each line starts with its stage's text, in this order. The slideshow's line comes when its
+// 2.4 s have passed, which falls anywhere among the lines of the sync and the preload: it is
+// looked for apart, when `logo` is given.
+void ExpectStages(std::vector<std::string> lines, const std::vector<std::string>& stages,
+                  const std::string& logo = "logo: slideshow of 2 pictures") {
+    const auto slideshow = std::find_if(lines.begin(), lines.end(),
+                                        [](const std::string& line) { return line.starts_with("logo: slideshow"); });
+    if (!logo.empty()) {
+        ASSERT_NE(slideshow, lines.end()) << ::testing::PrintToString(lines);
+        EXPECT_EQ(*slideshow, logo);
+        lines.erase(slideshow);
+    }
     ASSERT_EQ(lines.size(), stages.size()) << ::testing::PrintToString(lines);
     for (size_t i = 0; i < stages.size(); ++i) {
         SCOPED_TRACE(stages[i]);
@@ -153,9 +163,10 @@ TEST_F(StartUpJobRun, ReachesTheLoginLoadWithItsStagesInOrder) {
         ExpectStages(
             Start(urls),
             {"launch configuration: source config_channel, version 1.0.0, logo type 0",
-             "app information: configuration server " + servers.Host(), "logo: slideshow", "settings: ready",
+             "app information: configuration server " + servers.Host(), "settings: ready",
              "configuration cache: rebuilding from the built-in pack", "configuration cache: rebuilt",
-             "configuration sync: asking", c.syncLine, "templates: preloaded", StartUpJob::kLoginLine});
+             "configuration sync: asking", c.syncLine, "templates: preloaded (5)",
+             "fonts: 1 loaded (Fonts/SIMLI SDF.asset)", StartUpJob::kLoginLine});
         EXPECT_EQ(LaunchManager::config->initPhp0, urls[0])
             << "the program's init addresses replace the three";
         EXPECT_GT(servers.InitRequests(), initAsked);
@@ -169,10 +180,79 @@ TEST_F(StartUpJobRun, ASecondStartReusesTheCache) {
     (void)Start({servers.InitUrl()});
     Restart();
     const std::vector<std::string> lines = Start({servers.InitUrl()});
-    ExpectStages(lines, {"launch configuration:", "app information:", "logo:", "settings: ready",
+    ExpectStages(lines, {"launch configuration:", "app information:", "settings: ready",
                          "configuration cache: reused from the last start", "configuration sync: asking",
-                         "configuration sync: done", "templates: preloaded", StartUpJob::kLoginLine});
+                         "configuration sync: done", "templates: preloaded", "fonts: 1 loaded",
+                         StartUpJob::kLoginLine});
     EXPECT_TRUE(GameCFG::GetConfig("basic").IsObject());
+}
+
+// A sample file missing from the package (or a table from both the pack and the configuration
+// server) costs only its stage, which says so and names the file; start-up goes on to the login.
+TEST_F(StartUpJobRun, AMissingSampleFileIsReportedByItsStage) {
+    struct Case {
+        const char* name;
+        const char* removed;     // from the package
+        const char* table;       // from the pack and the server's tables
+        const char* logo;        // the slideshow's line
+        const char* templates;   // the preload's line
+        const char* fonts;       // the fonts' line
+        const char* logged;      // what the log names
+    };
+    const Case cases[] = {
+        {"the logo pictures", "builtin/Logo", nullptr,
+         "logo: slideshow of 0 pictures (Logo/gamelogoing_1, Logo/gamelogoing_4 did not load)",
+         "templates: preloaded (5)", "fonts: 1 loaded", "builtin/Logo/gamelogoing_1.png"},
+        {"the font asset", "Fonts/SIMLI SDF.asset", nullptr, "logo: slideshow of 2 pictures",
+         "templates: preloaded (5)",
+         "fonts: failed (The asset \"Fonts/SIMLI SDF.asset\" (Font) cannot be loaded: no readable file at ",
+         "字体加载失败"},
+        {"a preloaded template", "Prefab/Control/Component/MobileText.prefab", nullptr,
+         "logo: slideshow of 2 pictures",
+         "templates: preloaded 4 of 5 (Prefab/Control/Component/MobileText.prefab did not load), going on",
+         "fonts: 1 loaded", "Prefab/Control/Component/MobileText.prefab"},
+        {"the preload table", nullptr, "preloadRes", "logo: slideshow of 2 pictures",
+         "templates: none to preload (no table preloadRes)", "fonts: 1 loaded",
+         "the table preloadRes has no version0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data.Path());
+        fs::create_directories(data.Path());
+        fs::copy(TEZ_SAMPLE_ASSET_DIR, package.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        if (c.removed != nullptr) ASSERT_TRUE(fs::remove_all(package / c.removed) > 0);
+        test::TempDir tables;
+        for (const auto& entry : fs::directory_iterator(TEZ_STANDIN_TABLE_DIR)) {
+            if (c.table == nullptr || entry.path().stem().string() != c.table)
+                fs::copy_file(entry.path(), tables / entry.path().filename().string());
+        }
+        if (c.table != nullptr) {
+            // Nor listed: the table list and the versions name it last.
+            for (const char* listing : {"allCfgList.json", "___cfgVers.json"}) {
+                std::string text = test::ReadFileText(tables / listing);
+                const size_t at = text.find(",\n  \"" + std::string(c.table) + "\"");
+                ASSERT_NE(at, std::string::npos) << listing;
+                text.erase(at, text.find('\n', at + 2) - at);
+                test::WriteFileText(tables / listing, text);
+            }
+            ASSERT_EQ(std::system((std::string(TEZ_PACK_PATH) + " '" + tables.Path() + "' '" +
+                                   (package / "Cfgs/simplified/allcfg") + "' > /dev/null")
+                                      .c_str()),
+                      0);
+        }
+        standin::LocalServers without(tables.Path(), TEZ_STANDIN_ANSWER_DIR);
+        Restart();
+        test::LogCapture logged;  // after the restart, which ends the engine log's receivers
+        const std::vector<std::string> lines = Start({without.InitUrl()});
+        ExpectStages(lines,
+                     {"launch configuration:", "app information:", "settings: ready",
+                      "configuration cache: rebuilding from the built-in pack", "configuration cache: rebuilt",
+                      "configuration sync: asking", "configuration sync: done", c.templates, c.fonts,
+                      StartUpJob::kLoginLine},
+                     c.logo);
+        EXPECT_TRUE(logged.Contains(c.logged));
+    }
 }
 
 // A table whose version on the server differs from the pack's comes whole with the sync, and

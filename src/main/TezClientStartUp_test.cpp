@@ -42,13 +42,10 @@ class TezClientStartUp : public ::testing::Test {
   protected:
     TempDir dir;
     std::string DataDir() const { return dir / "data"; }
-    // An asset folder with the built-in pack and this launch configuration; its path.
+    // The asset folder as built, with this launch configuration; its path.
     std::string PackageWith(const std::string& launchConfiguration) const {
         const std::string assets = dir / "assets";
-        fs::create_directories(assets + "/Cfgs/simplified");
-        fs::create_directories(assets + "/aa/Android");
-        fs::copy_file(std::string(TEZ_SAMPLE_ASSET_DIR) + "/Cfgs/simplified/allcfg",
-                      assets + "/Cfgs/simplified/allcfg");
+        fs::copy(TEZ_SAMPLE_ASSET_DIR, assets, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         WriteFileText(assets + "/aa/Android/configok.json", launchConfiguration);
         return assets;
     }
@@ -60,15 +57,40 @@ TEST_F(TezClientStartUp, ReachesTheLoginSceneAgainstTheEmbeddedStandIn) {
     EXPECT_EQ(LastLine(r.out), StartUpJob::kLoginLine) << r.out;
     size_t at = 0;
     for (const char* stage : {"tez-client: local stand-in servers at http://127.0.0.1:",
-                              "launch configuration:", "app information:", "logo: slideshow",
-                              "settings: ready", "configuration cache: rebuilding from the built-in pack",
-                              "configuration sync: done", "templates: preloaded"}) {
+                              "launch configuration:", "app information:", "settings: ready",
+                              "configuration cache: rebuilding from the built-in pack",
+                              "configuration sync: done", "templates: preloaded", "fonts: 1 loaded"}) {
         SCOPED_TRACE(stage);
         const size_t found = r.out.find(stage, at);
         ASSERT_NE(found, std::string::npos) << r.out;
         at = found;
     }
+    // The slideshow's line comes when its 2.4 s are over, among the others.
+    EXPECT_NE(r.out.find("\nlogo: slideshow of 2 pictures\n"), std::string::npos) << r.out;
     EXPECT_TRUE(fs::exists(DataDir() + "/Cfgs_v123/simplified"));
+}
+
+// Two normal starts on a fresh data folder, the first rebuilding the cache and the second reusing
+// it: neither log holds an error, which the printed lines would have hidden.
+TEST_F(TezClientStartUp, TwoNormalStartsLogNoError) {
+    for (const char* cache : {"configuration cache: rebuilt", "configuration cache: reused from the last start"}) {
+        SCOPED_TRACE(cache);
+        const CommandResult r = RunMain({"--data-dir", DataDir()});
+        ASSERT_EQ(r.code, 0) << r.out;
+        EXPECT_NE(r.out.find(cache), std::string::npos) << r.out;
+        EXPECT_EQ(LastLine(r.out), StartUpJob::kLoginLine) << r.out;
+    }
+    size_t logs = 0;
+    for (const auto& entry : fs::directory_iterator(DataDir() + "/log")) {
+        SCOPED_TRACE(entry.path().string());
+        ++logs;
+        std::istringstream lines(ReadFileText(entry.path().string()));
+        for (std::string line; std::getline(lines, line);) {
+            for (const char* kind : {"[Error]", "[Exception]", "[Assert]"})
+                EXPECT_EQ(line.find(kind), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(logs, 2u);
 }
 
 TEST_F(TezClientStartUp, BadOptionsEndWithExitCodeTwo) {

@@ -443,8 +443,9 @@ int Exit(int code) {
 
 int main(int argc, char** argv) {
     using namespace tez;
-    // Every message of the program (exception texts among them) and the engine log leave the
-    // process with their secrets masked.
+    // Every line of the program (its stage lines, which show addresses as the servers give
+    // them; exception texts) and the engine log leave the process with their secrets masked.
+    MaskedLineBuf maskedOut(std::cout);
     MaskedLineBuf maskedErr(std::cerr);
     platform::EngineLog::SetMessageFilter([](std::string_view text) { return LogMask::Mask(text); });
     RegisterSubsystems();

@@ -140,7 +140,10 @@ platform::Routine BridgingActual::PreloadRes() {
     std::vector<std::string> paths;
     const TezJson::JsonData cfg = PreResLoadCFG::GetPreResInfoCFG();
     // No table, or one without "Start": nothing to preload, which is not a failure.
-    if (!cfg.IsNull() && cfg.IsObject() && cfg.ContainsKey("Start") && cfg["Start"].IsArray()) {
+    if (cfg.IsNull()) {
+        Logger::Warning("PreloadRes: nothing to preload, the table " + std::string(PreResLoadCFG::PRELOAD_RES) +
+                        " has no " + std::string(PreResLoadCFG::preResVersion));
+    } else if (cfg.IsObject() && cfg.ContainsKey("Start") && cfg["Start"].IsArray()) {
         for (const TezJson::JsonData& each : cfg["Start"].Elements()) {
             if (each.IsString()) paths.push_back(each.ToString());
         }
