@@ -106,7 +106,7 @@ class TablesAhead {
 // Runs a cache write step: a failure of the file system is the cache folder's, any other the
 // pack's. False (logged, LastFailure set) on failure.
 template <class F>
-bool CacheStep(const std::string& dir, F&& step) {
+bool CacheStep(const std::string& dir, const std::string& pack, F&& step) {
     try {
         step();
         SetFailure(ConfigPack::Failure::Kind::None);
@@ -115,21 +115,23 @@ bool CacheStep(const std::string& dir, F&& step) {
         Logger::Error("[InitBuffConfigures] the configuration cache {0} cannot be written: {1}", dir, e.what());
         SetFailure(ConfigPack::Failure::Kind::CacheNotWritable, dir, e.code().message());
     } catch (const std::exception& e) {
-        Logger::Error("[InitBuffConfigures] unpacking the built-in configuration failed: {0}", e.what());
-        SetFailure(ConfigPack::Failure::Kind::PackDamaged);
+        Logger::Error("[InitBuffConfigures] unpacking the built-in configuration pack {0} failed: {1}", pack, e.what());
+        SetFailure(ConfigPack::Failure::Kind::PackDamaged, pack, e.what());
     }
     return false;
 }
 
 // Loads the built-in pack of `lang`, then hands it to `use` (none when it is missing).
+std::string PackPath(const std::string& lang) { return "Cfgs/" + lang + "/allcfg"; }
+
 void LoadPack(const std::string& lang, std::function<void(std::optional<ConfigPack::Bytes>)> use) {
-    const std::string path = "Cfgs/" + lang + "/allcfg";
+    const std::string path = PackPath(lang);
     ConfigPack::ResourceLoader load = Loader() ? Loader() : ConfigPack::ResourceLoader(ReadFromAssetFolder);
     load(path, [path, use = std::move(use)](std::optional<ConfigPack::Bytes> bytes) {
         Logger::Info("[InitBuffConfigures] 工程目录配置加载完成 ============ ");
         if (!bytes) {
             Logger::Error("[InitBuffConfigures] built-in configuration pack not found: {0}", path);
-            SetFailure(ConfigPack::Failure::Kind::PackMissing);
+            SetFailure(ConfigPack::Failure::Kind::PackMissing, path);
         }
         use(std::move(bytes));
     });
@@ -196,7 +198,7 @@ bool ConfigPack::CheckCfgName(std::string_view cfgName) {
 
 bool ConfigPack::Unpack(const Bytes& pack, const std::string& lang) {
     const std::string dir = GetCfgLangDir(lang);
-    return CacheStep(dir, [&] {
+    return CacheStep(dir, PackPath(lang), [&] {
         BytesDic dic = FileReader::ReadFile_BytesDic(pack);
         Logger::Info("开始写入配置文件到硬盘：{0}", static_cast<int64_t>(dic.size()));
         ConfigCacheFile::Checks checks;
@@ -230,7 +232,7 @@ bool ConfigPack::Unpack(const Bytes& pack, const std::string& lang) {
 
 bool ConfigPack::Repair(const Bytes& pack, const std::string& lang, const std::vector<std::string>& names) {
     const std::string dir = GetCfgLangDir(lang);
-    return CacheStep(dir, [&] {
+    return CacheStep(dir, PackPath(lang), [&] {
         std::vector<std::string> repaired;
         for (const auto& [name, value] : FileReader::ReadFile_BytesDic(pack)) {
             if (std::find(names.begin(), names.end(), name) == names.end() || !CheckCfgName(name)) continue;

@@ -28,8 +28,9 @@ class ConfigPack {
         std::string extraVer;
     };
 
-    // Why the last cache check or rebuild failed: the pack missing or damaged, or the cache
-    // folder not writable (then `folder` and `error` say where and why).
+    // Why the last cache check or rebuild failed: the pack missing or damaged (`folder` is the
+    // pack's path in the asset folder, `error` what was wrong with it), or the cache folder not
+    // writable (`folder` and `error` say where and why).
     struct Failure {
         enum class Kind { None, PackMissing, PackDamaged, CacheNotWritable };
         Kind kind = Kind::None;

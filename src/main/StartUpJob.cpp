@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/ApplicationConfigure.h"
+#include "app/ConfigPack.h"
 #include "app/GameInfoBase.h"
 #include "app/LaunchManager.h"
 #include "app/launch/GameStart.h"
@@ -13,6 +14,7 @@
 #include "config/PreResLoadCFG.h"
 #include "login/base/CommonSDK.h"
 #include "login/base/SDK_Object.h"
+#include "platform/io/AppPaths.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -128,7 +130,24 @@ void StartUpJob::ReportSlideshow() {
     Print(line);
 }
 
+// Why the cache check failed, from the pack's own record of it.
+std::string StartUpJob::CacheFailure() {
+    const ConfigPack::Failure& failure = ConfigPack::LastFailure();
+    const std::string pack = platform::AppPaths::StreamingAssetsPath() + "/" + failure.folder;
+    switch (failure.kind) {
+        case ConfigPack::Failure::Kind::CacheNotWritable:
+            cacheNotWritable_ = true;
+            return "the cache " + failure.folder + " cannot be written: " + failure.error;
+        case ConfigPack::Failure::Kind::PackMissing: return "the built-in pack " + pack + " is missing";
+        case ConfigPack::Failure::Kind::PackDamaged: return "the built-in pack " + pack + " is damaged: " + failure.error;
+        case ConfigPack::Failure::Kind::None: break;
+    }
+    return "the configuration store did not become ready";
+}
+
 void StartUpJob::Print(const std::string& line) {
+    // Start-up stops at a failed stage: what the same frame still logs is not printed.
+    if (failed_) return;
     lines_.push_back(line);
     out_ << line << "\n" << std::flush;
 }
@@ -155,7 +174,13 @@ void StartUpJob::OnLog(const std::string& message) {
         cacheReported_ = true;
     } else if (Has(message, kCacheChecked) && !cacheReported_) {
         cacheReported_ = true;
-        if (!rebuilt_) Print("configuration cache: reused from the last start");
+        // The cache check has ended: without a readable cache there are no tables to go on with.
+        if (!Configures::bufferInitComplete) {
+            Print("configuration cache: failed (" + CacheFailure() + ")");
+            failed_ = true;
+        } else if (!rebuilt_) {
+            Print("configuration cache: reused from the last start");
+        }
     } else if (Has(message, kSyncAsked)) {
         Print("configuration sync: asking " + ApplicationConfigure::CFG_SRV_HOST() + " ...");
     } else if (Has(message, kPreloaded)) {

@@ -27,6 +27,11 @@ class StartUpJob {
     // True once the "Login" scene is the active one and the fonts have loaded or failed (the
     // login line is printed then, last).
     bool Done();
+    // True when a stage failed that start-up has no fallback for (the configuration cache):
+    // the last line printed names it.
+    bool Failed() const { return failed_; }
+    // With Failed: the failure was the data folder's (the cache cannot be written), not the pack's.
+    bool DataFolderNotWritable() const { return cacheNotWritable_; }
     // The stage lines printed so far, in order.
     const std::vector<std::string>& Lines() const { return lines_; }
     // The stage lines' texts, for the tests and the report of a start that does not arrive.
@@ -38,6 +43,7 @@ class StartUpJob {
     void OnRefreshError(const std::string&, const std::any&);
     void Print(const std::string& line);
     void ReportSlideshow();
+    std::string CacheFailure();
 
     std::ostream& out_;
     std::vector<std::string> lines_;
@@ -48,6 +54,8 @@ class StartUpJob {
     bool slideshow_ = false;
     bool logoReported_ = false;
     bool fontsReported_ = false;
+    bool failed_ = false;
+    bool cacheNotWritable_ = false;
     bool done_ = false;
 };
 

@@ -121,6 +121,33 @@ TEST_F(TezClientStartUp, BadOptionsEndWithExitCodeTwo) {
     }
 }
 
+// Without a readable built-in pack there are no tables to go on with: start-up stops at the
+// configuration cache with exit 1, naming it, and the log names the pack.
+TEST_F(TezClientStartUp, AMissingOrDamagedPackStopsAtTheConfigurationCache) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "missing");
+        fs::remove_all(DataDir());
+        const std::string assets =
+            PackageWith(R"({"appVersion":"1.0.0","source":"config_channel","logoType":1})");
+        const std::string pack = assets + "/Cfgs/simplified/allcfg";
+        if (damaged) {
+            WriteFileText(pack, "not a pack");
+        } else {
+            fs::remove(pack);
+        }
+        const CommandResult r = RunMain({"--data-dir", DataDir(), "--assets", assets});
+        EXPECT_EQ(r.code, 1) << r.out;
+        EXPECT_NE(r.out.find("\nconfiguration cache: failed (the built-in pack " + pack +
+                             (damaged ? " is damaged: " : " is missing)")),
+                  std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find("tez-client: start-up cannot go on (configuration cache: failed"), std::string::npos)
+            << r.out;
+        EXPECT_EQ(r.out.find(StartUpJob::kLoginLine), std::string::npos) << r.out;
+        EXPECT_NE(LogText(DataDir()).find("Cfgs/simplified/allcfg"), std::string::npos);
+    }
+}
+
 // The launch configuration carries an app key and a sign key: a full run logs neither.
 TEST_F(TezClientStartUp, TheLogOfAFullRunHoldsNoSecret) {
     const std::string assets =

@@ -419,9 +419,14 @@ int RunStartUp(const Options& options) {
         StartUpJob job(std::cout);
         job.Begin(initUrls);
         const double startedAt = platform::Engine::RealtimeSinceStartup();
-        while (!job.Done() && platform::Engine::RealtimeSinceStartup() - startedAt < kMaxStartUpSeconds)
+        while (!job.Done() && !job.Failed() &&
+               platform::Engine::RealtimeSinceStartup() - startedAt < kMaxStartUpSeconds)
             platform::Engine::Step();
-        if (!job.Done()) {
+        if (job.Failed()) {
+            std::cerr << "tez-client: start-up cannot go on (" << job.Lines().back()
+                      << "; details in the log under the data folder)\n";
+            code = job.DataFolderNotWritable() ? kExitDataDir : kExitConfig;
+        } else if (!job.Done()) {
             std::cerr << "tez-client: start-up did not reach the Login scene within " << kMaxStartUpSeconds
                       << " s (last stage: " << (job.Lines().empty() ? "none" : job.Lines().back())
                       << "; details in the log under the data folder)\n";
