@@ -199,6 +199,8 @@ TEST_F(ModServices, BackImageDimsUnderACoveringWindow) {
 }
 
 TEST_F(ModServices, AfterShowFitsBackToTheScreen) {
+    // A canvas narrower than the screen: "Back" is stretched over the whole screen.
+    TezSceneBase::isFullWidth = false;
     SampleMod* mod = NewMod("BagMod");
     SceneObject* back = UiTestFixture::Box("Back", mod->Object(), 10, 10);
     ModManage::SetObjByID(mod->MODID, "Back", back);

@@ -53,6 +53,13 @@ struct TezSceneBaseTest : SceneRootTestFixture {
     static SceneObject* Bar(const char* name) { return UIClass::topCanvas()->FindChild(name); }
 };
 
+// Before any layout the canvas facts are those of a portrait phone's full-width canvas.
+TEST_F(TezSceneBaseTest, TheCanvasFactsStartAsAFullWidthPortraitCanvas) {
+    EXPECT_EQ(TezSceneBase::gameCanvasWidth, 1080);
+    EXPECT_TRUE(TezSceneBase::isFullWidth);
+    EXPECT_EQ(TezSceneBase::screenWidth, 0);
+}
+
 TEST_F(TezSceneBaseTest, TheFirstFrameBuildsTheUIRootsOnceAndRegistersThem) {
     test::LogCapture log;
     TestSceneRoot* root = Started();

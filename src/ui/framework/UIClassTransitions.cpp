@@ -68,10 +68,16 @@ Routine ShakeIE(std::weak_ptr<SceneObject> target, TezJson::JsonData json,
                 std::function<void(const TezJson::JsonData&)> callback) {
     float remaining = 2;
     float amount = 10;
-    if (json.IsObject()) {
-        if (json.ContainsKey("ShakeSecond")) remaining = static_cast<float>(json["ShakeSecond"].GetInt());
-        if (json.ContainsKey("ShakeAmout")) amount = static_cast<float>(json["ShakeAmout"].GetInt());
-        const int delay = json.ContainsKey("delay") ? json["delay"].GetInt() : 0;
+    // No JSON at all (a null reference) shakes with the defaults, as an empty one does.
+    if (!json.IsNull() && json.IsObject()) {
+        const auto whole = [&json](std::string_view key, float fallback) {
+            if (!json.ContainsKey(key)) return fallback;
+            const TezJson::JsonData v = json[key];
+            return !v.IsNull() && v.IsInt() ? static_cast<float>(v.GetInt()) : fallback;
+        };
+        remaining = whole("ShakeSecond", remaining);
+        amount = whole("ShakeAmout", amount);
+        const int delay = static_cast<int>(whole("delay", 0));
         if (delay != 0) co_await platform::WaitSeconds(delay);
     }
     SceneObject* object = Alive(target);

@@ -97,15 +97,20 @@ TEST_F(UIClassTransitions, AShakeMovesTheObjectForItsFramesThenRestoresIt) {
         const char* json;
         int frames;
         float amount;
+        bool nullReference;  // no JSON at all
     } const cases[] = {
-        {nullptr, 20, 10},
-        {R"({"ShakeSecond": 1, "ShakeAmout": 4})", 10, 4},
+        {nullptr, 20, 10, false},
+        {nullptr, 20, 10, true},
+        {R"({"ShakeSecond": 1, "ShakeAmout": 4})", 10, 4, false},
+        {R"({"ShakeSecond": null, "ShakeAmout": "x"})", 20, 10, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.json != nullptr ? c.json : "no object");
+        SCOPED_TRACE(c.json != nullptr ? c.json : c.nullReference ? "null reference" : "no object");
         SceneObject* target = Box("Target", gameCanvas, 10, 10);
         target->GetTransform().SetLocalPosition({5, 6, 7});
-        const TezJson::JsonData json = c.json != nullptr ? TezJson::JsonMapper::ToObject(c.json) : TezJson::JsonData();
+        const TezJson::JsonData json = c.json != nullptr ? TezJson::JsonMapper::ToObject(c.json)
+                                       : c.nullReference ? TezJson::JsonData(nullptr)
+                                                         : TezJson::JsonData();
         int called = 0;
         UIClass::ShakeUI(target, json, [&called](const TezJson::JsonData&) { ++called; });
         UIClass::ShakeUI(target, json, [&called](const TezJson::JsonData&) { called += 100; });
@@ -120,7 +125,7 @@ TEST_F(UIClassTransitions, AShakeMovesTheObjectForItsFramesThenRestoresIt) {
         }
         EXPECT_EQ(frames, c.frames);
         EXPECT_EQ(target->GetTransform().LocalPosition(), (platform::Vector3{5, 6, 7}));
-        EXPECT_EQ(called, json.IsNull() ? 0 : 1) << "the callback with the object only, once";
+        EXPECT_EQ(called, json.IsNull() ? 0 : 1) << "the callback with the JSON given only, once";
     }
 }
 

@@ -3,7 +3,8 @@
 // MaxAspectRatio), watches the screen on every fixed step and lays the UI out again two fixed
 // steps after a change, ticks the timer service at the end of every fixed step, and answers
 // pause, focus, quit and low memory. Its screen facts, in pixels, are statics read across the UI
-// (0 until the scene root first measures the screen). Main thread only.
+// (0 until the scene root first measures the screen, but for the canvas width and full-width
+// flag, which start as a portrait phone's full-width canvas). Main thread only.
 // The statics stay here, so the configuration tables can read them; the root's operations are
 // defined by the window framework (ui/framework/TezSceneBase.cpp), which every scene root links.
 #pragma once
@@ -37,7 +38,8 @@ class TezSceneBase : public platform::Component {
 
     static inline int screenWidth = 0;
     static inline int screenHeight = 0;
-    static inline int gameCanvasWidth = 0;
+    // Until the first layout: a portrait phone's canvas, full width.
+    static inline int gameCanvasWidth = 1080;
     static inline int gameCanvasX = 0;
     // Minus the top inset.
     static inline int gameCanvasY = 0;
@@ -52,7 +54,7 @@ class TezSceneBase : public platform::Component {
     static inline int screenSizeMin = 0;
     // The game canvas spans the whole screen width; every layout leaves it true, as the game
     // does (its readers act on both values).
-    static inline bool isFullWidth = false;
+    static inline bool isFullWidth = true;
     static inline platform::ScreenOrientation nowOrientation = platform::ScreenOrientation::LandscapeLeft;
     // The UI roots have been built in this process.
     static inline bool isInitUI = false;
@@ -119,7 +121,7 @@ class TezSceneBase : public platform::Component {
     static void ResetForTests() {
         screenWidth = 0;
         screenHeight = 0;
-        gameCanvasWidth = 0;
+        gameCanvasWidth = 1080;
         gameCanvasX = 0;
         gameCanvasY = 0;
         screenLeft = 0;
@@ -130,7 +132,7 @@ class TezSceneBase : public platform::Component {
         rightVal = 0;
         screenSizeMax = 0;
         screenSizeMin = 0;
-        isFullWidth = false;
+        isFullWidth = true;
         nowOrientation = platform::ScreenOrientation::LandscapeLeft;
         isInitUI = false;
         isQuit = false;
