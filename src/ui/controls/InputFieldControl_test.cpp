@@ -17,7 +17,9 @@
 #include "ui/controls/RichDropdownControl.h"
 #include "ui/controls/RichInputFieldControl.h"
 #include "ui/controls/UiControlsRegistration.h"
+#include "ui/framework/ClickFunTable.h"
 #include "ui/framework/TezModBase.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 
 namespace tez {
 namespace {
@@ -68,7 +70,6 @@ class InputFieldControlTest : public test::ControlsTest {
     ~InputFieldControlTest() override {
         InputFieldServices::gameCanvas.ResetForTests();
         InputFieldServices::softKeyboardHeight.ResetForTests();
-        RichDropdownControl::dropSelect.ResetForTests();
         RichInputFieldControl::nativeKeyboardHeight.ResetForTests();
         platform::Device::ResetForTests();
         InputFieldControl::moveKeyboardDiff = 0;
@@ -302,18 +303,34 @@ TEST_F(InputFieldControlTest, TheWindowTextSettersReachTheFieldsAndTheOverlayTex
     ResetUiControlsForTests();
 }
 
+// A window that confirms the picks of its drop-down "Drop|x" while `accept` holds.
+class PickMod : public TezModBase {
+  public:
+    using TezModBase::TezModBase;
+    bool accept = true;
+    std::vector<int> asked;
+    bool Drop_DropSelectFun(const std::any& e, const std::string& par, int index) {
+        EXPECT_NE(std::any_cast<platform::BaseEventData*>(&e), nullptr);
+        EXPECT_EQ(par, "x");
+        asked.push_back(index);
+        return accept;
+    }
+    static void BindClickFuns(ClickFunBinder<PickMod>& t) {
+        t.Class("PickMod").Inherit<TezModBase>().Fun("Drop_DropSelectFun", &PickMod::Drop_DropSelectFun);
+    }
+    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<PickMod>(); }
+};
+
 TEST_F(InputFieldControlTest, TheDropDownChangesOnlyWhenTheWindowConfirms) {
-    platform::SceneObject* o = Box("Drop", canvas->Object(), 200, 40);
+    auto* mod = Box("PickMod", canvas->Object(), 400, 400)->AddComponent<PickMod>("PickMod");
+    mod->Activation();
+    platform::SceneObject* o = Box("Drop", mod->Object(), 200, 40);
     auto* drop = o->AddComponent<platform::Dropdown>();
     drop->AddOptions({"a", "b", "c", "d"});
     auto* control = o->AddComponent<RichDropdownControl>();
-    bool accept = true;
-    std::vector<int> asked;
-    RichDropdownControl::dropSelect.Install([&](RichDropdownControl& c, platform::BaseEventData&, int value) {
-        EXPECT_EQ(&c, control);
-        asked.push_back(value);
-        return accept;
-    });
+    control->objName = "Drop|x";
+    bool& accept = mod->accept;
+    const std::vector<int>& asked = mod->asked;
     platform::BaseEventData event;
     drop->SetValue(1);
     control->OnSelect(event);
@@ -331,6 +348,15 @@ TEST_F(InputFieldControlTest, TheDropDownChangesOnlyWhenTheWindowConfirms) {
     control->OnSelect(event);
     EXPECT_EQ(drop->Value(), 1);
     EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));
+
+    // Clicks refused by the window count as a refusal.
+    accept = true;
+    mod->SetDisableMouseEventVal(1);
+    drop->SetValue(2);
+    control->OnSelect(event);
+    EXPECT_EQ(drop->Value(), 1);
+    EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));
+    ResetUiFrameworkForTests();
 }
 
 }  // namespace
