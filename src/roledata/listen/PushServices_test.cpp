@@ -61,6 +61,12 @@ TEST_F(PushServicesTest, ARightNowRefreshResyncsAfterOneSecondAndASecondPushRest
     Push(RConf::CONFIG_FORCE_REFRESH, R"({"rightNow":1})");
     Notice::DispatchEvent(RConf::CONFIG_FORCE_REFRESH, JsonMapper::ToObject(R"({"rightNow":1})"));
     EXPECT_FALSE(RConf::instance().rfCor.IsRunning());
+    // So does a push whose record carries no value.
+    Push(RConf::CONFIG_FORCE_REFRESH, R"({"rightNow":1})");
+    Notice::DispatchEvent(RConf::CONFIG_FORCE_REFRESH,
+                          std::any(LongCmdDispatchValue{TezJson::JsonData(nullptr), "", "",
+                                                        std::string(RConf::CONFIG_FORCE_REFRESH)}));
+    EXPECT_FALSE(RConf::instance().rfCor.IsRunning());
 
     // Without "rightNow" the wait is 10 s or more; stopping the service drops it.
     Push(RConf::CONFIG_FORCE_REFRESH, R"({})");
