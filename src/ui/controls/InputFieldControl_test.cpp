@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,13 +12,16 @@
 #include "platform/device/Device.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/controls/ControlsTestFixture.h"
 #include "ui/controls/PreTextMeshPro.h"
 #include "ui/controls/RichDropdownControl.h"
 #include "ui/controls/RichInputFieldControl.h"
 #include "ui/controls/UiControlsRegistration.h"
+#include "ui/framework/BridgingClass.h"
 #include "ui/framework/ClickFunTable.h"
+#include "ui/framework/UIClass.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 
@@ -44,15 +48,27 @@ struct EventRecorder {
     std::vector<std::pair<std::string, float>> events;
 };
 
+// The native side of the bridge, whose keyboard height on Android the program's bridge does
+// not ask yet: it answers what the test's keyboard covers.
+class KeyboardBridge : public BridgingClass {
+  public:
+    explicit KeyboardBridge(const float& keyboard) : keyboard_(keyboard) {}
+    int32_t GetNativeKeyboardHeight() override { return static_cast<int32_t>(keyboard_); }
+
+  private:
+    const float& keyboard_;
+};
+
 class InputFieldControlTest : public test::ControlsTest {
   protected:
     InputFieldControlTest() {
         TezSceneBase::screenHeight = 600;
         canvas = Sized(Box("GameCanvas", nullptr, 800, 600)->AddComponent<TezUIBase>(), 800, 600);
-        InputFieldServices::gameCanvas.Install([this] { return canvas; });
-        InputFieldServices::softKeyboardHeight.Install([this] { return keyboard; });
+        // The fields find the game canvas and the keyboard through the controls' registration.
+        RegisterUiControls();
+        UIClass::SetGameCanvas(canvas->Object());
         // The rich field on Android (the device's first system) asks the bridge.
-        RichInputFieldControl::nativeKeyboardHeight.Install([this] { return static_cast<int>(keyboard); });
+        BridgingClass::Install(std::make_shared<KeyboardBridge>(keyboard));
         for (auto type : {InputFieldControl::INPUT_FIELD_HEIGHT_CHANGE, InputFieldControl::INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE}) {
             Notice::AddListener(type, NoticeCallback::Of<&EventRecorder::OnEvent>(&recorder), 0);
         }
@@ -68,9 +84,9 @@ class InputFieldControlTest : public test::ControlsTest {
         return element;
     }
     ~InputFieldControlTest() override {
-        InputFieldServices::gameCanvas.ResetForTests();
-        InputFieldServices::softKeyboardHeight.ResetForTests();
-        RichInputFieldControl::nativeKeyboardHeight.ResetForTests();
+        ResetUiControlsForTests();
+        ResetUiFrameworkForTests();
+        platform::Input::SetSoftKeyboard(false);
         platform::Device::ResetForTests();
         InputFieldControl::moveKeyboardDiff = 0;
     }
@@ -95,6 +111,11 @@ class InputFieldControlTest : public test::ControlsTest {
         field->ProcessTyped(typed);
     }
     float CanvasY() const { return canvas->Y.val; }
+    // The soft keyboard comes up that high from the bottom of the screen (0: down).
+    void SetKeyboard(float height) {
+        keyboard = height;
+        platform::Input::SetSoftKeyboard(height > 0, platform::Rect{0, 0, 800, height});
+    }
 
     TezUIBase* canvas = nullptr;
     float keyboard = 0;
@@ -214,7 +235,7 @@ TEST_F(InputFieldControlTest, TheCanvasRisesAboveTheKeyboardWhileEditing) {
         Engine::Step();
         // Bottom edge (pivot at the top, 40 px of text) 300 px above the screen's bottom.
         element->Object()->GetTransform().SetPosition({0, 40, 0});
-        keyboard = 800;
+        SetKeyboard(800);
         field->ActivateInputField();
         Engine::Step();
         EXPECT_EQ(CanvasY(), 500);
@@ -227,7 +248,7 @@ TEST_F(InputFieldControlTest, TheCanvasRisesAboveTheKeyboardWhileEditing) {
         EXPECT_EQ(CanvasY(), 0);
         ASSERT_FALSE(recorder.events.empty());
         EXPECT_EQ(recorder.events[0], (std::pair<std::string, float>{"INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE", 800}));
-        keyboard = 0;
+        SetKeyboard(0);
         if (c.end != End::Destroyed) platform::SceneObject::Destroy(element->Object());
         Engine::Step();
     }
@@ -238,12 +259,12 @@ TEST_F(InputFieldControlTest, TheExtraLiftAndAKeyboardBelowTheField) {
     InputFieldControl* f = MakeField();
     f->softKeyboardUpMod = true;
     f->Object()->GetTransform().SetPosition({0, 40, 0});
-    keyboard = 250;  // below the field's bottom: no cover
+    SetKeyboard(250);  // below the field's bottom: no cover
     field->ActivateInputField();
     Engine::Step();
     EXPECT_EQ(f->nowSoftKeyboardHeight, 0);
     EXPECT_EQ(CanvasY(), 0);
-    keyboard = 400;
+    SetKeyboard(400);
     Engine::Step();
     EXPECT_EQ(f->nowSoftKeyboardHeight, 100);
     EXPECT_EQ(CanvasY(), 120);
@@ -278,11 +299,6 @@ TEST_F(InputFieldControlTest, TypedContentNeverReachesTheLog) {
 // A window's text setter reaches both kinds of field, and its loading overlay's words its first
 // one-line rich text.
 TEST_F(InputFieldControlTest, TheWindowTextSettersReachTheFieldsAndTheOverlayText) {
-    // The registration installs the fields' services in place of the fixture's.
-    InputFieldServices::gameCanvas.ResetForTests();
-    InputFieldServices::softKeyboardHeight.ResetForTests();
-    RichInputFieldControl::nativeKeyboardHeight.ResetForTests();
-    RegisterUiControls();
     InputFieldControl* plain = MakeField();
     TezModBase::SetText(plain->Object(), "plain words");
     EXPECT_EQ(field->Text(), "plain words");
@@ -300,7 +316,6 @@ TEST_F(InputFieldControlTest, TheWindowTextSettersReachTheFieldsAndTheOverlayTex
     auto* words = Box("Words", Box("Loading", overlay, 300, 40), 300, 40)->AddComponent<PreTextMeshPro>();
     EXPECT_TRUE(TezModBase::setPreTextMeshProBelow(*overlay, "加载中"));
     EXPECT_EQ(words->text(), "加载中");
-    ResetUiControlsForTests();
 }
 
 // A window that confirms the picks of its drop-down "Drop|x" while `accept` holds.
@@ -356,7 +371,6 @@ TEST_F(InputFieldControlTest, TheDropDownChangesOnlyWhenTheWindowConfirms) {
     control->OnSelect(event);
     EXPECT_EQ(drop->Value(), 1);
     EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));
-    ResetUiFrameworkForTests();
 }
 
 }  // namespace
