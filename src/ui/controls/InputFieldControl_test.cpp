@@ -49,7 +49,7 @@ struct EventRecorder {
 };
 
 // The native side of the bridge, whose keyboard height on Android the program's bridge does
-// not ask yet: it answers what the test's keyboard covers.
+// not ask yet: it answers what the test says the native keyboard covers.
 class KeyboardBridge : public BridgingClass {
   public:
     explicit KeyboardBridge(const float& keyboard) : keyboard_(keyboard) {}
@@ -68,7 +68,7 @@ class InputFieldControlTest : public test::ControlsTest {
         RegisterUiControls();
         UIClass::SetGameCanvas(canvas->Object());
         // The rich field on Android (the device's first system) asks the bridge.
-        BridgingClass::Install(std::make_shared<KeyboardBridge>(keyboard));
+        BridgingClass::Install(std::make_shared<KeyboardBridge>(nativeKeyboard));
         for (auto type : {InputFieldControl::INPUT_FIELD_HEIGHT_CHANGE, InputFieldControl::INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE}) {
             Notice::AddListener(type, NoticeCallback::Of<&EventRecorder::OnEvent>(&recorder), 0);
         }
@@ -113,12 +113,12 @@ class InputFieldControlTest : public test::ControlsTest {
     float CanvasY() const { return canvas->Y.val; }
     // The soft keyboard comes up that high from the bottom of the screen (0: down).
     void SetKeyboard(float height) {
-        keyboard = height;
+        nativeKeyboard = height;
         platform::Input::SetSoftKeyboard(height > 0, platform::Rect{0, 0, 800, height});
     }
 
     TezUIBase* canvas = nullptr;
-    float keyboard = 0;
+    float nativeKeyboard = 0;  // what the native side reports on Android
     FakeDisplay* display = nullptr;
     TezUIBase* text = nullptr;
     InputField* field = nullptr;
@@ -270,8 +270,7 @@ TEST_F(InputFieldControlTest, TheExtraLiftAndAKeyboardBelowTheField) {
     EXPECT_EQ(CanvasY(), 120);
     // The rich field asks the bridge on Android only.
     auto* rich = Box("Rich", canvas->Object(), 300, 40)->AddComponent<RichInputFieldControl>();
-    RichInputFieldControl::nativeKeyboardHeight.ResetForTests();
-    RichInputFieldControl::nativeKeyboardHeight.Install([] { return 999; });
+    nativeKeyboard = 999;
     EXPECT_EQ(rich->GetTouchScreenKeyboardHeight(), 999);
     platform::Device::SetOs(platform::OsKind::IOS);
     EXPECT_EQ(rich->GetTouchScreenKeyboardHeight(), 400);
