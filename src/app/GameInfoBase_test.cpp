@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "app/CookieUtils.h"
 #include "app/LaunchTestFixture.h"
@@ -11,18 +12,40 @@
 namespace tez {
 namespace {
 
+// The device's orientation as the shell's registration reads and turns it: Show sets what the
+// screen shows, Requests are the turns asked of it since the last Clear.
 class Orientation : public test::LaunchTest {
   protected:
-    Orientation() {
-        CookieUtils::ForceInitDataList(nullptr);
-        // In place of the device's answers, which the shell's registration installed.
-        GameInfoBase::requestOrientation.ResetForTests();
-        GameInfoBase::currentOrientation.ResetForTests();
-        GameInfoBase::requestOrientation.Install([this](ScreenOri ori) { requests.push_back(ori); });
-        GameInfoBase::currentOrientation.Install([this] { return shown; });
+    Orientation() { CookieUtils::ForceInitDataList(nullptr); }
+    static ScreenOri Of(platform::ScreenOrientation o) {
+        using platform::ScreenOrientation;
+        switch (o) {
+            case ScreenOrientation::Portrait: return ScreenOri::Portrait;
+            case ScreenOrientation::PortraitUpsideDown: return ScreenOri::PortraitUpsideDown;
+            case ScreenOrientation::LandscapeLeft: return ScreenOri::LandscapeLeft;
+            case ScreenOrientation::LandscapeRight: return ScreenOri::LandscapeRight;
+        }
+        return ScreenOri::Portrait;
     }
-    std::vector<ScreenOri> requests;
-    ScreenOri shown = ScreenOri::Portrait;
+    static platform::ScreenOrientation To(ScreenOri o) {
+        using platform::ScreenOrientation;
+        switch (o) {
+            case ScreenOri::Portrait: return ScreenOrientation::Portrait;
+            case ScreenOri::PortraitUpsideDown: return ScreenOrientation::PortraitUpsideDown;
+            case ScreenOri::LandscapeLeft: return ScreenOrientation::LandscapeLeft;
+            case ScreenOri::LandscapeRight: return ScreenOrientation::LandscapeRight;
+        }
+        return ScreenOrientation::Portrait;
+    }
+    void Show(ScreenOri o) { platform::Screen::SetOrientation(To(o)); }
+    void Clear() { seen = platform::Screen::OrientationRequests().size(); }
+    std::vector<ScreenOri> Requests() const {
+        std::vector<ScreenOri> out;
+        const auto& all = platform::Screen::OrientationRequests();
+        for (size_t i = seen; i < all.size(); ++i) out.push_back(Of(all[i]));
+        return out;
+    }
+    size_t seen = 0;
 };
 
 TEST_F(Orientation, StoredChoiceAgainstTheScreen) {
@@ -49,22 +72,24 @@ TEST_F(Orientation, StoredChoiceAgainstTheScreen) {
     GameInfoBase info;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        requests.clear();
+        Clear();
         CookieUtils::SetBaseVal("orientation", c.stored ? TezJson::JsonData(*c.stored) : TezJson::JsonData(nullptr));
         platform::Screen::SetSize(c.screenWidth, c.screenHeight);
-        shown = c.shown;
+        Show(c.shown);
         EXPECT_EQ(info.GetCookieOri(), c.cookieOri);
         GameInfoBase::AdjustOri();
-        EXPECT_EQ(requests, c.adjustRequests);
+        EXPECT_EQ(Requests(), c.adjustRequests);
     }
 }
 
 TEST_F(Orientation, SettingStoresAndRequestsTheMappedOrientation) {
+    Clear();
     GameInfoBase::SetScreenOri(2);
-    EXPECT_EQ(requests, std::vector<ScreenOri>{ScreenOri::LandscapeRight});
+    EXPECT_EQ(Requests(), std::vector<ScreenOri>{ScreenOri::LandscapeRight});
+    EXPECT_EQ(platform::Screen::Orientation(), platform::ScreenOrientation::LandscapeRight);
     EXPECT_EQ(CookieUtils::GetBaseInt("orientation", -1), 2);
     GameInfoBase::SetCookie(1);
-    EXPECT_EQ(requests.size(), 1u) << "SetCookie only stores";
+    EXPECT_EQ(Requests().size(), 1u) << "SetCookie only stores";
     EXPECT_EQ(CookieUtils::GetBaseInt("orientation", -1), 1);
 
     EXPECT_EQ(GameInfoBase::GetCookieTopMode(), 0);

@@ -63,7 +63,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TezModBase.canModOpen", "the missions' feature unlocks (ModOpen.CanModOpen) are not built yet"},
     {"TezModBase.setPreTextMeshPro", "the text dispatch answers the one-line rich text through TezModBase.setTextBase"},
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
-    {"RichTextControl.routeEvent", "its call carries no pointer event, so the element base's down and click (and the router behind them) cannot answer it yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
     // help window

@@ -9,6 +9,7 @@
 #include "app/GameTime.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
+#include "net/LongCmdDispatchValue.h"
 #include "roledata/SrvWorld.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
@@ -42,8 +43,11 @@ class SrvGameDtSystemTest : public ::testing::Test {
         GameTime::ResetForTests();
         Notice::ResetForTests();
     }
+    // As the game link raises the push, which no handler takes: the value in its dispatch record.
     static void LoginExtra(const char* json) {
-        Notice::DispatchEvent(SrvWorld::LOGIN_EXTRA_EVENT, JsonMapper::ToObject(json));
+        Notice::DispatchEvent(SrvWorld::LOGIN_EXTRA_EVENT,
+                              std::any(LongCmdDispatchValue{JsonMapper::ToObject(json), "", "",
+                                                            std::string(SrvWorld::LOGIN_EXTRA_EVENT)}));
     }
 
     FreshEngine engine;
@@ -63,8 +67,9 @@ TEST_F(SrvGameDtSystemTest, TheWorldListensToLoginsOnlyWhileTheSystemRuns) {
 
     LogCapture log;
     Notice::DispatchEvent(SrvWorld::LOGIN_EXTRA_EVENT, std::string("not json"));
+    Notice::DispatchEvent(SrvWorld::LOGIN_EXTRA_EVENT, JsonMapper::ToObject(R"({"open_time":3})"));
     EXPECT_EQ(SrvWorld::GetOpenTime(), 1'690'000'000);
-    EXPECT_EQ(log.Count(platform::LogType::Warning, "carries no JSON value"), 1);
+    EXPECT_EQ(log.Count(platform::LogType::Warning, "carries no push value record"), 2);
 
     SrvGameDtSystem::Dispose();
     LoginExtra(R"({"open_time":7})");

@@ -4,6 +4,7 @@
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "core/json/JsonData.h"
+#include "net/LongCmdDispatchValue.h"
 
 namespace tez {
 
@@ -24,9 +25,9 @@ void SrvWorld::Dispose() {
 }
 
 void SrvWorld::LoginExtraInfoComplete(const std::string& evt, const std::any& value) {
-    const auto* json = std::any_cast<TezJson::JsonData>(&value);
+    const TezJson::JsonData* json = LongCmdDispatchValue::ValueOf(value);
     if (json == nullptr) {
-        Logger::Warning("SrvWorld: the {0} event carries no JSON value", evt);
+        Logger::Warning("SrvWorld: the {0} event carries no push value record", evt);
         return;
     }
     openTime = TimeOr(*json, "open_time");

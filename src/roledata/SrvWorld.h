@@ -23,8 +23,9 @@ class SrvWorld {
     // Listens to the login extra push under the owner key NAME.
     static void Init();
     static void Dispose();
-    // The push's JSON value (a TezJson::JsonData): "open_time" and "open_timeReal", each the
-    // present time when absent. Data of another kind is ignored with a warning.
+    // The event data is the push value record (LongCmdDispatchValue) that the game link raises;
+    // its JSON value gives "open_time" and "open_timeReal", each the present time when absent.
+    // Data of another kind is ignored with a warning.
     static void LoginExtraInfoComplete(const std::string& evt, const std::any& value);
 
     static int64_t GetOpenTime() { return openTime; }

@@ -7,6 +7,7 @@
 #include "app/launch/AppLaunchRegistration.h"
 #include "config/GameCFG.h"
 #include "core/json/JsonMapper.h"
+#include "platform/scene/Screen.h"
 
 namespace tez {
 namespace {
@@ -54,27 +55,30 @@ TEST_F(GameIds, IdsOfTheBasicTable) {
 }
 
 TEST_F(GameIds, StartUpOrientation) {
+    using platform::Screen;
+    using platform::ScreenOrientation;
     struct Case {
         const char* name;
         std::optional<int32_t> stored;
-        ScreenOri request;
+        ScreenOrientation request;
     };
-    const Case cases[] = {{"fresh install", std::nullopt, ScreenOri::Portrait},
-                          {"landscape left", 1, ScreenOri::LandscapeLeft},
-                          {"landscape right", 5, ScreenOri::LandscapeRight}};
+    const Case cases[] = {{"fresh install", std::nullopt, ScreenOrientation::Portrait},
+                          {"landscape left", 1, ScreenOrientation::LandscapeLeft},
+                          {"landscape right", 5, ScreenOrientation::LandscapeRight}};
+    constexpr ScreenOrientation kAll[] = {ScreenOrientation::Portrait, ScreenOrientation::PortraitUpsideDown,
+                                          ScreenOrientation::LandscapeLeft, ScreenOrientation::LandscapeRight};
+    // The screen's turns, through the shell's registration: the one asked for, and the device's
+    // own turning stopped.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (ServiceHookBase* hook : ServiceHookBase::All()) {
-            if (hook->Name().starts_with("GameInfoBase.")) hook->ResetForTests();
-        }
-        std::vector<ScreenOri> requests;
-        int stops = 0;
-        GameInfoBase::requestOrientation.Install([&](ScreenOri ori) { requests.push_back(ori); });
-        GameInfoBase::stopAutoRotation.Install([&] { ++stops; });
+        for (ScreenOrientation o : kAll) Screen::SetAutoRotateTo(o, true);
+        const size_t before = Screen::OrientationRequests().size();
         CookieUtils::SetBaseVal("orientation", c.stored ? TezJson::JsonData(*c.stored) : TezJson::JsonData(nullptr));
         GameInfo().CaseOri();
-        EXPECT_EQ(stops, 1);
-        EXPECT_EQ(requests, std::vector<ScreenOri>{c.request});
+        for (ScreenOrientation o : kAll) EXPECT_FALSE(Screen::AutoRotateTo(o));
+        ASSERT_EQ(Screen::OrientationRequests().size(), before + 1);
+        EXPECT_EQ(Screen::OrientationRequests().back(), c.request);
+        EXPECT_EQ(Screen::Orientation(), c.request);
     }
 }
 

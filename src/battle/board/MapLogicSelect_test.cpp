@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/CookieUtils.h"
+#include "app/audio/ZRGameSetting.h"
 #include "battle/board/BoardTestFixture.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
@@ -492,9 +494,8 @@ TEST_F(MapLogicSelectTest, PreviewFromAnEarlierPreviewWalksTheShortestPath) {
 
 TEST_F(MapLogicSelectTest, FastModePreviewEndsAtOnceWithoutMoving) {
     war->nowRoundStep = 1;
-    // In place of the player's setting that the board's registration reads.
-    MapLogic::skipEnemyAnimator.ResetForTests();
-    MapLogic::skipEnemyAnimator.Install([] { return true; });
+    // The player's setting, which the board's registration reads.
+    ZRGameSetting::SetSkipEnemyAnimator(true);
     Mover(0, "g1", {0, 0});
     Mover(1, "foe", {3, 2});
     MapLogic::ClickReadyRun(1, 0, true);
@@ -503,6 +504,7 @@ TEST_F(MapLogicSelectTest, FastModePreviewEndsAtOnceWithoutMoving) {
     EXPECT_FALSE(MapLogic::movePreviewCor.IsRunning());
     EXPECT_EQ(MapLogic::nowSelMoveXY, (GridCell{3, 2}));
     EXPECT_EQ(MapLogic::okTipButType, 1);
+    CookieUtils::ResetForTests();
 }
 
 TEST_F(MapLogicSelectTest, RouteLineEndsAtTheWalkingModel) {

@@ -171,12 +171,16 @@ TEST_F(BasicDataLogicTextTest, BriefsAndBuffLinks) {
     const std::string kill = "<link=ShowHelp&JiShaLv_spKey><color=#F0C033><u>击杀率</u></color></link>";
     EXPECT_EQ(BasicDataLogic::GetSkillBrief("fire", false, false, "", true, true),
               "主动技造成" + dizzy + "。\n附带<u>" + kill + "</u>");
-    // The review build ends every line with one full stop.
-    BattleServices::isBanhao.Install([] { return true; });
+    // The review build (its launch configuration's source) ends every line with one full stop.
+    RegisterBattleEngine();
+    LaunchManager::config = std::make_shared<LaunchBaseConfig>();
+    LaunchManager::config->source = "and_banhao";
     EXPECT_EQ(BasicDataLogic::GetSkillBrief("fire", true, false, "", false, false),
               "火攻主动造成【眩晕】。\n附带击杀率。");
     const std::string invincible = "<link=ShowHelp&buffA_WD><color=#123456><u>【无敌】</u></color></link>";
     EXPECT_EQ(BasicDataLogic::RepBuffStr("【无敌】【无敌】", "123456"), invincible + invincible);
+    ResetBattleEngineForTests();
+    LaunchManager::ResetForTests();
 }
 
 TEST_F(BasicDataLogicTextTest, GeneralIdAndName) {

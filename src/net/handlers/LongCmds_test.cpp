@@ -13,6 +13,7 @@
 #include "net/handlers/CmdRIDWealth.h"
 #include "net/handlers/NetHandlersRegistration.h"
 #include "platform/frame/Engine.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/text/RichText.h"
 #include "roledata/readers/RDataSystem.h"
 #include "social/RMails.h"
@@ -20,6 +21,7 @@
 #include "ui/controls/MobileText.h"
 #include "ui/controls/ModPar_RwdListWindowMod.h"
 #include "ui/controls/RunRwdListWindow.h"
+#include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/MessageManager.h"
 #include "core/json/JsonMapper.h"
@@ -35,6 +37,26 @@ using test::LinkCall;
 std::string Push(const std::string& cmd, const std::string& value) {
     return test::PushText(cmd, "[" + value + "]", R"("timestamp":1,"millisecond_timestamp":2)");
 }
+
+// The world-map window, registered with the click router as the window manager would, on top
+// while the test says so.
+class TestWorldMap {
+  public:
+    TestWorldMap() {
+        mod_ = platform::SceneObject::Create("WorldMapPVEMod")->AddComponent<TezModBase>("WorldMapPVEMod");
+    }
+    ~TestWorldMap() { platform::SceneObject::Destroy(mod_->Object()); }
+    void SetTop(bool on) {
+        if (on) {
+            mod_->Activation();
+        } else {
+            mod_->BeforeClose();
+        }
+    }
+
+  private:
+    TezModBase* mod_ = nullptr;
+};
 
 class Handlers : public test::LinkTest {
   protected:
@@ -177,15 +199,18 @@ TEST_F(Handlers, RoleDataPushesGoToTheRoleDataSystem) {
 }
 
 TEST_F(Handlers, MessageBoxesByType) {
-    std::vector<std::string> boxes, tips;
-    CmdMsgBox::showMsg.ResetForTests();  // the test answers in place of the registration
-    CmdMsgBox::showMsg.Install(
-        [&](const std::string& opener, const std::string& msg) { boxes.push_back(opener + ":" + msg); });
+    std::vector<std::string> tips;
     CmdMsgBox::addFlyUpText.ResetForTests();
     CmdMsgBox::addFlyUpText.Install([&](const std::string& text) { tips.push_back(text); });
-    bool worldMapOnTop = false;
-    CmdMsgBox::worldMapOnTop.ResetForTests();
-    CmdMsgBox::worldMapOnTop.Install([&] { return worldMapOnTop; });
+    // The boxes the message service was asked for, as "<opener>:<text>".
+    const auto boxes = [] {
+        std::vector<std::string> out;
+        for (const auto& box : MessageManager::shown) out.push_back(box.opener + ":" + box.msg);
+        return out;
+    };
+    // The world-map window, on top or not.
+    TestWorldMap map;
+    const auto setWorldMapOnTop = [&](bool on) { map.SetTop(on); };
 
     Receive("s2c_msg_box", R"({"value":{"msgType":0,"msg":"now"}})");
     Receive("s2c_msg_box", R"({"value":{"msgType":1,"msg":"tip1"}})");
@@ -196,7 +221,7 @@ TEST_F(Handlers, MessageBoxesByType) {
     Receive(
         "s2c_msg_box",
         R"({"value":{"msgType":4,"msg":"pick","title":"T","btnAction":{"btns":[{"n":1},{"n":2}],"actions":{"a":1}}}})");
-    EXPECT_EQ(boxes, std::vector<std::string>{"CmdMsgBox:now"});
+    EXPECT_EQ(boxes(), std::vector<std::string>{"CmdMsgBox:now"});
     EXPECT_EQ(tips, (std::vector<std::string>{"tip1", "tip3"}));
     ASSERT_EQ(MessageManager::showCommonWindowCalls.size(), 1u);
     const auto& window = MessageManager::showCommonWindowCalls[0];
@@ -206,22 +231,22 @@ TEST_F(Handlers, MessageBoxesByType) {
     EXPECT_EQ(window.actionData.ToJson(), R"({"a":1})");
 
     // Waiting for the world map: shown once it is on top, never after leaving the game server.
-    boxes.clear();
+    MessageManager::shown.clear();
     ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
     Receive("s2c_msg_box", R"({"value":{"msgType":0,"msg":"off","showPmObj":{"world_map":0}}})");
     Receive("s2c_msg_box", R"({"value":{"msgType":0,"msg":"map","showPmObj":{"world_map":1}}})");
     Engine::Step(5);
-    EXPECT_TRUE(boxes.empty());
-    worldMapOnTop = true;
+    EXPECT_TRUE(boxes().empty());
+    setWorldMapOnTop(true);
     Engine::Step();
-    EXPECT_EQ(boxes, std::vector<std::string>{"CmdMsgBox:map"});
-    worldMapOnTop = false;
+    EXPECT_EQ(boxes(), std::vector<std::string>{"CmdMsgBox:map"});
+    setWorldMapOnTop(false);
     Receive("s2c_msg_box", R"({"value":{"msgType":0,"msg":"left","showPmObj":{"world_map":1}}})");
     Engine::Step(2);
     ApplicationState::state = ApplicationState::READY;
-    worldMapOnTop = true;
+    setWorldMapOnTop(true);
     Engine::Step(3);
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes().size(), 1u);
 }
 
 TEST_F(Handlers, RewardsCostsAndLacks) {
@@ -266,8 +291,7 @@ TEST_F(Handlers, TheRegistrationAnswersWithTheMessageBoxAndTheServerData) {
 }
 
 TEST_F(Handlers, MarqueeLines) {
-    CmdMobile::roleId.ResetForTests();  // the test answers in place of the registration
-    CmdMobile::roleId.Install([] { return int64_t{1001}; });
+    AccountCls::current_role_id = "1001";  // the role that is logged in
     struct Case {
         const char* name;
         std::string value;

@@ -9,6 +9,7 @@
 #include "core/Logger.h"
 #include "login/base/LoginManager.h"
 #include "net/LongConnection.h"
+#include "net/handlers/NetHandlersRegistration.h"
 #include "platform/frame/Engine.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
@@ -27,10 +28,10 @@ class Heartbeat : public ::testing::Test {
         Fresh();
         tick = Engine::AddFixedStepHook(&TimeTaskManager::Tick);
     }
-    // The test answers in place of the handlers' registration.
+    // The handlers' registration wires the clock's re-anchoring to the watchdog.
     static void Fresh() {
         Reset();
-        GameTime::stopHeartIE.Install([] { RTime::instance().StopHeartIE(); });
+        RegisterNetHandlers();
         LoginManager::needReConnect = true;
     }
     ~Heartbeat() override {
@@ -38,6 +39,7 @@ class Heartbeat : public ::testing::Test {
         Reset();
     }
     static void Reset() {
+        ResetNetHandlersForTests();
         RTime::ResetAllForTests();
         TimeTaskManager::ResetForTests();
         GameTime::ResetForTests();

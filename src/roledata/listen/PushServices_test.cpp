@@ -6,6 +6,7 @@
 #include "config/GameCFG.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
+#include "net/LongCmdDispatchValue.h"
 #include "platform/frame/Engine.h"
 #include "roledata/listen/RConf.h"
 #include "roledata/listen/RGM.h"
@@ -34,7 +35,10 @@ class PushServicesTest : public ::testing::Test {
         MessageManager::ResetForTests();
         GameCFG::ResetForTests();
     }
-    static void Push(std::string_view cmd, const char* json) { Notice::DispatchEvent(cmd, JsonMapper::ToObject(json)); }
+    // As the game link raises a push that no handler takes: the value in its dispatch record.
+    static void Push(std::string_view cmd, const char* json) {
+        Notice::DispatchEvent(cmd, std::any(LongCmdDispatchValue{JsonMapper::ToObject(json), "", "", std::string(cmd)}));
+    }
 
     FreshEngine engine;
 };
@@ -52,6 +56,17 @@ TEST_F(PushServicesTest, ARightNowRefreshResyncsAfterOneSecondAndASecondPushRest
     EXPECT_EQ(log.Count(LogType::Log, kResync), 1);
     Engine::Step(20);
     EXPECT_EQ(log.Count(LogType::Log, kResync), 1);
+
+    // A bare value (not the game link's record) starts nothing and stops the wait.
+    Push(RConf::CONFIG_FORCE_REFRESH, R"({"rightNow":1})");
+    Notice::DispatchEvent(RConf::CONFIG_FORCE_REFRESH, JsonMapper::ToObject(R"({"rightNow":1})"));
+    EXPECT_FALSE(RConf::instance().rfCor.IsRunning());
+    // So does a push whose record carries no value.
+    Push(RConf::CONFIG_FORCE_REFRESH, R"({"rightNow":1})");
+    Notice::DispatchEvent(RConf::CONFIG_FORCE_REFRESH,
+                          std::any(LongCmdDispatchValue{TezJson::JsonData(nullptr), "", "",
+                                                        std::string(RConf::CONFIG_FORCE_REFRESH)}));
+    EXPECT_FALSE(RConf::instance().rfCor.IsRunning());
 
     // Without "rightNow" the wait is 10 s or more; stopping the service drops it.
     Push(RConf::CONFIG_FORCE_REFRESH, R"({})");
@@ -85,6 +100,8 @@ TEST_F(PushServicesTest, TheVersionReportListsTablesThatDiffer) {
 
     Push(RGM::GM_PUSH, R"({"mergeObjs":{"m":7}})");
     Notice::DispatchEvent(RGM::GM_PUSH, std::string("text"));
+    // The bare value is not what the game link raises.
+    Notice::DispatchEvent(RGM::GM_PUSH, JsonMapper::ToObject(R"({"verObjs":{"audio":9}})"));
     EXPECT_EQ(MessageManager::shown.size(), 1u);
     EXPECT_EQ(RGM::GetVersionReport(JsonMapper::ToObject(R"({"verObjs":{}})")),
               "客户端与服务器端配置：\n合并配置版本对比：\n");

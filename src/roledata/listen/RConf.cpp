@@ -6,6 +6,7 @@
 #include "core/Notice.h"
 #include "core/TextFormat.h"
 #include "core/json/JsonData.h"
+#include "net/LongCmdDispatchValue.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez {
@@ -23,7 +24,7 @@ void RConf::DisEvt() {
 
 void RConf::OnConfigForceRefresh(const std::string&, const std::any& value) {
     UIClass::StopRoutine(rfCor);
-    const auto* json = std::any_cast<TezJson::JsonData>(&value);
+    const TezJson::JsonData* json = LongCmdDispatchValue::ValueOf(value);
     if (json == nullptr || json->IsNull()) return;
     const bool rightNow = json->IsObject() && json->ContainsKey("rightNow") && !(*json)["rightNow"].IsNull() &&
                           (*json)["rightNow"].IsInt() && (*json)["rightNow"].ToInt() == 1;

@@ -21,8 +21,8 @@ class RConf : public DataExtendSingleton<RConf> {
     // The pending refresh; not running when none.
     platform::RoutineHandle rfCor;
 
-    // The push's JSON value (a TezJson::JsonData); none or another kind stops a pending refresh
-    // and starts none.
+    // The push value record (LongCmdDispatchValue) that the game link raises; a value of none, or
+    // data of another kind, stops a pending refresh and starts none.
     void OnConfigForceRefresh(const std::string& evt, const std::any& value);
 
   protected:

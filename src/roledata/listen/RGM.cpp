@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "core/TextFormat.h"
+#include "net/LongCmdDispatchValue.h"
 #include "ui/framework/MessageManager.h"
 
 namespace tez {
@@ -63,7 +64,7 @@ std::string RGM::GetVersionReport(const JsonData& value) {
 }
 
 void RGM::OnGm(const std::string&, const std::any& value) {
-    const auto* json = std::any_cast<JsonData>(&value);
+    const JsonData* json = LongCmdDispatchValue::ValueOf(value);
     if (json == nullptr) return;
     const std::string text = GetVersionReport(*json);
     if (text.empty()) return;

@@ -19,7 +19,8 @@ class RGM : public DataExtendSingleton<RGM> {
     static constexpr std::string_view NAME = "RGM";
     static constexpr std::string_view GM_PUSH = "s2c_gm";
 
-    // The push's JSON value (a TezJson::JsonData); without "verObjs" nothing is shown.
+    // The push value record (LongCmdDispatchValue) that the game link raises; without "verObjs"
+    // in its value, or with data of another kind, nothing is shown.
     void OnGm(const std::string& evt, const std::any& value);
     // The report's text; empty without "verObjs".
     static std::string GetVersionReport(const TezJson::JsonData& value);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "tests/support/LogCapture.h"
 #include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/TextControl.h"
+#include "ui/controls/UiControlsRegistration.h"
+#include "ui/framework/ClickFunTable.h"
+#include "ui/framework/TezModBase.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/UiTestFixture.h"
 
 namespace tez {
@@ -20,21 +25,39 @@ namespace {
 using platform::PointerEventData;
 using platform::SceneObject;
 
+// The boxes' window: its handler answers per box ("Box|<name>"); unknown names refuse.
+class BoxMod : public TezModBase {
+  public:
+    using TezModBase::TezModBase;
+    std::map<std::string, bool>* answers = nullptr;
+    std::vector<std::string>* asked = nullptr;
+    bool Box_CheckboxClickFun(const std::any&, const std::string& par, int) {
+        asked->push_back(par);
+        const auto it = answers->find(par);
+        return it != answers->end() && it->second;
+    }
+    static void BindClickFuns(ClickFunBinder<BoxMod>& t) {
+        t.Class("BoxMod").Inherit<TezModBase>().Fun("Box_CheckboxClickFun", &BoxMod::Box_CheckboxClickFun);
+    }
+    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<BoxMod>(); }
+};
+
 struct CheckboxBaseTest : test::UiTestFixture {
     void SetUp() override {
         test::UiTestFixture::SetUp();
         CheckboxBase::ResetForTests();
-        // Answers as the windows' handlers would, per box name; unknown names refuse.
-        CheckboxBase::checkBoxClick.Install([this](CheckboxBase& box, PointerEventData&) {
-            asked.push_back(box.Object()->Name());
-            const auto it = answers.find(box.Object()->Name());
-            return it != answers.end() && it->second;
-        });
-        panel = Box("Panel", Box("Win", nullptr, 800, 600), 800, 600);
+        // A box's click asks its window through the controls' registration and the router.
+        RegisterUiControls();
+        auto* mod = Box("Win", nullptr, 800, 600)->AddComponent<BoxMod>("BoxMod");
+        mod->answers = &answers;
+        mod->asked = &asked;
+        mod->Activation();
+        panel = Box("Panel", mod->Object(), 800, 600);
     }
     void TearDown() override {
         platform::SceneObject::ResetForTests();
-        CheckboxBase::checkBoxClick.ResetForTests();
+        ResetUiControlsForTests();
+        ResetUiFrameworkForTests();
         CheckboxBase::ResetForTests();
         test::UiTestFixture::TearDown();
     }
@@ -44,6 +67,7 @@ struct CheckboxBaseTest : test::UiTestFixture {
         SceneObject* o = Box(name, panel, 40, 40);
         o->SetActive(false);
         auto* box = o->AddComponent<CheckboxBase>();
+        box->objName = std::string("Box|") + name;
         box->GroupID = group;
         box->GroupMaxSelections = max;
         box->GroupDontCancel = dontCancel;

@@ -59,6 +59,16 @@ class ControlsTest : public TextsTest {
         e->AdjustInfo(true);
         return e;
     }
+    // The screen point of the centre of character i of a laid-out rich text on an overlay
+    // canvas (world units are screen pixels).
+    static platform::Vector2 CharacterPoint(platform::RichText& t, int i) {
+        t.ForceMeshUpdate();
+        const platform::TextCharacterInfo& c = t.textInfo().characterInfo[static_cast<size_t>(i)];
+        const auto corners = t.GetRectTransform().GetWorldCorners();
+        const platform::Rect r = t.GetRectTransform().GetRect();
+        return {corners[0].x + (c.bottomLeft.x + c.topRight.x) / 2 - r.x,
+                corners[0].y + (c.bottomLeft.y + c.topRight.y) / 2 - r.y};
+    }
     static std::shared_ptr<platform::FontData> Font(platform::AssetType type, const std::string& name) {
         auto font = std::make_shared<platform::FontData>(type, name, name);
         font->material = name + " Material";

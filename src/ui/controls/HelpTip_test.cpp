@@ -7,10 +7,15 @@
 
 #include "platform/frame/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/UiInput.h"
 #include "ui/controls/HelpInfoTestFixture.h"
 #include "ui/controls/ShowHelpBaseUIControl.h"
+#include "ui/controls/UiControlsRegistration.h"
 #include "ui/framework/ModManage.h"
+#include "ui/framework/TezModBase.h"
 #include "ui/framework/base/TezSceneBase.h"
 
 namespace tez::test {
@@ -24,17 +29,29 @@ class HelpTipTest : public HelpInfoTest {
     HelpTipTest() {
         StockTips(3);
         TezSceneBase::screenWidth = 1000;
-        ShowHelpBaseUIControl::switchLongPress.Install([this](TezUIBase&, float start) { longPress.push_back(start); });
+        // The buttons' long press is switched on through the controls' registration; presses
+        // reach them through the event system, in a window as the game's help buttons are.
+        RegisterUiControls();
+        topCanvas->AddComponent<platform::Canvas>();
+        window = Box("HelpWin", topCanvas, 1000, 600)->AddComponent<TezModBase>("HelpWin");
+        window->Activation();
     }
+    ~HelpTipTest() override { ResetUiControlsForTests(); }
     // A help button named `name` that has started.
     ShowHelpBaseUIControl* Button(const std::string& name) {
-        SceneObject* o = Box("button", topCanvas, 60, 30);
+        SceneObject* o = Box("button", window->Object(), 60, 30);
+        o->AddComponent<platform::Image>();
         o->AddComponent<TezUIBase>()->objName = name;
         auto* control = o->AddComponent<ShowHelpBaseUIControl>();
         platform::Engine::Step();
         return control;
     }
-    std::vector<float> longPress;
+    // Holds a press on the button for that long in frames of 20 ms.
+    static void Hold(const ShowHelpBaseUIControl* button, double seconds) {
+        test::PressAt(test::ScreenCentre(*button->Object()));
+        for (int i = 0; i * 0.02 < seconds - 1e-9; ++i) platform::Engine::StepSeconds(0.02);
+    }
+    TezModBase* window = nullptr;
 };
 
 TEST_F(HelpTipTest, TemplatesByTheLastDigitOfTheShowType) {
@@ -59,12 +76,12 @@ TEST_F(HelpTipTest, ATipButtonShowsTheWideTipOnLongPressUntilRelease) {
     ShowHelpBaseUIControl* button = Button("ShowHelpBtn|tip");
     EXPECT_EQ(button->helpID, "tip");
     EXPECT_EQ(button->showType, 11);
-    EXPECT_EQ(longPress, std::vector<float>{0.01f});
     // A click does nothing for a tip.
     button->ShowHelpBtn_ClickFun({}, "");
     EXPECT_EQ(UIClass::GetPendingModCount(), 0);
 
-    button->ShowHelpBtn_LongPressFun({}, "");
+    // A press held past the button's long press (0.01 s) shows the tip.
+    Hold(button, 0.04);
     SceneObject* tip = button->LongPressHelpObj();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->Name(), HelpTip::HelpTipUIPath[1]);
@@ -73,11 +90,9 @@ TEST_F(HelpTipTest, ATipButtonShowsTheWideTipOnLongPressUntilRelease) {
     EXPECT_EQ(content->GetMsg(), "A wide tip");
     EXPECT_EQ(content->PreText_Info->originText()->text(), "A wide tip");
 
-    platform::Input::SetMouseButton(0, true);
     platform::Engine::Step();
-    ASSERT_EQ(button->LongPressHelpObj(), tip);
-    platform::Input::SetMouseButton(0, false);
-    platform::Engine::Step();
+    ASSERT_EQ(button->LongPressHelpObj(), tip) << "while the press lasts";
+    test::Release();
     EXPECT_EQ(button->LongPressHelpObj(), nullptr);
     EXPECT_EQ(tip->Parent(), cache);
     // Given back with its template's width rule.
@@ -89,7 +104,13 @@ TEST_F(HelpTipTest, ATipButtonShowsTheWideTipOnLongPressUntilRelease) {
 TEST_F(HelpTipTest, AWindowButtonOpensTheHelpWindowAndBadNamesAreLogged) {
     ShowHelpBaseUIControl* button = Button("ShowHelpBtn|skill");
     EXPECT_EQ(button->showType, 0);
-    EXPECT_TRUE(longPress.empty());
+    // No long press for a window button: the release after a second's hold still clicks.
+    Hold(button, 1.0);
+    EXPECT_EQ(button->LongPressHelpObj(), nullptr);
+    test::Release();
+    ASSERT_EQ(UIClass::GetPendingModCount(), 1);
+    EXPECT_EQ(UIClass::pendingModList[0]->modName, "HelpMod");
+    UIClass::pendingModList.clear();
     button->ShowHelpBtn_LongPressFun({}, "");
     EXPECT_EQ(button->LongPressHelpObj(), nullptr);
     button->ShowHelpBtn_ClickFun({}, "");

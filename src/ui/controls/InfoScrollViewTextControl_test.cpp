@@ -11,10 +11,14 @@
 #include "platform/frame/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/native/Application.h"
+#include "platform/ui/Canvas.h"
 #include "roledata/MailDicCls.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/UiInput.h"
 #include "ui/controls/HelpInfoTestFixture.h"
+#include "ui/controls/UiControlsRegistration.h"
 #include "ui/framework/ExtendFUNC.h"
+#include "ui/framework/TezModBase.h"
 #include "ui/framework/base/TezSceneBase.h"
 
 namespace tez::test {
@@ -39,6 +43,7 @@ class InfoScrollViewTextControlTest : public HelpInfoTest {
             [this](const std::string& base64) { calls.push_back("preview " + std::to_string(base64.size())); });
     }
     ~InfoScrollViewTextControlTest() override {
+        ResetUiControlsForTests();
         WarData::rePlayInfoDic.clear();
         platform::Application::ResetForTests();
         LongConnection::ResetForTests();
@@ -100,15 +105,13 @@ TEST_F(InfoScrollViewTextControlTest, EachLinkKindRunsItsActionAndNothingElse) {
 TEST_F(InfoScrollViewTextControlTest, TheBlockRunsItsLinksAndShowsHelpTipsWhileThePressLasts) {
     StockTips(2);
     TezSceneBase::screenHeight = 500;
-    std::vector<float> longPress;
-    ShowHelpBaseUIControl::switchLongPress.Install([&](TezUIBase&, float start) { longPress.push_back(start); });
+    RegisterUiControls();
     platform::SceneObject* block = Box("Block", topCanvas, 200, 40);
     block->AddComponent<TezUIBase>();
     MakeText<RichTextControl, platform::RichText>("Text", block, 200, 40);
     auto* control = block->AddComponent<InfoScrollViewTextControl>();
     platform::Engine::Step();
-    // The text gets the battle widgets' long press; the block's name is no help id.
-    EXPECT_EQ(longPress, std::vector<float>{0.5f});
+    // The block's name is no help id.
     EXPECT_EQ(control->showType, -1);
 
     int called = 0;
@@ -132,6 +135,47 @@ TEST_F(InfoScrollViewTextControlTest, TheBlockRunsItsLinksAndShowsHelpTipsWhileT
     platform::Engine::Step();
     EXPECT_EQ(control->LongPressHelpObj(), nullptr);
     EXPECT_EQ(tip->Parent(), cache);
+}
+
+// A mail's or a notice's text: a tap on a link and a long press on a help link, injected through
+// the event system, reach the block (a control, which the window's lack of a handler leads to)
+// through the text's pointer steps and the click router.
+TEST_F(InfoScrollViewTextControlTest, TapsOnTheTextsLinksReachTheBlock) {
+    RegisterUiControls();
+    StockTips(2);
+    TezSceneBase::screenHeight = 500;
+    topCanvas->AddComponent<platform::Canvas>();
+    TextStyleFormat::InitFont({Font(platform::AssetType::FontAsset, "Kai SDF")});
+    // A window around the view, as the mail, notice and help windows are: an element in no
+    // window gets no long press.
+    auto* window = Box("InfoMod", topCanvas, 1000, 600)->AddComponent<TezModBase>("InfoMod");
+    window->Activation();
+    platform::SceneObject* block = Box("Block", window->Object(), 400, 40);
+    block->AddComponent<TezUIBase>();
+    auto* text = MakeText<RichTextControl, platform::RichText>("Text", block, 400, 40);
+    text->originText()->SetFont(TextStyleFormat::GetFontAsset("Kai"));
+    text->originText()->SetFontSize(10);
+    auto* control = block->AddComponent<InfoScrollViewTextControl>();
+    text->objName = "Text";
+    text->SetText("<link=CallBack>go</link> <link=ShowHelp&tip>tip</link>", false);
+    text->AdjustInfo(true);
+    platform::Canvas::ForceUpdateCanvases();
+    text->originText()->ForceMeshUpdate();
+    platform::Engine::Step();
+    int called = 0;
+    control->SetCallBack([&] { ++called; });
+
+    test::ClickAt(CharacterPoint(*text->originText(), 0));  // "g"
+    EXPECT_EQ(called, 1);
+    // The long press the block gives its text shows the help link's tip while the press lasts.
+    test::PressAt(CharacterPoint(*text->originText(), 3));  // "t"
+    for (int i = 0; i < 30; ++i) platform::Engine::StepSeconds(0.02);
+    platform::SceneObject* tip = control->LongPressHelpObj();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Name(), HelpTip::HelpTipUIPath[1]);
+    test::Release();
+    EXPECT_EQ(control->LongPressHelpObj(), nullptr);
+    EXPECT_EQ(called, 1) << "the release after a long press is no click";
 }
 
 }  // namespace

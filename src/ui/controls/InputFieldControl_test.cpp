@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,13 +12,18 @@
 #include "platform/device/Device.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/controls/ControlsTestFixture.h"
 #include "ui/controls/PreTextMeshPro.h"
 #include "ui/controls/RichDropdownControl.h"
 #include "ui/controls/RichInputFieldControl.h"
 #include "ui/controls/UiControlsRegistration.h"
+#include "ui/framework/BridgingClass.h"
+#include "ui/framework/ClickFunTable.h"
+#include "ui/framework/UIClass.h"
 #include "ui/framework/TezModBase.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 
 namespace tez {
 namespace {
@@ -42,15 +48,27 @@ struct EventRecorder {
     std::vector<std::pair<std::string, float>> events;
 };
 
+// The native side of the bridge, whose keyboard height on Android the program's bridge does
+// not ask yet: it answers what the test says the native keyboard covers.
+class KeyboardBridge : public BridgingClass {
+  public:
+    explicit KeyboardBridge(const float& keyboard) : keyboard_(keyboard) {}
+    int32_t GetNativeKeyboardHeight() override { return static_cast<int32_t>(keyboard_); }
+
+  private:
+    const float& keyboard_;
+};
+
 class InputFieldControlTest : public test::ControlsTest {
   protected:
     InputFieldControlTest() {
         TezSceneBase::screenHeight = 600;
         canvas = Sized(Box("GameCanvas", nullptr, 800, 600)->AddComponent<TezUIBase>(), 800, 600);
-        InputFieldServices::gameCanvas.Install([this] { return canvas; });
-        InputFieldServices::softKeyboardHeight.Install([this] { return keyboard; });
+        // The fields find the game canvas and the keyboard through the controls' registration.
+        RegisterUiControls();
+        UIClass::SetGameCanvas(canvas->Object());
         // The rich field on Android (the device's first system) asks the bridge.
-        RichInputFieldControl::nativeKeyboardHeight.Install([this] { return static_cast<int>(keyboard); });
+        BridgingClass::Install(std::make_shared<KeyboardBridge>(nativeKeyboard));
         for (auto type : {InputFieldControl::INPUT_FIELD_HEIGHT_CHANGE, InputFieldControl::INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE}) {
             Notice::AddListener(type, NoticeCallback::Of<&EventRecorder::OnEvent>(&recorder), 0);
         }
@@ -66,10 +84,9 @@ class InputFieldControlTest : public test::ControlsTest {
         return element;
     }
     ~InputFieldControlTest() override {
-        InputFieldServices::gameCanvas.ResetForTests();
-        InputFieldServices::softKeyboardHeight.ResetForTests();
-        RichDropdownControl::dropSelect.ResetForTests();
-        RichInputFieldControl::nativeKeyboardHeight.ResetForTests();
+        ResetUiControlsForTests();
+        ResetUiFrameworkForTests();
+        platform::Input::SetSoftKeyboard(false);
         platform::Device::ResetForTests();
         InputFieldControl::moveKeyboardDiff = 0;
     }
@@ -94,9 +111,14 @@ class InputFieldControlTest : public test::ControlsTest {
         field->ProcessTyped(typed);
     }
     float CanvasY() const { return canvas->Y.val; }
+    // The soft keyboard comes up that high from the bottom of the screen (0: down).
+    void SetKeyboard(float height) {
+        nativeKeyboard = height;
+        platform::Input::SetSoftKeyboard(height > 0, platform::Rect{0, 0, 800, height});
+    }
 
     TezUIBase* canvas = nullptr;
-    float keyboard = 0;
+    float nativeKeyboard = 0;  // what the native side reports on Android
     FakeDisplay* display = nullptr;
     TezUIBase* text = nullptr;
     InputField* field = nullptr;
@@ -213,7 +235,7 @@ TEST_F(InputFieldControlTest, TheCanvasRisesAboveTheKeyboardWhileEditing) {
         Engine::Step();
         // Bottom edge (pivot at the top, 40 px of text) 300 px above the screen's bottom.
         element->Object()->GetTransform().SetPosition({0, 40, 0});
-        keyboard = 800;
+        SetKeyboard(800);
         field->ActivateInputField();
         Engine::Step();
         EXPECT_EQ(CanvasY(), 500);
@@ -226,7 +248,7 @@ TEST_F(InputFieldControlTest, TheCanvasRisesAboveTheKeyboardWhileEditing) {
         EXPECT_EQ(CanvasY(), 0);
         ASSERT_FALSE(recorder.events.empty());
         EXPECT_EQ(recorder.events[0], (std::pair<std::string, float>{"INPUT_FIELD_SOFT_KEYBOARD_HEIGHT_CHANGE", 800}));
-        keyboard = 0;
+        SetKeyboard(0);
         if (c.end != End::Destroyed) platform::SceneObject::Destroy(element->Object());
         Engine::Step();
     }
@@ -237,19 +259,18 @@ TEST_F(InputFieldControlTest, TheExtraLiftAndAKeyboardBelowTheField) {
     InputFieldControl* f = MakeField();
     f->softKeyboardUpMod = true;
     f->Object()->GetTransform().SetPosition({0, 40, 0});
-    keyboard = 250;  // below the field's bottom: no cover
+    SetKeyboard(250);  // below the field's bottom: no cover
     field->ActivateInputField();
     Engine::Step();
     EXPECT_EQ(f->nowSoftKeyboardHeight, 0);
     EXPECT_EQ(CanvasY(), 0);
-    keyboard = 400;
+    SetKeyboard(400);
     Engine::Step();
     EXPECT_EQ(f->nowSoftKeyboardHeight, 100);
     EXPECT_EQ(CanvasY(), 120);
     // The rich field asks the bridge on Android only.
     auto* rich = Box("Rich", canvas->Object(), 300, 40)->AddComponent<RichInputFieldControl>();
-    RichInputFieldControl::nativeKeyboardHeight.ResetForTests();
-    RichInputFieldControl::nativeKeyboardHeight.Install([] { return 999; });
+    nativeKeyboard = 999;
     EXPECT_EQ(rich->GetTouchScreenKeyboardHeight(), 999);
     platform::Device::SetOs(platform::OsKind::IOS);
     EXPECT_EQ(rich->GetTouchScreenKeyboardHeight(), 400);
@@ -277,11 +298,6 @@ TEST_F(InputFieldControlTest, TypedContentNeverReachesTheLog) {
 // A window's text setter reaches both kinds of field, and its loading overlay's words its first
 // one-line rich text.
 TEST_F(InputFieldControlTest, TheWindowTextSettersReachTheFieldsAndTheOverlayText) {
-    // The registration installs the fields' services in place of the fixture's.
-    InputFieldServices::gameCanvas.ResetForTests();
-    InputFieldServices::softKeyboardHeight.ResetForTests();
-    RichInputFieldControl::nativeKeyboardHeight.ResetForTests();
-    RegisterUiControls();
     InputFieldControl* plain = MakeField();
     TezModBase::SetText(plain->Object(), "plain words");
     EXPECT_EQ(field->Text(), "plain words");
@@ -299,21 +315,36 @@ TEST_F(InputFieldControlTest, TheWindowTextSettersReachTheFieldsAndTheOverlayTex
     auto* words = Box("Words", Box("Loading", overlay, 300, 40), 300, 40)->AddComponent<PreTextMeshPro>();
     EXPECT_TRUE(TezModBase::setPreTextMeshProBelow(*overlay, "加载中"));
     EXPECT_EQ(words->text(), "加载中");
-    ResetUiControlsForTests();
 }
 
+// A window that confirms the picks of its drop-down "Drop|x" while `accept` holds.
+class PickMod : public TezModBase {
+  public:
+    using TezModBase::TezModBase;
+    bool accept = true;
+    std::vector<int> asked;
+    bool Drop_DropSelectFun(const std::any& e, const std::string& par, int index) {
+        EXPECT_NE(std::any_cast<platform::BaseEventData*>(&e), nullptr);
+        EXPECT_EQ(par, "x");
+        asked.push_back(index);
+        return accept;
+    }
+    static void BindClickFuns(ClickFunBinder<PickMod>& t) {
+        t.Class("PickMod").Inherit<TezModBase>().Fun("Drop_DropSelectFun", &PickMod::Drop_DropSelectFun);
+    }
+    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<PickMod>(); }
+};
+
 TEST_F(InputFieldControlTest, TheDropDownChangesOnlyWhenTheWindowConfirms) {
-    platform::SceneObject* o = Box("Drop", canvas->Object(), 200, 40);
+    auto* mod = Box("PickMod", canvas->Object(), 400, 400)->AddComponent<PickMod>("PickMod");
+    mod->Activation();
+    platform::SceneObject* o = Box("Drop", mod->Object(), 200, 40);
     auto* drop = o->AddComponent<platform::Dropdown>();
     drop->AddOptions({"a", "b", "c", "d"});
     auto* control = o->AddComponent<RichDropdownControl>();
-    bool accept = true;
-    std::vector<int> asked;
-    RichDropdownControl::dropSelect.Install([&](RichDropdownControl& c, platform::BaseEventData&, int value) {
-        EXPECT_EQ(&c, control);
-        asked.push_back(value);
-        return accept;
-    });
+    control->objName = "Drop|x";
+    bool& accept = mod->accept;
+    const std::vector<int>& asked = mod->asked;
     platform::BaseEventData event;
     drop->SetValue(1);
     control->OnSelect(event);
@@ -328,6 +359,14 @@ TEST_F(InputFieldControlTest, TheDropDownChangesOnlyWhenTheWindowConfirms) {
     control->SetSelect(3);
     EXPECT_EQ(drop->Value(), 3);
     EXPECT_EQ(asked, (std::vector<int>{1, 2}));
+    control->OnSelect(event);
+    EXPECT_EQ(drop->Value(), 1);
+    EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));
+
+    // Clicks refused by the window count as a refusal.
+    accept = true;
+    mod->SetDisableMouseEventVal(1);
+    drop->SetValue(2);
     control->OnSelect(event);
     EXPECT_EQ(drop->Value(), 1);
     EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));

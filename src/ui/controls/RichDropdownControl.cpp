@@ -1,6 +1,9 @@
 #include "ui/controls/RichDropdownControl.h"
 
+#include <any>
+
 #include "platform/scene/SceneObject.h"
+#include "ui/framework/ModManage.h"
 
 namespace tez {
 
@@ -18,7 +21,7 @@ void RichDropdownControl::OnSelect(platform::BaseEventData& eventData) {
     platform::Dropdown* d = tMP_Dropdown();
     if (d == nullptr || d->Value() == lastIndex) return;
     const int value = d->Value();
-    if (dropSelect(*this, eventData, value)) {
+    if (ModManage::DropSelect(ModId(), objName, std::any(&eventData), value, ControlGameObjectContainSelf())) {
         lastIndex = value;
     } else {
         d->SetValue(lastIndex);

@@ -1,12 +1,10 @@
 // The rich drop-down element: a pick changes it only when the window confirms it. When the
 // drop-down becomes the selected object (after every pick from its list) a value other than the
-// confirmed one (`lastIndex`, -1 at first) goes to the window's "<objName>_DropSelectFun"
-// handler; a refusal, or no handler or window, puts the value back to `lastIndex`.
+// confirmed one (`lastIndex`, -1 at first) goes through the click router to the window's
+// "<objName>_DropSelectFun" handler (or a control's around it); a refusal, or no handler or
+// window, puts the value back to `lastIndex`.
 #pragma once
 
-#include <functional>
-
-#include "core/ServiceHook.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventHandlers.h"
 #include "ui/framework/TezUIBase.h"
@@ -15,11 +13,6 @@ namespace tez {
 
 class RichDropdownControl : public TezUIBase, public platform::ISelectHandler {
   public:
-    // ModManage.DropSelect: the element's window runs "<objName>_DropSelectFun" with the event, the
-    // parameter after "|" and the value; false when refused or nothing answers.
-    static inline ServiceHook<bool(RichDropdownControl&, platform::BaseEventData&, int)> dropSelect{
-        "ModManage.DropSelect", [](RichDropdownControl&, platform::BaseEventData&, int) { return false; }};
-
     int lastIndex = -1;
 
     platform::Dropdown* tMP_Dropdown();

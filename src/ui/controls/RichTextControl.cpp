@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <unordered_set>
+#include <utility>
 
 #include "config/LanguageCFG.h"
 #include "config/TextStyleCFG.h"
@@ -73,6 +74,9 @@ std::string HexJoined(std::basic_string_view<Char> units) {
     }
     return name;
 }
+
+// The long press of a press that found no name with a parameter: ends at once.
+platform::Routine NoLongPress() { co_return; }
 
 // Appends a piece to the work buffer, which grows by a step when fewer than a step remain free.
 void Put(std::vector<std::string>& buffer, size_t& used, std::string piece) {
@@ -400,13 +404,12 @@ void RichTextControl::OnPointerDown(platform::PointerEventData& eventData) {
         const int link = text->FindIntersectingLink(eventData.position, platform::EventSystem::EventCamera(*Object()));
         if (link >= 0) objNameTmp = FirstNamePart() + "|" + text->textInfo().linkInfo[static_cast<size_t>(link)].linkId;
     }
-    routeEvent(*this, "down", objName);
+    TezUIBase::OnPointerDown(eventData);
 }
 
-bool RichTextControl::RunLongPress() {
-    if (objNameTmp.find('|') == std::string::npos) return false;
-    routeEvent(*this, "longPress", objNameTmp);
-    return true;
+platform::Routine RichTextControl::LongPressIE(platform::PointerEventData eventData, std::string /*name*/) {
+    if (objNameTmp.find('|') == std::string::npos) return NoLongPress();
+    return TezUIBase::LongPressIE(std::move(eventData), objNameTmp);
 }
 
 void RichTextControl::OnPointerClick(platform::PointerEventData& eventData) {
@@ -423,7 +426,7 @@ void RichTextControl::OnPointerClick(platform::PointerEventData& eventData) {
             const int c = text->FindIntersectingCharacter(eventData.position, camera, true);
             if (c >= 0 && info.characterInfo[static_cast<size_t>(c)].spriteIndex >= 0) {
                 objName = FirstNamePart() + "|" + info.characterInfo[static_cast<size_t>(c)].spriteName;
-                routeEvent(*this, "click", objName);
+                TezUIBase::OnPointerClick(eventData);
                 objName = oldObjName;
                 return;
             }
@@ -435,7 +438,7 @@ void RichTextControl::OnPointerClick(platform::PointerEventData& eventData) {
             objName = oldObjName;
         }
     }
-    routeEvent(*this, "click", objName);
+    TezUIBase::OnPointerClick(eventData);
     objName = oldObjName;
 }
 
@@ -443,7 +446,6 @@ void RichTextControl::ResetForTests() {
     dicMaterial.clear();
     spriteAssetGray = nullptr;
     spriteAssetGrayMaterial = nullptr;
-    routeEvent.ResetForTests();
 }
 
 }  // namespace tez

@@ -11,7 +11,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/ServiceHook.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/graphics/Material.h"
 #include "platform/ui/EventHandlers.h"
@@ -28,11 +27,6 @@ class RichTextControl : public TextKeyBase {
     static std::unordered_map<std::string, std::shared_ptr<platform::Material>> dicMaterial;
     static std::shared_ptr<const platform::SpriteSheetAsset> spriteAssetGray;
     static std::shared_ptr<platform::Material> spriteAssetGrayMaterial;
-
-    // The element base's pointer side hands names on here: "down", "click" or "longPress" with
-    // the name to route (a handler name, optionally "|" and a parameter).
-    static inline ServiceHook<void(RichTextControl&, std::string_view kind, const std::string& name)> routeEvent{
-        "RichTextControl.routeEvent", [](RichTextControl&, std::string_view, const std::string&) {}};
 
     platform::RichText* originText();
     void SetTextStyle(platform::RichText* text, const std::string& styleId, int typeId);
@@ -56,11 +50,14 @@ class RichTextControl : public TextKeyBase {
     // Code points as lower-case hex of at least four digits, joined by "-".
     static std::string SpriteName(std::u32string_view codePoints);
 
-    // --- pointer side
+    // --- pointer side: the element base's steps (router, gates, pass-through, click sound) with
+    // the name that the link or sprite under the pointer gives ("<first part>|<id>"); objName is
+    // the element's own name again after each click.
     void OnPointerDown(platform::PointerEventData& eventData) override;
     void OnPointerClick(platform::PointerEventData& eventData) override;
-    // The long press: routed only when the last pointer-down resolved a name with "|".
-    bool RunLongPress();
+    // The long press answers only when the last pointer-down resolved a name with "|", and
+    // routes that name.
+    platform::Routine LongPressIE(platform::PointerEventData eventData, std::string name) override;
     const std::string& ObjNameTmp() const { return objNameTmp; }
 
     // --- TextBase

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "ui/controls/ControlsTestFixture.h"
 #include "ui/controls/PreRichText.h"
 #include "ui/controls/TextDispatch.h"
+#include "ui/framework/ClickFunTable.h"
+#include "ui/framework/TezModBase.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 
 namespace tez {
 namespace {
@@ -44,6 +48,38 @@ std::shared_ptr<SpriteSheetAsset> EmojiSheet() {
     return sheet;
 }
 
+// The window around the texts: what the click router hands its handlers, as "<kind> <name>"
+// with the name put back together from the handler name and its parameter.
+class RouteRecordMod : public TezModBase {
+  public:
+    using TezModBase::TezModBase;
+    std::vector<std::string> routed;
+
+    void Info_MouseDownFun(const std::any&, const std::string& par) { Note("down", "Info", par); }
+    void Info_ClickFun(const std::any&, const std::string& par) { Note("click", "Info", par); }
+    void Info_LongPressFun(const std::any&, const std::string& par) { Note("longPress", "Info", par); }
+    void Btn_MouseDownFun(const std::any&, const std::string& par) { Note("down", "Btn", par); }
+    void Btn_ClickFun(const std::any&, const std::string& par) { Note("click", "Btn", par); }
+    void Btn_LongPressFun(const std::any&, const std::string& par) { Note("longPress", "Btn", par); }
+
+    static void BindClickFuns(ClickFunBinder<RouteRecordMod>& t) {
+        t.Class("RouteRecordMod")
+            .Inherit<TezModBase>()
+            .Fun("Info_MouseDownFun", &RouteRecordMod::Info_MouseDownFun)
+            .Fun("Info_ClickFun", &RouteRecordMod::Info_ClickFun)
+            .Fun("Info_LongPressFun", &RouteRecordMod::Info_LongPressFun)
+            .Fun("Btn_MouseDownFun", &RouteRecordMod::Btn_MouseDownFun)
+            .Fun("Btn_ClickFun", &RouteRecordMod::Btn_ClickFun)
+            .Fun("Btn_LongPressFun", &RouteRecordMod::Btn_LongPressFun);
+    }
+    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<RouteRecordMod>(); }
+
+  private:
+    void Note(const char* kind, const char* name, const std::string& par) {
+        routed.push_back(std::string(kind) + " " + name + (par.empty() ? "" : "|" + par));
+    }
+};
+
 class RichTextControlTest : public test::ControlsTest {
   protected:
     RichTextControlTest() {
@@ -55,14 +91,13 @@ class RichTextControlTest : public test::ControlsTest {
         platform::RichTextSettings::SetDefaultSpriteAsset(sheet);
         canvas = platform::SceneObject::Create("Canvas")->AddComponent<platform::Canvas>();
         platform::Canvas::ForceUpdateCanvases();
-        routeRecorder();
+        // The texts' taps go through the element base and the click router to this window.
+        window = canvas->Object()->AddComponent<RouteRecordMod>("RouteRecordMod");
+        window->Activation();
     }
-    ~RichTextControlTest() override { RichTextControl::ResetForTests(); }
-
-    void routeRecorder() {
-        RichTextControl::routeEvent.Install([this](RichTextControl&, std::string_view kind, const std::string& name) {
-            routed.push_back(std::string(kind) + " " + name);
-        });
+    ~RichTextControlTest() override {
+        RichTextControl::ResetForTests();
+        ResetUiFrameworkForTests();
     }
     RichTextControl* MakeRich(const char* name, float w = 300, float h = 40, platform::SceneObject* parent = nullptr) {
         auto* e = MakeText<RichTextControl, RichText>(name, parent == nullptr ? canvas->Object() : parent, w, h);
@@ -71,21 +106,13 @@ class RichTextControlTest : public test::ControlsTest {
         return e;
     }
     static RichText& TextOf(RichTextControl* e) { return *e->originText(); }
-    // The screen point of the centre of character i of the laid-out text (an overlay canvas:
-    // world units are screen pixels).
     static platform::Vector2 CharacterPoint(RichTextControl* e, int i) {
-        RichText& t = TextOf(e);
-        t.ForceMeshUpdate();
-        const platform::TextCharacterInfo& c = t.textInfo().characterInfo[static_cast<size_t>(i)];
-        const auto corners = t.GetRectTransform().GetWorldCorners();
-        const platform::Rect r = t.GetRectTransform().GetRect();
-        return {corners[0].x + (c.bottomLeft.x + c.topRight.x) / 2 - r.x,
-                corners[0].y + (c.bottomLeft.y + c.topRight.y) / 2 - r.y};
+        return ControlsTest::CharacterPoint(TextOf(e), i);
     }
 
     std::shared_ptr<SpriteSheetAsset> sheet;
     platform::Canvas* canvas = nullptr;
-    std::vector<std::string> routed;
+    RouteRecordMod* window = nullptr;
 };
 
 // A text and what a rule makes of it.
@@ -283,14 +310,23 @@ TEST_F(RichTextControlTest, LinksRouteTheirIdsAsTheParameter) {
         SCOPED_TRACE(c.name);
         e->objName = c.objName;
         e->AdjustInfo(true);
-        routed.clear();
+        window->routed.clear();
         test::ClickAt(CharacterPoint(e, c.character));
-        EXPECT_EQ(routed, (std::vector<std::string>{"down " + c.objName, "click " + c.clicked}));
+        EXPECT_EQ(window->routed, (std::vector<std::string>{"down " + c.objName, "click " + c.clicked}));
         EXPECT_EQ(e->objName, "Info") << "the first name is restored";
         EXPECT_EQ(e->ObjNameTmp(), c.longPress ? c.clicked : std::string("Info"));
-        routed.clear();
-        EXPECT_EQ(e->RunLongPress(), c.longPress);
-        EXPECT_EQ(routed, c.longPress ? std::vector<std::string>{"longPress " + c.clicked} : std::vector<std::string>{});
+        // A long press routes the name the press found, and only one with a parameter; the
+        // release after it is too late for a click.
+        e->objName = c.objName;
+        e->SetLongPress(0.5f);
+        window->routed.clear();
+        test::PressAt(CharacterPoint(e, c.character));
+        for (int i = 0; i < 30; ++i) platform::Engine::StepSeconds(0.02);
+        test::Release();
+        e->SetLongPress(0);
+        std::vector<std::string> longPressed{"down " + c.objName};
+        if (c.longPress) longPressed.push_back("longPress " + c.clicked);
+        EXPECT_EQ(window->routed, longPressed);
     }
 }
 
@@ -300,10 +336,10 @@ TEST_F(RichTextControlTest, SpriteClicksRouteTheSpriteName) {
     e->SetText("a<sprite name=icon_gold>", false);
     e->AdjustInfo(true);
     test::ClickAt(CharacterPoint(e, 1));
-    EXPECT_EQ(routed.back(), "click Info");
+    EXPECT_EQ(window->routed.back(), "click Info");
     e->SetSpriteClick(true);
     test::ClickAt(CharacterPoint(e, 1));
-    EXPECT_EQ(routed.back(), "click Info|icon_gold");
+    EXPECT_EQ(window->routed.back(), "click Info|icon_gold");
     EXPECT_EQ(e->objName, "Info");
 }
 

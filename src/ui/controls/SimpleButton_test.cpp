@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "ui/controls/TextButton.h"
 #include "ui/controls/TextControl.h"
 #include "ui/controls/UiControlsRegistration.h"
+#include "ui/framework/ClickFunTable.h"
 #include "ui/framework/ModTestFixture.h"
 
 namespace tez {
@@ -30,17 +32,33 @@ using platform::SceneObject;
 using platform::Vector2;
 using platform::Vector3;
 
+// The button's window: what the click router hands its handlers, as "Btn_Ok.<kind>".
+class ButtonMod : public test::SampleMod {
+  public:
+    using SampleMod::SampleMod;
+    std::vector<std::string>* events = nullptr;
+    void Btn_Ok_MouseDownFun(const std::any&, const std::string&) { events->push_back("Btn_Ok.down"); }
+    void Btn_Ok_MouseUpFun(const std::any&, const std::string&) { events->push_back("Btn_Ok.up"); }
+    void Btn_Ok_ClickFun(const std::any&, const std::string&) { events->push_back("Btn_Ok.click"); }
+    static void BindClickFuns(ClickFunBinder<ButtonMod>& t) {
+        t.Class("ButtonMod")
+            .Inherit<TezModBase>()
+            .Fun("Btn_Ok_MouseDownFun", &ButtonMod::Btn_Ok_MouseDownFun)
+            .Fun("Btn_Ok_MouseUpFun", &ButtonMod::Btn_Ok_MouseUpFun)
+            .Fun("Btn_Ok_ClickFun", &ButtonMod::Btn_Ok_ClickFun);
+    }
+    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<ButtonMod>(); }
+};
+
 struct SimpleButtonTest : test::ModTestFixture {
     void SetUp() override {
         test::ModTestFixture::SetUp();
         platform::GameShaders::Register();
-        SimpleButton::elementEvent.Install([this](SimpleButton& b, std::string_view kind, PointerEventData&) {
-            events.push_back(b.Object()->Name() + "." + std::string(kind));
-        });
+        // The button's pointer steps reach the element base and the router through it.
+        RegisterUiControls();
     }
     void TearDown() override {
-        SimpleButton::elementEvent.ResetForTests();
-        SimpleButton::clickOvertime.ResetForTests();
+        ResetUiControlsForTests();
         test::ModTestFixture::TearDown();
         ImageBase::ResetForTests();
         platform::Graphic::ResetForTests();
@@ -51,7 +69,10 @@ struct SimpleButtonTest : test::ModTestFixture {
     // element child "Icon".
     template <class Button = SimpleButton>
     Button* SampleButton(Vector2 pivot = {0, 1}) {
-        mod = NewMod("Win");
+        auto* window = NewMod<ButtonMod>("Win");
+        window->events = &events;
+        window->Activation();
+        mod = window;
         platform::RectTransform::Of(*mod->Object()).SetSizeDelta({1920, 1080});
         SceneObject* o = Box("Btn_Ok", mod->Object(), 100, 40);
         platform::RectTransform::Of(*o).SetPivot(pivot);
@@ -214,11 +235,11 @@ TEST_F(SimpleButtonTest, SimulateClickAndDroppedClicks) {
     EXPECT_EQ(events.back(), "Btn_Ok.click");
     platform::Engine::StepSeconds(0.3);
 
-    // A click dropped as too late: no handler, and no lock either.
+    // A click dropped as too late (its frame ends more than 1.5 s after the down): no
+    // handler, and no lock either.
     events.clear();
-    SimpleButton::clickOvertime.Install([](SimpleButton&) { return true; });
     button->SimulateClick();
-    platform::Engine::Step();
+    platform::Engine::StepSeconds(1.6);
     EXPECT_EQ(events, (std::vector<std::string>{"Btn_Ok.down", "Btn_Ok.up"}));
     EXPECT_TRUE(button->Locked());
 }
@@ -341,14 +362,10 @@ TEST_F(SimpleButtonTest, ARichLabelsRefreshWaitsUntilThePressEnds) {
 }
 
 TEST_F(SimpleButtonTest, TheWindowTextSetterReachesTheButton) {
-    // The registration installs the button's pointer steps in place of the fixture's recorder.
-    SimpleButton::elementEvent.ResetForTests();
-    RegisterUiControls();
     auto* button = SampleButton<TextButton>();
     TezModBase::SetText(button->Object(), "Btn_Ok_Key");
     EXPECT_EQ(button->textKey, "Btn_Ok_Key");
     EXPECT_FALSE(log.Contains("设置失败"));
-    ResetUiControlsForTests();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@
 #include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/TabGroupBase.h"
 #include "ui/controls/TextControl.h"
+#include "ui/controls/UiControlsRegistration.h"
+#include "ui/framework/ClickFunTable.h"
 #include "ui/framework/TezModBase.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/UiTestFixture.h"
 
 namespace tez {
@@ -28,6 +32,23 @@ using platform::Vector2;
 struct StyleLabel : TextControl {
     std::vector<std::string> styles;
     void SetTextStyleID(const std::string& styleId, int /*fontType*/) override { styles.push_back(styleId); }
+};
+
+// A window that accepts its strip's tab changes while `agree` holds.
+class TabMod : public TezModBase {
+  public:
+    using TezModBase::TezModBase;
+    bool agree = false;
+    std::vector<int> asked;
+    bool Strip_TabClickFun(const std::any&, const std::string& par, int index) {
+        EXPECT_EQ(par, "s");
+        asked.push_back(index);
+        return agree;
+    }
+    static void BindClickFuns(ClickFunBinder<TabMod>& t) {
+        t.Class("TabMod").Inherit<TezModBase>().Fun("Strip_TabClickFun", &TabMod::Strip_TabClickFun);
+    }
+    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<TabMod>(); }
 };
 
 struct TabListBaseTest : test::UiTestFixture {
@@ -72,7 +93,8 @@ struct TabListBaseTest : test::UiTestFixture {
     void TearDown() override {
         platform::SceneObject::ResetForTests();
         TezModBase::getUIComp_Buff.ResetForTests();
-        TabListBase::tabClick.ResetForTests();
+        ResetUiControlsForTests();
+        ResetUiFrameworkForTests();
         test::UiTestFixture::TearDown();
         ImageBase::ResetForTests();
         platform::Graphic::ResetForTests();
@@ -153,12 +175,13 @@ TEST_F(TabListBaseTest, OnlyTheHandlerOrAForcedSelectChangesTheTab) {
     EXPECT_EQ(strip->SelTabIndex, 0) << "no handler: the click changes nothing";
     EXPECT_FALSE(strip->NeedAutoMove());
 
-    std::vector<int> asked;
-    bool agree = false;
-    TabListBase::tabClick.Install([&](TabListBase&, platform::PointerEventData*, int index) {
-        asked.push_back(index);
-        return agree;
-    });
+    // The strip's window answers through the click router.
+    RegisterUiControls();
+    auto* mod = strip->Object()->Parent()->AddComponent<TabMod>("TabMod");
+    mod->Activation();
+    strip->objName = "Strip|s";
+    const std::vector<int>& asked = mod->asked;
+    bool& agree = mod->agree;
     Tab(1)->OnPointerClick(e);
     EXPECT_EQ(strip->SelTabIndex, 0);
     agree = true;

@@ -34,7 +34,10 @@ class TezScrollRectTest : public platform::testing::UiEventTest {
         inner->dragEndAction = [this] { Record("end"); };
         platform::Engine::Step();
     }
-    ~TezScrollRectTest() override { TezScrollRect::disModClick.ResetForTests(); }
+    ~TezScrollRectTest() override {
+        ResetUiControlsForTests();
+        InputManager::disModClick = false;
+    }
 
     static TezScrollRect* MakeScroll(SceneObject& view, platform::Vector2 size, bool horizontal, bool vertical) {
         RectTransform& content = RectTransform::Of(*SceneObject::Create("content", &view));
@@ -111,14 +114,15 @@ TEST_F(TezScrollRectTest, TheWheelIsPassedOnWithTheDrag) {
 }
 
 TEST_F(TezScrollRectTest, NoListScrollsWhileTheBackGestureDragsTheWindow) {
-    bool gesture = true;
-    TezScrollRect::disModClick.Install([&] { return gesture; });
+    // The input manager's back gesture holds, as the controls' registration reads it.
+    RegisterUiControls();
+    InputManager::disModClick = true;
     inner->SetDragThrough(true);
     EXPECT_FALSE(inner->IsActive());
     DragInner();
     EXPECT_FLOAT_EQ(Pos(*inner).x, 0);
     EXPECT_FLOAT_EQ(Pos(*outer).y, 0);
-    gesture = false;
+    InputManager::ReDisModClick();
     EXPECT_TRUE(inner->IsActive());
     DragInner();
     EXPECT_FLOAT_EQ(Pos(*inner).x, -60);

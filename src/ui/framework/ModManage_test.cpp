@@ -7,6 +7,8 @@
 
 #include "tests/support/LogCapture.h"
 #include "ui/framework/ModTestFixture.h"
+#include "ui/framework/UIClass.h"
+#include "ui/framework/UiFrameworkRegistration.h"
 
 namespace tez::test {
 namespace {
@@ -30,8 +32,10 @@ TEST_F(ModManageTest, WindowsByIdAndByName) {
     EXPECT_EQ(ModManage::GetModBaseByName("Mail"), mail);
     EXPECT_EQ(ModManage::GetModByName("Bag"), nullptr);
 
-    // The first match is cached: null, though the second is open.
-    ModManage::isCachedMod.Install([&](const SceneObject& o) { return &o == first->Object(); });
+    // The first match is in the window manager's cache of closed windows: null, though the
+    // second is open.
+    RegisterUiFramework();
+    UIClass::cacheModDic["RwdListWindowMod"] = first->Object()->Handle();
     EXPECT_EQ(ModManage::GetModByName("RwdListWindowMod"), nullptr);
     EXPECT_EQ(ModManage::GetModBaseByName("RwdListWindowMod"), nullptr);
     EXPECT_EQ(ModManage::GetModByID("RwdListWindowMod0"), nullptr);

@@ -168,6 +168,7 @@ class TezUIBase : public platform::Component,
     bool ClickOvertime();
     void PassEvent(platform::PointerEventData& data, platform::EventKind kind);
     void SetCaseDownPos(bool on) { caseDownPos_ = on; }
+    bool GetCaseDownPos() const { return caseDownPos_; }
     void SetDownTime(int64_t ms) { downTime_ = ms; }
     int64_t GetDownTime() const { return downTime_; }
     // Milliseconds of real time since start, truncated.

@@ -8,6 +8,7 @@
 #include "core/json/JsonMapper.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
+#include "platform/frame/Routine.h"
 #include "platform/graphics/Texture.h"
 #include "platform/input/Input.h"
 #include "platform/media/ParticleSystem.h"
@@ -31,6 +32,11 @@ using platform::RectTransform;
 using platform::SceneObject;
 using Names = std::vector<std::string>;
 
+// A routine that waits until it is stopped.
+platform::Routine HoldOn() {
+    for (;;) co_await platform::NextFrame();
+}
+
 class UIClassAuxiliary : public ManagerTestFixture {
   protected:
     void SetUp() override {
@@ -39,8 +45,6 @@ class UIClassAuxiliary : public ManagerTestFixture {
         UIClass::SetTopCanvas(topCanvas);
     }
     void TearDown() override {
-        UIClass::setPointerChecks.ResetForTests();
-        UIClass::stopShake.ResetForTests();
         platform::Input::ResetForTests();
         GameCFG::ResetForTests();
         ManagerTestFixture::TearDown();
@@ -347,27 +351,18 @@ TEST_F(UIClassAuxiliary, TexturesAreAnsweredOnlyWhenLoaded) {
 }
 
 TEST_F(UIClassAuxiliary, ComponentDataTurnsPointerEventsOnRenamesAndTags) {
-    struct Seen {
-        bool clickThrough = true;
-        bool caseDownPos = false;
-        int calls = 0;
-    } seen;
-    UIClass::setPointerChecks.ResetForTests();
-    UIClass::setPointerChecks.Install([&seen](TezUIBase&, bool clickThrough, bool caseDownPos) {
-        seen = {clickThrough, caseDownPos, seen.calls + 1};
-    });
     SceneObject* item = Box("Item", gameCanvas, 10, 10);
     auto* ui = item->AddComponent<TezUIBase>();
     ui->mouseEvent = false;
+    ui->clickThrough = true;
     auto* image = item->AddComponent<platform::Image>();
     image->SetEnabled(false);
     SceneObject* child = SceneObject::Create("Child", item);
     SceneObject* grandchild = SceneObject::Create("Grandchild", child);
     UIClass::SetUIComData(item, "Buy|3", "shop", true);
     EXPECT_TRUE(ui->mouseEvent);
-    EXPECT_EQ(seen.calls, 1);
-    EXPECT_FALSE(seen.clickThrough);
-    EXPECT_TRUE(seen.caseDownPos);
+    EXPECT_FALSE(ui->clickThrough);
+    EXPECT_TRUE(ui->GetCaseDownPos());
     EXPECT_EQ(ui->RegisteredObjName(), "Buy|3");
     EXPECT_TRUE(image->Enabled());
     EXPECT_EQ(item->Tag(), "shop");
@@ -377,9 +372,10 @@ TEST_F(UIClassAuxiliary, ComponentDataTurnsPointerEventsOnRenamesAndTags) {
     image->SetEnabled(false);
     UIClass::SetUIComData(item, "", "", false);
     EXPECT_FALSE(image->Enabled()) << "no name, the image stays";
-    EXPECT_FALSE(seen.caseDownPos);
+    EXPECT_FALSE(ui->GetCaseDownPos());
+    // No object: nothing to change.
     UIClass::SetUIComData(nullptr, "x", "y", true);
-    EXPECT_EQ(seen.calls, 2);
+    EXPECT_FALSE(ui->GetCaseDownPos());
 }
 
 TEST_F(UIClassAuxiliary, ScreenAndOrderHelpers) {
@@ -456,11 +452,10 @@ TEST_F(UIClassAuxiliary, ScreenshotsArriveAtTheEndOfTheFrameAndQuitIsAskedOfTheE
     UIClass::GetScreenShotAsync(nullptr);
     Engine::Step();
 
-    int stops = 0;
-    UIClass::stopShake.ResetForTests();
-    UIClass::stopShake.Install([&stops] { ++stops; });
+    UIClass::openModShake = platform::RoutineHost::Persistent().Start(HoldOn());
+    ASSERT_TRUE(UIClass::openModShake.IsRunning());
     UIClass::StopShakeUI();
-    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(UIClass::openModShake.IsRunning());
 
     const int quits = platform::Application::QuitRequests();
     UIClass::AppQuit();

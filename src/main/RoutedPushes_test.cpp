@@ -1,0 +1,97 @@
+// Pushes that no handler of the dispatch table takes, sent by the loopback game-server peer and
+// routed by the game link to the role-data services that listen for them, as start-up wires
+// the program.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/GameTime.h"
+#include "login/base/AccountCls.h"
+#include "main/Startup.h"
+#include "net/LinkTestFixture.h"
+#include "net/LongConnectionManager.h"
+#include "platform/frame/Engine.h"
+#include "roledata/SrvWorld.h"
+#include "roledata/listen/RConf.h"
+#include "roledata/listen/RGM.h"
+#include "roledata/readers/RDataSystem.h"
+#include "tests/support/FramePump.h"
+#include "tests/support/FreshEngine.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/LoopbackGamePeer.h"
+#include "ui/framework/MessageManager.h"
+
+namespace tez {
+namespace {
+
+using platform::LogType;
+using test::LoopbackGamePeer;
+using test::PeerStep;
+using test::PumpFramesUntil;
+
+constexpr int64_t kServerNow = 1'700'000'000;  // the push's time stamp, which anchors the clock
+
+// One value for the role that is logged in.
+std::string ValueOf(const std::string& value) {
+    return R"([{"roleId":1001,"area":1,"key":"","value":)" + value + "}]";
+}
+
+class RoutedPushes : public ::testing::Test {
+  protected:
+    RoutedPushes() : engine(30) {
+        ResetSubsystemsForTests();
+        RegisterSubsystems();
+        AccountCls::current_role = {3, "1001", "tok"};
+        AccountCls::current_role_id = "1001";
+        // The login's data services: the world's dates, the configuration re-sync, the report.
+        RDataSystem::Init(false);
+        for (int i = 0; i < 60 && !RDataSystem::done; ++i) platform::Engine::Step();
+        RDataSystem::Start();
+        LongConnectionManager::ConnectServer(peer.Url());
+    }
+    ~RoutedPushes() override {
+        RDataSystem::Dispose();
+        ResetSubsystemsForTests();
+    }
+    void Send(const std::string& cmd, const std::string& value) {
+        peer.Play({PeerStep::Text(test::PushText(cmd, ValueOf(value)))});
+    }
+
+    test::FreshEngine engine;
+    LoopbackGamePeer peer;
+};
+
+TEST_F(RoutedPushes, EachPushReachesTheServiceThatListensForIt) {
+    test::LogCapture log;  // after start-up, which resets the engine log
+    ASSERT_TRUE(RDataSystem::done);
+    ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }));
+    ASSERT_TRUE(RConf::instance().IsStart());
+    ASSERT_TRUE(RGM::instance().IsStart());
+
+    // The world's opening times, and the day and week indexes that follow from them.
+    Send("s2c_role_id_login_extra", R"({"open_time":)" + std::to_string(kServerNow - 9 * GameTime::DAY_SECONDS) +
+                                        R"(,"debug_srv":0})");
+    ASSERT_TRUE(PumpFramesUntil([] { return SrvWorld::GetOpenTime() != 0; }));
+    EXPECT_EQ(SrvWorld::GetOpenTime(), kServerNow - 9 * GameTime::DAY_SECONDS);
+    EXPECT_EQ(SrvWorld::GetOpenTimeReal(), GameTime::GetTimestamp()) << "without its twin: now";
+    EXPECT_EQ(SrvWorld::GetDayIndex(), 9);
+    EXPECT_EQ(SrvWorld::GetWeakIndex(), 1);
+    EXPECT_EQ(SrvWorld::GetDayIndexReal(), 0);
+
+    // The configuration re-sync: one second's wait for a push that asks for it at once.
+    Send("s2c_config_force_refresh", R"({"rightNow":1})");
+    ASSERT_TRUE(PumpFramesUntil(
+        [&] { return log.Count(LogType::Log, "准备更新客户端配置 IEUpdateLocalConfig 等待时间:1") == 1; }));
+    EXPECT_TRUE(RConf::instance().rfCor.IsRunning());
+
+    // The version report: a table the client does not have at the server's version.
+    Send("s2c_gm", R"({"verObjs":{"pushOnlyTable":4}})");
+    ASSERT_TRUE(PumpFramesUntil([] { return MessageManager::shown.size() == 1; }));
+    EXPECT_EQ(MessageManager::shown[0].opener, "RGM");
+    EXPECT_EQ(MessageManager::shown[0].msg, "客户端与服务器端配置：\npushOnlyTable_S4 C0\n合并配置版本对比：\n");
+
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+}  // namespace
+}  // namespace tez
