@@ -220,6 +220,20 @@ std::string FileOpUtils::ReadAll(const std::string& path) {
     return out;
 }
 
+bool FileOpUtils::RemoveFolderInPlaceOf(const std::string& filePath) {
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(filePath, ec))) return false;
+    fs::remove_all(filePath);
+    platform::EngineLog::LogWarning("a folder stood where the file " + filePath + " belongs: removed");
+    return true;
+}
+
+std::optional<uint64_t> FileOpUtils::RegularFileSize(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(st.st_size);
+}
+
 std::string FileOpUtils::StripBom(std::string text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     return text;

@@ -61,6 +61,12 @@ class FileOpUtils {
     static void ResetAttributes(const std::string& path);
     // Reads a whole file; throws when it cannot be opened or read.
     static std::string ReadAll(const std::string& path);
+    // A folder (not a link to one) standing where the file `filePath` belongs is removed, with
+    // a warning, so that the file can be written again; true when one was removed. A folder
+    // that cannot be removed throws std::filesystem::filesystem_error.
+    static bool RemoveFolderInPlaceOf(const std::string& filePath);
+    // The file's size when it is a regular file; none when it is missing or anything else.
+    static std::optional<uint64_t> RegularFileSize(const std::string& path);
     // Drops a leading UTF-8 byte-order mark.
     static std::string StripBom(std::string text);
 };

@@ -94,9 +94,10 @@ void Configures::Do_PhpCfgUpdate(int32_t cfgStyle, int followUps) {
 
     const std::string url =
         GET_CFG_TO_CLIENT_PHP + "?" + TextFormat::FloatToText(MathUtils::GetRandomFloat());
-    ShortConnection::RequestPhp(url, request, [followUps](bool err, const JsonData& reply) {
-        WebCfgsRequestComplete(err, reply, followUps);
-    });
+    ShortConnection::RequestPhp(
+        url, request,
+        [followUps](bool err, const JsonData& reply) { WebCfgsRequestComplete(err, reply, followUps); },
+        kMaxSyncAnswerBytes);
 }
 
 void Configures::RaiseError() {
@@ -144,6 +145,17 @@ void Configures::ApplyReply(const JsonData& reply, int followUps) {
     JsonData V = GetStoredCfg(CFG_VERS);
     if (!IsObject(V)) V = JsonData::NewObject();
 
+    size_t named = 0;
+    for (const JsonData& list : {U, O}) {
+        if (IsObject(list)) named += list.Count();
+    }
+    if (named > kMaxTablesPerAnswer) {
+        Logger::Error("[Configure] the answer names " + std::to_string(named) + " tables, more than " +
+                      std::to_string(kMaxTablesPerAnswer) + ": refused, nothing of it stored");
+        RaiseError();
+        NormalCfgsRefreshComplete(JsonData(nullptr));
+        return;
+    }
     for (const JsonData& list : {U, O}) {
         if (list.IsNull()) continue;
         for (const auto& member : list.Members()) rfCfgArr.emplace_back(member.key.View());
