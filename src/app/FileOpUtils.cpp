@@ -254,9 +254,9 @@ bool FileOpUtils::SafeWriteAllLines(const std::string& outFile, const std::vecto
     });
 }
 
-bool FileOpUtils::SafeWriteAllText(const std::string& outFile, const std::string& text) {
+bool FileOpUtils::SafeWriteAllText(const std::string& outFile, const std::string& text, unsigned mode) {
     return SafeWrite(outFile, "SafeWriteAllText failed! path = {0} with err = {1}",
-                     [&] { platform::AtomicFile::Write(outFile, text); });
+                     [&] { platform::AtomicFile::Write(outFile, text, mode); });
 }
 
 std::optional<std::vector<uint8_t>> FileOpUtils::SafeReadAllBytes(const std::string& inFile) {

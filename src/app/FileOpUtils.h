@@ -41,7 +41,8 @@ class FileOpUtils {
 
     static bool SafeWriteAllBytes(const std::string& outFile, const std::vector<uint8_t>& outBytes);
     static bool SafeWriteAllLines(const std::string& outFile, const std::vector<std::string>& outLines);
-    static bool SafeWriteAllText(const std::string& outFile, const std::string& text);
+    // The new file gets the permission bits `mode`.
+    static bool SafeWriteAllText(const std::string& outFile, const std::string& text, unsigned mode = 0644);
     static std::optional<std::vector<uint8_t>> SafeReadAllBytes(const std::string& inFile);
     static std::optional<std::vector<std::string>> SafeReadAllLines(const std::string& inFile);
     // UTF-8; a leading byte-order mark is dropped.

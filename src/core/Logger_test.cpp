@@ -79,6 +79,10 @@ TEST_F(LoggerTest, FileNamePattern) {
         << files[0];
     ASSERT_NE(Logger::Writer(), nullptr);
     EXPECT_EQ(Logger::Writer()->LogPath(), dir.Path() + "/log/");
+    // Readable by its owner only.
+    const auto perms = std::filesystem::status(dir.Path() + "/log/" + files[0]).permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
 }
 
 TEST_F(LoggerTest, ASecondInitKeepsTheOpenFile) {
