@@ -117,6 +117,8 @@ TEST_F(AppInfo, RepliesAreAcceptedOnlyWhenCompleteAndHttps) {
         {"complete", Reply(), true, true},
         {"loopback host", Reply("http://127.0.0.1:9"), true, true},
         {"plain http host", Reply("http://h.example"), true, false},
+        // A plain split sees loopback; libcurl, which sends the request, sees evil.test.
+        {"backslash host", Reply("http://127.0.0.1:1\\@evil.test:18080"), true, false},
         {"negative result", R"({"result":-1})", false, false},
         {"result as text", R"({"result":"0"})", false, false},
         {"no result", R"({"initInfo":{}})", false, false},
