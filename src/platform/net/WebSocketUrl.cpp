@@ -1,12 +1,12 @@
 #include "platform/net/WebSocketUrl.h"
 
-#include "platform/net/UrlPolicy.h"
-
 #include <arpa/inet.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+
+#include "platform/net/UrlPolicy.h"
 
 namespace tez::platform {
 
