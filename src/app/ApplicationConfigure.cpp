@@ -73,15 +73,17 @@ struct AppInfoRequest {
 
 void OnAttemptReply(const std::shared_ptr<AppInfoRequest>& request, int attempt, int index,
                     const std::string& url, bool isError, const std::string& text) {
+    // The answer is shown once, cut: the lines below name it by its length only.
     Logger::Info("get_init_web_js：" + url + ",index = " + std::to_string(index) +
-                 " err = " + (isError ? "True" : "False") + " rtnJson = " + text);
+                 " err = " + (isError ? "True" : "False") + " rtnJson = " + Logger::Excerpt(text));
+    const std::string seen = "(" + std::to_string(text.size()) + " bytes, above)";
     if (request->status == AttemptStatus::Succeeded) return;
     JsonData reply;
     if (!isError) {
-        reply = ApplicationConfigure::HandleAppInfo(text);
+        reply = ApplicationConfigure::HandleAppInfo(text, false);
         if (reply.IsNull()) {
             Logger::Error("result err,index = " + std::to_string(index) + " 解析返回数据出错 url = " + url +
-                          " rtnJson = " + text);
+                          " rtnJson = " + seen);
         }
     }
     if (!reply.IsNull() && ApplicationConfigure::IsCompleteReply(reply)) {
@@ -92,7 +94,7 @@ void OnAttemptReply(const std::shared_ptr<AppInfoRequest>& request, int attempt,
         request->replyUrl = url;
         return;
     }
-    Logger::Error("index = " + std::to_string(index) + " url = " + url + " rtnJson = " + text);
+    Logger::Error("index = " + std::to_string(index) + " url = " + url + " rtnJson = " + seen);
     // Only the attempt under way fails: a late failure of an earlier one must not cut it short.
     if (attempt == request->attempt) request->status = AttemptStatus::Failed;
 }
@@ -191,7 +193,7 @@ void ApplicationConfigure::PushUrl_0(std::vector<std::string>& list, const std::
     list.push_back(address);
 }
 
-JsonData ApplicationConfigure::HandleAppInfo(const std::string& text) {
+JsonData ApplicationConfigure::HandleAppInfo(const std::string& text, bool showText) {
     try {
         JsonData reply = TezJson::JsonMapper::ToObject(text);
         if (reply.IsNull() || !reply.IsObject() || !reply.ContainsKey("result") || !IsInteger(reply["result"])) {
@@ -200,7 +202,8 @@ JsonData ApplicationConfigure::HandleAppInfo(const std::string& text) {
         if (reply["result"].ToLong() < 0) return nullptr;
         return reply;
     } catch (const std::exception& e) {
-        Logger::Error("解析返回数据出错 rtnJson = " + text + " " + e.what());
+        const std::string shown = showText ? Logger::Excerpt(text) : "(" + std::to_string(text.size()) + " bytes)";
+        Logger::Error("解析返回数据出错 rtnJson = " + shown + " " + e.what());
         return nullptr;
     }
 }
@@ -278,7 +281,8 @@ platform::Routine ApplicationConfigure::GetAppInfo() {
         }
         if (request->status == AttemptStatus::Succeeded) break;
     }
-    Logger::Info("rtnInfo = " + request->replyText);
+    // An accepted reply is shown as it came, up to a bound of its own.
+    Logger::Info("rtnInfo = " + Logger::Excerpt(request->replyText, kShownReplyBytes));
     Logger::Info("url = " + request->replyUrl);
     ApplyReply(request->reply);
 }

@@ -89,12 +89,15 @@ class ApplicationConfigure {
     // The base address, "?" (or "&" when it holds one) and a random fraction against caches.
     static std::string GetInitPhpUrl(const std::string& address);
     static void PushUrl_0(std::vector<std::string>& list, const std::string& address);
-    // The parsed reply with an integer "result" of 0 or more; none otherwise (logged).
-    static TezJson::JsonData HandleAppInfo(const std::string& text);
+    // The parsed reply with an integer "result" of 0 or more; none otherwise (logged, with the
+    // text cut, or only its length when showText is false because the caller showed it).
+    static TezJson::JsonData HandleAppInfo(const std::string& text, bool showText = true);
     // True when the reply carries every field the client applies, with https hosts.
     static bool IsCompleteReply(const TezJson::JsonData& reply);
     static void SetGameLowFrameRate(bool isLow);
 
+    // How much of an accepted reply its log line shows.
+    static constexpr size_t kShownReplyBytes = 4096;
     // Time an attempt waits for its reply, the pause before the next address and between rounds.
     static constexpr double kAttemptSeconds = 5;
     static constexpr double kNextAddressSeconds = 1;

@@ -117,6 +117,8 @@ TEST_F(AppInfo, RepliesAreAcceptedOnlyWhenCompleteAndHttps) {
         {"complete", Reply(), true, true},
         {"loopback host", Reply("http://127.0.0.1:9"), true, true},
         {"plain http host", Reply("http://h.example"), true, false},
+        // A plain split sees loopback; libcurl, which sends the request, sees evil.test.
+        {"backslash host", Reply("http://127.0.0.1:1\\@evil.test:18080"), true, false},
         {"negative result", R"({"result":-1})", false, false},
         {"result as text", R"({"result":"0"})", false, false},
         {"no result", R"({"initInfo":{}})", false, false},
@@ -261,6 +263,40 @@ TEST_F(AppInfo, EqualAddressesAreOneAddressPerRound) {
     EXPECT_EQ(log.Count(LogType::Error, "加载尝试一轮了"), 2);
     const double frame = 1.0 / Engine::kDefaultFrameRate;
     EXPECT_NEAR(attempts[1].at - attempts[0].at, (31 + 1 + 91) * frame, frame / 2);
+}
+
+TEST_F(AppInfo, HostileInitServersCannotFloodTheLogOrRedirectTheForm) {
+    // Everything the log is handed while the request runs.
+    size_t logged = 0;
+    const auto counter = platform::EngineLog::AddLogMessageReceived(
+        [&](const std::string& message, const std::string& stack, LogType) { logged += message.size() + stack.size(); });
+    test::LoopbackHttpServer huge([](const test::HttpExchange&) {
+        return test::HttpAnswer{200, std::string(64u << 20, 'x'), "text/plain"};
+    });
+    test::LoopbackHttpServer garbage([](const test::HttpExchange&) {
+        return test::HttpAnswer{200, "<html>" + std::string(1u << 20, 'g'), "text/html"};
+    });
+    test::LoopbackHttpServer good([](const test::HttpExchange&) { return test::HttpAnswer{200, Reply("https://good.example")}; });
+    // Points its first request at the good server, answers the second itself.
+    std::atomic<int> asked{0};
+    test::LoopbackHttpServer redirecting([&](const test::HttpExchange&) {
+        if (++asked == 1)
+            return test::HttpAnswer{302, "", "text/plain", std::chrono::milliseconds(0), {{"Location", good.Url("/i")}}};
+        return test::HttpAnswer{200, Reply("https://redirecting.example")};
+    });
+    Addresses(huge.Url("/i"), garbage.Url("/i"), redirecting.Url("/i"));
+    platform::RoutineHandle run = Start();
+    ASSERT_TRUE(Run([&] { return result.has_value(); }, 60));
+    platform::EngineLog::RemoveLogMessageReceived(counter);
+    EXPECT_TRUE(*result);
+    EXPECT_EQ(ApplicationConfigure::CFG_SRV_HOST(), "https://redirecting.example/cfg");
+    EXPECT_TRUE(good.Received().empty()) << "the redirect was followed";
+    EXPECT_EQ(attempts.size(), 6u);
+    EXPECT_EQ(log.Count(LogType::Warning, "response body larger than"), 2);
+    EXPECT_EQ(log.Count(LogType::Warning, "redirect to " + good.Url("/i") + " refused"), 1);
+    // Each unreadable answer shows a cut of itself once, with its length.
+    EXPECT_EQ(log.Count(LogType::Log, "(1048582 bytes)"), 2);
+    EXPECT_LT(logged, 32u * 1024) << "the answers reached the log";
 }
 
 TEST_F(AppInfo, WithoutAUsableAddressPrepareFailsAtOnce) {

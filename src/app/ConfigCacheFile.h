@@ -1,7 +1,8 @@
 // The table files of the configuration cache with their check values: every write records the
 // text's length and CRC-32 in the folder's check record ("___cfgChecks.bytes"), every read
 // verifies them, so a file that was cut, overwritten or deleted reads as none and is never taken
-// for a partial table. Main thread only.
+// for a partial table. A file's length is compared with the recorded one before it is read, so a
+// huge stray file costs nothing. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tez {
@@ -31,8 +33,14 @@ class ConfigCacheFile {
     static void WriteChecks(const std::string& dir, const Checks& checks);
 
     // Writes `<name>.bytes` and records its check value. A failed write throws (the file and the
-    // record are then as before).
+    // record are then as before). A folder standing in the file's place is removed first.
     static void Write(const std::string& dir, const std::string& name, std::string_view text);
+    // Writes a group of tables as one: the files flushed together, then the check record written
+    // once, so the work is linear in the tables. A failed write throws; then no file of the group
+    // and no check value has changed, or (a failure at the renames) the record still holds the
+    // old values, so a replaced file reads as damaged, never as another table.
+    using Table = std::pair<std::string, std::string>;  // name, text
+    static void WriteGroup(const std::string& dir, const std::vector<Table>& tables);
     // The file's text when it matches its recorded check value; none when the file is missing,
     // does not match or has no record.
     static std::optional<std::string> Read(const std::string& dir, const std::string& name);
@@ -40,6 +48,9 @@ class ConfigCacheFile {
     static bool Usable(const std::string& dir, const std::string& name);
     // The recorded names whose file is missing or does not match; with no record, none.
     static std::vector<std::string> Damaged(const std::string& dir);
+
+  private:
+    static const Checks* LoadChecks(const std::string& dir);
 };
 
 }  // namespace tez

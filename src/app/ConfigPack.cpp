@@ -234,13 +234,15 @@ bool ConfigPack::Repair(const Bytes& pack, const std::string& lang, const std::v
     const std::string dir = GetCfgLangDir(lang);
     return CacheStep(dir, PackPath(lang), [&] {
         std::vector<std::string> repaired;
+        std::vector<ConfigCacheFile::Table> tables;
         for (const auto& [name, value] : FileReader::ReadFile_BytesDic(pack)) {
             if (std::find(names.begin(), names.end(), name) == names.end() || !CheckCfgName(name)) continue;
             TableText table(value);
             table.Finish(name);
-            ConfigCacheFile::Write(dir, name, table.View());
+            tables.emplace_back(name, std::string(table.View()));
             repaired.push_back(name);
         }
+        ConfigCacheFile::WriteGroup(dir, tables);
         // The pack's copy may be older than the version recorded for it.
         const std::optional<std::string> versText = ConfigCacheFile::Read(dir, CFG_VERS);
         TezJson::JsonData vers = versText ? TezJson::JsonMapper::ToObject(*versText) : TezJson::JsonData(nullptr);

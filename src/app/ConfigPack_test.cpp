@@ -165,16 +165,19 @@ TEST(ConfigPack, DamagedTablesOfAKeptCacheAreTakenAgainFromThePack) {
     EXPECT_EQ(c.Init(), 1);
     EXPECT_EQ(c.loads, 2);
 
-    // A repair that cannot load the pack, or write, fails the start and says which.
+    // A repair that cannot load the pack fails the start and says so.
     fs::remove(c.Lang() + "genCon.bytes");
     c.pack.reset();
     EXPECT_EQ(c.Init(), 0);
     EXPECT_EQ(ConfigPack::LastFailure().kind, ConfigPack::Failure::Kind::PackMissing);
+    // A folder where a table file belongs goes, and the file is written again.
     c.SetPack(FullPack());
-    fs::create_directories(c.Lang() + "genCon.bytes");
-    EXPECT_EQ(c.Init(), 0);
-    EXPECT_EQ(ConfigPack::LastFailure().kind, ConfigPack::Failure::Kind::CacheNotWritable);
-    EXPECT_EQ(ConfigPack::LastFailure().folder, c.Lang());
+    fs::create_directories(c.Lang() + "genCon.bytes/inner");
+    EXPECT_EQ(c.Init(), 1);
+    EXPECT_EQ(ConfigPack::LastFailure().kind, ConfigPack::Failure::Kind::None);
+    EXPECT_EQ(ConfigCacheFile::Read(c.Lang(), "genCon"), R"({"a":1,"b":[2]})");
+    EXPECT_TRUE(c.log.Contains("a folder stood where the file " + c.Lang() + "genCon.bytes belongs: removed"));
+    EXPECT_TRUE(ConfigCacheFile::Damaged(c.Lang()).empty());
 }
 
 // A cache that cannot be written is the cache folder's failure, not the pack's.

@@ -42,8 +42,16 @@ LifecycleHooks& Hooks() {
     return hooks;
 }
 
-// Parses a settings file; missing, empty or unparsable text gives absent.
+// Parses a settings file; missing, empty, unparsable or oversized text gives absent.
 JsonData ParseFile(const std::string& path) {
+    const std::optional<uint64_t> size = FileOpUtils::RegularFileSize(path);
+    if (!size) return nullptr;
+    if (*size > CookieUtils::kMaxFileBytes) {
+        // Never read: no settings file of ours comes near this.
+        Logger::Error("[CookieUtils] settings file " + path + " is " + std::to_string(*size) + " bytes, more than " +
+                      std::to_string(CookieUtils::kMaxFileBytes) + ": not read");
+        return nullptr;
+    }
     auto text = FileOpUtils::SafeReadAllText(path);
     if (!text || text->empty()) return nullptr;
     try {
@@ -69,7 +77,13 @@ JsonData FreshObject() {
 }
 
 void WriteObject(const std::string& path, const JsonData& obj) {
-    FileOpUtils::SafeWriteAllText(path, obj.ToJson());
+    try {
+        FileOpUtils::RemoveFolderInPlaceOf(path);
+    } catch (const std::exception& e) {
+        Logger::Error("[CookieUtils] the folder in place of " + path + " cannot be removed: " + e.what());
+    }
+    // Readable by its owner only: it holds the player's accounts.
+    FileOpUtils::SafeWriteAllText(path, obj.ToJson(), 0600);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ class CookieUtils {
     static constexpr int32_t OBJ_TYPE_ACCOUNTS = 3;
     static constexpr int32_t OBJ_TYPE_SHORT = 4;
     static constexpr int32_t VERSION = 2;
+    // A settings file longer than this is not read (it reads as absent).
+    static constexpr uint64_t kMaxFileBytes = 16 * 1024 * 1024;
     static inline const std::string accountKey = "accounts";
 
     // A write pass is requested for the next tick.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -310,6 +311,44 @@ TEST(CookieUtils, InterruptedWriteKeepsTheOldFile) {
     CookieUtils::SetBaseVal("k", 3);  // the data stayed in memory and goes out with the next change
     s.Tick();
     EXPECT_EQ(s.Read("ShareObject_basic"), R"({"cookie_data_ver":2,"k":3})");
+}
+
+}  // namespace
+}  // namespace tez
+
+namespace tez {
+namespace {
+
+// A damaged data folder: a folder or a huge stray file in place of the device file is never read,
+// the folder goes at the next write, and what is written is readable by its owner only.
+TEST(CookieUtils, AFolderOrAHugeFileInPlaceOfTheDeviceFile) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> damage;
+        const char* logged;
+    } cases[] = {
+        {"a folder", [](const std::string& path) { fs::create_directories(path + "/inner"); },
+         "a folder stood where the file"},
+        {"a sparse 1 GB file",
+         [](const std::string& path) {
+             test::WriteFileText(path, "{");
+             fs::resize_file(path, uint64_t{1} << 30);
+         },
+         "is 1073741824 bytes, more than 16777216: not read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store s;
+        fs::create_directories(s.Folder());
+        c.damage(s.Folder() + "ShareObject_basic");
+        CookieUtils::ForceInitDataList(nullptr);
+        CookieUtils::SetBaseVal("xieyi", 1);
+        s.Tick();
+        EXPECT_EQ(s.Read("ShareObject_basic"), R"({"cookie_data_ver":2,"xieyi":1})");
+        EXPECT_TRUE(s.log.Contains(c.logged));
+        const fs::perms perms = fs::status(s.Folder() + "ShareObject_basic").permissions();
+        EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    }
 }
 
 }  // namespace

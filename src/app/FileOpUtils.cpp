@@ -220,6 +220,20 @@ std::string FileOpUtils::ReadAll(const std::string& path) {
     return out;
 }
 
+bool FileOpUtils::RemoveFolderInPlaceOf(const std::string& filePath) {
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(filePath, ec))) return false;
+    fs::remove_all(filePath);
+    platform::EngineLog::LogWarning("a folder stood where the file " + filePath + " belongs: removed");
+    return true;
+}
+
+std::optional<uint64_t> FileOpUtils::RegularFileSize(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(st.st_size);
+}
+
 std::string FileOpUtils::StripBom(std::string text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     return text;
@@ -240,9 +254,9 @@ bool FileOpUtils::SafeWriteAllLines(const std::string& outFile, const std::vecto
     });
 }
 
-bool FileOpUtils::SafeWriteAllText(const std::string& outFile, const std::string& text) {
+bool FileOpUtils::SafeWriteAllText(const std::string& outFile, const std::string& text, unsigned mode) {
     return SafeWrite(outFile, "SafeWriteAllText failed! path = {0} with err = {1}",
-                     [&] { platform::AtomicFile::Write(outFile, text); });
+                     [&] { platform::AtomicFile::Write(outFile, text, mode); });
 }
 
 std::optional<std::vector<uint8_t>> FileOpUtils::SafeReadAllBytes(const std::string& inFile) {

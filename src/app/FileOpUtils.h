@@ -41,7 +41,8 @@ class FileOpUtils {
 
     static bool SafeWriteAllBytes(const std::string& outFile, const std::vector<uint8_t>& outBytes);
     static bool SafeWriteAllLines(const std::string& outFile, const std::vector<std::string>& outLines);
-    static bool SafeWriteAllText(const std::string& outFile, const std::string& text);
+    // The new file gets the permission bits `mode`.
+    static bool SafeWriteAllText(const std::string& outFile, const std::string& text, unsigned mode = 0644);
     static std::optional<std::vector<uint8_t>> SafeReadAllBytes(const std::string& inFile);
     static std::optional<std::vector<std::string>> SafeReadAllLines(const std::string& inFile);
     // UTF-8; a leading byte-order mark is dropped.
@@ -61,6 +62,12 @@ class FileOpUtils {
     static void ResetAttributes(const std::string& path);
     // Reads a whole file; throws when it cannot be opened or read.
     static std::string ReadAll(const std::string& path);
+    // A folder (not a link to one) standing where the file `filePath` belongs is removed, with
+    // a warning, so that the file can be written again; true when one was removed. A folder
+    // that cannot be removed throws std::filesystem::filesystem_error.
+    static bool RemoveFolderInPlaceOf(const std::string& filePath);
+    // The file's size when it is a regular file; none when it is missing or anything else.
+    static std::optional<uint64_t> RegularFileSize(const std::string& path);
     // Drops a leading UTF-8 byte-order mark.
     static std::string StripBom(std::string text);
 };

@@ -23,15 +23,60 @@ namespace {
 constexpr std::string_view kCfg = "cfg";
 constexpr std::string_view kJsonString = "jsonString";
 
-platform::Routine WriteCFGToDiskIE(std::string dir, std::string cfgName, std::string text) {
+// Table files waiting for their write, in the order they were stored (a table stored again moves
+// to the end with its new text, so the versions record, stored last, is written last).
+struct PendingWrite {
+    std::string dir;
+    std::string name;
+    std::string text;
+};
+std::vector<PendingWrite>& Pending() {
+    static std::vector<PendingWrite> pending;
+    return pending;
+}
+bool& Flushing() {
+    static bool flushing = false;
+    return flushing;
+}
+
+void WriteOneByOne(const std::vector<PendingWrite>& files) {
+    for (const PendingWrite& file : files) {
+        try {
+            ConfigCacheFile::Write(file.dir, file.name, file.text);
+        } catch (const std::exception& e) {
+            // The old file and its check value stay; the table in memory is the new one.
+            Logger::Error("[Configure] cache file of " + file.name + " cannot be written: " + e.what());
+        }
+    }
+}
+
+// Writes what waits, as groups of one folder (one check record write each), at most
+// Configures::kTablesWrittenPerFrame a frame, so that a large sync never holds one frame long.
+platform::Routine WriteCFGToDiskIE() {
     // The store may change the same table again in this frame; the write waits one frame.
     co_await platform::NextFrame();
-    try {
-        ConfigCacheFile::Write(dir, cfgName, text);
-    } catch (const std::exception& e) {
-        // The old file and its check value stay; the table in memory is the new one.
-        Logger::Error("[Configure] cache file of " + cfgName + " cannot be written: " + e.what());
+    while (!Pending().empty()) {
+        std::vector<PendingWrite>& pending = Pending();
+        const std::string dir = pending.front().dir;
+        std::vector<PendingWrite> batch;
+        auto it = pending.begin();
+        while (it != pending.end() && it->dir == dir && batch.size() < Configures::kTablesWrittenPerFrame) {
+            batch.push_back(std::move(*it));
+            ++it;
+        }
+        pending.erase(pending.begin(), it);
+        std::vector<ConfigCacheFile::Table> tables;
+        tables.reserve(batch.size());
+        for (const PendingWrite& file : batch) tables.emplace_back(file.name, file.text);
+        try {
+            ConfigCacheFile::WriteGroup(dir, tables);
+        } catch (const std::exception&) {
+            // Each on its own, so that each failure is told and the others still land.
+            WriteOneByOne(batch);
+        }
+        if (!Pending().empty()) co_await platform::NextFrame();
     }
+    Flushing() = false;
 }
 
 }  // namespace
@@ -262,9 +307,17 @@ void Configures::SetCfgToTotal(const std::string& cfgName, JsonData table, bool 
 
 void Configures::WriteCFGToDisk(const std::string& cfgName, std::string text) {
     if (!CheckCfgName(cfgName)) return;
-    platform::RoutineHost::Persistent()
-        .Start(WriteCFGToDiskIE(GetCfgLangDir(), cfgName, std::move(text)))
-        .Detach();
+    const std::string dir = GetCfgLangDir();
+    std::vector<PendingWrite>& pending = Pending();
+    std::erase_if(pending, [&](const PendingWrite& w) { return w.dir == dir && w.name == cfgName; });
+    pending.push_back(PendingWrite{dir, cfgName, std::move(text)});
+    if (Flushing()) return;
+    Flushing() = true;
+    platform::RoutineHost::Persistent().Start(WriteCFGToDiskIE()).Detach();
+}
+
+size_t Configures::PendingDiskWrites() {
+    return Pending().size();
 }
 
 void Configures::SetCfgJsonStringToTotal(const std::string& cfgName, const std::string& jsonString) {
@@ -345,6 +398,8 @@ void Configures::ResetForTests() {
     repEmptyCfg_ = JsonData(nullptr);
     repEmptyText_.clear();
     brokenCfgs_.clear();
+    Pending().clear();
+    Flushing() = false;
 }
 
 }  // namespace tez

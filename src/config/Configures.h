@@ -10,6 +10,7 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -69,6 +70,16 @@ class Configures {
     // A follow-up sync for tables the device lacks is sent at most this many times in a row;
     // a server that keeps answering with change lists must not hold the completion back.
     static constexpr int kMaxFollowUps = 5;
+    // A sync answer longer than this is refused by the HTTP layer (the whole table set of the
+    // game is a few MB).
+    static constexpr int64_t kMaxSyncAnswerBytes = 32 * 1024 * 1024;
+    // An answer naming more tables than this is refused whole: nothing of it is stored.
+    static constexpr size_t kMaxTablesPerAnswer = 2000;
+    // Table files are written one frame after they were stored, at most this many a frame, each
+    // batch as one group with one write of the check record.
+    static constexpr size_t kTablesWrittenPerFrame = 128;
+    // Table files stored and not yet written.
+    static size_t PendingDiskWrites();
 
     // Called when the store can be read (true), or when the rebuild from the pack failed (false).
     using Done = std::function<void(bool ok)>;

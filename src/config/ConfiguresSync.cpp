@@ -94,9 +94,10 @@ void Configures::Do_PhpCfgUpdate(int32_t cfgStyle, int followUps) {
 
     const std::string url =
         GET_CFG_TO_CLIENT_PHP + "?" + TextFormat::FloatToText(MathUtils::GetRandomFloat());
-    ShortConnection::RequestPhp(url, request, [followUps](bool err, const JsonData& reply) {
-        WebCfgsRequestComplete(err, reply, followUps);
-    });
+    ShortConnection::RequestPhp(
+        url, request,
+        [followUps](bool err, const JsonData& reply) { WebCfgsRequestComplete(err, reply, followUps); },
+        kMaxSyncAnswerBytes);
 }
 
 void Configures::RaiseError() {
@@ -119,13 +120,13 @@ void Configures::WebCfgsRequestComplete(bool err, const JsonData& reply, int fol
         return;
     }
     if (!reply.ContainsKey("result") || reply["result"].IsNull()) {
-        Logger::Error("[Configure] WebCfgsRequestComplete result info 00err " + reply.ToJson());
+        Logger::Error("[Configure] WebCfgsRequestComplete result info 00err " + Logger::Excerpt(reply.ToJson()));
         RaiseError();
         NormalCfgsRefreshComplete(JsonData(nullptr));
         return;
     }
     if (reply["result"].GetInt(0) < 0) {
-        Logger::Error("[Configure] WebCfgsRequestComplete result info 11err" + reply.ToJson());
+        Logger::Error("[Configure] WebCfgsRequestComplete result info 11err" + Logger::Excerpt(reply.ToJson()));
         RaiseError();
         NormalCfgsRefreshComplete(JsonData(nullptr));
         return;
@@ -144,6 +145,17 @@ void Configures::ApplyReply(const JsonData& reply, int followUps) {
     JsonData V = GetStoredCfg(CFG_VERS);
     if (!IsObject(V)) V = JsonData::NewObject();
 
+    size_t named = 0;
+    for (const JsonData& list : {U, O}) {
+        if (IsObject(list)) named += list.Count();
+    }
+    if (named > kMaxTablesPerAnswer) {
+        Logger::Error("[Configure] the answer names " + std::to_string(named) + " tables, more than " +
+                      std::to_string(kMaxTablesPerAnswer) + ": refused, nothing of it stored");
+        RaiseError();
+        NormalCfgsRefreshComplete(JsonData(nullptr));
+        return;
+    }
     for (const JsonData& list : {U, O}) {
         if (list.IsNull()) continue;
         for (const auto& member : list.Members()) rfCfgArr.emplace_back(member.key.View());
@@ -161,7 +173,7 @@ void Configures::ApplyReply(const JsonData& reply, int followUps) {
         if (IsObject(O) && O.ContainsKey(N)) {
             JsonData T = O[N];
             if (!IsObject(T)) {
-                Logger::Error("服务器下发配置数据出错！！！ over cfgName = " + N + " val = " + TextOf(T));
+                Logger::Error("服务器下发配置数据出错！！！ over cfgName = " + N + " val = " + Logger::Excerpt(TextOf(T)));
                 continue;
             }
             const int32_t v = JsonReads::IntOrNumberText(T, "ver", 0);
@@ -172,7 +184,7 @@ void Configures::ApplyReply(const JsonData& reply, int followUps) {
         if (IsObject(U) && U.ContainsKey(N)) {
             JsonData E = U[N];
             if (!IsObject(E) || !E.ContainsKey("changeArr")) {
-                Logger::Error("服务器下发配置数据出错！！！ update cfgName = " + N + " val = " + U.ToJson());
+                Logger::Error("服务器下发配置数据出错！！！ update cfgName = " + N + " val = " + Logger::Excerpt(U.ToJson()));
                 continue;
             }
             const int32_t v = JsonReads::IntOrNumberText(E, "ver", 0);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/FileWriter.h"
+#include "platform/io/AtomicFile.h"
 #include "config/ConfigTestFixture.h"
 #include "core/GZlib.h"
 
@@ -326,6 +327,88 @@ TEST_F(ConfiguresTest, CacheCheckRebuildsFromThePackThenTheStoreReads) {
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(result);
     EXPECT_FALSE(Configures::bufferInitComplete);
+}
+
+// Whole tables t0 .. t<count-1>, each {"ver":1,"i":n}.
+std::string ManyTables(int count) {
+    std::string overrides = "{";
+    for (int i = 0; i < count; ++i)
+        overrides += (i ? "," : "") + ("\"t" + std::to_string(i) + "\":{\"ver\":1,\"i\":") + std::to_string(i) + "}";
+    return Ok("{}", overrides + "}");
+}
+
+TEST_F(ConfiguresTest, HostileSyncAnswersAreRefusedWhole) {
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* logged;
+    } cases[] = {
+        {"20,000 tables", ManyTables(20000), "the answer names 20000 tables, more than 2000"},
+        {"an answer past its bound", std::string(Configures::kMaxSyncAnswerBytes + 1, ' '), "response body larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        events.seen.clear();
+        events.completions = 0;
+        log.Clear();
+        Ready();
+        Script({Reply(c.body)});
+        ASSERT_TRUE(Sync());
+        EXPECT_EQ(events.seen, (std::vector<std::string>{"E", "-"}));
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_TRUE(Configures::GetCfgFromTotal("t0").IsNull());
+        EXPECT_EQ(Configures::PendingDiskWrites(), 0u);
+        EXPECT_FALSE(fs::exists(LangDir() + "t0.bytes"));
+    }
+}
+
+TEST_F(ConfiguresTest, ManyTablesAreWrittenAsGroupsAcrossFrames) {
+    // Writes of the check record: linear work means one per group, not one per table.
+    int checkWrites = 0;
+    platform::AtomicFile::SetBeforeRenameHookForTests([&](const std::string&, const std::string& path) {
+        if (path.ends_with(ConfigCacheFile::checksName + ".bytes")) ++checkWrites;
+    });
+    const int count = static_cast<int>(Configures::kMaxTablesPerAnswer);
+    Ready();
+    Script({Reply(ManyTables(count))});
+    Configures::ReqCfgsFromPhpSrv(1);
+    ASSERT_TRUE(test::PumpFramesUntil([&] { return events.completions == 1; }));
+    // Stored at once, written from the next frame on, a bounded batch a frame.
+    EXPECT_EQ(Configures::GetCfgFromTotal("t1999").ToJson(), R"({"ver":1,"i":1999})");
+    EXPECT_EQ(Configures::PendingDiskWrites(), static_cast<size_t>(count) + 1);
+    platform::Engine::Step();
+    EXPECT_EQ(Configures::PendingDiskWrites(), count + 1 - Configures::kTablesWrittenPerFrame);
+    ASSERT_TRUE(test::PumpFramesUntil([] { return Configures::PendingDiskWrites() == 0; }));
+    platform::AtomicFile::ResetForTests();
+    const size_t groups = (count + 1 + Configures::kTablesWrittenPerFrame - 1) / Configures::kTablesWrittenPerFrame;
+    EXPECT_EQ(checkWrites, static_cast<int>(groups));
+    // Every file matches its check value; the versions record, stored last, lists them all.
+    EXPECT_TRUE(ConfigCacheFile::Damaged(LangDir()).empty());
+    EXPECT_EQ(ReadCache("t0"), R"({"ver":1,"i":0})");
+    EXPECT_EQ(Js(ReadCache("___cfgVers")).Count(), count);
+}
+
+TEST_F(ConfiguresTest, AFolderOrAHugeFileInPlaceOfATableFileIsReplaced) {
+    WriteCache("___cfgVers", R"({"a":3,"b":3})");
+    WriteCache("a", R"({"ver":3})");
+    WriteCache("b", R"({"ver":3})");
+    // A folder where a's file belongs, and a sparse 1 GB file as b's: neither is read.
+    fs::remove(LangDir() + "a.bytes");
+    fs::create_directories(LangDir() + "a.bytes/inner");
+    fs::resize_file(LangDir() + "b.bytes", int64_t{1} << 30);
+    Ready();
+    EXPECT_TRUE(Configures::GetCfgFromTotal("a").IsNull());
+    EXPECT_TRUE(Configures::GetCfgFromTotal("b").IsNull());
+    EXPECT_TRUE(log.Contains("cache file of b is damaged (1073741824 bytes, 9 written)"));
+    Script({Reply(Ok("{}", R"({"a":{"ver":4},"b":{"ver":4}})"))});
+    ASSERT_TRUE(Sync());
+    EXPECT_EQ(Requests()[0]["vers"]["a"].ToJson(), "-1");
+    EXPECT_EQ(Requests()[0]["vers"]["b"].ToJson(), "-1");
+    EXPECT_EQ(ReadCache("a"), R"({"ver":4})");
+    EXPECT_EQ(ReadCache("b"), R"({"ver":4})");
+    EXPECT_TRUE(log.Contains("a folder stood where the file " + LangDir() + "a.bytes belongs: removed"));
+    EXPECT_TRUE(ConfigCacheFile::Damaged(LangDir()).empty());
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "core/LogWriter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -57,7 +61,13 @@ LogWriter::LogWriter(const std::string& dataFolder) : _logPath(dataFolder + "/lo
         std::string name(_logFileName);
         name.replace(name.find("{0}"), 3, FileTimeStamp());
         _logFilePath = _logPath + name;
-        _fs = std::fopen(_logFilePath.c_str(), "wb");
+        // Readable by its owner only: the log tells much about the player and the device.
+        const int fd = ::open(_logFilePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::fchmod(fd, 0600);
+            _fs = ::fdopen(fd, "wb");
+            if (!_fs) ::close(fd);
+        }
         if (!_fs) throw fs::filesystem_error("cannot open log file", _logFilePath, std::error_code(errno, std::generic_category()));
         static const unsigned char kBom[] = {0xEF, 0xBB, 0xBF};
         std::fwrite(kBom, 1, sizeof kBom, _fs);

@@ -73,6 +73,11 @@ public:
     static void Assert(bool comparison, std::string_view /*message*/, const Args&... /*argv*/) {
         if (!comparison) (void)CanLog(LogLevel::ERROR);
     }
+    // A text from outside (a server's answer) as a log line may carry it: whole when it is at
+    // most maxBytes long, else its first bytes (never half a UTF-8 character) and
+    // "... (N bytes)", so that one answer cannot flood the log.
+    static constexpr size_t kExcerptBytes = 300;
+    static std::string Excerpt(std::string_view text, size_t maxBytes = kExcerptBytes);
     // A crash reporter would take the user id here; there is none.
     static void SetBuglyInfo(std::string_view /*userId*/) {}
 

@@ -79,6 +79,10 @@ TEST_F(LoggerTest, FileNamePattern) {
         << files[0];
     ASSERT_NE(Logger::Writer(), nullptr);
     EXPECT_EQ(Logger::Writer()->LogPath(), dir.Path() + "/log/");
+    // Readable by its owner only.
+    const auto perms = std::filesystem::status(dir.Path() + "/log/" + files[0]).permissions();
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
 }
 
 TEST_F(LoggerTest, ASecondInitKeepsTheOpenFile) {
@@ -184,6 +188,32 @@ TEST_F(LoggerTest, SceneLoadedHookFollowsTheCrashReportSwitch) {
     EXPECT_FALSE(Logger::SceneLoadedSubscribed());
     platform::Scenes::ResetForTests();
     platform::Engine::ResetForTests();
+}
+
+}  // namespace
+}  // namespace tez
+
+namespace tez {
+namespace {
+
+TEST(LoggerExcerpt, CutsLongTextsOnACharacterBoundary) {
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t max;
+        std::string expected;
+    } cases[] = {
+        {"short stays whole", "abc", 3, "abc"},
+        {"cut with its length", "abcdef", 4, "abcd... (6 bytes)"},
+        // "关" is three bytes: a cut inside it goes back to its start.
+        {"never half a character", "a关b", 2, "a... (5 bytes)"},
+        {"empty", "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Logger::Excerpt(c.text, c.max), c.expected);
+    }
+    EXPECT_EQ(Logger::Excerpt(std::string(64 << 20, 'x')), std::string(Logger::kExcerptBytes, 'x') + "... (67108864 bytes)");
 }
 
 }  // namespace

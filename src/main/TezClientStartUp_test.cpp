@@ -103,6 +103,10 @@ TEST_F(TezClientStartUp, BadOptionsEndWithExitCodeTwo) {
         {"plain http to another host",
          {"--init-url", "http://init.example.com/init"},
          "needs an https address"},
+        // libcurl sends this one to evil.test, in plain http.
+        {"a backslash before a user part",
+         {"--init-url", "http://127.0.0.1:1\\@evil.test:18080/init/ok"},
+         "needs an https address"},
         {"no address", {"--init-url"}, "--init-url needs a value"},
         {"four init servers",
          {"--init-url", "https://a.example/i", "--init-url", "https://b.example/i", "--init-url",

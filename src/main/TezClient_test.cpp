@@ -230,6 +230,20 @@ TEST_F(TezClient, DamagedDataFolderIsRepairedOrSaysWhatFailed) {
         // A file size limit stands for a full disk: the rebuild's first large table fails.
         {"a full disk during the rebuild", [](const std::string& d) { fs::remove_all(d + "/Cfgs_v123"); }, 3,
          "/Cfgs_v123/simplified/ cannot be written: File too large", "trap '' XFSZ; ulimit -f 2; "},
+        {"a folder in place of a table file",
+         [](const std::string& d) {
+             fs::remove(CacheFile(d, "genCon"));
+             fs::create_directories(CacheFile(d, "genCon") + "/inner");
+         },
+         0, ""},
+        {"a sparse 1 GB file in place of a table file",
+         [](const std::string& d) { fs::resize_file(CacheFile(d, "basic"), uint64_t{1} << 30); }, 0, ""},
+        {"a folder in place of the settings file",
+         [](const std::string& d) {
+             fs::remove(d + "/ShareObject00/ShareObject_basic");
+             fs::create_directories(d + "/ShareObject00/ShareObject_basic/inner");
+         },
+         0, ""},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -257,6 +271,24 @@ TEST_F(TezClient, DamagedDataFolderIsRepairedOrSaysWhatFailed) {
                              "damaged7/Cfgs_v123/simplified/.genCon.bytes.tmp-123456", ".r.json.tmp-Ab12Cd"})
         EXPECT_FALSE(fs::exists(dir / left)) << left;
     EXPECT_TRUE(fs::exists(dir / "damaged7/photos/.holiday.jpg.tmp-Ab12Cd"));
+}
+
+// Without a log file or kept settings the battle still runs; each lack is said once.
+TEST_F(TezClient, UnwritableLogOrSettingsFoldersAreSaidOnce) {
+    namespace fs = std::filesystem;
+    const std::string data = DataDir();
+    fs::create_directories(data);
+    // Files where the folders belong: nothing can be made under them, even as root.
+    WriteFileText(data + "/log", "x");
+    WriteFileText(data + "/ShareObject00", "x");
+    const RunResult r = RunClient({"--data-dir", data, "--list-stages"});
+    EXPECT_EQ(r.code, 0) << r.out;
+    for (const std::string said : {"the log folder " + data + "/log/ cannot be written",
+                                   "the settings folder " + data + "/ShareObject00/ cannot be written"}) {
+        const size_t at = r.out.find(said);
+        EXPECT_NE(at, std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find(said, at + 1), std::string::npos) << r.out;
+    }
 }
 
 TEST_F(TezClient, PlaysEachSampleStageAsItsGoldenReplay) {

@@ -21,6 +21,8 @@
 #include "app/ConfigPack.h"
 #include "main/Startup.h"
 #include "app/CookieUtils.h"
+#include "app/CookieValueKey.h"
+#include "app/FileOpUtils.h"
 #include "app/TimeTaskManager.h"
 #include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
@@ -277,6 +279,35 @@ void RemoveLeftovers(const std::string& dataDir) {
     }
 }
 
+// A folder where the settings file belongs goes now, so that the store can write it again;
+// false (why says so) when it cannot.
+bool ClearSettingsFile(std::string& why) {
+    const std::string path = CookieValueKey::basicFileFullPath();
+    try {
+        FileOpUtils::RemoveFolderInPlaceOf(path);
+        return true;
+    } catch (const std::exception& e) {
+        why = "a folder stands where the settings file " + path + " belongs and cannot be removed: " + e.what();
+        return false;
+    }
+}
+
+// The program goes on without a log file or kept settings, and says so, once each.
+void SayUnwritableFolders() {
+    std::string why;
+    if (Logger::Writer() && !Logger::Writer()->IsOpen()) {
+        const std::string folder = Logger::Writer()->LogPath();
+        DataDirWritable(folder, why);
+        std::cerr << "tez-client: the log folder " << folder << " cannot be written"
+                  << (why.empty() ? std::string() : ": " + why) << "; going on without a log file\n";
+    }
+    why.clear();
+    const std::string settings = CookieValueKey::GetCookieFileDir();
+    if (!DataDirWritable(settings, why))
+        std::cerr << "tez-client: the settings folder " << settings << " cannot be written: " << why
+                  << "; settings are not kept\n";
+}
+
 // Start-up's wait for the store: the cache check (and rebuild) and then the one completion
 // event of the first sync.
 class ConfigStart {
@@ -487,6 +518,12 @@ int main(int argc, char** argv) {
     platform::FaultReport::SetSink(
         [](const std::string& text) { platform::EngineLog::LogException(LogMask::Mask(text)); });
     Logger::Info("tez-client started, data folder {0}", dataDir);
+    SayUnwritableFolders();
+    if (!ClearSettingsFile(why)) {
+        std::cerr << "tez-client: " << why << "\n";
+        Logger::Release();
+        return Exit(kExitDataDir);
+    }
     int code = kExitConfig;
     try {
         code = options.battle ? Run(options) : RunStartUp(options);

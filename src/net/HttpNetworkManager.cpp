@@ -25,19 +25,21 @@ platform::Routine RequestIE(std::shared_ptr<platform::HttpRequest> request, bool
 
 }  // namespace
 
-void HttpNetworkManager::Post(const std::string& serverURL, const FormData& lstformData, Callback callback) {
-    Run(platform::HttpRequest::PostForm(serverURL, lstformData), true, std::move(callback));
+void HttpNetworkManager::Post(const std::string& serverURL, const FormData& lstformData, Callback callback,
+                              int64_t maxAnswerBytes) {
+    Run(platform::HttpRequest::PostForm(serverURL, lstformData), true, maxAnswerBytes, std::move(callback));
 }
 
 void HttpNetworkManager::PostJson(const std::string& serverURL, const std::string& jsonstr,
-                                  Callback callback) {
+                                  Callback callback, int64_t maxAnswerBytes) {
     auto request = platform::HttpRequest::PostRaw(serverURL, jsonstr, "application/json;charset='utf-8'");
-    Run(std::move(request), false, std::move(callback));
+    Run(std::move(request), false, maxAnswerBytes, std::move(callback));
 }
 
 void HttpNetworkManager::Run(std::shared_ptr<platform::HttpRequest> request, bool logErrors,
-                             Callback callback) {
+                             int64_t maxAnswerBytes, Callback callback) {
     request->SetTimeouts(connectTimeoutMs, totalTimeoutMs);
+    request->SetMaxBodyBytes(maxAnswerBytes);
     request->Send();
     // The routine lives with this manager's object; the request goes with the routine's frame.
     platform::RoutineHost::OnObject(Object())

@@ -31,13 +31,20 @@ class HttpNetworkManager : public SingletonComponent<HttpNetworkManager> {
 
     static HttpNetworkManager* Instance() { return instance(); }
 
-    void Post(const std::string& serverURL, const FormData& lstformData, Callback callback);
-    void PostJson(const std::string& serverURL, const std::string& jsonstr, Callback callback);
+    // An answer longer than this fails as an error ("response body larger than N bytes"); a
+    // request that expects more (the configuration sync) passes its own bound.
+    static constexpr int64_t kMaxAnswerBytes = platform::HttpRequest::kDefaultMaxBodyBytes;
+
+    void Post(const std::string& serverURL, const FormData& lstformData, Callback callback,
+              int64_t maxAnswerBytes = kMaxAnswerBytes);
+    void PostJson(const std::string& serverURL, const std::string& jsonstr, Callback callback,
+                  int64_t maxAnswerBytes = kMaxAnswerBytes);
 
     static void ResetForTests();
 
   private:
-    void Run(std::shared_ptr<platform::HttpRequest> request, bool logErrors, Callback callback);
+    void Run(std::shared_ptr<platform::HttpRequest> request, bool logErrors, int64_t maxAnswerBytes,
+             Callback callback);
 };
 
 }  // namespace tez

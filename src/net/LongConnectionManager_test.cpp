@@ -8,6 +8,7 @@
 #include "net/LinkTestFixture.h"
 #include "platform/frame/Engine.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/HostileWebSocketPeer.h"
 #include "tests/support/LoopbackGamePeer.h"
 
 namespace tez {
@@ -202,6 +203,23 @@ TEST_F(LinkTest, NetStartOpensTheCurrentServerWithTlsBeyondLoopback) {
     ASSERT_TRUE(LoopbackGamePeer::WaitUntil([&] { return peer.Received().size() == 1; }));
     Launch::Instance().Close();
     ASSERT_TRUE(PumpFramesUntil([] { return !LongConnectionManager::isConnecting; }));
+}
+
+// A server that sends text that is not UTF-8 and then holds the link: the link still ends within
+// the close time-out, the error event follows and the reconnect rule takes over.
+TEST_F(LinkTest, AHeldLinkAfterAProtocolFaultEndsAndAsksForAReconnect) {
+    Listen(std::string(Launch::LONG_NET_LINK_ERROR));
+    test::HostileWebSocketPeer peer;
+    LongConnectionManager::socketOptions.closeTimeoutMs = 300;
+    LongConnectionManager::ConnectServer(peer.Url());
+    ASSERT_TRUE(peer.AnswerUpgrade());
+    ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+    peer.SendText(std::string("\xFF\xFE", 2));
+    ASSERT_TRUE(PumpFramesUntil([&] { return !events.empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(events[0].name, Launch::LONG_NET_LINK_ERROR);
+    EXPECT_FALSE(LongConnectionManager::isConnecting);
+    EXPECT_TRUE(LongConnectionManager::needReConn);
+    EXPECT_EQ(log.Count(LogType::Log, "Closed: StatusCode: AbnormalClosure"), 1);
 }
 
 }  // namespace

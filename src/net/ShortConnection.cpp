@@ -24,8 +24,9 @@ void ShortNet::RunShortNet() {
     }
     // The manager builds the request from the form now.
     auto self = shared_from_this();
-    manager->Post(url, postDict,
-                  [self](bool err, const std::string& text) { self->actionResult(err, text); });
+    manager->Post(
+        url, postDict, [self](bool err, const std::string& text) { self->actionResult(err, text); },
+        maxAnswerBytes);
 }
 
 void ShortNet::actionResult(bool err, const std::string& rstStr) {
@@ -44,7 +45,7 @@ void ShortNet::actionResult(bool err, const std::string& rstStr) {
         failure = e.what();
     }
     if (!failure.empty()) {
-        Logger::Error(" 通信解码错误 url = " + url + ", " + failure + " _rstStr = " + rstStr);
+        Logger::Error(" 通信解码错误 url = " + url + ", " + failure + " _rstStr = " + Logger::Excerpt(rstStr));
         if (resultCallBack) resultCallBack(true, TezJson::JsonData::NewObject());
         return;
     }
@@ -62,16 +63,17 @@ void ShortConnection::Dispose() {
 }
 
 uint32_t ShortConnection::RequestPhp(const std::string& url, const TezJson::JsonData& jsonPmObj,
-                                     ShortNet::ResultCallBack callback) {
+                                     ShortNet::ResultCallBack callback, int64_t maxAnswerBytes) {
     PostDict.clear();
     PostDict.emplace_back("json", jsonPmObj.ToJson());
-    return RequestPhp(url, PostDict, std::move(callback));
+    return RequestPhp(url, PostDict, std::move(callback), maxAnswerBytes);
 }
 
 uint32_t ShortConnection::RequestPhp(const std::string& url, const HttpNetworkManager::FormData& postDict,
-                                     ShortNet::ResultCallBack callback) {
+                                     ShortNet::ResultCallBack callback, int64_t maxAnswerBytes) {
     Init();
     auto net = std::make_shared<ShortNet>(url, postDict, std::move(callback), ++m_net_taskId);
+    net->maxAnswerBytes = maxAnswerBytes;
     net->RunShortNet();
     return net->taskId;
 }

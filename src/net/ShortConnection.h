@@ -23,6 +23,7 @@ class ShortNet : public std::enable_shared_from_this<ShortNet> {
     HttpNetworkManager::FormData postDict;
     ResultCallBack resultCallBack;
     uint32_t taskId = 0;
+    int64_t maxAnswerBytes = HttpNetworkManager::kMaxAnswerBytes;
 
     ShortNet(std::string url, HttpNetworkManager::FormData postDict, ResultCallBack callback,
              uint32_t taskId);
@@ -42,10 +43,13 @@ class ShortConnection {
     static void Init();
     static void Dispose();
 
+    // An answer longer than maxAnswerBytes fails as (true, null).
     static uint32_t RequestPhp(const std::string& url, const TezJson::JsonData& jsonPmObj,
-                               ShortNet::ResultCallBack callback);
+                               ShortNet::ResultCallBack callback,
+                               int64_t maxAnswerBytes = HttpNetworkManager::kMaxAnswerBytes);
     static uint32_t RequestPhp(const std::string& url, const HttpNetworkManager::FormData& postDict,
-                               ShortNet::ResultCallBack callback);
+                               ShortNet::ResultCallBack callback,
+                               int64_t maxAnswerBytes = HttpNetworkManager::kMaxAnswerBytes);
 
     static void ResetForTests();
 };

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -134,7 +135,8 @@ bool DownloadManager::WebClientDownloadInstallerFile(const std::string& url, con
                 cancelled = true;
                 return false;
             }
-            if (expectedSize_ > 0 && partial + read + static_cast<int64_t>(bytes.size()) > expectedSize_) {
+            const int64_t bound = expectedSize_ > 0 ? std::min(expectedSize_, kMaxPackageBytes) : kMaxPackageBytes;
+            if (partial + read + static_cast<int64_t>(bytes.size()) > bound) {
                 tooLong = true;
                 return false;
             }

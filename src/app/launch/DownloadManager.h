@@ -50,6 +50,8 @@ class DownloadManager {
     static std::string Sha256Of(std::string_view bytes);
 
     int64_t fileFullSize = 0;  // from the probe; not positive when the server sent no length
+    // A package longer than this is never taken, whatever size was published for it.
+    static constexpr int64_t kMaxPackageBytes = int64_t{2} * 1024 * 1024 * 1024;
 
   private:
     platform::BackgroundWorker& _bgWorker;

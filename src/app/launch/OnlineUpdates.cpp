@@ -83,7 +83,7 @@ platform::Routine GetWebRequestPost(std::string verUrl, std::string address, std
                                 {}, "错误", "", MessageManager::WindowType::Common);
         co_return;
     }
-    Logger::Warning("update Text: " + uwr->Text());
+    Logger::Warning("update Text: " + Logger::Excerpt(uwr->Text(), 4096));
     if (!OnlineUpdates::ReadVersionFile(uwr->Text())) co_return;
     if (caseUpdateRun) caseUpdateRun();
 }

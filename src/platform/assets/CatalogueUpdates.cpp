@@ -58,6 +58,7 @@ Routine Fetch(std::string address, std::shared_ptr<Fetched> out) {
         co_return;
     }
     std::shared_ptr<HttpRequest> request = HttpRequest::Get(address);
+    request->SetMaxBodyBytes(CatalogueUpdates::kMaxFetchBytes);
     request->Send();
     while (!request->IsDone()) co_await NextFrame();
     if (request->IsNetworkError() || request->IsHttpError()) {

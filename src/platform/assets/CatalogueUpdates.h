@@ -67,6 +67,8 @@ class CatalogueUpdates {
 
     // The cache folder's name under the persistent root.
     static constexpr const char* kCacheFolderName = "AssetCatalogueCache";
+    // A catalogue, its hash or a content download longer than this fails as a fetch error.
+    static constexpr int64_t kMaxFetchBytes = 64 * 1024 * 1024;
     static std::string CacheFolder();
     // Where a content key's download is kept.
     static std::string ContentPath(std::string_view key);

@@ -64,19 +64,19 @@ TEST_F(UITemplateTest, ASmallWindowInstantiatesWithItsComponentsAndValues) {
     // 1000 x 800: the window stretches over it, the title hangs 20 below its top edge.
     const RectTransform* rootRect = RectTransform::Find(mod);
     ASSERT_NE(rootRect, nullptr);
-    EXPECT_EQ(rootRect->AnchorMax(), Vector2(1.0f, 1.0f));
-    EXPECT_EQ(rootRect->SizeDelta(), Vector2(0.0f, 0.0f));
-    EXPECT_EQ(rootRect->Pivot(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(rootRect->AnchorMax(), (Vector2{1.0f, 1.0f}));
+    EXPECT_EQ(rootRect->SizeDelta(), (Vector2{0.0f, 0.0f}));
+    EXPECT_EQ(rootRect->Pivot(), (Vector2{0.5f, 0.5f}));
     EXPECT_EQ(rootRect->GetRect(), (Rect{-500.0f, -400.0f, 1000.0f, 800.0f}));
     SceneObject* title = mod->FindChild("Title");
     ASSERT_NE(title, nullptr);
     const RectTransform* titleRect = RectTransform::Find(title);
     ASSERT_NE(titleRect, nullptr);
-    EXPECT_EQ(titleRect->Pivot(), Vector2(0.5f, 1.0f));
-    EXPECT_EQ(titleRect->AnchoredPosition(), Vector2(0.0f, -20.0f));
+    EXPECT_EQ(titleRect->Pivot(), (Vector2{0.5f, 1.0f}));
+    EXPECT_EQ(titleRect->AnchoredPosition(), (Vector2{0.0f, -20.0f}));
     const std::array<Vector3, 4> corners = titleRect->GetWorldCorners();
-    EXPECT_EQ(corners[0], Vector3(-200.0f, 320.0f, 0.0f));
-    EXPECT_EQ(corners[2], Vector3(200.0f, 380.0f, 0.0f));
+    EXPECT_EQ(corners[0], (Vector3{-200.0f, 320.0f, 0.0f}));
+    EXPECT_EQ(corners[2], (Vector3{200.0f, 380.0f, 0.0f}));
     EXPECT_EQ(title->Tag(), "WindowTitle");
     const TestLabel* label = title->GetComponent<TestLabel>();
     EXPECT_EQ(label->text, "招募");

@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/net/UrlPolicy.h"
+
 namespace tez::platform {
 
 namespace {
@@ -30,12 +32,18 @@ struct Transfer {
     bool headDelivered = false;
     bool httpError = false;
     bool stopped = false;
+    // A redirect answer: its head and body go to nobody; Run decides where to go next.
+    bool redirecting = false;
 
     // False when the transfer must end here.
     bool DeliverHead() {
         if (headDelivered) return !stopped && !httpError;
         headDelivered = true;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &head.status);
+        if (head.status >= 300 && head.status < 400 && head.headers.contains("location")) {
+            redirecting = true;
+            return true;
+        }
         if (head.status >= 400) {
             httpError = true;
             return false;
@@ -61,6 +69,7 @@ struct Transfer {
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         if (!t->DeliverHead()) return 0;
+        if (t->redirecting) return size * count;
         if (t->onData && !(*t->onData)(std::string_view(data, size * count))) {
             t->stopped = true;
             return 0;
@@ -69,8 +78,15 @@ struct Transfer {
     }
 };
 
-HttpDownloadResult Run(const std::string& url, int64_t rangeFrom, const HttpDownload::OnHead* onHead,
-                       const HttpDownload::OnData* onData) {
+HttpDownloadResult Refused(std::string error) {
+    HttpDownloadResult result;
+    result.networkError = true;
+    result.error = std::move(error);
+    return result;
+}
+
+HttpDownloadResult RunOnce(const std::string& url, int64_t rangeFrom, const HttpDownload::OnHead* onHead,
+                           const HttpDownload::OnData* onData, std::string& redirect) {
     InitCurlOnce();
     HttpDownloadResult result;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), &curl_easy_cleanup);
@@ -96,10 +112,9 @@ HttpDownloadResult Run(const std::string& url, int64_t rangeFrom, const HttpDown
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    // Redirects are followed by Run, each new address through the address rule first.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     // The body arrives as sent: a compressed answer would not match the sizes and ranges.
     curl_easy_setopt(e, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     std::string range;
@@ -110,6 +125,17 @@ HttpDownloadResult Run(const std::string& url, int64_t rangeFrom, const HttpDown
     CURLcode code = curl_easy_perform(e);
     // An empty body never reaches the body callback: hand the head over now.
     if (code == CURLE_OK && !t.headDelivered) t.DeliverHead();
+    if (code == CURLE_OK && t.redirecting) {
+        // The new address resolved against the old one, as libcurl would follow it.
+        char* location = nullptr;
+        curl_easy_getinfo(e, CURLINFO_REDIRECT_URL, &location);
+        redirect = location ? location : t.head.headers["location"];
+        if (redirect.empty()) {
+            result.networkError = true;
+            result.error = "a redirect without a location";
+        }
+        return result;
+    }
     result.head = std::move(t.head);
     result.stopped = t.stopped;
     if (t.httpError) {
@@ -123,6 +149,21 @@ HttpDownloadResult Run(const std::string& url, int64_t rangeFrom, const HttpDown
         result.ok = true;
     }
     return result;
+}
+
+HttpDownloadResult Run(const std::string& url, int64_t rangeFrom, const HttpDownload::OnHead* onHead,
+                       const HttpDownload::OnData* onData) {
+    if (!UrlPolicy::IsSecureOrLoopback(url)) return Refused("address refused (https, or http to loopback only): " + url);
+    std::string address = url;
+    for (int redirects = 0;; ++redirects) {
+        std::string redirect;
+        HttpDownloadResult result = RunOnce(address, rangeFrom, onHead, onData, redirect);
+        if (redirect.empty()) return result;
+        if (redirects == HttpDownload::kMaxRedirects) return Refused("too many redirects, the last to " + redirect);
+        if (!redirect.starts_with("https://") || !UrlPolicy::IsSecureOrLoopback(redirect))
+            return Refused("redirect to " + redirect + " refused (https only)");
+        address = std::move(redirect);
+    }
 }
 
 }  // namespace

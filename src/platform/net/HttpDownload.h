@@ -2,7 +2,8 @@
 // that reads a GET's headers without its body, and a GET, optionally ranged, whose body arrives in
 // reads of at most kReadSize bytes. The caller's callbacks run on the calling thread and can stop
 // the transfer between reads. A status of 400 or more fails before any body is handed over.
-// Certificate and host checks stay on; redirects are followed to https only.
+// Certificate and host checks stay on; the address must pass UrlPolicy, and a redirect is
+// followed only to an https address that passes it too (else the download fails, naming it).
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,7 @@ struct HttpDownloadResult {
 class HttpDownload {
   public:
     static constexpr size_t kReadSize = 32768;
+    static constexpr int kMaxRedirects = 5;
     // A server that does not connect in this time, or sends fewer than lowSpeedBytes a second
     // for lowSpeedSeconds, fails the transfer.
     static inline int64_t connectTimeoutMs = 15000;

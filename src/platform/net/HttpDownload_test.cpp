@@ -108,6 +108,39 @@ TEST(HttpDownload, ARefusedConnectionIsANetworkError) {
     EXPECT_TRUE(r.networkError);
 }
 
+// Redirects go through the address rule, https only; the head of a redirect reaches nobody.
+TEST(HttpDownload, RedirectsAndAddressesOutsideTheRuleAreRefused) {
+    LoopbackHttpServer target([](const HttpExchange&) { return HttpAnswer{200, "package", "application/octet-stream"}; });
+    LoopbackHttpServer hostile([&](const HttpExchange& ex) {
+        const std::string where = ex.target == "/plain" ? target.Url("/p") : "https://127.0.0.1:1\\@evil.test/p";
+        return HttpAnswer{302, "moved", "text/plain", std::chrono::milliseconds(0), {{"Location", where}}};
+    });
+    struct Case {
+        const char* name;
+        std::string url;
+        std::string error;
+    } cases[] = {
+        {"to plain http", hostile.Url("/plain"), "redirect to " + target.Url("/p") + " refused (https only)"},
+        {"to a backslash address", hostile.Url("/odd"), "refused"},
+        {"a backslash address", "http://127.0.0.1:" + std::to_string(target.Port()) + "\\@evil.test/p",
+         "address refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int heads = 0;
+        std::string body;
+        HttpDownloadResult r = HttpDownload::Get(
+            c.url, -1, [&](const HttpResponseHead&) { return ++heads, true; },
+            [&](std::string_view bytes) { return body.append(bytes), true; });
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.networkError);
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+        EXPECT_EQ(heads, 0);
+        EXPECT_EQ(body, "");
+    }
+    EXPECT_TRUE(target.Received().empty());
+}
+
 TEST(HttpDownload, ContentRangeStartReadsOnlyAByteRange) {
     struct Case {
         const char* text;

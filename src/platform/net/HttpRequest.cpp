@@ -10,6 +10,8 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/net/UrlPolicy.h"
+
 namespace tez::platform {
 
 // One background thread drives every transfer through a curl multi handle.
@@ -90,10 +92,10 @@ class HttpWorker {
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &r);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
         curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        // Redirects are not followed: a server could send the request (and its form) past the
+        // address rule. A redirect answer fails, naming where it pointed.
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         if (r.method_ == "POST") {
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.requestBody_.data());
@@ -116,6 +118,9 @@ class HttpWorker {
         active_.erase(it);
         long code = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        char* location = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+        const std::string redirect = location ? location : "";
         curl_multi_remove_handle(multi_, easy);
         curl_easy_cleanup(easy);
         curl_slist_free_all(transfer->headers);
@@ -125,6 +130,8 @@ class HttpWorker {
         } else if (result != CURLE_OK) {
             std::string text = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result);
             Finish(r, true, code, std::move(text));
+        } else if (code >= 300 && code < 400 && !redirect.empty()) {
+            Finish(r, true, code, "redirect to " + redirect + " refused");
         } else if (code >= 400) {
             Finish(r, false, code, "HTTP/1.1 " + std::to_string(code));
         } else {
@@ -219,6 +226,13 @@ std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url) {
 void HttpRequest::Send() {
     if (sent_) return;
     sent_ = true;
+    if (!UrlPolicy::IsSecureOrLoopback(url_)) {
+        // Callers check their addresses; this is the last line, so nothing slips past the rule.
+        networkError_ = true;
+        error_ = "address refused (https, or http to loopback only): " + url_;
+        done_.store(true, std::memory_order_release);
+        return;
+    }
     HttpWorker::Get().Add(shared_from_this());
 }
 

@@ -1,6 +1,7 @@
 // An HTTP request run by the platform's background worker (libcurl). The caller builds it on
 // the main thread, calls Send, and polls IsDone once per frame; the results are read on the
-// main thread after IsDone turns true. Certificate and host checks stay on.
+// main thread after IsDone turns true. Certificate and host checks stay on; the address must
+// pass UrlPolicy (else the request fails at Send), redirects are refused, not followed.
 #pragma once
 
 #include <atomic>
@@ -29,8 +30,12 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
         connectTimeoutMs_ = connectMs;
         totalTimeoutMs_ = totalMs;
     }
-    // A body longer than this ends the transfer as a network error; 0 takes any length.
+    // Every answer is bounded: a body longer than this ends the transfer as a network error
+    // ("response body larger than N bytes"). A request that expects more sets its own bound;
+    // 0 takes any length.
+    static constexpr int64_t kDefaultMaxBodyBytes = 4 * 1024 * 1024;
     void SetMaxBodyBytes(int64_t bytes) { maxBodyBytes_ = bytes; }
+    int64_t MaxBodyBytes() const { return maxBodyBytes_; }
     void SetHeader(std::string name, std::string value) {
         headers_.emplace_back(std::move(name), std::move(value));
     }
@@ -68,7 +73,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
     std::vector<std::pair<std::string, std::string>> headers_;
     int64_t connectTimeoutMs_ = defaultConnectTimeoutMs;
     int64_t totalTimeoutMs_ = defaultTotalTimeoutMs;
-    int64_t maxBodyBytes_ = 0;
+    int64_t maxBodyBytes_ = kDefaultMaxBodyBytes;
     bool bodyTooLong_ = false;
 
     // Written by the worker before done_ is set, read by the main thread after.

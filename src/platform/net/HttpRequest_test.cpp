@@ -88,5 +88,46 @@ TEST(HttpRequest, OutcomesByKind) {
     EXPECT_TRUE(refused->IsNetworkError());
 }
 
+TEST(HttpRequest, RedirectsAndRefusedAddressesFailWithoutReachingTheTarget) {
+    // Where a hostile server points: it must never see a request.
+    LoopbackHttpServer target([](const HttpExchange&) { return HttpAnswer{200, R"({"result":0})"}; });
+    LoopbackHttpServer hostile([&](const HttpExchange& ex) {
+        const std::string where = ex.target == "/to-loopback" ? target.Url("/taken") : "http://evil.test:18080/x";
+        return HttpAnswer{302, "", "text/plain", std::chrono::milliseconds(0), {{"Location", where}}};
+    });
+    struct Case {
+        const char* name;
+        std::string url;
+        const char* error;
+    } cases[] = {
+        {"redirect to another host", hostile.Url("/elsewhere"), "redirect to http://evil.test:18080/x refused"},
+        {"redirect to loopback", hostile.Url("/to-loopback"), "refused"},
+        {"backslash before the user part", "http://127.0.0.1:" + std::to_string(target.Port()) + "\\@evil.test/",
+         "address refused"},
+        {"plain http elsewhere", "http://evil.test:18080/", "address refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = HttpRequest::PostForm(c.url, {{"deviceId", "d-1"}});
+        r->Send();
+        r->Wait();
+        EXPECT_TRUE(r->IsNetworkError());
+        EXPECT_NE(r->Error().find(c.error), std::string::npos) << r->Error();
+    }
+    EXPECT_TRUE(target.Received().empty());
+    EXPECT_EQ(hostile.Received().size(), 2u);
+}
+
+TEST(HttpRequest, EveryAnswerIsBoundedByDefault) {
+    const size_t big = static_cast<size_t>(HttpRequest::kDefaultMaxBodyBytes) + 1;
+    LoopbackHttpServer server([big](const HttpExchange&) { return HttpAnswer{200, std::string(big, 'x'), "text/plain"}; });
+    auto r = HttpRequest::Get(server.Url("/big"));
+    r->Send();
+    r->Wait();
+    EXPECT_TRUE(r->IsNetworkError());
+    EXPECT_EQ(r->Error(), "response body larger than " + std::to_string(HttpRequest::kDefaultMaxBodyBytes) + " bytes");
+    EXPECT_LE(r->Text().size(), static_cast<size_t>(HttpRequest::kDefaultMaxBodyBytes));
+}
+
 }  // namespace
 }  // namespace tez::platform

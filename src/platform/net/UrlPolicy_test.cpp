@@ -21,7 +21,19 @@ TEST(UrlPolicy, SecureOrLoopbackAddresses) {
         {"http://[::1]:8080/", "::1", true},
         // Look-alikes of loopback hosts are remote.
         {"http://127.0.0.1.evil.com/", "127.0.0.1.evil.com", false},
-        {"http://127.0.0.1@evil.com/", "evil.com", false},
+        {"http://127.0.0.1@evil.com/", "", false},
+        // libcurl ends the authority at "/" only: the host of this one is evil.test.
+        {"http://127.0.0.1:1\\@evil.test:18080/init", "", false},
+        {"http://evil.test\\.127.0.0.1/", "", false},
+        {"http://127.0.0.1%2f@evil/", "", false},
+        {"http://127.0.0.1 .evil/", "", false},
+        {"http://127.0.0.1\t/", "", false},
+        {"https://init.example.com\\@x/", "", false},
+        // Other spellings of loopback, read as libcurl reads them.
+        {"http://127.1:5000/x", "127.0.0.1", true},
+        {"http://0x7f.1/", "127.0.0.1", true},
+        {"http://[0:0:0:0:0:0:0:1]/", "::1", true},
+        {"ws://127.0.0.1:9/", "127.0.0.1", false},
         {"http://evil.com?h=127.0.0.1", "evil.com", false},
         {"http://1270.0.0.1/", "1270.0.0.1", false},
         {"ftp://127.0.0.1/", "127.0.0.1", false},

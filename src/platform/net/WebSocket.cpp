@@ -35,6 +35,8 @@ namespace {
 
 // The close reason's limit: a close frame's payload is at most 125 bytes, two of them the code.
 constexpr std::size_t kMaxCloseReasonBytes = 123;
+// How often an open link looks for a close that Beast began on its own.
+constexpr std::chrono::milliseconds kFaultPoll{100};
 
 struct LinkEvent {
     enum class Kind { Open, Message, Close, Error };
@@ -109,6 +111,7 @@ class SessionOn final : public Session {
           events_(events),
           resolver_(io),
           timer_(io),
+          faultTimer_(io),
           ws_(io, streamArgs...) {}
 
     void Start() override {
@@ -221,6 +224,7 @@ class SessionOn final : public Session {
             closing.keep_alive_pings = false;
             ws_.set_option(closing);
             events_.Push({LinkEvent::Kind::Open, {}, 0, chosen});
+            WatchForFault();
             Read();
         });
     }
@@ -275,6 +279,27 @@ class SessionOn final : public Session {
         });
     }
 
+    // Beast answers a protocol fault of the peer (a message over the limit, text that is not
+    // UTF-8, a bad frame) by sending its close frame, then waits for the peer to end the
+    // connection with no time limit; the pending read completes only then. The watch sees that
+    // begin (the stream no longer open while this side is) and ends the link once the close
+    // time-out has passed.
+    void WatchForFault() {
+        faultTimer_.expires_after(kFaultPoll);
+        faultTimer_.async_wait([this](beast::error_code ec) {
+            if (ec || phase_ != Phase::Open) return;
+            if (ws_.is_open()) return WatchForFault();
+            faultTimer_.expires_after(std::chrono::milliseconds(options_.closeTimeoutMs));
+            faultTimer_.async_wait([this](beast::error_code waited) {
+                if (waited || phase_ == Phase::Done) return;
+                Finish(ClosedEvent(static_cast<uint16_t>(WebSocketCloseStatus::AbnormalClosure),
+                                   "refused for a protocol fault; " + url_.Describe() +
+                                       " did not end the link within " +
+                                       std::to_string(options_.closeTimeoutMs) + " ms"));
+            });
+        });
+    }
+
     std::string ReceivedReason() const {
         return std::string(ws_.reason().reason.data(), ws_.reason().reason.size());
     }
@@ -285,6 +310,7 @@ class SessionOn final : public Session {
         phase_ = Phase::Done;
         events_.Push(std::move(terminal));
         timer_.cancel();
+        faultTimer_.cancel();
         resolver_.cancel();
         beast::error_code ignored;
         beast::get_lowest_layer(ws_).socket().close(ignored);
@@ -295,6 +321,7 @@ class SessionOn final : public Session {
     EventQueue& events_;
     tcp::resolver resolver_;
     asio::steady_timer timer_;
+    asio::steady_timer faultTimer_;
     websocket::stream<Stream> ws_;
     websocket::response_type response_;
     beast::flat_buffer buffer_;

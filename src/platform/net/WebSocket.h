@@ -6,7 +6,9 @@
 // Every Connect ends with exactly one terminal event, the last of that link:
 // - close (status, reason): a close handshake happened (either side began it), this side closed
 //   it (Close, also before the link opened: AbnormalClosure) or a message went over the size
-//   limit (MessageTooBig: this side sends that close);
+//   limit (MessageTooBig: this side sends that close); after any other protocol fault of the
+//   server (text that is not UTF-8, a bad frame) this side sends its close and, when the server
+//   does not end the link within closeTimeoutMs, ends it itself (AbnormalClosure);
 // - error (message): the link never opened (bad address, refused plain ws://, name look-up,
 //   connect, TLS or WebSocket handshake, time-out) or it was lost without a close handshake.
 // State() follows the delivered events: Connecting from Connect, Open from the open event,
@@ -62,7 +64,7 @@ struct WebSocketOptions {
     std::vector<std::string> subProtocols;
     // From Connect to the open event: look-up, connect, TLS and WebSocket handshakes.
     int64_t connectTimeoutMs = 30000;
-    // For the close handshake begun by Close.
+    // For the close handshake begun by Close, or by this side after a protocol fault.
     int64_t closeTimeoutMs = 5000;
 };
 

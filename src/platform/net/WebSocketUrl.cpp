@@ -6,6 +6,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/net/UrlPolicy.h"
+
 namespace tez::platform {
 
 namespace {
@@ -21,6 +23,7 @@ bool IsHostChar(char c) {
 }  // namespace
 
 std::optional<WebSocketUrl> WebSocketUrl::Parse(std::string_view url) {
+    const std::string_view fullUrl = url;
     WebSocketUrl out;
     constexpr std::string_view kWs = "ws://";
     constexpr std::string_view kWss = "wss://";
@@ -70,6 +73,10 @@ std::optional<WebSocketUrl> WebSocketUrl::Parse(std::string_view url) {
             if (!IsHostChar(c)) return std::nullopt;
     }
     if (host.empty()) return std::nullopt;
+    // The address rule reads the host with libcurl's parser; where the two readings could send
+    // the link to different places (loopback or not), the address is refused.
+    const std::string ruled = UrlPolicy::HostOf(fullUrl);
+    if (ruled.empty() || UrlPolicy::IsLoopbackHost(ruled) != UrlPolicy::IsLoopbackHost(host)) return std::nullopt;
     out.host = std::string(host);
     out.port = out.secure ? 443 : 80;
     if (hasPort) {
@@ -85,17 +92,7 @@ std::optional<WebSocketUrl> WebSocketUrl::Parse(std::string_view url) {
 }
 
 bool WebSocketUrl::IsLoopbackHost(std::string_view host) {
-    std::string lower;
-    for (char c : host) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    if (lower == "localhost") return true;
-    in_addr v4{};
-    if (inet_pton(AF_INET, lower.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
-    in6_addr v6{};
-    if (inet_pton(AF_INET6, lower.c_str(), &v6) == 1) {
-        static const in6_addr kLoopback = IN6ADDR_LOOPBACK_INIT;
-        return std::equal(std::begin(v6.s6_addr), std::end(v6.s6_addr), std::begin(kLoopback.s6_addr));
-    }
-    return false;
+    return UrlPolicy::IsLoopbackHost(host);
 }
 
 std::string WebSocketUrl::HostHeader() const {

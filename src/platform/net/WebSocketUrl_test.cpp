@@ -53,6 +53,10 @@ TEST(WebSocketUrl, RefusesWhatIsNoWebSocketAddress) {
         "ws://[zz]:1",
         "ws://[::1]x",
         "ws://bad host",
+        // The address rule reads these elsewhere than a plain split would.
+        "ws://127.0.0.1\\@evil.test/",
+        "ws://127.0.0.1\\evil/",
+        "ws://127.1/",
         "wss//h",
     };
     for (const char* c : cases) {

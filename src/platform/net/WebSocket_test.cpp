@@ -9,6 +9,7 @@
 #include "platform/frame/FaultReport.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/FreshEngine.h"
+#include "tests/support/HostileWebSocketPeer.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackGamePeer.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -311,6 +312,47 @@ TEST_F(WebSocketTest, MessageOverTheLimitClosesTheLink) {
         EXPECT_NE(seen.closeReason.find("1024"), std::string::npos) << seen.closeReason;
         ASSERT_TRUE(LoopbackGamePeer::WaitUntil([&] { return !peer.ClosesReceived().empty(); }));
         EXPECT_EQ(peer.ClosesReceived()[0].code, 1009);
+    }
+}
+
+// A server that breaks the protocol and then holds the link: the close this side sends goes
+// unanswered, and the link still ends within the close time-out with one close event.
+TEST_F(WebSocketTest, AHeldLinkAfterAProtocolFaultEndsWithinTheCloseTimeOut) {
+    struct Case {
+        const char* name;
+        std::string frame;  // a text payload
+        uint16_t code;
+        const char* reason;
+        bool waitsForTheTimeOut;
+    } cases[] = {
+        {"text that is not UTF-8", std::string("\xC3\x28", 2), 1006, "within 300 ms", true},
+        // Refused at its header: this side ends the link at once.
+        {"a message over the limit", std::string(2048, 'a'), 1009, "1024", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::HostileWebSocketPeer peer;
+        WebSocketOptions options = PlainLoopback();
+        options.maxMessageBytes = 1024;
+        options.closeTimeoutMs = 300;
+        auto ws = WebSocket::Create(peer.Url(), options);
+        Seen seen(*ws);
+        ASSERT_TRUE(ws->Connect());
+        ASSERT_TRUE(peer.AnswerUpgrade());
+        ASSERT_TRUE(PumpFramesUntil([&] { return seen.Opened() || seen.Ended(); }));
+        ASSERT_EQ(seen.events, (std::vector<std::string>{"open"})) << seen.error;
+        const auto sent = std::chrono::steady_clock::now();
+        peer.SendText(c.frame);
+        ASSERT_TRUE(PumpFramesUntil([&] { return seen.Ended(); }, std::chrono::seconds(5)));
+        const auto took = std::chrono::steady_clock::now() - sent;
+        EXPECT_EQ(seen.events, (std::vector<std::string>{"open", "close"})) << seen.error;
+        EXPECT_EQ(seen.closeCode, c.code);
+        EXPECT_NE(seen.closeReason.find(c.reason), std::string::npos) << seen.closeReason;
+        // Ended by this side, after its close frame went out.
+        if (c.waitsForTheTimeOut) EXPECT_GE(took, std::chrono::milliseconds(300));
+        EXPECT_GT(peer.FrameBytesReceived(), 0u);
+        EXPECT_EQ(ws->State(), WebSocketState::Closed);
+        ASSERT_TRUE(LoopbackGamePeer::WaitUntil([&] { return peer.ClientEnded(); }));
     }
 }
 
