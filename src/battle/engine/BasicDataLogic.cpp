@@ -2,6 +2,9 @@
 #include "battle/engine/BasicDataLogic.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 
 #include "battle/engine/GenData.h"
 #include "battle/engine/WarBasicCfg.h"
@@ -9,6 +12,7 @@
 #include "config/GameCFG.h"
 #include "config/tables/BasicCFG.h"
 #include "config/tables/SkillShopCFG.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
 #include "generals/roster/base/RGenerals.h"
@@ -61,6 +65,48 @@ void BasicDataLogic::InitCFG(bool _force) {
     skillShop_group = Part(skillShop, "group");
     // Set last, so a caller never sees the table without its parts.
     warChessSkill = table;
+    ++cfgVersion;
+}
+
+namespace {
+
+// Looks up by the id as given, without a copy.
+struct IdHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+};
+
+struct SkillFactsCache {
+    uint64_t version = 0;
+    bool filled = false;
+    std::unordered_map<std::string, BasicDataLogic::SkillFacts, IdHash, std::equal_to<>> byId;
+};
+
+SkillFactsCache& FactsCache() {
+    static SkillFactsCache cache;
+    return cache;
+}
+
+}  // namespace
+
+const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::string& skillId) {
+    InitCFG(false);
+    SkillFactsCache& cache = FactsCache();
+    if (!cache.filled || cache.version != cfgVersion) {
+        cache.byId.clear();
+        cache.version = cfgVersion;
+        cache.filled = true;
+    }
+    if (const auto it = cache.byId.find(skillId); it != cache.byId.end()) return it->second;
+    SkillFacts facts;
+    if (!skillCfg.IsNull() && skillCfg.IsObject() && skillCfg.ContainsKey(skillId)) {
+        const JsonData entry = skillCfg[skillId];
+        facts.found = true;
+        facts.type = WarChessSkillCFG::SkillType(entry);
+        facts.mp = WarChessSkillCFG::SkillMP(entry);
+        facts.mode = WarChessSkillCFG::SkillMode(entry, -1);
+    }
+    return cache.byId.emplace(skillId, facts).first->second;
 }
 
 JsonData BasicDataLogic::GetSkillObj(const std::string& skillId) {
@@ -158,6 +204,7 @@ void BasicDataLogic::ResetForTests() {
                            &aniCfg, &summonCfg, &skillShop, &skillShop_skills, &skillShop_group}) {
         *part = JsonData(nullptr);
     }
+    ++cfgVersion;
 }
 
 }  // namespace tez

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ class BasicDataLogic {
     static inline JsonData skillShop{nullptr};
     static inline JsonData skillShop_skills{nullptr};
     static inline JsonData skillShop_group{nullptr};
+    // Counts the changes of the cached parts, so that what is read from them is read again.
+    static inline uint64_t cfgVersion = 0;
 
     // The stage id that means: resume the battle from the stored copy.
     static constexpr std::string_view ResumeWarData = "ResumeWarData";
@@ -69,6 +72,17 @@ class BasicDataLogic {
     // The skill-table entry of the id (loading the table first when needed); an id without an
     // entry raises KeyNotFoundException.
     static JsonData GetSkillObj(const std::string& skillId);
+    // What every copy of a general and every score of the AI reads of a skill entry, read once
+    // per id and table: its "type" (-1 when not a number), "MP" (0) and "mode" (-1).
+    struct SkillFacts {
+        bool found = false;
+        int type = -1;
+        int mp = 0;
+        int mode = -1;
+    };
+    // The facts of the id (loading the table first when needed); `found` false when the skill
+    // table has no entry for it.
+    static const SkillFacts& GetSkillFacts(const std::string& skillId);
 
     // ---- steps and buffs
     // Step points of a general for its move; a soldier type outside 0 to 3 raises.
