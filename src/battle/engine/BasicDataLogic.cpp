@@ -2,6 +2,7 @@
 #include "battle/engine/BasicDataLogic.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -80,7 +81,21 @@ struct SkillFactsCache {
     uint64_t version = 0;
     bool filled = false;
     std::unordered_map<std::string, BasicDataLogic::SkillFacts, IdHash, std::equal_to<>> byId;
+    // The last fact found for each of a few slots, picked by the id's length and ends: a
+    // general's copy asks for the same few skills over and over, and a hash of the whole id
+    // costs more than the comparison that confirms a slot.
+    struct Recent {
+        const std::string* id = nullptr;
+        const BasicDataLogic::SkillFacts* facts = nullptr;
+    };
+    std::array<Recent, 64> recent{};
 };
+
+size_t RecentSlot(std::string_view id) {
+    if (id.empty()) return 0;
+    return (id.size() * 31u + static_cast<unsigned char>(id.front()) * 7u +
+            static_cast<unsigned char>(id.back())) % 64u;
+}
 
 SkillFactsCache& FactsCache() {
     static SkillFactsCache cache;
@@ -94,10 +109,17 @@ const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::strin
     SkillFactsCache& cache = FactsCache();
     if (!cache.filled || cache.version != cfgVersion) {
         cache.byId.clear();
+        cache.recent.fill({});
         cache.version = cfgVersion;
         cache.filled = true;
     }
-    if (const auto it = cache.byId.find(skillId); it != cache.byId.end()) return it->second;
+    SkillFactsCache::Recent& recent = cache.recent[RecentSlot(skillId)];
+    if (recent.id != nullptr && *recent.id == skillId) return *recent.facts;
+    if (const auto it = cache.byId.find(skillId); it != cache.byId.end()) {
+        // Keys and values of the map stay where they are while it grows.
+        recent = {&it->first, &it->second};
+        return it->second;
+    }
     SkillFacts facts;
     if (!skillCfg.IsNull() && skillCfg.IsObject() && skillCfg.ContainsKey(skillId)) {
         const JsonData entry = skillCfg[skillId];
@@ -106,7 +128,9 @@ const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::strin
         facts.mp = WarChessSkillCFG::SkillMP(entry);
         facts.mode = WarChessSkillCFG::SkillMode(entry, -1);
     }
-    return cache.byId.emplace(skillId, facts).first->second;
+    const auto added = cache.byId.emplace(skillId, facts).first;
+    recent = {&added->first, &added->second};
+    return added->second;
 }
 
 JsonData BasicDataLogic::GetSkillObj(const std::string& skillId) {

@@ -190,6 +190,7 @@ TeamDataPtr TeamData::Clone(bool isFull) const {
     team->aiAddScoreID = aiAddScoreID;
     team->wenfangAdd = wenfangAdd;
     team->wenfangAdd1 = wenfangAdd1;
+    team->genList.reserve(genList.size());
     for (const auto& g : genList) team->genList.push_back(CloneOrNull(g));
     team->kingSign = CloneOrNull(kingSign);
     team->doctor = CloneOrNull(doctor);

@@ -86,6 +86,7 @@ WarDataPtr WarData::Clone(bool isFull) {
     c->hideBut = hideBut;
     c->complexWizard = complexWizard;
     c->findMidList = findMidList;
+    c->teamList.reserve(teamList.size());
     for (const auto& t : teamList) c->teamList.push_back(t->Clone(isFull));
 
     if (!isFull) {
