@@ -124,9 +124,22 @@ const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::strin
     if (!skillCfg.IsNull() && skillCfg.IsObject() && skillCfg.ContainsKey(skillId)) {
         const JsonData entry = skillCfg[skillId];
         facts.found = true;
+        facts.isObject = !entry.IsNull() && entry.IsObject();
         facts.type = WarChessSkillCFG::SkillType(entry);
         facts.mp = WarChessSkillCFG::SkillMP(entry);
         facts.mode = WarChessSkillCFG::SkillMode(entry, -1);
+        if (facts.isObject && entry.ContainsKey("effectiveID")) {
+            const JsonData point = entry["effectiveID"];
+            if (!point.IsNull() && point.IsString()) {
+                facts.effectiveIsText = true;
+                facts.effectiveID = point.ToString();
+            }
+        }
+        std::string passive = skillId + "_PS";
+        if (skillCfg.ContainsKey(passive) && !skillCfg[passive].IsNull()) {
+            facts.hasPassive = true;
+            facts.passive = std::move(passive);
+        }
     }
     const auto added = cache.byId.emplace(skillId, facts).first;
     recent = {&added->first, &added->second};

@@ -72,13 +72,20 @@ class BasicDataLogic {
     // The skill-table entry of the id (loading the table first when needed); an id without an
     // entry raises KeyNotFoundException.
     static JsonData GetSkillObj(const std::string& skillId);
-    // What every copy of a general and every score of the AI reads of a skill entry, read once
-    // per id and table: its "type" (-1 when not a number), "MP" (0) and "mode" (-1).
+    // What every copy of a general, every score of the AI and every trigger scan reads of a
+    // skill entry, read once per id and table: its "type" (-1 when not a number), "MP" (0) and
+    // "mode" (-1); whether it is an object, and its "effectiveID" when that is a text; and its
+    // passive companion (the id + "_PS") when the table holds one.
     struct SkillFacts {
         bool found = false;
+        bool isObject = false;
         int type = -1;
         int mp = 0;
         int mode = -1;
+        bool effectiveIsText = false;
+        std::string effectiveID;
+        bool hasPassive = false;
+        std::string passive;
     };
     // The facts of the id (loading the table first when needed); `found` false when the skill
     // table has no entry for it.
