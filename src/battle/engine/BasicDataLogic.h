@@ -108,9 +108,13 @@ class BasicDataLogic {
     static bool CaseBlock(const WarData& _warData, int _x, int _y);
     // A grid of the battle's size filled with _val, blocked cells marked.
     static WorkGrid GetSelGrid(const WarData& _warData, int _val);
+    // GetSelGrid into a grid that keeps its room, for the checks every tried order runs.
+    static void FillSelGrid(const WarData& _warData, int _val, WorkGrid& _grid);
     // GetSelGrid with every general's cell set to side index x 0x10000 + hash; a general off the
     // board raises ArgumentOutOfRangeException.
     static WorkGrid GetBasicGrid(const WarData& _warData, int _val);
+    // GetBasicGrid into a grid that keeps its room; on a raise the grid is left part filled.
+    static void FillBasicGrid(const WarData& _warData, int _val, WorkGrid& _grid);
     // Marks the blocked cells and the blocking special objects; cells outside the grid are
     // skipped.
     static void SetBlock(const WarData& _warData, WorkGrid& _tmpGridRoute);

@@ -177,7 +177,9 @@ bool SkillLogic::CheckSkill(const JsonData& jsonData) {
         return false;
     }
     try {
-        BasicDataLogic::WorkGrid grid = BasicDataLogic::GetSelGrid(war, -1);
+        // Every tried skill order is checked: the grid keeps its room from one check to the next.
+        static BasicDataLogic::WorkGrid grid;
+        BasicDataLogic::FillSelGrid(war, -1, grid);
         bool isAllArea = false;
         const BasicDataLogic::CellList area =
             BasicDataLogic::GetAreaArrList(selArea, gen.toward, war, isAllArea, &gen.XY, gen.flag);
