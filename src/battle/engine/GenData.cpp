@@ -670,13 +670,116 @@ void GenData::InitToward(const WarData& _warData) {
     toward = BasicDataLogic::GetInitToward(_warData, XY);
 }
 
+namespace {
+
+// Most slots are empty on both sides: an empty text costs no call.
+void CopyText(std::string& to, const std::string& from) {
+    if (from.empty()) {
+        if (!to.empty()) to.clear();
+        return;
+    }
+    to = from;
+}
+
+void CopyText(std::optional<std::string>& to, const std::optional<std::string>& from) {
+    if (!from) {
+        to.reset();
+    } else if (!to) {
+        to = from;
+    } else {
+        CopyText(*to, *from);
+    }
+}
+
+template <class Text, size_t N>
+void CopyTexts(std::array<Text, N>& to, const std::array<Text, N>& from) {
+    for (size_t i = 0; i < N; ++i) CopyText(to[i], from[i]);
+}
+
+}  // namespace
+
 GenDataPtr GenData::Clone() const {
     GenDataPtr g = TakeRecord();
     if (g.get() == this) g = std::make_shared<GenData>();
     GenData& c = *g;
-    // Everything at once (a reused record of the same general changes little), then what a
-    // copy does not carry back to a new record's state.
-    c = *this;
+    // What a copy carries, field by field (an empty text slot, the most common, costs no call).
+    c.isMG = isMG;
+    c.cfol = cfol;
+    c.isDie = isDie;
+    c.isNPC = isNPC;
+    CopyText(c.id, id);
+    c.tid = tid;
+    c.lv = lv;
+    c.cmd = cmd;
+    c.frc = frc;
+    c.iq = iq;
+    c.pol = pol;
+    c.cha = cha;
+    c.adapt = adapt;
+    c.camp = camp;
+    c.life = life;
+    c.lifeBK = lifeBK;
+    c.maxLife = maxLife;
+    c.toward = toward;
+    c.isRun = isRun;
+    c.isAtt = isAtt;
+    c.killNum = killNum;
+    c.XY = XY;
+    c.stepNumAdj = stepNumAdj;
+    c.flag = flag;
+    c.att0 = att0;
+    c.att1 = att1;
+    c.def0 = def0;
+    c.def1 = def1;
+    c.att0Ratio = att0Ratio;
+    c.att1Ratio = att1Ratio;
+    c.att0Add = att0Add;
+    c.att1Add = att1Add;
+    c.def0Ratio = def0Ratio;
+    c.def1Ratio = def1Ratio;
+    c.def0Add = def0Add;
+    c.def1Add = def1Add;
+    c.damage0Ratio = damage0Ratio;
+    c.damage1Ratio = damage1Ratio;
+    c.damage0ReduceRatio = damage0ReduceRatio;
+    c.damage1ReduceRatio = damage1ReduceRatio;
+    c.injuredRatioAdd = injuredRatioAdd;
+    c.healRatioAdd = healRatioAdd;
+    c.luckyRatio = luckyRatio;
+    c.expAdd = expAdd;
+    c.isDoctor = isDoctor;
+    c.isKingSign = isKingSign;
+    c.breakTimes = breakTimes;
+    c.awakeTimes = awakeTimes;
+    c.role = role;
+    c.aiType = aiType;
+    c.aiArea = aiArea;
+    c.moveRound = moveRound;
+    c.hash = hash;
+    CopyText(c.showName, showName);
+    c.hideUI = hideUI;
+    c.vice = vice;
+    c.damageAdaptRatio = damageAdaptRatio;
+    CopyTexts(c.skillIDArr, skillIDArr);
+    c.skillLvArr = skillLvArr;
+    CopyTexts(c.skillAddIDArr, skillAddIDArr);
+    c.skillAddLvArr = skillAddLvArr;
+    c.skillRunRound = skillRunRound;
+    CopyTexts(c.buffIDArr, buffIDArr);
+    c.buffLvArr = buffLvArr;
+    c.buffTimesArr = buffTimesArr;
+    c.buffRunRound = buffRunRound;
+    c.buffRoundArr = buffRoundArr;
+    c.buffVal0 = buffVal0;
+    c.buffVal1 = buffVal1;
+    CopyTexts(c.debuff, debuff);
+    c.shareLifeIDArr = shareLifeIDArr;
+    c.shareLifeRatioArr = shareLifeRatioArr;
+    c.shareLifeDisArr = shareLifeDisArr;
+    c.equips = equips;
+    CopyTexts(c.fumoIDArr, fumoIDArr);
+    c.fumoLvArr = fumoLvArr;
+    // What a copy does not carry starts as in a new record.
     const GenData& blank = BlankRecord();
     c.loyal = blank.loyal;
     c.canSelObj = blank.canSelObj;
