@@ -102,10 +102,19 @@ SkillFactsCache& FactsCache() {
     return cache;
 }
 
+// Skill ids are a few characters long: compared in place, without a call.
+bool SameId(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 }  // namespace
 
 const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::string& skillId) {
-    InitCFG(false);
+    // As InitCFG(false), without the call once the table is there.
+    if (warChessSkill.IsNull()) InitCFG(false);
     SkillFactsCache& cache = FactsCache();
     if (!cache.filled || cache.version != cfgVersion) {
         cache.byId.clear();
@@ -114,7 +123,7 @@ const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::strin
         cache.filled = true;
     }
     SkillFactsCache::Recent& recent = cache.recent[RecentSlot(skillId)];
-    if (recent.id != nullptr && *recent.id == skillId) return *recent.facts;
+    if (recent.id != nullptr && SameId(*recent.id, skillId)) return *recent.facts;
     if (const auto it = cache.byId.find(skillId); it != cache.byId.end()) {
         // Keys and values of the map stay where they are while it grows.
         recent = {&it->first, &it->second};
