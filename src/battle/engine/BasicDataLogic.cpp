@@ -80,6 +80,10 @@ struct IdHash {
 struct SkillFactsCache {
     uint64_t version = 0;
     bool filled = false;
+    // The skill part the facts were read from, and its size: a table cleared in place (the
+    // configuration store empties a table a sync replaces) is read again.
+    const void* table = nullptr;
+    int size = -1;
     std::unordered_map<std::string, BasicDataLogic::SkillFacts, IdHash, std::equal_to<>> byId;
     // The last fact found for each of a few slots, picked by the id's length and ends: a
     // general's copy asks for the same few skills over and over, and a hash of the whole id
@@ -116,10 +120,14 @@ const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::strin
     // As InitCFG(false), without the call once the table is there.
     if (warChessSkill.IsNull()) InitCFG(false);
     SkillFactsCache& cache = FactsCache();
-    if (!cache.filled || cache.version != cfgVersion) {
+    const int size = skillCfg.IsNull() || !skillCfg.IsObject() ? -1 : skillCfg.Count();
+    if (!cache.filled || cache.version != cfgVersion || cache.table != skillCfg.Identity() ||
+        cache.size != size) {
         cache.byId.clear();
         cache.recent.fill({});
         cache.version = cfgVersion;
+        cache.table = skillCfg.Identity();
+        cache.size = size;
         cache.filled = true;
     }
     SkillFactsCache::Recent& recent = cache.recent[RecentSlot(skillId)];
