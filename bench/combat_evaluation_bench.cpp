@@ -1,6 +1,7 @@
 // A whole forecast on the shared mid-battle set-up (16 x 12, ten generals a side, four skills
 // each): simulated battles played by the AI for both sides, frames run back to back on the real
-// clock. Goal: all five battles inside the two-second budget ("battles" = 5). The log is
+// clock. Goal: all five battles ("battles" = 5) within 0.2 s ("forecast_s", the mean of one whole
+// forecast; before the tries shared their copies' records it took about 0.42 s). The log is
 // silenced: the refusals it would print are not part of the work measured.
 #include <benchmark/benchmark.h>
 
@@ -38,16 +39,19 @@ int RunEvaluation(const WarDataPtr& war) {
 
 void BM_Forecast(benchmark::State& state) {
     const WarDataPtr war = SetUpBattle();
-    double battles = 0, frames = 0, worst = 0;
+    double battles = 0, frames = 0, worst = 0, total = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         frames += RunEvaluation(war);
-        worst =
-            std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        worst = std::max(worst, seconds);
+        total += seconds;
         battles += static_cast<double>(WarChessCombatEvaluation::resultArr.size());
     }
+    state.SetLabel("the whole forecast: the goal's figure");
     state.counters["battles"] = benchmark::Counter(battles, benchmark::Counter::kAvgIterations);
     state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["forecast_s"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
     state.counters["worst_s"] = worst;
 }
 BENCHMARK(BM_Forecast)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -2,6 +2,10 @@
 #include "battle/engine/BasicDataLogic.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 
 #include "battle/engine/GenData.h"
 #include "battle/engine/WarBasicCfg.h"
@@ -9,6 +13,7 @@
 #include "config/GameCFG.h"
 #include "config/tables/BasicCFG.h"
 #include "config/tables/SkillShopCFG.h"
+#include "config/tables/WarChessSkillCFG.h"
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
 #include "generals/roster/base/RGenerals.h"
@@ -61,6 +66,101 @@ void BasicDataLogic::InitCFG(bool _force) {
     skillShop_group = Part(skillShop, "group");
     // Set last, so a caller never sees the table without its parts.
     warChessSkill = table;
+    ++cfgVersion;
+}
+
+namespace {
+
+// Looks up by the id as given, without a copy.
+struct IdHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+};
+
+struct SkillFactsCache {
+    uint64_t version = 0;
+    bool filled = false;
+    // The skill part the facts were read from, and its size: a table cleared in place (the
+    // configuration store empties a table a sync replaces) is read again.
+    const void* table = nullptr;
+    int size = -1;
+    std::unordered_map<std::string, BasicDataLogic::SkillFacts, IdHash, std::equal_to<>> byId;
+    // The last fact found for each of a few slots, picked by the id's length and ends: a
+    // general's copy asks for the same few skills over and over, and a hash of the whole id
+    // costs more than the comparison that confirms a slot.
+    struct Recent {
+        const std::string* id = nullptr;
+        const BasicDataLogic::SkillFacts* facts = nullptr;
+    };
+    std::array<Recent, 64> recent{};
+};
+
+size_t RecentSlot(std::string_view id) {
+    if (id.empty()) return 0;
+    return (id.size() * 31u + static_cast<unsigned char>(id.front()) * 7u +
+            static_cast<unsigned char>(id.back())) % 64u;
+}
+
+SkillFactsCache& FactsCache() {
+    static SkillFactsCache cache;
+    return cache;
+}
+
+// Skill ids are a few characters long: compared in place, without a call.
+bool SameId(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::string& skillId) {
+    // As InitCFG(false), without the call once the table is there.
+    if (warChessSkill.IsNull()) InitCFG(false);
+    SkillFactsCache& cache = FactsCache();
+    const int size = skillCfg.IsNull() || !skillCfg.IsObject() ? -1 : skillCfg.Count();
+    if (!cache.filled || cache.version != cfgVersion || cache.table != skillCfg.Identity() ||
+        cache.size != size) {
+        cache.byId.clear();
+        cache.recent.fill({});
+        cache.version = cfgVersion;
+        cache.table = skillCfg.Identity();
+        cache.size = size;
+        cache.filled = true;
+    }
+    SkillFactsCache::Recent& recent = cache.recent[RecentSlot(skillId)];
+    if (recent.id != nullptr && SameId(*recent.id, skillId)) return *recent.facts;
+    if (const auto it = cache.byId.find(skillId); it != cache.byId.end()) {
+        // Keys and values of the map stay where they are while it grows.
+        recent = {&it->first, &it->second};
+        return it->second;
+    }
+    SkillFacts facts;
+    if (!skillCfg.IsNull() && skillCfg.IsObject() && skillCfg.ContainsKey(skillId)) {
+        const JsonData entry = skillCfg[skillId];
+        facts.found = true;
+        facts.isObject = !entry.IsNull() && entry.IsObject();
+        facts.type = WarChessSkillCFG::SkillType(entry);
+        facts.mp = WarChessSkillCFG::SkillMP(entry);
+        facts.mode = WarChessSkillCFG::SkillMode(entry, -1);
+        if (facts.isObject && entry.ContainsKey("effectiveID")) {
+            const JsonData point = entry["effectiveID"];
+            if (!point.IsNull() && point.IsString()) {
+                facts.effectiveIsText = true;
+                facts.effectiveID = point.ToString();
+            }
+        }
+        std::string passive = skillId + "_PS";
+        if (skillCfg.ContainsKey(passive) && !skillCfg[passive].IsNull()) {
+            facts.hasPassive = true;
+            facts.passive = std::move(passive);
+        }
+    }
+    const auto added = cache.byId.emplace(skillId, facts).first;
+    recent = {&added->first, &added->second};
+    return added->second;
 }
 
 JsonData BasicDataLogic::GetSkillObj(const std::string& skillId) {
@@ -158,6 +258,7 @@ void BasicDataLogic::ResetForTests() {
                            &aniCfg, &summonCfg, &skillShop, &skillShop_skills, &skillShop_group}) {
         *part = JsonData(nullptr);
     }
+    ++cfgVersion;
 }
 
 }  // namespace tez

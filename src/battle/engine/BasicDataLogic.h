@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ class BasicDataLogic {
     static inline JsonData skillShop{nullptr};
     static inline JsonData skillShop_skills{nullptr};
     static inline JsonData skillShop_group{nullptr};
+    // Counts the changes of the cached parts, so that what is read from them is read again.
+    static inline uint64_t cfgVersion = 0;
 
     // The stage id that means: resume the battle from the stored copy.
     static constexpr std::string_view ResumeWarData = "ResumeWarData";
@@ -69,6 +72,24 @@ class BasicDataLogic {
     // The skill-table entry of the id (loading the table first when needed); an id without an
     // entry raises KeyNotFoundException.
     static JsonData GetSkillObj(const std::string& skillId);
+    // What every copy of a general, every score of the AI and every trigger scan reads of a
+    // skill entry, read once per id and table: its "type" (-1 when not a number), "MP" (0) and
+    // "mode" (-1); whether it is an object, and its "effectiveID" when that is a text; and its
+    // passive companion (the id + "_PS") when the table holds one.
+    struct SkillFacts {
+        bool found = false;
+        bool isObject = false;
+        int type = -1;
+        int mp = 0;
+        int mode = -1;
+        bool effectiveIsText = false;
+        std::string effectiveID;
+        bool hasPassive = false;
+        std::string passive;
+    };
+    // The facts of the id (loading the table first when needed); `found` false when the skill
+    // table has no entry for it.
+    static const SkillFacts& GetSkillFacts(const std::string& skillId);
 
     // ---- steps and buffs
     // Step points of a general for its move; a soldier type outside 0 to 3 raises.
@@ -87,9 +108,13 @@ class BasicDataLogic {
     static bool CaseBlock(const WarData& _warData, int _x, int _y);
     // A grid of the battle's size filled with _val, blocked cells marked.
     static WorkGrid GetSelGrid(const WarData& _warData, int _val);
+    // GetSelGrid into a grid that keeps its room, for the checks every tried order runs.
+    static void FillSelGrid(const WarData& _warData, int _val, WorkGrid& _grid);
     // GetSelGrid with every general's cell set to side index x 0x10000 + hash; a general off the
     // board raises ArgumentOutOfRangeException.
     static WorkGrid GetBasicGrid(const WarData& _warData, int _val);
+    // GetBasicGrid into a grid that keeps its room; on a raise the grid is left part filled.
+    static void FillBasicGrid(const WarData& _warData, int _val, WorkGrid& _grid);
     // Marks the blocked cells and the blocking special objects; cells outside the grid are
     // skipped.
     static void SetBlock(const WarData& _warData, WorkGrid& _tmpGridRoute);

@@ -98,25 +98,36 @@ bool BasicDataLogic::CaseBlock(const WarData& _warData, int _x, int _y) {
 }
 
 BasicDataLogic::WorkGrid BasicDataLogic::GetSelGrid(const WarData& _warData, int _val) {
-    const int cols = std::max(0, _warData.maxX - _warData.minX + 1);
-    const int rows = std::max(0, _warData.maxY - _warData.minY + 1);
-    WorkGrid grid(cols, std::vector<int>(rows, _val));
-    SetBlock(_warData, grid);
+    WorkGrid grid;
+    FillSelGrid(_warData, _val, grid);
     return grid;
 }
 
+void BasicDataLogic::FillSelGrid(const WarData& _warData, int _val, WorkGrid& _grid) {
+    const int cols = std::max(0, _warData.maxX - _warData.minX + 1);
+    const int rows = std::max(0, _warData.maxY - _warData.minY + 1);
+    _grid.resize(cols);
+    for (std::vector<int>& column : _grid) column.assign(rows, _val);
+    SetBlock(_warData, _grid);
+}
+
 BasicDataLogic::WorkGrid BasicDataLogic::GetBasicGrid(const WarData& _warData, int _val) {
-    WorkGrid grid = GetSelGrid(_warData, _val);
+    WorkGrid grid;
+    FillBasicGrid(_warData, _val, grid);
+    return grid;
+}
+
+void BasicDataLogic::FillBasicGrid(const WarData& _warData, int _val, WorkGrid& _grid) {
+    FillSelGrid(_warData, _val, _grid);
     for (int t = 0; t < static_cast<int>(_warData.teamList.size()); ++t) {
         for (const auto& g : _warData.teamList[t]->genList) {
             if (!g) continue;
             const int i = g->XY.x - _warData.minX;
             const int j = g->XY.y - _warData.minY;
-            if (!InGrid(grid, i, j)) ThrowIndex();
-            grid[i][j] = t * kGridShift + g->hash;
+            if (!InGrid(_grid, i, j)) ThrowIndex();
+            _grid[i][j] = t * kGridShift + g->hash;
         }
     }
-    return grid;
 }
 
 void BasicDataLogic::SetBlock(const WarData& _warData, WorkGrid& _tmpGridRoute) {

@@ -59,6 +59,44 @@ class BasicDataLogicTest : public BattleTest {
     }
 };
 
+// What the copies and the scans read of a skill, once per skill: read again from a new table
+// and from one that changed in place.
+TEST_F(BasicDataLogicTest, SkillFactsFollowTheTable) {
+    const BasicDataLogic::SkillFacts& own = BasicDataLogic::GetSkillFacts("own1");
+    EXPECT_TRUE(own.found);
+    EXPECT_TRUE(own.isObject);
+    EXPECT_EQ(own.type, 0);
+    EXPECT_EQ(own.mp, 2);
+    EXPECT_FALSE(own.effectiveIsText);
+    EXPECT_FALSE(own.hasPassive);
+    EXPECT_EQ(BasicDataLogic::GetSkillFacts("buffB_XY").mode, 5);
+    EXPECT_EQ(BasicDataLogic::GetSkillFacts("buffA_DC").mode, 6);
+    EXPECT_FALSE(BasicDataLogic::GetSkillFacts("nope").found);
+    EXPECT_FALSE(BasicDataLogic::GetSkillFacts("").found);
+
+    GameCFG::SetConfigForTests(
+        "warChessSkill",
+        Parse(R"({"skillObj":{"own1":{"type":1,"MP":4,"mode":5,"effectiveID":"beforeRound"},"own1_PS":{"type":1},)"
+              R"("odd":3},"areaObj":{},"effectObj":{},"effectiveObj":{},"effectivePointObj":{},"aniObj":{},)"
+              R"("summonObj":{}})"));
+    BasicDataLogic::InitCFG(true);
+    const BasicDataLogic::SkillFacts& changed = BasicDataLogic::GetSkillFacts("own1");
+    EXPECT_EQ(changed.type, 1);
+    EXPECT_EQ(changed.mp, 4);
+    EXPECT_EQ(changed.mode, 5);
+    EXPECT_TRUE(changed.effectiveIsText);
+    EXPECT_EQ(changed.effectiveID, "beforeRound");
+    EXPECT_TRUE(changed.hasPassive);
+    EXPECT_EQ(changed.passive, "own1_PS");
+    const BasicDataLogic::SkillFacts& odd = BasicDataLogic::GetSkillFacts("odd");
+    EXPECT_TRUE(odd.found);
+    EXPECT_FALSE(odd.isObject);
+    EXPECT_EQ(odd.type, -1);
+
+    BasicDataLogic::skillCfg.Remove("own1");
+    EXPECT_FALSE(BasicDataLogic::GetSkillFacts("own1").found);
+}
+
 TEST_F(BasicDataLogicTest, CombatValues) {
     const struct {
         float frc, iq, cmd;

@@ -10,6 +10,7 @@
 #include "battle/engine/GenData.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/SpecialObjectInfo.h"
+#include "battle/engine/TeamData.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataCacheValue.h"
 #include "battle/engine/WarDataUtils.h"
@@ -32,6 +33,7 @@ void ResetBattleEngineForTests() {
     GenData::ResetForTests();
     ServerLogic::ResetForTests();
     SpecialObjectInfo::ResetForTests();
+    TeamData::ResetForTests();
     WarData::ResetForTests();
     WarDataCacheValue::ResetForTests();
     WarDataUtils::ResetForTests();

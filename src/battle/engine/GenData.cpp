@@ -362,16 +362,28 @@ GenData::GenData() {
     ResettingData();
 }
 
+namespace {
+
+// A new record's state, copied over a reused one: no construction per reuse.
+const GenData& BlankRecord() {
+    static const GenData blank;
+    return blank;
+}
+
+// The last free record of the pool as its last use left it, or a new one.
+GenDataPtr TakeRecord() {
+    if (GenData::genDataBuffLen < 1) return std::make_shared<GenData>();
+    --GenData::genDataBuffLen;
+    return std::move(GenData::genDataBuff[GenData::genDataBuffLen]);
+}
+
+}  // namespace
+
 GenDataPtr GenData::GetGenData() {
-    GenDataPtr record;
-    if (genDataBuffLen < 1) {
-        record = std::make_shared<GenData>();
-    } else {
-        record = std::move(genDataBuff[genDataBuffLen - 1]);
-        --genDataBuffLen;
-        // A reused record starts as a new one: none of its former battle may leak into the next.
-        *record = GenData();
-    }
+    const bool reused = genDataBuffLen > 0;
+    GenDataPtr record = TakeRecord();
+    // A reused record starts as a new one: none of its former battle may leak into the next.
+    if (reused) *record = BlankRecord();
     record->isDis = false;
     return record;
 }
@@ -546,17 +558,14 @@ void FillSkillMP(GenData& g, bool skipMissing) {
         g.skillMPArr[i] = 0;
         const std::string& skillId = g.skillIDArr[i];
         if (skillId.empty()) continue;
-        if (skipMissing) {
-            BasicDataLogic::InitCFG(false);
-            const JsonData& skills = BasicDataLogic::skillCfg;
-            if (skills.IsNull() || !skills.IsObject() || !skills.ContainsKey(skillId)) {
-                Logger::Error("GenData.Clone: skill {0} of {1} has no entry in the skill table", skillId,
-                              g.id);
-                continue;
-            }
+        const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(skillId);
+        if (!facts.found && skipMissing) {
+            Logger::Error("GenData.Clone: skill {0} of {1} has no entry in the skill table", skillId, g.id);
+            continue;
         }
-        const JsonData entry = BasicDataLogic::GetSkillObj(skillId);
-        if (WarChessSkillCFG::SkillType(entry) == 0) g.skillMPArr[i] = WarChessSkillCFG::SkillMP(entry);
+        // Raises, naming the id, as the entry's read does.
+        if (!facts.found) BasicDataLogic::GetSkillObj(skillId);
+        if (facts.type == 0) g.skillMPArr[i] = facts.mp;
     }
 }
 
@@ -584,8 +593,10 @@ void GenData::SetInjuredRatioAdd(float _val, int _camp, int _tid) {
 int GenData::GetBuffNum(int _buffIndex) const {
     int count = 0;
     for (const auto& id : buffIDArr) {
-        if (!id.empty() && WarChessSkillCFG::SkillMode(BasicDataLogic::GetSkillObj(id), -1) == _buffIndex)
-            ++count;
+        if (id.empty()) continue;
+        const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(id);
+        if (!facts.found) BasicDataLogic::GetSkillObj(id);  // raises, naming the id
+        if (facts.mode == _buffIndex) ++count;
     }
     return count;
 }
@@ -659,87 +670,135 @@ void GenData::InitToward(const WarData& _warData) {
     toward = BasicDataLogic::GetInitToward(_warData, XY);
 }
 
+namespace {
+
+// Most slots are empty on both sides: an empty text costs no call.
+void CopyText(std::string& to, const std::string& from) {
+    if (from.empty()) {
+        if (!to.empty()) to.clear();
+        return;
+    }
+    to = from;
+}
+
+void CopyText(std::optional<std::string>& to, const std::optional<std::string>& from) {
+    if (!from) {
+        to.reset();
+    } else if (!to) {
+        to = from;
+    } else {
+        CopyText(*to, *from);
+    }
+}
+
+template <class Text, size_t N>
+void CopyTexts(std::array<Text, N>& to, const std::array<Text, N>& from) {
+    for (size_t i = 0; i < N; ++i) CopyText(to[i], from[i]);
+}
+
+}  // namespace
+
 GenDataPtr GenData::Clone() const {
-    GenDataPtr g = GetGenData();
-    g->isMG = isMG;
-    g->cfol = cfol;
-    g->isDie = isDie;
-    g->isNPC = isNPC;
-    g->id = id;
-    g->tid = tid;
-    g->lv = lv;
-    g->cmd = cmd;
-    g->frc = frc;
-    g->iq = iq;
-    g->pol = pol;
-    g->cha = cha;
-    g->adapt = adapt;
-    g->camp = camp;
-    g->life = life;
-    g->lifeBK = lifeBK;
-    g->maxLife = maxLife;
-    g->toward = toward;
-    g->isRun = isRun;
-    g->isAtt = isAtt;
-    g->killNum = killNum;
-    g->XY = XY;
-    g->stepNumAdj = stepNumAdj;
-    g->flag = flag;
-    g->att0 = att0;
-    g->att1 = att1;
-    g->def0 = def0;
-    g->def1 = def1;
-    g->att0Ratio = att0Ratio;
-    g->att1Ratio = att1Ratio;
-    g->att0Add = att0Add;
-    g->att1Add = att1Add;
-    g->def0Ratio = def0Ratio;
-    g->def1Ratio = def1Ratio;
-    g->def0Add = def0Add;
-    g->def1Add = def1Add;
-    g->damage0Ratio = damage0Ratio;
-    g->damage1Ratio = damage1Ratio;
-    g->damage0ReduceRatio = damage0ReduceRatio;
-    g->damage1ReduceRatio = damage1ReduceRatio;
-    g->injuredRatioAdd = injuredRatioAdd;
-    g->healRatioAdd = healRatioAdd;
-    g->luckyRatio = luckyRatio;
-    g->expAdd = expAdd;
-    g->isDoctor = isDoctor;
-    g->isKingSign = isKingSign;
-    g->breakTimes = breakTimes;
-    g->awakeTimes = awakeTimes;
-    g->role = role;
-    g->aiType = aiType;
-    g->aiArea = aiArea;
-    g->moveRound = moveRound;
-    g->hash = hash;
-    g->showName = showName;
-    g->hideUI = hideUI;
-    g->vice = vice;
-    g->damageAdaptRatio = damageAdaptRatio;
-    g->skillIDArr = skillIDArr;
-    g->skillLvArr = skillLvArr;
-    g->skillAddIDArr = skillAddIDArr;
-    g->skillAddLvArr = skillAddLvArr;
-    g->skillRunRound = skillRunRound;
-    g->buffIDArr = buffIDArr;
-    g->buffLvArr = buffLvArr;
-    g->buffTimesArr = buffTimesArr;
-    g->buffRunRound = buffRunRound;
-    g->buffRoundArr = buffRoundArr;
-    g->buffVal0 = buffVal0;
-    g->buffVal1 = buffVal1;
-    g->debuff = debuff;
-    g->shareLifeIDArr = shareLifeIDArr;
-    g->shareLifeRatioArr = shareLifeRatioArr;
-    g->shareLifeDisArr = shareLifeDisArr;
-    g->equips = equips;
-    g->fumoIDArr = fumoIDArr;
-    g->fumoLvArr = fumoLvArr;
+    GenDataPtr g = TakeRecord();
+    if (g.get() == this) g = std::make_shared<GenData>();
+    GenData& c = *g;
+    // What a copy carries, field by field (an empty text slot, the most common, costs no call).
+    c.isMG = isMG;
+    c.cfol = cfol;
+    c.isDie = isDie;
+    c.isNPC = isNPC;
+    CopyText(c.id, id);
+    c.tid = tid;
+    c.lv = lv;
+    c.cmd = cmd;
+    c.frc = frc;
+    c.iq = iq;
+    c.pol = pol;
+    c.cha = cha;
+    c.adapt = adapt;
+    c.camp = camp;
+    c.life = life;
+    c.lifeBK = lifeBK;
+    c.maxLife = maxLife;
+    c.toward = toward;
+    c.isRun = isRun;
+    c.isAtt = isAtt;
+    c.killNum = killNum;
+    c.XY = XY;
+    c.stepNumAdj = stepNumAdj;
+    c.flag = flag;
+    c.att0 = att0;
+    c.att1 = att1;
+    c.def0 = def0;
+    c.def1 = def1;
+    c.att0Ratio = att0Ratio;
+    c.att1Ratio = att1Ratio;
+    c.att0Add = att0Add;
+    c.att1Add = att1Add;
+    c.def0Ratio = def0Ratio;
+    c.def1Ratio = def1Ratio;
+    c.def0Add = def0Add;
+    c.def1Add = def1Add;
+    c.damage0Ratio = damage0Ratio;
+    c.damage1Ratio = damage1Ratio;
+    c.damage0ReduceRatio = damage0ReduceRatio;
+    c.damage1ReduceRatio = damage1ReduceRatio;
+    c.injuredRatioAdd = injuredRatioAdd;
+    c.healRatioAdd = healRatioAdd;
+    c.luckyRatio = luckyRatio;
+    c.expAdd = expAdd;
+    c.isDoctor = isDoctor;
+    c.isKingSign = isKingSign;
+    c.breakTimes = breakTimes;
+    c.awakeTimes = awakeTimes;
+    c.role = role;
+    c.aiType = aiType;
+    c.aiArea = aiArea;
+    c.moveRound = moveRound;
+    c.hash = hash;
+    CopyText(c.showName, showName);
+    c.hideUI = hideUI;
+    c.vice = vice;
+    c.damageAdaptRatio = damageAdaptRatio;
+    CopyTexts(c.skillIDArr, skillIDArr);
+    c.skillLvArr = skillLvArr;
+    CopyTexts(c.skillAddIDArr, skillAddIDArr);
+    c.skillAddLvArr = skillAddLvArr;
+    c.skillRunRound = skillRunRound;
+    CopyTexts(c.buffIDArr, buffIDArr);
+    c.buffLvArr = buffLvArr;
+    c.buffTimesArr = buffTimesArr;
+    c.buffRunRound = buffRunRound;
+    c.buffRoundArr = buffRoundArr;
+    c.buffVal0 = buffVal0;
+    c.buffVal1 = buffVal1;
+    CopyTexts(c.debuff, debuff);
+    c.shareLifeIDArr = shareLifeIDArr;
+    c.shareLifeRatioArr = shareLifeRatioArr;
+    c.shareLifeDisArr = shareLifeDisArr;
+    c.equips = equips;
+    CopyTexts(c.fumoIDArr, fumoIDArr);
+    c.fumoLvArr = fumoLvArr;
+    // What a copy does not carry starts as in a new record.
+    const GenData& blank = BlankRecord();
+    c.loyal = blank.loyal;
+    c.canSelObj = blank.canSelObj;
+    c.isAllKey = blank.isAllKey;
+    for (const auto& [tmp, saved] : kTmpFields) {
+        c.*tmp = blank.*tmp;
+        c.*saved = blank.*saved;
+    }
+    c.lifeCheck = blank.lifeCheck;
+    c.chk_result = blank.chk_result;
+    c.XYBackup = blank.XYBackup;
+    c.itemObj.reset();
+    c.itemDicObj.reset();
+    c.warGenCon.reset();
+    c.tezAnimatorControl.reset();
+    c.isDis = false;
     // The table can change under a running battle (a sync): a skill it lost must not end the
     // simulation that copies the general; the AI passes such a skill by.
-    FillSkillMP(*g, true);
+    FillSkillMP(c, true);
     return g;
 }
 

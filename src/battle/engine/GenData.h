@@ -197,7 +197,9 @@ class GenData {
     // Default: no battle window, nothing.
     static inline ServiceHook<void(GenData&)> showDefAction{"GenData.showDefAction", [](GenData&) {}};
 
-    // Copy for simulation: shares equipment and vices, carries tid; no board handles.
+    // Copy for simulation: shares equipment and vices, carries tid; no board handles. It fills
+    // a reused record field by field: a new field is either copied there or reset to a new
+    // record's value, or a reused record would keep its former battle's.
     GenDataPtr Clone() const;
 
     TezJson::JsonData GetJson(bool _isAllKey) const;

@@ -247,6 +247,44 @@ TEST_F(GenDataTest, PooledRecordComesBackClean) {
     EXPECT_EQ(again->skillRunRound[0], -100);
 }
 
+// A copy made over a record the pool hands back carries nothing of that record's former general:
+// it is the copy a new record would have been.
+TEST_F(GenDataTest, CloneOverAReusedRecordIsTheCloneOverANewOne) {
+    const GenDataPtr busy = GenData::GetGen(
+        Gen("g2", R"("tid":2,"showName":"a name longer than a short text","buffIDArr":["buffB_XY","buffA_DC"],)"
+                  R"("chk_result":4,"skillIDArr":["","own1","s2","s3"])"),
+        1, 1, 1, 1, 1, 1);
+    busy->AddDeBuff("buffA_DC");
+    busy->fumoIDArr[0] = "lvFumo";
+    busy->isAllKey = true;
+    busy->loyal = 5;
+    busy->lifeCheck = 9;
+    busy->SetXYBackup(3, 3);
+    busy->att0RatioTmp = 1;
+    busy->att0RatioTmpPri = 2;
+    const GenDataPtr plain = GenData::GetGen(Gen("g1"), 1, 1, 1, 1, 1, 1);
+    const GenDataPtr fresh = plain->Clone();
+    // A record that held every field of the busy general, board-only ones too.
+    GenDataPtr used = busy->Clone();
+    *used = *busy;
+    GenData::DisGenData(used);
+    const GenDataPtr reused = plain->Clone();
+    ASSERT_EQ(reused.get(), used.get());
+    EXPECT_FALSE(reused->isDis);
+    EXPECT_EQ(reused->GetJson(true).ToJson(), fresh->GetJson(true).ToJson());
+    EXPECT_EQ(reused->showName, fresh->showName);
+    EXPECT_EQ(reused->debuff, fresh->debuff);
+    EXPECT_EQ(reused->fumoIDArr, fresh->fumoIDArr);
+    EXPECT_EQ(reused->skillMPArr, fresh->skillMPArr);
+    EXPECT_EQ(reused->loyal, fresh->loyal);
+    EXPECT_EQ(reused->isAllKey, fresh->isAllKey);
+    EXPECT_EQ(reused->lifeCheck, fresh->lifeCheck);
+    EXPECT_EQ(reused->chk_result, fresh->chk_result);
+    EXPECT_EQ(reused->GetXYBackup(), fresh->GetXYBackup());
+    EXPECT_EQ(reused->att0RatioTmp, fresh->att0RatioTmp);
+    EXPECT_EQ(reused->att0RatioTmpPri, fresh->att0RatioTmpPri);
+}
+
 // The board's side of the can-select marker, recorded.
 struct MarkerBoard {
     int next = 7;

@@ -177,7 +177,9 @@ bool SkillLogic::CheckSkill(const JsonData& jsonData) {
         return false;
     }
     try {
-        BasicDataLogic::WorkGrid grid = BasicDataLogic::GetSelGrid(war, -1);
+        // Every tried skill order is checked: the grid keeps its room from one check to the next.
+        static BasicDataLogic::WorkGrid grid;
+        BasicDataLogic::FillSelGrid(war, -1, grid);
         bool isAllArea = false;
         const BasicDataLogic::CellList area =
             BasicDataLogic::GetAreaArrList(selArea, gen.toward, war, isAllArea, &gen.XY, gen.flag);
@@ -324,6 +326,16 @@ bool SkillLogic::EffectivepointRunSkill(const std::string& skillID, int skillRun
                                         const GenDataPtr& related, std::string_view point,
                                         float preEffectValTmp, float bv0, float bv1, JsonData runList,
                                         int attX, int attY) {
+    // A scan asks every skill, buff and enchantment of a general at every point, and few answer
+    // it: those that cannot are ruled out from the skill's facts, without reading its entry.
+    // (Only when both entries are there: a missing one is logged by the reads below.)
+    const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(skillID);
+    if (facts.found && facts.isObject &&
+        (skillAddID.empty() || BasicDataLogic::GetSkillFacts(skillAddID).found)) {
+        const int type = facts.type;
+        if (type != 1 && type != 2 && type != 3 && type != 4 && type != 6) return false;
+        if (facts.effectiveIsText && facts.effectiveID != point) return false;
+    }
     const JsonData cfg = battle::internal::SkillEntry(skillID);
     if (cfg.IsNull()) return false;
     const JsonData addCfg = skillAddID.empty() ? JsonData(nullptr) : battle::internal::SkillEntry(skillAddID);
@@ -340,12 +352,24 @@ void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const 
     for (std::size_t i = 1; i < self->skillIDArr.size(); ++i) {
         const std::string& id = self->skillIDArr[i];
         if (id.empty()) continue;
-        const JsonData cfg = battle::internal::SkillEntry(id);
-        if (cfg.IsNull()) continue;
-        if (WarChessSkillCFG::SkillType(cfg) == 0) {
-            const std::string companion = id + "_PS";
-            if (!battle::internal::Entry(BasicDataLogic::skillCfg, companion).IsNull())
-                EffectivepointRunSkill(companion, self->skillRunRound[i], self->skillLvArr[i],
+        // An active skill answers through its passive companion, when the table has one.
+        const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(id);
+        bool active = false;
+        const std::string* companion = nullptr;
+        std::string named;
+        if (facts.found && facts.isObject) {
+            active = facts.type == 0;
+            if (facts.hasPassive) companion = &facts.passive;
+        } else {
+            const JsonData cfg = battle::internal::SkillEntry(id);
+            if (cfg.IsNull()) continue;
+            active = WarChessSkillCFG::SkillType(cfg) == 0;
+            named = id + "_PS";
+            if (active && !battle::internal::Entry(BasicDataLogic::skillCfg, named).IsNull()) companion = &named;
+        }
+        if (active) {
+            if (companion)
+                EffectivepointRunSkill(*companion, self->skillRunRound[i], self->skillLvArr[i],
                                        self->skillAddIDArr[i], self->skillAddLvArr[i], self, related, point,
                                        preEffectValTmp, 0, 0, runList, attX, attY);
             continue;

@@ -31,7 +31,12 @@ JsonData SkillRunHandle::GetSkillData(int nowRound) {
 }
 
 void SkillRunHandle::Init() {
-    if (warData) tmpGrid = BasicDataLogic::GetBasicGrid(*warData, -1);
+    if (!warData) return;
+    // Filled aside and swapped in, so that a raise leaves the grid as it was; the two keep
+    // their room from one skill to the next.
+    static BasicDataLogic::WorkGrid next;
+    BasicDataLogic::FillBasicGrid(*warData, -1, next);
+    tmpGrid.swap(next);
 }
 
 void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {

@@ -47,10 +47,46 @@ GenDataPtr CloneOrNull(const GenDataPtr& g) {
 }  // namespace
 
 TeamDataPtr TeamData::GetTeamData() {
-    return std::make_shared<TeamData>();
+    if (teamDataBuffLen < 1) return std::make_shared<TeamData>();
+    TeamDataPtr team = std::move(teamDataBuff[teamDataBuffLen - 1]);
+    --teamDataBuffLen;
+    // As a new record, but the lists keep their room for the next copy's generals.
+    std::vector<std::pair<std::string, GridCell>> destPoint = std::move(team->destPoint);
+    std::vector<GenDataPtr> genList = std::move(team->genList);
+    std::vector<GenDataPtr> dieGenList = std::move(team->dieGenList);
+    destPoint.clear();
+    genList.clear();
+    dieGenList.clear();
+    *team = TeamData();
+    team->destPoint = std::move(destPoint);
+    team->genList = std::move(genList);
+    team->dieGenList = std::move(dieGenList);
+    return team;
 }
 
-void TeamData::DisTeamData(const TeamDataPtr&) {}
+void TeamData::DisTeamData(const TeamDataPtr& team) {
+    // Held elsewhere too (a review copy shares its start sides): its holders keep it as it is.
+    if (!team || team.use_count() > 1 || team->isDis) return;
+    const auto release = [](GenDataPtr& g) {
+        // A general some other holder still reads, or one with a marker on the board, stays out.
+        if (g && g.use_count() == 1 && g->canSelObj == 0) GenData::DisGenData(g);
+        g = nullptr;
+    };
+    for (GenDataPtr& g : team->genList) release(g);
+    for (GenDataPtr& g : team->dieGenList) release(g);
+    for (GenDataPtr* unit : {&team->kingSign, &team->kingSign1, &team->doctor, &team->doctor1}) release(*unit);
+    team->isDis = true;
+    if (static_cast<int>(teamDataBuff.size()) > teamDataBuffLen)
+        teamDataBuff[teamDataBuffLen] = team;
+    else
+        teamDataBuff.push_back(team);
+    ++teamDataBuffLen;
+}
+
+void TeamData::ResetForTests() {
+    teamDataBuff.clear();
+    teamDataBuffLen = 0;
+}
 
 TeamDataPtr TeamData::GetTeamData(const JsonData& json, int flag, bool firstSet, int userTeamIndex,
                                   float diffRatio, float lifeRatio, float att0Ratio, float att1Ratio,
@@ -154,6 +190,7 @@ TeamDataPtr TeamData::Clone(bool isFull) const {
     team->aiAddScoreID = aiAddScoreID;
     team->wenfangAdd = wenfangAdd;
     team->wenfangAdd1 = wenfangAdd1;
+    team->genList.reserve(genList.size());
     for (const auto& g : genList) team->genList.push_back(CloneOrNull(g));
     team->kingSign = CloneOrNull(kingSign);
     team->doctor = CloneOrNull(doctor);

@@ -45,8 +45,16 @@ class TeamData {
     // Scratch weights of GetTotalAttributes, overwritten by every call.
     static inline std::array<float, 2> valScale = {1, 1};
 
+    // A record from the pool (cleared to a new record's state, its lists keeping their room) or
+    // a new one.
     static TeamDataPtr GetTeamData();
+    // Back to the pool when nothing else holds it, with each of its generals that nothing else
+    // holds; otherwise left to its other holders. The caller lets go of it afterwards.
     static void DisTeamData(const TeamDataPtr& team);
+    // The pool: the first teamDataBuffLen entries are free records.
+    static inline std::vector<TeamDataPtr> teamDataBuff;
+    static inline int teamDataBuffLen = 0;
+    static void ResetForTests();
     // Reads a side. firstSet (a new battle): the difficulty ratios, fresh hashes and the civil
     // bonus apply. A required key missing or of the wrong kind raises.
     static TeamDataPtr GetTeamData(const TezJson::JsonData& json, int flag, bool firstSet, int userTeamIndex,

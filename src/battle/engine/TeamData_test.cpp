@@ -178,6 +178,38 @@ TEST_F(TeamDataTest, CloneCopiesFallenGeneralsOnlyWhenFull) {
     EXPECT_EQ(part->injuryRate, team->injuryRate);
 }
 
+// A side goes back to the pool only when nothing else holds it, and takes with it the generals
+// that nothing else holds; what another holder keeps stays as it is.
+TEST_F(TeamDataTest, ThePoolTakesBackOnlyWhatNothingElseHolds) {
+    TeamDataPtr team = Read(SideText("A", GenText("g1") + "," + GenText("g2")), 0, true);
+    const GenDataPtr kept = team->genList[1];
+    const GenData* first = team->genList[0].get();
+
+    TeamDataPtr other = team;
+    TeamData::DisTeamData(team);
+    EXPECT_EQ(TeamData::teamDataBuffLen, 0);
+    EXPECT_EQ(team->genList.size(), 2u);
+
+    other = nullptr;
+    const TeamData* record = team.get();
+    TeamData::DisTeamData(team);
+    TeamData::DisTeamData(team);  // once only
+    EXPECT_EQ(TeamData::teamDataBuffLen, 1);
+    EXPECT_EQ(GenData::genDataBuffLen, 1);
+    EXPECT_EQ(kept->id, "g2");
+    EXPECT_FALSE(kept->isDis);
+    team = nullptr;
+
+    const TeamDataPtr again = TeamData::GetTeamData();
+    EXPECT_EQ(again.get(), record);
+    EXPECT_FALSE(again->isDis);
+    EXPECT_TRUE(again->genList.empty());
+    EXPECT_TRUE(again->teamName.empty());
+    const GenDataPtr gen = GenData::GetGenData();
+    EXPECT_EQ(gen.get(), first);
+    EXPECT_EQ(gen->id, "");
+}
+
 TEST_F(TeamDataTest, BarredGeneralsMoveToTheFallenList) {
     TeamDataPtr team = Read(SideText("A", GenText("g1", R"("chk_result":4)") + "," + GenText("g2") + "," +
                                               GenText("c1", R"("chk_result":1)")),

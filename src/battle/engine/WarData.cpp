@@ -13,6 +13,8 @@ using TezJson::JsonObjectUtils;
 
 WarData::WarData() : endJudgmentInfo(std::make_shared<EndJudgmentInfo>()) {}
 
+WarData::WarData(NoRules) {}
+
 WarDataPtr WarData::GetWarData(bool isFull) {
     if (warDataBuffLen < 1) return std::make_shared<WarData>();
     WarDataPtr record = std::move(warDataBuff[warDataBuffLen - 1]);
@@ -32,6 +34,21 @@ void WarData::ResetForReuse(bool isFull) {
     blockGrid = std::make_shared<std::vector<GridCell>>();
 }
 
+WarDataPtr WarData::GetRecordForCopy() {
+    if (warDataBuffLen < 1) return std::make_shared<WarData>();
+    WarDataPtr record = std::move(warDataBuff[warDataBuffLen - 1]);
+    --warDataBuffLen;
+    WarData& w = *record;
+    for (const auto& t : w.teamStartList) TeamData::DisTeamData(t);
+    for (const auto& t : w.teamList) TeamData::DisTeamData(t);
+    std::vector<TeamDataPtr> sides = std::move(w.teamList);
+    sides.clear();
+    // As ResetForReuse, less the end rules and the blocked cells, which every copy sets.
+    w = WarData(NoRules{});
+    w.teamList = std::move(sides);
+    return record;
+}
+
 void WarData::DisWarData(const WarDataPtr& warData) {
     if (!warData) return;
     if (static_cast<int>(warDataBuff.size()) > warDataBuffLen) {
@@ -45,7 +62,7 @@ void WarData::DisWarData(const WarDataPtr& warData) {
 WarDataPtr WarData::Clone(bool isFull) {
     const bool forReview = ServerLogic::creatReviewData && !isFull;
     if (forReview) isFull = true;
-    WarDataPtr c = GetWarData(false);
+    WarDataPtr c = GetRecordForCopy();
     c->cVer = cVer;
     c->isDemoStage = isDemoStage;
     c->isEntrance = isEntrance;
@@ -86,6 +103,7 @@ WarDataPtr WarData::Clone(bool isFull) {
     c->hideBut = hideBut;
     c->complexWizard = complexWizard;
     c->findMidList = findMidList;
+    c->teamList.reserve(teamList.size());
     for (const auto& t : teamList) c->teamList.push_back(t->Clone(isFull));
 
     if (!isFull) {

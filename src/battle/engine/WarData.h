@@ -158,7 +158,13 @@ class WarData {
     static void ResetForTests();
 
   private:
+    struct NoRules {};
+    // A new record's state without end rules, for a copy that sets its own.
+    explicit WarData(NoRules);
     void ResetForReuse(bool isFull);
+    // A record for Clone: from the pool as a new record, its end rules and blocked cells left
+    // for the copy to set, and its side list keeping its room.
+    static WarDataPtr GetRecordForCopy();
 };
 
 template <class T>

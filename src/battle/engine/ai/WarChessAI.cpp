@@ -399,6 +399,27 @@ bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, b
 
 // ---- snapshots and scores
 
+namespace {
+
+// TeamData::GetAllBuffNum(5) and (6) in one pass over the buff slots: every try is scored so.
+void CountBuffs(const TeamData& team, int& beneficial, int& harmful) {
+    beneficial = 0;
+    harmful = 0;
+    for (const GenDataPtr& g : team.genList) {
+        if (!g) continue;
+        for (const std::string& id : g->buffIDArr) {
+            if (id.empty()) continue;
+            const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(id);
+            // Raises, naming the id, as the count's read of the entry does.
+            if (!facts.found) BasicDataLogic::GetSkillObj(id);
+            if (facts.mode == 5) ++beneficial;
+            if (facts.mode == 6) ++harmful;
+        }
+    }
+}
+
+}  // namespace
+
 AIWarDataScoreInfo AIWarDataScoreInfo::Creat(const WarData& warData) {
     AIWarDataScoreInfo info;
     const TeamData* self = warData.TeamAt(warData.nowRoundStep);
@@ -411,16 +432,14 @@ AIWarDataScoreInfo AIWarDataScoreInfo::Creat(const WarData& warData) {
         for (const GenDataPtr& g : self->genList) {
             if (g && !g->isRun) ++info.selfCanRunGenNum;
         }
-        info.selfAddBuffNum = self->GetAllBuffNum(5);
-        info.selfDecBuffNum = self->GetAllBuffNum(6);
+        CountBuffs(*self, info.selfAddBuffNum, info.selfDecBuffNum);
     }
     if (enemy) {
         float extra = 0;
         const int life = enemy->GetAllLife(extra);
         info.enemyLife = static_cast<float>(life) + extra;
         info.enemyNum = static_cast<int>(enemy->genList.size());
-        info.enemyAddBuffNum = enemy->GetAllBuffNum(5);
-        info.enemyDecBuffNum = enemy->GetAllBuffNum(6);
+        CountBuffs(*enemy, info.enemyAddBuffNum, info.enemyDecBuffNum);
     }
     return info;
 }

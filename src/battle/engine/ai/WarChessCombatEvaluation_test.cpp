@@ -20,6 +20,7 @@
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataUtils.h"
 #include "battle/engine/ai/BattleAIRegistration.h"
+#include "battle/engine/ai/EvaluationTestReset.h"
 #include "battle/engine/ai/WarChessAI.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
@@ -35,16 +36,6 @@ using TezJson::JsonData;
 using Eval = WarChessCombatEvaluation;
 
 namespace {
-
-void ResetEvaluationState() {
-    ServerLogic::ResetForTests();
-    ClientToServer::ResetForTests();
-    ResetBattleBoardForTests();
-    ResetBattleAIForTests();
-    WorldMapPVEMod::ResetForTests();
-    WarDataUtils::WarDataResultEvalutionValue::ResetForTests();
-    LanguageCFG::ResetForTests();
-}
 
 // Moves a side's generals to its fallen list: the side is out of the battle.
 void Defeat(TeamData& team) {
