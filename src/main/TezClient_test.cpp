@@ -9,6 +9,7 @@
 // and review the difference before committing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,7 +40,7 @@ struct ExitCase {
     const char* name;
     std::vector<std::string> args;
     int code;
-    const char* message;
+    std::string message;
 };
 
 // `lead` goes before each case's own arguments.
@@ -52,8 +53,13 @@ void ExpectExits(const std::vector<ExitCase>& cases, const std::string& absent,
         RunResult r = RunClient(args);
         EXPECT_EQ(r.code, c.code) << r.out;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find("stopped with exit code " + std::to_string(c.code) + "\n"), std::string::npos)
-            << r.out;
+        if (r.out.find("--help)\n") != std::string::npos) {
+            // A bad command line is one line, the usage left to --help.
+            EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        } else {
+            EXPECT_NE(r.out.find("stopped with exit code " + std::to_string(c.code) + "\n"), std::string::npos)
+                << r.out;
+        }
         EXPECT_EQ(r.out.find(absent), std::string::npos) << r.out;
     }
 }
@@ -113,12 +119,24 @@ TEST_F(TezClient, BadInputEndsWithAMessageAndAnExitCode) {
             << pack.substr(0, pack.size() / 2);
     }
     std::ofstream(dir / "plainfile") << "x";
+    std::filesystem::create_directories(dir / "emptyassets/Cfgs");
+    std::filesystem::create_directories(dir / "b");
 
     ExpectExits(
         {
-            {"unknown option", {"--data-dir", dir / "a", "--fast"}, 2, "unknown argument '--fast'"},
-            {"option without folder", {"--data-dir"}, 2, "--data-dir needs a folder"},
-            {"missing pack", {"--data-dir", dir / "b", "--assets", dir / "none"}, 1, "is missing or damaged"},
+            {"unknown option",
+             {"--data-dir", dir / "a", "--fast"},
+             2,
+             "tez-client battle: unknown option '--fast' (see tez-client battle --help)\n"},
+            {"option without folder", {"--data-dir"}, 2, "--data-dir needs a value"},
+            {"flag with a value", {"--forecast=yes"}, 2, "--forecast takes no value"},
+            {"missing asset folder",
+             {"--data-dir", dir / "b", "--assets", dir / "none"},
+             2,
+             "the asset folder " + dir / "none" + " does not exist (see tez-client battle --help)\n"},
+            {"asset folder without assets", {"--data-dir", dir / "b", "--assets", dir / "b"}, 2, "holds neither"},
+            {"data folder a file", {"--data-dir", dir / "plainfile"}, 2, "the data folder " + dir / "plainfile" + " is not a folder"},
+            {"missing pack", {"--data-dir", dir / "b", "--assets", dir / "emptyassets"}, 1, "is missing or damaged"},
             {"damaged pack", {"--data-dir", dir / "c", "--assets", damaged}, 1, "is missing or damaged"},
             {"data folder not writable", {"--data-dir", dir / "plainfile/sub"}, 3, "cannot be written"},
         },
