@@ -157,14 +157,18 @@ class BoardPicture {
         if (options_.snapshot.empty() || plan_ || options_.snapshotRound <= 0 || round <= options_.snapshotRound)
             return;
         if (const WarDataPtr running = ServerLogic::warData)
-            plan_ = BoardSnapshot::FromBattle(*running, Caption(options_.snapshotRound, false));
+            plan_ = BoardSnapshot::FromBattle(*running, Caption(options_.snapshotRound));
     }
 
     // The picture (of the end when no round was taken) written; the exit code.
-    int Write(std::ostream& out, std::ostream& err) {
+    // `endRound`: the round the console's end line names.
+    int Write(const std::string& endRound, std::ostream& out, std::ostream& err) {
         if (options_.snapshot.empty()) return BattleJob::kExitDone;
         const WarDataPtr running = ServerLogic::warData;
-        if (!plan_ && running) plan_ = BoardSnapshot::FromBattle(*running, Caption(running->nowRound + 1, true));
+        if (!plan_ && running) {
+            when_ = "at the end, " + (endRound.empty() ? "round " + std::to_string(running->nowRound + 1) : endRound);
+            plan_ = BoardSnapshot::FromBattle(*running, stageID_ + " " + when_);
+        }
         if (!plan_) return BattleJob::kExitDone;
         platform::render::TextMode mode = options_.snapshotCells ? platform::render::TextMode::Cells
                                                                    : platform::render::TextMode::Glyphs;
@@ -185,8 +189,8 @@ class BoardPicture {
     }
 
   private:
-    std::string Caption(int round, bool end) {
-        when_ = (end ? "at the end, round " : "after round ") + std::to_string(round);
+    std::string Caption(int round) {
+        when_ = "after round " + std::to_string(round);
         return stageID_ + " " + when_;
     }
 
@@ -217,7 +221,7 @@ int Play(const WarDataPtr& battle, const BattleJobOptions& options, const std::s
     }
     for (const std::string& line : BattleReport::Lines(replay)) out << line << "\n";
     out << std::flush;
-    if (const int code = picture.Write(out, err); code != BattleJob::kExitDone) return code;
+    if (const int code = picture.Write(BattleReport::EndRound(replay), out, err); code != BattleJob::kExitDone) return code;
     if (options.replayOut.empty()) return BattleJob::kExitDone;
 
     JsonData file = JsonData::NewObject();

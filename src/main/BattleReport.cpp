@@ -69,6 +69,7 @@ class Reader {
     }
 
     std::vector<std::string> TakeLines() { return std::move(lines_); }
+    const std::string& EndRound() const { return endRound_; }
 
   private:
     struct Effect {
@@ -233,7 +234,10 @@ class Reader {
     void GameOver(const JsonData& over) {
         const int index = JsonReads::IntIfNumber(over, "index", 0);
         bannerDue_ = false;
-        const std::string in = " in round " + std::to_string(shownRound_ + 1);
+        // The last round anything happened in, and the result record's "rounds" (the round index
+        // at the end: a round-limit end has already stepped into the next round).
+        endRound_ = BattleReport::RoundText(shownRound_ + 1, round_);
+        const std::string in = " in " + endRound_;
         if (index == 0) {
             Emit("Battle over" + in + ": no winner");
             return;
@@ -406,6 +410,7 @@ class Reader {
     Use use_;
     std::vector<int> deaths_;
     std::vector<std::string> lines_;
+    std::string endRound_;
 };
 
 }  // namespace
@@ -413,6 +418,17 @@ class Reader {
 std::vector<std::string> BattleReport::Lines(const JsonData& replay) {
     if (replay.IsNull() || !replay.IsObject()) return {};
     return Reader(replay).TakeLines();
+}
+
+std::string BattleReport::EndRound(const JsonData& replay) {
+    if (replay.IsNull() || !replay.IsObject()) return {};
+    Reader reader(replay);
+    return reader.EndRound();
+}
+
+std::string BattleReport::RoundText(int round, int played) {
+    return "round " + std::to_string(round) + " (" + std::to_string(played) + (played == 1 ? " round" : " rounds") +
+           " played)";
 }
 
 std::string BattleReport::GenName(const std::string& genID) {

@@ -281,12 +281,31 @@ TEST_F(TezClient, PlaysEachSampleStageAsItsGoldenReplay) {
     for (const char* stage : {"root0_s1", "root0_s2", "nor_YWT0"}) {
         SCOPED_TRACE(stage);
         const std::string file = dir / (std::string(stage) + ".json");
-        const RunResult r =
-            RunClient({"--data-dir", DataDir(), "--stage", stage, "--seed", "7", "--replay-out", file}, true);
+        const std::string picture = dir / (std::string(stage) + ".png");
+        const RunResult r = RunClient({"--data-dir", DataDir(), "--stage", stage, "--seed", "7", "--replay-out", file,
+                                       "--snapshot", picture, "--snapshot-text", "cells"},
+                                      true);
         ASSERT_EQ(r.code, 0) << r.out;
         const std::string lines = BattleLines(r.out);
         EXPECT_EQ(lines.rfind(std::string("Stage ") + stage + " ", 0), 0u) << r.out;
-        EXPECT_NE(lines.find("\nBattle over in round "), std::string::npos) << r.out;
+        // One round count: the end line, the result's "rounds", the replay's and the picture's caption.
+        const size_t over = lines.find("\nBattle over in round ");
+        ASSERT_NE(over, std::string::npos) << r.out;
+        const std::string endRound = lines.substr(over + 16, lines.find(':', over) - over - 16);
+        const TezJson::JsonData written = TezJson::JsonMapper::ToObject(ReadFileText(file));
+        const int rounds = written["result"]["rounds"].ToInt();
+        int lastRound = -1;
+        const TezJson::JsonData actions = written["replay"]["actionList"];
+        for (int i = 0; i < actions.Count(); ++i) {
+            if (actions[i].IsObject() && actions[i].ContainsKey("nowRound"))
+                lastRound = std::max(lastRound, actions[i]["nowRound"].ToInt());
+        }
+        EXPECT_EQ(lastRound, rounds);
+        EXPECT_NE(endRound.find("(" + std::to_string(rounds) + (rounds == 1 ? " round" : " rounds") + " played)"),
+                  std::string::npos)
+            << endRound;
+        EXPECT_NE(r.out.find("Board at the end, " + endRound + " drawn to " + picture + "\n"), std::string::npos)
+            << r.out;
         EXPECT_NE(r.out.find("Replay and result written to " + file + "\n"), std::string::npos) << r.out;
         CompareWithGolden(std::string(stage) + ".txt", lines);
         CompareWithGolden(std::string(stage) + ".json", Normalised(ReadFileText(file)));
