@@ -83,5 +83,29 @@ TEST(CommandLines, ValuesJoinedWithAnEqualsSign) {
     EXPECT_NE(port.out.find("--port needs a port from 1 to 65535, not '70000'"), std::string::npos) << port.out;
 }
 
+// Output lost to a full disk is no success: exit 4 and a line on stderr saying so.
+TEST(CommandLines, StdoutThatCannotBeWrittenEndsWithExitFour) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"help", CommandLine(TEZ_CLIENT_PATH, {"--help"})},
+        {"version", CommandLine(TEZ_PACK_PATH, {"--version"})},
+        {"stage list", CommandLine(TEZ_CLIENT_PATH, {"battle", "--list-stages", "--data-dir", dir / "data"})},
+        {"picture", CommandLine(TEZ_SNAPSHOT_PATH, {"--out", dir / "w.png", "--width", "32", "--height", "32",
+                                                    "--text", "cells"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // stderr to the pipe, stdout to the full device.
+        const CommandResult r = RunCommand(c.line + " 2>&1 >/dev/full");
+        EXPECT_EQ(r.code, 4) << r.out;
+        EXPECT_NE(r.out.find(": the output cannot be written: "), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("\n"), r.out.size() - 1) << "one line";
+    }
+}
+
 }  // namespace
 }  // namespace tez::test

@@ -31,12 +31,10 @@ void PrintUsage(std::ostream& out) {
            "  --answers DIR  appInfo.json, notice.json and role.json (default: assets/standin)\n"
            "  --verbose      print a line for every request answered: method, path and status\n"
            "Exit codes: 0 stopped, 1 the data does not read or the port cannot be taken,\n"
-           "2 bad command line.\n";
+           "2 bad command line, 4 stdout cannot be written.\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     std::string tables = TEZ_STANDIN_TABLE_DIR;
     std::string answers = TEZ_STANDIN_ANSWER_DIR;
     uint16_t port = 0;
@@ -81,4 +79,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tez::cli::FinishOutput("tez-local-server", Main(argc, argv));
 }

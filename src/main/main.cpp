@@ -70,7 +70,7 @@ void PrintStartUsage(std::ostream& out) {
            "                     and the pack Cfgs/simplified/allcfg)\n"
            "  --verbose          also echo the engine log (written to the log file always) to stderr\n"
            "Exit codes: 0 at the Login scene, 1 start-up failed, 2 bad command line,\n"
-           "3 data folder not writable.\n";
+           "3 data folder not writable, 4 stdout not writable.\n";
 }
 
 void PrintUsage(std::ostream& out) {
@@ -93,7 +93,7 @@ void PrintUsage(std::ostream& out) {
            "                     (default: $TEZ_ASSET_DIR, else the build's packed sample assets)\n"
            "  --verbose          also echo the engine log (written to the log file always) to stderr\n"
            "Exit codes: 0 done, 1 configuration or battle failure, 2 bad command line or unknown stage,\n"
-           "3 data folder or configuration cache not writable, 4 output file not writable.\n";
+           "3 data folder or configuration cache not writable, 4 output file or stdout not writable.\n";
 }
 
 struct Options {
@@ -430,7 +430,9 @@ int Exit(int code) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
     using namespace tez;
     // Every line of the program (its stage lines, which show addresses as the servers give
     // them; exception texts) and the engine log leave the process with their secrets masked.
@@ -479,4 +481,11 @@ int main(int argc, char** argv) {
     }
     Logger::Release();
     return Exit(code);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // After Main: the masked streams have handed on their last lines.
+    return tez::cli::FinishOutput("tez-client", Main(argc, argv));
 }

@@ -47,7 +47,7 @@ void PrintUsage(std::ostream& out) {
            "  --template KEY   a template of the asset catalogue, e.g. Prefab/UI/LoginMod.prefab\n"
            "  --assets DIR     the asset folder that holds the template\n"
            "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
-           "2 bad command line, 4 the picture cannot be written.\n";
+           "2 bad command line, 4 the picture or stdout cannot be written.\n";
 }
 
 struct Options {
@@ -125,9 +125,7 @@ bool LoadTemplate(const Options& o, SceneObject* window, std::string& error) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     Options options;
     if (const std::optional<int> done = ParseArgs(argc, argv, options)) return *done;
     RegisterSubsystems();
@@ -161,4 +159,10 @@ int main(int argc, char** argv) {
     }
     std::cout << "tez-snapshot: " << options.width << " x " << options.height << " drawn to " << options.out << "\n";
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tez::cli::FinishOutput("tez-snapshot", Main(argc, argv));
 }

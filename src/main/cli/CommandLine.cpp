@@ -1,7 +1,10 @@
 #include "main/cli/CommandLine.h"
 
 #include <algorithm>
-#include <ostream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
 
 namespace tez::cli {
 
@@ -82,6 +85,17 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, int first, std::ost
         }
     }
     return std::nullopt;
+}
+
+int FinishOutput(const std::string& program, int code) {
+    std::cout.flush();
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(stdout)) return code;
+    std::cerr << program << ": the output cannot be written: "
+              << (!flushed && error != 0 ? std::strerror(error) : "a write to stdout failed") << "\n";
+    return code == 0 ? kExitOutput : code;
 }
 
 }  // namespace tez::cli

@@ -16,6 +16,11 @@ namespace tez::cli {
 // The version every program prints: the client's own.
 inline constexpr const char* kVersion = "1.0.0";
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitOutput = 4;
+
+// The program's exit once everything it printed is flushed: `code`, or, when stdout could not
+// be written (a full disk, a closed pipe), a message on stderr and kExitOutput in place of 0.
+int FinishOutput(const std::string& program, int code);
 
 class CommandLine {
   public:

@@ -46,7 +46,8 @@ int PackTool::Main(int argc, char** argv) {
         out << "usage: tez-pack TABLES OUT\n"
                "Packs every <name>.json directly inside the folder TABLES into the built-in configuration\n"
                "pack OUT (each table one zlib stream under its name, in name order).\n"
-               "Exit codes: 0 written, 1 the tables do not read or OUT cannot be written, 2 bad command line.\n";
+               "Exit codes: 0 written, 1 the tables do not read or OUT cannot be written, 2 bad command line,\n"
+               "4 stdout cannot be written.\n";
     });
     line.Positionals(2);
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return *done;
