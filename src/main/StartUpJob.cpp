@@ -168,7 +168,9 @@ void StartUpJob::OnLog(const std::string& message) {
         Print("settings: ready");
     } else if (Has(message, kRebuildStarts)) {
         rebuilt_ = true;
-        Print("configuration cache: rebuilding from the built-in pack ...");
+        const std::string& why = ConfigPack::LastRebuildReason();
+        Print("configuration cache: rebuilding from the built-in pack" + (why.empty() ? "" : " (" + why + ")") +
+              " ...");
     } else if (Has(message, kRebuildWritten)) {
         Print("configuration cache: rebuilt");
         cacheReported_ = true;

@@ -392,6 +392,33 @@ std::string PackWithStages(const std::string& folder,
     return std::system(cmd.c_str()) == 0 ? folder + "/assets" : std::string();
 }
 
+// The cache knows the pack it was built from: a repacked table given with --assets is played on
+// the old data folder, and the console says whether the cache was rebuilt or reused.
+TEST_F(TezClient, AChangedPackRebuildsTheCacheOfAnOldDataFolder) {
+    const std::string before = PackWithStages(dir / "before", {});
+    const std::string after = PackWithStages(dir / "after", {{"nor_EDITED", [](TezJson::JsonData&) {}}});
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(after.empty());
+    const RunResult first = RunClient({"--data-dir", DataDir(), "--assets", before, "--list-stages"});
+    ASSERT_EQ(first.code, 0) << first.out;
+    EXPECT_NE(first.out.find("tez-client: configuration cache rebuilt from the built-in pack (no complete cache)\n"),
+              std::string::npos)
+        << first.out;
+    EXPECT_EQ(first.out.find("nor_EDITED"), std::string::npos) << first.out;
+    const RunResult again = RunClient({"--data-dir", DataDir(), "--assets", before, "--list-stages"});
+    EXPECT_NE(again.out.find("tez-client: configuration cache reused from the last start\n"), std::string::npos)
+        << again.out;
+
+    const RunResult edited = RunClient({"--data-dir", DataDir(), "--assets", after, "--stage", "nor_EDITED"});
+    ASSERT_EQ(edited.code, 0) << edited.out;
+    EXPECT_NE(edited.out.find("tez-client: configuration cache rebuilt from the built-in pack (the built-in pack "
+                              "changed: "),
+              std::string::npos)
+        << edited.out;
+    EXPECT_NE(edited.out.find("\nStage nor_EDITED "), std::string::npos) << edited.out;
+    EXPECT_NE(edited.out.find("\nBattle over in round "), std::string::npos) << edited.out;
+}
+
 TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
     using TezJson::JsonData;
     using TezJson::JsonMapper;

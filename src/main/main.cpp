@@ -377,10 +377,17 @@ int Run(const Options& options) {
     } else if (start.state() == ConfigStart::State::Waiting) {
         std::cerr << "tez-client: the configuration store did not become ready\n";
         code = kExitConfig;
-    } else if (!PrintSummary(options.listStages)) {
-        code = kExitConfig;
-    } else if (!options.listStages) {
-        code = BattleJob::Run(options.job, std::cout, std::cerr);
+    } else {
+        // Whether the tables come from the pack given or from what an earlier start left.
+        const std::string& why = ConfigPack::LastRebuildReason();
+        std::cout << "tez-client: configuration cache "
+                  << (why.empty() ? "reused from the last start" : "rebuilt from the built-in pack (" + why + ")")
+                  << "\n";
+        if (!PrintSummary(options.listStages)) {
+            code = kExitConfig;
+        } else if (!options.listStages) {
+            code = BattleJob::Run(options.job, std::cout, std::cerr);
+        }
     }
     // Quitting writes the settings store (the cache identity of a rebuild among them).
     platform::Engine::Quit();
