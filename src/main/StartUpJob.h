@@ -32,6 +32,8 @@ class StartUpJob {
     bool Failed() const { return failed_; }
     // With Failed: the failure was the data folder's (the cache cannot be written), not the pack's.
     bool DataFolderNotWritable() const { return cacheNotWritable_; }
+    // The configuration cache has been checked (and rebuilt, or found failed).
+    bool CacheChecked() const { return cacheReported_; }
     // The stage lines printed so far, in order.
     const std::vector<std::string>& Lines() const { return lines_; }
     // The stage lines' texts, for the tests and the report of a start that does not arrive.

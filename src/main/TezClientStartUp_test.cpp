@@ -196,6 +196,28 @@ TEST_F(TezClientStartUp, KilledDuringStartUpItStartsWholeTheNextTime) {
     }
 }
 
+// Four start-ups together on one fresh data folder all reach the Login scene: one builds the
+// cache, the others wait for it and reuse it.
+TEST_F(TezClientStartUp, FourStartsTogetherOnOneFreshFolderAllReachLogin) {
+    std::string script;
+    for (int i = 0; i < 4; ++i) {
+        script += CommandLine(TEZ_CLIENT_PATH, {"--data-dir", DataDir()}) + " > " +
+                  ShellQuote(dir / ("out" + std::to_string(i))) + " 2>&1 & p" + std::to_string(i) + "=$!; ";
+    }
+    script += "codes=''; for p in $p0 $p1 $p2 $p3; do wait $p; codes=\"$codes$?\"; done; echo $codes";
+    const CommandResult r = RunCommand("timeout 150 bash -c " + ShellQuote(script));
+    std::string outs;
+    int rebuilt = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::string out = ReadFileText(dir / ("out" + std::to_string(i)));
+        outs += out;
+        EXPECT_EQ(LastLine(out), StartUpJob::kLoginLine) << out;
+        if (out.find("configuration cache: rebuilt\n") != std::string::npos) ++rebuilt;
+    }
+    EXPECT_EQ(r.out, "0000\n") << outs;
+    EXPECT_EQ(rebuilt, 1) << outs;
+}
+
 // A loopback port free a moment ago.
 int FreePort() {
     const int s = socket(AF_INET, SOCK_STREAM, 0);

@@ -419,6 +419,28 @@ TEST_F(TezClient, AChangedPackRebuildsTheCacheOfAnOldDataFolder) {
     EXPECT_NE(edited.out.find("\nBattle over in round "), std::string::npos) << edited.out;
 }
 
+// Four battles started together on one fresh data folder: each waits for the cache the first
+// one builds, none fails on another's files, and all play the same battle.
+TEST_F(TezClient, FourStartsTogetherOnOneFreshFolderAllSucceed) {
+    for (int trial = 0; trial < 2; ++trial) {
+        SCOPED_TRACE(trial);
+        std::filesystem::remove_all(DataDir());
+        std::string script;
+        for (int i = 0; i < 4; ++i) {
+            script += CommandLine(TEZ_CLIENT_PATH, {"battle", "--data-dir", DataDir(), "--stage", "root0_s1"}) + " > " +
+                      ShellQuote(dir / ("out" + std::to_string(i))) + " 2>&1 & p" + std::to_string(i) + "=$!; ";
+        }
+        script += "codes=''; for p in $p0 $p1 $p2 $p3; do wait $p; codes=\"$codes$?\"; done; echo $codes";
+        const RunResult r = RunCommand("timeout 120 bash -c " + ShellQuote(script));
+        std::string outs;
+        for (int i = 0; i < 4; ++i) outs += ReadFileText(dir / ("out" + std::to_string(i)));
+        EXPECT_EQ(r.out, "0000\n") << outs;
+        const std::string first = BattleLines(ReadFileText(dir / "out0"));
+        EXPECT_FALSE(first.empty()) << outs;
+        for (int i = 1; i < 4; ++i) EXPECT_EQ(BattleLines(ReadFileText(dir / ("out" + std::to_string(i)))), first);
+    }
+}
+
 TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
     using TezJson::JsonData;
     using TezJson::JsonMapper;

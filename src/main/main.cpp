@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "main/BattleJob.h"
+#include "main/DataFolderLock.h"
 #include "main/StartUpJob.h"
 #include "main/cli/CommandLine.h"
 #include "main/standin/LocalServers.h"
@@ -52,6 +53,9 @@ constexpr int kExitDataDir = BattleJob::kExitDataDir;
 // The pack is read from disk at once; the frames only carry the deferred steps. Ten seconds of
 // frames is far more than start-up needs and keeps a broken start from hanging.
 constexpr int kMaxStartFrames = 300;
+
+// A start waits this long for another one on the same data folder to finish with the cache.
+constexpr double kMaxCacheWaitSeconds = 60;
 
 // Start-up runs in real time; a minute is far more than it needs against loopback servers and
 // keeps a start that cannot arrive from hanging.
@@ -354,13 +358,33 @@ bool PrintSummary(bool listStages) {
     return true;
 }
 
+// The cache lock of the data folder, taken with a bound and a line while another start holds it;
+// false with the message written.
+bool LockCache(DataFolderLock& lock) {
+    std::string why;
+    const std::string dataDir = platform::AppPaths::PersistentDataPath();
+    if (lock.Exclusive(
+            kMaxCacheWaitSeconds,
+            [&dataDir] {
+                std::cerr << "tez-client: waiting for another start on " << dataDir
+                          << " to finish with the configuration cache ...\n";
+            },
+            why))
+        return true;
+    std::cerr << "tez-client: the data folder " << dataDir << " is busy: " << why << "\n";
+    return false;
+}
+
 int Run(const Options& options) {
     platform::Hook tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
+    DataFolderLock cacheLock(platform::AppPaths::PersistentDataPath(), DataFolderLock::kCache);
+    if (!LockCache(cacheLock)) return kExitDataDir;
     ConfigStart start;
     start.Begin();
     for (int i = 0; i < kMaxStartFrames && start.state() == ConfigStart::State::Waiting; ++i)
         platform::Engine::Step();
     start.End();
+    cacheLock.Unlock();
 
     int code = 0;
     const ConfigPack::Failure& failure = ConfigPack::LastFailure();
@@ -406,13 +430,17 @@ int RunStartUp(const Options& options) {
                   << servers->GameUrl() << "\n";
     }
     int code = 0;
-    {
+    DataFolderLock cacheLock(platform::AppPaths::PersistentDataPath(), DataFolderLock::kCache);
+    if (!LockCache(cacheLock)) code = kExitDataDir;
+    if (code == 0) {
         StartUpJob job(std::cout);
         job.Begin(initUrls);
         const double startedAt = platform::Engine::RealtimeSinceStartup();
         while (!job.Done() && !job.Failed() &&
-               platform::Engine::RealtimeSinceStartup() - startedAt < kMaxStartUpSeconds)
+               platform::Engine::RealtimeSinceStartup() - startedAt < kMaxStartUpSeconds) {
             platform::Engine::Step();
+            if (job.CacheChecked()) cacheLock.Unlock();
+        }
         if (job.Failed()) {
             std::cerr << "tez-client: start-up cannot go on (" << job.Lines().back()
                       << "; details in the log under the data folder)\n";
@@ -472,7 +500,11 @@ int Main(int argc, char** argv) {
         std::cerr << "tez-client: the data folder " << dataDir << " cannot be written: " << why << "\n";
         return Exit(kExitDataDir);
     }
-    RemoveLeftovers(dataDir);
+    // Other starts may share the folder: what killed writes left is removed only by a start that is
+    // alone on it, as another's temporary files may be writes in progress.
+    DataFolderLock presence(dataDir, DataFolderLock::kPresence);
+    if (presence.TryExclusive()) RemoveLeftovers(dataDir);
+    presence.Shared();
 
     Logger::Init();
     // Exceptions caught by the engine layer are logged like the game's own lines, secrets masked.
