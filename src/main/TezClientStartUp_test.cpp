@@ -258,5 +258,19 @@ TEST_F(TezClientStartUp, TheLocalServerRunAloneServesAStartUp) {
     EXPECT_NE(served.find("tez-local-server: stopped"), std::string::npos) << served;
 }
 
+// An init server that does not answer: after ten seconds without a stage line, stderr says what
+// start-up waits on (the run is stopped before the minute's bound).
+TEST_F(TezClientStartUp, AStartThatWaitsSaysOnWhat) {
+    const int port = FreePort();
+    ASSERT_GT(port, 0);
+    const CommandResult r =
+        RunCommand("timeout 12 " +
+                   CommandLine(TEZ_CLIENT_PATH, {"--data-dir", DataDir(), "--init-url",
+                                                 "http://127.0.0.1:" + std::to_string(port) + "/init"}) +
+                   " 2>&1");
+    EXPECT_NE(r.out.find("\ntez-client: waiting for the init server: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" tries failed, last: "), std::string::npos) << r.out;
+}
+
 }  // namespace
 }  // namespace tez::test

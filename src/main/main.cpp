@@ -60,6 +60,8 @@ constexpr double kMaxCacheWaitSeconds = 60;
 // Start-up runs in real time; a minute is far more than it needs against loopback servers and
 // keeps a start that cannot arrive from hanging.
 constexpr double kMaxStartUpSeconds = 60;
+// Start-up that prints no stage line for this long says on stderr what it waits on.
+constexpr double kQuietSeconds = 10;
 
 void PrintStartUsage(std::ostream& out) {
     out << "usage: tez-client [--init-url URL]... [--data-dir DIR] [--assets DIR] [--verbose]\n"
@@ -436,10 +438,17 @@ int RunStartUp(const Options& options) {
         StartUpJob job(std::cout);
         job.Begin(initUrls);
         const double startedAt = platform::Engine::RealtimeSinceStartup();
+        double toldAt = startedAt;
         while (!job.Done() && !job.Failed() &&
                platform::Engine::RealtimeSinceStartup() - startedAt < kMaxStartUpSeconds) {
             platform::Engine::Step();
             if (job.CacheChecked()) cacheLock.Unlock();
+            // A start that makes no progress says what it waits on, every ten seconds.
+            const double now = platform::Engine::RealtimeSinceStartup();
+            if (job.SecondsSinceProgress() >= kQuietSeconds && now - toldAt >= kQuietSeconds) {
+                toldAt = now;
+                std::cerr << "tez-client: " << job.Waiting() << "\n";
+            }
         }
         if (job.Failed()) {
             std::cerr << "tez-client: start-up cannot go on (" << job.Lines().back()
@@ -447,7 +456,8 @@ int RunStartUp(const Options& options) {
             code = job.DataFolderNotWritable() ? kExitDataDir : kExitConfig;
         } else if (!job.Done()) {
             std::cerr << "tez-client: start-up did not reach the Login scene within " << kMaxStartUpSeconds
-                      << " s (last stage: " << (job.Lines().empty() ? "none" : job.Lines().back())
+                      << " s (" << job.Waiting() << "; the last stage done: "
+                      << (job.Lines().empty() ? "none" : job.Lines().back())
                       << "; details in the log under the data folder)\n";
             code = kExitConfig;
         }
