@@ -11,6 +11,7 @@
 #include "main/BattleProgress.h"
 #include "main/BoardSnapshot.h"
 #include "main/BattleReport.h"
+#include "main/Interrupts.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataUtils.h"
@@ -104,7 +105,11 @@ RunEnd RunUntil(const bool& done, uint64_t faultsBefore, const std::string& what
     for (int frame = 0; !done && frame < kMaxFrames; ++frame) {
         // A fault ends the routine, which then never reports.
         if (!WarChessCombatEvaluation::combatEvaluationCor.IsRunning()) break;
-        platform::Engine::RunFrame();
+        {
+            // A frame may write the settings: a signal waits for its end.
+            const SignalsDeferred frameWrites;
+            platform::Engine::RunFrame();
+        }
         const WarDataPtr running = ServerLogic::warData;
         end.rounds = running ? running->nowRound + 1 : 0;
         if (afterFrame) afterFrame(end.rounds);

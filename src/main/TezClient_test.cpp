@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -439,6 +440,28 @@ TEST_F(TezClient, FourStartsTogetherOnOneFreshFolderAllSucceed) {
         EXPECT_FALSE(first.empty()) << outs;
         for (int i = 1; i < 4; ++i) EXPECT_EQ(BattleLines(ReadFileText(dir / ("out" + std::to_string(i)))), first);
     }
+}
+
+// Ctrl-C at points spread over a first start (the cache rebuild, the settings' first write, the
+// battle) ends the program as the signal, or it has already ended, and leaves no temporary file.
+TEST_F(TezClient, AnInterruptLeavesNoTemporaryFile) {
+    const std::string client = CommandLine(TEZ_CLIENT_PATH, {"battle", "--stage", "root0_s2", "--data-dir"});
+    const std::string script =
+        "for t in 0.02 0.025 0.03 0.035 0.04 0.045 0.05 0.055 0.06 0.065 0.07 0.08 0.1; do d=" +
+        ShellQuote(dir / "d") + "$t; " + client +
+        " \"$d\" >/dev/null 2>&1 & p=$!; sleep $t; kill -INT $p 2>/dev/null; wait $p; c=$?; "
+        "echo \"$t $c $(find \"$d\" -name '*.tmp-*' 2>/dev/null | wc -l)\"; done";
+    const RunResult r = RunCommand("timeout 120 bash -c " + ShellQuote(script));
+    std::istringstream lines(r.out);
+    std::string when;
+    int code = 0, left = 0, runs = 0;
+    while (lines >> when >> code >> left) {
+        SCOPED_TRACE(when);
+        ++runs;
+        EXPECT_TRUE(code == 0 || code == 128 + 2) << code;  // done, or ended by SIGINT
+        EXPECT_EQ(left, 0);
+    }
+    EXPECT_EQ(runs, 13) << r.out;
 }
 
 TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {

@@ -17,6 +17,7 @@
 
 #include "main/BattleJob.h"
 #include "main/DataFolderLock.h"
+#include "main/Interrupts.h"
 #include "main/StartUpJob.h"
 #include "main/cli/CommandLine.h"
 #include "main/standin/LocalServers.h"
@@ -382,11 +383,14 @@ int Run(const Options& options) {
     DataFolderLock cacheLock(platform::AppPaths::PersistentDataPath(), DataFolderLock::kCache);
     if (!LockCache(cacheLock)) return kExitDataDir;
     ConfigStart start;
-    start.Begin();
-    for (int i = 0; i < kMaxStartFrames && start.state() == ConfigStart::State::Waiting; ++i)
-        platform::Engine::Step();
-    start.End();
-    cacheLock.Unlock();
+    {
+        const SignalsDeferred cacheWrite;
+        start.Begin();
+        for (int i = 0; i < kMaxStartFrames && start.state() == ConfigStart::State::Waiting; ++i)
+            platform::Engine::Step();
+        start.End();
+        cacheLock.Unlock();
+    }
 
     int code = 0;
     const ConfigPack::Failure& failure = ConfigPack::LastFailure();
@@ -416,6 +420,7 @@ int Run(const Options& options) {
         }
     }
     // Quitting writes the settings store (the cache identity of a rebuild among them).
+    const SignalsDeferred settingsWrite;
     platform::Engine::Quit();
     return code;
 }
@@ -441,7 +446,11 @@ int RunStartUp(const Options& options) {
         double toldAt = startedAt;
         while (!job.Done() && !job.Failed() &&
                platform::Engine::RealtimeSinceStartup() - startedAt < kMaxStartUpSeconds) {
-            platform::Engine::Step();
+            {
+                // A step may write the cache or the settings: a signal waits for its end.
+                const SignalsDeferred step;
+                platform::Engine::Step();
+            }
             if (job.CacheChecked()) cacheLock.Unlock();
             // A start that makes no progress says what it waits on, every ten seconds.
             const double now = platform::Engine::RealtimeSinceStartup();
@@ -463,6 +472,7 @@ int RunStartUp(const Options& options) {
         }
     }
     // Quitting writes the settings store.
+    const SignalsDeferred settingsWrite;
     platform::Engine::Quit();
     return code;
 }
@@ -485,6 +495,7 @@ int Main(int argc, char** argv) {
     MaskedLineBuf maskedErr(std::cerr);
     platform::EngineLog::SetMessageFilter([](std::string_view text) { return LogMask::Mask(text); });
     RegisterSubsystems();
+    Interrupts::Install();
     Options options;
     options.battle = argc > 1 && std::string(argv[1]) == "battle";
     // The battle mode reads its options after the mode's name.
