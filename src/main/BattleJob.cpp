@@ -166,10 +166,19 @@ class BoardPicture {
     }
 
     // The picture (of the end when no round was taken) written; the exit code.
-    // `endRound`: the round the console's end line names.
-    int Write(const std::string& endRound, std::ostream& out, std::ostream& err) {
+    // `replay`: the battle's, for the start and the round the console's end line names.
+    int Write(const JsonData& replay, std::ostream& out, std::ostream& err) {
         if (options_.snapshot.empty()) return BattleJob::kExitDone;
         const WarDataPtr running = ServerLogic::warData;
+        if (!plan_ && running && options_.snapshotRound == 0) {
+            // The board as it stands (its cells do not change), the generals where they began.
+            when_ = "at the start, deployed";
+            plan_ = BoardSnapshot::FromBattle(*running, stageID_ + " " + when_);
+            plan_->generals.clear();
+            for (const BattleReport::Placed& p : BattleReport::StartPlaces(replay))
+                plan_->generals.push_back({p.x, p.y, p.side, p.name});
+        }
+        const std::string endRound = BattleReport::EndRound(replay);
         if (!plan_ && running) {
             when_ = "at the end, " + (endRound.empty() ? "round " + std::to_string(running->nowRound + 1) : endRound);
             plan_ = BoardSnapshot::FromBattle(*running, stageID_ + " " + when_);
@@ -226,7 +235,7 @@ int Play(const WarDataPtr& battle, const BattleJobOptions& options, const std::s
     }
     for (const std::string& line : BattleReport::Lines(replay)) out << line << "\n";
     out << std::flush;
-    if (const int code = picture.Write(BattleReport::EndRound(replay), out, err); code != BattleJob::kExitDone) return code;
+    if (const int code = picture.Write(replay, out, err); code != BattleJob::kExitDone) return code;
     if (options.replayOut.empty()) return BattleJob::kExitDone;
 
     JsonData file = JsonData::NewObject();

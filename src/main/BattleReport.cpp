@@ -70,6 +70,7 @@ class Reader {
 
     std::vector<std::string> TakeLines() { return std::move(lines_); }
     const std::string& EndRound() const { return endRound_; }
+    const std::vector<BattleReport::Placed>& Start() const { return startPlaces_; }
 
   private:
     struct Effect {
@@ -103,6 +104,19 @@ class Reader {
 
     // The cells a side stands on when the battle begins, for a side that deployed nothing: the
     // stage places it ("-999" marks a general still to be placed).
+    // Every general on a cell when the battle begins (the deployment done), side by side.
+    std::vector<BattleReport::Placed> StartPlaces() const {
+        std::vector<BattleReport::Placed> placed;
+        for (int team = 0; team < static_cast<int>(order_.size()); ++team) {
+            for (int hash : order_[team]) {
+                const auto it = startCells_.find(hash);
+                if (it == startCells_.end() || it->second.first == -999 || it->second.second == -999) continue;
+                placed.push_back({team, it->second.first, it->second.second, Name(hash)});
+            }
+        }
+        return placed;
+    }
+
     void StartCells() {
         for (int team = 0; team < static_cast<int>(order_.size()); ++team) {
             if (std::find(deployed_.begin(), deployed_.end(), team) != deployed_.end()) continue;
@@ -162,6 +176,7 @@ class Reader {
         Flush();
         if (t == "initGame") {
             StartCells();
+            if (startPlaces_.empty()) startPlaces_ = StartPlaces();
             Emit("The battle begins");
             bannerDue_ = true;
         } else if (t == "entranceDone") {
@@ -187,6 +202,7 @@ class Reader {
             if (gens == nullptr || i >= static_cast<int>(gens->size())) break;
             if (!xy.IsArray() || xy.Count() < 2 || !JsonReads::IsNumber(xy[0]) || !JsonReads::IsNumber(xy[1]))
                 continue;
+            startCells_[(*gens)[i]] = {xy[0].ToInt(), xy[1].ToInt()};
             cells.push_back(Name((*gens)[i++]) + " at " + BattleReport::Cell(xy[0].ToInt(), xy[1].ToInt()));
         }
         if (!cells.empty()) {
@@ -411,6 +427,7 @@ class Reader {
     std::vector<int> deaths_;
     std::vector<std::string> lines_;
     std::string endRound_;
+    std::vector<BattleReport::Placed> startPlaces_;
 };
 
 }  // namespace
@@ -424,6 +441,12 @@ std::string BattleReport::EndRound(const JsonData& replay) {
     if (replay.IsNull() || !replay.IsObject()) return {};
     Reader reader(replay);
     return reader.EndRound();
+}
+
+std::vector<BattleReport::Placed> BattleReport::StartPlaces(const JsonData& replay) {
+    if (replay.IsNull() || !replay.IsObject()) return {};
+    Reader reader(replay);
+    return reader.Start();
 }
 
 std::string BattleReport::RoundText(int round, int played) {

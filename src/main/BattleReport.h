@@ -21,6 +21,13 @@ class BattleReport {
     // The console and the board's caption both say it, so that they agree with the result's "rounds".
     static std::string EndRound(const JsonData& replay);
     static std::string RoundText(int round, int played);
+    // Where each general stands when the battle begins (after the deployment), from the replay.
+    struct Placed {
+        int side = 0;
+        int x = 0, y = 0;
+        std::string name;
+    };
+    static std::vector<Placed> StartPlaces(const JsonData& replay);
     // Names and texts shared with the job's own lines.
     static std::string GenName(const std::string& genID);
     static std::string SkillName(const std::string& skillID);

@@ -362,7 +362,7 @@ TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
              2,
              "--snapshot needs a played battle"},
             {"picture round without a picture", {"--snapshot-round", "2"}, 2, "go with --snapshot FILE"},
-            {"picture round 0", {"--snapshot", dir / "x.png", "--snapshot-round", "0"}, 2, "a round from 1"},
+            {"picture round too late", {"--snapshot", dir / "x.png", "--snapshot-round", "100001"}, 2, "a round from 0"},
             {"picture text unknown", {"--snapshot", dir / "x.png", "--snapshot-text", "big"}, 2, "cells or glyphs"},
             {"picture folder missing", {"--snapshot", dir / "none/x.png"}, 4, "cannot be written: its folder"},
         },

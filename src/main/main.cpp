@@ -92,7 +92,7 @@ void PrintUsage(std::ostream& out) {
            "  --forecast         print the forecast grade of the stage instead of playing it\n"
            "  --list-stages      print the id and name of every battle stage, play nothing\n"
            "  --snapshot FILE    also draw a plan of the board to FILE as PNG: at the battle's end, or\n"
-           "                     after round N with --snapshot-round N\n"
+           "                     after round N with --snapshot-round N (0: the deployed start)\n"
            "  --snapshot-text M  glyphs (default: the CJK font) or cells (one block per character)\n"
            "  --data-dir DIR     persistent data folder (default: $TEZ_DATA_DIR or "
            "~/.local/share/tez-client)\n"
@@ -164,8 +164,9 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
                 return line.Fail(std::cerr, "--snapshot-text is cells or glyphs, not '" + value + "'");
             options.job.snapshotCells = value == "cells";
         } else if (arg.name == "--snapshot-round") {
-            if (!ParseSeed(value, number) || number < 1 || number > 100000)
-                return line.Fail(std::cerr, "--snapshot-round needs a round from 1 to 100000, not '" + value + "'");
+            if (!ParseSeed(value, number) || number > 100000)
+                return line.Fail(std::cerr, "--snapshot-round needs a round from 0 (the deployed start) to 100000, not '" +
+                                                value + "'");
             options.job.snapshotRound = static_cast<int>(number);
             roundGiven = true;
         } else if (arg.name == "--stage") {
