@@ -29,8 +29,9 @@ BoardPlan BoardSnapshot::FromBattle(const WarData& battle, std::string caption) 
     for (size_t side = 0; side < battle.teamList.size(); ++side) {
         if (!battle.teamList[side]) continue;
         for (const GenDataPtr& g : battle.teamList[side]->genList) {
-            if (!g || g->life <= 0) continue;
-            plan.generals.push_back({g->XY.x, g->XY.y, static_cast<int>(side), BattleReport::GenName(g->id)});
+            if (!g) continue;
+            plan.generals.push_back(
+                {g->XY.x, g->XY.y, static_cast<int>(side), BattleReport::GenName(g->id), g->life <= 0});
         }
     }
     return plan;

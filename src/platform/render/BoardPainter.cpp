@@ -117,16 +117,32 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
         cairo_arc(cr, left(end.x) + cell / 2, top(end.y) + cell / 2, cell * 0.12, 0, 2 * std::numbers::pi);
         cairo_fill(cr);
     }
-    for (const auto& g : plan.generals) {
+    // The fallen first, so that one standing on the same cell is drawn over them.
+    std::vector<const BoardPlan::General*> order;
+    for (const auto& g : plan.generals) if (g.fallen) order.push_back(&g);
+    for (const auto& g : plan.generals) if (!g.fallen) order.push_back(&g);
+    for (const BoardPlan::General* general : order) {
+        const BoardPlan::General& g = *general;
         if (!inside(g.x, g.y)) continue;
         const double cx = left(g.x) + cell / 2, cy = top(g.y) + cell * 0.42;
         const Rgb side = kSides[static_cast<size_t>(std::abs(g.side)) % std::size(kSides)];
         cairo_arc(cr, cx, cy, cell * 0.3, 0, 2 * std::numbers::pi);
-        Source(cr, side);
+        Source(cr, side, g.fallen ? 0.45 : 1.0);
         cairo_fill_preserve(cr);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_set_line_width(cr, std::max(1.0, cell / 32));
         cairo_stroke(cr);
+        if (g.fallen) {
+            Source(cr, kBackground);
+            cairo_set_line_width(cr, std::max(1.0, cell / 16));
+            const double r = cell * 0.2;
+            cairo_move_to(cr, cx - r, cy - r);
+            cairo_line_to(cr, cx + r, cy + r);
+            cairo_move_to(cr, cx + r, cy - r);
+            cairo_line_to(cr, cx - r, cy + r);
+            cairo_stroke(cr);
+            cairo_set_line_width(cr, std::max(1.0, cell / 32));
+        }
         if (!g.name.empty()) {
             // The name under the disc, on a dark band so that it reads on any cell.
             const double size = cell * 0.22;
