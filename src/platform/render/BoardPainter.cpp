@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <numbers>
 
 #include "platform/render/internal/CairoPicture.h"
@@ -73,6 +74,14 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
         cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
         text.DrawLine(cr, plan.caption, width * 0.5, margin * 0.5, cell * 0.35);
     }
+    // Cell coordinates on the margins, as the console gives cells: x under the columns, y beside
+    // the rows.
+    cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
+    const double labelSize = std::min(cell * 0.22, margin * 0.6);
+    for (int x = minX; x <= maxX; ++x)
+        text.DrawLine(cr, std::to_string(x), left(x) + cell / 2, top(minY) + cell + (margin - labelSize) / 2, labelSize);
+    for (int y = minY; y <= maxY; ++y)
+        text.DrawLine(cr, std::to_string(y), margin / 2, top(y) + (cell - labelSize) / 2, labelSize);
     cairo_set_line_width(cr, std::max(1.0, cell / 32));
     for (const auto& c : plan.cells) {
         if (!inside(c.x, c.y)) continue;
