@@ -47,6 +47,8 @@ TEST(BoardSnapshot, TheBattleAndTheViewBecomeAPlan) {
     EXPECT_EQ(plan.generals[2].x, 1);
     EXPECT_EQ(plan.generals[2].side, 1);
     EXPECT_FALSE(plan.generals[2].fallen);
+    // The key names each side, by its team name or its number.
+    EXPECT_EQ(plan.sideNames, (std::vector<std::string>{"side 0", "side 1"}));
 
     HeadlessBoardView view;
     const BoardMarker placed = view.TakeMarker("Prefab/Reach");

@@ -59,7 +59,8 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
     const double margin = cell * 0.5;
     const double captionHeight = plan.caption.empty() ? 0 : cell * 0.6;
     const int width = static_cast<int>(2 * margin + (maxX - minX + 1) * cell);
-    const int height = static_cast<int>(2 * margin + captionHeight + (maxY - minY + 1) * cell);
+    const double keyHeight = plan.sideNames.empty() ? 0 : cell * 0.5;
+    const int height = static_cast<int>(2 * margin + captionHeight + (maxY - minY + 1) * cell + keyHeight);
 
     CairoPicture picture(width, height);
     cairo_t* cr = picture.cr();
@@ -163,6 +164,20 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
             cairo_set_source_rgb(cr, 1, 1, 1);
             text.DrawLine(cr, g.name, cx, top(g.y) + cell * 0.72, size);
         }
+    }
+    // The key: each side's colour and name, in a row under the coordinates.
+    const double keySize = cell * 0.25;
+    double keyX = margin;
+    const double keyTop = top(minY) + cell + margin;
+    for (size_t side = 0; side < plan.sideNames.size(); ++side) {
+        const double chars = static_cast<double>(TextPainter::Decode(plan.sideNames[side]).size());
+        cairo_arc(cr, keyX + keySize / 2, keyTop + keySize / 2, keySize / 2, 0, 2 * std::numbers::pi);
+        Source(cr, kSides[side % std::size(kSides)]);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+        const double nameWidth = keySize * chars;
+        text.DrawLine(cr, plan.sideNames[side], keyX + keySize * 1.5 + nameWidth / 2, keyTop, keySize);
+        keyX += keySize * 2.5 + nameWidth;
     }
     PixelBuffer out(width, height, TextureFormat::RGBA32);
     picture.CopyTo(out);

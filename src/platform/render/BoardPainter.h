@@ -40,6 +40,8 @@ struct BoardPlan {
     std::vector<General> generals;
     // A line above the board, when not empty.
     std::string caption;
+    // The sides' names, by side: a key of their colours under the board, when not empty.
+    std::vector<std::string> sideNames;
 };
 
 class BoardPainter {
