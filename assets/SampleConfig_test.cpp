@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ConfigPack.h"
 #include "app/GameInfoBase.h"
 #include "app/LaunchManager.h"
 #include "battle/engine/BasicDataLogic.h"
@@ -82,13 +83,14 @@ TEST_F(SampleConfig, EveryTableOfThePackParsesThroughTheStore) {
     ASSERT_TRUE(list.IsObject());
     const std::set<std::string> listed = KeySet(list);
     // The versions record names the same tables, and the pack brought exactly those (and the
-    // record, the marker and the check record).
+    // record, the marker, the pack's digest and the check record).
     EXPECT_EQ(KeySet(Configures::GetCfgFromTotal(Configures::CFG_VERS)), listed);
     std::set<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(LangDir()))
         files.insert(e.path().stem().string());
     std::set<std::string> expectedFiles = listed;
-    expectedFiles.insert({Configures::CFG_VERS, Configures::basicCfgName, ConfigCacheFile::checksName});
+    expectedFiles.insert(
+        {Configures::CFG_VERS, Configures::basicCfgName, ConfigPack::PACK_DIGEST, ConfigCacheFile::checksName});
     EXPECT_EQ(files, expectedFiles);
 
     for (const std::string& name : listed) {

@@ -13,6 +13,7 @@
 #include "app/FileOpUtils.h"
 #include "app/FileReader.h"
 #include "core/GZlib.h"
+#include "core/HashUtils.h"
 #include "core/Logger.h"
 #include "core/json/JsonData.h"
 #include "core/json/JsonMapper.h"
@@ -41,6 +42,20 @@ void ReadFromAssetFolder(const std::string& path,
 
 std::string BasicString(const char* key, const char* def) {
     return TezJson::JsonObjectUtils::GetString(CookieUtils::basicObj(), key, def);
+}
+
+std::string& RebuildReasonRef() {
+    static std::string reason;
+    return reason;
+}
+
+std::string PackDigest(const ConfigPack::Bytes& pack) {
+    return HashUtils::Sha256Hex(std::string_view(reinterpret_cast<const char*>(pack.data()), pack.size()));
+}
+
+// Enough of a digest for a person to tell two packs apart.
+std::string ShortDigest(const std::string& digest) {
+    return digest.substr(0, 12);
 }
 
 ConfigPack::Failure& LastFailureRef() {
@@ -143,36 +158,81 @@ std::string ConfigPack::GetCfgLangDir(const std::string& lang) {
     return FileDir::PERSISTENT_DATA_PATH_DIR() + "Cfgs_v123/" + lang + "/";
 }
 
-bool ConfigPack::CaseOverrideClientVersion(const std::string& lang, const Identity& id) {
+std::string ConfigPack::OverrideReason(const std::string& lang, const Identity& id) {
     std::string dir = GetCfgLangDir(lang);
     // Usable: there, with a check record, and whole.
-    if (!ConfigCacheFile::Usable(dir, basicCfgName) || !ConfigCacheFile::Usable(dir, CFG_VERS)) return true;
-    if (BasicString(kBufferVerKey, "") != local_cfg_buffer_ver) return true;
-    if (BasicString(kStyleKey, "998") != id.style) return true;
-    if (BasicString(kVerKey, "") != id.appVer) return true;
-    return BasicString(kResVerKey, "") != id.extraVer;
+    if (!ConfigCacheFile::Usable(dir, basicCfgName)) return "no complete cache";
+    if (!ConfigCacheFile::Usable(dir, CFG_VERS)) return "the cache's versions record is missing or damaged";
+    if (BasicString(kBufferVerKey, "") != local_cfg_buffer_ver || BasicString(kStyleKey, "998") != id.style ||
+        BasicString(kVerKey, "") != id.appVer || BasicString(kResVerKey, "") != id.extraVer)
+        return "the cache was built for another client version";
+    return {};
 }
+
+bool ConfigPack::CaseOverrideClientVersion(const std::string& lang, const Identity& id) {
+    return !OverrideReason(lang, id).empty();
+}
+
+namespace {
+
+void RebuildFrom(const ConfigPack::Bytes& pack, const std::string& lang, const ConfigPack::Identity& id,
+                 const ConfigPack::Done& done) {
+    Logger::Info(" 开始拷贝工程目录配置================");
+    FileManager::TryDeleteDir(FileDir::PERSISTENT_DATA_PATH_DIR() + "Cfgs_v123");
+    const bool ok = ConfigPack::Unpack(pack, lang);
+    if (ok) ConfigPack::SetNewClientVersion(id);
+    if (done) done(ok);
+}
+
+}  // namespace
 
 void ConfigPack::InitBuffer(const std::string& lang, const Identity& id, Done done) {
     SetFailure(Failure::Kind::None);
-    if (CaseOverrideClientVersion(lang, id)) {
+    RebuildReasonRef() = OverrideReason(lang, id);
+    if (!RebuildReasonRef().empty()) {
+        Logger::Info("[InitBuffConfigures] rebuilding the cache: " + RebuildReasonRef());
         Rebuild(lang, id, std::move(done));
         return;
     }
-    const std::vector<std::string> damaged = ConfigCacheFile::Damaged(GetCfgLangDir(lang));
-    if (!damaged.empty()) {
-        std::string names;
-        for (const std::string& n : damaged) names += (names.empty() ? "" : ", ") + n;
-        Logger::Warning("[InitBuffConfigures] cache files missing or damaged, taken again from the pack: " + names);
-        LoadPack(lang, [lang, damaged, done = std::move(done)](std::optional<Bytes> bytes) {
-            const bool ok = bytes && Repair(*bytes, lang, damaged);
+    // The cache is whole and for this client: it is kept when it was built from this pack.
+    LoadPack(lang, [lang, id, done = std::move(done)](std::optional<Bytes> bytes) {
+        const std::string dir = GetCfgLangDir(lang);
+        if (!bytes) {
+            // Nothing to compare with: a whole cache is all there is, a damaged one cannot be mended.
+            if (!ConfigCacheFile::Damaged(dir).empty()) {
+                if (done) done(false);
+                return;
+            }
+            SetFailure(Failure::Kind::None);
+            Logger::Warning("[InitBuffConfigures] no built-in pack to check the cache against; the cache is kept");
+            Logger::Info(" 不需要重写配置缓存目录================");
+            if (done) done(true);
+            return;
+        }
+        const std::string digest = PackDigest(*bytes);
+        const std::optional<std::string> builtFrom = ConfigCacheFile::Read(dir, PACK_DIGEST);
+        if (builtFrom != digest) {
+            RebuildReasonRef() = builtFrom ? "the built-in pack changed: " + ShortDigest(digest) +
+                                                 ", the cache was built from " + ShortDigest(*builtFrom)
+                                           : "the cache does not record the pack it was built from";
+            Logger::Info("[InitBuffConfigures] rebuilding the cache: " + RebuildReasonRef());
+            RebuildFrom(*bytes, lang, id, done);
+            return;
+        }
+        const std::vector<std::string> damaged = ConfigCacheFile::Damaged(dir);
+        if (!damaged.empty()) {
+            std::string names;
+            for (const std::string& n : damaged) names += (names.empty() ? "" : ", ") + n;
+            Logger::Warning("[InitBuffConfigures] cache files missing or damaged, taken again from the pack: " +
+                            names);
+            const bool ok = Repair(*bytes, lang, damaged);
             if (done) done(ok);
-        });
-        return;
-    }
-    Logger::Info(" 不需要重写配置缓存目录================");
-    if (done) done(true);
-    Logger::Info("[Do_WebPhpInitBuffer] _action?.Invoke");
+            return;
+        }
+        Logger::Info(" 不需要重写配置缓存目录================");
+        if (done) done(true);
+        Logger::Info("[Do_WebPhpInitBuffer] _action?.Invoke");
+    });
 }
 
 void ConfigPack::Rebuild(const std::string& lang, const Identity& id, Done done) {
@@ -221,6 +281,9 @@ bool ConfigPack::Unpack(const Bytes& pack, const std::string& lang) {
             }
             tables.Commit();
         }
+        const std::string digest = PackDigest(pack);
+        FileManager::WriteJsonString(dir, GetCfgFullName(PACK_DIGEST), digest);
+        checks[PACK_DIGEST] = ConfigCacheFile::CheckOf(digest);
         Logger::Info("写入配置文件到硬盘完毕");
         const std::string marker = "{}";
         checks[basicCfgName] = ConfigCacheFile::CheckOf(marker);
@@ -261,6 +324,10 @@ bool ConfigPack::Repair(const Bytes& pack, const std::string& lang, const std::v
     });
 }
 
+const std::string& ConfigPack::LastRebuildReason() {
+    return RebuildReasonRef();
+}
+
 const ConfigPack::Failure& ConfigPack::LastFailure() {
     return LastFailureRef();
 }
@@ -280,6 +347,7 @@ void ConfigPack::SetResourceLoader(ResourceLoader loader) {
 
 void ConfigPack::ResetForTests() {
     Loader() = nullptr;
+    RebuildReasonRef().clear();
     SetFailure(Failure::Kind::None);
 }
 

@@ -19,6 +19,9 @@ class ConfigPack {
     static inline const std::string basicCfgName = "configures";
     static inline const std::string CFG_VERS = "___cfgVers";
     static inline const std::string local_cfg_buffer_ver = "1.0.1";
+    // The SHA-256 of the pack the cache was built from, beside the marker: a cache built from
+    // another pack (an edited table repacked) is rebuilt.
+    static inline const std::string PACK_DIGEST = "___packDigest";
 
     // What the cache was built for: the store's source style name ("WebPhpConfigure"), its
     // application version and its extra version.
@@ -57,20 +60,27 @@ class ConfigPack {
     // True when the cache of `lang` must be rebuilt for `id` (also when its marker, versions
     // record or check record is missing or damaged).
     static bool CaseOverrideClientVersion(const std::string& lang, const Identity& id);
-    // The start-up step: keeps a valid cache, else rebuilds it from the pack; then `done`. Table
+    // Why the cache of `lang` must be rebuilt for `id`, from the marker and the settings alone
+    // (the pack's digest is checked by InitBuffer); empty when it need not be.
+    static std::string OverrideReason(const std::string& lang, const Identity& id);
+    // The start-up step: keeps a valid cache built from this pack, else rebuilds it from the
+    // pack; then `done`. Table
     // files of a kept cache that are missing or damaged are taken again from the pack, and their
     // versions become -1, so that the next sync brings them whole.
     static void InitBuffer(const std::string& lang, const Identity& id, Done done);
     // Deletes every language's cache, loads the pack of `lang` and unpacks it.
     static void Rebuild(const std::string& lang, const Identity& id, Done done);
-    // Writes every table of the pack into the cache of `lang`, then the check record and the
-    // marker. False (logged, LastFailure set) when the pack is damaged or the cache cannot be
+    // Writes every table of the pack into the cache of `lang`, then the pack's digest, the check
+    // record and the marker. False (logged, LastFailure set) when the pack is damaged or the cache cannot be
     // written; the marker is then not written.
     static bool Unpack(const Bytes& pack, const std::string& lang);
     // Writes the named tables again from the pack (those it holds) and sets their versions in the
     // versions record to -1. False as for Unpack.
     static bool Repair(const Bytes& pack, const std::string& lang, const std::vector<std::string>& names);
     static const Failure& LastFailure();
+    // Why the last InitBuffer rebuilt the cache ("the built-in pack changed", ...); empty when
+    // it kept the cache.
+    static const std::string& LastRebuildReason();
     // Stores the identity in the device settings and asks for a settings write at the next tick.
     static void SetNewClientVersion(const Identity& id);
 

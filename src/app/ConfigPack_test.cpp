@@ -107,8 +107,38 @@ TEST(ConfigPack, UnpacksThePackOnceThenKeepsTheCache) {
 
     EXPECT_FALSE(c.Stale());
     EXPECT_EQ(c.Init(), 1);
-    EXPECT_EQ(c.loads, 1);
+    // Read again only to be compared with the one the cache was built from.
+    EXPECT_EQ(c.loads, 2);
     EXPECT_TRUE(c.log.Contains(" 不需要重写配置缓存目录================"));
+    EXPECT_EQ(ConfigPack::LastRebuildReason(), "");
+}
+
+// The cache records the digest of the pack it was built from: another pack rebuilds it, the same
+// one keeps it (tables a sync wrote among it); a cache that records none is rebuilt.
+TEST(ConfigPack, AnotherPackRebuildsTheCache) {
+    Cache c;
+    c.SetPack(FullPack());
+    ASSERT_EQ(c.Init(), 1);
+    EXPECT_EQ(ConfigPack::LastRebuildReason(), "no complete cache");
+    ConfigCacheFile::Write(c.Lang(), "synced", R"({"ver":4})");
+    ASSERT_EQ(c.Init(), 1);
+    EXPECT_EQ(ConfigPack::LastRebuildReason(), "");
+    EXPECT_EQ(ConfigCacheFile::Read(c.Lang(), "synced"), R"({"ver":4})");
+
+    c.SetPack({{"___cfgVers", Z(R"({"ver":4})")}, {"barriers", Z(kBarriers)}});
+    c.log.Clear();
+    ASSERT_EQ(c.Init(), 1);
+    EXPECT_TRUE(ConfigPack::LastRebuildReason().starts_with("the built-in pack changed: ")) << ConfigPack::LastRebuildReason();
+    EXPECT_TRUE(c.log.Contains(" 开始拷贝工程目录配置================"));
+    EXPECT_EQ(ConfigCacheFile::Read(c.Lang(), "___cfgVers"), R"({"ver":4})");
+    EXPECT_FALSE(fs::exists(c.Lang() + "genCon.bytes"));
+    EXPECT_FALSE(fs::exists(c.Lang() + "synced.bytes"));
+
+    fs::remove(c.Lang() + "___packDigest.bytes");
+    ASSERT_EQ(c.Init(), 1);
+    EXPECT_EQ(ConfigPack::LastRebuildReason(), "the cache does not record the pack it was built from");
+    ASSERT_EQ(c.Init(), 1);
+    EXPECT_EQ(ConfigPack::LastRebuildReason(), "");
 }
 
 TEST(ConfigPack, EachRuleTriggersARebuild) {
@@ -156,14 +186,14 @@ TEST(ConfigPack, DamagedTablesOfAKeptCacheAreTakenAgainFromThePack) {
     c.log.Clear();
     EXPECT_EQ(c.Init(), 1);
     EXPECT_EQ(c.loads, 2);
-    EXPECT_FALSE(c.log.Contains(" 开始拷贝工程目录配置================"));
+    EXPECT_FALSE(c.log.Contains(" 开始拷贝工程目录配置================")) << "the same pack: no rebuild";
     EXPECT_EQ(ConfigCacheFile::Read(c.Lang(), "barriers"), kBarriers);
     EXPECT_EQ(ConfigCacheFile::Read(c.Lang(), "genCon"), R"({"a":1,"b":[2]})");
     EXPECT_EQ(ConfigCacheFile::Read(c.Lang(), "___cfgVers"), R"({"ver":3,"barriers":-1,"genCon":-1})");
     EXPECT_FALSE(ConfigCacheFile::Read(c.Lang(), "synced"));
     EXPECT_TRUE(ConfigCacheFile::Damaged(c.Lang()).empty());
     EXPECT_EQ(c.Init(), 1);
-    EXPECT_EQ(c.loads, 2);
+    EXPECT_EQ(c.loads, 3);
 
     // A repair that cannot load the pack fails the start and says so.
     fs::remove(c.Lang() + "genCon.bytes");
@@ -211,8 +241,8 @@ TEST(ConfigPack, EmptyPackWritesOnlyTheMarker) {
     c.SetPack({});
     EXPECT_EQ(c.Init(), 1);
     EXPECT_EQ(test::ReadFileText(c.Lang() + "configures.bytes"), "{}");
-    // The marker and the check record that vouches for it.
-    EXPECT_EQ(std::distance(fs::directory_iterator(c.Lang()), {}), 2);
+    // The marker, the pack's digest and the check record that vouches for them.
+    EXPECT_EQ(std::distance(fs::directory_iterator(c.Lang()), {}), 3);
     EXPECT_TRUE(fs::exists(c.Lang() + "___cfgChecks.bytes"));
     EXPECT_TRUE(c.Stale());  // no versions file: rebuild next time
 }

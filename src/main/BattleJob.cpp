@@ -11,6 +11,7 @@
 #include "main/BattleProgress.h"
 #include "main/BoardSnapshot.h"
 #include "main/BattleReport.h"
+#include "main/Interrupts.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataUtils.h"
@@ -104,7 +105,11 @@ RunEnd RunUntil(const bool& done, uint64_t faultsBefore, const std::string& what
     for (int frame = 0; !done && frame < kMaxFrames; ++frame) {
         // A fault ends the routine, which then never reports.
         if (!WarChessCombatEvaluation::combatEvaluationCor.IsRunning()) break;
-        platform::Engine::RunFrame();
+        {
+            // A frame may write the settings: a signal waits for its end.
+            const SignalsDeferred frameWrites;
+            platform::Engine::RunFrame();
+        }
         const WarDataPtr running = ServerLogic::warData;
         end.rounds = running ? running->nowRound + 1 : 0;
         if (afterFrame) afterFrame(end.rounds);
@@ -157,14 +162,27 @@ class BoardPicture {
         if (options_.snapshot.empty() || plan_ || options_.snapshotRound <= 0 || round <= options_.snapshotRound)
             return;
         if (const WarDataPtr running = ServerLogic::warData)
-            plan_ = BoardSnapshot::FromBattle(*running, Caption(options_.snapshotRound, false));
+            plan_ = BoardSnapshot::FromBattle(*running, Caption(options_.snapshotRound));
     }
 
     // The picture (of the end when no round was taken) written; the exit code.
-    int Write(std::ostream& out, std::ostream& err) {
+    // `replay`: the battle's, for the start and the round the console's end line names.
+    int Write(const JsonData& replay, std::ostream& out, std::ostream& err) {
         if (options_.snapshot.empty()) return BattleJob::kExitDone;
         const WarDataPtr running = ServerLogic::warData;
-        if (!plan_ && running) plan_ = BoardSnapshot::FromBattle(*running, Caption(running->nowRound + 1, true));
+        if (!plan_ && running && options_.snapshotRound == 0) {
+            // The board as it stands (its cells do not change), the generals where they began.
+            when_ = "at the start, deployed";
+            plan_ = BoardSnapshot::FromBattle(*running, stageID_ + " " + when_);
+            plan_->generals.clear();
+            for (const BattleReport::Placed& p : BattleReport::StartPlaces(replay))
+                plan_->generals.push_back({p.x, p.y, p.side, p.name});
+        }
+        const std::string endRound = BattleReport::EndRound(replay);
+        if (!plan_ && running) {
+            when_ = "at the end, " + (endRound.empty() ? "round " + std::to_string(running->nowRound + 1) : endRound);
+            plan_ = BoardSnapshot::FromBattle(*running, stageID_ + " " + when_);
+        }
         if (!plan_) return BattleJob::kExitDone;
         platform::render::TextMode mode = options_.snapshotCells ? platform::render::TextMode::Cells
                                                                    : platform::render::TextMode::Glyphs;
@@ -185,8 +203,8 @@ class BoardPicture {
     }
 
   private:
-    std::string Caption(int round, bool end) {
-        when_ = (end ? "at the end, round " : "after round ") + std::to_string(round);
+    std::string Caption(int round) {
+        when_ = "after round " + std::to_string(round);
         return stageID_ + " " + when_;
     }
 
@@ -217,7 +235,7 @@ int Play(const WarDataPtr& battle, const BattleJobOptions& options, const std::s
     }
     for (const std::string& line : BattleReport::Lines(replay)) out << line << "\n";
     out << std::flush;
-    if (const int code = picture.Write(out, err); code != BattleJob::kExitDone) return code;
+    if (const int code = picture.Write(replay, out, err); code != BattleJob::kExitDone) return code;
     if (options.replayOut.empty()) return BattleJob::kExitDone;
 
     JsonData file = JsonData::NewObject();

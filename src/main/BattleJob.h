@@ -23,9 +23,10 @@ struct BattleJobOptions {
     std::string replayOut;
     bool forecast = false;
     // Empty: no picture. Else a plan of the board as a PNG file: after round `snapshotRound`
-    // (from 1), or at the battle's end for 0 or a round the battle does not reach.
+    // (from 1), the deployed start for 0, or at the battle's end for -1 or a round the battle
+    // does not reach.
     std::string snapshot;
-    int snapshotRound = 0;
+    int snapshotRound = -1;
     // Texts as cells of the metrics instead of the CJK font's glyphs.
     bool snapshotCells = false;
 };

@@ -69,6 +69,8 @@ class Reader {
     }
 
     std::vector<std::string> TakeLines() { return std::move(lines_); }
+    const std::string& EndRound() const { return endRound_; }
+    const std::vector<BattleReport::Placed>& Start() const { return startPlaces_; }
 
   private:
     struct Effect {
@@ -102,6 +104,19 @@ class Reader {
 
     // The cells a side stands on when the battle begins, for a side that deployed nothing: the
     // stage places it ("-999" marks a general still to be placed).
+    // Every general on a cell when the battle begins (the deployment done), side by side.
+    std::vector<BattleReport::Placed> StartPlaces() const {
+        std::vector<BattleReport::Placed> placed;
+        for (int team = 0; team < static_cast<int>(order_.size()); ++team) {
+            for (int hash : order_[team]) {
+                const auto it = startCells_.find(hash);
+                if (it == startCells_.end() || it->second.first == -999 || it->second.second == -999) continue;
+                placed.push_back({team, it->second.first, it->second.second, Name(hash)});
+            }
+        }
+        return placed;
+    }
+
     void StartCells() {
         for (int team = 0; team < static_cast<int>(order_.size()); ++team) {
             if (std::find(deployed_.begin(), deployed_.end(), team) != deployed_.end()) continue;
@@ -161,6 +176,7 @@ class Reader {
         Flush();
         if (t == "initGame") {
             StartCells();
+            if (startPlaces_.empty()) startPlaces_ = StartPlaces();
             Emit("The battle begins");
             bannerDue_ = true;
         } else if (t == "entranceDone") {
@@ -186,6 +202,7 @@ class Reader {
             if (gens == nullptr || i >= static_cast<int>(gens->size())) break;
             if (!xy.IsArray() || xy.Count() < 2 || !JsonReads::IsNumber(xy[0]) || !JsonReads::IsNumber(xy[1]))
                 continue;
+            startCells_[(*gens)[i]] = {xy[0].ToInt(), xy[1].ToInt()};
             cells.push_back(Name((*gens)[i++]) + " at " + BattleReport::Cell(xy[0].ToInt(), xy[1].ToInt()));
         }
         if (!cells.empty()) {
@@ -233,7 +250,10 @@ class Reader {
     void GameOver(const JsonData& over) {
         const int index = JsonReads::IntIfNumber(over, "index", 0);
         bannerDue_ = false;
-        const std::string in = " in round " + std::to_string(shownRound_ + 1);
+        // The last round anything happened in, and the result record's "rounds" (the round index
+        // at the end: a round-limit end has already stepped into the next round).
+        endRound_ = BattleReport::RoundText(shownRound_ + 1, round_);
+        const std::string in = " in " + endRound_;
         if (index == 0) {
             Emit("Battle over" + in + ": no winner");
             return;
@@ -406,6 +426,8 @@ class Reader {
     Use use_;
     std::vector<int> deaths_;
     std::vector<std::string> lines_;
+    std::string endRound_;
+    std::vector<BattleReport::Placed> startPlaces_;
 };
 
 }  // namespace
@@ -413,6 +435,23 @@ class Reader {
 std::vector<std::string> BattleReport::Lines(const JsonData& replay) {
     if (replay.IsNull() || !replay.IsObject()) return {};
     return Reader(replay).TakeLines();
+}
+
+std::string BattleReport::EndRound(const JsonData& replay) {
+    if (replay.IsNull() || !replay.IsObject()) return {};
+    Reader reader(replay);
+    return reader.EndRound();
+}
+
+std::vector<BattleReport::Placed> BattleReport::StartPlaces(const JsonData& replay) {
+    if (replay.IsNull() || !replay.IsObject()) return {};
+    Reader reader(replay);
+    return reader.Start();
+}
+
+std::string BattleReport::RoundText(int round, int played) {
+    return "round " + std::to_string(round) + " (" + std::to_string(played) + (played == 1 ? " round" : " rounds") +
+           " played)";
 }
 
 std::string BattleReport::GenName(const std::string& genID) {

@@ -105,7 +105,7 @@ TEST_F(BattleReportTest, LinesFollowTheActionList) {
               {"x": 1, "y": 1, "runList": [{"mode": 16, "key": "sk_wusheng", "x": 1, "y": 1, "hash": 1}]}]},
             {"t": "gameOver", "index": 1, "endType": 0})",
          {"关羽 uses 武圣 on (2, 1): c_unknown -50, 夏侯惇 -12.5", "夏侯惇 falls", "c_unknown falls",
-          "Battle over in round 1: 刘备军 wins (every general of 曹军 fell)"}},
+          "Battle over in round 1 (0 rounds played): 刘备军 wins (every general of 曹军 fell)"}},
         {"a passive at the start, a buff, a heal outside a use, banners; none for a step the end judgement "
          "cut",
          R"({"t": "initGame"},
@@ -123,7 +123,7 @@ TEST_F(BattleReportTest, LinesFollowTheActionList) {
          {"曹军 starts: 夏侯惇 at (3, 0), c_unknown at (3, 1)", "The battle begins", "== Round 1: 刘备军 ==",
           "刘备: 坚守 takes effect: 夏侯惇 gains 眩晕",
           "关羽 +30", "夏侯惇 loses 眩晕", "== Round 1: 曹军 ==", "c_unknown holds its ground",
-          "Battle over in round 1: 曹军 wins (the round limit was reached)"}},
+          "Battle over in round 1 (1 round played): 曹军 wins (the round limit was reached)"}},
         {"reserve life returned on a kill is told apart from the skill's own life change, in a use and outside",
          R"({"t": "skill", "nowRound": 0, "skillGridList": [{"x": 1, "y": 0, "runList": [
               {"mode": 3, "key": "sk_wusheng", "x": 0, "y": 0, "hash": 1, "attX": 1, "attY": 0},
@@ -152,7 +152,7 @@ TEST_F(BattleReportTest, LinesFollowTheActionList) {
             {"t": "move", "nowRound": 0, "teamIndex": 1, "genIndex": 1, "moveRouteList": [{"x": 2, "y": 1}]},
             {"t": "gameOver", "index": 1, "endType": 0})",
          {"夏侯惇 falls", "关羽 joins 曹军 at (3, 2)", "c_unknown moves to (1, 1)", "关羽 moves to (2, 1)",
-          "Battle over in round 1: 刘备军 wins (a goal of the stage was reached)"}},
+          "Battle over in round 1 (0 rounds played): 刘备军 wins (a goal of the stage was reached)"}},
         {"numbers of any kind: a change past 32 bits, a cell written with fractions",
          R"({"t": "skill", "nowRound": 0, "skillGridList": [{"x": 0, "y": 0, "runList": [
               {"mode": 1, "key": "life", "x": 0, "y": 0, "hash": 1, "val": 3000000060, "valRaw": 60.0}]}]},
@@ -166,7 +166,7 @@ TEST_F(BattleReportTest, LinesFollowTheActionList) {
               {"mode": 4, "hash": 4242}, 3, {"mode": "0"}]}, 9]},
             {"t": "gameOver", "index": 0})",
          {"side 7 general -1 holds its ground", "刘备军 deploys: 刘备 at (2, 3), 关羽 at (4, 5)",
-          "#4242 falls", "Battle over in round 1: no winner"}},
+          "#4242 falls", "Battle over in round 1 (0 rounds played): no winner"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,10 +27,14 @@ BoardPlan BoardSnapshot::FromBattle(const WarData& battle, std::string caption) 
     for (int y = battle.minY; y <= maxY; ++y)
         for (int x = battle.minX; x <= maxX; ++x) plan.cells.push_back({x, y, blocked(x, y)});
     for (size_t side = 0; side < battle.teamList.size(); ++side) {
+        plan.sideNames.push_back(battle.teamList[side] && !battle.teamList[side]->teamName.empty()
+                                     ? battle.teamList[side]->teamName
+                                     : "side " + std::to_string(side));
         if (!battle.teamList[side]) continue;
         for (const GenDataPtr& g : battle.teamList[side]->genList) {
-            if (!g || g->life <= 0) continue;
-            plan.generals.push_back({g->XY.x, g->XY.y, static_cast<int>(side), BattleReport::GenName(g->id)});
+            if (!g) continue;
+            plan.generals.push_back(
+                {g->XY.x, g->XY.y, static_cast<int>(side), BattleReport::GenName(g->id), g->life <= 0});
         }
     }
     return plan;

@@ -37,12 +37,18 @@ TEST(BoardSnapshot, TheBattleAndTheViewBecomeAPlan) {
     int blocked = 0;
     for (const auto& c : plan.cells) blocked += c.blocked ? 1 : 0;
     EXPECT_EQ(blocked, 1);
-    // The fallen general is left out; sides follow the team order.
-    ASSERT_EQ(plan.generals.size(), 2u);
+    // The fallen general stays where it fell, marked; sides follow the team order.
+    ASSERT_EQ(plan.generals.size(), 3u);
     EXPECT_EQ(plan.generals[0].x, -1);
     EXPECT_EQ(plan.generals[0].side, 0);
-    EXPECT_EQ(plan.generals[1].x, 1);
-    EXPECT_EQ(plan.generals[1].side, 1);
+    EXPECT_FALSE(plan.generals[0].fallen);
+    EXPECT_EQ(plan.generals[1].x, 0);
+    EXPECT_TRUE(plan.generals[1].fallen);
+    EXPECT_EQ(plan.generals[2].x, 1);
+    EXPECT_EQ(plan.generals[2].side, 1);
+    EXPECT_FALSE(plan.generals[2].fallen);
+    // The key names each side, by its team name or its number.
+    EXPECT_EQ(plan.sideNames, (std::vector<std::string>{"side 0", "side 1"}));
 
     HeadlessBoardView view;
     const BoardMarker placed = view.TakeMarker("Prefab/Reach");

@@ -94,22 +94,39 @@ TEST_F(Pictures, SampleBoardGoldenAfterTheSecondRound) {
     EXPECT_EQ(PictureFile::MatchGolden(*picture, Golden("sample_board_root0_s1_round2.png")), "");
 }
 
+// Round 0 is the deployed start: both sides on the cells they began on, before the first move.
+TEST_F(Pictures, SampleBoardGoldenAtTheDeployedStart) {
+    const std::string file = dir / "board.png";
+    const CommandResult r = RunTool(TEZ_CLIENT_PATH, {"battle", "--data-dir", dir / "data", "--stage", "root0_s1",
+                                                      "--seed", "7", "--snapshot=" + file, "--snapshot-round=0",
+                                                      "--snapshot-text=cells"});
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("Board at the start, deployed drawn to " + file + "\n"), std::string::npos) << r.out;
+    std::string error;
+    const auto picture = PictureFile::ReadPng(file, &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(PictureFile::MatchGolden(*picture, Golden("sample_board_root0_s1_start.png")), "");
+}
+
 TEST_F(Pictures, SampleBoardGoldenWithTheViewsMarkersAndRoute) {
     FreshEngine engine;
     WarData battle;
     battle.minX = -4, battle.maxX = 4, battle.minY = -3, battle.maxY = 3;
     battle.gridSize = 1;
     battle.blockGrid = std::make_shared<std::vector<GridCell>>(std::vector<GridCell>{{0, 2}, {0, -2}, {1, -2}});
+    // 典韦 has fallen: a crossed-out disc where it fell.
     const struct {
         int side, x, y;
         const char* name;
-    } generals[] = {{0, -3, 0, "刘备"}, {0, -2, 1, "关羽"}, {0, -2, -1, "张飞"}, {1, 3, 0, "曹操"}, {1, 2, 2, "夏侯惇"}};
+        int life = 100;
+    } generals[] = {{0, -3, 0, "刘备"},   {0, -2, 1, "关羽"},   {0, -2, -1, "张飞"},
+                    {1, 3, 0, "曹操"},    {1, 2, 2, "夏侯惇"},  {1, 2, -1, "典韦", 0}};
     for (int side = 0; side < 2; ++side) battle.teamList.push_back(std::make_shared<TeamData>());
     for (const auto& g : generals) {
         auto gen = std::make_shared<GenData>();
         gen->id = g.name;
         gen->XY = {g.x, g.y};
-        gen->life = 100;
+        gen->life = g.life;
         battle.teamList[g.side]->genList.push_back(gen);
     }
     // 关羽 selected: where it can go, whom it can reach, and the route to the cell picked.

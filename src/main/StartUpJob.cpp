@@ -14,6 +14,7 @@
 #include "config/PreResLoadCFG.h"
 #include "login/base/CommonSDK.h"
 #include "login/base/SDK_Object.h"
+#include "platform/frame/Engine.h"
 #include "platform/io/AppPaths.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/scene/SceneObject.h"
@@ -36,6 +37,9 @@ constexpr const char* kRebuildWritten = "写入配置文件到硬盘完毕";
 constexpr const char* kCacheChecked = "InitEnterGamePreparing 0 Time: ";
 constexpr const char* kSyncAsked = "[Configure] startReqCfg:";
 constexpr const char* kPreloaded = " check UIClass.preloadResDone";
+// Each reply of an init request, failed ones with " err = True" and the error after "rtnJson = ".
+constexpr const char* kInitReply = "get_init_web_js：";
+constexpr const char* kInitReplyFailed = " err = True rtnJson = ";
 
 bool Has(const std::string& message, const char* marker) {
     return message.find(marker) != std::string::npos;
@@ -91,7 +95,25 @@ void StartUpJob::Begin(const std::vector<std::string>& initUrls) {
     Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED_ERROR,
                         NoticeCallback::Of<&StartUpJob::OnRefreshError>(this), 1);
     LaunchScenes::Register();
+    progressAt_ = platform::Engine::RealtimeSinceStartup();
     (void)platform::Scenes::LoadAsync(LaunchScenes::kLaunch);
+}
+
+double StartUpJob::SecondsSinceProgress() const {
+    return platform::Engine::RealtimeSinceStartup() - progressAt_;
+}
+
+std::string StartUpJob::Waiting() const {
+    const auto printed = [this](const char* stage) {
+        return std::any_of(lines_.begin(), lines_.end(), [stage](const std::string& l) { return l.starts_with(stage); });
+    };
+    if (lines_.empty()) return "waiting for the launch configuration";
+    if (!printed("app information")) {
+        if (initFailures_ == 0) return "waiting for the init server: no answer yet";
+        return "waiting for the init server: " + std::to_string(initFailures_) +
+               (initFailures_ == 1 ? " try failed, last: " : " tries failed, last: ") + initError_;
+    }
+    return "waiting for the stage after \"" + lines_.back() + "\"";
 }
 
 bool StartUpJob::Done() {
@@ -149,11 +171,17 @@ void StartUpJob::Print(const std::string& line) {
     // Start-up stops at a failed stage: what the same frame still logs is not printed.
     if (failed_) return;
     lines_.push_back(line);
+    progressAt_ = platform::Engine::RealtimeSinceStartup();
     out_ << line << "\n" << std::flush;
 }
 
 void StartUpJob::OnLog(const std::string& message) {
-    if (Has(message, kSceneOneAwake)) {
+    if (Has(message, kInitReply)) {
+        if (const size_t at = message.find(kInitReplyFailed); at != std::string::npos) {
+            ++initFailures_;
+            initError_ = message.substr(at + std::string_view(kInitReplyFailed).size());
+        }
+    } else if (Has(message, kSceneOneAwake)) {
         const auto& config = LaunchManager::config;
         Print("launch configuration: source " + (config ? config->source : std::string("(none)")) +
               ", version " + (config ? config->appVersion : std::string()) + ", logo type " +
@@ -168,7 +196,9 @@ void StartUpJob::OnLog(const std::string& message) {
         Print("settings: ready");
     } else if (Has(message, kRebuildStarts)) {
         rebuilt_ = true;
-        Print("configuration cache: rebuilding from the built-in pack ...");
+        const std::string& why = ConfigPack::LastRebuildReason();
+        Print("configuration cache: rebuilding from the built-in pack" + (why.empty() ? "" : " (" + why + ")") +
+              " ...");
     } else if (Has(message, kRebuildWritten)) {
         Print("configuration cache: rebuilt");
         cacheReported_ = true;

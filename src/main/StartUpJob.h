@@ -32,6 +32,13 @@ class StartUpJob {
     bool Failed() const { return failed_; }
     // With Failed: the failure was the data folder's (the cache cannot be written), not the pack's.
     bool DataFolderNotWritable() const { return cacheNotWritable_; }
+    // The configuration cache has been checked (and rebuilt, or found failed).
+    bool CacheChecked() const { return cacheReported_; }
+    // What start-up waits on now, e.g. "waiting for the init server: 3 tries failed, last:
+    // connection refused", for a start that makes no progress.
+    std::string Waiting() const;
+    // Real seconds since the last stage line (or Begin).
+    double SecondsSinceProgress() const;
     // The stage lines printed so far, in order.
     const std::vector<std::string>& Lines() const { return lines_; }
     // The stage lines' texts, for the tests and the report of a start that does not arrive.
@@ -57,6 +64,9 @@ class StartUpJob {
     bool failed_ = false;
     bool cacheNotWritable_ = false;
     bool done_ = false;
+    double progressAt_ = 0;
+    int initFailures_ = 0;
+    std::string initError_;
 };
 
 }  // namespace tez

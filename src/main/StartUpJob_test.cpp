@@ -187,6 +187,24 @@ TEST_F(StartUpJobRun, ASecondStartReusesTheCache) {
     EXPECT_TRUE(GameCFG::GetConfig("basic").IsObject());
 }
 
+// A start whose init server answers only with failures says what it waits on: the init server,
+// its failed tries and the last error; the lines printed so far stay the launch configuration's.
+TEST_F(StartUpJobRun, AStartThatMakesNoProgressNamesWhatItWaitsOn) {
+    servers.SetInitDown(true);
+    std::ostringstream out;
+    StartUpJob job(out);
+    job.Begin({servers.InitUrl()});
+    ASSERT_TRUE(StepUntil([&] { return job.Waiting().find(" tries failed") != std::string::npos; }, 3000))
+        << job.Waiting() << out.str();
+    const std::string waiting = job.Waiting();
+    EXPECT_TRUE(waiting.starts_with("waiting for the init server: ")) << waiting;
+    EXPECT_NE(waiting.find(" tries failed, last: "), std::string::npos) << waiting;
+    EXPECT_FALSE(job.Done());
+    EXPECT_GT(job.SecondsSinceProgress(), 1.0);
+    ASSERT_EQ(job.Lines().size(), 1u) << out.str();
+    EXPECT_TRUE(job.Lines()[0].starts_with("launch configuration:"));
+}
+
 // A sample file missing from the package (or a table from both the pack and the configuration
 // server) costs only its stage, which says so and names the file; start-up goes on to the login.
 TEST_F(StartUpJobRun, AMissingSampleFileIsReportedByItsStage) {

@@ -1,8 +1,13 @@
 // The built tez-client's main job, run on temporary data folders: the start-up to the Login
 // scene against the embedded stand-in or against tez-local-server run alone, its exit codes, and
 // a log that keeps the launch configuration's secrets out.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -97,7 +102,7 @@ TEST_F(TezClientStartUp, BadOptionsEndWithExitCodeTwo) {
     struct Case {
         const char* name;
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
         {"plain http to another host",
@@ -112,7 +117,8 @@ TEST_F(TezClientStartUp, BadOptionsEndWithExitCodeTwo) {
          {"--init-url", "https://a.example/i", "--init-url", "https://b.example/i", "--init-url",
           "https://c.example/i", "--init-url", "https://d.example/i"},
          "at most three"},
-        {"a battle option without the mode", {"--stage", "root0_s1"}, "unknown argument '--stage'"},
+        {"a battle option without the mode", {"--stage", "root0_s1"}, "unknown option '--stage'"},
+        {"an asset folder that does not exist", {"--assets", dir / "none"}, "the asset folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,7 +127,8 @@ TEST_F(TezClientStartUp, BadOptionsEndWithExitCodeTwo) {
         const CommandResult r = RunMain(args);
         EXPECT_EQ(r.code, 2) << r.out;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find("usage: tez-client [--init-url URL]"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("(see tez-client --help)\n"), std::string::npos) << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
     }
 }
 
@@ -193,11 +200,52 @@ TEST_F(TezClientStartUp, KilledDuringStartUpItStartsWholeTheNextTime) {
     }
 }
 
-// tez-local-server alone, on ports of its own, serves a start-up of tez-client given its address.
+// Four start-ups together on one fresh data folder all reach the Login scene: one builds the
+// cache, the others wait for it and reuse it.
+TEST_F(TezClientStartUp, FourStartsTogetherOnOneFreshFolderAllReachLogin) {
+    std::string script;
+    for (int i = 0; i < 4; ++i) {
+        script += CommandLine(TEZ_CLIENT_PATH, {"--data-dir", DataDir()}) + " > " +
+                  ShellQuote(dir / ("out" + std::to_string(i))) + " 2>&1 & p" + std::to_string(i) + "=$!; ";
+    }
+    script += "codes=''; for p in $p0 $p1 $p2 $p3; do wait $p; codes=\"$codes$?\"; done; echo $codes";
+    const CommandResult r = RunCommand("timeout 150 bash -c " + ShellQuote(script));
+    std::string outs;
+    int rebuilt = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::string out = ReadFileText(dir / ("out" + std::to_string(i)));
+        outs += out;
+        EXPECT_EQ(LastLine(out), StartUpJob::kLoginLine) << out;
+        if (out.find("configuration cache: rebuilt\n") != std::string::npos) ++rebuilt;
+    }
+    EXPECT_EQ(r.out, "0000\n") << outs;
+    EXPECT_EQ(rebuilt, 1) << outs;
+}
+
+// A loopback port free a moment ago.
+int FreePort() {
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (s < 0 || bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+        if (s >= 0) close(s);
+        return 0;
+    }
+    close(s);
+    return ntohs(a.sin_port);
+}
+
+// tez-local-server alone, its init server on the port asked for, serves a start-up of tez-client
+// given its address, and with --verbose tells each request it answered.
 TEST_F(TezClientStartUp, TheLocalServerRunAloneServesAStartUp) {
     const std::string serverOut = dir / "server.txt";
+    const int port = FreePort();
+    ASSERT_GT(port, 0);
     const std::string script =
-        CommandLine(TEZ_LOCAL_SERVER_PATH, {}) + " > " + ShellQuote(serverOut) + " 2>&1 & server=$!; " +
+        CommandLine(TEZ_LOCAL_SERVER_PATH, {"--port=" + std::to_string(port), "--verbose"}) + " > " + ShellQuote(serverOut) + " 2>&1 & server=$!; " +
         "for i in $(seq 100); do grep -q 'init address' " + ShellQuote(serverOut) +
         " && break; sleep 0.1; done; " + "url=$(sed -n 's/^tez-local-server: init address //p' " +
         ShellQuote(serverOut) + "); " + CommandLine(TEZ_CLIENT_PATH, {"--data-dir", DataDir()}) +
@@ -207,8 +255,25 @@ TEST_F(TezClientStartUp, TheLocalServerRunAloneServesAStartUp) {
     EXPECT_EQ(LastLine(r.out), StartUpJob::kLoginLine) << r.out;
     EXPECT_EQ(r.out.find("local stand-in servers"), std::string::npos) << "no stand-in embedded" << r.out;
     const std::string served = ReadFileText(serverOut);
-    EXPECT_NE(served.find("tez-local-server: init address http://127.0.0.1:"), std::string::npos) << served;
+    EXPECT_NE(served.find("tez-local-server: init address http://127.0.0.1:" + std::to_string(port) + "/init\n"),
+              std::string::npos)
+        << served;
+    EXPECT_NE(served.find(" /init 200\n"), std::string::npos) << served;
     EXPECT_NE(served.find("tez-local-server: stopped"), std::string::npos) << served;
+}
+
+// An init server that does not answer: after ten seconds without a stage line, stderr says what
+// start-up waits on (the run is stopped before the minute's bound).
+TEST_F(TezClientStartUp, AStartThatWaitsSaysOnWhat) {
+    const int port = FreePort();
+    ASSERT_GT(port, 0);
+    const CommandResult r =
+        RunCommand("timeout 12 " +
+                   CommandLine(TEZ_CLIENT_PATH, {"--data-dir", DataDir(), "--init-url",
+                                                 "http://127.0.0.1:" + std::to_string(port) + "/init"}) +
+                   " 2>&1");
+    EXPECT_NE(r.out.find("\ntez-client: waiting for the init server: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" tries failed, last: "), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 // and review the difference before committing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,7 @@ struct ExitCase {
     const char* name;
     std::vector<std::string> args;
     int code;
-    const char* message;
+    std::string message;
 };
 
 // `lead` goes before each case's own arguments.
@@ -52,8 +54,13 @@ void ExpectExits(const std::vector<ExitCase>& cases, const std::string& absent,
         RunResult r = RunClient(args);
         EXPECT_EQ(r.code, c.code) << r.out;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find("stopped with exit code " + std::to_string(c.code) + "\n"), std::string::npos)
-            << r.out;
+        if (r.out.find("--help)\n") != std::string::npos) {
+            // A bad command line is one line, the usage left to --help.
+            EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+        } else {
+            EXPECT_NE(r.out.find("stopped with exit code " + std::to_string(c.code) + "\n"), std::string::npos)
+                << r.out;
+        }
         EXPECT_EQ(r.out.find(absent), std::string::npos) << r.out;
     }
 }
@@ -113,12 +120,24 @@ TEST_F(TezClient, BadInputEndsWithAMessageAndAnExitCode) {
             << pack.substr(0, pack.size() / 2);
     }
     std::ofstream(dir / "plainfile") << "x";
+    std::filesystem::create_directories(dir / "emptyassets/Cfgs");
+    std::filesystem::create_directories(dir / "b");
 
     ExpectExits(
         {
-            {"unknown option", {"--data-dir", dir / "a", "--fast"}, 2, "unknown argument '--fast'"},
-            {"option without folder", {"--data-dir"}, 2, "--data-dir needs a folder"},
-            {"missing pack", {"--data-dir", dir / "b", "--assets", dir / "none"}, 1, "is missing or damaged"},
+            {"unknown option",
+             {"--data-dir", dir / "a", "--fast"},
+             2,
+             "tez-client battle: unknown option '--fast' (see tez-client battle --help)\n"},
+            {"option without folder", {"--data-dir"}, 2, "--data-dir needs a value"},
+            {"flag with a value", {"--forecast=yes"}, 2, "--forecast takes no value"},
+            {"missing asset folder",
+             {"--data-dir", dir / "b", "--assets", dir / "none"},
+             2,
+             "the asset folder " + dir / "none" + " does not exist (see tez-client battle --help)\n"},
+            {"asset folder without assets", {"--data-dir", dir / "b", "--assets", dir / "b"}, 2, "holds neither"},
+            {"data folder a file", {"--data-dir", dir / "plainfile"}, 2, "the data folder " + dir / "plainfile" + " is not a folder"},
+            {"missing pack", {"--data-dir", dir / "b", "--assets", dir / "emptyassets"}, 1, "is missing or damaged"},
             {"damaged pack", {"--data-dir", dir / "c", "--assets", damaged}, 1, "is missing or damaged"},
             {"data folder not writable", {"--data-dir", dir / "plainfile/sub"}, 3, "cannot be written"},
         },
@@ -295,12 +314,31 @@ TEST_F(TezClient, PlaysEachSampleStageAsItsGoldenReplay) {
     for (const char* stage : {"root0_s1", "root0_s2", "nor_YWT0"}) {
         SCOPED_TRACE(stage);
         const std::string file = dir / (std::string(stage) + ".json");
-        const RunResult r =
-            RunClient({"--data-dir", DataDir(), "--stage", stage, "--seed", "7", "--replay-out", file}, true);
+        const std::string picture = dir / (std::string(stage) + ".png");
+        const RunResult r = RunClient({"--data-dir", DataDir(), "--stage", stage, "--seed", "7", "--replay-out", file,
+                                       "--snapshot", picture, "--snapshot-text", "cells"},
+                                      true);
         ASSERT_EQ(r.code, 0) << r.out;
         const std::string lines = BattleLines(r.out);
         EXPECT_EQ(lines.rfind(std::string("Stage ") + stage + " ", 0), 0u) << r.out;
-        EXPECT_NE(lines.find("\nBattle over in round "), std::string::npos) << r.out;
+        // One round count: the end line, the result's "rounds", the replay's and the picture's caption.
+        const size_t over = lines.find("\nBattle over in round ");
+        ASSERT_NE(over, std::string::npos) << r.out;
+        const std::string endRound = lines.substr(over + 16, lines.find(':', over) - over - 16);
+        const TezJson::JsonData written = TezJson::JsonMapper::ToObject(ReadFileText(file));
+        const int rounds = written["result"]["rounds"].ToInt();
+        int lastRound = -1;
+        const TezJson::JsonData actions = written["replay"]["actionList"];
+        for (int i = 0; i < actions.Count(); ++i) {
+            if (actions[i].IsObject() && actions[i].ContainsKey("nowRound"))
+                lastRound = std::max(lastRound, actions[i]["nowRound"].ToInt());
+        }
+        EXPECT_EQ(lastRound, rounds);
+        EXPECT_NE(endRound.find("(" + std::to_string(rounds) + (rounds == 1 ? " round" : " rounds") + " played)"),
+                  std::string::npos)
+            << endRound;
+        EXPECT_NE(r.out.find("Board at the end, " + endRound + " drawn to " + picture + "\n"), std::string::npos)
+            << r.out;
         EXPECT_NE(r.out.find("Replay and result written to " + file + "\n"), std::string::npos) << r.out;
         CompareWithGolden(std::string(stage) + ".txt", lines);
         CompareWithGolden(std::string(stage) + ".json", Normalised(ReadFileText(file)));
@@ -356,7 +394,7 @@ TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
              2,
              "--snapshot needs a played battle"},
             {"picture round without a picture", {"--snapshot-round", "2"}, 2, "go with --snapshot FILE"},
-            {"picture round 0", {"--snapshot", dir / "x.png", "--snapshot-round", "0"}, 2, "a round from 1"},
+            {"picture round too late", {"--snapshot", dir / "x.png", "--snapshot-round", "100001"}, 2, "a round from 0"},
             {"picture text unknown", {"--snapshot", dir / "x.png", "--snapshot-text", "big"}, 2, "cells or glyphs"},
             {"picture folder missing", {"--snapshot", dir / "none/x.png"}, 4, "cannot be written: its folder"},
         },
@@ -385,6 +423,77 @@ std::string PackWithStages(const std::string& folder,
     const std::string cmd =
         ShellQuote(TEZ_PACK_PATH) + " " + ShellQuote(tables) + " " + ShellQuote(pack) + " >/dev/null";
     return std::system(cmd.c_str()) == 0 ? folder + "/assets" : std::string();
+}
+
+// The cache knows the pack it was built from: a repacked table given with --assets is played on
+// the old data folder, and the console says whether the cache was rebuilt or reused.
+TEST_F(TezClient, AChangedPackRebuildsTheCacheOfAnOldDataFolder) {
+    const std::string before = PackWithStages(dir / "before", {});
+    const std::string after = PackWithStages(dir / "after", {{"nor_EDITED", [](TezJson::JsonData&) {}}});
+    ASSERT_FALSE(before.empty());
+    ASSERT_FALSE(after.empty());
+    const RunResult first = RunClient({"--data-dir", DataDir(), "--assets", before, "--list-stages"});
+    ASSERT_EQ(first.code, 0) << first.out;
+    EXPECT_NE(first.out.find("tez-client: configuration cache rebuilt from the built-in pack (no complete cache)\n"),
+              std::string::npos)
+        << first.out;
+    EXPECT_EQ(first.out.find("nor_EDITED"), std::string::npos) << first.out;
+    const RunResult again = RunClient({"--data-dir", DataDir(), "--assets", before, "--list-stages"});
+    EXPECT_NE(again.out.find("tez-client: configuration cache reused from the last start\n"), std::string::npos)
+        << again.out;
+
+    const RunResult edited = RunClient({"--data-dir", DataDir(), "--assets", after, "--stage", "nor_EDITED"});
+    ASSERT_EQ(edited.code, 0) << edited.out;
+    EXPECT_NE(edited.out.find("tez-client: configuration cache rebuilt from the built-in pack (the built-in pack "
+                              "changed: "),
+              std::string::npos)
+        << edited.out;
+    EXPECT_NE(edited.out.find("\nStage nor_EDITED "), std::string::npos) << edited.out;
+    EXPECT_NE(edited.out.find("\nBattle over in round "), std::string::npos) << edited.out;
+}
+
+// Four battles started together on one fresh data folder: each waits for the cache the first
+// one builds, none fails on another's files, and all play the same battle.
+TEST_F(TezClient, FourStartsTogetherOnOneFreshFolderAllSucceed) {
+    for (int trial = 0; trial < 2; ++trial) {
+        SCOPED_TRACE(trial);
+        std::filesystem::remove_all(DataDir());
+        std::string script;
+        for (int i = 0; i < 4; ++i) {
+            script += CommandLine(TEZ_CLIENT_PATH, {"battle", "--data-dir", DataDir(), "--stage", "root0_s1"}) + " > " +
+                      ShellQuote(dir / ("out" + std::to_string(i))) + " 2>&1 & p" + std::to_string(i) + "=$!; ";
+        }
+        script += "codes=''; for p in $p0 $p1 $p2 $p3; do wait $p; codes=\"$codes$?\"; done; echo $codes";
+        const RunResult r = RunCommand("timeout 120 bash -c " + ShellQuote(script));
+        std::string outs;
+        for (int i = 0; i < 4; ++i) outs += ReadFileText(dir / ("out" + std::to_string(i)));
+        EXPECT_EQ(r.out, "0000\n") << outs;
+        const std::string first = BattleLines(ReadFileText(dir / "out0"));
+        EXPECT_FALSE(first.empty()) << outs;
+        for (int i = 1; i < 4; ++i) EXPECT_EQ(BattleLines(ReadFileText(dir / ("out" + std::to_string(i)))), first);
+    }
+}
+
+// Ctrl-C at points spread over a first start (the cache rebuild, the settings' first write, the
+// battle) ends the program as the signal, or it has already ended, and leaves no temporary file.
+TEST_F(TezClient, AnInterruptLeavesNoTemporaryFile) {
+    const std::string client = CommandLine(TEZ_CLIENT_PATH, {"battle", "--stage", "root0_s2", "--data-dir"});
+    const std::string script =
+        "for t in 0.02 0.025 0.03 0.035 0.04 0.045 0.05 0.055 0.06 0.065 0.07 0.08 0.1; do d=" +
+        ShellQuote(dir / "d") + "$t; " + client +
+        " \"$d\" >/dev/null 2>&1 & p=$!; sleep $t; kill -INT $p 2>/dev/null; wait $p; c=$?; "
+        "echo \"$t $c $(find \"$d\" -name '*.tmp-*' 2>/dev/null | wc -l)\"; done";
+    const RunResult r = RunCommand("timeout 120 bash -c " + ShellQuote(script));
+    std::istringstream lines(r.out);
+    std::string when;
+    int code = 0, left = 0, runs = 0;
+    while (lines >> when >> code >> left) {
+        SCOPED_TRACE(when);
+        ++runs;
+        EXPECT_TRUE(code == 0 || code == 128 + 2) << code;  // done, or ended by SIGINT
+        EXPECT_EQ(left, 0);
+    }
+    EXPECT_EQ(runs, 13) << r.out;
 }
 
 TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {

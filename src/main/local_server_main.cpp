@@ -1,13 +1,16 @@
-// tez-local-server: the local stand-in of the game's servers, run alone on loopback ports chosen
-// at start. It prints its init address (give it to tez-client with --init-url) and serves until
-// it is interrupted.
+// tez-local-server: the local stand-in of the game's servers, run alone on loopback. It prints
+// its init address (give it to tez-client with --init-url) and serves until it is interrupted.
+#include <charconv>
 #include <csignal>
-#include <cstring>
+#include <cstdint>
 #include <exception>
 #include <iostream>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "main/cli/CommandLine.h"
 #include "main/standin/LocalServers.h"
 
 namespace {
@@ -19,44 +22,67 @@ void AskStop(int) {
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: tez-local-server [--tables DIR] [--answers DIR]\n"
+    out << "usage: tez-local-server [--port N] [--tables DIR] [--answers DIR] [--verbose]\n"
            "Serves the init information, the configuration sync, the login notice and the game server\n"
            "on 127.0.0.1 until interrupted.\n"
+           "  --port N       the init server's port, 1 to 65535 (default: one the system chooses);\n"
+           "                 the sync and the notice are served there too, the game server elsewhere\n"
            "  --tables DIR   the tables the sync serves (default: the sample tables, assets/tables)\n"
            "  --answers DIR  appInfo.json, notice.json and role.json (default: assets/standin)\n"
-           "Exit codes: 0 stopped, 1 the data does not read, 2 bad command line.\n";
+           "  --verbose      print a line for every request answered: method, path and status\n"
+           "Exit codes: 0 stopped, 1 the data does not read or the port cannot be taken,\n"
+           "2 bad command line, 4 stdout cannot be written.\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     std::string tables = TEZ_STANDIN_TABLE_DIR;
     std::string answers = TEZ_STANDIN_ANSWER_DIR;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if ((arg == "--tables" || arg == "--answers") && i + 1 < argc && std::strlen(argv[i + 1]) > 0) {
-            (arg == "--tables" ? tables : answers) = argv[++i];
-        } else if (arg == "--help" || arg == "-h") {
-            PrintUsage(std::cout);
-            return 0;
+    uint16_t port = 0;
+    bool verbose = false;
+    tez::cli::CommandLine line("tez-local-server", PrintUsage);
+    line.Valued("--port").Valued("--tables").Valued("--answers").Flag("--verbose");
+    if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return *done;
+    for (const tez::cli::CommandLine::Arg& arg : line.Args()) {
+        if (arg.name == "--verbose") {
+            verbose = true;
+        } else if (arg.name == "--port") {
+            const char* end = arg.value.data() + arg.value.size();
+            const auto [ptr, ec] = std::from_chars(arg.value.data(), end, port);
+            if (ec != std::errc() || ptr != end || port == 0)
+                return line.Fail(std::cerr, "--port needs a port from 1 to 65535, not '" + arg.value + "'");
         } else {
-            std::cerr << "tez-local-server: bad argument '" << arg << "'\n";
-            PrintUsage(std::cerr);
-            return 2;
+            (arg.name == "--tables" ? tables : answers) = arg.value;
         }
     }
     std::signal(SIGINT, AskStop);
     std::signal(SIGTERM, AskStop);
     try {
-        tez::standin::LocalServers servers(tables, answers);
-        std::cout << "tez-local-server: init address " << servers.InitUrl() << "\n"
-                  << "tez-local-server: game server " << servers.GameUrl() << "\n"
-                  << "tez-local-server: serving until interrupted" << std::endl;
+        tez::standin::LocalServers servers(tables, answers, port);
+        std::mutex outMutex;
+        if (verbose) {
+            servers.OnAnswered([&outMutex](const std::string& line) {
+                std::lock_guard lock(outMutex);
+                std::cout << "tez-local-server: " << line << std::endl;
+            });
+        }
+        {
+            std::lock_guard lock(outMutex);
+            std::cout << "tez-local-server: init address " << servers.InitUrl() << "\n"
+                      << "tez-local-server: game server " << servers.GameUrl() << "\n"
+                      << "tez-local-server: serving until interrupted" << std::endl;
+        }
         while (!stopAsked) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        servers.OnAnswered(nullptr);
         std::cout << "tez-local-server: stopped" << std::endl;
     } catch (const std::exception& e) {
         std::cerr << "tez-local-server: " << e.what() << "\n";
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tez::cli::FinishOutput("tez-local-server", Main(argc, argv));
 }

@@ -16,7 +16,10 @@
 #include <vector>
 
 #include "main/BattleJob.h"
+#include "main/DataFolderLock.h"
+#include "main/Interrupts.h"
 #include "main/StartUpJob.h"
+#include "main/cli/CommandLine.h"
 #include "main/standin/LocalServers.h"
 #include "app/ConfigPack.h"
 #include "main/Startup.h"
@@ -54,24 +57,29 @@ constexpr int kExitDataDir = BattleJob::kExitDataDir;
 // frames is far more than start-up needs and keeps a broken start from hanging.
 constexpr int kMaxStartFrames = 300;
 
+// A start waits this long for another one on the same data folder to finish with the cache.
+constexpr double kMaxCacheWaitSeconds = 60;
+
 // Start-up runs in real time; a minute is far more than it needs against loopback servers and
 // keeps a start that cannot arrive from hanging.
 constexpr double kMaxStartUpSeconds = 60;
+// Start-up that prints no stage line for this long says on stderr what it waits on.
+constexpr double kQuietSeconds = 10;
 
 void PrintStartUsage(std::ostream& out) {
     out << "usage: tez-client [--init-url URL]... [--data-dir DIR] [--assets DIR] [--verbose]\n"
            "       tez-client battle [options]   (tez-client battle --help lists them)\n"
            "Starts the client as on a phone, up to the Login scene, against a local stand-in of its\n"
            "servers started in this process.\n"
-           "  --init-url URL     an init server in place of the stand-in (up to three, tried in order;\n"
-           "                     https, or http to a loopback host)\n"
+           "  --init-url URL     an init server in place of the stand-in (up to three, tried in a\n"
+           "                     shuffled order; https, or http to a loopback host)\n"
            "  --data-dir DIR     persistent data folder (default: $TEZ_DATA_DIR or "
            "~/.local/share/tez-client)\n"
            "  --assets DIR       shipped asset folder (the launch configuration aa/Android/configok.json\n"
            "                     and the pack Cfgs/simplified/allcfg)\n"
            "  --verbose          also echo the engine log (written to the log file always) to stderr\n"
            "Exit codes: 0 at the Login scene, 1 start-up failed, 2 bad command line,\n"
-           "3 data folder not writable.\n";
+           "3 data folder not writable, 4 stdout not writable.\n";
 }
 
 void PrintUsage(std::ostream& out) {
@@ -86,7 +94,7 @@ void PrintUsage(std::ostream& out) {
            "  --forecast         print the forecast grade of the stage instead of playing it\n"
            "  --list-stages      print the id and name of every battle stage, play nothing\n"
            "  --snapshot FILE    also draw a plan of the board to FILE as PNG: at the battle's end, or\n"
-           "                     after round N with --snapshot-round N\n"
+           "                     after round N with --snapshot-round N (0: the deployed start)\n"
            "  --snapshot-text M  glyphs (default: the CJK font) or cells (one block per character)\n"
            "  --data-dir DIR     persistent data folder (default: $TEZ_DATA_DIR or "
            "~/.local/share/tez-client)\n"
@@ -94,12 +102,11 @@ void PrintUsage(std::ostream& out) {
            "                     (default: $TEZ_ASSET_DIR, else the build's packed sample assets)\n"
            "  --verbose          also echo the engine log (written to the log file always) to stderr\n"
            "Exit codes: 0 done, 1 configuration or battle failure, 2 bad command line or unknown stage,\n"
-           "3 data folder or configuration cache not writable, 4 output file not writable.\n";
+           "3 data folder or configuration cache not writable, 4 output file or stdout not writable.\n";
 }
 
 struct Options {
     bool listStages = false;
-    bool help = false;
     bool verbose = false;
     BattleJobOptions job;
     // the main job
@@ -114,131 +121,116 @@ bool ParseSeed(const std::string& text, uint64_t& seed) {
     return !text.empty() && ec == std::errc() && ptr == end;
 }
 
-// The flags of both modes; false (with a message) for anything else.
-bool ParseSharedFlag(const std::string& arg, Options& options) {
-    if (arg == "--verbose") {
+// The options both modes take: the folders and --verbose; false for another.
+bool TakeSharedOption(const cli::CommandLine::Arg& arg, Options& options, bool& assetsGiven) {
+    if (arg.name == "--verbose") {
         options.verbose = true;
-    } else if (arg == "--help" || arg == "-h") {
-        options.help = true;
+    } else if (arg.name == "--data-dir") {
+        platform::AppPaths::SetPersistentDataPath(arg.value);
+    } else if (arg.name == "--assets") {
+        platform::AppPaths::SetStreamingAssetsPath(arg.value);
+        assetsGiven = true;
     } else {
-        std::cerr << "tez-client: unknown argument '" << arg << "'\n";
         return false;
     }
     return true;
 }
 
-// Parses the command line into the paths and options; false (with a message) for bad input.
-bool ParseArgs(int argc, char** argv, Options& options) {
+cli::CommandLine& SharedOptions(cli::CommandLine& line) {
+    return line.Flag("--verbose").Valued("--data-dir").Valued("--assets");
+}
+
+// The battle mode's command line (after the mode's name); nullopt to go on, else the exit code.
+std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
+    cli::CommandLine line("tez-client battle", PrintUsage);
+    SharedOptions(line)
+        .Valued("--stage")
+        .Valued("--seed")
+        .Valued("--replay-out")
+        .Valued("--snapshot")
+        .Valued("--snapshot-round")
+        .Valued("--snapshot-text")
+        .Flag("--forecast")
+        .Flag("--list-stages");
+    if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     bool assetsGiven = std::getenv("TEZ_ASSET_DIR") != nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--data-dir" || arg == "--assets") {
-            if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
-                std::cerr << "tez-client: " << arg << " needs a folder\n";
-                return false;
-            }
-            if (arg == "--data-dir") {
-                platform::AppPaths::SetPersistentDataPath(argv[++i]);
-            } else {
-                platform::AppPaths::SetStreamingAssetsPath(argv[++i]);
-                assetsGiven = true;
-            }
-        } else if (arg == "--snapshot" || arg == "--snapshot-round" || arg == "--snapshot-text") {
-            if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
-                std::cerr << "tez-client: " << arg << " needs a value\n";
-                return false;
-            }
-            const std::string value = argv[++i];
-            uint64_t round = 0;
-            if (arg == "--snapshot") {
-                options.job.snapshot = value;
-            } else if (arg == "--snapshot-text") {
-                if (value != "cells" && value != "glyphs") {
-                    std::cerr << "tez-client: --snapshot-text is cells or glyphs, not '" << value << "'\n";
-                    return false;
-                }
-                options.job.snapshotCells = value == "cells";
-            } else if (!ParseSeed(value, round) || round < 1 || round > 100000) {
-                std::cerr << "tez-client: --snapshot-round needs a round from 1 to 100000, not '" << value << "'\n";
-                return false;
-            } else {
-                options.job.snapshotRound = static_cast<int>(round);
-            }
-        } else if (arg == "--stage" || arg == "--seed" || arg == "--replay-out") {
-            if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
-                std::cerr << "tez-client: " << arg << " needs a value\n";
-                return false;
-            }
-            const std::string value = argv[++i];
-            if (arg == "--stage") {
-                options.job.stageID = value;
-            } else if (arg == "--replay-out") {
-                options.job.replayOut = value;
-            } else if (!ParseSeed(value, options.job.seed)) {
-                std::cerr << "tez-client: --seed needs a whole number from 0 to 18446744073709551615, not '"
-                          << value << "'\n";
-                return false;
-            }
-        } else if (arg == "--forecast") {
+    bool roundGiven = false;
+    for (const cli::CommandLine::Arg& arg : line.Args()) {
+        const std::string& value = arg.value;
+        uint64_t number = 0;
+        if (TakeSharedOption(arg, options, assetsGiven)) {
+        } else if (arg.name == "--snapshot") {
+            options.job.snapshot = value;
+        } else if (arg.name == "--snapshot-text") {
+            if (value != "cells" && value != "glyphs")
+                return line.Fail(std::cerr, "--snapshot-text is cells or glyphs, not '" + value + "'");
+            options.job.snapshotCells = value == "cells";
+        } else if (arg.name == "--snapshot-round") {
+            if (!ParseSeed(value, number) || number > 100000)
+                return line.Fail(std::cerr, "--snapshot-round needs a round from 0 (the deployed start) to 100000, not '" +
+                                                value + "'");
+            options.job.snapshotRound = static_cast<int>(number);
+            roundGiven = true;
+        } else if (arg.name == "--stage") {
+            options.job.stageID = value;
+        } else if (arg.name == "--replay-out") {
+            options.job.replayOut = value;
+        } else if (arg.name == "--seed") {
+            if (!ParseSeed(value, options.job.seed))
+                return line.Fail(std::cerr,
+                                 "--seed needs a whole number from 0 to 18446744073709551615, not '" + value + "'");
+        } else if (arg.name == "--forecast") {
             options.job.forecast = true;
-        } else if (arg == "--list-stages") {
+        } else if (arg.name == "--list-stages") {
             options.listStages = true;
-        } else if (!ParseSharedFlag(arg, options)) {
-            return false;
         }
     }
-    if (options.job.forecast && !options.job.replayOut.empty()) {
-        std::cerr << "tez-client: --replay-out needs a played battle; it cannot go with --forecast\n";
-        return false;
-    }
-    if (options.job.forecast && !options.job.snapshot.empty()) {
-        std::cerr << "tez-client: --snapshot needs a played battle; it cannot go with --forecast\n";
-        return false;
-    }
-    if (options.job.snapshot.empty() && (options.job.snapshotRound > 0 || options.job.snapshotCells)) {
-        std::cerr << "tez-client: --snapshot-round and --snapshot-text go with --snapshot FILE\n";
-        return false;
-    }
+    if (options.job.forecast && !options.job.replayOut.empty())
+        return line.Fail(std::cerr, "--replay-out needs a played battle; it cannot go with --forecast");
+    if (options.job.forecast && !options.job.snapshot.empty())
+        return line.Fail(std::cerr, "--snapshot needs a played battle; it cannot go with --forecast");
+    if (options.job.snapshot.empty() && (roundGiven || options.job.snapshotCells))
+        return line.Fail(std::cerr, "--snapshot-round and --snapshot-text go with --snapshot FILE");
 #ifdef TEZ_BUILT_ASSET_DIR
     if (!assetsGiven) platform::AppPaths::SetStreamingAssetsPath(TEZ_BUILT_ASSET_DIR);
 #endif
-    return true;
+    return std::nullopt;
 }
 
 // The main job's command line: the folders, the init servers and --verbose.
-bool ParseStartArgs(int argc, char** argv, Options& options) {
+std::optional<int> ParseStartArgs(int argc, char** argv, Options& options) {
+    cli::CommandLine line("tez-client", PrintStartUsage);
+    SharedOptions(line).Valued("--init-url");
+    if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     bool assetsGiven = std::getenv("TEZ_ASSET_DIR") != nullptr;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--data-dir" || arg == "--assets" || arg == "--init-url") {
-            if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
-                std::cerr << "tez-client: " << arg << " needs a value\n";
-                return false;
-            }
-            const std::string value = argv[++i];
-            if (arg == "--data-dir") {
-                platform::AppPaths::SetPersistentDataPath(value);
-            } else if (arg == "--assets") {
-                platform::AppPaths::SetStreamingAssetsPath(value);
-                assetsGiven = true;
-            } else if (!platform::UrlPolicy::IsSecureOrLoopback(value)) {
-                std::cerr << "tez-client: --init-url needs an https address (http only to a loopback host), "
-                          << "not '" << value << "'\n";
-                return false;
-            } else if (options.initUrls.size() == 3) {
-                std::cerr << "tez-client: --init-url names at most three init servers\n";
-                return false;
-            } else {
-                options.initUrls.push_back(value);
-            }
-        } else if (!ParseSharedFlag(arg, options)) {
-            return false;
-        }
+    for (const cli::CommandLine::Arg& arg : line.Args()) {
+        if (TakeSharedOption(arg, options, assetsGiven)) continue;
+        if (!platform::UrlPolicy::IsSecureOrLoopback(arg.value))
+            return line.Fail(std::cerr, "--init-url needs an https address (http only to a loopback host), not '" +
+                                            arg.value + "'");
+        if (options.initUrls.size() == 3) return line.Fail(std::cerr, "--init-url names at most three init servers");
+        options.initUrls.push_back(arg.value);
     }
 #ifdef TEZ_BUILT_ASSET_DIR
     if (!assetsGiven) platform::AppPaths::SetStreamingAssetsPath(TEZ_BUILT_ASSET_DIR);
 #endif
-    return true;
+    return std::nullopt;
+}
+
+// The folders named on the command line (or by the environment) checked before anything reads
+// them: a data folder that is a file, or an asset folder that is missing or holds neither the
+// pack folder nor the launch configuration's, is a bad command line. A pack missing from a real
+// asset folder is the configuration stage's failure, reported there.
+std::optional<std::string> BadFolder(const std::string& dataDir, const std::string& assets) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(dataDir, ec) && !fs::is_directory(dataDir, ec))
+        return "the data folder " + dataDir + " is not a folder";
+    if (!fs::exists(assets, ec)) return "the asset folder " + assets + " does not exist";
+    if (!fs::is_directory(assets, ec)) return "the asset folder " + assets + " is not a folder";
+    if (!fs::is_directory(fs::path(assets) / "Cfgs", ec) && !fs::is_directory(fs::path(assets) / "aa", ec))
+        return "the asset folder " + assets + " holds neither Cfgs/ nor aa/";
+    return std::nullopt;
 }
 
 // The store writes its cache and the settings under the data folder: find out now, before the
@@ -401,13 +393,36 @@ bool PrintSummary(bool listStages) {
     return true;
 }
 
+// The cache lock of the data folder, taken with a bound and a line while another start holds it;
+// false with the message written.
+bool LockCache(DataFolderLock& lock) {
+    std::string why;
+    const std::string dataDir = platform::AppPaths::PersistentDataPath();
+    if (lock.Exclusive(
+            kMaxCacheWaitSeconds,
+            [&dataDir] {
+                std::cerr << "tez-client: waiting for another start on " << dataDir
+                          << " to finish with the configuration cache ...\n";
+            },
+            why))
+        return true;
+    std::cerr << "tez-client: the data folder " << dataDir << " is busy: " << why << "\n";
+    return false;
+}
+
 int Run(const Options& options) {
     platform::Hook tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
+    DataFolderLock cacheLock(platform::AppPaths::PersistentDataPath(), DataFolderLock::kCache);
+    if (!LockCache(cacheLock)) return kExitDataDir;
     ConfigStart start;
-    start.Begin();
-    for (int i = 0; i < kMaxStartFrames && start.state() == ConfigStart::State::Waiting; ++i)
-        platform::Engine::Step();
-    start.End();
+    {
+        const SignalsDeferred cacheWrite;
+        start.Begin();
+        for (int i = 0; i < kMaxStartFrames && start.state() == ConfigStart::State::Waiting; ++i)
+            platform::Engine::Step();
+        start.End();
+        cacheLock.Unlock();
+    }
 
     int code = 0;
     const ConfigPack::Failure& failure = ConfigPack::LastFailure();
@@ -424,12 +439,20 @@ int Run(const Options& options) {
     } else if (start.state() == ConfigStart::State::Waiting) {
         std::cerr << "tez-client: the configuration store did not become ready\n";
         code = kExitConfig;
-    } else if (!PrintSummary(options.listStages)) {
-        code = kExitConfig;
-    } else if (!options.listStages) {
-        code = BattleJob::Run(options.job, std::cout, std::cerr);
+    } else {
+        // Whether the tables come from the pack given or from what an earlier start left.
+        const std::string& why = ConfigPack::LastRebuildReason();
+        std::cout << "tez-client: configuration cache "
+                  << (why.empty() ? "reused from the last start" : "rebuilt from the built-in pack (" + why + ")")
+                  << "\n";
+        if (!PrintSummary(options.listStages)) {
+            code = kExitConfig;
+        } else if (!options.listStages) {
+            code = BattleJob::Run(options.job, std::cout, std::cerr);
+        }
     }
     // Quitting writes the settings store (the cache identity of a rebuild among them).
+    const SignalsDeferred settingsWrite;
     platform::Engine::Quit();
     return code;
 }
@@ -446,25 +469,42 @@ int RunStartUp(const Options& options) {
                   << servers->GameUrl() << "\n";
     }
     int code = 0;
-    {
+    DataFolderLock cacheLock(platform::AppPaths::PersistentDataPath(), DataFolderLock::kCache);
+    if (!LockCache(cacheLock)) code = kExitDataDir;
+    if (code == 0) {
         StartUpJob job(std::cout);
         job.Begin(initUrls);
         const double startedAt = platform::Engine::RealtimeSinceStartup();
+        double toldAt = startedAt;
         while (!job.Done() && !job.Failed() &&
-               platform::Engine::RealtimeSinceStartup() - startedAt < kMaxStartUpSeconds)
-            platform::Engine::Step();
+               platform::Engine::RealtimeSinceStartup() - startedAt < kMaxStartUpSeconds) {
+            {
+                // A step may write the cache or the settings: a signal waits for its end.
+                const SignalsDeferred step;
+                platform::Engine::Step();
+            }
+            if (job.CacheChecked()) cacheLock.Unlock();
+            // A start that makes no progress says what it waits on, every ten seconds.
+            const double now = platform::Engine::RealtimeSinceStartup();
+            if (job.SecondsSinceProgress() >= kQuietSeconds && now - toldAt >= kQuietSeconds) {
+                toldAt = now;
+                std::cerr << "tez-client: " << job.Waiting() << "\n";
+            }
+        }
         if (job.Failed()) {
             std::cerr << "tez-client: start-up cannot go on (" << job.Lines().back()
                       << "; details in the log under the data folder)\n";
             code = job.DataFolderNotWritable() ? kExitDataDir : kExitConfig;
         } else if (!job.Done()) {
             std::cerr << "tez-client: start-up did not reach the Login scene within " << kMaxStartUpSeconds
-                      << " s (last stage: " << (job.Lines().empty() ? "none" : job.Lines().back())
+                      << " s (" << job.Waiting() << "; the last stage done: "
+                      << (job.Lines().empty() ? "none" : job.Lines().back())
                       << "; details in the log under the data folder)\n";
             code = kExitConfig;
         }
     }
     // Quitting writes the settings store.
+    const SignalsDeferred settingsWrite;
     platform::Engine::Quit();
     return code;
 }
@@ -477,7 +517,9 @@ int Exit(int code) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
     using namespace tez;
     // Every line of the program (its stage lines, which show addresses as the servers give
     // them; exception texts) and the engine log leave the process with their secrets masked.
@@ -485,19 +527,14 @@ int main(int argc, char** argv) {
     MaskedLineBuf maskedErr(std::cerr);
     platform::EngineLog::SetMessageFilter([](std::string_view text) { return LogMask::Mask(text); });
     RegisterSubsystems();
+    Interrupts::Install();
     Options options;
     options.battle = argc > 1 && std::string(argv[1]) == "battle";
     // The battle mode reads its options after the mode's name.
-    const bool parsed =
+    const std::optional<int> parsed =
         options.battle ? ParseArgs(argc - 1, argv + 1, options) : ParseStartArgs(argc, argv, options);
-    if (!parsed) {
-        (options.battle ? PrintUsage : PrintStartUsage)(std::cerr);
-        return Exit(kExitUsage);
-    }
-    if (options.help) {
-        (options.battle ? PrintUsage : PrintStartUsage)(std::cout);
-        return 0;
-    }
+    // A bad command line is the one line that says so; help and version are clean ends.
+    if (parsed) return *parsed;
     // The engine log (start-up progress, the settings store, the AI's refused tries) goes to the
     // log file; the console shows the program's own lines unless asked for more.
     platform::EngineLog::SetConsoleEnabled(options.verbose);
@@ -507,11 +544,20 @@ int main(int argc, char** argv) {
                                                             : platform::render::TextMode::Glyphs);
     std::string why;
     const std::string dataDir = platform::AppPaths::PersistentDataPath();
+    if (const std::optional<std::string> bad = BadFolder(dataDir, platform::AppPaths::StreamingAssetsPath())) {
+        std::cerr << (options.battle ? "tez-client battle: " : "tez-client: ") << *bad << " (see "
+                  << (options.battle ? "tez-client battle" : "tez-client") << " --help)\n";
+        return kExitUsage;
+    }
     if (!DataDirWritable(dataDir, why)) {
         std::cerr << "tez-client: the data folder " << dataDir << " cannot be written: " << why << "\n";
         return Exit(kExitDataDir);
     }
-    RemoveLeftovers(dataDir);
+    // Other starts may share the folder: what killed writes left is removed only by a start that is
+    // alone on it, as another's temporary files may be writes in progress.
+    DataFolderLock presence(dataDir, DataFolderLock::kPresence);
+    if (presence.TryExclusive()) RemoveLeftovers(dataDir);
+    presence.Shared();
 
     Logger::Init();
     // Exceptions caught by the engine layer are logged like the game's own lines, secrets masked.
@@ -533,4 +579,11 @@ int main(int argc, char** argv) {
     }
     Logger::Release();
     return Exit(code);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // After Main: the masked streams have handed on their last lines.
+    return tez::cli::FinishOutput("tez-client", Main(argc, argv));
 }

@@ -6,10 +6,12 @@
 #include <charconv>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "main/SampleWindow.h"
 #include "main/Startup.h"
+#include "main/cli/CommandLine.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
@@ -27,7 +29,6 @@ using namespace tez;
 using platform::SceneObject;
 namespace render = platform::render;
 
-constexpr int kExitUsage = 2;
 constexpr int kExitOutput = 4;
 // Loads complete on a later frame; a template that has not come in this many frames is a failure.
 constexpr int kMaxLoadFrames = 300;
@@ -46,7 +47,7 @@ void PrintUsage(std::ostream& out) {
            "  --template KEY   a template of the asset catalogue, e.g. Prefab/UI/LoginMod.prefab\n"
            "  --assets DIR     the asset folder that holds the template\n"
            "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
-           "2 bad command line, 4 the picture cannot be written.\n";
+           "2 bad command line, 4 the picture or stdout cannot be written.\n";
 }
 
 struct Options {
@@ -66,42 +67,30 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
     return true;
 }
 
-bool ParseArgs(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
-            std::cerr << "tez-snapshot: " << (arg.starts_with("--") ? arg + " needs a value" : "unknown argument '" + arg + "'")
-                      << "\n";
-            return false;
-        }
-        const std::string value = argv[++i];
+// nullopt to go on, else the exit code (the usage, version or error already written).
+std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
+    cli::CommandLine line("tez-snapshot", PrintUsage);
+    line.Valued("--out").Valued("--template").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
+        "--text");
+    if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
+    for (const cli::CommandLine::Arg& arg : line.Args()) {
+        const std::string& value = arg.value;
         bool ok = true;
-        if (arg == "--out") o.out = value;
-        else if (arg == "--template") o.templateKey = value;
-        else if (arg == "--assets") o.assets = value;
-        else if (arg == "--width") ok = ParseNumber(value, 16, 8192, o.width);
-        else if (arg == "--height") ok = ParseNumber(value, 16, 8192, o.height);
-        else if (arg == "--dpi") ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
-        else if (arg == "--text" && (value == "glyphs" || value == "cells"))
+        if (arg.name == "--out") o.out = value;
+        else if (arg.name == "--template") o.templateKey = value;
+        else if (arg.name == "--assets") o.assets = value;
+        else if (arg.name == "--width") ok = ParseNumber(value, 16, 8192, o.width);
+        else if (arg.name == "--height") ok = ParseNumber(value, 16, 8192, o.height);
+        else if (arg.name == "--dpi") ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
+        else if (value == "glyphs" || value == "cells")
             o.text = value == "cells" ? render::TextMode::Cells : render::TextMode::Glyphs;
-        else {
-            std::cerr << "tez-snapshot: unknown argument '" << arg << " " << value << "'\n";
-            return false;
-        }
-        if (!ok) {
-            std::cerr << "tez-snapshot: " << arg << " is out of range or not a number: '" << value << "'\n";
-            return false;
-        }
+        else
+            return line.Fail(std::cerr, "--text is glyphs or cells, not '" + value + "'");
+        if (!ok) return line.Fail(std::cerr, arg.name + " is out of range or not a number: '" + value + "'");
     }
-    if (o.out.empty()) {
-        std::cerr << "tez-snapshot: --out FILE is needed\n";
-        return false;
-    }
-    if (!o.templateKey.empty() && o.assets.empty()) {
-        std::cerr << "tez-snapshot: --template needs --assets DIR\n";
-        return false;
-    }
-    return true;
+    if (o.out.empty()) return line.Fail(std::cerr, "--out FILE is needed");
+    if (!o.templateKey.empty() && o.assets.empty()) return line.Fail(std::cerr, "--template needs --assets DIR");
+    return std::nullopt;
 }
 
 // A magenta box over the window saying what did not load, so that the picture shows it.
@@ -136,14 +125,9 @@ bool LoadTemplate(const Options& o, SceneObject* window, std::string& error) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     Options options;
-    if (!ParseArgs(argc, argv, options)) {
-        PrintUsage(std::cerr);
-        return kExitUsage;
-    }
+    if (const std::optional<int> done = ParseArgs(argc, argv, options)) return *done;
     RegisterSubsystems();
     std::string why;
     if (options.text == render::TextMode::Glyphs && render::TextPainter::FindCjkFont(&why).empty()) {
@@ -175,4 +159,10 @@ int main(int argc, char** argv) {
     }
     std::cout << "tez-snapshot: " << options.width << " x " << options.height << " drawn to " << options.out << "\n";
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return tez::cli::FinishOutput("tez-snapshot", Main(argc, argv));
 }

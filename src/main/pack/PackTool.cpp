@@ -4,10 +4,12 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/FileOpUtils.h"
 #include "core/CoreExceptions.h"
 #include "core/GZlib.h"
+#include "main/cli/CommandLine.h"
 
 namespace tez::tools {
 
@@ -40,15 +42,22 @@ BytesDic PackTool::PackFolder(const std::string& folder) {
 }
 
 int PackTool::Main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: tez-pack <tables folder> <output file>\n"
-                     "  packs every <name>.json of the folder into the built-in configuration pack\n";
-        return 2;
-    }
+    cli::CommandLine line("tez-pack", [](std::ostream& out) {
+        out << "usage: tez-pack TABLES OUT\n"
+               "Packs every <name>.json directly inside the folder TABLES into the built-in configuration\n"
+               "pack OUT (each table one zlib stream under its name, in name order).\n"
+               "Exit codes: 0 written, 1 the tables do not read or OUT cannot be written, 2 bad command line,\n"
+               "4 stdout cannot be written.\n";
+    });
+    line.Positionals(2);
+    if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return *done;
+    if (line.Args().size() != 2) return line.Fail(std::cerr, "needs the tables folder and the output file");
+    const std::string tables = line.Args()[0].value;
+    const std::string output = line.Args()[1].value;
     try {
-        BytesDic dic = PackFolder(argv[1]);
-        FileWriter::WriteFile_BytesDic(argv[2], dic, "");
-        std::cout << "tez-pack: " << dic.size() << " tables written to " << argv[2] << "\n";
+        BytesDic dic = PackFolder(tables);
+        FileWriter::WriteFile_BytesDic(output, dic, "");
+        std::cout << "tez-pack: " << dic.size() << " tables written to " << output << "\n";
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "tez-pack: " << e.what() << "\n";

@@ -13,7 +13,7 @@ class PackTool {
     // The entries for every "*.json" file directly inside `folder`; throws ArgumentException
     // for a name that is not plain ASCII (the pack keeps names as ASCII).
     static BytesDic PackFolder(const std::string& folder);
-    // The command line: tez-pack <tables folder> <output file>. 0 done, 1 failed, 2 usage.
+    // The command line: tez-pack TABLES OUT. 0 done, 1 failed, 2 bad command line.
     static int Main(int argc, char** argv);
 };
 

@@ -75,8 +75,8 @@ struct LocalServers::Data {
     int32_t roleValCount = 1;
 };
 
-LocalServers::LocalServers(const std::string& tableDir, const std::string& answerDir)
-    : data_(std::make_unique<Data>()) {
+LocalServers::LocalServers(const std::string& tableDir, const std::string& answerDir, uint16_t initPort)
+    : data_(std::make_unique<Data>()), http_(nullptr, initPort) {
     const JsonData versions = ReadObject(tableDir + "/" + kVersionsTable + ".json");
     for (const auto& member : versions.Members()) {
         const std::string name(member.key.View());
@@ -103,7 +103,18 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
              Push("s2c_role_id_login_extra", R"([{"roleId":)" + std::to_string(data_->roleId) +
                                                  R"(,"area":1,"key":"","value":{"result":0}}])"))});
     game_.OnText([this](const std::string& text) { return AnswerGame(text); });
-    http_.SetHandler([this](const HttpExchange& request) { return AnswerHttp(request); });
+    http_.SetHandler([this](const HttpExchange& request) {
+        HttpAnswer answer = AnswerHttp(request);
+        std::lock_guard lock(tellMutex_);
+        if (tell_) tell_(request.method + " " + request.target.substr(0, request.target.find('?')) + " " +
+                         std::to_string(answer.status));
+        return answer;
+    });
+}
+
+void LocalServers::OnAnswered(std::function<void(const std::string&)> tell) {
+    std::lock_guard lock(tellMutex_);
+    tell_ = std::move(tell);
 }
 
 LocalServers::~LocalServers() = default;

@@ -8,7 +8,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,8 @@ class LocalServers {
     // `tableDir`: one JSON file per table and "___cfgVers.json" with their versions.
     // `answerDir`: "appInfo.json" (its "$HOST" texts become this server's address), "notice.json"
     // and "role.json" (the sample role: one data key to its value). A file that does not read
-    // throws std::runtime_error naming it.
-    LocalServers(const std::string& tableDir, const std::string& answerDir);
+    // throws std::runtime_error naming it. `initPort` 0: a port the system chooses.
+    LocalServers(const std::string& tableDir, const std::string& answerDir, uint16_t initPort = 0);
     ~LocalServers();
     LocalServers(const LocalServers&) = delete;
     LocalServers& operator=(const LocalServers&) = delete;
@@ -35,6 +37,8 @@ class LocalServers {
     // "ws://127.0.0.1:<port>/".
     std::string GameUrl() const;
 
+    // Told "<method> <path> <status>" for every HTTP request answered, on the server's threads.
+    void OnAnswered(std::function<void(const std::string&)> tell);
     // A service down answers 503 to every request.
     void SetInitDown(bool down) { initDown_ = down; }
     void SetConfigDown(bool down) { configDown_ = down; }
@@ -60,6 +64,8 @@ class LocalServers {
     std::atomic<bool> configDown_{false};
     std::atomic<int> initRequests_{0};
     std::atomic<int> configRequests_{0};
+    std::mutex tellMutex_;
+    std::function<void(const std::string&)> tell_;
     // Last: their threads call the members above until they stop.
     LoopbackGamePeer game_;
     LoopbackHttpServer http_;

@@ -56,10 +56,10 @@ std::vector<std::pair<std::string, std::string>> HttpExchange::FormFields() cons
     return fields;
 }
 
-LoopbackHttpServer::LoopbackHttpServer(Handler handler) : handler_(std::move(handler)) {
+LoopbackHttpServer::LoopbackHttpServer(Handler handler, uint16_t port) : handler_(std::move(handler)) {
     rt_ = std::make_unique<Runtime>();
     Runtime* rt = rt_.get();
-    tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), 0);
+    tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), port);
     rt->acceptor.open(ep.protocol());
     rt->acceptor.set_option(tcp::acceptor::reuse_address(true));
     rt->acceptor.bind(ep);

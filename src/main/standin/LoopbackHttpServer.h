@@ -38,7 +38,8 @@ class LoopbackHttpServer {
   public:
     using Handler = std::function<HttpAnswer(const HttpExchange&)>;
 
-    explicit LoopbackHttpServer(Handler handler = nullptr);
+    // `port` 0: one the system chooses. A port that cannot be bound throws.
+    explicit LoopbackHttpServer(Handler handler = nullptr, uint16_t port = 0);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 #include <numbers>
 
 #include "platform/render/internal/CairoPicture.h"
@@ -58,7 +59,8 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
     const double margin = cell * 0.5;
     const double captionHeight = plan.caption.empty() ? 0 : cell * 0.6;
     const int width = static_cast<int>(2 * margin + (maxX - minX + 1) * cell);
-    const int height = static_cast<int>(2 * margin + captionHeight + (maxY - minY + 1) * cell);
+    const double keyHeight = plan.sideNames.empty() ? 0 : cell * 0.5;
+    const int height = static_cast<int>(2 * margin + captionHeight + (maxY - minY + 1) * cell + keyHeight);
 
     CairoPicture picture(width, height);
     cairo_t* cr = picture.cr();
@@ -73,6 +75,14 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
         cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
         text.DrawLine(cr, plan.caption, width * 0.5, margin * 0.5, cell * 0.35);
     }
+    // Cell coordinates on the margins, as the console gives cells: x under the columns, y beside
+    // the rows.
+    cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
+    const double labelSize = std::min(cell * 0.22, margin * 0.6);
+    for (int x = minX; x <= maxX; ++x)
+        text.DrawLine(cr, std::to_string(x), left(x) + cell / 2, top(minY) + cell + (margin - labelSize) / 2, labelSize);
+    for (int y = minY; y <= maxY; ++y)
+        text.DrawLine(cr, std::to_string(y), margin / 2, top(y) + (cell - labelSize) / 2, labelSize);
     cairo_set_line_width(cr, std::max(1.0, cell / 32));
     for (const auto& c : plan.cells) {
         if (!inside(c.x, c.y)) continue;
@@ -117,16 +127,32 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
         cairo_arc(cr, left(end.x) + cell / 2, top(end.y) + cell / 2, cell * 0.12, 0, 2 * std::numbers::pi);
         cairo_fill(cr);
     }
-    for (const auto& g : plan.generals) {
+    // The fallen first, so that one standing on the same cell is drawn over them.
+    std::vector<const BoardPlan::General*> order;
+    for (const auto& g : plan.generals) if (g.fallen) order.push_back(&g);
+    for (const auto& g : plan.generals) if (!g.fallen) order.push_back(&g);
+    for (const BoardPlan::General* general : order) {
+        const BoardPlan::General& g = *general;
         if (!inside(g.x, g.y)) continue;
         const double cx = left(g.x) + cell / 2, cy = top(g.y) + cell * 0.42;
         const Rgb side = kSides[static_cast<size_t>(std::abs(g.side)) % std::size(kSides)];
         cairo_arc(cr, cx, cy, cell * 0.3, 0, 2 * std::numbers::pi);
-        Source(cr, side);
+        Source(cr, side, g.fallen ? 0.45 : 1.0);
         cairo_fill_preserve(cr);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_set_line_width(cr, std::max(1.0, cell / 32));
         cairo_stroke(cr);
+        if (g.fallen) {
+            Source(cr, kBackground);
+            cairo_set_line_width(cr, std::max(1.0, cell / 16));
+            const double r = cell * 0.2;
+            cairo_move_to(cr, cx - r, cy - r);
+            cairo_line_to(cr, cx + r, cy + r);
+            cairo_move_to(cr, cx + r, cy - r);
+            cairo_line_to(cr, cx - r, cy + r);
+            cairo_stroke(cr);
+            cairo_set_line_width(cr, std::max(1.0, cell / 32));
+        }
         if (!g.name.empty()) {
             // The name under the disc, on a dark band so that it reads on any cell.
             const double size = cell * 0.22;
@@ -138,6 +164,20 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
             cairo_set_source_rgb(cr, 1, 1, 1);
             text.DrawLine(cr, g.name, cx, top(g.y) + cell * 0.72, size);
         }
+    }
+    // The key: each side's colour and name, in a row under the coordinates.
+    const double keySize = cell * 0.25;
+    double keyX = margin;
+    const double keyTop = top(minY) + cell + margin;
+    for (size_t side = 0; side < plan.sideNames.size(); ++side) {
+        const double chars = static_cast<double>(TextPainter::Decode(plan.sideNames[side]).size());
+        cairo_arc(cr, keyX + keySize / 2, keyTop + keySize / 2, keySize / 2, 0, 2 * std::numbers::pi);
+        Source(cr, kSides[side % std::size(kSides)]);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+        const double nameWidth = keySize * chars;
+        text.DrawLine(cr, plan.sideNames[side], keyX + keySize * 1.5 + nameWidth / 2, keyTop, keySize);
+        keyX += keySize * 2.5 + nameWidth;
     }
     PixelBuffer out(width, height, TextureFormat::RGBA32);
     picture.CopyTo(out);

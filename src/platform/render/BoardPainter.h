@@ -30,6 +30,8 @@ struct BoardPlan {
         // 0 and 1 are the two sides of a battle.
         int side = 0;
         std::string name;
+        // Drawn as a crossed-out disc where it fell.
+        bool fallen = false;
     };
     std::vector<Cell> cells;
     std::vector<Marker> markers;
@@ -38,6 +40,8 @@ struct BoardPlan {
     std::vector<General> generals;
     // A line above the board, when not empty.
     std::string caption;
+    // The sides' names, by side: a key of their colours under the board, when not empty.
+    std::vector<std::string> sideNames;
 };
 
 class BoardPainter {

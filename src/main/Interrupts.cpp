@@ -1,0 +1,41 @@
+#include "main/Interrupts.h"
+
+#include <csignal>
+
+namespace tez {
+
+namespace {
+
+volatile std::sig_atomic_t deferSignals = 0;
+volatile std::sig_atomic_t pendingSignal = 0;
+
+void OnSignal(int signal) {
+    if (deferSignals != 0) {
+        pendingSignal = signal;
+        return;
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+}  // namespace
+
+void Interrupts::Install() {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+}
+
+SignalsDeferred::SignalsDeferred() : outer_(deferSignals) {
+    deferSignals = 1;
+}
+
+SignalsDeferred::~SignalsDeferred() {
+    deferSignals = outer_;
+    if (outer_ != 0) return;
+    if (const int signal = pendingSignal; signal != 0) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+}
+
+}  // namespace tez
