@@ -8,7 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 bash scripts/deps.sh
+. scripts/ccache-env.sh
+# Line tables only, as for the other builds: a crash report keeps its file:line frames.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
   -DTEZ_BUILD_FUZZ=ON -DTEZ_BUILD_TESTS=ON -DTEZ_BUILD_BENCH=OFF > /dev/null
 cmake --build build-fuzz --parallel "$(nproc)" --target json_fuzz orders_fuzz appinfo_fuzz launch_fuzz roledata_fuzz picture_fuzz socket_frames_fuzz \
   push_fuzz frame_fuzz rewards_fuzz update_fuzz save_archive_fuzz sync_fuzz info_markup_fuzz \
