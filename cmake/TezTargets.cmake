@@ -67,8 +67,12 @@ function(tez_closure name out)
   set(${out} ${done} PARENT_SCOPE)
 endfunction()
 
-# Stops the configure when a library links one of a higher layer, and writes the manifest that
-# the include check reads: one line per library, "name|folder|folders it may include".
+include(${CMAKE_CURRENT_LIST_DIR}/TezIncludeGraph.cmake)
+
+# Stops the configure when a library links one of a higher layer, or when the libraries form a
+# cycle through their links and includes (any layer: a cycle has no order to build or lay out in).
+# Writes the manifest that the include check reads: one line per library,
+# "name|folder|folders it may include|libraries it links".
 function(tez_check_layers manifest)
   get_property(layers GLOBAL PROPERTY TEZ_LAYERS)
   get_property(libraries GLOBAL PROPERTY TEZ_LIBRARIES)
@@ -78,8 +82,12 @@ function(tez_check_layers manifest)
     get_property(folder GLOBAL PROPERTY TEZ_FOLDER_${lib})
     get_property(deps GLOBAL PROPERTY TEZ_DEPS_${lib})
     list(GET layers ${index} layer)
+    set(ours)
     foreach(dep IN LISTS deps)
       get_property(depIndex GLOBAL PROPERTY TEZ_LAYER_${dep})
+      if(NOT "${depIndex}" STREQUAL "")
+        list(APPEND ours ${dep})
+      endif()
       if(NOT "${depIndex}" STREQUAL "" AND depIndex GREATER index)
         list(GET layers ${depIndex} depLayer)
         message(FATAL_ERROR "${lib} (layer ${layer}) links ${dep} of the higher layer ${depLayer}")
@@ -92,10 +100,21 @@ function(tez_check_layers manifest)
       list(APPEND allowed ${depFolder})
     endforeach()
     list(JOIN allowed "," allowedText)
-    list(APPEND lines "${lib}|${folder}|${allowedText}")
+    list(JOIN ours "," oursText)
+    list(APPEND lines "${lib}|${folder}|${allowedText}|${oursText}")
   endforeach()
   list(JOIN lines "\n" text)
   file(WRITE ${manifest} "${text}\n")
+
+  tez_graph_read(${manifest} ${TEZ_SOURCE_ROOT})
+  tez_graph_cycles(cycles)
+  if(cycles)
+    list(JOIN cycles "\n" text)
+    list(LENGTH cycles count)
+    # Plain lines (an error message would be re-wrapped), then the error.
+    message(NOTICE "${text}")
+    message(FATAL_ERROR "the libraries form ${count} cycle(s): break each where it is closed")
+  endif()
 endfunction()
 
 # tez_test(NAME SOURCES ... DEPS ...): a GoogleTest executable registered with CTest, running in
@@ -109,5 +128,6 @@ function(tez_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tez_test_main tez_test_support GTest::gtest GTest::gmock)
   tez_apply_flags(${name})
+  tez_test_speed(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

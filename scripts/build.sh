@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or build-asan/ with --sanitize). Extra arguments go to CMake.
+# Configures and builds into build/ (or build-asan/ with --sanitize). `--target NAME` (repeatable)
+# builds only that target and what it needs; other arguments go to CMake's configure.
+# Debug information is line tables only (-g1): enough for the sanitizers' and a debugger's
+# file:line, and it compiles the heaviest files about a third faster than -g; add
+# -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g -DNDEBUG" for full debug information.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/ccache-env.sh
 dir=build
-args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 if [ "${1:-}" = "--sanitize" ]; then
   shift
   dir=build-asan
@@ -12,8 +17,15 @@ if [ "${1:-}" = "--sanitize" ]; then
   args=(-DCMAKE_BUILD_TYPE=Debug -DTEZ_SANITIZE=ON -DTEZ_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-O1
         -DCMAKE_CXX_FLAGS_DEBUG=-g1)
 fi
+targets=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --target) targets+=(--target "$2"); shift 2 ;;
+    *) args+=("$1"); shift ;;
+  esac
+done
 # The build's own output goes to stderr: callers keep only the folder's name from stdout, and a
 # failing build must still show why.
-cmake -S . -B "$dir" -G Ninja "${args[@]}" "$@" >&2
-cmake --build "$dir" --parallel "$(nproc)" >&2
+cmake -S . -B "$dir" -G Ninja "${args[@]}" >&2
+cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}" >&2
 echo "$dir"

@@ -20,7 +20,7 @@ class Launch : public test::LaunchTest {
         bool reported = false;
         platform::RoutineHandle run = platform::RoutineHost::Persistent().Start(
             LaunchManager::InitLaunchConfig([&](bool ok) { reported = ok; }));
-        ASSERT_TRUE(StepUntil([&] { return reported; }));
+        ASSERT_TRUE(test::PumpFramesUntil([&] { return reported; }));
     }
 };
 

@@ -20,6 +20,7 @@
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
 #include "tests/support/FileText.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -54,7 +55,9 @@ class LaunchTest : public ::testing::Test {
         std::filesystem::create_directories(folder);
         WriteFileText(folder + "/" + std::string(LaunchManager::configFileName), text);
     }
-    // Steps frames (with a little real time for background work) until done, at most `frames`.
+    // Steps frames (with a little real time for background work) until done, at most `frames`:
+    // for work of the main thread. What waits on a server or a worker thread waits in real time
+    // (test::PumpFramesUntil).
     static bool StepUntil(const std::function<bool()>& done, int frames = 600) {
         for (int i = 0; i < frames && !done(); ++i) {
             platform::Engine::Step();

@@ -13,7 +13,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/ApplicationEvent.h"
@@ -36,6 +35,7 @@
 #include "roledata/RoleDataClass.h"
 #include "roledata/readers/RDataSystem.h"
 #include "tests/support/FileText.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/TempDir.h"
@@ -51,13 +51,9 @@ namespace fs = std::filesystem;
 using platform::AppPaths;
 using platform::Engine;
 
-// Steps frames (with a little real time for the servers' threads) until done, at most `frames`.
-bool StepUntil(const std::function<bool()>& done, int frames) {
-    for (int i = 0; i < frames && !done(); ++i) {
-        Engine::Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+// Steps frames until done, bounded in real time: the servers are threads of their own.
+bool StepUntil(const std::function<bool()>& done) {
+    return test::PumpFramesUntil(done);
 }
 
 class StartUpJobRun : public ::testing::Test {
@@ -99,7 +95,7 @@ class StartUpJobRun : public ::testing::Test {
         std::ostringstream out;
         StartUpJob job(out);
         job.Begin(initUrls);
-        EXPECT_TRUE(StepUntil([&] { return job.Done(); }, 3000)) << out.str();
+        EXPECT_TRUE(StepUntil([&] { return job.Done(); })) << out.str();
         return job.Lines();
     }
 
@@ -312,14 +308,14 @@ TEST_F(StartUpJobRun, ThenTheGameConnectionRunsAgainstTheStandIn) {
     AccountCls::current_role = {3, "1001", "tok"};
     AccountCls::current_role_id = "1001";
     LongConnectionManager::ConnectServer(servers.GameUrl());
-    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; }, 2000)) << "link OK";
-    ASSERT_TRUE(StepUntil([&] { return saw(CmdRIDLogin::RID_LOGIN_ANSWER); }, 2000))
+    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; })) << "link OK";
+    ASSERT_TRUE(StepUntil([&] { return saw(CmdRIDLogin::RID_LOGIN_ANSWER); }))
         << "the role login answer";
 
     RDataSystem::Init(false);
-    ASSERT_TRUE(StepUntil([] { return RDataSystem::done; }, 200));
+    ASSERT_TRUE(StepUntil([] { return RDataSystem::done; }));
     RDataSystem::PrepareRIDInitData();
-    ASSERT_TRUE(StepUntil([&] { return saw(RDataSystem::RID_INIT_MAIN_DATA_COMPLETE); }, 2000))
+    ASSERT_TRUE(StepUntil([&] { return saw(RDataSystem::RID_INIT_MAIN_DATA_COMPLETE); }))
         << "the fetch";
     EXPECT_EQ(RoleDataClass::Instance().basic->nick, "刘备") << "the sample role's data";
     RDataSystem::Start();
@@ -327,7 +323,7 @@ TEST_F(StartUpJobRun, ThenTheGameConnectionRunsAgainstTheStandIn) {
     platform::Hook tick = Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
 
     // The heartbeat goes once 15 s have passed since the last one.
-    ASSERT_TRUE(StepUntil([&] { return saw("s2c_heart"); }, 30 * 40)) << "one heartbeat answered";
+    ASSERT_TRUE(StepUntil([&] { return saw("s2c_heart"); })) << "one heartbeat answered";
     bool sent = false;
     for (const std::string& text : servers.GameReceived())
         sent = sent || text.find("\"c2s_heart\"") != std::string::npos;

@@ -5,6 +5,7 @@
 #include "core/CoreExceptions.h"
 #include "net/SocketTcp.h"
 #include "net/SocketUdp.h"
+#include "tests/support/Localhost.h"
 
 namespace tez::sockets {
 namespace {
@@ -47,6 +48,7 @@ TEST(ISocket, AddressesParseAsHostColonPort) {
 }
 
 TEST(ISocket, AnAddressTextIsItsOwnIpAddressAndANameIsLookedUp) {
+    if (!tez::test::LocalhostIsLoopback()) GTEST_SKIP() << tez::test::kLocalhostNotLoopback;
     EXPECT_EQ(ISocket::getIpAddress("127.0.0.1")->ToString(), "127.0.0.1");
     EXPECT_EQ(ISocket::getIpAddress("[::1]")->ToString(), "::1");
     // The first IPv4 address of the look-up comes before any IPv6 one.

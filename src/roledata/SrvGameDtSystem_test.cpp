@@ -64,6 +64,9 @@ TEST_F(SrvGameDtSystemTest, TheWorldListensToLoginsOnlyWhileTheSystemRuns) {
     LoginExtra(R"({"open_time":1690000000,"open_timeReal":1680000000})");
     EXPECT_EQ(SrvWorld::GetOpenTime(), 1'690'000'000);
     EXPECT_EQ(SrvWorld::GetOpenTimeReal(), 1'680'000'000);
+    LoginExtra(R"({"open_time":null,"open_timeReal":1680000000})");
+    EXPECT_EQ(SrvWorld::GetOpenTime(), kNow);  // a null is no time either
+    LoginExtra(R"({"open_time":1690000000,"open_timeReal":1680000000})");
 
     LogCapture log;
     Notice::DispatchEvent(SrvWorld::LOGIN_EXTRA_EVENT, std::string("not json"));

@@ -4,16 +4,13 @@
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "core/json/JsonData.h"
+#include "core/json/JsonReads.h"
 #include "net/LongCmdDispatchValue.h"
 
 namespace tez {
 
 namespace {
 const NoticeCallback kLoginExtra = NoticeCallback::Of<&SrvWorld::LoginExtraInfoComplete>();
-
-int64_t TimeOr(const TezJson::JsonData& value, std::string_view key) {
-    return value.IsObject() && value.ContainsKey(key) ? value[key].ToLong() : GameTime::GetTimestamp();
-}
 }  // namespace
 
 void SrvWorld::Init() {
@@ -30,8 +27,8 @@ void SrvWorld::LoginExtraInfoComplete(const std::string& evt, const std::any& va
         Logger::Warning("SrvWorld: the {0} event carries no push value record", evt);
         return;
     }
-    openTime = TimeOr(*json, "open_time");
-    openTimeReal = TimeOr(*json, "open_timeReal");
+    openTime = TezJson::JsonReads::ToLongIfPresent(*json, "open_time", GameTime::GetTimestamp());
+    openTimeReal = TezJson::JsonReads::ToLongIfPresent(*json, "open_timeReal", GameTime::GetTimestamp());
 }
 
 int SrvWorld::GetDayIndex() {

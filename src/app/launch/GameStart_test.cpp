@@ -108,13 +108,13 @@ class StartUpRun : public LaunchTest {
         return h;
     }
     // Steps until the start-up scene reaches the point the test names, remembering when the
-    // slideshow (or its absence) was decided.
+    // slideshow (or its absence) was decided; in real time, as the servers are threads.
     bool RunToLogin() {
-        return StepUntil([this] {
+        return test::PumpFramesUntil([this] {
             if (slideshowAt < 0 && log.Contains("配置化启动参数start0：")) slideshowAt = Engine::RealtimeSinceStartup();
             if (ApplicationEvent::running && eventsInitFrame < 0) eventsInitFrame = Engine::FrameCount();
             return Scenes::ActiveSceneName() == LaunchScenes::kLogin;
-        }, 2000);
+        });
     }
 
     LoopbackHttpServer server;

@@ -97,6 +97,10 @@ platform::BackgroundWorker& OnlineUpdates::_BGWorker() {
 
 void OnlineUpdates::StartCaseUpdate() { CaseAndroidUpdate(); }
 
+bool OnlineUpdates::Busy() {
+    return request_.IsRunning() || _BGWorker().IsBusy();
+}
+
 void OnlineUpdates::Cancel() {
     if (std::shared_ptr<DownloadManager> manager = _manager.load()) manager->Cancel();
     _manager.store(nullptr);

@@ -76,6 +76,9 @@ class OnlineUpdates {
     static bool ReadPackageDigest(std::string_view line, std::string& sha256, int64_t& size);
 
     static bool Downloading() { return _manager.load() != nullptr; }
+    // True while the version file is being fetched or a download's worker has not yet reported
+    // its end on the main thread.
+    static bool Busy();
     // Waits for a download under way to end (tests, quit), then puts every field back.
     static void ResetForTests();
 

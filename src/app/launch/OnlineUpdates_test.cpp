@@ -61,16 +61,15 @@ class OnlineUpdatesTest : public test::LaunchTest {
         GameCFG::SetConfigForTests("basic", TezJson::JsonMapper::ToObject(R"({"andUpdateInfo":)" + andUpdateInfo + "}"));
     }
     std::string Folder() const { return FileDir::PERSISTENT_DATA_PATH_DIR() + "updates/"; }
-    // The version file, check, and the frames until the check and any download are over.
+    // The version file, check, and the frames until the check and any download are over (or
+    // the download waits on a prompt), in real time: the server and the worker are threads.
     void Check(const std::string& versionFile) {
         server.SetVersionFile(versionFile);
-        const size_t before = server.Http().Received().size();
         OnlineUpdates::StartCaseUpdate();
-        // The version file has been read once its request is in and the frames went on.
-        StepUntil([&] { return server.Http().Received().size() > before; });
-        StepUntil([&] { return false; }, 20);
-        StepUntil([&] { return !OnlineUpdates::Downloading() || !MessageManager::shown.empty() ||
-                               !MessageManager::shownConfirm.empty() || log.Contains("如果已经在下载中了"); });
+        EXPECT_TRUE(test::PumpFramesUntil([&] {
+            return !OnlineUpdates::Busy() || !MessageManager::shown.empty() || !MessageManager::shownConfirm.empty() ||
+                   log.Contains("如果已经在下载中了");
+        }));
     }
 
     UpdateTestServer server;
@@ -173,7 +172,7 @@ TEST_F(OnlineUpdatesTest, NoUpdateEmptiesThePackageFolder) {
 TEST_F(OnlineUpdatesTest, DownloadsVerifiesAndPromptsThenInstalls) {
     Check("<html>\n<body>\n1.2.4\n" + server.PackageUrl() + "\n0\n7\n{}\n" + DigestLine());
     const std::string package = Folder() + "game_1.2.4_7.apk";
-    ASSERT_TRUE(StepUntil([] { return !MessageManager::shownConfirm.empty(); }));
+    ASSERT_TRUE(test::PumpFramesUntil([] { return !MessageManager::shownConfirm.empty(); }));
     EXPECT_EQ(ReadFileText(package), kBody);
     EXPECT_EQ(OnlineUpdates::gameDownSavePath, package);
     EXPECT_TRUE(log.Contains("gameDownSavePath：" + package));
@@ -266,7 +265,7 @@ TEST_F(OnlineUpdatesTest, AFailedDownloadStallsUntilTheNextStart) {
         log.Clear();
         server.Serve(c.serving);
         Check("1.2.4\n" + server.PackageUrl() + "\n0\n7\n{}\n" + c.digest);
-        ASSERT_TRUE(StepUntil([&] { return log.Contains("如果已经在下载中了"); }));
+        ASSERT_TRUE(test::PumpFramesUntil([&] { return log.Contains("如果已经在下载中了"); }));
         EXPECT_FALSE(fs::exists(Folder() + "game_1.2.4_7.apk"));
         EXPECT_FALSE(fs::exists(Folder() + "game_1.2.4_7.apk.temp"));
         EXPECT_TRUE(MessageManager::shownConfirm.empty());
@@ -326,7 +325,7 @@ TEST_F(OnlineUpdatesTest, WhatIsRefusedOrOpenedInstead) {
 TEST_F(OnlineUpdatesTest, AnUnreachableVersionFileShowsTheErrorBox) {
     SetBasic(R"({"def":")" + server.Http().Url("/missing.txt") + R"("})");
     OnlineUpdates::StartCaseUpdate();
-    ASSERT_TRUE(StepUntil([] { return !MessageManager::shown.empty(); }));
+    ASSERT_TRUE(test::PumpFramesUntil([] { return !MessageManager::shown.empty(); }));
     const auto& box = MessageManager::shown[0];
     EXPECT_EQ(box.opener, "OnlineUpdates");
     EXPECT_EQ(box.title, "错误");
@@ -344,10 +343,10 @@ TEST_F(OnlineUpdatesTest, CancelStopsTheDownloadAndKeepsThePartialFile) {
     server.Serve(held);
     server.SetVersionFile("1.2.4\n" + server.PackageUrl() + "\n0\n7\n{}\n" + DigestLine());
     OnlineUpdates::StartCaseUpdate();
-    ASSERT_TRUE(StepUntil([] { return OnlineUpdates::Downloading(); }));
+    ASSERT_TRUE(test::PumpFramesUntil([] { return OnlineUpdates::Downloading(); }));
     OnlineUpdates::Cancel();
     EXPECT_FALSE(OnlineUpdates::Downloading());
-    ASSERT_TRUE(StepUntil([&] { return log.Contains("下载取消"); }));
+    ASSERT_TRUE(test::PumpFramesUntil([&] { return log.Contains("下载取消"); }));
     EXPECT_TRUE(log.Contains("游戏下载中， 100% [cancelDownload]"));
     EXPECT_TRUE(fs::exists(Folder() + "game_1.2.4_7.apk.temp"));
     EXPECT_EQ(ReadFileText(Folder() + "game_1.2.4_7.apk.temp.info"), "\"v1\"");
@@ -377,10 +376,8 @@ TEST_F(OnlineUpdatesTest, StorePlatformPromptsToOpenTheStore) {
         Launch::isInGame = c.inGame;
         SetBasic(R"({"defIOS":")" + server.VersionUrl() + R"("})");
         server.SetVersionFile(c.versionFile);
-        const size_t before = server.Http().Received().size();
         OnlineUpdates::CaseIOSUpdate();
-        StepUntil([&] { return server.Http().Received().size() > before; });
-        StepUntil([] { return false; }, 20);
+        ASSERT_TRUE(test::PumpFramesUntil([] { return !OnlineUpdates::Busy(); }));
         ASSERT_EQ(MessageManager::shownConfirm.size(), c.prompted ? 1u : 0u);
         if (!c.prompted) continue;
         MessageManager::shownConfirm[0].confirmFun();

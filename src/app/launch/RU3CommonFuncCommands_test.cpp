@@ -86,7 +86,7 @@ TEST_F(RU3CommonFuncTest, GetNoticeMsgPostsTheAppInformationToTheNoticeServer) {
     ApplicationConfigure::notice_srv_host = server.Url("");
     if (ApplicationConfigure::notice_srv_host.ends_with("/")) ApplicationConfigure::notice_srv_host.pop_back();
     RU3CommonFunc::GetNoticeMsg();
-    ASSERT_TRUE(StepUntil([] { return !MessageManager::shown.empty(); }));
+    ASSERT_TRUE(test::PumpFramesUntil([] { return !MessageManager::shown.empty(); }));
     EXPECT_EQ(MessageManager::shown[0].msg, "hello");
     ASSERT_EQ(server.Received().size(), 1u);
     EXPECT_EQ(server.Received()[0].target, ApplicationConfigure::GET_NOTICE_PHP);
@@ -95,7 +95,7 @@ TEST_F(RU3CommonFuncTest, GetNoticeMsgPostsTheAppInformationToTheNoticeServer) {
     MessageManager::ResetForTests();
     server.SetHandler([](const HttpExchange&) { return HttpAnswer{500, "down"}; });
     RU3CommonFunc::GetNoticeMsg();
-    ASSERT_TRUE(StepUntil([&] { return log.Count(platform::LogType::Error, "get notice msg err") > 0; }));
+    ASSERT_TRUE(test::PumpFramesUntil([&] { return log.Count(platform::LogType::Error, "get notice msg err") > 0; }));
     EXPECT_TRUE(MessageManager::shown.empty());
 }
 

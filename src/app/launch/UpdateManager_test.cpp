@@ -71,7 +71,7 @@ class UpdateManagerTest : public test::LaunchTest {
         screen.slider->onValueChanged = [&screen](float v) { screen.progress.push_back(v); };
         platform::Engine::Step();  // the screen starts: the bar hides
         auto routine = platform::RoutineHost::Persistent().Start(UpdateManager::CheckForUpdate(screen.mod));
-        ASSERT_TRUE(StepUntil([&] { return log.Contains("[Update] check Complete:"); }, 3000));
+        ASSERT_TRUE(test::PumpFramesUntil([&] { return log.Contains("[Update] check Complete:"); }));
     }
 
     test::LogCapture log;

@@ -2,28 +2,14 @@
 
 #include "config/GameCFG.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 #include "roledata/URLManager.h"
 
 namespace tez {
 
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
-
-namespace {
-
-std::string TextOf(std::string_view id, std::string_view key) {
-    return PropCFG::GetKeyFromCFG(id, key, "").ToText();
-}
-
-int IntOf(std::string_view id, std::string_view key) {
-    return PropCFG::GetKeyFromCFG(id, key, 0).ToInt();
-}
-
-JsonData NodeOf(std::string_view id, std::string_view key) {
-    return PropCFG::GetKeyFromCFG(id, key, JsonData(nullptr));
-}
-
-}  // namespace
+using TezJson::JsonReads;
 
 JsonData PropCFG::GetPropTotalCFG() {
     return GameCFG::GetConfig(CFG_NAME);
@@ -39,73 +25,73 @@ JsonData PropCFG::GetKeyFromCFG(std::string_view ID, std::string_view Key, const
 }
 
 std::string PropCFG::GetPropName(std::string_view ID) {
-    return TextOf(ID, "name");
+    return JsonReads::ToTextIfKey(GetPropCFG(ID), "name", "");
 }
 std::string PropCFG::GetPropIntro(std::string_view ID) {
-    return TextOf(ID, "intro");
+    return JsonReads::ToTextIfKey(GetPropCFG(ID), "intro", "");
 }
 std::string PropCFG::GetClientFun(std::string_view ID) {
-    return TextOf(ID, "clientFun");
+    return JsonReads::ToTextIfKey(GetPropCFG(ID), "clientFun", "");
 }
 std::string PropCFG::GetPropIconID(std::string_view propId) {
-    return TextOf(propId, "iconId");
+    return JsonReads::ToTextIfKey(GetPropCFG(propId), "iconId", "");
 }
 std::string PropCFG::GetPropDecId(std::string_view propId) {
-    return TextOf(propId, "decId");
+    return JsonReads::ToTextIfKey(GetPropCFG(propId), "decId", "");
 }
 std::string PropCFG::GetSynGetBag(std::string_view propId) {
-    return TextOf(propId, "synGetBag");
+    return JsonReads::ToTextIfKey(GetPropCFG(propId), "synGetBag", "");
 }
 std::string PropCFG::GetSynBag(std::string_view propId) {
-    return TextOf(propId, "synBag");
+    return JsonReads::ToTextIfKey(GetPropCFG(propId), "synBag", "");
 }
 int PropCFG::GetPropMainType(std::string_view propId) {
-    return IntOf(propId, "mainType");
+    return JsonReads::ToIntIfPresent(GetPropCFG(propId), "mainType", 0);
 }
 int PropCFG::GetPropExtType(std::string_view propId) {
-    return IntOf(propId, "extType");
+    return JsonReads::ToIntIfPresent(GetPropCFG(propId), "extType", 0);
 }
 int PropCFG::GetPropEquType(std::string_view propId) {
-    return IntOf(propId, "equType");
+    return JsonReads::ToIntIfPresent(GetPropCFG(propId), "equType", 0);
 }
 int PropCFG::GetPropQuality(std::string_view propId) {
-    return IntOf(propId, "quality");
+    return JsonReads::ToIntIfPresent(GetPropCFG(propId), "quality", 0);
 }
 int PropCFG::GetPropDecNum(std::string_view propId) {
-    return IntOf(propId, "decNum");
+    return JsonReads::ToIntIfPresent(GetPropCFG(propId), "decNum", 0);
 }
 int PropCFG::GetPropUseType(std::string_view ID) {
-    return IntOf(ID, "useType");
+    return JsonReads::ToIntIfPresent(GetPropCFG(ID), "useType", 0);
 }
 int PropCFG::GetPropStackType(std::string_view ID) {
-    return IntOf(ID, "stackType");
+    return JsonReads::ToIntIfPresent(GetPropCFG(ID), "stackType", 0);
 }
 int PropCFG::GetPow(std::string_view ID) {
-    return IntOf(ID, "pow");
+    return JsonReads::ToIntIfPresent(GetPropCFG(ID), "pow", 0);
 }
 int PropCFG::GetSynBagRatio(std::string_view propId) {
-    return IntOf(propId, "synBagRatio");
+    return JsonReads::ToIntIfPresent(GetPropCFG(propId), "synBagRatio", 0);
 }
 int PropCFG::GetSynBagLv(std::string_view propId) {
-    return IntOf(propId, "synBagLv");
+    return JsonReads::ToIntIfPresent(GetPropCFG(propId), "synBagLv", 0);
 }
 int PropCFG::GetSynGet(std::string_view propId) {
-    return IntOf(propId, "synGet");
+    return JsonReads::ToIntIfPresent(GetPropCFG(propId), "synGet", 0);
 }
 JsonData PropCFG::GetPropGenId(std::string_view propId) {
-    return NodeOf(propId, "genId");
+    return GetKeyFromCFG(propId, "genId", JsonData(nullptr));
 }
 JsonData PropCFG::GetPropPackId(std::string_view propId) {
-    return NodeOf(propId, "packId");
+    return GetKeyFromCFG(propId, "packId", JsonData(nullptr));
 }
 JsonData PropCFG::GetSynArr(std::string_view propId) {
-    return NodeOf(propId, "synArr");
+    return GetKeyFromCFG(propId, "synArr", JsonData(nullptr));
 }
 JsonData PropCFG::GetSynWeight(std::string_view propId) {
-    return NodeOf(propId, "synWeight");
+    return GetKeyFromCFG(propId, "synWeight", JsonData(nullptr));
 }
 JsonData PropCFG::GetSynPow(std::string_view propId) {
-    return NodeOf(propId, "synPow");
+    return GetKeyFromCFG(propId, "synPow", JsonData(nullptr));
 }
 
 bool PropCFG::IsEquip(std::string_view id) {

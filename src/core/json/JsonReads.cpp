@@ -43,6 +43,11 @@ int32_t JsonReads::IntIfNumber(const JsonData& obj, std::string_view key, int32_
     return IntIfNumber(Member(obj, key), fallback);
 }
 
+int64_t JsonReads::LongIfNumber(const JsonData& obj, std::string_view key, int64_t fallback) {
+    const JsonData v = Member(obj, key);
+    return IsNumber(v) ? v.ToLong() : fallback;
+}
+
 float JsonReads::FloatIfNumber(const JsonData& v, float fallback) {
     if (!IsNumber(v)) return fallback;
     // One rounding from the integer, not two through a double.
@@ -109,6 +114,11 @@ int32_t JsonReads::ToIntIfPresent(const JsonData& obj, std::string_view key, int
 
 int32_t JsonReads::ToIntIfKey(const JsonData& obj, std::string_view key, int32_t fallback) {
     return HasKey(obj, key) ? obj[key].ToInt() : fallback;
+}
+
+int64_t JsonReads::ToLongIfPresent(const JsonData& obj, std::string_view key, int64_t fallback) {
+    const JsonData v = Member(obj, key);
+    return v.IsNull() ? fallback : v.ToLong();
 }
 
 float JsonReads::ToFloatIfKey(const JsonData& obj, std::string_view key, float fallback) {

@@ -31,6 +31,8 @@ class JsonReads {
     // ---- numbers only: a text, a flag, a container, null or a missing member gives the fallback
     static int32_t IntIfNumber(const JsonData& v, int32_t fallback);
     static int32_t IntIfNumber(const JsonData& obj, std::string_view key, int32_t fallback);
+    // An Int or Long as is, a Double truncated as JsonData::ToLong does (NaN 0, saturating).
+    static int64_t LongIfNumber(const JsonData& obj, std::string_view key, int64_t fallback);
     // A Long converts from its integer value (JsonData::ToDouble takes no Long).
     static float FloatIfNumber(const JsonData& v, float fallback);
     // None when the member is no number.
@@ -58,6 +60,7 @@ class JsonReads {
     static int32_t ToIntIfPresent(const JsonData& v, int32_t fallback);
     static int32_t ToIntIfPresent(const JsonData& obj, std::string_view key, int32_t fallback);
     static int32_t ToIntIfKey(const JsonData& obj, std::string_view key, int32_t fallback);
+    static int64_t ToLongIfPresent(const JsonData& obj, std::string_view key, int64_t fallback);
     static float ToFloatIfKey(const JsonData& obj, std::string_view key, float fallback);
     static bool ToBoolIfKey(const JsonData& obj, std::string_view key, bool fallback);
     static std::string ToTextIfKey(const JsonData& obj, std::string_view key, std::string_view fallback);

@@ -104,6 +104,35 @@ TEST(JsonReads, IntReadsByValueKind) {
     }
 }
 
+TEST(JsonReads, LongReadsByValueKind) {
+    struct Case {
+        std::string_view key;
+        const char* ifNumber;
+        const char* ifPresent;
+    } cases[] = {
+        {"missing", "-1", "-1"},
+        {kAbsentHandle, "-1", "-1"},
+        {"null", "-1", "-1"},
+        {"int", "7", "7"},
+        {"long", "5000000000", "5000000000"},
+        {"double", "2", "2"},
+        {"negative", "-2", "-2"},
+        {"huge", "9223372036854775807", "9223372036854775807"},
+        {"nan", "0", "0"},
+        {"numberText", "-1", "raises InvalidCast"},
+        {"fractionText", "-1", "raises InvalidCast"},
+        {"text", "-1", "raises InvalidCast"},
+        {"bool", "-1", "raises InvalidCast"},
+        {"object", "-1", "raises InvalidCast"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const JsonData obj = Holder(c.key);
+        EXPECT_EQ(Outcome<int64_t>([&] { return R::LongIfNumber(obj, c.key, -1); }), c.ifNumber);
+        EXPECT_EQ(Outcome<int64_t>([&] { return R::ToLongIfPresent(obj, c.key, -1); }), c.ifPresent);
+    }
+}
+
 TEST(JsonReads, FractionReadsByValueKind) {
     struct Case {
         std::string_view key;

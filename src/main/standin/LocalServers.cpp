@@ -9,11 +9,13 @@
 
 #include "core/json/JsonData.h"
 #include "core/json/JsonMapper.h"
+#include "core/json/JsonReads.h"
 
 namespace tez::standin {
 
 using TezJson::JsonData;
 using TezJson::JsonMapper;
+using TezJson::JsonReads;
 
 namespace {
 
@@ -56,12 +58,6 @@ std::string Push(const std::string& cmd, const std::string& values) {
            R"(,"millisecond_timestamp":)" + std::to_string(ms) + R"(,"values":)" + values + "}";
 }
 
-int32_t IntOr(const JsonData& obj, std::string_view key, int32_t fallback) {
-    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return fallback;
-    const JsonData v = obj[key];
-    return v.IsInt() || v.IsLong() || v.IsDouble() ? v.ToInt() : fallback;
-}
-
 }  // namespace
 
 struct LocalServers::Data {
@@ -92,7 +88,7 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
     data_->notice = ReadFile(answerDir + "/notice.json");
     const JsonData role = ReadObject(answerDir + "/role.json");
     data_->roleId = role["roleId"].ToLong();
-    data_->roleValCount = IntOr(role, "valCount", 1);
+    data_->roleValCount = JsonReads::IntIfNumber(role, "valCount", 1);
     data_->roleData =
         role.ContainsKey("data") && role["data"].IsObject() ? role["data"] : JsonData::NewObject();
 
@@ -166,11 +162,11 @@ HttpAnswer LocalServers::AnswerSync(const HttpExchange& request) const {
     std::string overrides;
     for (size_t i = 0; i < data_->versions.size(); ++i) {
         const auto& [name, version] = data_->versions[i];
-        if (IntOr(vers, name, -1) == version) continue;
+        if (JsonReads::IntIfNumber(vers, name, -1) == version) continue;
         if (!overrides.empty()) overrides += ",";
         overrides += "\"" + name + "\":" + data_->tableTexts[i];
     }
-    const int32_t style = IntOr(asked, "cfgStyle", 0);
+    const int32_t style = JsonReads::IntIfNumber(asked, "cfgStyle", 0);
     return HttpAnswer{200, R"({"result":1,"parInfo":{"cfgStyle":)" + std::to_string(style) +
                                R"(},"returndata":{"updateListCfgs":{},"overrideCfgs":{)" + overrides + "}}}"};
 }
@@ -197,7 +193,7 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) const {
             for (const auto& member : stamps.Members()) {
                 const std::string key(member.key.View());
                 // What the client holds at the current counter is not sent again.
-                if (IntOr(stamps, key, -1) == data_->roleValCount) continue;
+                if (JsonReads::IntIfNumber(stamps, key, -1) == data_->roleValCount) continue;
                 const std::string value =
                     data_->roleData.ContainsKey(key) ? data_->roleData[key].ToJson() : "{}";
                 steps.push_back(
@@ -206,7 +202,7 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) const {
                                             std::to_string(data_->roleValCount) + "}}]")));
             }
         }
-        if (IntOr(info, "loginGetData", 0) == 1)
+        if (JsonReads::IntIfNumber(info, "loginGetData", 0) == 1)
             steps.push_back(
                 PeerStep::Text(Push("s2c_rid_main_dt_get_login", role + R"(","value":{"result":0}}])")));
     }

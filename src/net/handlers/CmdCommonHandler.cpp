@@ -1,6 +1,6 @@
 #include "net/handlers/CmdCommonHandler.h"
 
-#include "app/launch/RU3Sou.h"
+#include "app/audio/RU3Sou.h"
 #include "core/json/JsonReads.h"
 
 namespace tez {

@@ -4,7 +4,7 @@
 
 #include "app/ApplicationState.h"
 #include "app/launch/ApplicationLogout.h"
-#include "app/launch/RU3Sou.h"
+#include "app/audio/RU3Sou.h"
 #include "missions/MissionTermReport.h"
 #include "net/LinkTestFixture.h"
 #include "net/handlers/CmdMobile.h"

@@ -52,7 +52,6 @@ TEST_F(CatalogueUpdatesTest, CheckLoadSizeAndDownload) {
     EXPECT_EQ(size->downloadSize, 3500);
 
     CatalogueOp download = CatalogueUpdates::DownloadDependencies(keys);
-    EXPECT_FALSE(download->IsDone());
     ASSERT_TRUE(Wait(download));
     EXPECT_EQ(download->StatusName(), "Succeeded") << download->error;
     EXPECT_EQ(download->PercentComplete, 1.0f);

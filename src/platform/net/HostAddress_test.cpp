@@ -4,10 +4,13 @@
 
 #include <arpa/inet.h>
 
+#include "tests/support/Localhost.h"
+
 namespace tez::platform {
 namespace {
 
 TEST(HostAddress, FirstIPv4OrEmpty) {
+    if (!tez::test::LocalhostIsLoopback()) GTEST_SKIP() << tez::test::kLocalhostNotLoopback;
     EXPECT_EQ(HostAddress::FirstIPv4Of("127.0.0.1"), "127.0.0.1");
     EXPECT_EQ(HostAddress::FirstIPv4Of("localhost"), "127.0.0.1");
     EXPECT_EQ(HostAddress::FirstIPv4Of("::1"), "") << "an IPv6 address has no IPv4 one";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/Localhost.h"
+
 namespace tez::platform {
 namespace {
 
@@ -34,6 +36,7 @@ TEST(IpAddress, ParsesAddressTextsOnly) {
 }
 
 TEST(IpAddress, NameLookUpGivesLoopbackForLocalhostAndAnAddressTextItself) {
+    if (!tez::test::LocalhostIsLoopback()) GTEST_SKIP() << tez::test::kLocalhostNotLoopback;
     const auto local = NameLookup::Resolve("localhost");
     ASSERT_FALSE(local.empty());
     for (const auto& a : local) {

@@ -10,6 +10,7 @@
 #include "tests/support/FramePump.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/HostileWebSocketPeer.h"
+#include "tests/support/Localhost.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackGamePeer.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -357,6 +358,7 @@ TEST_F(WebSocketTest, AHeldLinkAfterAProtocolFaultEndsWithinTheCloseTimeOut) {
 }
 
 TEST_F(WebSocketTest, TlsRefusesWhatItCannotTrust) {
+    if (!tez::test::LocalhostIsLoopback()) GTEST_SKIP() << tez::test::kLocalhostNotLoopback;
     test::TempDir folder;
     struct Case {
         const char* name;
@@ -392,6 +394,7 @@ TEST_F(WebSocketTest, TlsRefusesWhatItCannotTrust) {
 }
 
 TEST_F(WebSocketTest, PlainWsOnlyToLoopbackWhenAllowed) {
+    if (!tez::test::LocalhostIsLoopback()) GTEST_SKIP() << tez::test::kLocalhostNotLoopback;
     LoopbackGamePeer peer;
     const std::string port = std::to_string(peer.Port());
     struct Case {

@@ -2,6 +2,7 @@
 
 #include "app/GameTime.h"
 #include "config/tables/ImsCFG.h"
+#include "core/json/JsonReads.h"
 #include "roledata/ImsDicCls.h"
 #include "roledata/ImsStatDicCls.h"
 #include "roledata/RAny.h"
@@ -12,6 +13,7 @@
 namespace tez {
 
 using TezJson::JsonData;
+using TezJson::JsonReads;
 
 namespace {
 // The definition's entry of the stat, or none.
@@ -21,12 +23,6 @@ JsonData StatCfg(std::string_view mid, std::string_view key) {
     const JsonData stats = cfg["stats"];
     if (stats.IsNull() || !stats.IsObject() || !stats.ContainsKey(key)) return JsonData(nullptr);
     return stats[key];
-}
-
-std::string TextOf(const JsonData& obj, std::string_view key, std::string_view def) {
-    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return std::string(def);
-    const JsonData v = obj[key];
-    return v.IsNull() ? std::string(def) : v.ToText();
 }
 }  // namespace
 
@@ -49,7 +45,8 @@ RIms::ImsValue RIms::GetImsValue(std::string_view mid, std::string_view key) {
 
 bool RIms::IsImsValOutOfDate(const ImsStatDicCls& statObj, std::string_view, const JsonData& statCFG) {
     // A definition without "valUpdateType" names no period the stat can be in.
-    return IsImsTimestampOutOfDate(statObj.create_timestamp, TextOf(statCFG, "valUpdateType", ""));
+    return IsImsTimestampOutOfDate(statObj.create_timestamp,
+                                   JsonReads::ToTextIfKey(statCFG, "valUpdateType", ""));
 }
 
 bool RIms::IsImsTimestampOutOfDate(int64_t ts, std::string_view updateType) {

@@ -39,13 +39,6 @@ bool IsResource(std::string_view id) {
     return id == "food" || id == "iron" || id == "stone" || id == "wood";
 }
 
-// The JSON-to-long conversion of a present number; 0 when absent.
-int64_t LongOf(const JsonData& obj, std::string_view key) {
-    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return 0;
-    const JsonData v = obj[key];
-    return v.IsNull() ? 0 : v.ToLong();
-}
-
 }  // namespace
 
 float RPlayerGain::GetValue(std::string_view key, float defaultValue) {
@@ -159,13 +152,15 @@ float RPlayerGain::GetTradeRate() { return GetAllValueFloat("tradeRatio"); }
 float RPlayerGain::GetTradeRateShow() { return GetAllValueFloatShow("tradeRatio"); }
 
 float RPlayerGain::GetBuildTimeDelP(std::string_view buildId) {
-    const float own = static_cast<float>(LongOf(RBuilds::GetGenBuildSelfAbility(buildId), "buildSpeedupP"));
+    const JsonData self = RBuilds::GetGenBuildSelfAbility(buildId);
+    const float own = static_cast<float>(JsonReads::ToLongIfPresent(self, "buildSpeedupP", 0));
     const bool tech = BuildCFG::GetBuildWorkType(buildId) != 0;
     return own + GetAllValueFloat(tech ? "techSpeedupP" : "buildSpeedupP");
 }
 
 float RPlayerGain::GetBuildGenAtr(std::string_view buildId, std::string_view atrNode) {
-    return static_cast<float>(LongOf(RBuilds::GetGenBuildSelfAbility(buildId), atrNode)) + GetAllValueFloat(atrNode);
+    const JsonData self = RBuilds::GetGenBuildSelfAbility(buildId);
+    return static_cast<float>(JsonReads::ToLongIfPresent(self, atrNode, 0)) + GetAllValueFloat(atrNode);
 }
 
 bool RPlayerGain::IsKingOpen() { return GetAllValueFloat("kingOpen") > 0; }

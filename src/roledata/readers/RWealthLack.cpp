@@ -5,7 +5,6 @@
 
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
-#include "core/NumberUtils.h"
 #include "core/StringUtils.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
@@ -21,13 +20,6 @@ using TezJson::JsonReads;
 
 JsonData Child(const JsonData& obj, std::string_view key) {
     return obj.IsNull() || !obj.IsObject() ? JsonData(nullptr) : JsonObjectUtils::GetChild(obj, key);
-}
-
-// A 64-bit count of a lack record or server report; 0 when absent or not a number.
-int64_t CountOf(const JsonData& obj, std::string_view key) {
-    const JsonData v = Child(obj, key);
-    if (!JsonReads::IsNumber(v)) return 0;
-    return v.IsDouble() ? NumberUtils::TruncToLong(v.ToDouble()) : v.ToLong();
 }
 
 }  // namespace
@@ -53,7 +45,8 @@ void RWealthLack::ReportLack(const JsonData& LackArr) {
 void RWealthLack::ReportLackJsonObj(const JsonData& LackObj) {
     if (LackObj.IsNull() || !LackObj.IsObject() || !LackObj.ContainsKey("type") || !LackObj.ContainsKey("id")) return;
     ReportLackTypeIDNum(JsonReads::IntIfNumber(LackObj, "type", 0), JsonReads::TextForm(LackObj, "id"),
-                        CountOf(LackObj, "needNum"), CountOf(LackObj, "stockNum"));
+                        JsonReads::LongIfNumber(LackObj, "needNum", 0),
+                        JsonReads::LongIfNumber(LackObj, "stockNum", 0));
 }
 
 void RWealthLack::ReportLackTypeIDNum(int32_t type, std::string_view id, int64_t needNum, int64_t storeNum) {

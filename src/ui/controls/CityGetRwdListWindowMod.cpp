@@ -1,6 +1,6 @@
 #include "ui/controls/CityGetRwdListWindowMod.h"
 
-#include "app/launch/RU3Sou.h"
+#include "app/audio/RU3Sou.h"
 #include "config/LanguageCFG.h"
 #include "config/Rep.h"
 #include "config/tables/IndexMapListCFG.h"

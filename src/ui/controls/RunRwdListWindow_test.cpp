@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/ApplicationState.h"
-#include "app/launch/RU3Sou.h"
+#include "app/audio/RU3Sou.h"
 #include "generals/growth/base/ModPar_GenEquipInfoMod.h"
 #include "platform/frame/Engine.h"
 #include "tests/support/LogCapture.h"

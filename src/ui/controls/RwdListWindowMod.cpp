@@ -1,6 +1,6 @@
 #include "ui/controls/RwdListWindowMod.h"
 
-#include "app/launch/RU3Sou.h"
+#include "app/audio/RU3Sou.h"
 #include "platform/frame/Engine.h"
 #include "ui/controls/RwdCompIconListControl.h"
 #include "ui/controls/ScrollViewControl.h"

@@ -18,6 +18,7 @@
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/ui/RawImage.h"
+#include "tests/support/FramePump.h"
 #include "tests/support/IsolatedFolders.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -81,15 +82,9 @@ struct VideoControlTest : test::UiTestFixture {
     static void Ship(const std::string& name, const std::string& bytes) {
         WriteFile(VideoControl::GetVideoPath_S(name), bytes);
     }
-    // Steps frames until the condition holds; downloads finish on the network thread.
-    static bool StepUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 400; ++i) {
-            if (done()) return true;
-            Engine::Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
-    }
+    // Steps frames until the condition holds, bounded in real time: downloads finish on the
+    // network thread.
+    static bool StepUntil(const std::function<bool()>& done) { return test::PumpFramesUntil(done); }
 };
 
 TEST_F(VideoControlTest, RenderScaleByMemoryAndFixedSize) {

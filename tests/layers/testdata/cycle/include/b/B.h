@@ -1,0 +1,3 @@
+// The library that links the lower one.
+#pragma once
+#include "a/A.h"

@@ -1,0 +1,2 @@
+// The lower library.
+#pragma once

@@ -1,0 +1,2 @@
+// The library that links the lower one.
+#pragma once
