@@ -190,7 +190,7 @@ TEST_F(StartUpJobRun, AStartThatMakesNoProgressNamesWhatItWaitsOn) {
     std::ostringstream out;
     StartUpJob job(out);
     job.Begin({servers.InitUrl()});
-    ASSERT_TRUE(StepUntil([&] { return job.Waiting().find(" tries failed") != std::string::npos; }, 3000))
+    ASSERT_TRUE(StepUntil([&] { return job.Waiting().find(" tries failed") != std::string::npos; }))
         << job.Waiting() << out.str();
     const std::string waiting = job.Waiting();
     EXPECT_TRUE(waiting.starts_with("waiting for the init server: ")) << waiting;
