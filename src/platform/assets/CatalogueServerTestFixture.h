@@ -2,6 +2,7 @@
 // list and a hash file each) and their content by path. Test code only.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -17,10 +18,11 @@ class CatalogueServer {
   public:
     CatalogueServer() : server_([this](const HttpExchange& ex) { return Answer(ex); }) {}
 
-    // Publishes the file at the path ("/cdn/a.bundle").
-    void Put(const std::string& path, std::string body, int status = 200) {
+    // Publishes the file at the path ("/cdn/a.bundle"), answered after `delay`.
+    void Put(const std::string& path, std::string body, int status = 200,
+             std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
         std::lock_guard lock(mutex_);
-        files_[path] = {status, std::move(body)};
+        files_[path] = {status, std::move(body), delay};
     }
     // Publishes a catalogue under /cdn/ with one entry per (key, content), the content beside it,
     // and registers it as a remote catalogue of that id.
@@ -51,11 +53,16 @@ class CatalogueServer {
         std::lock_guard lock(mutex_);
         auto it = files_.find(ex.target);
         if (it == files_.end()) return HttpAnswer{404, "", "text/plain"};
-        return HttpAnswer{it->second.first, it->second.second, "application/octet-stream"};
+        return HttpAnswer{it->second.status, it->second.body, "application/octet-stream", it->second.delay};
     }
 
     std::mutex mutex_;
-    std::map<std::string, std::pair<int, std::string>> files_;
+    struct File {
+        int status;
+        std::string body;
+        std::chrono::milliseconds delay;
+    };
+    std::map<std::string, File> files_;
     LoopbackHttpServer server_;  // last: its thread calls Answer
 };
 

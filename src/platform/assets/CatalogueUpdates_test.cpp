@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/assets/CatalogueServerTestFixture.h"
@@ -108,8 +109,9 @@ TEST_F(CatalogueUpdatesTest, FailuresAreReportedNotThrown) {
 
     EXPECT_EQ(CatalogueUpdates::UpdateCatalogs({"unknown"})->StatusName(), "Failed");
 
-    // A released operation stops and fails.
-    server.Put("/cdn/remote.json", R"({"entries":[]})");
+    // A released operation stops and fails. The answer is held back, so that the release comes
+    // before it, however fast the loopback is.
+    server.Put("/cdn/remote.json", R"({"entries":[]})", 200, std::chrono::milliseconds(300));
     CatalogueOp released = CatalogueUpdates::UpdateCatalogs({"remote"});
     CatalogueUpdates::Release(released);
     EXPECT_EQ(released->StatusName(), "Failed");
