@@ -349,11 +349,12 @@ TEST_F(WebSocketTest, AHeldLinkAfterAProtocolFaultEndsWithinTheCloseTimeOut) {
         EXPECT_EQ(seen.events, (std::vector<std::string>{"open", "close"})) << seen.error;
         EXPECT_EQ(seen.closeCode, c.code);
         EXPECT_NE(seen.closeReason.find(c.reason), std::string::npos) << seen.closeReason;
-        // Ended by this side, after its close frame went out.
+        // Ended by this side, after its close frame went out: the peer's thread has read it by
+        // the time it sees the link end.
         if (c.waitsForTheTimeOut) EXPECT_GE(took, std::chrono::milliseconds(300));
-        EXPECT_GT(peer.FrameBytesReceived(), 0u);
         EXPECT_EQ(ws->State(), WebSocketState::Closed);
         ASSERT_TRUE(LoopbackGamePeer::WaitUntil([&] { return peer.ClientEnded(); }));
+        EXPECT_GT(peer.FrameBytesReceived(), 0u);
     }
 }
 
