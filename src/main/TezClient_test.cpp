@@ -96,16 +96,24 @@ TEST_F(TezClient, PrintsTheSummaryOfTheSamplePack) {
 }
 
 // A start on a fresh data folder prints the program's own lines only; its log file holds the
-// engine's lines, and no error among them.
+// engine's lines, and no error among them; nor does a battle played after it.
 TEST_F(TezClient, QuietStartLogsToTheFileOnly) {
     RunResult r = RunClient({"--data-dir", DataDir(), "--list-stages"});
     ASSERT_EQ(r.code, 0) << r.out;
     for (const char* engine : {"[Log]", "[Warning]", "[Error]", "开始拷贝工程目录配置"})
         EXPECT_EQ(r.out.find(engine), std::string::npos) << engine << "\n" << r.out;
-    std::string log;
-    for (const auto& entry : std::filesystem::directory_iterator(DataDir() + "/log"))
-        log += ReadFileText(entry.path().string());
+    const auto logText = [this] {
+        std::string log;
+        for (const auto& entry : std::filesystem::directory_iterator(DataDir() + "/log"))
+            log += ReadFileText(entry.path().string());
+        return log;
+    };
+    std::string log = logText();
     EXPECT_NE(log.find("开始拷贝工程目录配置"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
+
+    ASSERT_EQ(RunClient({"--data-dir", DataDir(), "--stage", "root0_s1"}).code, 0);
+    log = logText();
     EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
 }
 

@@ -26,6 +26,7 @@
 #include "app/CookieUtils.h"
 #include "app/CookieValueKey.h"
 #include "app/FileOpUtils.h"
+#include "app/LaunchManager.h"
 #include "app/TimeTaskManager.h"
 #include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
@@ -448,6 +449,8 @@ int Run(const Options& options) {
         if (!PrintSummary(options.listStages)) {
             code = kExitConfig;
         } else if (!options.listStages) {
+            // The launch configuration gives the client version a battle records, as on a phone.
+            LaunchManager::IsBanhao();
             code = BattleJob::Run(options.job, std::cout, std::cerr);
         }
     }
