@@ -1,6 +1,13 @@
 #include "app/CookieUtils.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <exception>
+#include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "app/CookieValueKey.h"
@@ -76,14 +83,85 @@ JsonData FreshObject() {
     return obj;
 }
 
-void WriteObject(const std::string& path, const JsonData& obj) {
+bool WriteObject(const std::string& path, const JsonData& obj) {
     try {
         FileOpUtils::RemoveFolderInPlaceOf(path);
     } catch (const std::exception& e) {
         Logger::Error("[CookieUtils] the folder in place of " + path + " cannot be removed: " + e.what());
     }
     // Readable by its owner only: it holds the player's accounts.
-    FileOpUtils::SafeWriteAllText(path, obj.ToJson(), 0600);
+    return FileOpUtils::SafeWriteAllText(path, obj.ToJson(), 0600);
+}
+
+// The settings folder's lock, held while a file is read again and written, so that two
+// processes never merge into the same old file. Advisory (flock): it goes with the process.
+class FolderLock {
+  public:
+    explicit FolderLock(const std::string& file) {
+        const std::string path = (std::filesystem::path(file).parent_path() / ".settings.lock").string();
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd_ < 0) return;
+        // A write holds it for milliseconds; one held far longer belongs to a process that hangs.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (std::chrono::steady_clock::now() > giveUp) {
+                Logger::Warning("[CookieUtils] the settings lock " + path + " is held too long: writing without it");
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+  private:
+    int fd_ = -1;
+};
+
+std::string Text(const JsonData& v) {
+    return v ? v.ToJson() : "null";
+}
+
+// Puts into `disk` what `ours` changed since `saved`, key by key: objects on both sides are
+// merged member by member, anything else replaces (or removes) the other's value.
+void ApplyChanges(const JsonData& saved, const JsonData& ours, JsonData disk) {
+    auto member = [](const JsonData& obj, std::string_view key, bool& present) {
+        present = obj.ContainsKey(key);
+        return present ? obj[key] : JsonData(nullptr);
+    };
+    auto apply = [&](std::string_view key) {
+        bool inSaved = false, inOurs = false, onDisk = false;
+        const JsonData before = member(saved, key, inSaved);
+        const JsonData now = member(ours, key, inOurs);
+        const JsonData there = member(disk, key, onDisk);
+        if (inSaved && inOurs && before && now && before.IsObject() && now.IsObject() && there && there.IsObject()) {
+            ApplyChanges(before, now, there);
+        } else if (inSaved != inOurs || Text(before) != Text(now)) {
+            if (inOurs) disk.SetJsonData(key, JsonObjectUtils::Clone(now));
+            else disk.Remove(key);
+        }
+    };
+    for (const auto& m : ours.Members()) apply(m.key.View());
+    for (const auto& m : saved.Members())
+        if (!ours.ContainsKey(m.key.View())) apply(m.key.View());
+}
+
+// Writes `ours` to `path` with what other processes wrote there since `saved` was taken; once
+// written, `saved` becomes what this process has now (a failed write's changes stay pending).
+void WriteMerged(const std::string& path, const JsonData& ours, JsonData& saved) {
+    FolderLock lock(path);
+    JsonData disk = ParseFile(path);
+    bool written = false;
+    if (HasVersion(disk) && saved && saved.IsObject()) {
+        ApplyChanges(saved, ours, disk);
+        written = WriteObject(path, disk);
+    } else {
+        written = WriteObject(path, ours);
+    }
+    if (written) saved = JsonObjectUtils::Clone(ours);
 }
 
 }  // namespace
@@ -268,6 +346,8 @@ JsonData CookieUtils::ReadBasicObjFromDisk(const std::function<void()>& initComp
     }
     Logger::Warning("[Cookie] InitDataList 00");
     JsonData obj = ParseFile(CookieValueKey::basicFileFullPath());
+    // Taken before the moves below, so that they count as this process's changes.
+    _savedBasicObj = HasVersion(obj) ? JsonObjectUtils::Clone(obj) : FreshObject();
     if (!obj) {
         // The older layout kept the device object under "basic" of one shared file.
         JsonData old = ParseFile(CookieValueKey::cookieFileFullPathOld());
@@ -306,11 +386,12 @@ void CookieUtils::ReadAccObjFromDisk(const std::string& readAccID) {
     // What the previous account changed reaches its own file before another one is loaded.
     if (_saveAccObj && _saveAccObj_rfNextFrame && _saveAccObj_accID != readAccID) {
         _saveAccObj_rfNextFrame = false;
-        WriteObject(CookieValueKey::GetAccFileFullPath(_saveAccObj_accID), _saveAccObj);
+        WriteMerged(CookieValueKey::GetAccFileFullPath(_saveAccObj_accID), _saveAccObj, _savedAccObj);
     }
     _saveAccObj_accID = readAccID;
     _saveAccObj = nullptr;
     JsonData obj = ParseFile(CookieValueKey::GetAccFileFullPath(readAccID));
+    _savedAccObj = HasVersion(obj) ? JsonObjectUtils::Clone(obj) : FreshObject();
     if (HasVersion(obj)) {
         _saveAccObj = obj;
         _saveAccObj_rfNextFrame = false;
@@ -359,7 +440,7 @@ void CookieUtils::WriteCookieJsonData() {
         _saveBasicObj_rfNextFrame = false;
         if (_saveBasicObj) {
             Logger::Warning("[Cookie] WriteCookie _saveBasicObj === 01");
-            WriteObject(CookieValueKey::basicFileFullPath(), _saveBasicObj);
+            WriteMerged(CookieValueKey::basicFileFullPath(), _saveBasicObj, _savedBasicObj);
         }
     }
     if (_saveAccObj_rfNextFrame) {
@@ -367,7 +448,7 @@ void CookieUtils::WriteCookieJsonData() {
         if (_saveAccObj) {
             Logger::Warning("[Cookie] WriteCookie _saveAccObj === 01 _saveAccObj_accID = " +
                             _saveAccObj_accID + " curAccID = " + curAccID());
-            WriteObject(CookieValueKey::GetAccFileFullPath(_saveAccObj_accID), _saveAccObj);
+            WriteMerged(CookieValueKey::GetAccFileFullPath(_saveAccObj_accID), _saveAccObj, _savedAccObj);
         }
     }
 }
@@ -445,6 +526,8 @@ int32_t CookieUtils::GetRoleIDLastLoginTimestamp(const std::string& roleId) {
 void CookieUtils::ResetForTests() {
     DisposeEvt();
     _saveBasicObj = nullptr;
+    _savedBasicObj = nullptr;
+    _savedAccObj = nullptr;
     _saveBasicObj_rfNextFrame = false;
     _saveAccObj = nullptr;
     _saveAccObj_accID.clear();

@@ -2,7 +2,10 @@
 // reads with defaults, writes by key or key path, and deferred writing of the changed files at
 // the next scheduler tick (at most one write per file per tick). Also flushed at pause, focus
 // loss and quit, and before another account's file is loaded. Saved account passwords live
-// only in the platform's protected storage, never in these files. Main thread only.
+// only in the platform's protected storage, never in these files. Several processes may share
+// the files: a write takes the folder's lock, reads the file again and puts in only what this
+// process changed since it last read or wrote it, so each key keeps its last writer's value and
+// keys of the others stay. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -133,6 +136,9 @@ class CookieUtils {
     static JsonData ScopeValue(int32_t objType, std::string_view key, const JsonData& def);
 
     static inline JsonData _saveBasicObj{nullptr};
+    // The objects as this process last read or wrote them: what differs from them is its own.
+    static inline JsonData _savedBasicObj{nullptr};
+    static inline JsonData _savedAccObj{nullptr};
     static inline bool _saveBasicObj_rfNextFrame = false;
     static inline JsonData _saveAccObj{nullptr};
     static inline std::string _saveAccObj_accID;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,6 +16,7 @@
 #include "app/FileDir.h"
 #include "app/TimeTaskManager.h"
 #include "core/CoreExceptions.h"
+#include "core/json/JsonMapper.h"
 #include "login/base/AccountCls.h"
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
@@ -311,6 +317,88 @@ TEST(CookieUtils, InterruptedWriteKeepsTheOldFile) {
     CookieUtils::SetBaseVal("k", 3);  // the data stayed in memory and goes out with the next change
     s.Tick();
     EXPECT_EQ(s.Read("ShareObject_basic"), R"({"cookie_data_ver":2,"k":3})");
+}
+
+// Another start on the same folder wrote the file after this one read it: a write keeps the
+// other's keys, puts in this one's changes (the last writer's value wins per key, also inside
+// objects) and what this one deleted.
+TEST(CookieUtils, AWriteKeepsWhatAnotherProcessWroteMeanwhile) {
+    Store s;
+    s.Write("ShareObject_basic",
+            R"({"cookie_data_ver":2,"a":1,"gone":1,"accounts":{"u":{"time":1}},"keep":1})");
+    CookieUtils::ForceInitDataList(nullptr);
+    // The other process, between this one's read and its write.
+    s.Write("ShareObject_basic",
+            R"({"cookie_data_ver":2,"a":5,"gone":1,"accounts":{"u":{"time":1},"v":{"time":2}},"keep":7,"b":2})");
+    CookieUtils::SetBaseVal("a", 10);
+    CookieUtils::SetBaseVal("gone", JsonData(nullptr));
+    CookieUtils::SetBaseVal(StpKeys::GetKeys("accounts", "w", "time"), 3);
+    s.Tick();
+    EXPECT_EQ(s.Read("ShareObject_basic"),
+              R"({"cookie_data_ver":2,"a":10,"accounts":{"u":{"time":1},"v":{"time":2},"w":{"time":3}},"keep":7,"b":2})");
+    // What this process had written is not written again over a later change of the other's.
+    s.Write("ShareObject_basic", R"({"cookie_data_ver":2,"a":11,"b":2})");
+    CookieUtils::SetBaseVal("c", 4);
+    s.Tick();
+    EXPECT_EQ(s.Read("ShareObject_basic"), R"({"cookie_data_ver":2,"a":11,"b":2,"c":4})");
+
+    // An account's file merges in the same way.
+    AccountCls::openid = "acc1";
+    CookieUtils::SetAccountVal("x", 1);
+    s.Tick();
+    s.Write(CookieValueKey::GetAccFileName("acc1"), R"({"cookie_data_ver":2,"x":1,"y":2})");
+    CookieUtils::SetAccountVal("z", 3);
+    s.Tick();
+    EXPECT_EQ(s.Read(CookieValueKey::GetAccFileName("acc1")), R"({"cookie_data_ver":2,"x":1,"y":2,"z":3})");
+}
+
+// Two processes writing one settings folder at once, each a key after another: every read of
+// the file parses, and at the end the file holds both processes' keys.
+TEST(CookieUtils, TwoProcessesWritingOneFolderKeepBothSetsOfKeys) {
+    Store s;
+    CookieUtils::ForceInitDataList(nullptr);
+    CookieUtils::SetBaseVal("shared", 0);
+    CookieUtils::Flush(true);
+    constexpr int kKeys = 60;
+    auto writeKeys = [&s](const std::string& prefix) {
+        int broken = 0;
+        for (int i = 0; i < kKeys; ++i) {
+            CookieUtils::SetBaseVal(prefix + std::to_string(i), i);
+            CookieUtils::SetBaseVal("shared", i);
+            CookieUtils::Flush(true);
+            try {
+                if (!TezJson::JsonMapper::ToObject(s.Read("ShareObject_basic")).IsObject()) ++broken;
+            } catch (const std::exception&) {
+                ++broken;
+            }
+        }
+        return broken;
+    };
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(writeKeys("child") == 0 ? 0 : 1);
+    EXPECT_EQ(writeKeys("parent"), 0);
+    int status = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            FAIL() << "the other process did not end within 30 s";
+        }
+        usleep(2000);
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the other process read a broken file";
+
+    const JsonData file = TezJson::JsonMapper::ToObject(s.Read("ShareObject_basic"));
+    for (const char* prefix : {"parent", "child"})
+        for (int i = 0; i < kKeys; ++i) {
+            const std::string key = prefix + std::to_string(i);
+            ASSERT_TRUE(file.ContainsKey(key)) << key;
+            EXPECT_EQ(file[key].ToInt(), i) << key;
+        }
+    EXPECT_EQ(file["shared"].ToInt(), kKeys - 1);
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ TEST(CommandLines, ValuesJoinedWithAnEqualsSign) {
     EXPECT_NE(port.out.find("--port needs a port from 1 to 65535, not '70000'"), std::string::npos) << port.out;
 }
 
-// Output lost to a full disk is no success: exit 4 and a line on stderr saying so.
+// Output lost to a full disk is no success: exit 4 and a line on stderr saying so, with the
+// system's reason.
 TEST(CommandLines, StdoutThatCannotBeWrittenEndsWithExitFour) {
     TempDir dir;
     struct Case {
@@ -102,7 +103,8 @@ TEST(CommandLines, StdoutThatCannotBeWrittenEndsWithExitFour) {
         // stderr to the pipe, stdout to the full device.
         const CommandResult r = RunCommand(c.line + " 2>&1 >/dev/full");
         EXPECT_EQ(r.code, 4) << r.out;
-        EXPECT_NE(r.out.find(": the output cannot be written: "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(": the output cannot be written: No space left on device\n"), std::string::npos)
+            << r.out;
         EXPECT_EQ(r.out.find("\n"), r.out.size() - 1) << "one line";
     }
 }

@@ -84,5 +84,5 @@ int Main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return tez::cli::FinishOutput("tez-local-server", Main(argc, argv));
+    return tez::cli::RunWithOutput("tez-local-server", [&] { return Main(argc, argv); });
 }

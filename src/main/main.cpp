@@ -588,5 +588,5 @@ int Main(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     // After Main: the masked streams have handed on their last lines.
-    return tez::cli::FinishOutput("tez-client", Main(argc, argv));
+    return tez::cli::RunWithOutput("tez-client", [&] { return Main(argc, argv); });
 }

@@ -164,5 +164,5 @@ int Main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return tez::cli::FinishOutput("tez-snapshot", Main(argc, argv));
+    return tez::cli::RunWithOutput("tez-snapshot", [&] { return Main(argc, argv); });
 }

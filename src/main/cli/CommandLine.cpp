@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <type_traits>
 
 namespace tez::cli {
 
@@ -13,6 +14,47 @@ namespace {
 bool Has(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
+
+// Hands everything to stdout's own buffer and keeps the error of the first write that fails: by
+// the final flush, errno says nothing about it any more.
+class KeptErrorBuf : public std::streambuf {
+  public:
+    explicit KeptErrorBuf(std::ostream& stream) : stream_(stream), target_(stream.rdbuf(this)) {}
+    ~KeptErrorBuf() override { stream_.rdbuf(target_); }
+    KeptErrorBuf(const KeptErrorBuf&) = delete;
+    KeptErrorBuf& operator=(const KeptErrorBuf&) = delete;
+    int error() const { return error_; }
+
+  protected:
+    int_type overflow(int_type ch) override {
+        if (traits_type::eq_int_type(ch, traits_type::eof())) return sync() == 0 ? traits_type::not_eof(ch) : ch;
+        return Forward([&] { return target_->sputc(traits_type::to_char_type(ch)); },
+                       [](int_type r) { return traits_type::eq_int_type(r, traits_type::eof()); });
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        return Forward([&] { return target_->sputn(s, n); }, [n](std::streamsize r) { return r < n; });
+    }
+    int sync() override {
+        return Forward([&] { return target_->pubsync(); }, [](int r) { return r != 0; });
+    }
+
+  private:
+    // The target's result, keeping its errno when it failed first.
+    template <typename Call, typename Failed>
+    std::invoke_result_t<Call> Forward(Call call, Failed failed) {
+        const int before = errno;
+        errno = 0;
+        const auto result = call();
+        if (failed(result) && error_ == 0) error_ = errno != 0 ? errno : kUnknown;
+        if (errno == 0) errno = before;
+        return result;
+    }
+
+    static constexpr int kUnknown = -1;
+    std::ostream& stream_;
+    std::streambuf* target_;
+    int error_ = 0;
+};
 
 }  // namespace
 
@@ -87,14 +129,21 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, int first, std::ost
     return std::nullopt;
 }
 
-int FinishOutput(const std::string& program, int code) {
-    std::cout.flush();
+int RunWithOutput(const std::string& program, const std::function<int()>& main) {
+    int code = 0;
+    int error = 0;
+    {
+        KeptErrorBuf kept(std::cout);
+        code = main();
+        std::cout.flush();
+        error = kept.error();
+    }
     errno = 0;
     const bool flushed = std::fflush(stdout) == 0;
-    const int error = errno;
-    if (flushed && !std::ferror(stdout)) return code;
+    if (error == 0 && !flushed) error = errno;
+    if (flushed && error == 0 && !std::ferror(stdout)) return code;
     std::cerr << program << ": the output cannot be written: "
-              << (!flushed && error != 0 ? std::strerror(error) : "a write to stdout failed") << "\n";
+              << (error > 0 ? std::strerror(error) : "a write to stdout failed") << "\n";
     return code == 0 ? kExitOutput : code;
 }
 

@@ -18,9 +18,10 @@ inline constexpr const char* kVersion = "1.0.0";
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitOutput = 4;
 
-// The program's exit once everything it printed is flushed: `code`, or, when stdout could not
-// be written (a full disk, a closed pipe), a message on stderr and kExitOutput in place of 0.
-int FinishOutput(const std::string& program, int code);
+// Runs a program's main, then returns its exit once everything it printed is flushed: main's
+// code, or, when stdout could not be written (a full disk, a closed pipe), kExitOutput in place
+// of 0 and a message on stderr with the error of the first write that failed.
+int RunWithOutput(const std::string& program, const std::function<int()>& main);
 
 class CommandLine {
   public:

@@ -3,5 +3,5 @@
 #include "main/pack/PackTool.h"
 
 int main(int argc, char** argv) {
-    return tez::cli::FinishOutput("tez-pack", tez::tools::PackTool::Main(argc, argv));
+    return tez::cli::RunWithOutput("tez-pack", [&] { return tez::tools::PackTool::Main(argc, argv); });
 }

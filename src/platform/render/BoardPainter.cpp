@@ -9,6 +9,7 @@
 #include <string>
 #include <numbers>
 
+#include "core/Utf16.h"
 #include "platform/render/internal/CairoPicture.h"
 
 namespace tez::platform::render {
@@ -41,6 +42,58 @@ std::map<std::string, Rgb> MarkerColors(const std::vector<BoardPlan::Marker>& ma
 
 void Source(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
+struct Caption {
+    std::vector<std::string> lines;
+    double size = 0;
+};
+
+// Lines of at most `width` at `size`, broken after the last space that fits, else between
+// characters (Chinese breaks anywhere).
+std::vector<std::string> Wrap(cairo_t* cr, const TextPainter& text, const std::u32string& chars, double width,
+                              double size) {
+    std::vector<std::string> lines;
+    std::u32string line;
+    double lineWidth = 0;
+    auto utf8 = [](const std::u32string& s) {
+        std::string out;
+        for (char32_t c : s) Utf16::AppendUtf8(out, c);
+        return out;
+    };
+    for (char32_t c : chars) {
+        const double w = text.LineWidth(cr, utf8(std::u32string(1, c)), size);
+        if (!line.empty() && lineWidth + w > width) {
+            const size_t space = line.rfind(U' ');
+            std::u32string rest;
+            if (space != std::u32string::npos) rest = line.substr(space + 1), line.resize(space);
+            if (!line.empty()) lines.push_back(utf8(line));
+            line = rest;
+            lineWidth = text.LineWidth(cr, utf8(line), size);
+        }
+        if (line.empty() && c == U' ') continue;
+        line += c;
+        lineWidth += w;
+    }
+    if (!line.empty()) lines.push_back(utf8(line));
+    return lines;
+}
+
+// The title within `width`: on one line, scaled down to fit as far as it still reads, else
+// wrapped at that size onto a few lines, smaller still when those are not enough.
+Caption FitCaption(cairo_t* cr, const TextPainter& text, const std::string& caption, double width, double size) {
+    constexpr double kSmallest = 0.6;
+    constexpr size_t kMostLines = 3;
+    const double full = text.LineWidth(cr, caption, size);
+    if (full <= width) return {{caption}, size};
+    if (full * kSmallest <= width) return {{caption}, size * width / full};
+    const std::u32string chars = TextPainter::Decode(caption);
+    Caption fit{{}, size * kSmallest};
+    for (;;) {
+        fit.lines = Wrap(cr, text, chars, width, fit.size);
+        if (fit.lines.size() <= kMostLines || fit.size < 1) return fit;
+        fit.size *= 0.8;
+    }
+}
+
 }  // namespace
 
 PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, int cellPixels) {
@@ -57,8 +110,16 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
     constexpr int kMaxCells = 200;
     maxX = std::min(maxX, minX + kMaxCells - 1), maxY = std::min(maxY, minY + kMaxCells - 1);
     const double margin = cell * 0.5;
-    const double captionHeight = plan.caption.empty() ? 0 : cell * 0.6;
     const int width = static_cast<int>(2 * margin + (maxX - minX + 1) * cell);
+    // The title is fitted before the picture is made: its lines decide the picture's height.
+    Caption caption;
+    if (!plan.caption.empty()) {
+        CairoPicture measure(1, 1);
+        caption = FitCaption(measure.cr(), text, plan.caption, width - margin, cell * 0.35);
+    }
+    const double captionLine = caption.size * TextMetrics::kLineHeightFactor;
+    const double captionHeight =
+        caption.lines.empty() ? 0 : cell * 0.6 + captionLine * static_cast<double>(caption.lines.size() - 1);
     const double keyHeight = plan.sideNames.empty() ? 0 : cell * 0.5;
     const int height = static_cast<int>(2 * margin + captionHeight + (maxY - minY + 1) * cell + keyHeight);
 
@@ -71,9 +132,11 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
     auto top = [&](double y) { return margin + captionHeight + (maxY - y) * cell; };
     auto inside = [&](int x, int y) { return x >= minX && x <= maxX && y >= minY && y <= maxY; };
 
-    if (!plan.caption.empty()) {
-        cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
-        text.DrawLine(cr, plan.caption, width * 0.5, margin * 0.5, cell * 0.35);
+    cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+    for (size_t i = 0; i < caption.lines.size(); ++i) {
+        // A line scaled down keeps the middle of the full-size line.
+        const double top = margin * 0.5 + (cell * 0.35 - caption.size) * TextMetrics::kLineHeightFactor * 0.5;
+        text.DrawLine(cr, caption.lines[i], width * 0.5, top + captionLine * static_cast<double>(i), caption.size);
     }
     // Cell coordinates on the margins, as the console gives cells: x under the columns, y beside
     // the rows.
@@ -156,8 +219,7 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
         if (!g.name.empty()) {
             // The name under the disc, on a dark band so that it reads on any cell.
             const double size = cell * 0.22;
-            const double chars = static_cast<double>(TextPainter::Decode(g.name).size());
-            const double bandWidth = std::min(cell, size * chars + size * 0.4);
+            const double bandWidth = std::min(cell, text.LineWidth(cr, g.name, size) + size * 0.4);
             Source(cr, kBackground, 0.75);
             cairo_rectangle(cr, cx - bandWidth / 2, top(g.y) + cell * 0.72, bandWidth, size * 1.2);
             cairo_fill(cr);
@@ -170,12 +232,11 @@ PixelBuffer BoardPainter::Draw(const BoardPlan& plan, const TextPainter& text, i
     double keyX = margin;
     const double keyTop = top(minY) + cell + margin;
     for (size_t side = 0; side < plan.sideNames.size(); ++side) {
-        const double chars = static_cast<double>(TextPainter::Decode(plan.sideNames[side]).size());
         cairo_arc(cr, keyX + keySize / 2, keyTop + keySize / 2, keySize / 2, 0, 2 * std::numbers::pi);
         Source(cr, kSides[side % std::size(kSides)]);
         cairo_fill(cr);
         cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
-        const double nameWidth = keySize * chars;
+        const double nameWidth = text.LineWidth(cr, plan.sideNames[side], keySize);
         text.DrawLine(cr, plan.sideNames[side], keyX + keySize * 1.5 + nameWidth / 2, keyTop, keySize);
         keyX += keySize * 2.5 + nameWidth;
     }

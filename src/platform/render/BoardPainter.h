@@ -38,7 +38,7 @@ struct BoardPlan {
     // In cells: (x, y) is the centre of cell (x, y).
     std::vector<Point> route;
     std::vector<General> generals;
-    // A line above the board, when not empty.
+    // The title above the board, when not empty: scaled down or wrapped to fit the picture.
     std::string caption;
     // The sides' names, by side: a key of their colours under the board, when not empty.
     std::vector<std::string> sideNames;
@@ -47,7 +47,7 @@ struct BoardPlan {
 class BoardPainter {
   public:
     static constexpr int kDefaultCellPixels = 64;
-    // The picture of the plan: its cells' bounding box, a margin around it and the caption's line.
+    // The picture of the plan: its cells' bounding box, a margin around it and the caption's lines.
     static PixelBuffer Draw(const BoardPlan& plan, const TextPainter& text, int cellPixels = kDefaultCellPixels);
 };
 

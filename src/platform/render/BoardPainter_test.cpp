@@ -44,6 +44,48 @@ TEST(BoardPainter, DrawsCellsMarkersRouteAndGenerals) {
     EXPECT_GT(theirs.r, theirs.b);
 }
 
+// Pixels of the caption's light text in columns [x0, x1) above the board's cells.
+int CaptionInk(const PixelBuffer& p, int rows, int x0, int x1) {
+    const int boardTop = p.height() - kCell / 2 - rows * kCell;
+    int n = 0;
+    for (int yFromTop = 0; yFromTop < boardTop; ++yFromTop)
+        for (int x = x0; x < x1; ++x) n += p.Get(x, p.height() - 1 - yFromTop).r > 0.5f ? 1 : 0;
+    return n;
+}
+
+TEST(BoardPainter, ALongTitleFitsWithinThePicture) {
+    BoardPlan plan;
+    for (int x = 0; x <= 1; ++x)
+        for (int y = 0; y <= 1; ++y) plan.cells.push_back({x, y, false});
+    plan.caption = "root0_s1 after round 2";
+    const PixelBuffer oneLine = BoardPainter::Draw(plan, TextPainter(TextMode::Cells), kCell);
+    struct Case {
+        const char* name;
+        TextMode mode;
+        std::string caption;
+        bool wrapped;
+    };
+    const Case cases[] = {
+        {"scaled down", TextMode::Glyphs, "root0_s1 round 12", false},
+        {"wrapped at spaces", TextMode::Glyphs, "a stage with a much longer name after round 12", true},
+        {"wrapped between characters", TextMode::Glyphs, "第一章黄巾之乱第二节颍川之战第三回合", true},
+        {"wrapped cells", TextMode::Cells, "a stage with a much longer name after round 12", true},
+        {"one very long word", TextMode::Cells, std::string(60, 'x'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plan.caption = c.caption;
+        const PixelBuffer p = BoardPainter::Draw(plan, TextPainter(c.mode), kCell);
+        EXPECT_EQ(p.width(), oneLine.width());
+        if (c.wrapped) EXPECT_GT(p.height(), oneLine.height());
+        else EXPECT_EQ(p.height(), oneLine.height());
+        // Drawn, and clear of both edges: nothing of it is cut off.
+        EXPECT_GT(CaptionInk(p, 2, 0, p.width()), 50);
+        EXPECT_EQ(CaptionInk(p, 2, 0, kCell / 8), 0);
+        EXPECT_EQ(CaptionInk(p, 2, p.width() - kCell / 8, p.width()), 0);
+    }
+}
+
 TEST(BoardPainter, AnEmptyPlanIsOneBlankCell) {
     const PixelBuffer p = BoardPainter::Draw({}, TextPainter(TextMode::Cells), kCell);
     EXPECT_EQ(p.width(), 2 * kCell);

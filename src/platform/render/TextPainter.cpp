@@ -62,6 +62,26 @@ std::string Encode(char32_t c) {
     return out;
 }
 
+// East Asian wide and fullwidth characters take a whole cell; Latin letters, digits and the rest
+// half of one, as the font draws them.
+bool IsWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF && c != 0x303F) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+double CellAdvance(char32_t c, double size) { return size * TextMetrics::kAdvanceFactor * (IsWide(c) ? 1.0 : 0.5); }
+
+// The baseline sits where the metrics' line leaves room for descenders.
+double Baseline(double top, double height, double size) { return top + (height - size) * 0.5 + size * 0.88; }
+
+// cairo takes valid UTF-8 only: a broken sequence goes in as U+FFFD.
+std::string Clean(std::string_view utf8) {
+    std::string out;
+    for (char32_t c : TextPainter::Decode(utf8)) Utf16::AppendUtf8(out, c);
+    return out;
+}
+
 }  // namespace
 
 std::string TextPainter::FindCjkFont(std::string* error) {
@@ -93,10 +113,8 @@ void TextPainter::DrawCharacter(cairo_t* cr, char32_t c, double x, double top, d
         return;
     }
     cairo_save(cr);
-    cairo_set_font_face(cr, face_.get());
-    cairo_set_font_size(cr, size);
-    // The baseline sits where the metrics' line leaves room for descenders.
-    const double baseline = top + (height - size) * 0.5 + size * 0.88;
+    UseFont(cr, size);
+    const double baseline = Baseline(top, height, size);
     const std::string text = Encode(c);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
@@ -124,15 +142,43 @@ void TextPainter::DrawCharacter(cairo_t* cr, char32_t c, double x, double top, d
     cairo_restore(cr);
 }
 
-void TextPainter::DrawLine(cairo_t* cr, std::string_view utf8, double centreX, double top, double size) const {
-    const std::u32string chars = Decode(utf8);
-    const double advance = size * TextMetrics::kAdvanceFactor;
-    double x = centreX - advance * static_cast<double>(chars.size()) * 0.5;
-    const double height = size * TextMetrics::kLineHeightFactor;
-    for (char32_t c : chars) {
-        if (c != U' ') DrawCharacter(cr, c, x, top, advance, height, size);
-        x += advance;
+void TextPainter::UseFont(cairo_t* cr, double size) const {
+    cairo_set_font_face(cr, face_.get());
+    cairo_set_font_size(cr, size);
+}
+
+double TextPainter::LineWidth(cairo_t* cr, std::string_view utf8, double size) const {
+    if (mode_ == TextMode::Cells) {
+        double width = 0;
+        for (char32_t c : Decode(utf8)) width += CellAdvance(c, size);
+        return width;
     }
+    cairo_save(cr);
+    UseFont(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, Clean(utf8).c_str(), &extents);
+    cairo_restore(cr);
+    return extents.x_advance;
+}
+
+void TextPainter::DrawLine(cairo_t* cr, std::string_view utf8, double centreX, double top, double size) const {
+    const double height = size * TextMetrics::kLineHeightFactor;
+    double x = centreX - LineWidth(cr, utf8, size) * 0.5;
+    if (mode_ == TextMode::Cells) {
+        for (char32_t c : Decode(utf8)) {
+            const double advance = CellAdvance(c, size);
+            if (c != U' ') DrawCharacter(cr, c, x, top, advance, height, size);
+            x += advance;
+        }
+        return;
+    }
+    // The whole line at once, so that each glyph advances as the font sets it.
+    cairo_save(cr);
+    UseFont(cr, size);
+    cairo_move_to(cr, x, Baseline(top, height, size));
+    cairo_show_text(cr, Clean(utf8).c_str());
+    cairo_new_path(cr);
+    cairo_restore(cr);
 }
 
 std::u32string TextPainter::Decode(std::string_view utf8) {

@@ -1,6 +1,8 @@
 // How pictures draw characters: with the CJK font's glyphs, for people to read, or as one filled
-// cell per character from the deterministic text metrics, so that test pictures do not change
-// with the font's version. Cells mode needs no font. Main thread only.
+// cell per character, so that test pictures do not change with the font's version. Cells mode
+// needs no font. Lines of their own are spaced by the font's advances (cells: a wide character
+// one cell, any other half of one); characters placed by a text's layout keep its places. Main
+// thread only.
 #pragma once
 
 #include <cairo.h>
@@ -35,13 +37,18 @@ class TextPainter {
     // (bold thickened, italic slanted); cells do not.
     void DrawCharacter(cairo_t* cr, char32_t c, double x, double top, double width, double height, double size,
                        FontStyle style = FontStyle::Normal) const;
-    // A one-line text centred on `centreX`, each character `size` wide (the metrics' advance).
+    // The width of a one-line text at `size`, as DrawLine spaces it.
+    double LineWidth(cairo_t* cr, std::string_view utf8, double size) const;
+    // A one-line text centred on `centreX`, its line `size` times the metrics' line height high
+    // from `top`.
     void DrawLine(cairo_t* cr, std::string_view utf8, double centreX, double top, double size) const;
 
     // The characters of UTF-8 text; a broken sequence reads as U+FFFD.
     static std::u32string Decode(std::string_view utf8);
 
   private:
+    void UseFont(cairo_t* cr, double size) const;
+
     TextMode mode_;
     std::shared_ptr<cairo_font_face_t> face_;
 };
