@@ -553,20 +553,52 @@ namespace {
 // With `skipMissing`, a skill the table does not hold gets no cooldown and a log line; else the
 // table read throws.
 void FillSkillMP(GenData& g, bool skipMissing) {
+    g.skillMPStamp = 0;
+    g.skillMPIds.fill(nullptr);
+    bool allFound = true, anyRead = false;
     g.skillMPArr[0] = 0;
     for (int i = 1; i < 4; ++i) {
         g.skillMPArr[i] = 0;
         const std::string& skillId = g.skillIDArr[i];
         if (skillId.empty()) continue;
         const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(skillId);
+        anyRead = true;
+        if (!facts.found) allFound = false;
         if (!facts.found && skipMissing) {
             Logger::Error("GenData.Clone: skill {0} of {1} has no entry in the skill table", skillId, g.id);
             continue;
         }
         // Raises, naming the id, as the entry's read does.
         if (!facts.found) BasicDataLogic::GetSkillObj(skillId);
+        g.skillMPIds[i] = facts.id;
         if (facts.type == 0) g.skillMPArr[i] = facts.mp;
     }
+    // A lacking skill is read (and told) again on every copy; without skills nothing is read.
+    if (allFound && anyRead) g.skillMPStamp = BasicDataLogic::SkillFactsStamp();
+    g.skillMPRead = g.skillMPArr;
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// The copy `to` of `from` takes the cooldowns last read for `from` when they were read for the
+// same skills from the table as it stands; false when they must be read again.
+bool TakeSkillMP(GenData& to, const GenData& from) {
+    if (from.skillMPStamp == 0 || from.skillMPStamp != BasicDataLogic::SkillFactsStamp()) return false;
+    for (int i = 1; i < 4; ++i) {
+        const std::string* read = from.skillMPIds[i];
+        const std::string& now = to.skillIDArr[i];
+        if (now.empty() ? read != nullptr : (read == nullptr || !SameText(*read, now))) return false;
+    }
+    to.skillMPArr = from.skillMPRead;
+    to.skillMPRead = from.skillMPRead;
+    to.skillMPIds = from.skillMPIds;
+    to.skillMPStamp = from.skillMPStamp;
+    return true;
 }
 
 }  // namespace
@@ -798,7 +830,13 @@ GenDataPtr GenData::Clone() const {
     c.isDis = false;
     // The table can change under a running battle (a sync): a skill it lost must not end the
     // simulation that copies the general; the AI passes such a skill by.
-    FillSkillMP(c, true);
+    if (!TakeSkillMP(c, *this)) {
+        FillSkillMP(c, true);
+        // The next copies of this general take them over.
+        skillMPRead = c.skillMPRead;
+        skillMPIds = c.skillMPIds;
+        skillMPStamp = c.skillMPStamp;
+    }
     return g;
 }
 
