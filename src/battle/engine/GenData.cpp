@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <type_traits>
+#include <utility>
 
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BoardObjectCache.h"
@@ -654,18 +656,29 @@ constexpr std::pair<float GenData::*, float GenData::*> kTmpFields[] = {
     {&GenData::healRatioAddTmp, &GenData::healRatioAddTmpPri},
 };
 
+// `f(tmp, saved)` for each pair, written out at compile time: every skill run of every try
+// clears them on every general, and a loop over the member pointers cost more than the stores.
+template <class F, size_t... I>
+void EachTmpField(F&& f, std::index_sequence<I...>) {
+    (f(kTmpFields[I].first, kTmpFields[I].second), ...);
+}
+template <class F>
+void EachTmpField(F&& f) {
+    EachTmpField(f, std::make_index_sequence<std::size(kTmpFields)>{});
+}
+
 }  // namespace
 
 void GenData::ClearValTmp() {
-    for (const auto& [tmp, saved] : kTmpFields) this->*tmp = 0;
+    EachTmpField([this](auto tmp, auto) { this->*tmp = 0; });
 }
 
 void GenData::BackupTmpValue() {
-    for (const auto& [tmp, saved] : kTmpFields) this->*saved = this->*tmp;
+    EachTmpField([this](auto tmp, auto saved) { this->*saved = this->*tmp; });
 }
 
 void GenData::RestoreTmpValue() {
-    for (const auto& [tmp, saved] : kTmpFields) this->*tmp = this->*saved;
+    EachTmpField([this](auto tmp, auto saved) { this->*tmp = this->*saved; });
 }
 
 void GenData::CaseToward(const platform::Vector3& _posA, const platform::Vector3& _posB) {
@@ -816,10 +829,10 @@ GenDataPtr GenData::Clone() const {
     c.loyal = blank.loyal;
     c.canSelObj = blank.canSelObj;
     c.isAllKey = blank.isAllKey;
-    for (const auto& [tmp, saved] : kTmpFields) {
+    EachTmpField([&c, &blank](auto tmp, auto saved) {
         c.*tmp = blank.*tmp;
         c.*saved = blank.*saved;
-    }
+    });
     c.lifeCheck = blank.lifeCheck;
     c.chk_result = blank.chk_result;
     c.XYBackup = blank.XYBackup;
