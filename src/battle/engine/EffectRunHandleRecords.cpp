@@ -1,19 +1,16 @@
 // The records of what skills and effects change, and the death of a general.
 #include <algorithm>
-#include <array>
-#include <span>
 
 #include "battle/engine/EffectRunHandle.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarBasicCfg.h"
+#include "battle/engine/internal/RecordBuilder.h"
 #include "core/Logger.h"
 #include "core/NumberUtils.h"
-#include "core/json/JsonContainers.h"
 
 namespace tez {
 
 using TezJson::JsonData;
-using TezJson::JsonMember;
 using TezJson::JsonString;
 
 namespace {
@@ -42,8 +39,7 @@ bool IsValueChange(SkillRunMode mode) {
     return mode == SkillRunMode::FieldChange || mode == SkillRunMode::ArrayChange;
 }
 
-// The records' member names as shared instances: every try of the AI writes records, and a
-// name looked up and hashed per member cost more than the record itself.
+// The records' member names as shared instances.
 struct RecordKeys {
     JsonString mode = JsonString::Intern("mode");
     JsonString key = JsonString::Intern("key");
@@ -66,27 +62,7 @@ const RecordKeys& Keys() {
     return keys;
 }
 
-// A record's members in the order written, made into one object of exactly their count.
-class RecordBuilder {
-  public:
-    template <class V>
-    void Add(const JsonString& key, const V& value) {
-        members_[count_].key = key;
-        members_[count_].value = JsonData::Wrap(value);
-        ++count_;
-    }
-    void Add(const JsonString& key, JsonData value) {
-        members_[count_].key = key;
-        members_[count_].value = std::move(value);
-        ++count_;
-    }
-    // The names are distinct shared instances.
-    JsonData Build() { return JsonData::BuildObject(std::span(members_.data(), count_), true); }
-
-  private:
-    std::array<JsonMember, 9> members_;
-    size_t count_ = 0;
-};
+using RecordBuilder = battle::internal::RecordBuilder<9>;
 
 }  // namespace
 
