@@ -80,6 +80,8 @@ struct IdHash {
 struct SkillFactsCache {
     uint64_t version = 0;
     bool filled = false;
+    // Counts the drops of the facts (see SkillFactsStamp).
+    uint64_t generation = 0;
     // The skill part the facts were read from, and its size: a table cleared in place (the
     // configuration store empties a table a sync replaces) is read again.
     const void* table = nullptr;
@@ -116,20 +118,36 @@ bool SameId(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::string& skillId) {
+namespace {
+
+// The cache, its facts dropped first when they were read from another table.
+SkillFactsCache& CurrentFacts() {
     // As InitCFG(false), without the call once the table is there.
-    if (warChessSkill.IsNull()) InitCFG(false);
+    if (BasicDataLogic::warChessSkill.IsNull()) BasicDataLogic::InitCFG(false);
     SkillFactsCache& cache = FactsCache();
-    const int size = skillCfg.IsNull() || !skillCfg.IsObject() ? -1 : skillCfg.Count();
-    if (!cache.filled || cache.version != cfgVersion || cache.table != skillCfg.Identity() ||
+    const JsonData& table = BasicDataLogic::skillCfg;
+    const int size = table.IsNull() || !table.IsObject() ? -1 : table.Count();
+    if (!cache.filled || cache.version != BasicDataLogic::cfgVersion || cache.table != table.Identity() ||
         cache.size != size) {
         cache.byId.clear();
         cache.recent.fill({});
-        cache.version = cfgVersion;
-        cache.table = skillCfg.Identity();
+        cache.version = BasicDataLogic::cfgVersion;
+        cache.table = table.Identity();
         cache.size = size;
         cache.filled = true;
+        ++cache.generation;
     }
+    return cache;
+}
+
+}  // namespace
+
+uint64_t BasicDataLogic::SkillFactsStamp() {
+    return CurrentFacts().generation;
+}
+
+const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::string& skillId) {
+    SkillFactsCache& cache = CurrentFacts();
     SkillFactsCache::Recent& recent = cache.recent[RecentSlot(skillId)];
     if (recent.id != nullptr && SameId(*recent.id, skillId)) return *recent.facts;
     if (const auto it = cache.byId.find(skillId); it != cache.byId.end()) {
@@ -159,6 +177,7 @@ const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::strin
         }
     }
     const auto added = cache.byId.emplace(skillId, facts).first;
+    added->second.id = &added->first;
     recent = {&added->first, &added->second};
     return added->second;
 }

@@ -86,10 +86,15 @@ class BasicDataLogic {
         std::string effectiveID;
         bool hasPassive = false;
         std::string passive;
+        // The id itself, as the facts keep it (the same text for as long as the facts last).
+        const std::string* id = nullptr;
     };
     // The facts of the id (loading the table first when needed); `found` false when the skill
     // table has no entry for it.
     static const SkillFacts& GetSkillFacts(const std::string& skillId);
+    // The facts' generation, never 0: it changes whenever the facts read so far are dropped (a
+    // new, changed or emptied table); facts and ids got in one generation last through it.
+    static uint64_t SkillFactsStamp();
 
     // ---- steps and buffs
     // Step points of a general for its move; a soldier type outside 0 to 3 raises.

@@ -4,12 +4,14 @@
 #include "battle/engine/EffectRunHandle.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarBasicCfg.h"
+#include "battle/engine/internal/RecordBuilder.h"
 #include "core/Logger.h"
 #include "core/NumberUtils.h"
 
 namespace tez {
 
 using TezJson::JsonData;
+using TezJson::JsonString;
 
 namespace {
 
@@ -37,6 +39,31 @@ bool IsValueChange(SkillRunMode mode) {
     return mode == SkillRunMode::FieldChange || mode == SkillRunMode::ArrayChange;
 }
 
+// The records' member names as shared instances.
+struct RecordKeys {
+    JsonString mode = JsonString::Intern("mode");
+    JsonString key = JsonString::Intern("key");
+    JsonString i = JsonString::Intern("i");
+    JsonString x = JsonString::Intern("x");
+    JsonString y = JsonString::Intern("y");
+    JsonString hash = JsonString::Intern("hash");
+    JsonString attX = JsonString::Intern("attX");
+    JsonString attY = JsonString::Intern("attY");
+    JsonString val = JsonString::Intern("val");
+    JsonString valRaw = JsonString::Intern("valRaw");
+    JsonString index = JsonString::Intern("index");
+    JsonString jumpX = JsonString::Intern("jumpX");
+    JsonString jumpY = JsonString::Intern("jumpY");
+    JsonString runList = JsonString::Intern("runList");
+};
+
+const RecordKeys& Keys() {
+    static const RecordKeys keys;
+    return keys;
+}
+
+using RecordBuilder = battle::internal::RecordBuilder<9>;
+
 }  // namespace
 
 JsonData EffectRunHandle::CreatSkillRunData(const GenDataPtr& effGenData, SkillRunMode mode,
@@ -49,39 +76,40 @@ JsonData EffectRunHandle::CreatSkillRunData(const GenDataPtr& effGenData, SkillR
     if (offBoard && (mode == SkillRunMode::Presentation || mode == SkillRunMode::TurnToward))
         return JsonData(nullptr);
 
-    JsonData record = JsonData::NewObject();
-    record.SetInt("mode", static_cast<int32_t>(mode));
-    record.SetString("key", key);
-    if (IsValueChange(mode)) record.SetDouble("i", val - valRaw);
+    const RecordKeys& k = Keys();
+    RecordBuilder record;
+    record.Add(k.mode, static_cast<int32_t>(mode));
+    record.Add(k.key, key);
+    if (IsValueChange(mode)) record.Add(k.i, static_cast<double>(val - valRaw));
     if (offBoard) {
         // The board addresses the units beside the board by these codes.
-        record.SetInt("x", 99000 + g.hash % WarBasicCfg::flagHashStartVal);
-        record.SetInt("y", g.flag);
+        record.Add(k.x, static_cast<int32_t>(99000 + g.hash % WarBasicCfg::flagHashStartVal));
+        record.Add(k.y, static_cast<int32_t>(g.flag));
     } else {
-        record.SetInt("x", g.XY.x);
-        record.SetInt("y", g.XY.y);
+        record.Add(k.x, static_cast<int32_t>(g.XY.x));
+        record.Add(k.y, static_cast<int32_t>(g.XY.y));
     }
-    record.SetInt("hash", g.hash);
+    record.Add(k.hash, static_cast<int32_t>(g.hash));
     switch (mode) {
         case SkillRunMode::Presentation:
         case SkillRunMode::TurnToward:
-            record.SetInt("attX", NumberUtils::TruncToInt(val));
-            record.SetInt("attY", NumberUtils::TruncToInt(valRaw));
+            record.Add(k.attX, static_cast<int32_t>(NumberUtils::TruncToInt(val)));
+            record.Add(k.attY, static_cast<int32_t>(NumberUtils::TruncToInt(valRaw)));
             break;
         case SkillRunMode::FieldChange:
         case SkillRunMode::ArrayChange:
-            record.SetDouble("val", val);
-            record.SetDouble("valRaw", valRaw);
-            if (mode == SkillRunMode::ArrayChange) record.SetInt("index", index);
+            record.Add(k.val, static_cast<double>(val));
+            record.Add(k.valRaw, static_cast<double>(valRaw));
+            if (mode == SkillRunMode::ArrayChange) record.Add(k.index, static_cast<int32_t>(index));
             break;
         case SkillRunMode::Jump:
-            record.SetInt("jumpX", NumberUtils::TruncToInt(val));
-            record.SetInt("jumpY", NumberUtils::TruncToInt(valRaw));
+            record.Add(k.jumpX, static_cast<int32_t>(NumberUtils::TruncToInt(val)));
+            record.Add(k.jumpY, static_cast<int32_t>(NumberUtils::TruncToInt(valRaw)));
             break;
         default:
             break;
     }
-    return record;
+    return record.Build();
 }
 
 JsonData EffectRunHandle::CreatSkillRunData(const GenDataPtr& effGenData, SkillRunMode mode,
@@ -120,11 +148,12 @@ void EffectRunHandle::AddSkillRunData(JsonData runList, const GenDataPtr& effGen
 }
 
 JsonData EffectRunHandle::CreatSkillGridData(int x, int y) {
-    JsonData grid = JsonData::NewObject();
-    grid.SetInt("x", x);
-    grid.SetInt("y", y);
-    grid.SetJsonData("runList", JsonData::NewArray());
-    return grid;
+    const RecordKeys& k = Keys();
+    RecordBuilder grid;
+    grid.Add(k.x, static_cast<int32_t>(x));
+    grid.Add(k.y, static_cast<int32_t>(y));
+    grid.Add(k.runList, JsonData::NewArray());
+    return grid.Build();
 }
 
 void EffectRunHandle::CaseGenDie(const GenDataPtr& genData, JsonData runList) {

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <type_traits>
+#include <utility>
 
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BoardObjectCache.h"
@@ -553,20 +555,52 @@ namespace {
 // With `skipMissing`, a skill the table does not hold gets no cooldown and a log line; else the
 // table read throws.
 void FillSkillMP(GenData& g, bool skipMissing) {
+    g.skillMPStamp = 0;
+    g.skillMPIds.fill(nullptr);
+    bool allFound = true, anyRead = false;
     g.skillMPArr[0] = 0;
     for (int i = 1; i < 4; ++i) {
         g.skillMPArr[i] = 0;
         const std::string& skillId = g.skillIDArr[i];
         if (skillId.empty()) continue;
         const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(skillId);
+        anyRead = true;
+        if (!facts.found) allFound = false;
         if (!facts.found && skipMissing) {
             Logger::Error("GenData.Clone: skill {0} of {1} has no entry in the skill table", skillId, g.id);
             continue;
         }
         // Raises, naming the id, as the entry's read does.
         if (!facts.found) BasicDataLogic::GetSkillObj(skillId);
+        g.skillMPIds[i] = facts.id;
         if (facts.type == 0) g.skillMPArr[i] = facts.mp;
     }
+    // A lacking skill is read (and told) again on every copy; without skills nothing is read.
+    if (allFound && anyRead) g.skillMPStamp = BasicDataLogic::SkillFactsStamp();
+    g.skillMPRead = g.skillMPArr;
+}
+
+bool SameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// The copy `to` of `from` takes the cooldowns last read for `from` when they were read for the
+// same skills from the table as it stands; false when they must be read again.
+bool TakeSkillMP(GenData& to, const GenData& from) {
+    if (from.skillMPStamp == 0 || from.skillMPStamp != BasicDataLogic::SkillFactsStamp()) return false;
+    for (int i = 1; i < 4; ++i) {
+        const std::string* read = from.skillMPIds[i];
+        const std::string& now = to.skillIDArr[i];
+        if (now.empty() ? read != nullptr : (read == nullptr || !SameText(*read, now))) return false;
+    }
+    to.skillMPArr = from.skillMPRead;
+    to.skillMPRead = from.skillMPRead;
+    to.skillMPIds = from.skillMPIds;
+    to.skillMPStamp = from.skillMPStamp;
+    return true;
 }
 
 }  // namespace
@@ -622,18 +656,29 @@ constexpr std::pair<float GenData::*, float GenData::*> kTmpFields[] = {
     {&GenData::healRatioAddTmp, &GenData::healRatioAddTmpPri},
 };
 
+// `f(tmp, saved)` for each pair, written out at compile time: every skill run of every try
+// clears them on every general, and a loop over the member pointers cost more than the stores.
+template <class F, size_t... I>
+void EachTmpField(F&& f, std::index_sequence<I...>) {
+    (f(kTmpFields[I].first, kTmpFields[I].second), ...);
+}
+template <class F>
+void EachTmpField(F&& f) {
+    EachTmpField(f, std::make_index_sequence<std::size(kTmpFields)>{});
+}
+
 }  // namespace
 
 void GenData::ClearValTmp() {
-    for (const auto& [tmp, saved] : kTmpFields) this->*tmp = 0;
+    EachTmpField([this](auto tmp, auto) { this->*tmp = 0; });
 }
 
 void GenData::BackupTmpValue() {
-    for (const auto& [tmp, saved] : kTmpFields) this->*saved = this->*tmp;
+    EachTmpField([this](auto tmp, auto saved) { this->*saved = this->*tmp; });
 }
 
 void GenData::RestoreTmpValue() {
-    for (const auto& [tmp, saved] : kTmpFields) this->*tmp = this->*saved;
+    EachTmpField([this](auto tmp, auto saved) { this->*tmp = this->*saved; });
 }
 
 void GenData::CaseToward(const platform::Vector3& _posA, const platform::Vector3& _posB) {
@@ -784,10 +829,10 @@ GenDataPtr GenData::Clone() const {
     c.loyal = blank.loyal;
     c.canSelObj = blank.canSelObj;
     c.isAllKey = blank.isAllKey;
-    for (const auto& [tmp, saved] : kTmpFields) {
+    EachTmpField([&c, &blank](auto tmp, auto saved) {
         c.*tmp = blank.*tmp;
         c.*saved = blank.*saved;
-    }
+    });
     c.lifeCheck = blank.lifeCheck;
     c.chk_result = blank.chk_result;
     c.XYBackup = blank.XYBackup;
@@ -798,7 +843,13 @@ GenDataPtr GenData::Clone() const {
     c.isDis = false;
     // The table can change under a running battle (a sync): a skill it lost must not end the
     // simulation that copies the general; the AI passes such a skill by.
-    FillSkillMP(c, true);
+    if (!TakeSkillMP(c, *this)) {
+        FillSkillMP(c, true);
+        // The next copies of this general take them over.
+        skillMPRead = c.skillMPRead;
+        skillMPIds = c.skillMPIds;
+        skillMPStamp = c.skillMPStamp;
+    }
     return g;
 }
 

@@ -83,6 +83,13 @@ class GenData {
     std::array<int, 4> skillAddLvArr{};
     std::array<int, 4> skillRunRound{};
     std::array<int, 4> skillMPArr{};
+    // The cooldowns last read for this general's skills, the ids they were read for (the
+    // table's facts' own texts) and the facts' generation then, 0 when they must be read again:
+    // a copy of a general whose skills and table are unchanged takes them over. Kept beside
+    // skillMPArr, which stays as it was read, and filled by the copy on its original too.
+    mutable std::array<int, 4> skillMPRead{};
+    mutable std::array<const std::string*, 4> skillMPIds{};
+    mutable uint64_t skillMPStamp = 0;
     std::array<std::string, buffLen> buffIDArr{};
     std::array<int, buffLen> buffLvArr{};
     std::array<int, buffLen> buffRunRound{};

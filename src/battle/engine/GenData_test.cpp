@@ -7,6 +7,7 @@
 
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/testing/BattleTestFixture.h"
+#include "config/GameCFG.h"
 #include "core/CoreExceptions.h"
 #include "core/MathUtils.h"
 
@@ -283,6 +284,40 @@ TEST_F(GenDataTest, CloneOverAReusedRecordIsTheCloneOverANewOne) {
     EXPECT_EQ(reused->GetXYBackup(), fresh->GetXYBackup());
     EXPECT_EQ(reused->att0RatioTmp, fresh->att0RatioTmp);
     EXPECT_EQ(reused->att0RatioTmpPri, fresh->att0RatioTmpPri);
+}
+
+// A copy takes the cooldowns its original's last copy read, but only for the same skills from the
+// same table: a changed skill or a reloaded or shrunk table is read again.
+TEST_F(GenDataTest, ACopyReadsTheCooldownsAgainWhenTheSkillsOrTheTableChange) {
+    GenDataPtr g = GenData::GetGen(Gen("g1", R"("skillIDArr":["","own1","s2",""])"), 1, 1, 1, 1, 1, 1);
+    EXPECT_EQ(g->Clone()->skillMPArr, (std::array<int, 4>{0, 2, 3, 0}));
+    EXPECT_EQ(g->Clone()->skillMPArr, (std::array<int, 4>{0, 2, 3, 0}));
+
+    g->skillIDArr[2] = "own1";
+    g->skillIDArr[3] = "s2";
+    const GenDataPtr changed = g->Clone();
+    EXPECT_EQ(changed->skillMPArr, (std::array<int, 4>{0, 2, 2, 3}));
+    // The original keeps the cooldowns it read itself.
+    EXPECT_EQ(g->skillMPArr, (std::array<int, 4>{0, 2, 3, 0}));
+    g->skillIDArr[3].clear();
+    EXPECT_EQ(g->Clone()->skillMPArr, (std::array<int, 4>{0, 2, 2, 0}));
+
+    GameCFG::SetConfigForTests(
+        "warChessSkill",
+        Parse(R"({"skillObj":{"own1":{"type":0,"MP":4},"s2":{"type":1,"MP":5}},"areaObj":{},"effectObj":{},)"
+              R"("effectiveObj":{},"effectivePointObj":{},"aniObj":{},"summonObj":{}})"));
+    BasicDataLogic::InitCFG(true);
+    const GenDataPtr reloaded = changed->Clone();
+    EXPECT_EQ(reloaded->skillMPArr, (std::array<int, 4>{0, 4, 4, 0}));
+
+    BasicDataLogic::skillCfg.Remove("own1");
+    logs.Clear();
+    EXPECT_EQ(reloaded->Clone()->skillMPArr, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(reloaded->Clone()->skillMPArr, (std::array<int, 4>{0, 0, 0, 0}));
+    // A lacking skill is told on every copy, as before any copy took cooldowns over.
+    EXPECT_EQ(logs.Count(platform::LogType::Error,
+                         "GenData.Clone: skill own1 of g1 has no entry in the skill table"),
+              4);
 }
 
 // The board's side of the can-select marker, recorded.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,8 @@ namespace {
 
 constexpr std::string_view kSkillKeys[] = {"nowRound",      "teamIndex", "genIndex",
                                            "useSkillIndex", "attX",      "attY"};
+// Positions in kSkillKeys.
+enum SkillKey { kTeamIndex = 1, kGenIndex, kUseSkillIndex, kAttX, kAttY };
 
 // The skill table entry, or null (logged) for an id the table does not have.
 JsonData SkillEntry(const std::string& skillID) {
@@ -109,27 +112,30 @@ JsonData SkillLogic::InitGame(const JsonData&) {
 }
 
 bool SkillLogic::CheckSkill(const JsonData& jsonData) {
-    for (std::string_view key : kSkillKeys) {
-        if (battle::internal::Member(jsonData, key).IsNull()) {
+    // Each member read once: every try of the AI is checked so.
+    std::array<JsonData, std::size(kSkillKeys)> members;
+    for (size_t k = 0; k < members.size(); ++k) members[k] = battle::internal::Member(jsonData, kSkillKeys[k]);
+    for (const JsonData& member : members) {
+        if (member.IsNull()) {
             Refuse("SkillLogic.CheckSkill 有节点缺失 ", jsonData);
             return false;
         }
     }
-    for (std::string_view key : kSkillKeys) {
-        if (!battle::internal::IntKey(jsonData, key)) {
+    for (const JsonData& member : members) {
+        if (!member.IsInt()) {
             Refuse("SkillLogic.CheckSkill 数据类型错误 ", jsonData);
             return false;
         }
     }
     if (!ServerLogic::warData) return false;
     const WarData& war = *ServerLogic::warData;
-    const int teamIndex = jsonData["teamIndex"].GetInt();
+    const int teamIndex = members[kTeamIndex].GetInt();
     if (teamIndex < 0 || teamIndex >= static_cast<int>(war.teamList.size()) || !war.teamList[teamIndex]) {
         Refuse("SkillLogic.CheckSkill teamIndex 越界 ", jsonData);
         return false;
     }
     const TeamData& team = *war.teamList[teamIndex];
-    const int genIndex = jsonData["genIndex"].GetInt();
+    const int genIndex = members[kGenIndex].GetInt();
     if (genIndex < 0 || genIndex >= static_cast<int>(team.genList.size()) || !team.genList[genIndex]) {
         Refuse("SkillLogic.CheckSkill genIndex 越界 ", jsonData);
         return false;
@@ -143,7 +149,7 @@ bool SkillLogic::CheckSkill(const JsonData& jsonData) {
         Refuse("SkillLogic.CheckSkill 该人物 isAtt 为true ", jsonData);
         return false;
     }
-    const int slot = jsonData["useSkillIndex"].GetInt();
+    const int slot = members[kUseSkillIndex].GetInt();
     if (slot < 0 || slot >= static_cast<int>(gen.skillIDArr.size())) {
         Refuse("SkillLogic.CheckSkill useSkillIndex 越界 ", jsonData);
         return false;
@@ -153,8 +159,8 @@ bool SkillLogic::CheckSkill(const JsonData& jsonData) {
         Refuse("SkillLogic.CheckSkill 欲使用技能为空 ", jsonData);
         return false;
     }
-    const int attX = jsonData["attX"].GetInt();
-    const int attY = jsonData["attY"].GetInt();
+    const int attX = members[kAttX].GetInt();
+    const int attY = members[kAttY].GetInt();
     if (attX < war.minX || attX > war.maxX || attY < war.minY || attY > war.maxY) {
         Refuse("SkillLogic.CheckSkill attXY 越界 ", jsonData);
         return false;

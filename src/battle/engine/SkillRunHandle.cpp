@@ -9,6 +9,7 @@
 #include "battle/engine/EffectRunHandle.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/SkillLogic.h"
+#include "battle/engine/internal/RecordBuilder.h"
 #include "battle/engine/internal/SkillReads.h"
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
@@ -23,11 +24,15 @@ using TezJson::JsonReads;
 WarDataPtr& SkillRunHandle::warData = ServerLogic::warData;
 
 JsonData SkillRunHandle::GetSkillData(int nowRound) {
-    JsonData result = JsonData::NewObject();
-    result.SetString("t", "skill");
-    result.SetInt("nowRound", nowRound);
-    result.SetJsonData("skillGridList", JsonData::NewArray());
-    return result;
+    static const TezJson::JsonString t = TezJson::JsonString::Intern("t"),
+                                     skill = TezJson::JsonString::Intern("skill"),
+                                     round = TezJson::JsonString::Intern("nowRound"),
+                                     grids = TezJson::JsonString::Intern("skillGridList");
+    RecordBuilder<3> result;
+    result.Add(t, skill);
+    result.Add(round, static_cast<int32_t>(nowRound));
+    result.Add(grids, JsonData::NewArray());
+    return result.Build();
 }
 
 void SkillRunHandle::Init() {
