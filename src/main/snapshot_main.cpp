@@ -46,6 +46,8 @@ constexpr int kExitOutput = 4;
 constexpr int kMaxLoadFrames = 300;
 // The placeholder's magenta.
 constexpr platform::Color kFailedColor{0.85f, 0.1f, 0.75f, 0.9f};
+// Behind a template, which has no window around it: a slate that dark and light parts show on.
+constexpr platform::Color kTemplateBack{0.3f, 0.4f, 0.5f, 1};
 // The frames after building a template in which its pictures load and its layout settles.
 constexpr int kSettleFrames = 10;
 // The game's text font (of its font list), named as the text styles name it.
@@ -188,6 +190,8 @@ bool LoadTemplate(const Options& o, SceneObject* window, std::string& error) {
             if (text->font() == nullptr) text->SetFont(font);
     }
     canvas->SetActive(true);
+    // A template kept hidden until the game shows it (a banner, a tip) is drawn as shown.
+    made->SetActive(true);
     if (auto* root = made->GetComponent<TezUIBase>()) root->AdjustInfo(true);
     // Pictures come in on later frames; a few frames let them and the end-of-frame layout land.
     platform::Engine::Step(kSettleFrames);
@@ -215,7 +219,9 @@ int Main(int argc, char** argv) {
             Placeholder(window, options.templateKey);
         }
         platform::Canvas::ForceUpdateCanvases();
-        picture = render::SceneRenderer(options.text).Draw(options.width, options.height);
+        picture = options.templateKey.empty()
+                      ? render::SceneRenderer(options.text).Draw(options.width, options.height)
+                      : render::SceneRenderer(options.text).Draw(options.width, options.height, kTemplateBack);
     } catch (const std::exception& e) {
         // Whatever failed on the way, the picture says so rather than not being there.
         platform::EngineLog::LogError(std::string("tez-snapshot: the window cannot be drawn: ") + e.what());

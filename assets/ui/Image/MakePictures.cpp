@@ -189,19 +189,25 @@ int main(int argc, char** argv) {
         grid.Add("g" + std::to_string(q), 40, 40, Frame(40, 40, Hex(qualities[q]), Hex(0x2a2420), 6), 6);
     ok = grid.Write(root) && ok;
 
-    // Tabs: "_a" selected (bright), "_b" not; a war banner and a bag.
-    Atlas tabs{"UI/Tabs", Sheet(192, 40), ""};
-    for (const char* kind : {"war", "bag"}) {
+    // Tabs: "_b" selected (bright), "_a" not; a war banner, a bag and a general's helmet.
+    Atlas tabs{"UI/Tabs", Sheet(640, 40), ""};
+    for (const char* kind : {"war", "bag", "gen"}) {
         for (const char* state : {"_a", "_b"}) {
-            const bool on = state[1] == 'a';
+            const bool on = state[1] == 'b';
             const Rgba face = on ? Hex(0xc04030) : Hex(0x5a4a3a), mark = on ? Hex(0xffe0a0) : Hex(0xb0a090);
-            const bool war = kind[0] == 'w';
-            tabs.Add(std::string(kind) + state, 40, 40, [=](int x, int y) {
-                if (Edge(x, y, 40, 40) < 2) return Mix(face, Hex(0x000000), 0.4f);
-                // A flag on a pole, or a bag with its tie.
-                const bool sign = war ? (x == 12 || x == 13) && y > 6 && y < 34 ? true
-                                                                                : x > 13 && x < 30 && y > 22 && y < 33
-                                      : std::hypot(x - 20.0f, y - 16.0f) < 10 || (std::abs(x - 20) < 4 && y > 24 && y < 31);
+            const char k = kind[0];
+            // 100 x 40, the sign on the left and room for the label on the right.
+            tabs.Add(std::string(kind) + state, 100, 40, [=](int x, int y) {
+                if (Edge(x, y, 100, 40) < 2) return Mix(face, Hex(0x000000), 0.4f);
+                if (x >= 40) return face;
+                bool sign = false;
+                if (k == 'w')  // a flag on a pole
+                    sign = ((x == 12 || x == 13) && y > 6 && y < 34) || (x > 13 && x < 30 && y > 22 && y < 33);
+                else if (k == 'b')  // a bag with its tie
+                    sign = std::hypot(x - 20.0f, y - 16.0f) < 10 || (std::abs(x - 20) < 4 && y > 24 && y < 31);
+                else  // a helmet: a dome over a brim, a plume on top
+                    sign = (y >= 14 && y < 28 && std::hypot(x - 20.0f, y - 14.0f) < 12) || (y >= 10 && y < 14 && x > 5 && x < 35) ||
+                           (std::abs(x - 20) < 2 && y >= 26 && y < 34);
                 return sign ? mark : face;
             });
         }
