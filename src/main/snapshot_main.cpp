@@ -48,8 +48,8 @@ constexpr int kMaxLoadFrames = 300;
 constexpr platform::Color kFailedColor{0.85f, 0.1f, 0.75f, 0.9f};
 // Behind a template, which has no window around it: a slate that dark and light parts show on.
 constexpr platform::Color kTemplateBack{0.3f, 0.4f, 0.5f, 1};
-// The frames after building a template in which its pictures load and its layout settles.
-constexpr int kSettleFrames = 10;
+// The time after building a template in which its pictures load and its motions end.
+constexpr double kSettleSeconds = 1.0;
 // The game's text font (of its font list), named as the text styles name it.
 constexpr const char* kFontName = "SIMLI";
 
@@ -193,8 +193,8 @@ bool LoadTemplate(const Options& o, SceneObject* window, std::string& error) {
     // A template kept hidden until the game shows it (a banner, a tip) is drawn as shown.
     made->SetActive(true);
     if (auto* root = made->GetComponent<TezUIBase>()) root->AdjustInfo(true);
-    // Pictures come in on later frames; a few frames let them and the end-of-frame layout land.
-    platform::Engine::Step(kSettleFrames);
+    // Pictures come in on later frames, and a window eases in: let both land.
+    platform::Engine::StepSeconds(kSettleSeconds);
     return true;
 }
 

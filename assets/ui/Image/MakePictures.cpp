@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -62,6 +63,8 @@ struct Sheet {
     void Set(int x, int y, Rgba c) { px[size_t(h - 1 - y) * w + x] = c; }
 
     bool Write(const std::string& file) const {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
         std::vector<uint8_t> raw;
         for (int y = 0; y < h; ++y) {
             raw.push_back(0);
@@ -118,9 +121,10 @@ struct Atlas {
     }
 
     bool Write(const std::string& folder) const {
+        if (!sheet.Write(folder + "/" + name + ".png")) return false;
         std::ofstream out(folder + "/" + name);
         out << "# Drawn by MakePictures.cpp\ntexture " << name.substr(name.rfind('/') + 1) << ".png\n" << text;
-        return bool(out) && sheet.Write(folder + "/" + name + ".png");
+        return bool(out);
     }
 };
 
@@ -213,6 +217,20 @@ int main(int argc, char** argv) {
         }
     }
     ok = tabs.Write(root) && ok;
+
+    // An item's icon: a medicine gourd with a red tie.
+    Sheet gourd(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float low = std::hypot(x - 32.0f, y - 22.0f), high = std::hypot(x - 32.0f, y - 44.0f);
+            Rgba c{0, 0, 0, 0};
+            if (low < 17 || high < 11) c = Mix(Hex(0xe0b050), Hex(0x805020), std::clamp((x - 20) / 30.0f, 0.0f, 1.0f));
+            if (std::abs(y - 35) < 2 && std::abs(x - 32) < 9) c = Hex(0xc02020);
+            if (y >= 54 && y < 60 && std::abs(x - 32) < 3) c = Hex(0x604020);
+            gourd.Set(x, y, c);
+        }
+    }
+    ok = gourd.Write(root + "/PropIcon/p_med.png") && ok;
 
     if (!ok) std::cerr << "make_pictures: cannot write under " << root << "\n";
     return ok ? 0 : 1;
