@@ -49,7 +49,7 @@ constexpr platform::Color kFailedColor{0.85f, 0.1f, 0.75f, 0.9f};
 // Behind a template, which has no window around it: a slate that dark and light parts show on.
 constexpr platform::Color kTemplateBack{0.3f, 0.4f, 0.5f, 1};
 // The time after building a template in which its pictures load and its motions end.
-constexpr double kSettleSeconds = 1.0;
+constexpr double kSettleSeconds = 1.0, kSettleFrame = 0.02;
 // The game's text font (of its font list), named as the text styles name it.
 constexpr const char* kFontName = "SIMLI";
 
@@ -194,7 +194,7 @@ bool LoadTemplate(const Options& o, SceneObject* window, std::string& error) {
     made->SetActive(true);
     if (auto* root = made->GetComponent<TezUIBase>()) root->AdjustInfo(true);
     // Pictures come in on later frames, and a window eases in: let both land.
-    platform::Engine::StepSeconds(kSettleSeconds);
+    for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
     return true;
 }
 
