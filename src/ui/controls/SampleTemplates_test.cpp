@@ -236,7 +236,11 @@ TEST_F(SampleTemplatesTest, TheTabStripTemplateBuildsItsTabsFromTheTabTemplate) 
         ASSERT_NE(group, nullptr);
         EXPECT_FLOAT_EQ(group->GetRectTransform().AnchoredPosition().x, xs[i]);
         EXPECT_EQ(group->GroupTextID, labels[i]);
+        // Laid out by the tab's wake before their own, its picture and label keep the template's
+        // units: the picture fills the tab.
+        EXPECT_EQ(platform::RectTransform::Of(*tab->FindChild("Pic")).GetRect().Size(), (platform::Vector2{100, 40}));
     }
+    EXPECT_EQ(platform::RectTransform::Of(*made->FindChild("Scroll")).GetRect().Size(), (platform::Vector2{250, 40}));
     // The tab list record writes into the templated strip.
     TezUIPar_TabList record;
     record.PrefabName = "TabTextGroup1";
