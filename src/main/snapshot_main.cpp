@@ -1,14 +1,16 @@
 // tez-snapshot: draws a window into a PNG file for a person to look at. By default the sample
 // window (SampleWindow) with its fixture texts and pictures; with --template a UI template of
-// the asset catalogue instead. The layout pass runs at the screen size and density given. A
-// template that does not load is drawn as a visible placeholder and logged; the program fails
-// (exit 4) only when the picture cannot be written, and on a bad command line (exit 2).
+// the asset catalogue instead, built as the game builds it: through the game's bridge, with the
+// folder's other templates (its parts) and the game's fonts loaded first, drawn over a slate once
+// its pictures and motions have settled. The layout pass runs at the screen size and density
+// given. A template that does not load is drawn as a visible placeholder and logged; the program
+// fails (exit 4) only when the picture cannot be written, and on a bad command line (exit 2).
 #include <algorithm>
 #include <charconv>
 #include <exception>
 #include <filesystem>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
