@@ -4,10 +4,14 @@
 // tez-client) and a board with the board view's markers and route. After a deliberate change of the layout, the sample window or the drawing,
 // rewrite them with
 //     TEZ_UPDATE_GOLDEN=1 ./tez_main_tests --gtest_filter='Pictures.*Golden*'
-// and look at the new pictures before committing them. Also tez-snapshot's exit codes.
+// and look at the new pictures before committing them. Also tez-snapshot's exit codes, and its
+// pictures of every sample template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -185,6 +189,48 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     }
     EXPECT_GT(magenta, picture->width() * picture->height() / 8);
     EXPECT_FALSE(std::filesystem::exists(dir / "none"));
+}
+
+
+// Every sample template drawn by tez-snapshot loads what it builds from (a tab strip its tabs),
+// logs no error and shows something on the slate behind it. The window animations' overlays are
+// clear until an animation plays them.
+TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
+    const std::string root = std::string(TEZ_GOLDEN_DIR) + "/../ui";
+    const std::vector<std::string> clear = {"Prefab/Control/Component/Anim/LoadMod.prefab",
+                                            "Prefab/Control/Component/Anim/CloseMod.prefab"};
+    std::vector<std::string> keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.path().extension() == ".prefab")
+            keys.push_back(std::filesystem::relative(entry.path(), root).generic_string());
+    ASSERT_GE(keys.size(), 20u);
+    // Each run waits about a second of real time for its pictures: run them side by side.
+    std::vector<std::future<CommandResult>> runs;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const std::vector<std::string> args = {"--out",  dir / (std::to_string(i) + ".png"), "--width", "540", "--height",
+                                               "960",    "--text",   "cells",  "--template", keys[i],
+                                               "--assets", root};
+        runs.push_back(std::async(std::launch::async, [args] { return RunTool(TEZ_SNAPSHOT_PATH, args); }));
+    }
+    const platform::Color slate{0.3f, 0.4f, 0.5f, 1};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(keys[i]);
+        const CommandResult r = runs[i].get();
+        EXPECT_EQ(r.code, 0) << r.out;
+        EXPECT_EQ(r.out.find("[Error]"), std::string::npos) << r.out;
+        const auto picture = PictureFile::ReadPng(dir / (std::to_string(i) + ".png"));
+        ASSERT_TRUE(picture);
+        int shown = 0;
+        for (int y = 0; y < picture->height(); ++y) {
+            for (int x = 0; x < picture->width(); ++x) {
+                const platform::Color c = picture->Get(x, y);
+                shown += std::abs(c.r - slate.r) + std::abs(c.g - slate.g) + std::abs(c.b - slate.b) > 0.06f ? 1 : 0;
+            }
+        }
+        const bool clearOverlay = std::find(clear.begin(), clear.end(), keys[i]) != clear.end();
+        if (clearOverlay) EXPECT_EQ(shown, 0);
+        else EXPECT_GT(shown, 1000) << "a blank picture";
+    }
 }
 
 }  // namespace

@@ -126,6 +126,9 @@ SceneObject* SampleWindow::Build() {
     TezUIBase* window = Element("SampleWindowMod", canvasObject, {0, kPx}, {0, kPx}, {100, kPct}, {100, kPct});
     window->Object()->AddComponent<platform::Canvas>();
     With<Image>(window, Hex(0x1c2030));
+    // A tall screen puts the list and the description side by side above the portraits, a wide
+    // one the portraits under the description beside the list.
+    const bool tall = TezSceneBase::screenHeight > TezSceneBase::screenWidth;
 
     // Title bar: full width, 1.2 cm high, the title centred.
     TezUIBase* title = Element("Title", window->Object(), {0, kPx}, {0, kPx}, {100, kPct}, {1.2f, kCm});
@@ -134,7 +137,7 @@ SceneObject* SampleWindow::Build() {
     Label(titleText, "招募名将", 56, Hex(0xffe9b0));
 
     // The list of generals: a third of the width, clipped to its panel; the last row is cut.
-    TezUIBase* list = Element("GenList", window->Object(), {2, kPct}, {1.5f, kCm}, {30, kPct}, {5.2f, kCm});
+    TezUIBase* list = Element("GenList", window->Object(), {2, kPct}, {1.5f, kCm}, {tall ? 44.0f : 30.0f, kPct}, {5.2f, kCm});
     Panel(list, Hex(0x39405a));
     list->Object()->AddComponent<platform::RectMask2D>();
     const char* names[] = {"刘备", "关羽", "张飞", "诸葛亮", "赵云"};
@@ -149,7 +152,8 @@ SceneObject* SampleWindow::Build() {
     }
 
     // The description: rich text with a colour, a gradient line and an inline sprite.
-    TezUIBase* info = Element("Info", window->Object(), {34, kPct}, {1.5f, kCm}, {64, kPct}, {3.2f, kCm});
+    const float right = tall ? 48.0f : 34.0f;  // where the column right of the list starts
+    TezUIBase* info = Element("Info", window->Object(), {right, kPct}, {1.5f, kCm}, {98 - right, kPct}, {3.2f, kCm});
     Panel(info, Hex(0x2c3248));
     TezUIBase* infoText = Element("InfoText", info->Object(), {3, kPct}, {8, kPct}, {94, kPct}, {50, kPct});
     auto* rich = With<platform::RichText>(infoText, Hex(0xe0e0e0));
@@ -163,30 +167,35 @@ SceneObject* SampleWindow::Build() {
     gradient->SetText("桃园结义 天下三分");
 
     // Progress: a horizontal fill in pixels and a radial cool-down in centimetres.
-    TezUIBase* barBack = Element("BarBack", window->Object(), {34, kPct}, {5.0f, kCm}, {40, kPct}, {24, kPx});
+    TezUIBase* barBack =
+        Element("BarBack", window->Object(), {right, kPct}, {5.0f, kCm}, {tall ? 34.0f : 40.0f, kPct}, {24, kPx});
     With<Image>(barBack, Hex(0x10131c));
     TezUIBase* bar = Element("Bar", barBack->Object(), {0, kPx}, {0, kPx}, {100, kPct}, {100, kPct});
     Image* fill = With<Image>(bar, Hex(0x40c060));
     fill->SetType(Image::Type::Filled);
     fill->SetFillMethod(Image::FillMethod::Horizontal);
     fill->SetFillAmount(0.65f);
-    TezUIBase* cool = Element("CoolDown", window->Object(), {78, kPct}, {4.6f, kCm}, {1.2f, kCm}, {1.2f, kCm});
+    TezUIBase* cool =
+        Element("CoolDown", window->Object(), {tall ? 85.0f : 78.0f, kPct}, {4.6f, kCm}, {1.2f, kCm}, {1.2f, kCm});
     Image* radial = With<Image>(cool, Hex(0x50a0ff));
     radial->SetType(Image::Type::Filled);
     radial->SetFillMethod(Image::FillMethod::Radial360);
     radial->SetFillAmount(0.4f);
 
-    // Portraits: one in colour, one locked (gray), a picture in a raw image, and a half-clear badge.
-    TezUIBase* portrait = Element("Portrait", window->Object(), {34, kPct}, {6.0f, kCm}, {1.6f, kCm}, {1.6f, kCm});
+    // Portraits: one in colour, one locked (gray), a picture in a raw image, and a half-clear badge;
+    // on a tall screen in a row of their own under the list.
+    const float rowY = tall ? 7.2f : 6.0f;
+    const float xs[] = {tall ? 4.0f : 34.0f, tall ? 26.0f : 47.0f, tall ? 48.0f : 66.0f};
+    TezUIBase* portrait = Element("Portrait", window->Object(), {xs[0], kPct}, {rowY, kCm}, {1.6f, kCm}, {1.6f, kCm});
     With<Image>(portrait, Color::White())->SetSprite(PortraitSprite());
-    TezUIBase* locked = Element("Locked", window->Object(), {45, kPct}, {6.0f, kCm}, {1.6f, kCm}, {1.6f, kCm});
+    TezUIBase* locked = Element("Locked", window->Object(), {xs[1], kPct}, {rowY, kCm}, {1.6f, kCm}, {1.6f, kCm});
     Image* gray = With<Image>(locked, Color::White());
     gray->SetSprite(PortraitSprite());
     auto grayLook = platform::Material::Create("UI/Gray");
     grayLook->SetFloat("_Saturation", 0);
     grayLook->SetFloat("_Brightness", 0.8f);
     gray->SetMaterial(grayLook);
-    TezUIBase* photo = Element("Photo", window->Object(), {66, kPct}, {6.0f, kCm}, {2.4f, kCm}, {1.6f, kCm});
+    TezUIBase* photo = Element("Photo", window->Object(), {xs[2], kPct}, {rowY, kCm}, {2.4f, kCm}, {1.6f, kCm});
     With<platform::RawImage>(photo, Color::White())->SetTexture(PortraitSprite()->texture());
     TezUIBase* badge = Element("Badge", portrait->Object(), {60, kPct}, {-10, kPct}, {50, kPct}, {50, kPct});
     badge->Object()->AddComponent<platform::CanvasGroup>()->SetAlpha(0.6f);
@@ -204,8 +213,10 @@ SceneObject* SampleWindow::Build() {
         Label(text, buttons[i], 44, Hex(0x202020));
     }
 
-    // A tip on a nested canvas of its own order, drawn over the list it overlaps.
-    TezUIBase* tip = Element("Tip", window->Object(), {20, kPct}, {5.4f, kCm}, {6, kCm}, {0.9f, kCm});
+    // A tip on a nested canvas of its own order, in the free space under the list (on a tall
+    // screen under the portraits), as wide as the list.
+    TezUIBase* tip = Element("Tip", window->Object(), {tall ? 4.0f : 2.0f, kPct}, {tall ? 9.2f : 7.0f, kCm},
+                             {tall ? 6.0f : 4.8f, kCm}, {0.9f, kCm});
     tip->Object()->AddComponent<platform::Canvas>();
     Panel(tip, Hex(0xf0e0b0, 0.95f));
     TezUIBase* tipText = Element("TipText", tip->Object(), {0, kPx}, {0, kPx}, {100, kPct}, {100, kPct});

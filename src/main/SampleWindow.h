@@ -2,8 +2,9 @@
 // picture tools and the picture tests: a recruit window with a title bar, a masked list of
 // generals, a description in rich text (colours, a gradient, an inline sprite), progress bars
 // (horizontal and radial fills), a grayed locked portrait, a half-transparent badge, a nested
-// tip canvas and two sliced buttons, in pixels, centimetres and percent of the screen. Its
-// texts are fixture texts in Chinese and its pictures are drawn here. Main thread only.
+// tip canvas and two sliced buttons, in pixels, centimetres and percent of the screen, arranged
+// for a wide or a tall screen without overlapping. Its texts are fixture texts in Chinese and its
+// pictures are drawn here. Main thread only.
 #pragma once
 
 #include "platform/scene/SceneObject.h"

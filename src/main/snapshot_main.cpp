@@ -1,14 +1,23 @@
 // tez-snapshot: draws a window into a PNG file for a person to look at. By default the sample
 // window (SampleWindow) with its fixture texts and pictures; with --template a UI template of
-// the asset catalogue instead. The layout pass runs at the screen size and density given. A
-// template that does not load is drawn as a visible placeholder and logged; the program fails
-// (exit 4) only when the picture cannot be written, and on a bad command line (exit 2).
+// the asset catalogue instead, built as the game builds it: through the game's bridge, with the
+// folder's other templates (its parts) and the game's fonts loaded first, drawn over a slate once
+// its pictures and motions have settled. The layout pass runs at the screen size and density
+// given. A template that does not load is drawn as a visible placeholder and logged; the program
+// fails (exit 4) only when the picture cannot be written, and on a bad command line (exit 2).
+#include <algorithm>
 #include <charconv>
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/launch/BridgingActual.h"
+#include "app/launch/GameInfo.h"
+#include "core/SingletonComponent.h"
 #include "main/SampleWindow.h"
 #include "main/Startup.h"
 #include "main/cli/CommandLine.h"
@@ -21,7 +30,12 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/text/RichText.h"
 #include "platform/ui/text/Text.h"
+#include "ui/controls/TextStyleFormat.h"
+#include "ui/framework/BridgingClass.h"
+#include "ui/framework/TezUIBase.h"
+#include "ui/framework/UIClass.h"
 
 namespace {
 
@@ -34,6 +48,12 @@ constexpr int kExitOutput = 4;
 constexpr int kMaxLoadFrames = 300;
 // The placeholder's magenta.
 constexpr platform::Color kFailedColor{0.85f, 0.1f, 0.75f, 0.9f};
+// Behind a template, which has no window around it: a slate that dark and light parts show on.
+constexpr platform::Color kTemplateBack{0.3f, 0.4f, 0.5f, 1};
+// The time after building a template in which its pictures load and its motions end.
+constexpr double kSettleSeconds = 1.0, kSettleFrame = 0.02;
+// The game's text font (of its font list), named as the text styles name it.
+constexpr const char* kFontName = "SIMLI";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
@@ -110,18 +130,73 @@ void Placeholder(SceneObject* window, const std::string& what) {
     text->SetText("加载失败: " + what);
 }
 
+// Runs frames until `done` or the frame budget is spent; false when it was spent.
+template <class F>
+bool StepUntil(F done) {
+    for (int i = 0; i < kMaxLoadFrames; ++i) {
+        if (done()) return true;
+        platform::Engine::Step();
+    }
+    return done();
+}
+
+// The other templates of the catalogue folder: the ones a template builds its parts from (a tab
+// strip its tabs, a list its cells) are taken from the pool, which takes only loaded ones.
+std::vector<std::string> CatalogueTemplates(const std::string& root, const std::string& except) {
+    std::vector<std::string> keys;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".prefab") continue;
+        std::string key = std::filesystem::relative(it->path(), root, ec).generic_string();
+        if (!ec && key != except) keys.push_back(std::move(key));
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// The game's fonts (its font list) from the catalogue, as the launch loads them; none is fine:
+// texts then draw with the installed CJK font.
+void LoadFonts() {
+    std::vector<std::string> keys;
+    for (const std::string& key : GameInfo().fontList)
+        if (platform::AssetCatalogue::Exists(key, platform::AssetType::Font)) keys.push_back(key);
+    if (keys.empty()) return;
+    const platform::AssetLoadHandle load = platform::AssetCatalogue::LoadAllAsync(keys, platform::AssetType::Font);
+    StepUntil([&] { return load->IsDone(); });
+    if (!load->IsDone() || load->Status() != platform::AssetLoadStatus::Succeeded) return;
+    TextStyleFormat::InitFont({load->Results().begin(), load->Results().end()});
+}
+
 // The template under the sample window's canvas, in place of the window; false when it fails.
 bool LoadTemplate(const Options& o, SceneObject* window, std::string& error) {
     platform::AssetCatalogue::SetRoot(o.assets);
+    // The game's bridge, through which the window framework loads what it takes.
+    BridgingClass::Install(std::make_shared<BridgingActual>());
+    LoadFonts();
+    const std::vector<std::string> parts = CatalogueTemplates(o.assets, o.templateKey);
+    UIClass::PreloadPrefab(parts);
     const platform::AssetLoadHandle load = platform::AssetCatalogue::LoadAsync(o.templateKey, platform::AssetType::Template);
-    for (int i = 0; i < kMaxLoadFrames && !load->IsDone(); ++i) platform::Engine::Step();
+    StepUntil([&] { return load->IsDone() && UIClass::PreloadPrefabDone(parts); });
     if (!load->IsDone() || load->Status() != platform::AssetLoadStatus::Succeeded) {
         error = load->IsDone() ? load->Error() : "it did not load within " + std::to_string(kMaxLoadFrames) + " frames";
         return false;
     }
     SceneObject* canvas = window->Parent();
     SceneObject::Destroy(window);
-    load->ResultAs<platform::TemplateAsset>()->Instantiate(canvas);
+    // Built under the inactive canvas, so that its texts have the game's font before they wake.
+    canvas->SetActive(false);
+    SceneObject* made = load->ResultAs<platform::TemplateAsset>()->Instantiate(canvas);
+    if (const auto font = TextStyleFormat::GetFontAsset(kFontName)) {
+        for (platform::RichText* text : made->GetComponentsInChildren<platform::RichText>(true))
+            if (text->font() == nullptr) text->SetFont(font);
+    }
+    canvas->SetActive(true);
+    // A template kept hidden until the game shows it (a banner, a tip) is drawn as shown.
+    made->SetActive(true);
+    if (auto* root = made->GetComponent<TezUIBase>()) root->AdjustInfo(true);
+    // Pictures come in on later frames, and a window eases in: let both land.
+    for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
     return true;
 }
 
@@ -135,6 +210,8 @@ int Main(int argc, char** argv) {
         options.text = render::TextMode::Cells;
     }
     SampleWindow::SetScreen(options.width, options.height, options.dpi / 2.54f);
+    // The managers' host, which the launch scene makes before anything asks for it.
+    SceneObject::DontDestroyOnLoad(SceneObject::Create(std::string(SingletonComponentHost::HostName)));
     platform::PixelBuffer picture;
     try {
         SceneObject* window = SampleWindow::Build();
@@ -144,7 +221,9 @@ int Main(int argc, char** argv) {
             Placeholder(window, options.templateKey);
         }
         platform::Canvas::ForceUpdateCanvases();
-        picture = render::SceneRenderer(options.text).Draw(options.width, options.height);
+        picture = options.templateKey.empty()
+                      ? render::SceneRenderer(options.text).Draw(options.width, options.height)
+                      : render::SceneRenderer(options.text).Draw(options.width, options.height, kTemplateBack);
     } catch (const std::exception& e) {
         // Whatever failed on the way, the picture says so rather than not being there.
         platform::EngineLog::LogError(std::string("tez-snapshot: the window cannot be drawn: ") + e.what());

@@ -19,10 +19,12 @@
 namespace tez::test {
 namespace {
 
-// The rich-text graphic the templates name, with no fields of its own.
+// The rich-text graphic the templates name, with its fields.
 struct SampleRichText : platform::RichText {
     template <class Table>
-    static void BindJsonFields(Table&) {}
+    static void BindJsonFields(Table& t) {
+        platform::RichText::BindJsonFields(t);
+    }
 };
 
 class DetailTipTest : public RwdListTest {

@@ -69,13 +69,15 @@ class GridTest : public ControlsTest {
     static TezJson::JsonData Js(const std::string& text) { return TezJson::JsonMapper::ToObject(text); }
 };
 
-// A template stand-in for an element class: an element's size in pixels from the template.
+// A template stand-in for an element class: its fields, and an element's size in pixels from the
+// template.
 template <class Base>
 struct GridSample : Base {
     float widthPx = -1;
     float heightPx = -1;
     template <class Table>
     static void BindJsonFields(Table& t) {
+        Base::BindJsonFields(t);
         t.Field("widthPx", &GridSample::widthPx).Field("heightPx", &GridSample::heightPx);
     }
 
@@ -95,11 +97,11 @@ struct GridSample : Base {
     }
 };
 
-// The image group reads its names from the template.
+// The image group reads its names (and its other fields) from the template.
 struct GridSampleImageGroup : ImageGroupControl {
     template <class Table>
     static void BindJsonFields(Table& t) {
-        t.Field("ImageName", static_cast<std::string GridSampleImageGroup::*>(&ImageGroupControl::ImageName));
+        ImageGroupControl::BindJsonFields(t);
     }
 };
 
@@ -157,6 +159,8 @@ class GridCellsTest : public GridTest {
         ComponentTypes::Register<GridObjStyle0Control>("GridObjStyle0Control");
         ComponentTypes::Register<GridGenKingDoctorAdapIndexControl>("GridGenKingDoctorAdapIndexControl");
         ComponentTypes::Register<grid_display::GridItemExtraUIStyle0Control>("GridItemExtraUIStyle0Control");
+        // The engine's graphics (Image, RawImage, ...) that the sample templates carry.
+        platform::RegisterPlatformAssets();
         platform::AssetCatalogue::SetRoot(TEZ_CONTROLS_FIXTURES);
         BridgingClass::Install(bridge);
         window = Box("window", nullptr, 800, 600);

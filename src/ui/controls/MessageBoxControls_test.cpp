@@ -4,6 +4,8 @@
 
 #include "ui/controls/CheckboxBase.h"
 #include "ui/controls/ControlsTestFixture.h"
+#include "ui/controls/ImageControl.h"
+#include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/MsgBoxTitleStyle1Control.h"
 #include "ui/controls/PreTextMeshPro.h"
 #include "ui/controls/NamedBelow.h"
@@ -43,12 +45,14 @@ TEST_F(MessageBoxControlsTest, TitleWidgetAndCheckboxAnswerTheBox) {
     EXPECT_FALSE(CommonWindowMod::checkboxValue(*chk));
 }
 
-// Template stand-ins for the element kinds the box templates name.
+// Template stand-ins for the element kinds the box templates name, with their fields.
 template <class T>
 class Sample : public T {
   public:
     template <class Table>
-    static void BindJsonFields(Table&) {}
+    static void BindJsonFields(Table& t) {
+        T::BindJsonFields(t);
+    }
 };
 
 class MessageBoxTemplatesTest : public ControlsTest {
@@ -63,6 +67,9 @@ class MessageBoxTemplatesTest : public ControlsTest {
         ComponentTypes::Register<Sample<PreTextMeshPro>>("PreTextMeshPro");
         ComponentTypes::Register<Sample<SimpleButton>>("SimpleButton");
         ComponentTypes::Register<Sample<CheckboxBase>>("CheckboxBase");
+        ComponentTypes::Register<Sample<ImageControl>>("ImageControl");
+        ComponentTypes::Register<Sample<ImageGroupControl>>("ImageGroupControl");
+        platform::RegisterPlatformAssets();
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI_DIR);
     }
     ~MessageBoxTemplatesTest() override { platform::ResetPlatformAssetsForTests(); }

@@ -12,10 +12,13 @@
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/text/RichText.h"
 #include "ui/controls/ArrangeChildren.h"
 #include "ui/controls/CheckboxBase.h"
 #include "ui/controls/CityGetRwdListWindowMod.h"
+#include "ui/controls/ImageControl.h"
+#include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/NameValueControl.h"
 #include "ui/controls/RwdListTestFixture.h"
 #include "ui/controls/RwdListWindowMod.h"
@@ -30,7 +33,9 @@ using platform::SceneObject;
 template <class Base>
 struct Named : Base {
     template <class Table>
-    static void BindJsonFields(Table&) {}
+    static void BindJsonFields(Table& t) {
+        Base::BindJsonFields(t);
+    }
 };
 
 // The scroll area's content is its child "Content", as the engine's reference would give it.
@@ -53,6 +58,9 @@ class RwdTemplatesTest : public test::RwdListTest {
   protected:
     RwdTemplatesTest() {
         RegisterOnce<Named<platform::Image>>("Image");
+        RegisterOnce<Named<platform::RawImage>>("RawImage");
+        RegisterOnce<ImageControl>("ImageControl");
+        RegisterOnce<ImageGroupControl>("ImageGroupControl");
         RegisterOnce<Named<platform::RichText>>("RichText");
         RegisterOnce<Named<PreTextMeshPro>>("PreTextMeshPro");
         RegisterOnce<SampleScrollRect>("TezScrollRect");

@@ -226,6 +226,7 @@ TEST_F(SampleTemplatesTest, TheTabStripTemplateBuildsItsTabsFromTheTabTemplate) 
     strip->AdjustInfo(true);
     // Three 100-wide tabs with a 5 % gap, in the content the scroll rect names.
     const float xs[] = {0, 105, 210};
+    const char* labels[] = {"出征", "行囊", "武将"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         SceneObject* tab = strip->GetTabGameObject(i);
@@ -234,8 +235,12 @@ TEST_F(SampleTemplatesTest, TheTabStripTemplateBuildsItsTabsFromTheTabTemplate) 
         auto* group = tab->GetComponent<TabTextGroup1>();
         ASSERT_NE(group, nullptr);
         EXPECT_FLOAT_EQ(group->GetRectTransform().AnchoredPosition().x, xs[i]);
-        EXPECT_EQ(group->GroupTextID, "tab_key");
+        EXPECT_EQ(group->GroupTextID, labels[i]);
+        // Laid out by the tab's wake before their own, its picture and label keep the template's
+        // units: the picture fills the tab.
+        EXPECT_EQ(platform::RectTransform::Of(*tab->FindChild("Pic")).GetRect().Size(), (platform::Vector2{100, 40}));
     }
+    EXPECT_EQ(platform::RectTransform::Of(*made->FindChild("Scroll")).GetRect().Size(), (platform::Vector2{250, 40}));
     // The tab list record writes into the templated strip.
     TezUIPar_TabList record;
     record.PrefabName = "TabTextGroup1";

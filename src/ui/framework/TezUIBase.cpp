@@ -126,6 +126,7 @@ void TezUIBase::InitVal() {
     _yUnit = Y.unit;
     _widthUnit = Width.unit;
     _heightUnit = Height.unit;
+    unitsRecorded = true;
     InitOtherVal();
 }
 
@@ -156,6 +157,7 @@ void TezUIBase::AdjustInfo(bool includeChildren, bool delayPreAdjust) {
         if (s.value.unit == SetType::SameScale) s.value.unit = s.recorded;
     }
     for (Slot& s : slots) {
+        if (!unitsRecorded) s.recorded = s.value.unit;
         if (s.value.unit == s.recorded) continue;
         const float px = Val2Pix(s.value.val, s.recorded, s.axis, parentsizeDelta, 1);
         s.value.val = Pix2Val(px, s.value.unit, s.axis, parentsizeDelta, 1);

@@ -61,6 +61,9 @@ class TezUIBase : public platform::Component,
     SetType _yUnit = SetType::CM;
     SetType _widthUnit = SetType::CM;
     SetType _heightUnit = SetType::CM;
+    // Set when the wake recorded the units; a template's children are laid out by their parent's
+    // wake before their own, with the units the template gave them.
+    bool unitsRecorded = false;
     float mX = 0, mY = 0, mW = 8, mH = 6;
     float mFollowPosX = 0, mFollowPosY = 0;
     platform::Vector2 parentsizeDelta;

@@ -1,0 +1,237 @@
+// Draws the sample templates' pictures: the atlas sheets of Image/UI (panels, buttons, boxes,
+// item frames, tabs) and their descriptions. Self-contained; run from the repo's root:
+//     c++ -std=c++20 -O2 assets/ui/Image/MakePictures.cpp -o /tmp/make_pictures && /tmp/make_pictures assets/ui/Image
+// and look at the pictures before committing them.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgba {
+    uint8_t r, g, b, a;
+};
+
+Rgba Hex(uint32_t rgb, uint8_t a = 255) { return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), a}; }
+
+Rgba Mix(Rgba x, Rgba y, float t) {
+    auto m = [t](uint8_t p, uint8_t q) { return uint8_t(std::lround(p + (q - p) * t)); };
+    return {m(x.r, y.r), m(x.g, y.g), m(x.b, y.b), m(x.a, y.a)};
+}
+
+// ---------------------------------------------------------------- PNG (stored deflate blocks)
+
+uint32_t Crc(const std::vector<uint8_t>& bytes, size_t from) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    uint32_t c = 0xffffffffu;
+    for (size_t i = from; i < bytes.size(); ++i) c = table[(c ^ bytes[i]) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+void Be32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(v >> s));
+}
+
+void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+    Be32(out, uint32_t(data.size()));
+    const size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    Be32(out, Crc(out, start));
+}
+
+struct Sheet {
+    int w, h;
+    std::vector<Rgba> px;
+    Sheet(int width, int height) : w(width), h(height), px(size_t(width) * height, Rgba{0, 0, 0, 0}) {}
+    // y from the bottom, as atlas rectangles count.
+    void Set(int x, int y, Rgba c) { px[size_t(h - 1 - y) * w + x] = c; }
+
+    bool Write(const std::string& file) const {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+        std::vector<uint8_t> raw;
+        for (int y = 0; y < h; ++y) {
+            raw.push_back(0);
+            for (int x = 0; x < w; ++x) {
+                const Rgba& c = px[size_t(y) * w + x];
+                raw.insert(raw.end(), {c.r, c.g, c.b, c.a});
+            }
+        }
+        std::vector<uint8_t> z{0x78, 0x01};
+        for (size_t at = 0; at < raw.size() || at == 0;) {
+            const size_t n = std::min<size_t>(65535, raw.size() - at);
+            z.push_back(at + n == raw.size() ? 1 : 0);
+            z.insert(z.end(), {uint8_t(n), uint8_t(n >> 8), uint8_t(~n), uint8_t(~n >> 8)});
+            z.insert(z.end(), raw.begin() + long(at), raw.begin() + long(at + n));
+            at += n;
+            if (n == 0) break;
+        }
+        uint32_t a = 1, b = 0;
+        for (uint8_t v : raw) a = (a + v) % 65521, b = (b + a) % 65521;
+        Be32(z, (b << 16) | a);
+        std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+        std::vector<uint8_t> head;
+        Be32(head, uint32_t(w));
+        Be32(head, uint32_t(h));
+        head.insert(head.end(), {8, 6, 0, 0, 0});
+        Chunk(png, "IHDR", head);
+        Chunk(png, "IDAT", z);
+        Chunk(png, "IEND", {});
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        return bool(out);
+    }
+};
+
+// ---------------------------------------------------------------- atlases
+
+struct Atlas {
+    std::string name;  // the description's file; the sheet is name + ".png"
+    Sheet sheet;
+    std::string text;
+    int x = 0;  // the next free column; sprites sit in one row from the bottom
+
+    // A sprite of w x h drawn by `at(x, y)` (from its bottom-left), with an optional border.
+    void Add(const std::string& sprite, int w, int h, const std::function<Rgba(int, int)>& at, int border = 0) {
+        for (int y = 0; y < h; ++y)
+            for (int i = 0; i < w; ++i) sheet.Set(x + i, y, at(i, y));
+        text += "sprite " + sprite + " " + std::to_string(x) + " 0 " + std::to_string(w) + " " + std::to_string(h);
+        if (border > 0) {
+            const std::string b = std::to_string(border);
+            text += " border " + b + " " + b + " " + b + " " + b;
+        }
+        text += "\n";
+        x += w + 2;
+    }
+
+    bool Write(const std::string& folder) const {
+        if (!sheet.Write(folder + "/" + name + ".png")) return false;
+        std::ofstream out(folder + "/" + name);
+        out << "# Drawn by MakePictures.cpp\ntexture " << name.substr(name.rfind('/') + 1) << ".png\n" << text;
+        return bool(out);
+    }
+};
+
+int Edge(int x, int y, int w, int h) { return std::min(std::min(x, y), std::min(w - 1 - x, h - 1 - y)); }
+
+// A framed panel: a light rim, a darker band inside and a vertical shade, sliced by `border`.
+std::function<Rgba(int, int)> Frame(int w, int h, Rgba rim, Rgba fill, int border) {
+    return [=](int x, int y) {
+        const int e = Edge(x, y, w, h);
+        if (e < 2) return rim;
+        if (e < border - 2) return Mix(rim, fill, 0.55f);
+        return Mix(fill, Hex(0xffffff, fill.a), 0.15f * y / float(h));
+    };
+}
+
+// A round-cornered button face with a lighter top half.
+std::function<Rgba(int, int)> Button(int w, int h, Rgba face) {
+    return [=](int x, int y) {
+        const int r = 8;
+        const int cx = std::clamp(x, r, w - 1 - r), cy = std::clamp(y, r, h - 1 - r);
+        const float d = std::hypot(float(x - cx), float(y - cy));
+        if (d > r) return Rgba{0, 0, 0, 0};
+        const Rgba dark = Mix(face, Hex(0x000000), 0.35f);
+        if (d > r - 2) return dark;
+        return y > h / 2 ? Mix(face, Hex(0xffffff), 0.25f) : face;
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: make_pictures FOLDER (assets/ui/Image)\n";
+        return 2;
+    }
+    const std::string root = argv[1];
+    bool ok = true;
+
+    // Panels, buttons, the check box and the close cross of the common windows.
+    Atlas common{"UI/Public/Common", Sheet(256, 64), ""};
+    common.Add("panel", 32, 32, Frame(32, 32, Hex(0xe8c878), Hex(0x3a2a1c), 10), 10);
+    common.Add("title", 32, 32, Frame(32, 32, Hex(0xf0d890), Hex(0x8a2b1f), 8), 8);
+    common.Add("btn_yellow", 40, 24, Button(40, 24, Hex(0xd8a030)), 10);
+    common.Add("btn_gray", 40, 24, Button(40, 24, Hex(0x707880)), 10);
+    common.Add("chk_off", 24, 24, [](int x, int y) {
+        return Edge(x, y, 24, 24) < 3 ? Hex(0xe8c878) : Hex(0x241a12);
+    });
+    common.Add("chk_on", 24, 24, [](int x, int y) {
+        if (Edge(x, y, 24, 24) < 3) return Hex(0xe8c878);
+        // A tick: the short stroke down to (9, 6), the long one up to (19, 18).
+        const bool shortStroke = x >= 4 && x <= 9 && std::abs((y - 6) - (9 - x)) <= 2;
+        const bool longStroke = x >= 9 && x <= 19 && std::abs((y - 6) - (x - 9) * 12 / 10) <= 2;
+        return shortStroke || longStroke ? Hex(0x60d060) : Hex(0x241a12);
+    });
+    common.Add("close", 24, 24, [](int x, int y) {
+        const float dx = x - 11.5f, dy = y - 11.5f;
+        if (dx * dx + dy * dy > 132) return Rgba{0, 0, 0, 0};
+        return std::abs(std::abs(dx) - std::abs(dy)) < 2.2f && std::abs(dx) < 7 ? Hex(0xffffff) : Hex(0xb03020);
+    });
+    ok = common.Write(root) && ok;
+
+    // Item frames by quality, 0 (white) to 5 (red).
+    Atlas grid{"UI/Public/Grid", Sheet(256, 40), ""};
+    const uint32_t qualities[] = {0xc8c8c8, 0x50b050, 0x4080e0, 0xa050e0, 0xe0a020, 0xe04030};
+    for (int q = 0; q < 6; ++q)
+        grid.Add("g" + std::to_string(q), 40, 40, Frame(40, 40, Hex(qualities[q]), Hex(0x2a2420), 6), 6);
+    ok = grid.Write(root) && ok;
+
+    // Tabs: "_b" selected (bright), "_a" not; a war banner, a bag and a general's helmet.
+    Atlas tabs{"UI/Tabs", Sheet(640, 40), ""};
+    for (const char* kind : {"war", "bag", "gen"}) {
+        for (const char* state : {"_a", "_b"}) {
+            const bool on = state[1] == 'b';
+            const Rgba face = on ? Hex(0xc04030) : Hex(0x5a4a3a), mark = on ? Hex(0xffe0a0) : Hex(0xb0a090);
+            const char k = kind[0];
+            // 100 x 40, the sign on the left and room for the label on the right.
+            tabs.Add(std::string(kind) + state, 100, 40, [=](int x, int y) {
+                if (Edge(x, y, 100, 40) < 2) return Mix(face, Hex(0x000000), 0.4f);
+                if (x >= 40) return face;
+                bool sign = false;
+                if (k == 'w')  // a flag on a pole
+                    sign = ((x == 12 || x == 13) && y > 6 && y < 34) || (x > 13 && x < 30 && y > 22 && y < 33);
+                else if (k == 'b')  // a bag with its tie
+                    sign = std::hypot(x - 20.0f, y - 16.0f) < 10 || (std::abs(x - 20) < 4 && y > 24 && y < 31);
+                else  // a helmet: a dome over a brim, a plume on top
+                    sign = (y >= 14 && y < 28 && std::hypot(x - 20.0f, y - 14.0f) < 12) || (y >= 10 && y < 14 && x > 5 && x < 35) ||
+                           (std::abs(x - 20) < 2 && y >= 26 && y < 34);
+                return sign ? mark : face;
+            });
+        }
+    }
+    ok = tabs.Write(root) && ok;
+
+    // An item's icon: a medicine gourd with a red tie.
+    Sheet gourd(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float low = std::hypot(x - 32.0f, y - 22.0f), high = std::hypot(x - 32.0f, y - 44.0f);
+            Rgba c{0, 0, 0, 0};
+            if (low < 17 || high < 11) c = Mix(Hex(0xe0b050), Hex(0x805020), std::clamp((x - 20) / 30.0f, 0.0f, 1.0f));
+            if (std::abs(y - 35) < 2 && std::abs(x - 32) < 9) c = Hex(0xc02020);
+            if (y >= 54 && y < 60 && std::abs(x - 32) < 3) c = Hex(0x604020);
+            gourd.Set(x, y, c);
+        }
+    }
+    ok = gourd.Write(root + "/PropIcon/p_med.png") && ok;
+
+    if (!ok) std::cerr << "make_pictures: cannot write under " << root << "\n";
+    return ok ? 0 : 1;
+}
