@@ -245,21 +245,25 @@ std::shared_ptr<Mesh> BuildGridMesh(std::string name, float width, float depth, 
             uv.push_back({u, v});
         }
     }
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetUV(std::move(uv));
+    mesh->SetTriangles(GridTriangles(cellsX + 1, cellsZ + 1));
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+std::vector<int> GridTriangles(int columns, int rows) {
     std::vector<int> triangles;
-    triangles.reserve(static_cast<size_t>(cellsX) * static_cast<size_t>(cellsZ) * 6);
-    const int stride = cellsX + 1;
-    for (int row = 0; row < cellsZ; ++row) {
-        for (int column = 0; column < cellsX; ++column) {
-            const int a = row * stride + column, b = a + 1, c = a + stride, d = c + 1;
+    if (columns < 2 || rows < 2) return triangles;
+    triangles.reserve(static_cast<size_t>(columns - 1) * static_cast<size_t>(rows - 1) * 6);
+    for (int row = 0; row + 1 < rows; ++row) {
+        for (int column = 0; column + 1 < columns; ++column) {
+            const int a = row * columns + column, b = a + 1, c = a + columns, d = c + 1;
             // Wound so that each face normal (second minus first) x (third minus first) points up.
             triangles.insert(triangles.end(), {a, c, b, b, c, d});
         }
     }
-    mesh->SetVertices(std::move(vertices));
-    mesh->SetUV(std::move(uv));
-    mesh->SetTriangles(std::move(triangles));
-    mesh->RecalculateNormals();
-    return mesh;
+    return triangles;
 }
 
 }  // namespace tez::platform

@@ -136,4 +136,8 @@ class Mesh {
 std::shared_ptr<Mesh> BuildGridMesh(std::string name, float width, float depth, int cellsX, int cellsZ,
                                     const std::function<float(int column, int row)>& heightAt = {});
 
+// The triangles of a grid of `columns` x `rows` vertices numbered row by row, two per cell,
+// facing +y when rows run along +z and columns along +x.
+std::vector<int> GridTriangles(int columns, int rows);
+
 }  // namespace tez::platform
