@@ -19,9 +19,11 @@
 #include "platform/native/Application.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/scene/Light.h"
+#include "platform/scene/Physics.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/QualitySettings.h"
 #include "platform/scene/Screen.h"
+#include "platform/terrain/TerrainMeshKit.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/SortingLayers.h"
 
@@ -30,6 +32,7 @@ namespace tez::platform {
 void RegisterPlatform() {
     // Nothing to install: no library sits below the platform.
     GameShaders::Register();
+    TerrainMeshKit::RegisterShaders();
 }
 
 void ResetPlatformForTests() {
@@ -57,6 +60,8 @@ void ResetPlatformForTests() {
     AudioListener::ResetForTests();
     RenderSettings::ResetForTests();
     QualitySettings::ResetForTests();
+    Physics::ResetForTests();
+    TerrainMeshKit::ResetForTests();
 }
 
 }  // namespace tez::platform

@@ -127,9 +127,13 @@ AnimatorState ReadAnimatorState(const JsonData& v, const std::string& where) {
     if (!o.Has("curves")) return state;
     StrictObject curves(o.Member("curves"), where + ": curves");
     for (const auto& member : curves.Value().Members()) {
-        const auto property = AnimatedPropertyFromName(member.key.View());
+        // "property", or "path/of/names:property" for an object below the animator's.
+        const std::string_view name = member.key.View();
+        const size_t colon = name.rfind(':');
+        const std::string_view propertyName = colon == std::string_view::npos ? name : name.substr(colon + 1);
+        const auto property = AnimatedPropertyFromName(propertyName);
         if (!property) throw AssetFormatError(curves.Where() + ": no animated property \"" + member.key.str() + "\"");
-        AnimationCurve curve{*property, {}};
+        AnimationCurve curve{*property, {}, colon == std::string_view::npos ? "" : std::string(name.substr(0, colon))};
         for (const Vector2 key : curves.Pairs(member.key.View())) {
             if (!curve.keys.empty() && key.x < curve.keys.back().time)
                 throw AssetFormatError(curves.Where() + ": " + member.key.str() + ": keys out of time order");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/assets/AssetReaders.h"
 #include "platform/media/Animator.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -214,6 +215,35 @@ TEST_F(ComponentTypesTest, EngineComponentsTakeTheirTemplateValues) {
     SceneObject* m = missing->Instantiate(nullptr);
     EXPECT_EQ(m->GetComponent<Animator>()->runtimeAnimatorController(), nullptr);
     EXPECT_EQ(log.Count(LogType::Error, "Anim/None.controller"), 1);
+}
+
+// A model's template names its bones by id; a controller's curve may animate a bone by path.
+TEST_F(ComponentTypesTest, AModelsBonesAndBoneCurvesComeFromItsAssets) {
+    const auto model = TemplateAsset::Parse("gm1023.prefab", R"({"name": "gm1023", "components": [
+        {"type": "Animator", "fields": {"bones": ["Bip001", "", "", "", "", "", "", "", "", "", "Bip001 Head"]}}],
+        "children": [{"name": "Bip001", "children": [{"name": "Bip001 Head"}]}]})");
+    SceneObject* o = model->Instantiate(nullptr);
+    ASSERT_NE(o, nullptr);
+    Animator* animator = o->GetComponent<Animator>();
+    EXPECT_EQ(animator->GetBoneTransform(HumanBone::Head), &o->FindChild("Bip001/Bip001 Head")->GetTransform());
+    EXPECT_EQ(animator->GetBoneTransform(HumanBone::Hips), &o->FindChild("Bip001")->GetTransform());
+
+    const auto controller = std::dynamic_pointer_cast<const AnimatorControllerAsset>(AssetReaders::Read(
+        AssetType::AnimatorController, "anim/gm1023.controller",
+        R"({"states": [{"name": "ready", "length": 1.2, "curves": {"Bip001/Bip001 Head:localEulerAngles.y": [[0, 0], [1.2, 90]], "localPosition.y": [[0, 1]]}}]})"));
+    ASSERT_NE(controller, nullptr);
+    const AnimatorState* ready = controller->FindState("ready");
+    ASSERT_NE(ready, nullptr);
+    ASSERT_EQ(ready->curves.size(), 2u);
+    EXPECT_EQ(ready->curves[0].path, "Bip001/Bip001 Head");
+    EXPECT_EQ(ready->curves[0].property, AnimatedProperty::LocalEulerAnglesY);
+    EXPECT_EQ(ready->curves[1].path, "");
+    EXPECT_EQ(ready->curves[1].property, AnimatedProperty::LocalPositionY);
+    animator->SetRuntimeAnimatorController(controller);
+    animator->Play("ready");
+    animator->AdvanceTime(0.6f);
+    EXPECT_NEAR(o->FindChild("Bip001/Bip001 Head")->GetTransform().LocalEulerAngles().y, 45, 1e-3);
+    EXPECT_EQ(o->GetTransform().LocalPosition().y, 1);
 }
 
 }  // namespace

@@ -13,15 +13,11 @@
 #include <vector>
 
 #include "platform/graphics/Color.h"
+#include "platform/scene/Vector.h"
 
 namespace tez::platform {
 
 class Texture;
-
-struct Vector4 {
-    float x = 0, y = 0, z = 0, w = 0;
-    friend bool operator==(Vector4 a, Vector4 b) = default;
-};
 
 enum class ShaderPropertyType { Float, Int, Vector, Color, Texture };
 

@@ -15,6 +15,7 @@
 
 #include "platform/graphics/Color.h"
 #include "platform/graphics/PixelBuffer.h"
+#include "platform/scene/Rect.h"
 
 namespace tez::platform {
 
@@ -112,6 +113,19 @@ class Texture2D : public Texture {
     // to kMaxSize.
     bool Reinitialize(int width, int height, TextureFormat format, bool mipChain);
     bool Reinitialize(int width, int height) { return Reinitialize(width, height, format(), mipmap_); }
+
+    // --- atlases (TexturePacking.cpp). Packs the textures into this one, which becomes the
+    // atlas (RGBA32, its pixels replaced): from its present size as the start, each side
+    // doubling as needed up to `maximumAtlasSize` (kDefaultAtlasLimit for a value below 1, never
+    // above kMaxAtlasLimit), `padding` texels apart. Inputs that cannot fit at the limit are all
+    // scaled down by halves until they do (each side at least 1 texel). The rectangle of each
+    // input in the atlas in 0 to 1 units, in input order; (0, 0, 0, 0) for a null input, or for
+    // one that finds no room even at 1 texel (with an error). Empty, with an error, when this
+    // texture cannot be written (not readable).
+    static constexpr int kDefaultAtlasLimit = 2048;
+    static constexpr int kMaxAtlasLimit = 8192;
+    std::vector<Rect> PackTextures(std::span<const std::shared_ptr<Texture2D>> textures, int padding,
+                                   int maximumAtlasSize = kDefaultAtlasLimit, bool makeNoLongerReadable = false);
 
     // Copies `source` of the active render target (the screen when none is active, as
     // ScreenCapture draws it) to (destX, destY) of this texture. Parts of the rectangle outside

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
@@ -79,9 +80,9 @@ float Animator::CurveTime(const AnimatorState& state, float time) {
     return state.loop ? std::fmod(time, state.length) : std::min(time, state.length);
 }
 
-float Animator::Value(const AnimatorState& state, float time, AnimatedProperty property, bool& found) const {
+float Animator::Value(const AnimatorState& state, float time, const AnimationCurve& like, bool& found) const {
     for (const AnimationCurve& curve : state.curves) {
-        if (curve.property != property) continue;
+        if (curve.property != like.property || curve.path != like.path) continue;
         found = true;
         return curve.Evaluate(CurveTime(state, time));
     }
@@ -101,18 +102,40 @@ void Animator::AdvanceTime(float seconds) {
     for (const AnimationCurve& curve : state_->curves) {
         float value = curve.Evaluate(CurveTime(*state_, time_));
         bool inFrom = false;
-        const float before = from_ != nullptr ? Value(*from_, fromTime_, curve.property, inFrom) : 0.0f;
+        const float before = from_ != nullptr ? Value(*from_, fromTime_, curve, inFrom) : 0.0f;
         if (inFrom) value = before + (value - before) * weight;
-        Write(curve.property, value);
+        Write(curve, value);
     }
     if (from_ != nullptr && weight >= 1) from_ = nullptr;
 }
 
-void Animator::Update() { AdvanceTime(static_cast<float>(Engine::DeltaTime())); }
+void Animator::Update() {
+    AdvanceTime(static_cast<float>(Engine::DeltaTime()));
+    RunInverseKinematicsPass();
+    afterAnimation_.Call();
+}
 
-void Animator::Write(AnimatedProperty property, float value) {
+void Animator::Write(const AnimationCurve& curve, float value) {
+    if (!std::isfinite(value)) return;
     SceneObject* object = Object();
     if (object == nullptr) return;
+    // A path the model lacks animates nothing, as a clip made for another model would.
+    if (!curve.path.empty()) object = object->FindChild(curve.path);
+    if (object == nullptr) return;
+    const AnimatedProperty property = curve.property;
+    if (property >= AnimatedProperty::LocalPositionX) {
+        Transform& transform = object->GetTransform();
+        if (property <= AnimatedProperty::LocalPositionZ) {
+            Vector3 p = transform.LocalPosition();
+            (property == AnimatedProperty::LocalPositionX ? p.x : property == AnimatedProperty::LocalPositionY ? p.y : p.z) = value;
+            transform.SetLocalPosition(p);
+        } else {
+            Vector3 e = transform.LocalEulerAngles();
+            (property == AnimatedProperty::LocalEulerAnglesX ? e.x : property == AnimatedProperty::LocalEulerAnglesY ? e.y : e.z) = value;
+            transform.SetLocalEulerAngles(e);
+        }
+        return;
+    }
     if (property == AnimatedProperty::Alpha) {
         for (const auto& component : object->Components())
             if (auto* target = dynamic_cast<AlphaTarget*>(component.get())) target->SetAnimatedAlpha(value);
@@ -126,10 +149,90 @@ void Animator::Write(AnimatedProperty property, float value) {
         case AnimatedProperty::AnchoredPositionY: position.y = value; break;
         case AnimatedProperty::SizeDeltaX: size.x = value; break;
         case AnimatedProperty::SizeDeltaY: size.y = value; break;
-        case AnimatedProperty::Alpha: break;
+        default: break;
     }
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta(size);
+}
+
+bool Animator::BoneWarned(HumanBone bone) {
+    const size_t slot = IsHumanBone(bone) ? static_cast<size_t>(bone) : kHumanBoneCount;
+    return std::exchange(boneWarned_[slot], true);
+}
+
+void Animator::SetBoneName(HumanBone bone, std::string objectName) {
+    if (!IsHumanBone(bone)) {
+        EngineLog::LogWarning("Animator: no human bone id " + std::to_string(static_cast<int>(bone)));
+        return;
+    }
+    const auto id = static_cast<size_t>(bone);
+    if (boneNames_.size() <= id) boneNames_.resize(id + 1);
+    boneNames_[id] = std::move(objectName);
+    boneWarned_[id] = false;
+}
+
+const std::string& Animator::BoneName(HumanBone bone) const {
+    static const std::string kNone;
+    const auto id = static_cast<size_t>(bone);
+    return IsHumanBone(bone) && id < boneNames_.size() ? boneNames_[id] : kNone;
+}
+
+Transform* Animator::GetBoneTransform(HumanBone bone) {
+    const std::string who = Object() != nullptr ? Object()->Name() : std::string();
+    if (!IsHumanBone(bone)) {
+        if (!BoneWarned(bone))
+            EngineLog::LogWarning("Animator " + who + ": no human bone id " + std::to_string(static_cast<int>(bone)));
+        return nullptr;
+    }
+    const std::string& name = BoneName(bone);
+    SceneObject* found = nullptr;
+    if (Object() != nullptr && !name.empty()) {
+        // Bones sit deep in a model: any descendant of that name, inactive ones too.
+        std::vector<SceneObject*> stack{Object()};
+        while (!stack.empty() && found == nullptr) {
+            SceneObject* o = stack.back();
+            stack.pop_back();
+            if (o != Object() && o->Name() == name && !o->IsDestroyed()) found = o;
+            for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(it->get());
+        }
+    }
+    if (found == nullptr) {
+        if (!BoneWarned(bone))
+            EngineLog::LogWarning("Animator " + who + ": the model has no bone " + std::string(HumanBoneName(bone)) +
+                                  (name.empty() ? std::string() : " (\"" + name + "\")"));
+        return nullptr;
+    }
+    return &found->GetTransform();
+}
+
+void Animator::SetBoneLocalRotation(HumanBone bone, Quaternion rotation) {
+    if (!inIkPass_) {
+        EngineLog::LogWarning("Animator: a bone rotation is set only in the inverse-kinematics pass");
+        return;
+    }
+    if (!std::isfinite(rotation.x) || !std::isfinite(rotation.y) || !std::isfinite(rotation.z) ||
+        !std::isfinite(rotation.w)) {
+        EngineLog::LogWarning("Animator: a bone rotation that is no number is ignored");
+        return;
+    }
+    Transform* transform = GetBoneTransform(bone);
+    if (transform == nullptr) return;
+    ikRotations_.emplace_back(transform->Object()->Handle(), rotation);
+}
+
+void Animator::RunInverseKinematicsPass() {
+    if (ikPass_.Count() == 0) return;
+    inIkPass_ = true;
+    ikRotations_.clear();
+    ikPass_.Call(0);
+    inIkPass_ = false;
+    // Kept: a hook may have destroyed a bone, or this animator's object.
+    auto rotations = std::move(ikRotations_);
+    ikRotations_.clear();
+    for (const auto& [handle, rotation] : rotations) {
+        const auto bone = handle.lock();
+        if (bone != nullptr && !bone->IsDestroyed()) bone->GetTransform().SetLocalRotation(rotation);
+    }
 }
 
 }  // namespace tez::platform

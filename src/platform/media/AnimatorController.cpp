@@ -1,5 +1,6 @@
 #include "platform/media/AnimatorController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tez::platform {
@@ -15,6 +16,12 @@ std::optional<AnimatedProperty> AnimatedPropertyFromName(std::string_view name) 
         {"sizeDelta.x", AnimatedProperty::SizeDeltaX},
         {"sizeDelta.y", AnimatedProperty::SizeDeltaY},
         {"alpha", AnimatedProperty::Alpha},
+        {"localPosition.x", AnimatedProperty::LocalPositionX},
+        {"localPosition.y", AnimatedProperty::LocalPositionY},
+        {"localPosition.z", AnimatedProperty::LocalPositionZ},
+        {"localEulerAngles.x", AnimatedProperty::LocalEulerAnglesX},
+        {"localEulerAngles.y", AnimatedProperty::LocalEulerAnglesY},
+        {"localEulerAngles.z", AnimatedProperty::LocalEulerAnglesZ},
     };
     for (const Entry& e : kNames)
         if (e.name == name) return e.property;
@@ -40,6 +47,13 @@ const AnimatorState* AnimatorController::FindState(std::string_view name) const 
     for (const AnimatorState& s : states)
         if (s.name == name) return &s;
     return nullptr;
+}
+
+std::vector<AnimationClip> AnimatorController::animationClips() const {
+    std::vector<AnimationClip> clips;
+    clips.reserve(states.size());
+    for (const AnimatorState& state : states) clips.push_back({state.name, std::max(state.length, 0.0f)});
+    return clips;
 }
 
 }  // namespace tez::platform

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/frame/Engine.h"
+#include "platform/frame/EngineLog.h"
 #include "platform/graphics/RenderTarget.h"
 #include "platform/scene/Screen.h"
 
@@ -61,8 +62,50 @@ Vector2 Camera::HalfExtent() const {
     return {halfHeight * Aspect(), halfHeight};
 }
 
+Matrix4x4 Camera::projectionMatrix() const {
+    if (customProjection_) return *customProjection_;
+    if (orthographic_) {
+        const float h = orthographicSize_, w = orthographicSize_ * Aspect();
+        return Matrix4x4::Ortho(-w, w, -h, h, nearClip_, farClip_);
+    }
+    return Matrix4x4::Perspective(fieldOfView_, Aspect(), nearClip_, farClip_);
+}
+
+void Camera::SetProjectionMatrix(const Matrix4x4& projection) {
+    bool invertible = false;
+    const Matrix4x4 inverse = projection.Inverse(&invertible);
+    if (!invertible || !inverse.IsFinite()) {
+        EngineLog::LogWarning("Camera: a projection matrix that cannot be inverted is refused");
+        return;
+    }
+    customProjection_ = projection;
+    inverseProjection_ = inverse;
+}
+
+// View space looks along -z: the camera's forward is its negative z.
+Vector3 Camera::ProjectToViewport(Vector3 p) const {
+    const Vector4 clip = *customProjection_ * Vector4{p.x, p.y, -p.z, 1};
+    if (clip.w == 0 || !std::isfinite(clip.w)) return {0.5f, 0.5f, p.z};
+    return {0.5f + SafeDivide(clip.x, 2 * clip.w), 0.5f + SafeDivide(clip.y, 2 * clip.w), p.z};
+}
+
+Vector3 Camera::UnprojectAtClipDepth(Vector2 viewport, float clipDepth) const {
+    const Vector3 view = inverseProjection_.MultiplyPoint({viewport.x * 2 - 1, viewport.y * 2 - 1, clipDepth});
+    return {view.x, view.y, -view.z};
+}
+
+Vector3 Camera::UnprojectToCameraSpace(Vector3 viewport) const {
+    // Along the line of sight through the point, to the asked distance in front.
+    const Vector3 nearPoint = UnprojectAtClipDepth({viewport.x, viewport.y}, -1);
+    const Vector3 farPoint = UnprojectAtClipDepth({viewport.x, viewport.y}, 1);
+    const float span = farPoint.z - nearPoint.z;
+    if (span == 0 || !std::isfinite(span)) return nearPoint;
+    return nearPoint + (farPoint - nearPoint) * ((viewport.z - nearPoint.z) / span);
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Vector3 p = ToCameraSpace(world);
+    if (customProjection_) return ProjectToViewport(p);
     const Vector2 half = HalfExtent();
     const float depth = orthographic_ ? 1.0f : p.z;
     return {0.5f + SafeDivide(p.x, 2 * depth * half.x), 0.5f + SafeDivide(p.y, 2 * depth * half.y), p.z};
@@ -75,6 +118,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    if (customProjection_) return Position() + Rotation() * UnprojectToCameraSpace(viewport);
     const Vector2 half = HalfExtent();
     const float depth = orthographic_ ? 1.0f : viewport.z;
     const Vector3 local{(viewport.x - 0.5f) * 2 * depth * half.x, (viewport.y - 0.5f) * 2 * depth * half.y,
@@ -94,6 +138,15 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 
 Ray Camera::ScreenPointToRay(Vector2 screen) const {
     const Vector3 forward = Rotation() * Vector3{0, 0, 1};
+    if (customProjection_) {
+        const Vector3 v = ScreenToViewportPoint({screen.x, screen.y, 0});
+        const Vector3 nearPoint = Position() + Rotation() * UnprojectAtClipDepth({v.x, v.y}, -1);
+        const Vector3 farPoint = Position() + Rotation() * UnprojectAtClipDepth({v.x, v.y}, 1);
+        Vector3 direction = farPoint - nearPoint;
+        const float length = std::sqrt(Vector3::Dot(direction, direction));
+        direction = length > 0 && std::isfinite(length) ? direction / length : forward;
+        return {nearPoint, direction};
+    }
     const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, nearClip_});
     Vector3 direction = orthographic_ ? forward : origin - Position();
     const float length = std::sqrt(Vector3::Dot(direction, direction));
@@ -133,6 +186,7 @@ void Camera::RenderAll() {
 
 void Camera::Render() {
     ++renderedFrames_;
+    preRender_.Call();
     const Rect pixels = PixelRect();
     // A view of no pixels still renders a frame of one.
     auto frame = RenderTarget::GetTemporary(std::max(1, static_cast<int>(pixels.width)),

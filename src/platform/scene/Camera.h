@@ -6,20 +6,27 @@
 // units are pixels centred on the screen). Perspective: `FieldOfView` is the vertical angle in
 // degrees. The pixel rectangle follows the screen on each read.
 //
+// Projection matrix: by default the one of the field of view (or orthographic size), the aspect
+// and the clip planes, in the engine's convention (Matrix4x4.h); a matrix put in its place (a lens
+// shift) is what world-to-screen points and screen rays follow until it is reset.
+//
 // Rendering: once per frame, in the engine's late pass, every camera that is active and enabled
-// renders, lowest depth first: its frame (a picture of its pixel rectangle, cleared as its clear
-// flags say; nothing else is drawn here) goes to its post-render hooks with the destination (its
-// target texture, null for the screen), or without hooks is copied to its target texture.
+// renders, lowest depth first: its pre-render hooks run, then its frame (a picture of its pixel
+// rectangle, cleared as its clear flags say; nothing else is drawn here) goes to its post-render
+// hooks with the destination (its target texture, null for the screen), or without hooks is
+// copied to its target texture.
 // Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/frame/HookList.h"
 #include "platform/graphics/Color.h"
+#include "platform/scene/Matrix4x4.h"
 #include "platform/scene/Rect.h"
 #include "platform/scene/SceneObject.h"
 
@@ -79,6 +86,17 @@ class Camera : public Component {
     // orthographic camera, from the camera's position outwards for a perspective one.
     Ray ScreenPointToRay(Vector2 screen) const;
 
+    // The default of the present settings, or the matrix that replaced it.
+    Matrix4x4 projectionMatrix() const;
+    // Replaces the projection until ResetProjectionMatrix; a matrix that is not finite or cannot
+    // be inverted (screen rays need its inverse) is refused with a warning.
+    void SetProjectionMatrix(const Matrix4x4& projection);
+    void ResetProjectionMatrix() { customProjection_.reset(); }
+    bool HasCustomProjection() const { return customProjection_.has_value(); }
+    // The camera is set up by physical lens values (a record: the field of view stays as set).
+    bool usePhysicalProperties() const { return usePhysicalProperties_; }
+    void SetUsePhysicalProperties(bool use) { usePhysicalProperties_ = use; }
+
     CameraClearFlags clearFlags() const { return clearFlags_; }
     void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
     Color backgroundColor() const { return background_; }
@@ -107,6 +125,8 @@ class Camera : public Component {
     // rendered; a hook that wants the picture at the destination copies it there.
     using PostRender = std::function<void(RenderTarget& source, RenderTarget* destination)>;
     Hook AddPostRenderHook(PostRender hook) { return postRender_.Add(std::move(hook)); }
+    // Called as the camera begins to render, before its frame and its post-render hooks.
+    Hook AddPreRenderHook(std::function<void()> hook) { return preRender_.Add(std::move(hook)); }
     // Frames rendered since the camera was made.
     int64_t renderedFrames() const { return renderedFrames_; }
 
@@ -122,6 +142,11 @@ class Camera : public Component {
     Vector3 ToCameraSpace(Vector3 world) const;
     // Half the view's width and height at distance 1 (perspective) or in all (orthographic).
     Vector2 HalfExtent() const;
+    // Through the replaced projection: camera space (x right, y up, z forward) to the viewport and
+    // back, and the world point of a viewport point at a clip depth from -1 (near) to 1 (far).
+    Vector3 ProjectToViewport(Vector3 cameraSpace) const;
+    Vector3 UnprojectToCameraSpace(Vector3 viewport) const;
+    Vector3 UnprojectAtClipDepth(Vector2 viewport, float clipDepth) const;
 
     bool orthographic_ = false;
     float orthographicSize_ = 5.0f;
@@ -138,6 +163,11 @@ class Camera : public Component {
     RenderingPath renderingPath_ = RenderingPath::UsePlayerSettings;
     bool postProcessing_ = false;
     HookList<RenderTarget&, RenderTarget*> postRender_{"camera post-render hook"};
+    HookList<> preRender_{"camera pre-render hook"};
+    std::optional<Matrix4x4> customProjection_;
+    // Its inverse, kept with it.
+    Matrix4x4 inverseProjection_;
+    bool usePhysicalProperties_ = false;
     int64_t renderedFrames_ = 0;
 
     // The late-pass hook that renders every camera, added by the first camera enabled.

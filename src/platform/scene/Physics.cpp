@@ -49,11 +49,15 @@ std::optional<Collider::Contact> PlaneCollider::Intersect(const Ray& ray) const 
 
 std::optional<Collider::Contact> BoxCollider::Intersect(const Ray& ray) const {
     if (Object() == nullptr) return std::nullopt;
-    const Transform& transform = Object()->GetTransform();
+    return IntersectBox(Object()->GetTransform(), center_, size_, ray);
+}
+
+std::optional<Collider::Contact> BoxCollider::IntersectBox(const Transform& transform, Vector3 center, Vector3 size,
+                                                           const Ray& ray) {
     const LocalRay local = ToLocal(transform, ray);
-    const float o[3] = {local.origin.x - center_.x, local.origin.y - center_.y, local.origin.z - center_.z};
+    const float o[3] = {local.origin.x - center.x, local.origin.y - center.y, local.origin.z - center.z};
     const float d[3] = {local.direction.x, local.direction.y, local.direction.z};
-    const float h[3] = {std::fabs(size_.x) * 0.5f, std::fabs(size_.y) * 0.5f, std::fabs(size_.z) * 0.5f};
+    const float h[3] = {std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f, std::fabs(size.z) * 0.5f};
     float enter = 0, leave = INFINITY;
     int axis = -1;
     float sign = 0;
@@ -85,6 +89,10 @@ std::optional<Collider::Contact> BoxCollider::Intersect(const Ray& ray) const {
     return Contact{enter, WorldNormal(transform, normal)};
 }
 
+void Physics::SetGravity(Vector3 gravity) {
+    if (std::isfinite(gravity.x) && std::isfinite(gravity.y) && std::isfinite(gravity.z)) gravity_ = gravity;
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(Ray ray, float maxDistance, int32_t layerMask) {
     std::vector<RaycastHit> hits;
     const float length = std::sqrt(Vector3::Dot(ray.direction, ray.direction));
@@ -106,6 +114,13 @@ std::optional<RaycastHit> Physics::Raycast(Ray ray, float maxDistance, int32_t l
     std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, layerMask);
     if (hits.empty()) return std::nullopt;
     return hits.front();
+}
+
+std::optional<RaycastHit> Physics::GroundBelow(Vector3 point, float maxDistance, const SceneObject* ignore) {
+    for (const RaycastHit& hit : RaycastAll({point, {0, -1, 0}}, maxDistance)) {
+        if (hit.collider->Object() != ignore) return hit;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tez::platform

@@ -1,5 +1,6 @@
 // Colliders and ray casts against them, the least the board and the world map ask: planes (the
-// ground, a flat square of the object's x–z plane, +y its face) and boxes, on their object's
+// ground, a flat square of the object's x–z plane, +y its face), boxes and character controllers
+// (CharacterController.h), on their object's
 // layer, placed by their object's transform. Ray casts answer every collider hit within the
 // distance under the layer mask, nearest first; only enabled colliders on objects active in the
 // hierarchy are hit. Main thread only.
@@ -44,6 +45,8 @@ class BoxCollider : public Collider {
     Vector3 size() const { return size_; }
     void SetSize(Vector3 size) { size_ = size; }
     std::optional<Contact> Intersect(const Ray& ray) const override;
+    // The same for any box in `transform`'s space.
+    static std::optional<Contact> IntersectBox(const Transform& transform, Vector3 center, Vector3 size, const Ray& ray);
 
   private:
     Vector3 center_;
@@ -60,12 +63,25 @@ struct RaycastHit {
 class Physics {
   public:
     static constexpr int32_t kAllLayers = -1;
+    static constexpr Vector3 kDefaultGravity{0, -9.81f, 0};
+
+    // The acceleration of rigid bodies and character moves, in units per second squared; a
+    // vector that is not finite is ignored.
+    static Vector3 gravity() { return gravity_; }
+    static void SetGravity(Vector3 gravity);
+    static void ResetForTests() { gravity_ = kDefaultGravity; }
 
     // Every collider hit within `maxDistance` on a layer in `layerMask`, nearest first (equal
     // distances in scene order). A direction of length 0 or a negative distance hits nothing.
     static std::vector<RaycastHit> RaycastAll(Ray ray, float maxDistance = INFINITY, int32_t layerMask = kAllLayers);
     // The nearest of them.
     static std::optional<RaycastHit> Raycast(Ray ray, float maxDistance = INFINITY, int32_t layerMask = kAllLayers);
+    // The nearest collider straight below `point` within `maxDistance`, not one of `ignore`'s
+    // (a body does not stand on itself).
+    static std::optional<RaycastHit> GroundBelow(Vector3 point, float maxDistance, const SceneObject* ignore);
+
+  private:
+    static inline Vector3 gravity_ = kDefaultGravity;
 };
 
 }  // namespace tez::platform

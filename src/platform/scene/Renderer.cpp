@@ -1,6 +1,7 @@
 #include "platform/scene/Renderer.h"
 
 #include "platform/graphics/Material.h"
+#include "platform/scene/MeshFilter.h"
 
 namespace tez::platform {
 
@@ -27,6 +28,16 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
 
 Vector3 LineRenderer::GetPosition(int index) const {
     return index >= 0 && index < positionCount() ? positions_[static_cast<size_t>(index)] : Vector3{};
+}
+
+}  // namespace tez::platform
+
+namespace tez::platform {
+
+std::shared_ptr<Mesh> MeshRenderer::DrawnMesh() const {
+    if (Object() == nullptr || !IsActiveAndEnabled()) return nullptr;
+    const MeshFilter* filter = Object()->GetComponent<MeshFilter>();
+    return filter != nullptr ? filter->sharedMesh() : nullptr;
 }
 
 }  // namespace tez::platform

@@ -1,5 +1,6 @@
-// Renderers as records: whether they draw, with which materials, in which sorting order; a mesh
-// renderer draws its object's mesh, a line renderer a polyline of points with widths and colours.
+// Renderers as records: whether they draw (the enabled flag), with which materials, in which
+// sorting order, whether they cast shadows; a mesh renderer draws its object's mesh (the
+// MeshFilter's), a line renderer a polyline of points with widths and colours.
 // Nothing is drawn. As in the engine, reading `material()` gives the renderer its own instance of
 // its first material (so a change stays on this renderer), while `sharedMaterial()` is the one
 // it was given. Main thread only.
@@ -15,6 +16,9 @@
 namespace tez::platform {
 
 class Material;
+class Mesh;
+
+enum class ShadowCastingMode { Off = 0, On = 1, TwoSided = 2, ShadowsOnly = 3 };
 
 class Renderer : public Component {
   public:
@@ -33,6 +37,8 @@ class Renderer : public Component {
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    ShadowCastingMode shadowCastingMode() const { return shadowCastingMode_; }
+    void SetShadowCastingMode(ShadowCastingMode mode) { shadowCastingMode_ = mode; }
 
   private:
     std::vector<std::shared_ptr<Material>> materials_;
@@ -40,9 +46,14 @@ class Renderer : public Component {
     bool instanced_ = false;
     int sortingOrder_ = 0;
     std::string sortingLayerName_ = "Default";
+    ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
 };
 
-class MeshRenderer : public Renderer {};
+class MeshRenderer : public Renderer {
+  public:
+    // The mesh it would draw: its object's MeshFilter's; null without one, or while disabled.
+    std::shared_ptr<Mesh> DrawnMesh() const;
+};
 
 class LineRenderer : public Renderer {
   public:

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "platform/scene/Matrix4x4.h"
 #include "platform/scene/Vector.h"
 
 namespace tez::platform {
@@ -53,6 +54,8 @@ class Transform {
     // world point to 0 on that axis.
     Vector3 TransformPoint(Vector3 point) const;
     Vector3 InverseTransformPoint(Vector3 point) const;
+    // The world placement as a matrix: position, rotation and lossy scale.
+    Matrix4x4 LocalToWorldMatrix() const { return Matrix4x4::TRS(Position(), Rotation(), LossyScale()); }
 
   protected:
     // Stores a local value; a value that differs (bit for bit: -0 is not 0) drops the placement

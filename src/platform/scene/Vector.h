@@ -44,6 +44,11 @@ struct Vector3 {
     }
 };
 
+struct Vector4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    friend bool operator==(Vector4 a, Vector4 b) = default;
+};
+
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
 
