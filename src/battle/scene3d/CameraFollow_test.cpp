@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/scene3d/Scene3dFixture.h"
+#include "battle/scene3d/Scene3dTestFixture.h"
 #include "platform/scene/Matrix4x4.h"
 
 namespace tez {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/scene3d/Scene3dFixture.h"
+#include "battle/scene3d/Scene3dTestFixture.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez {

@@ -5,7 +5,7 @@
 #include "battle/engine/BattleServices.h"
 #include "battle/scene3d/BattleScene3dRegistration.h"
 #include "battle/scene3d/FaceToCamera.h"
-#include "battle/scene3d/Scene3dFixture.h"
+#include "battle/scene3d/Scene3dTestFixture.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 
