@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/engine/BattleServices.h"
+#include "battle/engine/SpecialObjectInfo.h"
 #include "battle/scene3d/BattleScene3dRegistration.h"
 #include "battle/scene3d/FaceToCamera.h"
 #include "battle/scene3d/Scene3dTestFixture.h"
@@ -48,8 +49,12 @@ TEST_F(SceneMarkersTest, SlowDisSinksFromTheFirstStartAndGoesBelowMinY) {
     auto* sink = object->AddComponent<SlowDis>();
     sink->speed = 2;
     sink->minY = -1;
-    // Reached the way the engine's special-object clear-up reaches it.
-    ASSERT_TRUE(BattleServices::slowDisStart(*object));
+    // Cleared by the engine's special-object record: it sinks instead of going at once.
+    SpecialObjectInfo info;
+    info.itemObj = object->Handle();
+    info.Clear();
+    ASSERT_FALSE(object->IsDestroyed());
+    ASSERT_TRUE(sink->needDis);
     const double start = sink->disStartTime;
     Engine::StepSeconds(0.2);
     sink->DisStart();  // keeps the first start
@@ -59,9 +64,11 @@ TEST_F(SceneMarkersTest, SlowDisSinksFromTheFirstStartAndGoesBelowMinY) {
     EXPECT_FALSE(object->IsDestroyed());
     Engine::StepSeconds(0.2);
     EXPECT_TRUE(object->IsDestroyed());
-    // An object without the component is left to the caller.
+    // An object without the component goes at once.
     auto* plain = SceneObject::Create("Plain");
-    EXPECT_FALSE(BattleServices::slowDisStart(*plain));
+    info.itemObj = plain->Handle();
+    info.Clear();
+    EXPECT_TRUE(plain->IsDestroyed());
 }
 
 TEST_F(SceneMarkersTest, ComponentTypesReadTheirTemplateFields) {
