@@ -144,6 +144,17 @@ TEST_F(FaceToCameraTest, FlyUpRisesOnRealTimeAndReturnsToThePoolAfterGameTime) {
     EXPECT_EQ(UIClass::UiComBuffDic["Label"].size(), 1u);
 }
 
+TEST_F(FaceToCameraTest, FlyUpWithNoKeepReturnsOneFrameAfterTheFlight) {
+    FaceToCamera* face = Label();
+    Engine::Step();
+    face->FlyUpDis(2.5f, 3.8f, 0.125f, 0);
+    Engine::StepSeconds(0.125);
+    EXPECT_EQ(label->GetTransform().LocalPosition().y, 3.8f);
+    EXPECT_EQ(UIClass::UiComBuffDic["Label"].size(), 0u);
+    Engine::Step();
+    EXPECT_EQ(UIClass::UiComBuffDic["Label"].size(), 1u);
+}
+
 TEST_F(FaceToCameraTest, BubbleFitsItsQuadAroundTheText) {
     auto* bubble = SceneObject::Create("Bubble");
     auto* tips = bubble->AddComponent<BubbleTips>();
