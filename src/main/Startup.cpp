@@ -7,6 +7,7 @@
 #include "battle/board/BattleBoardRegistration.h"
 #include "battle/engine/BattleEngineRegistration.h"
 #include "battle/engine/ai/BattleAIRegistration.h"
+#include "battle/scene3d/BattleScene3dRegistration.h"
 #include "battle/ui/base/BattleUiBaseRegistration.h"
 #include "config/ConfigRegistration.h"
 #include "core/CoreRegistration.h"
@@ -59,6 +60,7 @@ void RegisterSubsystems() {
     RegisterAppLaunch();
     RegisterUiFramework();
     RegisterUiControls();
+    RegisterBattleScene3d();
     RegisterRoleDataListen();
     RegisterBattleBoard();
     RegisterBattleAI();
@@ -76,6 +78,7 @@ void ResetSubsystemsForTests() {
     ResetBattleAIForTests();
     ResetBattleBoardForTests();
     ResetRoleDataListenForTests();
+    ResetBattleScene3dForTests();
     ResetUiControlsForTests();
     ResetUiFrameworkForTests();
     ResetAppLaunchForTests();

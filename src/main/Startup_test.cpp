@@ -32,7 +32,6 @@ struct LeftOnDefault {
 // The hooks that start-up leaves on their defaults: the subsystem that answers each is not built.
 constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BattleServices.boardRoot", "the board's scene build (MapLogic.mapRootTr) is not built yet"},
-    {"BattleServices.slowDisStart", "the board's sinking component (SlowDis) is not built yet"},
     {"BattleServices.isMissComplete", "the missions subsystem (AreaMissions) is not built yet"},
     {"BattleServices.getMissStartTimestamp", "the missions subsystem (AreaMissions) is not built yet"},
     {"BattleServices.isTestDemo", "the world-map scene (WorldMapPVEScene) is not built yet"},

@@ -1,0 +1,32 @@
+#include "battle/scene3d/BattleScene3dRegistration.h"
+
+#include "battle/engine/BattleServices.h"
+#include "battle/scene3d/CameraFollow.h"
+#include "battle/scene3d/FaceToCamera.h"
+#include "battle/scene3d/SceneMarkers.h"
+#include "platform/assets/ComponentTypes.h"
+
+namespace tez {
+
+void RegisterBattleScene3d() {
+    BattleServices::slowDisStart.Install([](platform::SceneObject& object) {
+        auto* sink = object.GetComponent<SlowDis>();
+        if (sink == nullptr) return false;
+        sink->DisStart();
+        return true;
+    });
+    using platform::ComponentTypes;
+    ComponentTypes::RegisterOnce<CameraFollow>("CameraFollow");
+    ComponentTypes::RegisterOnce<CameraFollowLimit>("CameraFollowLimit");
+    ComponentTypes::RegisterOnce<CameraFollowInfo>("CameraFollowInfo");
+    ComponentTypes::RegisterOnce<DirLightInfo>("DirLightInfo");
+    ComponentTypes::RegisterOnce<FaceToCamera>("FaceToCamera");
+    ComponentTypes::RegisterOnce<BubbleTips>("BubbleTips");
+    ComponentTypes::RegisterOnce<ByCam>("ByCam");
+    ComponentTypes::RegisterOnce<ByParentRoot>("ByParentRoot");
+    ComponentTypes::RegisterOnce<SlowDis>("SlowDis");
+}
+
+void ResetBattleScene3dForTests() { BattleServices::slowDisStart.ResetForTests(); }
+
+}  // namespace tez
