@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,21 @@ TEST_F(CommonWindowTest, CommonBoxHoldsRequestsUntilAnswered) {
     ASSERT_NE(Top(), nullptr);
     EXPECT_EQ(Top()->windowData->TextInfo, "second");
     EXPECT_EQ(UIClass::GetPendingModCount(), 0);
+}
+
+TEST_F(CommonWindowTest, AnAnsweredBoxLeavesNoHoldOnItsCallbacksInARun) {
+    MessageManager::recordShown = false;  // as in a run: no test asked for the call log
+    auto token = std::make_shared<int>(0);
+    MessageManager::ShowConfirmMsg("t", "q", [token] { ++*token; }, [token] {});
+    Settle();
+    ASSERT_NE(Top(), nullptr);
+    Click(Top(), "EnterBtn");
+    Settle();
+    EXPECT_EQ(*token, 1);
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_TRUE(MessageManager::shownConfirm.empty());
+    EXPECT_EQ(token.use_count(), 1) << "the closed box's callbacks are gone";
+    MessageManager::ResetForTests();
 }
 
 TEST_F(CommonWindowTest, DefaultActionRunsOnceAfterTheConfirmation) {
