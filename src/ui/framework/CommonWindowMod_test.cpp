@@ -216,6 +216,40 @@ TEST_F(CommonWindowTest, OneButtonBoxGivesWayToAWindowOnTop) {
     EXPECT_EQ(Stack(), (Strings{"Other"}));
 }
 
+// The box placed last is not the top when it went in below: the top window decides.
+TEST_F(CommonWindowTest, ABoxInsertedBelowTheTopTakesNoClicksAndANoticeGivesWay) {
+    Open("Other");
+    Settle();
+    ASSERT_EQ(Stack(), (Strings{"Other"}));
+
+    // A box with buttons of its own does not listen for the top.
+    std::vector<JsonData> btns{JsonMapper::ToObject(R"({"objName": "a", "btnName": "L"})")};
+    UIClass::OpenUIMod(CommonWindowMod::kModName,
+                       ModPar_CommonWindow::Create("row", "T", WindowType::Common, JsonData(nullptr), btns, nullptr,
+                                                   "", false),
+                       "t", false, false, 0);
+    Settle();
+    ASSERT_EQ(Stack(), (Strings{"CommonWindow", "Other"}));
+    auto bottom = UIClass::uiModList.front().lock();
+    auto* below = bottom != nullptr ? bottom->GetComponent<CommonWindowMod>() : nullptr;
+    ASSERT_NE(below, nullptr);
+    EXPECT_FALSE(below->CanCLICK()) << "the top is no box";
+
+    // A notice that went in below, the window placed last: when the stack changes under the same
+    // top, it gives way to that top.
+    int answered = 0;
+    UIClass::OpenUIMod(CommonWindowMod::kModName,
+                       ModPar_CommonWindow::Create("notice", "", WindowType::Common, JsonData(nullptr), std::nullopt,
+                                                   [&] { ++answered; }, "", false),
+                       "t", false, false, 0);
+    Settle();
+    ASSERT_EQ(Stack(), (Strings{"CommonWindow", "CommonWindow", "Other"}));
+    below->ReleaseMe();
+    Settle();
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(Stack(), (Strings{"Other"}));
+}
+
 TEST_F(CommonWindowTest, ButtonRowPlacesButtonsEvenly) {
     struct Case {
         int n;
