@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,15 @@ class RwdPm {
     static std::string GetTypeIDName(int32_t type, std::string_view id, int colorType);
     static int32_t GetTypeQuality(int32_t type, std::string_view id);
     static int64_t GetTypeIDNum(int32_t type, std::string_view id);
+    // None for an unsupported type.
+    static std::optional<std::string> GetTypeIDIconURL(int32_t type, std::string_view id, int style);
+    // The icon (style 0), the uncoloured name and the amount the role owns.
+    struct TypeIDInfoTuple {
+        std::optional<std::string> iconUrl;
+        std::string name;
+        int64_t num = 0;
+    };
+    static TypeIDInfoTuple GetTypeIDInfoTuple(int32_t type, std::string_view id);
     // The label (a material's inline sign, else the coloured name) and the count: style 1
     // "{label}x{count}", style 2 with a material's plain name in front, others "{label}{count}";
     // numType not 0 abbreviates the count.

@@ -217,4 +217,19 @@ BridgingClass::Asset BridgingActual::GetFont(const std::string& fontName) {
     return std::const_pointer_cast<platform::FontData>(TextStyleFormat::GetFont(fontName));
 }
 
+// An assembly-qualified name may go on after the module (", Version=..."): only the module counts.
+const ExtendTypes::Type* BridgingActual::GetType(const std::string& typeName) {
+    const auto trim = [](std::string_view v) {
+        const size_t first = v.find_first_not_of(' ');
+        if (first == std::string_view::npos) return std::string_view{};
+        return v.substr(first, v.find_last_not_of(' ') - first + 1);
+    };
+    const std::string_view name = typeName;
+    const size_t comma = name.find(',');
+    const std::string_view fullName = trim(name.substr(0, comma));
+    if (comma == std::string_view::npos) return ExtendTypes::FindByFullName(fullName);
+    const std::string_view rest = name.substr(comma + 1);
+    return ExtendTypes::Find(trim(rest.substr(0, rest.find(','))), fullName);
+}
+
 }  // namespace tez

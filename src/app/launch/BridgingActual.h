@@ -38,6 +38,7 @@ class BridgingActual : public BridgingClass {
     Template TryGetUICompAsset(const std::string& path) override;
     void SetBGVolumeLower(bool lower) override;
     void Release(const Asset& asset) override;
+    const ExtendTypes::Type* GetType(const std::string& typeName) override;
     void LoadAssetAsync(const std::string& key, AssetType type, AssetCallback callback,
                         bool caseRepResPath = true) override;
     platform::Routine LoadSceneAsync(const std::string& key, platform::LoadSceneMode mode, bool activateOnLoad,

@@ -99,6 +99,32 @@ TEST_F(Bridging, TheBareBridgeIsHarmless) {
     EXPECT_EQ(bare.GetModPrefabPath("Absent"), "");
 }
 
+TEST_F(Bridging, TypesAreFoundByTheirFullNameWithOrWithoutTheirModule) {
+    struct Sample {};
+    ExtendTypes::ResetForTests();
+    ExtendTypes::Register<Sample>("Assembly-CSharp", "Tez.Sample");
+    BridgingActual bridge;
+    EXPECT_EQ(BridgingClass::Current().GetType("Tez.Sample"), nullptr) << "the bare bridge knows no types";
+    struct Case {
+        const char* name;
+        bool found;
+    } cases[] = {
+        {"Tez.Sample", true},
+        {"Tez.Sample, Assembly-CSharp", true},
+        {" Tez.Sample ,Assembly-CSharp, Version=0.0.0.0, Culture=neutral", true},
+        {"Tez.Sample, Other", false},
+        {"Sample", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExtendTypes::Type* type = bridge.GetType(c.name);
+        ASSERT_EQ(type != nullptr, c.found);
+        if (type != nullptr) EXPECT_EQ(type->fullName, "Tez.Sample");
+    }
+    ExtendTypes::ResetForTests();
+}
+
 TEST_F(Bridging, ComponentTemplatesComeFromTheComponentTableThenTheLoadedOnes) {
     BridgingActual bridge;
     const std::string path = "Prefab/Control/Item.prefab";

@@ -26,6 +26,14 @@ int64_t RwdPm::GetTypeIDNum(int32_t type, std::string_view id) {
     return RWealthExt::GetTypeIDNum(type, id);
 }
 
+std::optional<std::string> RwdPm::GetTypeIDIconURL(int32_t type, std::string_view id, int style) {
+    return RWealthExt::GetTypeIDIconURL(type, id, style);
+}
+
+RwdPm::TypeIDInfoTuple RwdPm::GetTypeIDInfoTuple(int32_t type, std::string_view id) {
+    return {GetTypeIDIconURL(type, id, 0), GetTypeIDName(type, id, 0), GetTypeIDNum(type, id)};
+}
+
 std::string RwdPm::GetTypeIDNumString(int32_t type, std::string_view id, int64_t num0, int style, int numType) {
     const bool material = type == RwdType::RWD_TYPE_MATERIAL;
     const std::string label =

@@ -57,6 +57,28 @@ TEST_F(RwdPmTextsTest, CountTextsByStyleWithCountsPast32Bits) {
     EXPECT_EQ(RwdPm::GetRwdStringFromDataArr(JsonData(nullptr), 1), "");
 }
 
+TEST_F(RwdPmTextsTest, TheIconAndTheInfoTupleForwardTheLookupsOfTheType) {
+    Table("propCon", R"({"p1":{"name":"令"}})");
+    struct Case {
+        int32_t type;
+        const char* id;
+    } cases[] = {{3, "p1"}, {9, "gold"}, {6, "g1"}};
+    LogCapture logs;  // the unknown general is logged
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(RwdPm::GetTypeIDIconURL(c.type, c.id, 1), RWealthExt::GetTypeIDIconURL(c.type, c.id, 1));
+        const RwdPm::TypeIDInfoTuple info = RwdPm::GetTypeIDInfoTuple(c.type, c.id);
+        EXPECT_EQ(info.iconUrl, RWealthExt::GetTypeIDIconURL(c.type, c.id, 0));
+        EXPECT_EQ(info.name, RWealthExt::GetTypeIDName(c.type, c.id, 1, 0)) << "uncoloured";
+        EXPECT_EQ(info.num, RWealthExt::GetTypeIDNum(c.type, c.id));
+    }
+    EXPECT_EQ(RwdPm::GetTypeIDInfoTuple(3, "p1").name, "令");
+    const RwdPm::TypeIDInfoTuple none = RwdPm::GetTypeIDInfoTuple(11, "e1");
+    EXPECT_FALSE(none.iconUrl.has_value());
+    EXPECT_EQ(none.name, "");
+    EXPECT_EQ(none.num, 0);
+}
+
 TEST_F(RwdPmTextsTest, UnsupportedTypesGiveNeutralValuesAndSayWhichType) {
     LogCapture logs;
     EXPECT_EQ(RWealthExt::GetTypeIDName(11, "e1", 1, 1), "");

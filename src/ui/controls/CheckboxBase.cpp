@@ -97,6 +97,7 @@ void CheckboxBase::SetGroupInfo(const std::string& groupID, int maxSelections, b
 }
 
 void CheckboxBase::AdjustOtherInfo() {
+    CanvasControl::AdjustOtherInfo();
     auto* images = FirstActive<ImageGroupBase>(Object());
     if (images != nullptr) {
         images->ImageName = ImageName;
@@ -112,7 +113,7 @@ void CheckboxBase::AdjustOtherInfo() {
 }
 
 void CheckboxBase::OnEnable() {
-    TezUIBase::OnEnable();
+    CanvasControl::OnEnable();
     SetGroupID();
     SetGroupInfo(GroupID, GroupMaxSelections, GroupDontCancel);
 }
@@ -125,7 +126,7 @@ void CheckboxBase::OnDestroy() {
         std::erase(it->second, this);
         if (it->second.empty()) checkboxDic.erase(it);
     }
-    TezUIBase::OnDestroy();
+    CanvasControl::OnDestroy();
 }
 
 }  // namespace tez

@@ -12,11 +12,11 @@
 
 #include "core/ServiceHook.h"
 #include "platform/ui/EventHandlers.h"
-#include "ui/framework/TezUIBase.h"
+#include "ui/framework/CanvasControl.h"
 
 namespace tez {
 
-class CheckboxBase : public TezUIBase {
+class CheckboxBase : public CanvasControl {
   public:
     // The window's `<name>_CheckboxClickFun` through the click router, behind its window and
     // tutorial gates: whether the box may toggle. Default: false (no handler).
@@ -58,7 +58,10 @@ class CheckboxBase : public TezUIBase {
     void OnPointerDown(platform::PointerEventData& /*eventData*/) override {}
     void OnPointerClick(platform::PointerEventData& eventData) override;
 
-    void InitOtherVal() override { SetGroupID(); }
+    void InitOtherVal() override {
+        CanvasControl::InitOtherVal();
+        SetGroupID();
+    }
     void AdjustOtherInfo() override;
 
   protected:
@@ -69,7 +72,7 @@ class CheckboxBase : public TezUIBase {
     // The fields a template sets.
     template <class Table>
     static void BindJsonFields(Table& t) {
-        TezUIBase::BindJsonFields(t);
+        CanvasControl::BindJsonFields(t);
         t.Field("selCount", &CheckboxBase::selCount)
             .Field("ImageName", &CheckboxBase::ImageName)
             .Field("TextKey", &CheckboxBase::TextKey)

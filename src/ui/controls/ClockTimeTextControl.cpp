@@ -5,7 +5,7 @@
 #include "app/GameTime.h"
 #include "platform/frame/TimedCalls.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/text/RichText.h"
+#include "ui/controls/PreRichText.h"
 
 namespace tez {
 
@@ -17,7 +17,7 @@ void ClockTimeTextControl::StartClock() {
     if (!uiExist) {
         uiExist = true;
         for (const auto& child : Object()->Children()) {
-            if (child->Name() == "ClockHHmm") clockHHmm_ = child->GetComponent<platform::RichText>();
+            if (child->Name() == "ClockHHmm") clockHHmm_ = child->GetComponent<PreRichText>();
             if (child->Name() == "ClockMaoHao") clockMaoHao_ = child->GetComponent<platform::CanvasGroup>();
         }
     }
@@ -49,8 +49,14 @@ void ClockTimeTextControl::ClearUI() {
     clockMaoHao_ = nullptr;
 }
 
-void ClockTimeTextControl::ClearControl(bool /*clearChildren*/) { ClearUI(); }
+void ClockTimeTextControl::ClearControl(bool clearChildren) {
+    TezControlBase::ClearControl(clearChildren);
+    ClearUI();
+}
 
-void ClockTimeTextControl::Dispose() { ClearUI(); }
+void ClockTimeTextControl::Dispose() {
+    TezControlBase::Dispose();
+    ClearUI();
+}
 
 }  // namespace tez

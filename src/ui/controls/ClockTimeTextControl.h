@@ -1,19 +1,21 @@
 // The server's wall clock: hours and minutes of the server's local time in the child
 // "ClockHHmm", with the colon child "ClockMaoHao" blinking every half second. Starts with the
-// component and runs until cleared, disposed or destroyed; a cleared clock stays stopped.
+// component and runs until cleared, disposed or destroyed; a clock given back to the component
+// pool stays stopped.
 #pragma once
 
 #include "platform/frame/MethodTable.h"
-#include "platform/scene/SceneObject.h"
+#include "ui/framework/TezControlBase.h"
 
 namespace tez::platform {
 class CanvasGroup;
-class RichText;
 }  // namespace tez::platform
 
 namespace tez {
 
-class ClockTimeTextControl : public platform::Component {
+class PreRichText;
+
+class ClockTimeTextControl : public TezControlBase {
   public:
     bool uiExist = false;
     bool evtExist = false;
@@ -21,9 +23,10 @@ class ClockTimeTextControl : public platform::Component {
 
     void StartClock();
     void RefreshTimeText();
-    // Stop the refresh and forget the children (the base operation comes with the window base).
-    void ClearControl(bool clearChildren);
-    void Dispose();
+    // The base operation, then the refresh stops and the children are forgotten.
+    void ClearControl(bool clearChildren) override;
+    void Dispose() override;
+    // The same without the base operation.
     void ClearUI();
 
     static void BindMethods(platform::MethodTable<ClockTimeTextControl>& t);
@@ -34,10 +37,9 @@ class ClockTimeTextControl : public platform::Component {
 
   protected:
     void Start() override { StartClock(); }
-    void OnDestroy() override { ClearUI(); }
 
   private:
-    platform::RichText* clockHHmm_ = nullptr;
+    PreRichText* clockHHmm_ = nullptr;
     platform::CanvasGroup* clockMaoHao_ = nullptr;
 };
 

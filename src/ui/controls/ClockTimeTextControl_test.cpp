@@ -7,7 +7,8 @@
 #include "platform/frame/TimedCalls.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/controls/ControlsTestFixture.h"
-#include "ui/controls/PreTextMeshPro.h"
+#include "ui/controls/PreRichText.h"
+#include "ui/framework/UIClass.h"
 
 namespace tez {
 namespace {
@@ -22,18 +23,18 @@ class ClockTimeTextTest : public test::ControlsTest {
     ClockTimeTextTest() {
         GameTime::ReTimeSyns(0, kNineFiveThirtyMs);
         platform::SceneObject* o = Box("Clock", nullptr, 200, 40);
-        hhmm = Box("ClockHHmm", o, 100, 40)->AddComponent<PreTextMeshPro>();
+        hhmm = MakePreRichText("ClockHHmm", o, 100, 40);
         colon = Box("ClockMaoHao", o, 10, 40)->AddComponent<platform::CanvasGroup>();
         clock = o->AddComponent<ClockTimeTextControl>();
     }
-    PreTextMeshPro* hhmm = nullptr;
+    PreRichText* hhmm = nullptr;
     platform::CanvasGroup* colon = nullptr;
     ClockTimeTextControl* clock = nullptr;
 };
 
 TEST_F(ClockTimeTextTest, ShowsHoursAndMinutesWithABlinkingColon) {
     Engine::Step();  // the component starts and shows the time at once
-    EXPECT_EQ(hhmm->text(), "09 05");
+    EXPECT_EQ(ShownBelow(hhmm), "09 05");
     EXPECT_FLOAT_EQ(colon->Alpha(), 1.0f);
     // The repeating refresh runs 0.1 s after the start, then every 0.5 s: frames of a quarter
     // second see each colon state twice.
@@ -44,7 +45,7 @@ TEST_F(ClockTimeTextTest, ShowsHoursAndMinutesWithABlinkingColon) {
     }
     // Half a minute on: the minute has turned.
     for (int i = 0; i < 120; ++i) Engine::StepSeconds(0.25);
-    EXPECT_EQ(hhmm->text(), "09 06");
+    EXPECT_EQ(ShownBelow(hhmm), "09 06");
 }
 
 TEST_F(ClockTimeTextTest, ClearingStopsItUntilStartedAgain) {
@@ -63,6 +64,17 @@ TEST_F(ClockTimeTextTest, ClearingStopsItUntilStartedAgain) {
     EXPECT_EQ(clock->sceondIndex, index + 2);
     clock->Dispose();
     EXPECT_FALSE(platform::TimedCalls::IsInvoking(clock, "RefreshTimeText"));
+}
+
+TEST_F(ClockTimeTextTest, AClockGivenBackToThePoolStaysStopped) {
+    Engine::Step();
+    UIClass::DisUIComp_Buff(clock->Object());
+    EXPECT_FALSE(clock->evtExist);
+    EXPECT_EQ(clock->modBase, nullptr);
+    const int index = clock->sceondIndex;
+    clock->Object()->SetParent(nullptr, false);
+    for (int i = 0; i < 8; ++i) Engine::StepSeconds(0.25);
+    EXPECT_EQ(clock->sceondIndex, index);
 }
 
 }  // namespace

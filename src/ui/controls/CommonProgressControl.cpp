@@ -5,7 +5,7 @@
 
 #include "ui/controls/ImageBase.h"
 #include "ui/controls/NamedBelow.h"
-#include "ui/controls/PreTextMeshPro.h"
+#include "ui/controls/PreRichText.h"
 
 namespace tez {
 
@@ -13,7 +13,7 @@ void CommonProgressControl::SetProgress(int num0, int num1, int imgType) {
     if (imgType < 0 || 2 * static_cast<size_t>(imgType) + 1 >= imageUIArr.size())
         throw std::out_of_range("CommonProgressControl imgType " + std::to_string(imgType));
     if (platform::SceneObject* num = NamedBelow(gameObject, "PreText_Num")) {
-        if (auto* text = num->GetComponent<PreTextMeshPro>()) text->SetText(std::to_string(num0));
+        if (auto* text = num->GetComponent<PreRichText>()) text->SetText(std::to_string(num0));
     }
     platform::SceneObject* content = NamedBelow(gameObject, "Img_content");
     auto* bar = content != nullptr ? content->GetComponent<ImageBase>() : nullptr;

@@ -4,7 +4,7 @@
 
 #include "ui/controls/ControlsTestFixture.h"
 #include "ui/controls/ImageControl.h"
-#include "ui/controls/PreTextMeshPro.h"
+#include "ui/controls/PreRichText.h"
 
 namespace tez {
 namespace {
@@ -17,11 +17,11 @@ struct CommonProgressControlTest : test::ControlsTest {
         root = Box("Progress", nullptr, 300, 40);
         SceneObject* track = Box("Track", root, 200, 20);
         content = Box("Img_content", track, 200, 20)->AddComponent<ImageControl>();
-        num = Box("PreText_Num", root, 60, 20)->AddComponent<PreTextMeshPro>();
+        num = MakePreRichText("PreText_Num", root, 60, 20);
     }
     SceneObject* root = nullptr;
     ImageControl* content = nullptr;
-    PreTextMeshPro* num = nullptr;
+    PreRichText* num = nullptr;
 };
 
 TEST_F(CommonProgressControlTest, BarWidthPictureAndNumber) {
@@ -44,7 +44,7 @@ TEST_F(CommonProgressControlTest, BarWidthPictureAndNumber) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         control.SetProgress(c.num0, c.num1, c.imgType);
-        EXPECT_EQ(num->text(), std::to_string(c.num0));
+        EXPECT_EQ(ShownBelow(num), std::to_string(c.num0));
         EXPECT_EQ(content->Width.unit, SetType::Percent);
         EXPECT_FLOAT_EQ(content->Width.val, c.percent);
         EXPECT_EQ(content->tmpImageName, c.picture);

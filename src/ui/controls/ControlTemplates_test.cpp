@@ -16,7 +16,8 @@
 #include "ui/controls/ControlsTestFixture.h"
 #include "ui/controls/CountDownCompStyle0TextControl.h"
 #include "ui/controls/InputFieldControl.h"
-#include "ui/controls/PreTextMeshPro.h"
+#include "ui/controls/PreRichText.h"
+#include "ui/controls/RichTextControl.h"
 #include "ui/controls/RichDropdownControl.h"
 #include "ui/controls/RichInputFieldControl.h"
 
@@ -27,7 +28,7 @@ using platform::AssetCatalogue;
 using platform::Engine;
 
 // Template stand-ins for the text and the colon group, which have no template type of their own.
-class SampleRichText : public PreTextMeshPro {
+class SampleRichText : public platform::RichText {
   public:
     template <class Table>
     static void BindJsonFields(Table&) {}
@@ -48,6 +49,8 @@ class ControlTemplatesTest : public test::ControlsTest {
         platform::ComponentTypes::Register<CountDownCompStyle0TextControl>("CountDownCompStyle0TextControl");
         platform::ComponentTypes::Register<ClockTimeTextControl>("ClockTimeTextControl");
         platform::ComponentTypes::Register<SampleRichText>("SampleRichText");
+        platform::ComponentTypes::Register<PreRichText>("PreTextMeshPro");
+        platform::ComponentTypes::Register<RichTextControl>("RichTextControl");
         platform::ComponentTypes::Register<SampleColon>("SampleColon");
         AssetCatalogue::SetRoot(TEZ_CONTROLS_FIXTURES);
         SetTable("language", R"({"cd_rep": "[time]后结束", "cd_end": "已结束"})");
@@ -89,12 +92,12 @@ TEST_F(ControlTemplatesTest, TheCountDownAndTheClockShowTheirTexts) {
     ASSERT_NE(cd, nullptr);
     cd->GetComponent<CountDownCompStyle0TextControl>()->SetInputSecondLeft();
     Engine::Step();
-    EXPECT_EQ(cd->FindChild("PreText_CountDown")->GetComponent<PreTextMeshPro>()->text(), "01:05后结束");
+    EXPECT_EQ(ShownBelow(cd->FindChild("PreText_CountDown")->GetComponent<PreRichText>()), "01:05后结束");
 
     platform::SceneObject* clock = Make("ClockTime");
     ASSERT_NE(clock, nullptr);
     Engine::Step();
-    EXPECT_EQ(clock->FindChild("ClockHHmm")->GetComponent<PreTextMeshPro>()->text(), "09 05");
+    EXPECT_EQ(ShownBelow(clock->FindChild("ClockHHmm")->GetComponent<PreRichText>()), "09 05");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "platform/ui/text/RichText.h"
 #include "platform/ui/text/Text.h"
 #include "tests/support/FreshEngine.h"
+#include "ui/controls/PreRichText.h"
+#include "ui/controls/RichTextControl.h"
 #include "ui/controls/TextBase.h"
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/UIClass.h"
@@ -58,6 +60,20 @@ class ControlsTest : public TextsTest {
         // The element woke with its default size: one pass puts the rectangle at the one asked.
         e->AdjustInfo(true);
         return e;
+    }
+    // A one-line rich text container of that size, its rich text "Text" below it.
+    static PreRichText* MakePreRichText(const char* name, platform::SceneObject* parent, float w, float h) {
+        platform::SceneObject* o = Box(name, parent, w, h);
+        o->SetActive(false);
+        auto* pre = o->AddComponent<PreRichText>();
+        MakeText<RichTextControl, platform::RichText>("Text", o, w, h);
+        o->SetActive(true);
+        return pre;
+    }
+    // What the rich text below the object shows; "<none>" without one.
+    static std::string ShownBelow(const platform::Component* c) {
+        const auto* t = c == nullptr ? nullptr : c->Object()->GetComponentInChildren<platform::RichText>(true);
+        return t != nullptr ? t->text() : "<none>";
     }
     // The screen point of the centre of character i of a laid-out rich text on an overlay
     // canvas (world units are screen pixels).

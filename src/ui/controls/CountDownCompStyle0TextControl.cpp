@@ -6,7 +6,7 @@
 #include "config/LanguageCFG.h"
 #include "config/tables/TimeFormatUtils.h"
 #include "core/StringUtils.h"
-#include "ui/controls/PreTextMeshPro.h"
+#include "ui/controls/PreRichText.h"
 #include "ui/controls/RichTextControl.h"
 
 namespace tez {
@@ -24,7 +24,7 @@ std::string_view CountDownCompStyle0TextControl::DurFormatOfStyle(int style) {
 void CountDownCompStyle0TextControl::IntUiFunc() {
     for (const auto& child : Object()->Children()) {
         if (PreText_CountDown == nullptr && child->Name() == "PreText_CountDown") {
-            PreText_CountDown = child->GetComponent<PreTextMeshPro>();
+            PreText_CountDown = child->GetComponent<PreRichText>();
         }
         if (Text_CountDown == nullptr && child->Name() == "Text_CountDown") {
             Text_CountDown = child->GetComponent<RichTextControl>();

@@ -11,7 +11,7 @@
 
 namespace tez {
 
-class PreTextMeshPro;
+class PreRichText;
 class RichTextControl;
 
 class CountDownCompStyle0TextControl : public CountDownUIBaseControl {
@@ -20,7 +20,7 @@ class CountDownCompStyle0TextControl : public CountDownUIBaseControl {
     int style = 0;
     std::string countEndKey;
     // Either or both receive the text; found among the children by these names when not set.
-    PreTextMeshPro* PreText_CountDown = nullptr;
+    PreRichText* PreText_CountDown = nullptr;
     RichTextControl* Text_CountDown = nullptr;
     std::string forceStringKey;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 #include "platform/frame/Engine.h"
 #include "platform/frame/TimedCalls.h"
 #include "ui/controls/ControlsTestFixture.h"
-#include "ui/controls/PreTextMeshPro.h"
+#include "ui/controls/PreRichText.h"
+#include "ui/framework/UIClass.h"
 
 namespace tez {
 namespace {
@@ -31,7 +33,7 @@ class CountDownTest : public test::ControlsTest {
         SetTable("language", kLanguage);
         GameTime::ReTimeSyns(0, kServerMs);
         platform::SceneObject* o = Box("CountDown", nullptr, 200, 40);
-        text = Box("PreText_CountDown", o, 200, 40)->AddComponent<PreTextMeshPro>();
+        text = MakePreRichText("PreText_CountDown", o, 200, 40);
         cd = o->AddComponent<CountDownCompStyle0TextControl>();
     }
     // Frames of a quarter second (a longer frame is cut to the engine's longest step); the
@@ -39,9 +41,9 @@ class CountDownTest : public test::ControlsTest {
     static void Seconds(int n) {
         for (int i = 0; i < 4 * n; ++i) Engine::StepSeconds(0.25);
     }
-    std::string Shown() const { return text->text(); }
+    std::string Shown() const { return ShownBelow(text); }
 
-    PreTextMeshPro* text = nullptr;
+    PreRichText* text = nullptr;
     CountDownCompStyle0TextControl* cd = nullptr;
 };
 
@@ -158,6 +160,44 @@ TEST_F(CountDownTest, TeardownStopsTheTickAndForgetsTheCallbacks) {
     platform::SceneObject::Destroy(cd->Object());
     Seconds(3);
     EXPECT_EQ(ends, 0);
+}
+
+TEST_F(CountDownTest, APooledCountDownGivenBackDoesNotTick) {
+    struct Case {
+        const char* name;
+        std::function<void(CountDownCompStyle0TextControl&)> giveBack;
+    } cases[] = {
+        {"the pool's return", [](CountDownCompStyle0TextControl& c) { UIClass::DisUIComp_Buff(c.Object()); }},
+        {"the owner's teardown", [](CountDownCompStyle0TextControl& c) { c.DoClearUICtrl(); }},
+        {"the owner's clear of its controls", [](CountDownCompStyle0TextControl& c) { c.ClearControl(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::SceneObject* owner = Box("Owner", nullptr, 300, 60);
+        platform::SceneObject* o = Box("CountDownCell", owner, 200, 40);
+        PreRichText* shown = MakePreRichText("PreText_CountDown", o, 200, 40);
+        auto* cell = o->AddComponent<CountDownCompStyle0TextControl>();
+        int ends = 0;
+        std::vector<int64_t> seconds;
+        cell->SetSecondLeft(2, [&] { ++ends; }, [&](int64_t s) { seconds.push_back(s); });
+        Engine::Step();
+        ASSERT_EQ(seconds, (std::vector<int64_t>{2}));
+
+        c.giveBack(*cell);
+        EXPECT_FALSE(cell->Subscribed());
+        EXPECT_FALSE(platform::TimedCalls::IsInvoking(static_cast<CountDownUIBaseControl*>(cell), "InvokeRefreshUi"));
+        EXPECT_EQ(cell->endTimestamp, 0);
+        EXPECT_FALSE(cell->endFunc);
+        EXPECT_FALSE(cell->secFunc);
+        // Taken out again by another window: the old count stays gone.
+        o->SetParent(owner, false);
+        Seconds(4);
+        EXPECT_EQ(seconds, (std::vector<int64_t>{2}));
+        EXPECT_EQ(ends, 0);
+        EXPECT_EQ(ShownBelow(shown), "00:00:02");
+        platform::SceneObject::Destroy(o);
+        platform::SceneObject::Destroy(owner);
+    }
 }
 
 TEST_F(CountDownTest, TheTemplateDurationStartsOnlyWhenPositive) {

@@ -28,17 +28,6 @@ void CountDownUIBaseControl::SetInputSecondLeft() {
     if (InputSecondLeft > 0) SetSecondLeft(InputSecondLeft, nullptr, nullptr);
 }
 
-void CountDownUIBaseControl::RefreshUi() {
-    if (!uiExist_) {
-        uiExist_ = true;
-        IntUiFunc();
-    }
-    if (!evtExist_) {
-        evtExist_ = true;
-        IntEvtFunc();
-    }
-}
-
 void CountDownUIBaseControl::IntEvtFunc() {
     platform::TimedCalls::InvokeRepeating(this, "InvokeRefreshUi", 0, 1);
 }
@@ -48,18 +37,12 @@ void CountDownUIBaseControl::DisEvtFunc() {
 }
 
 void CountDownUIBaseControl::ClearUICtrl() {
-    if (evtExist_) {
-        evtExist_ = false;
-        DisEvtFunc();
-    }
-    uiExist_ = false;
+    TezCtrlExtend::ClearUICtrl();
     endFunc = nullptr;
     secFunc = nullptr;
     endTimestamp = 0;
     endCallComplete = false;
 }
-
-void CountDownUIBaseControl::OnDestroy() { ClearUICtrl(); }
 
 void CountDownUIBaseControl::InvokeRefreshUi() {
     if (pmStyle != 0) return;

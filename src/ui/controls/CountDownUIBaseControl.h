@@ -1,18 +1,19 @@
 // The count-down base: ticks once a second against the game clock (GameTime::GetTimestamp), hands
 // the seconds left to the subclass, calls the per-second callback before the end and the end
 // callback once per end time. Idle until the first end time; the tick runs on after the end and
-// stops at the teardown (ClearUICtrl or destruction). Main thread only.
+// stops at the widget's teardown (the pool's return, the owner's DoClearUICtrl or destruction),
+// which also forgets the end time and the callbacks. Main thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
 #include "platform/frame/MethodTable.h"
-#include "platform/scene/SceneObject.h"
+#include "ui/controls/TezCtrlExtend.h"
 
 namespace tez {
 
-class CountDownUIBaseControl : public platform::Component {
+class CountDownUIBaseControl : public TezCtrlExtend {
   public:
     using EndFunc = std::function<void()>;
     using SecFunc = std::function<void(int64_t)>;
@@ -30,26 +31,18 @@ class CountDownUIBaseControl : public platform::Component {
     void SetSecondLeft(int64_t _second, EndFunc _endFunc, SecFunc _secFunc);
     void SetInputSecondLeft();
 
-    // Builds and subscribes once; the text follows at the next tick.
-    void RefreshUi();
-    virtual void ClearUICtrl();
+    void ClearUICtrl() override;
     // The tick, called by name once a second.
     void InvokeRefreshUi();
     virtual void InvokeRefreshUiFun(int64_t /*secondLeft*/) {}
 
-    bool Subscribed() const { return evtExist_; }
+    bool Subscribed() const { return evtExist; }
 
     static void BindMethods(platform::MethodTable<CountDownUIBaseControl>& t);
 
   protected:
-    virtual void IntUiFunc() {}
-    virtual void IntEvtFunc();
-    virtual void DisEvtFunc();
-    void OnDestroy() override;
-
-  private:
-    bool uiExist_ = false;
-    bool evtExist_ = false;
+    void IntEvtFunc() override;
+    void DisEvtFunc() override;
 };
 
 }  // namespace tez

@@ -32,7 +32,6 @@
 #include "ui/controls/ImageControl.h"
 #include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/PreRichText.h"
-#include "ui/controls/PreTextMeshPro.h"
 #include "ui/controls/RawImageControl.h"
 #include "ui/controls/RichTextControl.h"
 #include "ui/framework/BridgingClass.h"
@@ -145,7 +144,7 @@ class GridCellsTest : public GridTest {
         ComponentTypes::Register<GridSample<RawImageControl>>("RawImageControl");
         ComponentTypes::Register<GridSample<PreRichText>>("PreRichText");
         ComponentTypes::Register<GridSample<RichTextControl>>("RichTextControl");
-        ComponentTypes::Register<GridSample<PreTextMeshPro>>("GridSampleRichText");
+        ComponentTypes::Register<GridSample<platform::RichText>>("GridSampleRichText");
         ComponentTypes::Register<GridSample<ArrangeChildren>>("ArrangeChildren");
         ComponentTypes::Register<GridPropStyle0Control>("GridPropStyle0Control");
         ComponentTypes::Register<GridPropStyle1Control>("GridPropStyle1Control");

@@ -162,7 +162,7 @@ std::vector<SceneObject*> InfoScrollViewControl::Blocks() const {
 }
 
 void InfoScrollViewControl::OnDestroy() {
-    TezUIBase::OnDestroy();
+    CanvasControl::OnDestroy();
     showCor_.Stop();
     // The blocks go back to the pool rather than with the view.
     destroying_ = true;

@@ -14,11 +14,11 @@
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/controls/InfoScrollViewMarkup.h"
-#include "ui/framework/TezUIBase.h"
+#include "ui/framework/CanvasControl.h"
 
 namespace tez {
 
-class InfoScrollViewControl : public TezUIBase {
+class InfoScrollViewControl : public CanvasControl {
   public:
     static constexpr const char* infoScrollViewImagePath = "Prefab/Control/Component/Info_ScrollView_Image.prefab";
     static constexpr const char* infoScrollViewTextPath = "Prefab/Control/Component/Info_ScrollView_Text.prefab";

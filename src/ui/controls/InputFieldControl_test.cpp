@@ -15,7 +15,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/controls/ControlsTestFixture.h"
-#include "ui/controls/PreTextMeshPro.h"
+#include "ui/controls/PreRichText.h"
 #include "ui/controls/RichDropdownControl.h"
 #include "ui/controls/RichInputFieldControl.h"
 #include "ui/controls/UiControlsRegistration.h"
@@ -312,9 +312,10 @@ TEST_F(InputFieldControlTest, TheWindowTextSettersReachTheFieldsAndTheOverlayTex
 
     platform::SceneObject* overlay = Box("LockLoading", canvas->Object(), 300, 80);
     EXPECT_FALSE(TezModBase::setPreTextMeshProBelow(*overlay, "加载中"));
-    auto* words = Box("Words", Box("Loading", overlay, 300, 40), 300, 40)->AddComponent<PreTextMeshPro>();
+    PreRichText* words = MakePreRichText("Words", Box("Loading", overlay, 300, 40), 300, 40);
     EXPECT_TRUE(TezModBase::setPreTextMeshProBelow(*overlay, "加载中"));
-    EXPECT_EQ(words->text(), "加载中");
+    Engine::Step();
+    EXPECT_EQ(ShownBelow(words), "加载中");
 }
 
 // A window that confirms the picks of its drop-down "Drop|x" while `accept` holds.

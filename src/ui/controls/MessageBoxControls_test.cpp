@@ -7,7 +7,7 @@
 #include "ui/controls/ImageControl.h"
 #include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/MsgBoxTitleStyle1Control.h"
-#include "ui/controls/PreTextMeshPro.h"
+#include "ui/controls/PreRichText.h"
 #include "ui/controls/NamedBelow.h"
 #include "ui/controls/SimpleButton.h"
 #include "ui/controls/UiControlsRegistration.h"
@@ -29,12 +29,13 @@ class MessageBoxControlsTest : public ControlsTest {
 };
 
 TEST_F(MessageBoxControlsTest, TitleWidgetAndCheckboxAnswerTheBox) {
-    platform::SceneObject* title = platform::SceneObject::Create("MsgBoxTitle", nullptr);
+    platform::SceneObject* title = Box("MsgBoxTitle", nullptr, 300, 40);
     auto* control = title->AddComponent<MsgBoxTitleStyle1Control>();
-    auto* text = platform::SceneObject::Create("TitleText", title)->AddComponent<PreTextMeshPro>();
+    PreRichText* text = MakePreRichText("TitleText", title, 300, 40);
     CommonWindowMod::setBoxTitle(*title, "Notice");
     EXPECT_EQ(control->Title(), "Notice");
-    EXPECT_EQ(text->text(), "Notice");
+    platform::Engine::Step();
+    EXPECT_EQ(ShownBelow(text), "Notice");
 
     platform::SceneObject* chk = platform::SceneObject::Create("CheckBox_ToggleMSG", nullptr);
     auto* box = chk->AddComponent<CheckboxBase>();
@@ -64,7 +65,7 @@ class MessageBoxTemplatesTest : public ControlsTest {
         ComponentTypes::Register<AgreementMsgBoxMod>("AgreementMsgBoxMod");
         ComponentTypes::Register<MsgBoxTitleStyle1Control>("MsgBoxTitleStyle1Control");
         ComponentTypes::Register<Sample<TezUIBase>>("TezUIBase");
-        ComponentTypes::Register<Sample<PreTextMeshPro>>("PreTextMeshPro");
+        ComponentTypes::Register<Sample<PreRichText>>("PreTextMeshPro");
         ComponentTypes::Register<Sample<SimpleButton>>("SimpleButton");
         ComponentTypes::Register<Sample<CheckboxBase>>("CheckboxBase");
         ComponentTypes::Register<Sample<ImageControl>>("ImageControl");

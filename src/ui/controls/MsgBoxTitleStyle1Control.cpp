@@ -1,6 +1,6 @@
 #include "ui/controls/MsgBoxTitleStyle1Control.h"
 
-#include "ui/controls/PreTextMeshPro.h"
+#include "ui/controls/PreRichText.h"
 
 namespace tez {
 
@@ -11,7 +11,7 @@ void MsgBoxTitleStyle1Control::SetTitle(const std::string& title) {
 
 void MsgBoxTitleStyle1Control::IntUiFunc() {
     TezCtrlExtend::IntUiFunc();
-    TitleText = GetComponentByObjName<PreTextMeshPro>("TitleText");
+    TitleText = GetComponentByObjName<PreRichText>("TitleText");
 }
 
 void MsgBoxTitleStyle1Control::DisUiFunc() {

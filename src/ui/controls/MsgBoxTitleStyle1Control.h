@@ -8,11 +8,11 @@
 
 namespace tez {
 
-class PreTextMeshPro;
+class PreRichText;
 
 class MsgBoxTitleStyle1Control : public TezCtrlExtend {
   public:
-    PreTextMeshPro* TitleText = nullptr;
+    PreRichText* TitleText = nullptr;
 
     void SetTitle(const std::string& title);
     const std::string& Title() const { return title_; }

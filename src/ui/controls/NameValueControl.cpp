@@ -9,7 +9,7 @@ namespace tez {
 
 namespace {
 
-void Show(PreTextMeshPro* text, const std::string& value) {
+void Show(PreRichText* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
 }
 
@@ -23,8 +23,8 @@ NameValueControl* NameValueControl::CreatControl(platform::SceneObject* parent) 
 void NameValueControl::FindParts() {
     if (found_) return;
     found_ = true;
-    PreText_Name = GetComponentByObjName<PreTextMeshPro>("PreText_Name");
-    PreText_Value = GetComponentByObjName<PreTextMeshPro>("PreText_Value");
+    PreText_Name = GetComponentByObjName<PreRichText>("PreText_Name");
+    PreText_Value = GetComponentByObjName<PreRichText>("PreText_Value");
     Img_Selected = GetObjByName("Img_Selected");
     Checkbox_Selected = GetComponentByObjName<CheckboxBase>("Checkbox_Selected");
 }
@@ -45,9 +45,9 @@ void NameValueControl::SetSelected(bool selected) {
 void NameValueControl1::FindParts() {
     if (found_) return;
     found_ = true;
-    PreText_Name = GetComponentByObjName<PreTextMeshPro>("PreText_Name");
-    PreText_Value0 = GetComponentByObjName<PreTextMeshPro>("PreText_Value0");
-    PreText_Value1 = GetComponentByObjName<PreTextMeshPro>("PreText_Value1");
+    PreText_Name = GetComponentByObjName<PreRichText>("PreText_Name");
+    PreText_Value0 = GetComponentByObjName<PreRichText>("PreText_Value0");
+    PreText_Value1 = GetComponentByObjName<PreRichText>("PreText_Value1");
 }
 
 void NameValueControl1::ShowInfo(const std::string& nameStr, const std::string& value0,

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/scene/SceneObject.h"
-#include "ui/controls/PreTextMeshPro.h"
+#include "ui/controls/PreRichText.h"
 #include "ui/framework/TezControlBase.h"
 
 namespace tez {
@@ -29,8 +29,8 @@ class NameValueControl : public TezControlBase {
     void FindParts();
 
     bool found_ = false;
-    PreTextMeshPro* PreText_Name = nullptr;
-    PreTextMeshPro* PreText_Value = nullptr;
+    PreRichText* PreText_Name = nullptr;
+    PreRichText* PreText_Value = nullptr;
     platform::SceneObject* Img_Selected = nullptr;
     CheckboxBase* Checkbox_Selected = nullptr;
 };
@@ -53,9 +53,9 @@ class NameValueControl1 : public TezControlBase {
     void FindParts();
 
     bool found_ = false;
-    PreTextMeshPro* PreText_Name = nullptr;
-    PreTextMeshPro* PreText_Value0 = nullptr;
-    PreTextMeshPro* PreText_Value1 = nullptr;
+    PreRichText* PreText_Name = nullptr;
+    PreRichText* PreText_Value0 = nullptr;
+    PreRichText* PreText_Value1 = nullptr;
 };
 
 }  // namespace tez

@@ -16,8 +16,8 @@ using platform::SceneObject;
 
 class NameValueControlTest : public test::ControlsTest {
   protected:
-    static PreTextMeshPro* Text(const char* name, SceneObject* row) {
-        return Box(name, row, 100, 30)->AddComponent<PreTextMeshPro>();
+    static PreRichText* Text(const char* name, SceneObject* row) {
+        return MakePreRichText(name, row, 100, 30);
     }
 };
 
@@ -34,25 +34,25 @@ TEST_F(NameValueControlTest, TheNewValueShowsTheDifferenceWithItsArrow) {
         {"down by less than one", 2, 1.5f, "1.5<color=#950303>↓0"},
     };
     SceneObject* row = Box("row", nullptr, 300, 30);
-    PreTextMeshPro* name = Text("PreText_Name", row);
-    PreTextMeshPro* v0 = Text("PreText_Value0", row);
-    PreTextMeshPro* v1 = Text("PreText_Value1", row);
+    PreRichText* name = Text("PreText_Name", row);
+    PreRichText* v0 = Text("PreText_Value0", row);
+    PreRichText* v1 = Text("PreText_Value1", row);
     auto* control = row->AddComponent<NameValueControl1>();
     control->ShowInfo("攻击", "a", "b");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         control->ShowInfo1(c.old, c.now);
-        EXPECT_EQ(v1->text(), c.value1);
-        EXPECT_EQ(name->text(), "攻击") << "the name is left as it is";
+        EXPECT_EQ(ShownBelow(v1), c.value1);
+        EXPECT_EQ(ShownBelow(name), "攻击") << "the name is left as it is";
     }
     control->ShowInfo1(10, 13.7f);
-    EXPECT_EQ(v0->text(), "10");
+    EXPECT_EQ(ShownBelow(v0), "10");
 }
 
 TEST_F(NameValueControlTest, SelectionPartsAreOptional) {
     SceneObject* full = Box("full", nullptr, 300, 30);
-    PreTextMeshPro* name = Text("PreText_Name", full);
-    PreTextMeshPro* value = Text("PreText_Value", full);
+    PreRichText* name = Text("PreText_Name", full);
+    PreRichText* value = Text("PreText_Value", full);
     SceneObject* mark = Box("Img_Selected", full, 10, 10);
     auto* box = Box("Checkbox_Selected", full, 10, 10)->AddComponent<CheckboxBase>();
     auto* row = full->AddComponent<NameValueControl>();
@@ -60,8 +60,8 @@ TEST_F(NameValueControlTest, SelectionPartsAreOptional) {
     EXPECT_TRUE(mark->ActiveSelf());
     EXPECT_TRUE(box->Value);
     row->ShowInfo("粮草", "120");
-    EXPECT_EQ(name->text(), "粮草");
-    EXPECT_EQ(value->text(), "120");
+    EXPECT_EQ(ShownBelow(name), "粮草");
+    EXPECT_EQ(ShownBelow(value), "120");
     EXPECT_FALSE(mark->ActiveSelf()) << "showing a row unselects it";
     EXPECT_FALSE(box->Value);
 

@@ -8,9 +8,9 @@ namespace tez {
 using platform::RectTransform;
 
 void OriginSkeletonControl::AdjustOtherInfo() {
-    TezUIBase::AdjustOtherInfo();
+    CanvasControl::AdjustOtherInfo();
     if (Object()->ChildCount() == 0) return;
-    TezUIBase* content = Object()->GetChild(0)->GetComponentInChildren<TezUIBase>(true);
+    CanvasControl* content = Object()->GetChild(0)->GetComponentInChildren<CanvasControl>(true);
     platform::SkeletonGraphic* graphic = Object()->GetComponentInChildren<platform::SkeletonGraphic>(true);
     KeepScale = KeepType::free;
     KeepValue = 1;
@@ -45,7 +45,9 @@ void OriginSkeletonControl::AdjustOtherInfo() {
     content->X = ValType((w / W) * -x, SetType::Pixel);
     content->Y = ValType((b - H) * (h / H), SetType::Pixel);
     content->_xUnit = content->_yUnit = SetType::Pixel;
-    content->Object()->GetTransform().SetLocalScale({w / W, h / H, 1});
+    content->componentWidth = ValType(w / W, SetType::SameScale);
+    content->componentHeight = ValType(h / H, SetType::SameScale);
+    content->_componentWidthUint = content->_componentHeightUint = SetType::SameScale;
     content->adjustInfoPause = false;
     content->AdjustInfo(true);
 }

@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "ui/framework/TezUIBase.h"
+#include "ui/framework/CanvasControl.h"
 
 namespace tez {
 
-class OriginSkeletonControl : public TezUIBase {
+class OriginSkeletonControl : public CanvasControl {
   public:
     // Kept for templates; the fit does not read them.
     std::string SkeletonName;

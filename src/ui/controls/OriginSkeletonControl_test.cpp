@@ -35,7 +35,7 @@ TEST_F(OriginSkeletonControlTest, FitsBySkeletonBounds) {
         SceneObject* window = Box("Window", nullptr, 1000, 1000);
         SceneObject* o = Box("Origin", window, c.w, c.h);
         SceneObject* content = Box("Content", o, 10, 10);
-        auto* contentUi = content->AddComponent<TezUIBase>();
+        auto* contentUi = content->AddComponent<CanvasControl>();
         auto* graphic = Box("Skeleton", content, 10, 10)->AddComponent<platform::SkeletonGraphic>();
         auto data = std::make_shared<platform::SkeletonData>();
         data->width = 200;

@@ -22,7 +22,7 @@ RichTextControl* PreRichText::FirstRichText() const { return Object()->GetCompon
 
 void PreRichText::Awake() {
     if (TextBase* text = Object()->GetComponentInChildren<TextBase>(true)) text->SetDisWordWrapping(true);
-    TezUIBase::Awake();
+    CanvasControl::Awake();
 }
 
 void PreRichText::SetText(const std::string& text) {
@@ -39,8 +39,10 @@ void PreRichText::SetColor(platform::Color c) {
 void PreRichText::CaseValue() {
     autoWidth = true;
     autoHeight = false;
-    RichTextControl* rich = FirstRichText();
-    PreText::FitToText(*this, rich == nullptr ? nullptr : rich->Object());
+    PreText::FitToText(*this, textRT.Get([this]() -> platform::SceneObject* {
+        RichTextControl* rich = FirstRichText();
+        return rich == nullptr ? nullptr : rich->Object();
+    }));
 }
 
 std::string PreRichText::CutLast(const std::string& text) {

@@ -6,17 +6,16 @@
 #include <string>
 
 #include "platform/graphics/Color.h"
-#include "ui/framework/TezUIBase.h"
+#include "ui/controls/PreText.h"
+#include "ui/framework/CanvasControl.h"
 #include "ui/framework/base/ValType.h"
 
 namespace tez {
 
 class RichTextControl;
 
-class PreRichText : public TezUIBase {
+class PreRichText : public CanvasControl {
   public:
-    bool autoWidth = true;
-    bool autoHeight = false;
 
     // SetTextKey(text) on the first rich text below (so a key shows its language text), then a
     // layout of the container one frame later.
@@ -37,6 +36,7 @@ class PreRichText : public TezUIBase {
     RichTextControl* FirstRichText() const;
 
     platform::RoutineHandle delayLayout_;
+    CachedTextRect textRT;
 };
 
 }  // namespace tez

@@ -1,5 +1,6 @@
 #include "ui/controls/PreText.h"
 
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/text/Text.h"
 #include "ui/controls/TextControl.h"
 
@@ -7,20 +8,20 @@ namespace tez {
 
 void PreText::Awake() {
     if (TextBase* text = Object()->GetComponentInChildren<TextBase>(true)) text->SetDisWordWrapping(true);
-    TezUIBase::Awake();
+    CanvasControl::Awake();
 }
 
 void PreText::SetText(const std::string& text) {
     if (TextControl* t = Object()->GetComponentInChildren<TextControl>(true)) t->SetText(text, false);
 }
 
-void PreText::FitToText(TezUIBase& container, platform::SceneObject* textObject) {
-    if (textObject == nullptr) return;
-    const platform::Rect r = platform::RectTransform::Of(*textObject).GetRect();
+void PreText::FitToText(CanvasControl& container, platform::RectTransform* textRT) {
+    if (textRT == nullptr) return;
+    const platform::Rect r = textRT->GetRect();
     float s = r.height;
     if (r.height > 0) {
         s = container.mH / r.height;
-        textObject->GetTransform().SetLocalScale({s, s, 1});
+        textRT->SetLocalScale({s, s, 1});
     }
     const float width = r.width * s;
     if (container.Width.unit == SetType::Pixel && !TezUIBase::ValueChange(container.Width.val, width)) return;
@@ -32,8 +33,10 @@ void PreText::FitToText(TezUIBase& container, platform::SceneObject* textObject)
 void PreText::CaseValue() {
     autoWidth = true;
     autoHeight = false;
-    auto* text = Object()->GetComponentInChildren<platform::Text>(true);
-    FitToText(*this, text == nullptr ? nullptr : text->Object());
+    FitToText(*this, textRT.Get([this]() -> platform::SceneObject* {
+        auto* text = Object()->GetComponentInChildren<platform::Text>(true);
+        return text == nullptr ? nullptr : text->Object();
+    }));
 }
 
 }  // namespace tez

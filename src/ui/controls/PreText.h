@@ -2,36 +2,50 @@
 // width follows the text's, the text scaled to the container's height. Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "ui/framework/TezUIBase.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/framework/CanvasControl.h"
 
 namespace tez {
 
-class PreText : public TezUIBase {
+// The rectangle of the text a one-line container wraps, looked up once; again only after its
+// object went.
+class CachedTextRect {
   public:
-    // The container's size rules (the container base keeps them): the width follows the content.
-    bool autoWidth = true;
-    bool autoHeight = false;
+    template <class Find>
+    platform::RectTransform* Get(Find find) {
+        if (rect_ != nullptr && !life_.expired()) return rect_;
+        rect_ = nullptr;
+        if (platform::SceneObject* o = find()) {
+            rect_ = &platform::RectTransform::Of(*o);
+            life_ = o->Handle();
+        }
+        return rect_;
+    }
+
+  private:
+    platform::RectTransform* rect_ = nullptr;
+    std::weak_ptr<platform::SceneObject> life_;
+};
+
+class PreText : public CanvasControl {
+  public:
 
     // SetText(text, false) on the first plain text below, inactive included; nothing without one.
     void SetText(const std::string& text);
     void CaseValue() override;
 
-    // What both one-line containers do: scale the text's object to the container's height and
+    // What both one-line containers do: scale the text's rectangle to the container's height and
     // take its scaled width in pixels, laying out again when that changed.
-    static void FitToText(TezUIBase& container, platform::SceneObject* textObject);
+    static void FitToText(CanvasControl& container, platform::RectTransform* textRT);
 
   protected:
     void Awake() override;
 
-  public:
-    // The fields a template sets.
-    template <class Table>
-    static void BindJsonFields(Table& t) {
-        TezUIBase::BindJsonFields(t);
-        t.Field("autoWidth", &PreText::autoWidth).Field("autoHeight", &PreText::autoHeight);
-    }
+  private:
+    CachedTextRect textRT;
 };
 
 }  // namespace tez

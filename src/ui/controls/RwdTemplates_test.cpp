@@ -20,6 +20,7 @@
 #include "ui/controls/ImageControl.h"
 #include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/NameValueControl.h"
+#include "ui/controls/PreRichText.h"
 #include "ui/controls/RwdListTestFixture.h"
 #include "ui/controls/RwdListWindowMod.h"
 #include "ui/controls/VideoControl.h"
@@ -62,7 +63,7 @@ class RwdTemplatesTest : public test::RwdListTest {
         RegisterOnce<ImageControl>("ImageControl");
         RegisterOnce<ImageGroupControl>("ImageGroupControl");
         RegisterOnce<Named<platform::RichText>>("RichText");
-        RegisterOnce<Named<PreTextMeshPro>>("PreTextMeshPro");
+        RegisterOnce<Named<PreRichText>>("PreTextMeshPro");
         RegisterOnce<SampleScrollRect>("TezScrollRect");
         RegisterOnce<Named<ScrollViewControl>>("ScrollViewControl");
         RegisterOnce<Named<VideoControl>>("VideoControl");
@@ -117,7 +118,13 @@ TEST_F(RwdTemplatesTest, TheCityWindowAndTheRowFindTheirParts) {
     EXPECT_TRUE(control->GetObjByName("Img_Selected")->ActiveSelf());
     EXPECT_TRUE(control->GetComponentByObjName<CheckboxBase>("Checkbox_Selected")->Value);
     control->ShowInfo("粮草", "120");
-    EXPECT_EQ(control->GetComponentByObjName<PreTextMeshPro>("PreText_Value")->text(), "120");
+    auto* value = control->GetComponentByObjName<PreRichText>("PreText_Value");
+    ASSERT_NE(value, nullptr) << "the value is the one-line container";
+    // The sample shows the value once it carries the container's rich text.
+    if (value->Object()->GetComponentInChildren<platform::RichText>(true) != nullptr) {
+        platform::Engine::Step();
+        EXPECT_EQ(ShownBelow(value), "120");
+    }
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ void SimpleButton::OnPointerClick(platform::PointerEventData& eventData) {
 
 void SimpleButton::AdjustInfo(bool includeChildren, bool delayPreAdjust) {
     if (butReSize) return;
-    TezUIBase::AdjustInfo(includeChildren, delayPreAdjust);
+    CanvasControl::AdjustInfo(includeChildren, delayPreAdjust);
 }
 
 void SimpleButton::AdjustOtherInfo() {
@@ -161,6 +161,7 @@ void SimpleButton::AdjustOtherInfo() {
         nowDefImageName = DefImageName;
         SetImage(DefImageName);
     }
+    CanvasControl::AdjustOtherInfo();
 }
 
 void SimpleButton::AdjustOtherInfoLast() {
@@ -168,6 +169,7 @@ void SimpleButton::AdjustOtherInfoLast() {
     tmpPos_ = rect.AnchoredPosition();
     const platform::Vector3 scale = rect.LocalScale();
     tmpScale_ = {scale.x, scale.y};
+    CanvasControl::AdjustOtherInfoLast();
     SetImage(DefImageName);
 }
 
@@ -178,7 +180,7 @@ void SimpleButton::InitOtherEdit() {
 
 void SimpleButton::ClearUI() {
     if (butReSize) RecoveryScaleFun();
-    TezUIBase::ClearUI();
+    CanvasControl::ClearUI();
 }
 
 }  // namespace tez

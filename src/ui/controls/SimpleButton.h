@@ -15,11 +15,11 @@
 #include "platform/frame/Routine.h"
 #include "platform/scene/Vector.h"
 #include "platform/ui/EventHandlers.h"
-#include "ui/framework/TezUIBase.h"
+#include "ui/framework/CanvasControl.h"
 
 namespace tez {
 
-class SimpleButton : public TezUIBase,
+class SimpleButton : public CanvasControl,
                      public platform::IBeginDragHandler,
                      public platform::IDragHandler {
   public:
@@ -106,7 +106,7 @@ class SimpleButton : public TezUIBase,
     // The fields a template sets.
     template <class Table>
     static void BindJsonFields(Table& t) {
-        TezUIBase::BindJsonFields(t);
+        CanvasControl::BindJsonFields(t);
         t.Field("DefImageName", &SimpleButton::DefImageName)
             .Field("DownImageNmae", &SimpleButton::DownImageNmae)
             .Field("ClickInterval", &SimpleButton::ClickInterval)

@@ -16,7 +16,7 @@ using platform::RectTransform;
 using platform::Vector2;
 
 void SkeletonControl::Awake() {
-    TezUIBase::Awake();
+    CanvasControl::Awake();
     isIn = true;
 }
 
@@ -31,12 +31,12 @@ void SkeletonControl::OnDestroy() {
     isIn = false;
     if (platform::SkeletonGraphic* g = skeletonGraphic()) g->Clear();
     self_.reset();
-    TezUIBase::OnDestroy();
+    CanvasControl::OnDestroy();
 }
 
 void SkeletonControl::ClearUI() {
     RemoveListener();
-    TezUIBase::ClearUI();
+    CanvasControl::ClearUI();
 }
 
 platform::SkeletonGraphic* SkeletonControl::skeletonGraphic() {
@@ -241,7 +241,8 @@ void SkeletonControl::RefreshSkeletonCanvas() {
     const Vector2 p = graphicRect.Pivot();
     const Vector2 s = graphicRect.SizeDelta();
     graphicRect.SetAnchoredPosition({p.x * s.x, (p.y - 1) * s.y});
-    TezUIBase* content = Object()->ChildCount() > 0 ? Object()->GetChild(0)->GetComponent<TezUIBase>() : nullptr;
+    CanvasControl* content =
+        Object()->ChildCount() > 0 ? Object()->GetChild(0)->GetComponentInChildren<CanvasControl>(true) : nullptr;
     // A graphic of no size has nothing to fit (the scale would divide by zero).
     if (content != nullptr && s.x > 0 && s.y > 0) {
         content->adjustInfoPause = true;
@@ -259,7 +260,9 @@ void SkeletonControl::RefreshSkeletonCanvas() {
             Width.val = Pix2Val(w, Width.unit, 0, 1);
         }
         adjustInfoPause = false;
-        content->Object()->GetTransform().SetLocalScale({w / s.x, h / s.y, 1});
+        content->componentWidth = ValType(w / s.x, SetType::SameScale);
+        content->componentHeight = ValType(h / s.y, SetType::SameScale);
+        content->_componentWidthUint = content->_componentHeightUint = SetType::SameScale;
         content->adjustInfoPause = false;
         content->AdjustInfo(true);
     }
@@ -295,7 +298,7 @@ platform::Routine SkeletonControl::SkeletonAlphaIn(std::weak_ptr<SkeletonControl
 }
 
 void SkeletonControl::AdjustOtherInfo() {
-    TezUIBase::AdjustOtherInfo();
+    CanvasControl::AdjustOtherInfo();
     if (!UpdateSkeletonName(nullptr) && !refreshCor_.IsRunning()) {
         auto later = [](std::weak_ptr<SkeletonControl*> self) -> platform::Routine {
             co_await platform::NextFrame();

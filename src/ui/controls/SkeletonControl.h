@@ -15,7 +15,7 @@
 #include "platform/frame/HookList.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
-#include "ui/framework/TezUIBase.h"
+#include "ui/framework/CanvasControl.h"
 
 namespace tez::platform {
 class AssetObject;
@@ -27,7 +27,7 @@ struct TrackEntry;
 
 namespace tez {
 
-class SkeletonControl : public TezUIBase {
+class SkeletonControl : public CanvasControl {
   public:
     using CompleteAction = std::function<void(const std::string& skeletonName, const std::string& animation)>;
     using Action = std::function<void()>;

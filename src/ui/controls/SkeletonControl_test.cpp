@@ -62,7 +62,7 @@ struct SkeletonControlTest : test::UiTestFixture {
     SkeletonControl* Make() {
         SceneObject* o = Box("Portrait", Box("Window", nullptr, 1000, 1000), 100, 150);
         SceneObject* content = Box("Content", o, 100, 150);
-        content->AddComponent<TezUIBase>();
+        content->AddComponent<CanvasControl>();
         SceneObject* g = Box("Skeleton", content, 200, 300);
         g->AddComponent<SkeletonGraphic>();
         auto* c = o->AddComponent<SkeletonControl>();

@@ -31,8 +31,8 @@ void ToPixels(ValType& value, SetType& unit, float px) {
 }  // namespace
 
 void TabListBase::AdjustInfo(bool includeChildren, bool delayPreAdjust) {
-    TezUIBase::AdjustInfo(includeChildren, delayPreAdjust);
-    TezUIBase::AdjustInfo(includeChildren, delayPreAdjust);
+    CanvasControl::AdjustInfo(includeChildren, delayPreAdjust);
+    CanvasControl::AdjustInfo(includeChildren, delayPreAdjust);
 }
 
 void TabListBase::FindReferences() {

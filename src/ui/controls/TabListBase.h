@@ -9,7 +9,7 @@
 #include "core/ServiceHook.h"
 #include "platform/scene/Vector.h"
 #include "platform/ui/EventData.h"
-#include "ui/framework/TezUIBase.h"
+#include "ui/framework/CanvasControl.h"
 
 namespace tez::platform {
 class ScrollRect;
@@ -20,7 +20,7 @@ namespace tez {
 
 class TabGroupBase;
 
-class TabListBase : public TezUIBase {
+class TabListBase : public CanvasControl {
   public:
     // The click router's TabClick: the window's (else the nearest control's) handler named
     // after the strip with "_TabClickFun", behind the window and tutorial gates. Default: false
@@ -57,11 +57,17 @@ class TabListBase : public TezUIBase {
     bool NeedAutoMove() const { return needAutoMove_; }
     platform::Vector2 DestPoint() const { return destPoint_; }
 
-    using TezUIBase::AdjustInfo;
+    using CanvasControl::AdjustInfo;
     // The element's pass twice: a column reads each tab's height that the first pass set.
     void AdjustInfo(bool includeChildren, bool delayPreAdjust) override;
-    void InitOtherVal() override { nowPrefabName = PrefabName; }
-    void AdjustOtherInfo() override { SetTabList(); }
+    void InitOtherVal() override {
+        CanvasControl::InitOtherVal();
+        nowPrefabName = PrefabName;
+    }
+    void AdjustOtherInfo() override {
+        CanvasControl::AdjustOtherInfo();
+        SetTabList();
+    }
 
   protected:
     void FixedUpdate() override;
@@ -79,7 +85,7 @@ class TabListBase : public TezUIBase {
     // The fields a template sets.
     template <class Table>
     static void BindJsonFields(Table& t) {
-        TezUIBase::BindJsonFields(t);
+        CanvasControl::BindJsonFields(t);
         t.Field("PrefabName", &TabListBase::PrefabName)
             .Field("TabPrefabDir", &TabListBase::TabPrefabDir)
             .Field("TabLableList", &TabListBase::TabLableList)

@@ -41,7 +41,7 @@
 #include "ui/controls/NameValueControl.h"
 #include "ui/controls/ParticleContainerControl.h"
 #include "ui/controls/PreText.h"
-#include "ui/controls/PreTextMeshPro.h"
+#include "ui/controls/PreRichText.h"
 #include "ui/controls/PropDetailUIControl.h"
 #include "ui/controls/RawImageControl.h"
 #include "ui/controls/RichInputFieldControl.h"
@@ -114,7 +114,7 @@ void RegisterUiControls() {
     });
     // The loading overlay's words go to its first one-line rich text.
     TezModBase::setPreTextMeshProBelow.Install([](platform::SceneObject& target, const std::string& text) {
-        auto* pre = target.GetComponentInChildren<PreTextMeshPro>();
+        auto* pre = target.GetComponentInChildren<PreRichText>();
         if (pre != nullptr) pre->SetText(text);
         return pre != nullptr;
     });
@@ -243,7 +243,7 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<ScrollViewControl>("ScrollViewControl");
     ComponentTypes::RegisterOnce<MarqueeController>("MarqueeController");
     ComponentTypes::RegisterOnce<PreText>("PreText");
-    ComponentTypes::RegisterOnce<PreTextMeshPro>("PreTextMeshPro");
+    ComponentTypes::RegisterOnce<PreRichText>("PreTextMeshPro");
     ComponentTypes::RegisterOnce<RichTextControl>("RichTextControl");
     ComponentTypes::RegisterOnce<ArrangeChildren>("ArrangeChildren");
     ComponentTypes::RegisterOnce<TezScrollRect>("TezScrollRect");

@@ -4,6 +4,7 @@
 #include "core/Notice.h"
 #include "ui/framework/CommonWindowMod.h"
 #include "ui/framework/ExtendFUNC.h"
+#include "ui/framework/UIClass.h"
 
 namespace tez {
 
@@ -69,7 +70,7 @@ void AgreementMsgBoxMod::BuildButtons() {
 }
 
 void AgreementMsgBoxMod::BoxModChange(const std::string& /*eventType*/, const std::any& /*data*/) {
-    if (nearModBase() == this || IsRelease()) return;
+    if (UIClass::GetTopUIModBase() == this || IsRelease()) return;
     DoDefaultFunc();
     ReleaseMe(true, false);
 }
@@ -145,7 +146,7 @@ bool AgreementMsgBoxMod::CanClose(int level) {
 }
 
 bool AgreementMsgBoxMod::CanCLICK() {
-    if (dynamic_cast<CommonWindowMod*>(nearModBase()) != nullptr) return true;
+    if (dynamic_cast<CommonWindowMod*>(UIClass::GetTopUIModBase()) != nullptr) return true;
     return isTopMod;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/frame/Routine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
+#include "ui/framework/ExtendRegistries.h"
 
 namespace tez::platform {
 class TemplateAsset;
@@ -79,6 +80,8 @@ class BridgingClass {
     virtual void MarkEditorDirty(platform::SceneObject* /*object*/) {}
     // The configured template path of the window; "" when it has none.
     virtual std::string GetModPrefabPath(const std::string& modName);
+    // A type by its name, "Name.Space.Class" or with its module after a comma; none when unknown.
+    virtual const ExtendTypes::Type* GetType(const std::string& /*typeName*/) { return nullptr; }
     virtual void LongConnectionPutCommand(const std::string& /*command*/, const TezJson::JsonData& /*par*/) {}
     virtual void LaunchUpdate() {}
     virtual void LaunchDispose() {}

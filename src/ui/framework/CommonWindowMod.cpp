@@ -9,6 +9,7 @@
 #include "platform/ui/text/TextGraphic.h"
 #include "ui/framework/ExtendFUNC.h"
 #include "ui/framework/TezUIBase.h"
+#include "ui/framework/UIClass.h"
 
 namespace tez {
 
@@ -175,7 +176,7 @@ void CommonWindowMod::ListenModChange() {
 }
 
 void CommonWindowMod::BoxModChange(const std::string& /*eventType*/, const std::any& /*data*/) {
-    if (nearModBase() == this || IsRelease()) return;
+    if (UIClass::GetTopUIModBase() == this || IsRelease()) return;
     isReleasing = true;
     DoDefault();
     ReleaseMe(true, false);
@@ -283,7 +284,7 @@ bool CommonWindowMod::CanClose(int level) {
 }
 
 bool CommonWindowMod::CanCLICK() {
-    if (dynamic_cast<CommonWindowMod*>(nearModBase()) != nullptr) return true;
+    if (dynamic_cast<CommonWindowMod*>(UIClass::GetTopUIModBase()) != nullptr) return true;
     return isTopMod;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,21 @@ TEST_F(CommonWindowTest, CommonBoxHoldsRequestsUntilAnswered) {
     EXPECT_EQ(UIClass::GetPendingModCount(), 0);
 }
 
+TEST_F(CommonWindowTest, AnAnsweredBoxLeavesNoHoldOnItsCallbacksInARun) {
+    MessageManager::recordShown = false;  // as in a run: no test asked for the call log
+    auto token = std::make_shared<int>(0);
+    MessageManager::ShowConfirmMsg("t", "q", [token] { ++*token; }, [token] {});
+    Settle();
+    ASSERT_NE(Top(), nullptr);
+    Click(Top(), "EnterBtn");
+    Settle();
+    EXPECT_EQ(*token, 1);
+    EXPECT_TRUE(Stack().empty());
+    EXPECT_TRUE(MessageManager::shownConfirm.empty());
+    EXPECT_EQ(token.use_count(), 1) << "the closed box's callbacks are gone";
+    MessageManager::ResetForTests();
+}
+
 TEST_F(CommonWindowTest, DefaultActionRunsOnceAfterTheConfirmation) {
     Strings calls;
     MessageManager::ShowConfirmMsg("t", "q", [&] { calls.push_back("confirm"); }, [&] { calls.push_back("cancel"); },
@@ -195,6 +211,40 @@ TEST_F(CommonWindowTest, OneButtonBoxGivesWayToAWindowOnTop) {
     ASSERT_NE(box, nullptr);
     box->isReleasing = true;  // as a box lets the next request through
     Open("Other");
+    Settle();
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(Stack(), (Strings{"Other"}));
+}
+
+// The box placed last is not the top when it went in below: the top window decides.
+TEST_F(CommonWindowTest, ABoxInsertedBelowTheTopTakesNoClicksAndANoticeGivesWay) {
+    Open("Other");
+    Settle();
+    ASSERT_EQ(Stack(), (Strings{"Other"}));
+
+    // A box with buttons of its own does not listen for the top.
+    std::vector<JsonData> btns{JsonMapper::ToObject(R"({"objName": "a", "btnName": "L"})")};
+    UIClass::OpenUIMod(CommonWindowMod::kModName,
+                       ModPar_CommonWindow::Create("row", "T", WindowType::Common, JsonData(nullptr), btns, nullptr,
+                                                   "", false),
+                       "t", false, false, 0);
+    Settle();
+    ASSERT_EQ(Stack(), (Strings{"CommonWindow", "Other"}));
+    auto bottom = UIClass::uiModList.front().lock();
+    auto* below = bottom != nullptr ? bottom->GetComponent<CommonWindowMod>() : nullptr;
+    ASSERT_NE(below, nullptr);
+    EXPECT_FALSE(below->CanCLICK()) << "the top is no box";
+
+    // A notice that went in below, the window placed last: when the stack changes under the same
+    // top, it gives way to that top.
+    int answered = 0;
+    UIClass::OpenUIMod(CommonWindowMod::kModName,
+                       ModPar_CommonWindow::Create("notice", "", WindowType::Common, JsonData(nullptr), std::nullopt,
+                                                   [&] { ++answered; }, "", false),
+                       "t", false, false, 0);
+    Settle();
+    ASSERT_EQ(Stack(), (Strings{"CommonWindow", "CommonWindow", "Other"}));
+    below->ReleaseMe();
     Settle();
     EXPECT_EQ(answered, 1);
     EXPECT_EQ(Stack(), (Strings{"Other"}));

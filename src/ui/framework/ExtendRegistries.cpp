@@ -128,6 +128,13 @@ const ExtendTypes::Type* ExtendTypes::Find(std::string_view assemblyName, std::s
     return nullptr;
 }
 
+const ExtendTypes::Type* ExtendTypes::FindByFullName(std::string_view fullName) {
+    for (const Type& t : Types()) {
+        if (t.fullName == fullName) return &t;
+    }
+    return nullptr;
+}
+
 void ExtendTypes::ResetForTests() { Types().clear(); }
 
 }  // namespace tez

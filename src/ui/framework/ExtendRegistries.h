@@ -95,6 +95,8 @@ class ExtendTypes {
         Add(Type{assemblyName, fullName, [] { return std::any(std::make_shared<T>()); }});
     }
     static const Type* Find(std::string_view assemblyName, std::string_view fullName);
+    // The first registered type of that full name, whatever its module.
+    static const Type* FindByFullName(std::string_view fullName);
     static void ResetForTests();
 
   private:

@@ -1,5 +1,7 @@
 #include "ui/framework/GameUtils.h"
 
+#include "ui/framework/CanvasControl.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -19,6 +21,7 @@
 #include "platform/media/ParticleSystem.h"
 #include "platform/scene/Camera.h"
 #include "platform/ui/ScreenPoints.h"
+#include "ui/framework/CanvasControl.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -136,9 +139,11 @@ Transform* GameUtils::CreateEmptyUIRoot(const std::string& name, Transform* pare
     rect.SetLocalPosition({-static_cast<float>(TezSceneBase::gameCanvasX), 0, 0});
     rect.SetLocalScale({1, 1, 1});
     if (needByScreen) root->AddComponent<ByScreen>()->decGameCanvasX = false;
-    // A container of one same-scale content size lays out as its element base does: the base
-    // stands for the container until that lands.
-    auto* ui = root->AddComponent<TezUIBase>();
+    // Content of one same-scale size: the root keeps scale 1 under its percent size.
+    auto* ui = root->AddComponent<CanvasControl>();
+    ui->componentWidth = ValType(1, SetType::SameScale);
+    ui->componentHeight = ValType(1, SetType::SameScale);
+    ui->_componentWidthUint = ui->_componentHeightUint = SetType::SameScale;
     ui->X = ValType(-50, SetType::Percent);
     ui->Y = ValType(50, SetType::Percent);
     ui->Width = ValType(100, SetType::Percent);

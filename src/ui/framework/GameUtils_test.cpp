@@ -18,6 +18,7 @@
 #include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "ui/framework/CanvasControl.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UiTestFixture.h"
 
@@ -224,8 +225,11 @@ TEST_F(GameUtilsTest, PivotsAndUIRoots) {
     SceneObject* made = root->Object();
     EXPECT_EQ(made->Parent(), canvas);
     EXPECT_FALSE(made->GetComponent<ByScreen>()->decGameCanvasX);
-    const TezUIBase* ui = made->GetComponent<TezUIBase>();
-    ASSERT_NE(ui, nullptr);
+    const auto* ui = made->GetComponent<CanvasControl>();
+    ASSERT_NE(ui, nullptr) << "the root is a container";
+    EXPECT_EQ(ui->componentWidth.unit, SetType::SameScale);
+    EXPECT_FLOAT_EQ(ui->componentHeight.val, 1);
+    EXPECT_EQ(made->GetTransform().LocalScale().x, 1);
     EXPECT_EQ(ui->Width.unit, SetType::Percent);
     EXPECT_FLOAT_EQ(ui->Width.val, 100);
     EXPECT_FLOAT_EQ(ui->X.val, -50);

@@ -11,8 +11,10 @@ void MessageManager::Open(const std::string& opener, std::shared_ptr<ModPar_Comm
 
 void MessageManager::ShowMsg(std::string_view opener, std::string_view msg, std::function<void()> confirmFun,
                              std::string_view title, std::string_view confirmBtnName, WindowType type) {
-    shown.push_back(ShownMsg{std::string(opener), std::string(msg), confirmFun, std::string(title),
-                             std::string(confirmBtnName), type});
+    if (recordShown) {
+        shown.push_back(ShownMsg{std::string(opener), std::string(msg), confirmFun, std::string(title),
+                                 std::string(confirmBtnName), type});
+    }
     auto par = ModPar_CommonWindow::Create(std::string(msg), std::string(title), type, nullptr, std::nullopt,
                                            std::move(confirmFun), std::string(confirmBtnName), false);
     if (type == WindowType::Strong) par->IsCanClose = false;
@@ -25,9 +27,11 @@ void MessageManager::ShowConfirmMsg(std::string_view opener, std::string_view ms
                                     std::function<void()> defaultFun, WindowType winType,
                                     std::function<std::string()> updateText, int alignType,
                                     std::shared_ptr<MsgBoxChkBoxParam> chk) {
-    shownConfirm.push_back(ShownConfirmMsg{std::string(opener), std::string(msg), confirmFun, cancelFun,
-                                           std::string(title), std::string(confirmBtnName),
-                                           std::string(cancelBtnName), defaultFun, winType});
+    if (recordShown) {
+        shownConfirm.push_back(ShownConfirmMsg{std::string(opener), std::string(msg), confirmFun, cancelFun,
+                                               std::string(title), std::string(confirmBtnName),
+                                               std::string(cancelBtnName), defaultFun, winType});
+    }
     const std::string cancelLabel =
         cancelBtnName.empty() ? LanguageCFG::GetText("button_cancel") : std::string(cancelBtnName);
     auto par = ModPar_CommonWindow::CreateSimple(std::string(msg), std::string(title), cancelLabel,
@@ -57,12 +61,13 @@ void MessageManager::ShowCommonWindow(const std::string& msg, const std::string&
 void MessageManager::ShowCommonWindow(const std::string& opener, const std::string& msg, const std::string& title,
                                       const std::vector<TezJson::JsonData>& btnList,
                                       const TezJson::JsonData& actionData) {
-    showCommonWindowCalls.push_back({msg, title, btnList, actionData});
+    if (recordShown) showCommonWindowCalls.push_back({msg, title, btnList, actionData});
     Open(opener, ModPar_CommonWindow::Create(msg, title, WindowType::Common, actionData, btnList, nullptr, "", false));
 }
 
 void MessageManager::ResetForTests() {
     silent = false;
+    recordShown = true;
     shown.clear();
     showCommonWindowCalls.clear();
     shownConfirm.clear();

@@ -1,6 +1,7 @@
 // Message boxes: every call opens a new "CommonWindow" (CommonWindowMod) with a ModPar_CommonWindow
-// record, not single. Each call is also kept in a call log (`shown`, `shownConfirm`,
-// `showCommonWindowCalls`) that the callers' tests read. Main thread only.
+// record, not single. Tests read each call in a call log (`shown`, `shownConfirm`,
+// `showCommonWindowCalls`), kept only once ResetForTests turned it on: a run keeps none (it would
+// hold every box's callbacks for ever). Main thread only.
 #pragma once
 
 #include <functional>
@@ -54,6 +55,8 @@ class MessageManager {
 
     // While true, server-driven reward windows and lack reports are not shown.
     static inline bool silent = false;
+    // The call log is kept (tests only).
+    static inline bool recordShown = false;
     static inline std::vector<ShownMsg> shown;
     static inline std::vector<CommonWindowCall> showCommonWindowCalls;
     static inline std::vector<ShownConfirmMsg> shownConfirm;

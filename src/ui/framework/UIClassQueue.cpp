@@ -191,6 +191,7 @@ void UIClass::HandleMod(const std::weak_ptr<SceneObject>& previousTop, const std
     Vector2 place{0, 0};
     if (const auto* byScreen = object->GetComponent<ByScreen>()) {
         if (byScreen->decGameCanvasX) place.x = -static_cast<float>(TezSceneBase::gameCanvasX);
+        if (byScreen->decGameCanvasY) place.y = -static_cast<float>(TezSceneBase::gameCanvasY);
     }
     SetAnchored(*object, place);
     Logger::Warning("模块放置到正常位置，可以显示：" + request->modName);

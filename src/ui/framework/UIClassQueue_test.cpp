@@ -6,12 +6,15 @@
 
 #include "app/ApplicationEvent.h"
 #include "core/Notice.h"
+#include "platform/assets/ComponentTypes.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/ManagerTestFixture.h"
+#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
+#include "ui/framework/base/TezSceneBase.h"
 
 namespace tez::test {
 namespace {
@@ -21,6 +24,46 @@ using platform::LogType;
 using Names = std::vector<std::string>;
 
 class UIClassQueue : public ManagerTestFixture {};
+
+// The screen rule on a window's root, as a template writes it.
+class SampleByScreen : public ByScreen {
+  public:
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("decGameCanvasX", &SampleByScreen::decGameCanvasX)
+            .Field("decGameCanvasY", &SampleByScreen::decGameCanvasY);
+    }
+};
+
+TEST_F(UIClassQueue, ANewWindowIsPlacedOffTheGameCanvasOffsetOnTheAxesItsScreenRuleNames) {
+    platform::ComponentTypes::Register<SampleByScreen>("SampleByScreen");
+    TezSceneBase::gameCanvasX = 40;
+    TezSceneBase::gameCanvasY = 90;
+    struct Case {
+        const char* name;
+        const char* rule;
+        platform::Vector2 place;
+    } cases[] = {
+        {"NoRuleMod", "", {0, 0}},
+        {"ByXMod", R"(, {"type": "SampleByScreen"})", {-40, 0}},
+        {"ByYMod", R"(, {"type": "SampleByScreen", "fields": {"decGameCanvasX": false, "decGameCanvasY": true}})",
+         {0, -90}},
+        {"ByBothMod", R"(, {"type": "SampleByScreen", "fields": {"decGameCanvasY": true}})", {-40, -90}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.name, nullptr, true, -1);
+        bridge->Arrive(bridge->GetModPrefabPath(c.name), std::string(R"({"name": ")") + c.name +
+                                                             R"(", "rect": {}, "components": [{"type": "ScriptedMod", "fields": {"MODNAME": ")" +
+                                                             c.name + R"("}})" + c.rule + "]}");
+        UIClass::RunMod();
+        Engine::Step();
+        ASSERT_NE(Window(c.name), nullptr);
+        EXPECT_EQ(platform::RectTransform::Of(*Window(c.name)->Object()).AnchoredPosition(), c.place);
+    }
+    TezSceneBase::gameCanvasX = 0;
+    TezSceneBase::gameCanvasY = 0;
+}
 
 TEST_F(UIClassQueue, TwoSingleOpensBeforeTheTemplateMakeOneWindowWithTheFirstRecord) {
     auto first = std::make_shared<ModPar>();
