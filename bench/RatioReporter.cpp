@@ -10,6 +10,7 @@ namespace tez::bench {
 namespace {
 
 constexpr const char* kRivalSuffix = "_RapidJson";
+constexpr const char* kSimdjsonSuffix = "_Simdjson";  // a third column where the run has it
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -36,14 +37,20 @@ void RatioReporter::Finalize() {
     for (const std::string& name : order_) {
         const auto rival = seconds_.find(name + kRivalSuffix);
         if (rival == seconds_.end()) continue;
+        const auto simd = seconds_.find(name + kSimdjsonSuffix);
         if (!header) {
-            std::printf("\n%-40s %12s %12s %8s\n", "vs RapidJSON (median CPU time)", "ours", "RapidJSON",
-                        "ratio");
+            std::printf("\n%-40s %12s %12s %8s %12s %8s\n", "vs RapidJSON (median CPU time)", "ours", "RapidJSON",
+                        "ratio", "simdjson", "ratio");
             header = true;
         }
         const double ours = Median(seconds_[name]);
         const double theirs = Median(rival->second);
-        std::printf("%-40s %9.3f ms %9.3f ms %8.2f\n", name.c_str(), ours * 1e3, theirs * 1e3, theirs / ours);
+        std::printf("%-40s %9.3f ms %9.3f ms %8.2f", name.c_str(), ours * 1e3, theirs * 1e3, theirs / ours);
+        if (simd != seconds_.end()) {
+            const double simdjson = Median(simd->second);
+            std::printf(" %9.3f ms %8.2f", simdjson * 1e3, simdjson / ours);
+        }
+        std::printf("\n");
     }
     std::fflush(stdout);
 }
