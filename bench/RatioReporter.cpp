@@ -24,7 +24,9 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
         if (r.run_type != Run::RT_Iteration || r.error_occurred || r.iterations == 0) continue;
-        const std::string name = r.run_name.str();
+        // Without the run's settings (a minimum time, say), which both sides of a pair share.
+        const std::string& args = r.run_name.args;
+        const std::string name = r.run_name.function_name + (args.empty() ? "" : "/" + args);
         auto [it, added] = seconds_.try_emplace(name);
         if (added) order_.push_back(name);
         it->second.push_back(r.cpu_accumulated_time / static_cast<double>(r.iterations));
