@@ -176,6 +176,42 @@ TEST(JsonTreeBuilder, StrictLoopShortNumbersGiveTheReadersValues) {
     }
 }
 
+// A short fraction read from a text is kept without a node of its own: every reading, copy and
+// change gives what the same double in a node gives.
+TEST(JsonTreeBuilder, ReadFractionsActAsDoublesInANode) {
+    for (const char* number : {"1.25", "-0.50", "0.1234", "-3.5", "-0.0", "4294.967295", "4294.967296",
+                               "9999999.9999999", "2.9", "-2.9"}) {
+        SCOPED_TRACE(number);
+        const std::string json = std::string("[") + number + "]";
+        const JsonData tree = JsonMapper::ToObject(json);
+        const JsonData& read = tree.Elements()[0];
+        const JsonData node(std::strtod(number, nullptr));
+        ASSERT_TRUE(read.IsDouble());
+        EXPECT_EQ(std::signbit(read.GetDouble()), std::signbit(node.GetDouble()));
+        EXPECT_EQ(read.GetDouble(), node.GetDouble());
+        EXPECT_EQ(read.ToDouble(), node.ToDouble());
+        EXPECT_EQ(read.ToInt(), node.ToInt());
+        EXPECT_EQ(read.ToLong(), node.ToLong());
+        EXPECT_EQ(read.GetInt(-1), node.GetInt(-1));
+        EXPECT_EQ(read.ToString(), node.ToString());
+        EXPECT_EQ(tree.ToJson(), "[" + node.ToJson() + "]");
+        EXPECT_TRUE(read.Equals(node));
+        EXPECT_TRUE(node.Equals(read));
+        EXPECT_FALSE(read.Equals(JsonData(7)));
+        // Copies share the value; a change through one shows through the other.
+        JsonData copy = tree[0];
+        EXPECT_EQ(copy.GetDouble(), node.GetDouble());
+        copy.SetDouble(0.75);
+        EXPECT_EQ(tree[0].GetDouble(), 0.75);
+        JsonData kinds = JsonMapper::ToObject(json);
+        JsonData element = kinds[0];
+        element.SetJsonType(JsonType::Double);
+        EXPECT_EQ(kinds.ToJson(), "[" + node.ToJson() + "]");
+        element.SetInt(3);
+        EXPECT_EQ(kinds.ToJson(), "[3]");
+    }
+}
+
 // Plain texts whose closing quote falls at each place of the eight-byte scan, up to the end of
 // the input.
 TEST(JsonTreeBuilder, StrictLoopStringRunsEndAnywhere) {
