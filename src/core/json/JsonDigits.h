@@ -80,7 +80,7 @@ struct ShortNumber {
     }
 };
 
-inline ShortNumber ReadShortNumber(const unsigned char* p, const unsigned char* end) {
+[[gnu::always_inline]] inline ShortNumber ReadShortNumber(const unsigned char* p, const unsigned char* end) {
     ShortNumber n;
     if constexpr (std::endian::native == std::endian::little) {
         const bool negative = *p == '-';
