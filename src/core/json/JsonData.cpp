@@ -214,11 +214,12 @@ namespace TezJson {
 // Internal access to the node for the helpers below.
 class JsonDataAccess {
   public:
-    // A value held in its handle, of kind None, Boolean, Int or Double: no node to look at.
+    // A value held in its handle, of kind None, Boolean, Int, Long or Double: no node to look at.
     static bool InHandle(const JsonData& d) noexcept { return (d.bits_ & JsonData::kInHandle) != 0; }
     static JsonType HeldType(const JsonData& d) noexcept { return d.HeldType(); }
     static int32_t HeldInt(const JsonData& d) noexcept { return d.HeldInt(); }
     static double HeldDouble(const JsonData& d) noexcept { return d.HeldDouble(); }
+    static int64_t HeldLong(const JsonData& d) noexcept { return d.HeldLongValue(); }
     static bool HoldsNode(const JsonData& d) noexcept { return d.HoldsNode(); }
     // The node of a handle that holds none of its values itself; null when absent.
     static JsonNode* Raw(const JsonData& d) noexcept { return d.Shared(); }
@@ -474,6 +475,8 @@ void WalkTree(const JsonData& root, Emit& emit) {
         if (JsonDataAccess::InHandle(d)) {
             if (JsonDataAccess::HeldType(d) == JsonType::Double) {
                 emit.Double(JsonDataAccess::HeldDouble(d));
+            } else if (JsonDataAccess::HeldType(d) == JsonType::Long) {
+                emit.Long(JsonDataAccess::HeldLong(d));
             } else {
                 emit.Held(JsonDataAccess::HeldType(d), JsonDataAccess::HeldInt(d));
             }
@@ -555,7 +558,7 @@ struct WriterEmit {
                 writer.Write(n->inst_int);
                 break;
             case JsonType::Long:
-                writer.Write(n->inst_long);
+                Long(n->inst_long);
                 break;
             case JsonType::None:
                 writer.Write(static_cast<const char*>(nullptr));
@@ -567,6 +570,7 @@ struct WriterEmit {
         return true;
     }
     void Double(double v) { writer.Write(v); }
+    void Long(int64_t v) { writer.Write(v); }
     void Open(bool isArray) { isArray ? writer.WriteArrayStart() : writer.WriteObjectStart(); }
     void Close(bool isArray) { isArray ? writer.WriteArrayEnd() : writer.WriteObjectEnd(); }
     void Element(bool) {}
@@ -599,7 +603,8 @@ struct CompactEmit {
             case JsonType::Int:
                 return Number(n->inst_int);
             case JsonType::Long:
-                return Number(n->inst_long);
+                Long(n->inst_long);
+                return true;
             case JsonType::None:
                 return Put("null");
             case JsonType::Object:
@@ -609,6 +614,7 @@ struct CompactEmit {
         return true;
     }
     void Double(double v) { text.Done(JsonWriter::FormatDouble(text.Room(JsonWriter::kMaxNumberText), v)); }
+    void Long(int64_t v) { Number(v); }
     void Open(bool isArray) { text.Put(isArray ? '[' : '{'); }
     void Close(bool isArray) { text.Put(isArray ? ']' : '}'); }
     void Element(bool notFirst) {
@@ -665,6 +671,8 @@ JsonNode* JsonData::MoveIntoNode() const {
         n->inst_boolean = HeldInt() != 0;
     } else if (n->type == JsonType::Double) {
         n->inst_double = HeldDouble();
+    } else if (n->type == JsonType::Long) {
+        n->inst_long = HeldLongValue();
     } else {
         n->inst_int = HeldInt();
     }
@@ -979,7 +987,7 @@ int32_t JsonData::GetInt() const {
 
 int64_t JsonData::GetLong() const {
     Holding(GetJsonType(), JsonType::Long, "JsonData instance doesn't hold a long");
-    return Shared()->inst_long;
+    return (bits_ & kInHandle) ? HeldLongValue() : Shared()->inst_long;
 }
 
 const JsonString& JsonData::GetString() const {
@@ -1145,9 +1153,9 @@ void JsonData::SetNoClear(bool noClearBol, int level) {
 // ---- equality
 
 bool JsonData::Equals(const JsonData& x) const {
-    // A held Double compares as one in a node.
-    if ((bits_ & kInHandle) && HeldType() == JsonType::Double) Node();
-    if ((x.bits_ & kInHandle) && x.HeldType() == JsonType::Double) x.Node();
+    // A held Double or Long compares as one in a node.
+    if ((bits_ & kInHandle) && !HeldWhole()) Node();
+    if ((x.bits_ & kInHandle) && !x.HeldWhole()) x.Node();
     if (((bits_ | x.bits_) & kInHandle) != 0) {
         const JsonType ta = GetJsonType();
         if (x.bits_ == 0) return false;

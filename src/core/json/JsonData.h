@@ -320,6 +320,13 @@ class JsonData {
     static JsonData BuildArray(std::span<JsonData> elements);
     // The Double of a decimal text of `places` (1 to 15) places whose digits, the point left
     // out, make `digits`: the value digits / 10^places (negated), with no node of its own.
+    // A Long read from a text, without a node of its own where it fits in 60 bits.
+    static JsonData ReadLong(int64_t v) {
+        if (v < kHeldLongMin || v > kHeldLongMax) return JsonData(v);
+        JsonData d(static_cast<tez::core::internal::JsonNode*>(nullptr));
+        d.bits_ = HeldLong(v);
+        return d;
+    }
     static JsonData ShortDecimal(uint32_t digits, int places, bool negative) noexcept {
         JsonData d(static_cast<tez::core::internal::JsonNode*>(nullptr));
         d.bits_ = HeldDecimal(digits, places, negative);
@@ -348,8 +355,17 @@ class JsonData {
                          tez::core::internal::kExactPow10[(bits_ >> 4) & 15];
         return (bits_ & 0x100) ? -v : v;
     }
+    // A Long of at most 60 bits, held in bits 4 to 63.
+    static constexpr int64_t kHeldLongMax = (int64_t{1} << 59) - 1;
+    static constexpr int64_t kHeldLongMin = -(int64_t{1} << 59);
+    static uintptr_t HeldLong(int64_t v) noexcept {
+        return Held(JsonType::Long, 0) | (static_cast<uintptr_t>(v) << 4);
+    }
+    int64_t HeldLongValue() const noexcept { return static_cast<int64_t>(bits_) >> 4; }
     // Held and of kind None, Boolean or Int: a payload that HeldInt reads.
-    bool HeldWhole() const noexcept { return (bits_ & kInHandle) != 0 && HeldType() != JsonType::Double; }
+    bool HeldWhole() const noexcept {
+        return (bits_ & kInHandle) != 0 && HeldType() != JsonType::Double && HeldType() != JsonType::Long;
+    }
 
     explicit JsonData(tez::core::internal::JsonNode* node) noexcept : bits_(reinterpret_cast<uintptr_t>(node)) {}
     static JsonData WrapText(std::string_view text);

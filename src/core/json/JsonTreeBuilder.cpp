@@ -55,7 +55,7 @@ inline JsonData ScalarOf(JsonReader& reader) {
         case JsonToken::Int:
             return JsonData(reader.token_int);
         case JsonToken::Long:
-            return JsonData(reader.token_long);
+            return JsonData::ReadLong(reader.token_long);
         case JsonToken::Double:
             return JsonData(reader.token_db);
         case JsonToken::Boolean:
