@@ -287,48 +287,54 @@ class TakenSlots {
 };
 
 // Every shared instance of the hashed caches (and of the direct tables, once looked up through
-// here), found by the text's UTF-8 bytes: a hit skips the UTF-16 hashing. Open addressing with
-// a tag of the hash per cell beside the instances, grown to keep at most three quarters in use,
-// so the memory is what the texts need.
+// here), found by the text's UTF-8 bytes: a hit skips the UTF-16 hashing. Open addressing, grown
+// to keep at most three quarters in use, so the memory is what the texts need: one word per
+// cell, the instance's address (16-aligned) with 4 bits of the hash in its low bits, so that
+// most probes of other texts end without reading their text.
 class SharedIndex {
   public:
-    const Text* Find(uint64_t h, std::string_view s) const {
-        const uint32_t tag = Tag(h);
+    bool Find(uint64_t h, std::string_view s, Text& out) const {
+        const uintptr_t tag = Tag(h);
         for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
-            if (tags_[i] == tag && SameText(texts_[i], s)) return &texts_[i];
-            if (tags_[i] == 0) return nullptr;
+            const uintptr_t cell = cells_[i];
+            if (cell == 0) return false;
+            if ((cell & kTagBits) == tag) {
+                Text t = JsonString::OfImmortal(reinterpret_cast<const void*>(cell & ~kTagBits));
+                if (SameText(t, s)) {
+                    out = std::move(t);
+                    return true;
+                }
+            }
         }
     }
-    // `text` must not be in the index yet.
+    // `text` (immortal) must not be in the index yet.
     void Add(uint64_t h, const Text& text) {
-        if (4 * (used_ + 1) > 3 * tags_.size()) Grow();
+        if (4 * (used_ + 1) > 3 * cells_.size()) Grow();
         ++used_;
-        Place(h, text);
+        Place(h, text.Identity());
     }
 
   private:
-    // Never 0, which marks a free cell.
-    static uint32_t Tag(uint64_t h) { return static_cast<uint32_t>(h >> 32) | 1u; }
-    void Place(uint64_t h, const Text& text) {
+    static constexpr uintptr_t kTagBits = 15;
+    static uintptr_t Tag(uint64_t h) { return static_cast<uintptr_t>(h >> 60); }
+    void Place(uint64_t h, const void* identity) {
         std::size_t i = h & mask_;
-        while (tags_[i] != 0) i = (i + 1) & mask_;
-        tags_[i] = Tag(h);
-        texts_[i] = text;
+        while (cells_[i] != 0) i = (i + 1) & mask_;
+        cells_[i] = reinterpret_cast<uintptr_t>(identity) | Tag(h);
     }
     void Grow() {
-        std::vector<uint32_t> tags(2 * tags_.size());
-        std::vector<Text> texts(tags.size());
-        tags.swap(tags_);
-        texts.swap(texts_);
-        mask_ = tags_.size() - 1;
-        for (std::size_t i = 0; i < tags.size(); ++i) {
-            if (tags[i] != 0) Place(HashKey(texts[i].View()), texts[i]);
+        std::vector<uintptr_t> cells(2 * cells_.size());
+        cells.swap(cells_);
+        mask_ = cells_.size() - 1;
+        for (uintptr_t cell : cells) {
+            if (cell == 0) continue;
+            const void* identity = reinterpret_cast<const void*>(cell & ~kTagBits);
+            Place(HashKey(JsonString::OfImmortal(identity).View()), identity);
         }
     }
 
     static constexpr std::size_t kInitialCells = 1024;
-    std::vector<uint32_t> tags_ = std::vector<uint32_t>(kInitialCells);
-    std::vector<Text> texts_ = std::vector<Text>(kInitialCells);
+    std::vector<uintptr_t> cells_ = std::vector<uintptr_t>(kInitialCells);
     std::size_t mask_ = kInitialCells - 1;
     std::size_t used_ = 0;
 };
@@ -545,9 +551,8 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
         out = recent.text;
         return;
     }
-    if (const Text* known = t.shared.Find(h, s)) {
-        recent = MemoEntry{h, *known};
-        out = *known;
+    if (t.shared.Find(h, s, out)) {
+        recent = MemoEntry{h, out};
         return;
     }
     Text made;
