@@ -1,25 +1,13 @@
 #include "JsonBenchTables.h"
 
+#include "BenchRandom.h"
+
 #include <cstdint>
 #include <string>
 
 namespace tez::bench {
 
 namespace {
-
-class Gen {
-  public:
-    explicit Gen(uint64_t seed) : s_(seed) {}
-    uint32_t Next() {
-        s_ = s_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<uint32_t>(s_ >> 33);
-    }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<uint32_t>(n)); }
-    const char* Pick(const char* const* items, int n) { return items[Below(n)]; }
-
-  private:
-    uint64_t s_;
-};
 
 const char* const kNames[] = {"曹操",   "刘备", "孙权", "关羽",   "张飞", "赵云", "诸葛亮",
                               "司马懿", "周瑜", "吕布", "貂蝉",   "黄忠", "马超", "夏侯惇",

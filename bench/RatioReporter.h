@@ -1,7 +1,8 @@
 // Side-by-side figures against RapidJSON: the console output of Google Benchmark, then one line
 // per benchmark `X` that has a counterpart `X_RapidJson` in the run, with RapidJSON's time
-// divided by ours (above 1.0 we are faster). With repetitions the medians are compared. CPU
-// time, not wall time: on a shared machine a descheduled stretch would count as ours or theirs.
+// divided by ours (above 1.0 we are faster), and simdjson's where `X_Simdjson` ran too. With
+// repetitions the medians are compared. CPU time, not wall time: on a shared machine a
+// descheduled stretch would count as ours or theirs.
 #pragma once
 
 #include <benchmark/benchmark.h>

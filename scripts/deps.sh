@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
           zlib1g-dev libssl-dev libcurl4-openssl-dev libboost-dev
-          rapidjson-dev  # rapidjson-dev: only the JSON benchmarks, for comparison
+          rapidjson-dev libsimdjson-dev  # only the JSON benchmarks, for comparison
           libpng-dev libjpeg62-turbo-dev)  # the texture codecs (PNG, JPG)
 packages+=(libicu-dev)  # text elements of the UI texts
 packages+=(libcairo2-dev pkg-config fonts-wqy-microhei)  # the picture backend: cairo (found by pkg-config), the CJK font it draws with

@@ -7,7 +7,12 @@ namespace tez::core::internal {
 
 namespace {
 
+// A thread's chunks of one size start small and double up to the largest: a size that a process
+// uses little (a first small tree, a size only the keys take) keeps little unused.
+constexpr std::size_t kFirstChunkBytes = 4 * 1024;
 constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr uint8_t kChunkDoublings = 4;  // 4 KB .. 64 KB
+static_assert(kFirstChunkBytes << kChunkDoublings == kChunkBytes);
 
 // A full list holds about 32 KB of blocks: long enough that the depot's lock is rare.
 constexpr uint32_t BatchOf(int c) {
@@ -92,12 +97,14 @@ void* JsonBlockPool::AllocateSlow(int c) {
             t.count[c] = d.batches[c].back().count;
             d.batches[c].pop_back();
         } else {
+            const std::size_t bytes = kFirstChunkBytes << t.chunkDoublings[c];
             d.chunks.reserve(d.chunks.size() + 1);
-            char* chunk = static_cast<char*>(::operator new(kChunkBytes));
+            char* chunk = static_cast<char*>(::operator new(bytes));
             d.chunks.push_back(chunk);
-            Poison(chunk, kChunkBytes);
+            if (t.chunkDoublings[c] < kChunkDoublings) ++t.chunkDoublings[c];
+            Poison(chunk, bytes);
             t.cut[c] = chunk + size;
-            t.cutEnd[c] = chunk + kChunkBytes;
+            t.cutEnd[c] = chunk + bytes;
             Unpoison(chunk, size);
             return chunk;
         }

@@ -84,6 +84,7 @@ class JsonBlockPool {
         uint32_t spareCount[kClasses];
         char* cut[kClasses];
         char* cutEnd[kClasses];
+        uint8_t chunkDoublings[kClasses];  // the size of the next chunk to cut
         bool registered;
         bool ended;
     };

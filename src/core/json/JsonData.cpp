@@ -214,10 +214,12 @@ namespace TezJson {
 // Internal access to the node for the helpers below.
 class JsonDataAccess {
   public:
-    // A value held in its handle, of kind None, Boolean or Int: no node to look at.
+    // A value held in its handle, of kind None, Boolean, Int, Long or Double: no node to look at.
     static bool InHandle(const JsonData& d) noexcept { return (d.bits_ & JsonData::kInHandle) != 0; }
     static JsonType HeldType(const JsonData& d) noexcept { return d.HeldType(); }
     static int32_t HeldInt(const JsonData& d) noexcept { return d.HeldInt(); }
+    static double HeldDouble(const JsonData& d) noexcept { return d.HeldDouble(); }
+    static int64_t HeldLong(const JsonData& d) noexcept { return d.HeldLongValue(); }
     static bool HoldsNode(const JsonData& d) noexcept { return d.HoldsNode(); }
     // The node of a handle that holds none of its values itself; null when absent.
     static JsonNode* Raw(const JsonData& d) noexcept { return d.Shared(); }
@@ -471,7 +473,13 @@ void WalkTree(const JsonData& root, Emit& emit) {
     std::vector<Frame> stack;
     auto visit = [&](const JsonData& d) __attribute__((always_inline)) {
         if (JsonDataAccess::InHandle(d)) {
-            emit.Held(JsonDataAccess::HeldType(d), JsonDataAccess::HeldInt(d));
+            if (JsonDataAccess::HeldType(d) == JsonType::Double) {
+                emit.Double(JsonDataAccess::HeldDouble(d));
+            } else if (JsonDataAccess::HeldType(d) == JsonType::Long) {
+                emit.Long(JsonDataAccess::HeldLong(d));
+            } else {
+                emit.Held(JsonDataAccess::HeldType(d), JsonDataAccess::HeldInt(d));
+            }
             return;
         }
         JsonNode* n = JsonDataAccess::Raw(d);
@@ -544,13 +552,13 @@ struct WriterEmit {
                 writer.Write(n->inst_boolean);
                 break;
             case JsonType::Double:
-                writer.Write(n->inst_double);
+                Double(n->inst_double);
                 break;
             case JsonType::Int:
                 writer.Write(n->inst_int);
                 break;
             case JsonType::Long:
-                writer.Write(n->inst_long);
+                Long(n->inst_long);
                 break;
             case JsonType::None:
                 writer.Write(static_cast<const char*>(nullptr));
@@ -561,6 +569,8 @@ struct WriterEmit {
         }
         return true;
     }
+    void Double(double v) { writer.Write(v); }
+    void Long(int64_t v) { writer.Write(v); }
     void Open(bool isArray) { isArray ? writer.WriteArrayStart() : writer.WriteObjectStart(); }
     void Close(bool isArray) { isArray ? writer.WriteArrayEnd() : writer.WriteObjectEnd(); }
     void Element(bool) {}
@@ -588,12 +598,13 @@ struct CompactEmit {
             case JsonType::Boolean:
                 return n->inst_boolean ? Put("true") : Put("false");
             case JsonType::Double:
-                text.Done(JsonWriter::FormatDouble(text.Room(JsonWriter::kMaxNumberText), n->inst_double));
+                Double(n->inst_double);
                 return true;
             case JsonType::Int:
                 return Number(n->inst_int);
             case JsonType::Long:
-                return Number(n->inst_long);
+                Long(n->inst_long);
+                return true;
             case JsonType::None:
                 return Put("null");
             case JsonType::Object:
@@ -602,6 +613,8 @@ struct CompactEmit {
         }
         return true;
     }
+    void Double(double v) { text.Done(JsonWriter::FormatDouble(text.Room(JsonWriter::kMaxNumberText), v)); }
+    void Long(int64_t v) { Number(v); }
     void Open(bool isArray) { text.Put(isArray ? '[' : '{'); }
     void Close(bool isArray) { text.Put(isArray ? ']' : '}'); }
     void Element(bool notFirst) {
@@ -656,6 +669,10 @@ JsonNode* JsonData::MoveIntoNode() const {
     n->type = HeldType();
     if (n->type == JsonType::Boolean) {
         n->inst_boolean = HeldInt() != 0;
+    } else if (n->type == JsonType::Double) {
+        n->inst_double = HeldDouble();
+    } else if (n->type == JsonType::Long) {
+        n->inst_long = HeldLongValue();
     } else {
         n->inst_int = HeldInt();
     }
@@ -873,7 +890,7 @@ T ToWhole(const JsonNode* n, const char* message) {
 
 int32_t JsonData::ToInt() const {
     constexpr const char* message = "Instance of JsonData doesn't hold an int";
-    if (bits_ & kInHandle) {
+    if (HeldWhole()) {
         if (HeldType() != JsonType::Int) throw InvalidCastException(message);
         return HeldInt();
     }
@@ -882,7 +899,7 @@ int32_t JsonData::ToInt() const {
 
 int64_t JsonData::ToLong() const {
     constexpr const char* message = "Instance of JsonData doesn't hold a long";
-    if (bits_ & kInHandle) {
+    if (HeldWhole()) {
         if (HeldType() != JsonType::Int) throw InvalidCastException(message);
         return HeldInt();
     }
@@ -891,6 +908,7 @@ int64_t JsonData::ToLong() const {
 
 double JsonData::ToDouble() const {
     if (bits_ & kInHandle) {
+        if (HeldType() == JsonType::Double) return HeldDouble();
         if (HeldType() != JsonType::Int) throw InvalidCastException("Instance of JsonData doesn't hold a double");
         return HeldInt();
     }
@@ -925,7 +943,7 @@ std::string JsonData::ToText() const {
 }
 
 int32_t JsonData::GetInt(int32_t _defVal) const {
-    if (bits_ & kInHandle) return HeldType() == JsonType::Int ? HeldInt() : _defVal;
+    if (HeldWhole()) return HeldType() == JsonType::Int ? HeldInt() : _defVal;
     JsonNode* n = Node();
     switch (n->type) {
         case JsonType::Int:
@@ -959,7 +977,7 @@ bool JsonData::GetBoolean() const {
 
 double JsonData::GetDouble() const {
     Holding(GetJsonType(), JsonType::Double, "JsonData instance doesn't hold a double");
-    return Shared()->inst_double;
+    return (bits_ & kInHandle) ? HeldDouble() : Shared()->inst_double;
 }
 
 int32_t JsonData::GetInt() const {
@@ -969,7 +987,7 @@ int32_t JsonData::GetInt() const {
 
 int64_t JsonData::GetLong() const {
     Holding(GetJsonType(), JsonType::Long, "JsonData instance doesn't hold a long");
-    return Shared()->inst_long;
+    return (bits_ & kInHandle) ? HeldLongValue() : Shared()->inst_long;
 }
 
 const JsonString& JsonData::GetString() const {
@@ -1025,7 +1043,7 @@ void JsonData::SetString(const JsonString& val) {
 // ---- texts
 
 std::string JsonData::ToString() const {
-    if (bits_ & kInHandle) {
+    if (HeldWhole()) {
         switch (HeldType()) {
             case JsonType::Int:
                 return std::to_string(HeldInt());
@@ -1135,6 +1153,9 @@ void JsonData::SetNoClear(bool noClearBol, int level) {
 // ---- equality
 
 bool JsonData::Equals(const JsonData& x) const {
+    // A held Double or Long compares as one in a node.
+    if ((bits_ & kInHandle) && !HeldWhole()) Node();
+    if ((x.bits_ & kInHandle) && !x.HeldWhole()) x.Node();
     if (((bits_ | x.bits_) & kInHandle) != 0) {
         const JsonType ta = GetJsonType();
         if (x.bits_ == 0) return false;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core/json/JsonBlockPool.h"
+#include "core/json/JsonDigits.h"
 #include "core/json/JsonString.h"
 #include "core/json/JsonType.h"
 
@@ -317,6 +318,20 @@ class JsonData {
     // (Both are defined in JsonContainers.h, which their callers include.)
     static JsonData BuildObject(std::span<JsonMember> members, bool internedKeysDistinct = false);
     static JsonData BuildArray(std::span<JsonData> elements);
+    // The Double of a decimal text of `places` (1 to 15) places whose digits, the point left
+    // out, make `digits`: the value digits / 10^places (negated), with no node of its own.
+    // A Long read from a text, without a node of its own where it fits in 60 bits.
+    static JsonData ReadLong(int64_t v) {
+        if (v < kHeldLongMin || v > kHeldLongMax) return JsonData(v);
+        JsonData d(static_cast<tez::core::internal::JsonNode*>(nullptr));
+        d.bits_ = HeldLong(v);
+        return d;
+    }
+    static JsonData ShortDecimal(uint32_t digits, int places, bool negative) noexcept {
+        JsonData d(static_cast<tez::core::internal::JsonNode*>(nullptr));
+        d.bits_ = HeldDecimal(digits, places, negative);
+        return d;
+    }
 
   private:
     // A value held in the handle: bit 0 set, the kind in bits 1 to 3, the payload (the Int, or
@@ -328,6 +343,29 @@ class JsonData {
     }
     JsonType HeldType() const noexcept { return static_cast<JsonType>((bits_ >> 1) & 7); }
     int32_t HeldInt() const noexcept { return static_cast<int32_t>(static_cast<uint32_t>(bits_ >> 32)); }
+    // A Double that a short decimal text gave, held as that decimal: the digits as a whole
+    // number in the upper half, the places in bits 4 to 7, the sign in bit 8. Its value is the
+    // one correctly rounded division the reader makes, so it is the very double.
+    static constexpr uintptr_t HeldDecimal(uint32_t digits, int places, bool negative) noexcept {
+        return Held(JsonType::Double, digits) | (static_cast<uintptr_t>(places) << 4) |
+               (static_cast<uintptr_t>(negative) << 8);
+    }
+    double HeldDouble() const noexcept {
+        const double v = static_cast<double>(static_cast<uint32_t>(bits_ >> 32)) /
+                         tez::core::internal::kExactPow10[(bits_ >> 4) & 15];
+        return (bits_ & 0x100) ? -v : v;
+    }
+    // A Long of at most 60 bits, held in bits 4 to 63.
+    static constexpr int64_t kHeldLongMax = (int64_t{1} << 59) - 1;
+    static constexpr int64_t kHeldLongMin = -(int64_t{1} << 59);
+    static uintptr_t HeldLong(int64_t v) noexcept {
+        return Held(JsonType::Long, 0) | (static_cast<uintptr_t>(v) << 4);
+    }
+    int64_t HeldLongValue() const noexcept { return static_cast<int64_t>(bits_) >> 4; }
+    // Held and of kind None, Boolean or Int: a payload that HeldInt reads.
+    bool HeldWhole() const noexcept {
+        return (bits_ & kInHandle) != 0 && HeldType() != JsonType::Double && HeldType() != JsonType::Long;
+    }
 
     explicit JsonData(tez::core::internal::JsonNode* node) noexcept : bits_(reinterpret_cast<uintptr_t>(node)) {}
     static JsonData WrapText(std::string_view text);

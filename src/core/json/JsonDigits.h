@@ -66,14 +66,21 @@ inline std::size_t ScanDigits(const unsigned char* p, const unsigned char* end, 
 // before a ',', ']' or '}', read from whole words: what the lexer and the reader make of them
 // (an Int, or the correctly rounded Double of one exact division), without their state.
 // `length` is 0 where the text is not of this form (or too near its end): the lexer then reads it.
+// A Double comes as its digits without the point and its places: the caller divides.
 struct ShortNumber {
     std::size_t length = 0;
     bool isDouble = false;
+    bool negative = false;
     int32_t asInt = 0;
-    double asDouble = 0.0;
+    uint64_t digits = 0;
+    int places = 0;
+    double Value() const {
+        const double v = static_cast<double>(digits) / kExactPow10[places];
+        return negative ? -v : v;
+    }
 };
 
-inline ShortNumber ReadShortNumber(const unsigned char* p, const unsigned char* end) {
+[[gnu::always_inline]] inline ShortNumber ReadShortNumber(const unsigned char* p, const unsigned char* end) {
     ShortNumber n;
     if constexpr (std::endian::native == std::endian::little) {
         const bool negative = *p == '-';
@@ -98,9 +105,9 @@ inline ShortNumber ReadShortNumber(const unsigned char* p, const unsigned char* 
         std::memcpy(&w, f, 8);
         const int j = LeadingDigits(w);
         if (j == 0 || j == 8 || !EndsNumber(f[j])) return n;
-        m = m * kPow10[j] + EightDigits(w << (8 * (8 - j)));
-        const double v = static_cast<double>(m) / kExactPow10[j];
-        n.asDouble = negative ? -v : v;
+        n.digits = m * kPow10[j] + EightDigits(w << (8 * (8 - j)));
+        n.places = j;
+        n.negative = negative;
         n.isDouble = true;
         n.length = static_cast<std::size_t>(f + j - p);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/json/JsonException.h"
+#include "core/json/JsonMapper.h"
 #include "core/json/JsonTreeBuilder.h"
 #include "tests/support/JsonReferenceReader.h"
 
@@ -178,10 +179,19 @@ TEST(JsonReader, NumberKinds) {
 }
 
 TEST(JsonReader, NumbersOutOfRangeFail) {
-    for (const char* text : {"9223372036854775808", "-9223372036854775809", "1e19", "1e400", "1.0e400",
-                             "-1.8e308", "99999999999999999999999", "1e99999999999999"}) {
+    for (const char* text : {"9223372036854775808", "-9223372036854775809", "9999999999999999999",
+                             "-9999999999999999999", "1e19", "1e400", "1.0e400", "-1.8e308",
+                             "99999999999999999999999", "1e99999999999999"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ErrorOf(std::string("[") + text + "]"), "Number out of range in JSON text");
+        EXPECT_EQ(ErrorOf(std::string("{\"a\":") + text + "}"), "Number out of range in JSON text");
+        // The tree builder's own loop fails alike.
+        try {
+            JsonMapper::ToObject(std::string("{\"a\":") + text + "}");
+            ADD_FAILURE() << "no error";
+        } catch (const JsonException& e) {
+            EXPECT_STREQ(e.what(), "Number out of range in JSON text");
+        }
     }
 }
 

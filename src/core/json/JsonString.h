@@ -59,6 +59,13 @@ class JsonString {
     // True for an instance that is never freed (Immortal, Intern, the reader's interning).
     bool IsImmortal() const noexcept { return (rep_ & kImmortalTag) != 0; }
     const void* Identity() const noexcept { return RepOf(rep_); }
+    // The handle of the immortal instance whose Identity() this is (instances are 16-aligned, so
+    // a table may keep other bits beside the address).
+    static JsonString OfImmortal(const void* identity) noexcept {
+        JsonString s;
+        s.rep_ = reinterpret_cast<uintptr_t>(identity) | kImmortalTag;
+        return s;
+    }
 
     // Text equality (ordinal); the null text equals only the null text.
     friend bool operator==(const JsonString& a, const JsonString& b) noexcept {

@@ -16,7 +16,6 @@ using tez::core::internal::SameBytes;
 namespace {
 
 using Text = JsonStringIntern::Text;
-using CacheEntry = JsonStringIntern::CacheEntry;
 
 // The well-known game keys, each with one shared instance, recognised by comparison alone.
 constexpr std::string_view kWellKnownKeys[] = {
@@ -255,64 +254,89 @@ inline bool SameText(const Text& t, std::string_view s) {
     return t.size() == s.size() && SameBytes(t.data(), s.data(), s.size());
 }
 
-// A small table in front of the UTF-16 paths, from a text's UTF-8 bytes to the shared
-// instance it was last found as. A shared instance keeps its slot for good, so a hit is what
-// those paths would find again; texts they leave unshared are never remembered. It holds the
-// instance itself (immortal, so copies cost nothing): a hit then reads one entry and the text.
+// In front of the UTF-16 paths, the last text met at each of a few places (small enough to stay
+// in the nearest cache while a large text streams through): the texts that come again and
+// again (names, icons, kinds) are found here.
 struct MemoEntry {
     uint64_t hash = 0;
     Text text;
 };
-// Each text has two places, side by side in one cache line: the one its hash names, where it is
-// put, and the other of the pair, where the text put there before moves. Sized by use: twice the
-// shared texts of the hashed caches, within these bounds.
-constexpr uint32_t kMemoMin = 1024;
 constexpr std::size_t kRecentTexts = 256;
-constexpr uint32_t kMemoMax = 16384;
 
-// One hashed cache: the slots of an array of slotSize entries, but only those in use are held,
-// in an open-addressing table of slot numbers that grows with them. Probing and what each slot
-// holds are the array's; the memory is what the texts need rather than 1 MB up front.
-class SparseCache {
+// Which slots of the four hashed caches are taken: one bit per slot. What a slot holds need not
+// be kept, since SharedIndex has every text of the caches: a text that is not there is in none
+// of its five probes, and takes the first free one.
+class TakenSlots {
   public:
-    // The entry of the slot, or null while the slot is free.
-    CacheEntry* Find(uint32_t slot) {
-        if (keys_.empty()) return nullptr;
-        const uint32_t mask = static_cast<uint32_t>(keys_.size()) - 1;
-        for (uint32_t i = Home(slot, mask);; i = (i + 1) & mask) {
-            if (keys_[i] == slot + 1) return &entries_[i];
-            if (keys_[i] == 0) return nullptr;
+    // Takes the first free slot of the five from `home` of the cache; false when all are taken.
+    bool TakeFirstFree(uint32_t cache, uint32_t home) {
+        const std::size_t base = std::size_t{cache} * JsonStringIntern::slotSize + home;
+        for (std::size_t bit = base; bit < base + JsonStringIntern::probeCount; ++bit) {
+            uint64_t& word = bits_[bit / 64];
+            const uint64_t mask = uint64_t{1} << (bit % 64);
+            if ((word & mask) == 0) {
+                word |= mask;
+                return true;
+            }
         }
-    }
-    // The entry of a free slot, made.
-    CacheEntry& Take(uint32_t slot) {
-        if (2 * (used_ + 1) > keys_.size()) Grow();
-        ++used_;
-        return Place(slot);
+        return false;
     }
 
   private:
-    static uint32_t Home(uint32_t slot, uint32_t mask) { return (slot * 0x9E3779B1u >> 7) & mask; }
-    CacheEntry& Place(uint32_t slot) {
-        const uint32_t mask = static_cast<uint32_t>(keys_.size()) - 1;
-        uint32_t i = Home(slot, mask);
-        while (keys_[i] != 0) i = (i + 1) & mask;
-        keys_[i] = slot + 1;
-        return entries_[i];
+    std::vector<uint64_t> bits_ = std::vector<uint64_t>((4 * std::size_t{JsonStringIntern::slotSize} + 63) / 64);
+};
+
+// Every shared instance of the hashed caches (and of the direct tables, once looked up through
+// here), found by the text's UTF-8 bytes: a hit skips the UTF-16 hashing. Open addressing, grown
+// to keep at most three quarters in use, so the memory is what the texts need: one word per
+// cell, the instance's address (16-aligned) with 4 bits of the hash in its low bits, so that
+// most probes of other texts end without reading their text.
+class SharedIndex {
+  public:
+    bool Find(uint64_t h, std::string_view s, Text& out) const {
+        const uintptr_t tag = Tag(h);
+        for (std::size_t i = h & mask_;; i = (i + 1) & mask_) {
+            const uintptr_t cell = cells_[i];
+            if (cell == 0) return false;
+            if ((cell & kTagBits) == tag) {
+                Text t = JsonString::OfImmortal(reinterpret_cast<const void*>(cell & ~kTagBits));
+                if (SameText(t, s)) {
+                    out = std::move(t);
+                    return true;
+                }
+            }
+        }
+    }
+    // `text` (immortal) must not be in the index yet.
+    void Add(uint64_t h, const Text& text) {
+        if (4 * (used_ + 1) > 3 * cells_.size()) Grow();
+        ++used_;
+        Place(h, text.Identity());
+    }
+
+  private:
+    static constexpr uintptr_t kTagBits = 15;
+    static uintptr_t Tag(uint64_t h) { return static_cast<uintptr_t>(h >> 60); }
+    void Place(uint64_t h, const void* identity) {
+        std::size_t i = h & mask_;
+        while (cells_[i] != 0) i = (i + 1) & mask_;
+        cells_[i] = reinterpret_cast<uintptr_t>(identity) | Tag(h);
     }
     void Grow() {
-        std::vector<uint32_t> keys(keys_.empty() ? 256 : 2 * keys_.size());
-        std::vector<CacheEntry> entries(keys.size());
-        keys.swap(keys_);
-        entries.swap(entries_);
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (keys[i] != 0) Place(keys[i] - 1) = std::move(entries[i]);
+        std::vector<uintptr_t> cells(2 * cells_.size());
+        cells.swap(cells_);
+        mask_ = cells_.size() - 1;
+        for (uintptr_t cell : cells) {
+            if (cell == 0) continue;
+            const void* identity = reinterpret_cast<const void*>(cell & ~kTagBits);
+            Place(HashKey(JsonString::OfImmortal(identity).View()), identity);
         }
     }
 
-    std::vector<uint32_t> keys_;  // slot + 1; 0 while the cell is empty
-    std::vector<CacheEntry> entries_;
-    uint32_t used_ = 0;
+    static constexpr std::size_t kInitialCells = 1024;
+    std::vector<uintptr_t> cells_ = std::vector<uintptr_t>(kInitialCells);
+    std::size_t mask_ = kInitialCells - 1;
+    std::size_t used_ = 0;
 };
 
 struct Tables {
@@ -331,11 +355,8 @@ struct Tables {
     std::array<std::unique_ptr<Row<Text>>, JsonStringIntern::codeMax / JsonStringIntern::codeMin> strOne;
     std::array<std::unique_ptr<Row<Text>>, JsonStringIntern::codeMin> strTwo;
     std::array<std::unique_ptr<Row<std::unique_ptr<Row<Text>>>>, JsonStringIntern::codeMin> strThree;
-    std::array<SparseCache, 4> StringCache;
-    uint32_t cachedTexts = 0;
-    std::vector<MemoEntry> memo = std::vector<MemoEntry>(kMemoMin);
-    // In front of the memo, small enough to stay in the nearest cache while a large text streams
-    // through: the texts that come again and again (names, icons, kinds) are found here.
+    TakenSlots taken;
+    SharedIndex shared;
     std::array<MemoEntry, kRecentTexts> recent{};
 
     Tables() {
@@ -388,10 +409,6 @@ struct Tables {
         return nullptr;
     }
 };
-
-MemoEntry* PairOf(Tables& t, MemoEntry* e) {
-    return &t.memo[static_cast<std::size_t>(e - t.memo.data()) ^ 1];
-}
 
 // Interned instances are immortal: the tables never give them up.
 Text NewShared(std::string_view s) {
@@ -451,28 +468,15 @@ void SumAndHash(const Unit* units, int len, uint32_t& sum, uint32_t& hash) {
     hash = h;
 }
 
-// The slot of the text in the hashed caches, or null when its five slots are taken by others.
-Text* FromCache(Tables& t, std::string_view s, int n, uint32_t firstUnit, uint32_t sum, uint32_t hash) {
+// A new shared instance of a text that SharedIndex does not have, in the first free slot of its
+// five in the hashed caches; null when they are all taken by other texts.
+Text* FromCache(Tables& t, std::string_view s, int n, uint32_t sum, uint32_t hash, Text& made) {
     const uint32_t un = static_cast<uint32_t>(n);
-    const uint32_t check = sum + (un << 26) + (firstUnit << 16);
-    SparseCache& cache = t.StringCache[sum % 4];
     const uint32_t home =
         (un * ((1u << 24) + 1) + sum * ((1u << 27) + 1) + hash) % JsonStringIntern::homeSlots;
-    for (uint32_t slot = home; slot < home + JsonStringIntern::probeCount; ++slot) {
-        CacheEntry* e = cache.Find(slot);
-        if (e == nullptr) {
-            CacheEntry& made = cache.Take(slot);
-            made.CompHash = check;
-            made.Value = NewShared(s);
-            if (++t.cachedTexts * 2 > t.memo.size() && t.memo.size() < kMemoMax) {
-                // A bigger memo, empty: it is only a shortcut, refilled as texts come again.
-                t.memo = std::vector<MemoEntry>(t.memo.size() * 2);
-            }
-            return &made.Value;
-        }
-        if (e->CompHash == check && SameText(e->Value, s)) return &e->Value;
-    }
-    return nullptr;
+    if (!t.taken.TakeFirstFree(sum % 4, home)) return nullptr;
+    made = NewShared(s);
+    return &made;
 }
 
 // A short table's slot, created on first use.
@@ -494,9 +498,9 @@ Text& DirectSlot(Tables& t, int n, const uint32_t* u) {
     return (*row)[u[2]];
 }
 
-// The shared instance's slot for a text that is not ASCII (of 1 to 32 units), or null when the
-// text stays unshared.
-Text* SharedSlot(Tables& t, std::string_view s, int n) {
+// The shared instance for a text that is not ASCII (of 1 to 32 units) and not in SharedIndex, or
+// null when the text stays unshared; `made` holds an instance made for the hashed caches.
+Text* SharedSlot(Tables& t, std::string_view s, int n, Text& made) {
     char16_t wide[JsonStringIntern::maxCachedUnits];
     DecodeUnits(s, wide);
     const uint32_t u[3] = {wide[0], n > 1 ? wide[1] : 0u, n > 2 ? wide[2] : 0u};
@@ -509,7 +513,7 @@ Text* SharedSlot(Tables& t, std::string_view s, int n) {
     uint32_t sum;
     uint32_t hash;
     SumAndHash(wide, n, sum, hash);
-    return FromCache(t, s, n, u[0], sum, hash);
+    return FromCache(t, s, n, sum, hash, made);
 }
 
 }  // namespace
@@ -542,37 +546,31 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
         }
     }
     const uint64_t h = HashKey(s);
-    auto found = [&](const MemoEntry& e) { return e.hash == h && !e.text.IsNull() && SameText(e.text, s); };
     MemoEntry& recent = t.recent[(h >> 32) % kRecentTexts];
-    if (found(recent)) {
+    if (recent.hash == h && !recent.text.IsNull() && SameText(recent.text, s)) {
         out = recent.text;
         return;
     }
-    MemoEntry* memo = &t.memo[h & (t.memo.size() - 1)];
-    for (MemoEntry* e : {memo, PairOf(t, memo)}) {
-        if (found(*e)) {
-            recent = *e;
-            out = e->text;
-            return;
-        }
+    if (t.shared.Find(h, s, out)) {
+        recent = MemoEntry{h, out};
+        return;
     }
+    Text made;
     Text* shared;
     if (ascii) {
         uint32_t sum;
         uint32_t hash;
         SumAndHash(reinterpret_cast<const unsigned char*>(s.data()), n, sum, hash);
-        shared = FromCache(t, s, n, static_cast<unsigned char>(s[0]), sum, hash);
+        shared = FromCache(t, s, n, sum, hash, made);
     } else {
-        shared = SharedSlot(t, s, n);
+        shared = SharedSlot(t, s, n, made);
     }
     if (shared == nullptr) {
         out = NewUnshared(s);
         return;
     }
-    memo = &t.memo[h & (t.memo.size() - 1)];  // the memo may have grown meanwhile
-    *PairOf(t, memo) = std::move(*memo);
-    *memo = MemoEntry{h, *shared};
-    recent = *memo;
+    t.shared.Add(h, *shared);
+    recent = MemoEntry{h, *shared};
     out = *shared;
 }
 

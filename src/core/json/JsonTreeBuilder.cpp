@@ -55,7 +55,7 @@ inline JsonData ScalarOf(JsonReader& reader) {
         case JsonToken::Int:
             return JsonData(reader.token_int);
         case JsonToken::Long:
-            return JsonData(reader.token_long);
+            return JsonData::ReadLong(reader.token_long);
         case JsonToken::Double:
             return JsonData(reader.token_db);
         case JsonToken::Boolean:
@@ -363,7 +363,14 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
                 const tez::core::internal::ShortNumber n = tez::core::internal::ReadShortNumber(
                     reinterpret_cast<const unsigned char*>(p), reinterpret_cast<const unsigned char*>(end));
                 if (n.length != 0) {
-                    value = n.isDouble ? JsonData(n.asDouble) : JsonData(n.asInt);
+                    // Most fractions have few digits: held as their decimal, without a node.
+                    if (!n.isDouble) {
+                        value = JsonData(n.asInt);
+                    } else if (n.digits <= UINT32_MAX) {
+                        value = JsonData::ShortDecimal(static_cast<uint32_t>(n.digits), n.places, n.negative);
+                    } else {
+                        value = JsonData(n.Value());
+                    }
                     p += n.length;
                     return true;
                 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -173,6 +174,81 @@ TEST(JsonTreeBuilder, StrictLoopShortNumbersGiveTheReadersValues) {
                 EXPECT_TRUE(tez::test::SameInstances(mapped.tree, lenient.tree));
             }
         }
+    }
+}
+
+// What a reading gives: its value as text, or the message it raises.
+template <class Read>
+std::string Outcome(Read read) {
+    try {
+        std::ostringstream out;
+        out.precision(17);
+        out << read();
+        return out.str();
+    } catch (const std::exception& e) {
+        return std::string("raises ") + e.what();
+    }
+}
+
+// Short fractions and 64-bit integers read from a text are kept without a node of their own
+// where they fit: every reading, copy and change gives what the same value in a node gives.
+TEST(JsonTreeBuilder, ReadNumbersActAsValuesInANode) {
+    struct Case {
+        const char* text;
+        JsonData node;
+    } cases[] = {
+        {"1.25", JsonData(1.25)},
+        {"-0.50", JsonData(-0.5)},
+        {"0.1234", JsonData(0.1234)},
+        {"-0.0", JsonData(-0.0)},
+        {"4294.967295", JsonData(4294.967295)},
+        {"4294.967296", JsonData(4294.967296)},
+        {"9999999.9999999", JsonData(9999999.9999999)},
+        {"2.9", JsonData(2.9)},
+        {"-2.9", JsonData(-2.9)},
+        {"2147483648", JsonData(int64_t{2147483648})},
+        {"-2147483649", JsonData(int64_t{-2147483649})},
+        {"576460752303423487", JsonData(int64_t{576460752303423487})},
+        {"576460752303423488", JsonData(int64_t{576460752303423488})},
+        {"-576460752303423488", JsonData(int64_t{-576460752303423488})},
+        {"-576460752303423489", JsonData(int64_t{-576460752303423489})},
+        {"9223372036854775807", JsonData(INT64_MAX)},
+        {"-9223372036854775808", JsonData(INT64_MIN)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string json = std::string("[") + c.text + "]";
+        const JsonData tree = JsonMapper::ToObject(json);
+        const JsonData& read = tree.Elements()[0];
+        const JsonData& node = c.node;
+        ASSERT_EQ(read.GetJsonType(), node.GetJsonType());
+        if (node.IsDouble()) {
+            EXPECT_EQ(std::signbit(read.GetDouble()), std::signbit(node.GetDouble()));
+            EXPECT_EQ(read.GetDouble(), node.GetDouble());
+        } else {
+            EXPECT_EQ(read.GetLong(), node.GetLong());
+        }
+        EXPECT_EQ(Outcome([&] { return read.ToDouble(); }), Outcome([&] { return node.ToDouble(); }));
+        EXPECT_EQ(Outcome([&] { return read.ToInt(); }), Outcome([&] { return node.ToInt(); }));
+        EXPECT_EQ(Outcome([&] { return read.ToLong(); }), Outcome([&] { return node.ToLong(); }));
+        EXPECT_EQ(read.GetInt(-1), node.GetInt(-1));
+        EXPECT_EQ(read.ToString(), node.ToString());
+        EXPECT_EQ(tree.ToJson(), "[" + node.ToJson() + "]");
+        EXPECT_EQ(JsonMapper::ToJson(tree), "[" + node.ToJson() + "]");  // through the writer
+        EXPECT_TRUE(read.Equals(node));
+        EXPECT_TRUE(node.Equals(read));
+        EXPECT_FALSE(read.Equals(JsonData(7)));
+        // Copies share the value; a change through one shows through the other.
+        JsonData copy = tree[0];
+        EXPECT_TRUE(copy.Equals(node));
+        copy.SetDouble(0.75);
+        EXPECT_EQ(tree[0].GetDouble(), 0.75);
+        JsonData kinds = JsonMapper::ToObject(json);
+        JsonData element = kinds[0];
+        element.SetJsonType(node.GetJsonType());
+        EXPECT_EQ(kinds.ToJson(), "[" + node.ToJson() + "]");
+        element.SetInt(3);
+        EXPECT_EQ(kinds.ToJson(), "[3]");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -359,6 +360,41 @@ std::string JsonWriter::DefaultText(double number) {
 std::string JsonWriter::DefaultText(float number) {
     char buf[kMaxNumberText];
     return std::string(buf, FormatShortest(buf, number, 7));
+}
+
+namespace {
+
+// The eight digits of v (below 10^8, with leading zeros) at out, computed in the lanes of one
+// word: the halves of four digits, their pairs, then the single digits.
+void PutEightDigits(char* out, uint32_t v) {
+    const uint64_t halves = (v / 10000) | (static_cast<uint64_t>(v % 10000) << 32);
+    uint64_t pairs = ((halves * 10486) >> 20) & ((0x7FULL << 32) | 0x7FULL);
+    pairs |= (halves - pairs * 100) << 16;
+    uint64_t digits = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
+    digits |= (pairs - digits * 10) << 8;
+    digits |= 0x3030303030303030ULL;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &digits, 8);
+    } else {
+        for (int i = 0; i < 8; ++i) out[i] = static_cast<char>(digits >> (8 * i));
+    }
+}
+
+}  // namespace
+
+char* JsonWriter::FormatLargeInteger(char* out, uint64_t v) {
+    constexpr uint64_t kBlock = 100000000;
+    const auto low = static_cast<uint32_t>(v % kBlock);
+    const uint64_t high = v / kBlock;
+    if (high < kBlock) {
+        out = std::to_chars(out, out + kMaxNumberText, static_cast<uint32_t>(high)).ptr;
+    } else {
+        out = std::to_chars(out, out + kMaxNumberText, static_cast<uint32_t>(high / kBlock)).ptr;
+        PutEightDigits(out, static_cast<uint32_t>(high % kBlock));
+        out += 8;
+    }
+    PutEightDigits(out, low);
+    return out + 8;
 }
 
 char* JsonWriter::FormatQuoted(char* out, std::string_view str) {

@@ -82,13 +82,19 @@ class JsonWriter {
     static char* FormatDouble(char* out, double number);
     // An integer's decimal text into a buffer of at least kMaxNumberText characters; returns the end.
     static char* FormatInteger(char* out, int64_t number) {
+        uint64_t v = static_cast<uint64_t>(number);
+        if (number < 0) {
+            *out++ = '-';
+            v = 0 - v;
+        }
         // Most integers of the data are one or two digits: those skip the digit counting.
-        if (static_cast<uint64_t>(number) < 100) {
-            if (number >= 10) *out++ = static_cast<char>('0' + number / 10);
-            *out++ = static_cast<char>('0' + number % 10);
+        if (v < 100) {
+            if (v >= 10) *out++ = static_cast<char>('0' + v / 10);
+            *out++ = static_cast<char>('0' + v % 10);
             return out;
         }
-        return std::to_chars(out, out + kMaxNumberText, number).ptr;
+        if (v < 100000000) return std::to_chars(out, out + kMaxNumberText, static_cast<uint32_t>(v)).ptr;
+        return FormatLargeInteger(out, v);
     }
     // The platform's default text of a number: the shortest digits that read back the same,
     // plain from 1E-04 up to 15 (float: 7) integer digits, else as "1E+15" ("NaN", "Infinity").
@@ -100,6 +106,8 @@ class JsonWriter {
     static char* FormatQuoted(char* out, std::string_view str);
 
   private:
+    // From 10^8 on: the digits in blocks of eight, each block from one word.
+    static char* FormatLargeInteger(char* out, uint64_t v);
     void DoValidation(Condition cond);
     void PutNewline(bool add_comma = true);
     void Put(std::string_view str);

@@ -26,6 +26,36 @@ inline bool IsDigit(unsigned char c) {
 
 // Length of the valid UTF-8 sequence at p (2 to 4 bytes) with its code point, or 0 when the
 // bytes are not one: strings are stored as UTF-8, so a broken sequence cannot be kept.
+// The character of each one-character escape ("\\n" gives a line feed), 0 for the others.
+constexpr std::array<char, 256> kSimpleEscape = [] {
+    std::array<char, 256> t{};
+    for (unsigned char c : std::string_view("\"'/\\")) t[c] = static_cast<char>(c);
+    t['b'] = 8;
+    t['f'] = 12;
+    t['n'] = 10;
+    t['r'] = 13;
+    t['t'] = 9;
+    return t;
+}();
+
+// The value of four hexadecimal digits, or -1 when one of them is not one.
+inline int32_t FourHexDigits(const unsigned char* p) {
+    int32_t v = 0;
+    for (int k = 0; k < 4; ++k) {
+        const unsigned char c = p[k];
+        int32_t d;
+        if (c >= '0' && c <= '9') {
+            d = c - '0';
+        } else if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f') {
+            d = (c | 0x20) - 'a' + 10;
+        } else {
+            return -1;
+        }
+        v = (v << 4) | d;
+    }
+    return v;
+}
+
 inline int DecodeMultiByte(const unsigned char* p, const unsigned char* end, uint32_t& cp) {
     const unsigned b0 = p[0];
     int need;
@@ -357,6 +387,25 @@ bool Lexer::LexString(char quote) {
             if (!copied) {
                 buf.assign(readerChar + start, i - start);
                 copied = true;
+            }
+            // The common escapes in place: one character, or \u of a character of the basic
+            // plane that is no surrogate. The rest, and escapes cut by the end, the long way.
+            if (pendingHigh == 0 && readerCharLen - i >= 2) {
+                const unsigned char e = data[i + 1];
+                if (const char simple = kSimpleEscape[e]; simple != 0) {
+                    buf.push_back(simple);
+                    ++units;
+                    i += 2;
+                    continue;
+                }
+                const int32_t u = e == 'u' && readerCharLen - i >= 6 ? FourHexDigits(data + i + 2) : -1;
+                if (u >= 0 && (u < 0xD800 || u > 0xDFFF)) {
+                    unichar = static_cast<uint32_t>(u);
+                    tez::Utf16::AppendUtf8(buf, static_cast<char32_t>(u));
+                    ++units;
+                    i += 6;
+                    continue;
+                }
             }
             ++i;
             if (!LexEscape(buf, units, pendingHigh)) return false;

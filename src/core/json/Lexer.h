@@ -117,8 +117,8 @@ class Lexer {
     // Length of the last CharSeq in UTF-16 code units.
     int sbBuffBackUnits = 0;
 
-    // The value of the last Number when it had a plain form (-?digits, up to 18 of them, with
-    // an optional fraction) that the lexer converted while scanning: an integer magnitude and
+    // The value of the last Number when it had a plain form (-?digits, up to 19 of them, or 18
+    // with a fraction) that the lexer converted while scanning: an integer magnitude and
     // its sign, or a double. numberReady is false for other numbers, whose text the reader
     // converts.
     bool numberReady = false;
@@ -244,8 +244,10 @@ class Lexer {
         i += intDigits;
     }
     std::size_t fracDigits = 0;
-    if (intDigits == 0 || intDigits > 18 || i >= len || IsDigitByte(data[i])) return LexNumberText(start, first);
+    // An integer of 19 digits still fits the magnitude (the ids and amounts of 64 bits).
+    if (intDigits == 0 || intDigits > 19 || i >= len || IsDigitByte(data[i])) return LexNumberText(start, first);
     if (data[i] == '.') {
+        if (intDigits > 18) return LexNumberText(start, first);
         ++i;
         fracDigits = ScanDigits(data + i, end, m);
         i += fracDigits;

@@ -90,6 +90,8 @@ TEST(Lexer, Escapes) {
         {R"(["\u0041\n"])", "A\n", 2},
         {R"(["\"\'\/\\\b\f\r\t"])", "\"'/\\\b\f\r\t", 8},
         {R"(["\u4e2D"])", "中", 1},
+        {R"(["\u00C9\u00e9x\uFFFF\u07FF"])", "\xC3\x89\xC3\xA9x\xEF\xBF\xBF\xDF\xBF", 5},
+        {R"(["a\tb\u00e9\ud83d\ude00\n\u4e2d"])", "a\tb\xC3\xA9\xF0\x9F\x98\x80\n中", 8},
         // A surrogate pair escape becomes one character of two units.
         {R"(["\ud83d\ude00"])", "\xF0\x9F\x98\x80", 2},
         // Non-hex positions add nothing; an unknown escape character is skipped.
