@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/BangsInfo.h"
+#include "battle/scene3d/MapMoveAndScale_StageEditor.h"
 #include "core/Notice.h"
 #include "platform/frame/Engine.h"
 #include "platform/input/Input.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/Screen.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tools/base/EditMap.h"
 #include "ui/framework/base/UiConfig.h"
 
 namespace tez {
@@ -277,6 +279,46 @@ TEST_F(MapMoveAndScaleTest, PressSoonAfterAnInstantCentringIsATakeOverNotADrag) 
         Input::SetMouseButton(0, false);
         Frame();
     }
+}
+
+}  // namespace
+}  // namespace tez
+
+namespace tez {
+namespace {
+
+TEST_F(MapMoveAndScaleTest, StageEditorGathersTheStageTakesItsLimitsAndCentresOnTheEntrance) {
+    auto* mapHolder = SceneObject::Create("Map");
+    auto* stage = SceneObject::Create("1001", mapHolder);
+    auto* limits = stage->AddComponent<EditMap>();
+    limits->minScale = 0.7f;
+    limits->maxScale = 1.5f;
+    limits->minCamDis = 40;
+    limits->maxCamDis = 50;
+    limits->maxDisT = 11;
+    limits->maxDisB = -12;
+    limits->maxDisL = -13;
+    limits->maxDisR = 14;
+    auto* entrances = SceneObject::Create("EntranceRoot");
+    SceneObject::Create("Entrance0", entrances)->GetTransform().SetPosition({4, 0, 6});
+    for (const char* name : {"GenRoot", "EnemyEntranceRoot", "SpecialObjectsRoot"}) SceneObject::Create(name);
+    auto* editor = SceneObject::Create("EditorRoot")->AddComponent<MapMoveAndScale_StageEditor>();
+    EXPECT_EQ(stage->Parent(), root);
+    for (const char* name : {"EntranceRoot", "GenRoot", "EnemyEntranceRoot", "SpecialObjectsRoot"})
+        EXPECT_EQ(SceneObject::Find(name)->Parent(), root) << name;
+    EXPECT_EQ(editor->minScale, 0.7f);
+    EXPECT_EQ(editor->maxScale, 1.5f);
+    EXPECT_EQ(editor->minCamDis, 40);
+    EXPECT_EQ(editor->maxCamDis, 50);
+    EXPECT_EQ(editor->maxDisT, 11);
+    EXPECT_EQ(editor->maxDisB, -12);
+    EXPECT_EQ(editor->maxDisL, -13);
+    EXPECT_EQ(editor->maxDisR, 14);
+    EXPECT_EQ(editor->mainCamera.Get(), camera);
+    Frame();  // its start step
+    EXPECT_EQ(root->GetTransform().LocalPosition(), (Vector3{}));
+    EXPECT_NEAR(parent->GetTransform().Position().x, -4, 1e-4);
+    EXPECT_NEAR(parent->GetTransform().Position().z, -6, 1e-4);
 }
 
 }  // namespace
