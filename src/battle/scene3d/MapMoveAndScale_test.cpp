@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "app/BangsInfo.h"
+#include "battle/scene3d/BattleScene3dRegistration.h"
 #include "battle/scene3d/MapMoveAndScale_StageEditor.h"
 #include "core/Notice.h"
+#include "core/json/JsonMapper.h"
+#include "platform/assets/ComponentTypes.h"
 #include "platform/frame/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Physics.h"
@@ -126,6 +129,20 @@ TEST_F(MapMoveAndScaleTest, CallBackWaitsForAScaleAndLimitsHold) {
     EXPECT_EQ(map->minScale, 0.1f);
     EXPECT_EQ(map->LimitCamDis(10), 30);
     EXPECT_EQ(map->LimitCamDis(100), 90);
+}
+
+TEST_F(MapMoveAndScaleTest, TerrainFollowsTheScaleAndIsRestoredAtDestruction) {
+    auto data = std::make_shared<platform::TerrainData>();
+    auto* terrain = SceneObject::Create("Terrain")->AddComponent<platform::Terrain>();
+    terrain->SetTerrainData(data);
+    map->terrain = terrain;
+    map->terrainScale = {100, 10, 100};
+    map->SetScale({2, 2, 2}, true);
+    EXPECT_EQ(data->size(), (Vector3{200, 20, 200}));
+    EXPECT_EQ(map->tmpScaleBack, (Vector3{200, 20, 200}));
+    SceneObject::Destroy(map->Object());
+    Frame();
+    EXPECT_EQ(data->size(), (Vector3{100, 10, 100}));
 }
 
 TEST_F(MapMoveAndScaleTest, InitCamDisSetsTheDistanceAndTurnsTheRig) {
@@ -319,6 +336,41 @@ TEST_F(MapMoveAndScaleTest, StageEditorGathersTheStageTakesItsLimitsAndCentresOn
     EXPECT_EQ(root->GetTransform().LocalPosition(), (Vector3{}));
     EXPECT_NEAR(parent->GetTransform().Position().x, -4, 1e-4);
     EXPECT_NEAR(parent->GetTransform().Position().z, -6, 1e-4);
+}
+
+}  // namespace
+}  // namespace tez
+
+namespace tez {
+namespace {
+
+TEST(MapMoveAndScaleTypesTest, PanZoomAndGridComponentsReadTheirTemplateFields) {
+    test::FreshEngine engine;
+    RegisterBattleScene3d();
+    using platform::ComponentTypes;
+    struct Case {
+        const char* type;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"MapMoveAndScale", "scaleRotRatio"},   {"MapMoveAndScale_StageEditor", "maxDisR"},
+        {"FingerZoomAndMove", "resetSpeedVal"}, {"GridGenerator", "gridSize"},
+        {"GrassBackground", "grassShakeSpace"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const platform::ComponentType* type = ComponentTypes::Find(c.type);
+        ASSERT_NE(type, nullptr);
+        EXPECT_NE(type->Field(c.field), nullptr);
+    }
+    const platform::ComponentType* map = ComponentTypes::Find("MapMoveAndScale");
+    auto* object = SceneObject::Create("BattleRoot");
+    auto* added = static_cast<MapMoveAndScale*>(map->add(*object));
+    map->Field("scaleRotRatio")->apply(*added, TezJson::JsonData(0.25));
+    EXPECT_EQ(added->scaleRotRatio, 0.25f);
+    map->Field("terrainScale")->apply(*added, TezJson::JsonMapper::ToObject(R"({"v": [1, 2, 3]})")["v"]);
+    EXPECT_EQ(added->terrainScale, (Vector3{1, 2, 3}));
+    ResetBattleScene3dForTests();
 }
 
 }  // namespace
