@@ -1,5 +1,9 @@
 #include "battle/scene3d/GridGenerator.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "platform/frame/Engine.h"
 #include "platform/scene/Physics.h"
 
@@ -8,6 +12,55 @@ namespace tez {
 using platform::RoutineHost;
 using platform::SceneObject;
 using platform::Vector3;
+
+namespace {
+
+// A ground collider with, for boxes and planes, its extent across x and z in the world: a
+// vertical ray outside it cannot hit, and most rays of the grid miss most pieces.
+struct GroundPiece {
+    const platform::Collider* collider = nullptr;
+    bool bounded = false;
+    float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+
+    static GroundPiece Of(const platform::Collider& collider) {
+        GroundPiece piece{&collider};
+        Vector3 center, half;
+        if (const auto* box = dynamic_cast<const platform::BoxCollider*>(&collider)) {
+            center = box->center();
+            half = box->size() / 2.0f;
+        } else if (const auto* plane = dynamic_cast<const platform::PlaneCollider*>(&collider)) {
+            half = {plane->size() / 2.0f, 0, plane->size() / 2.0f};
+        } else {
+            return piece;
+        }
+        const platform::Transform& tr = collider.Object()->GetTransform();
+        piece.bounded = true;
+        piece.minX = piece.minZ = INFINITY;
+        piece.maxX = piece.maxZ = -INFINITY;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 local{center.x + ((corner & 1) != 0 ? half.x : -half.x),
+                                center.y + ((corner & 2) != 0 ? half.y : -half.y),
+                                center.z + ((corner & 4) != 0 ? half.z : -half.z)};
+            const Vector3 w = tr.TransformPoint(local);
+            piece.minX = std::min(piece.minX, w.x);
+            piece.maxX = std::max(piece.maxX, w.x);
+            piece.minZ = std::min(piece.minZ, w.z);
+            piece.maxZ = std::max(piece.maxZ, w.z);
+        }
+        // A little slack for rounding at the edges.
+        const float slack = 1e-4f * (1 + std::max(piece.maxX - piece.minX, piece.maxZ - piece.minZ));
+        piece.minX -= slack;
+        piece.maxX += slack;
+        piece.minZ -= slack;
+        piece.maxZ += slack;
+        return piece;
+    }
+    bool MayHit(Vector3 origin) const {
+        return !bounded || (origin.x >= minX && origin.x <= maxX && origin.z >= minZ && origin.z <= maxZ);
+    }
+};
+
+}  // namespace
 
 void GridGenerator::Awake() {
     meshRenderer = Object()->GetComponent<platform::MeshRenderer>();
@@ -43,15 +96,32 @@ void GridGenerator::Build(float defY) {
     }
     const platform::Transform& tr = Object()->GetTransform();
     const Vector3 rayLift{0, kRayLift + raycastDistance / 2, 0};
+    // The ground's colliders gathered once: a scene-wide ray cast per vertex walks the whole
+    // scene 10201 times on the board. Nearest hit first, as the engine's ray cast answers.
+    std::vector<GroundPiece> ground;
+    for (const platform::Collider* collider : SceneObject::FindObjectsOfType<platform::Collider>())
+        if ((groundLayer >> collider->Object()->Layer() & 1) != 0) ground.push_back(GroundPiece::Of(*collider));
+    const auto groundBelow = [&](Vector3 origin) -> std::optional<Vector3> {
+        const platform::Ray ray{origin, {0, -1, 0}};
+        std::optional<float> nearest;
+        for (const GroundPiece& piece : ground) {
+            if (!piece.MayHit(origin)) continue;
+            const auto contact = piece.collider->Intersect(ray);
+            if (contact && contact->distance <= raycastDistance && (!nearest || contact->distance < *nearest))
+                nearest = contact->distance;
+        }
+        if (!nearest) return std::nullopt;
+        return origin + ray.direction * *nearest;
+    };
     for (int i = 0; i <= n; ++i) {
         for (int j = 0; j <= n; ++j) {
             localPos.x = cellSize * static_cast<float>(j) - half;
             localPos.z = cellSize * static_cast<float>(i) - half;
             const Vector3 w = tr.TransformPoint(localPos);
-            const auto hit = platform::Physics::Raycast({w + rayLift, {0, -1, 0}}, raycastDistance, groundLayer);
+            const auto hit = groundBelow(w + rayLift);
             float h = defY;
             if (hit) {
-                h = tr.InverseTransformPoint(hit->point).y + heightOffset;
+                h = tr.InverseTransformPoint(*hit).y + heightOffset;
                 if (h < defY - kHoleDepth) h = defY;
             }
             localPos.y = h;

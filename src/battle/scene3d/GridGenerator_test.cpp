@@ -78,6 +78,22 @@ TEST_F(GridGeneratorTest, VerticesFollowNearGroundAndIgnoreHolesAndGaps) {
     }
 }
 
+TEST_F(GridGeneratorTest, TurnedGroundIsHitWhereItLies) {
+    // A square of side 2 turned 45 degrees: it covers the centre and the axes' ends at 1, not
+    // the corners of the grid.
+    auto* ground = SceneObject::Create("Ground");
+    ground->SetLayer(13);
+    ground->GetTransform().SetPosition({0, kDefY - 0.2f, 0});
+    ground->GetTransform().SetEulerAngles({0, 45, 0});
+    ground->AddComponent<platform::PlaneCollider>()->SetSize(2);
+    grid->GenerateAdaptiveGrid(kDefY);
+    Engine::Step();
+    auto mesh = Shown();
+    ASSERT_NE(mesh, nullptr);
+    for (int corner : {0, 2, 6, 8}) EXPECT_NEAR(mesh->vertices()[corner].y, kDefY, 1e-4) << corner;
+    for (int inside : {1, 3, 4, 5, 7}) EXPECT_NEAR(mesh->vertices()[inside].y, kDefY - 0.1f, 1e-4) << inside;
+}
+
 TEST_F(GridGeneratorTest, LayoutOfVerticesTrianglesAndTextureCoordinates) {
     grid->GenerateAdaptiveGrid(kDefY);
     Engine::Step();
