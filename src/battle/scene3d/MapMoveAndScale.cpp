@@ -110,7 +110,9 @@ void MapMoveAndScale::CallBack() {
 
 void MapMoveAndScale::SetCallBack(std::function<void(Vector3)> _callBack, platform::Terrain* /*_terrain*/) {
     moveAndScaleCallBack = std::move(_callBack);
-    RoutineHost::OnObject(Object()).StopAll();
+    // The component's own routines only; the centre move runs on the window manager's host.
+    cameraCor_.Stop();
+    callBackCor_.Stop();
     callBackCor_ = RoutineHost::OnObject(Object()).Start(CallBackIE(this));
 }
 

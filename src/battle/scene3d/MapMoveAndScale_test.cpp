@@ -145,6 +145,27 @@ TEST_F(MapMoveAndScaleTest, TerrainFollowsTheScaleAndIsRestoredAtDestruction) {
     EXPECT_EQ(data->size(), (Vector3{100, 10, 100}));
 }
 
+TEST_F(MapMoveAndScaleTest, SetCallBackWaitsForAScaleThenAFrameAndLeavesTheCentreMove) {
+    std::vector<Vector3> seen;
+    map->nowScale = {};
+    map->SetCallBack([&](Vector3 scale) { seen.push_back(scale); });
+    Frame();
+    Frame();
+    EXPECT_TRUE(seen.empty());
+    map->nowScale = {1.5f, 1.5f, 1.5f};
+    Frame();  // the scale is seen
+    EXPECT_TRUE(seen.empty());
+    Frame();  // one frame more, then the call
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.back(), (Vector3{1.5f, 1.5f, 1.5f}));
+    // A centre move is not the component's own routine: it goes on.
+    int done = 0;
+    map->SetPosToCenter({10, 0, 0}, [&] { ++done; }, 0.3f);
+    map->SetCallBack([&](Vector3 scale) { seen.push_back(scale); });
+    Engine::StepSeconds(0.3);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(MapMoveAndScaleTest, InitCamDisSetsTheDistanceAndTurnsTheRig) {
     map->scaleRotRatio = 0.5f;
     rig->rotAngleBackup = 20;
