@@ -311,7 +311,10 @@ void MapMoveAndScale::MovingEnd() {
 void MapMoveAndScale::Update() {
     if (!isEnabled || TezUIBase::isDown) return;
     const bool recentJump = RealTime() - SetPosToCenterNowTime < WarBasicCfg::mapFollowMoveStopTime;
-    if ((setPosToCenterCor.IsRunning() || recentJump) && Input::GetMouseButtonDown(0)) {
+    // The primary button, or on a phone the first finger, going down.
+    const bool pressed = Input::GetMouseButtonDown(0) ||
+                         (Input::TouchCount() > 0 && Input::GetTouch(0).phase == platform::TouchPhase::Began);
+    if ((setPosToCenterCor.IsRunning() || recentJump) && pressed) {
         Notice::DispatchEvent(MapMoveAndScale_MoveEvent);
         return;
     }

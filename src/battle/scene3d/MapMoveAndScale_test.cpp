@@ -319,6 +319,16 @@ TEST_F(MapMoveAndScaleTest, PressSoonAfterAnInstantCentringIsATakeOverNotADrag) 
     }
 }
 
+TEST_F(MapMoveAndScaleTest, FingerDownDuringACentreMoveIsATakeOver) {
+    BangsInfo::caseDesktop = false;
+    map->SetPosToCenter({10, 0, 0}, nullptr, 1);
+    Input::TouchDown(0, {500, 500});
+    Frame();
+    EXPECT_EQ(moveEvents, 1);
+    Frame();  // held: no new take-over
+    EXPECT_EQ(moveEvents, 1);
+}
+
 }  // namespace
 }  // namespace tez
 
