@@ -3,6 +3,10 @@
 #include "battle/engine/BattleServices.h"
 #include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/FaceToCamera.h"
+#include "battle/scene3d/FingerZoomAndMove.h"
+#include "battle/scene3d/GridGenerator.h"
+#include "battle/scene3d/MapMoveAndScale.h"
+#include "battle/scene3d/MapMoveAndScale_StageEditor.h"
 #include "battle/scene3d/SceneMarkers.h"
 #include "platform/assets/ComponentTypes.h"
 
@@ -25,6 +29,11 @@ void RegisterBattleScene3d() {
     ComponentTypes::RegisterOnce<ByCam>("ByCam");
     ComponentTypes::RegisterOnce<ByParentRoot>("ByParentRoot");
     ComponentTypes::RegisterOnce<SlowDis>("SlowDis");
+    ComponentTypes::RegisterOnce<MapMoveAndScale>("MapMoveAndScale");
+    ComponentTypes::RegisterOnce<MapMoveAndScale_StageEditor>("MapMoveAndScale_StageEditor");
+    ComponentTypes::RegisterOnce<FingerZoomAndMove>("FingerZoomAndMove");
+    ComponentTypes::RegisterOnce<GridGenerator>("GridGenerator");
+    ComponentTypes::RegisterOnce<GrassBackground>("GrassBackground");
 }
 
 void ResetBattleScene3dForTests() { BattleServices::slowDisStart.ResetForTests(); }

@@ -1,10 +1,11 @@
 #include "tools/base/ToolsBaseRegistration.h"
 
+#include "platform/assets/ComponentTypes.h"
+#include "tools/base/EditMap.h"
+
 namespace tez {
 
-void RegisterToolsBase() {
-    // Answers no hook of a lower library and registers no names yet.
-}
+void RegisterToolsBase() { platform::ComponentTypes::RegisterOnce<EditMap>("EditMap"); }
 
 void ResetToolsBaseForTests() {
     // Keeps no static state.

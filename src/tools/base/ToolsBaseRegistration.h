@@ -1,4 +1,4 @@
-// The authoring tools' low part: nothing to install, nothing to reset yet. Start-up calls
+// The authoring tools' low part: registers the stage map component. Start-up calls
 // RegisterToolsBase once, in layer order (main/Startup.h); a test that needs it calls
 // ResetToolsBaseForTests first.
 #pragma once
