@@ -4,6 +4,7 @@
 #include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/FaceToCamera.h"
 #include "battle/scene3d/SceneMarkers.h"
+#include "battle/scene3d/TezAnimatorControl.h"
 #include "platform/assets/ComponentTypes.h"
 
 namespace tez {
@@ -25,6 +26,8 @@ void RegisterBattleScene3d() {
     ComponentTypes::RegisterOnce<ByCam>("ByCam");
     ComponentTypes::RegisterOnce<ByParentRoot>("ByParentRoot");
     ComponentTypes::RegisterOnce<SlowDis>("SlowDis");
+    ComponentTypes::RegisterOnce<TezAnimatorControlBase>("TezAnimatorControlBase");
+    ComponentTypes::RegisterOnce<TezAnimatorControl>("TezAnimatorControl");
 }
 
 void ResetBattleScene3dForTests() { BattleServices::slowDisStart.ResetForTests(); }
