@@ -3,6 +3,7 @@
 #include "battle/engine/BattleServices.h"
 #include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/FaceToCamera.h"
+#include "battle/scene3d/RenderHelpers.h"
 #include "battle/scene3d/SceneMarkers.h"
 #include "battle/scene3d/TezAnimatorControl.h"
 #include "platform/assets/ComponentTypes.h"
@@ -28,6 +29,9 @@ void RegisterBattleScene3d() {
     ComponentTypes::RegisterOnce<SlowDis>("SlowDis");
     ComponentTypes::RegisterOnce<TezAnimatorControlBase>("TezAnimatorControlBase");
     ComponentTypes::RegisterOnce<TezAnimatorControl>("TezAnimatorControl");
+    ComponentTypes::RegisterOnce<IsRendering>("IsRendering");
+    ComponentTypes::RegisterOnce<LightColorControl>("LightColorControl");
+    ComponentTypes::RegisterOnce<LockTransform>("LockTransform");
 }
 
 void ResetBattleScene3dForTests() { BattleServices::slowDisStart.ResetForTests(); }
