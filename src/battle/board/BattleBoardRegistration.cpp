@@ -1,12 +1,14 @@
 #include "battle/board/BattleBoardRegistration.h"
 
 #include "app/audio/ZRGameSetting.h"
+#include "battle/board/AlphaInGrid.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/GenData.h"
 #include "net/requests/ReqFightTeam.h"
+#include "platform/assets/ComponentTypes.h"
 
 namespace tez {
 
@@ -25,6 +27,7 @@ void RegisterBattleBoard() {
     GenData::returnBoardMarker.Install([](int marker) { MapLogic::View().ReturnMarker(marker); });
     ReqFightTeam::isLose.Install([] { return MapLogic::isLose; });
     MapLogic::skipEnemyAnimator.Install(&ZRGameSetting::GetSkipEnemyAnimator);
+    platform::ComponentTypes::RegisterOnce<AlphaInGrid>("AlphaInGrid");
 }
 
 void ResetBattleBoardForTests() {

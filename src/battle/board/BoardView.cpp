@@ -1,5 +1,6 @@
 #include "battle/board/BoardView.h"
 
+#include "battle/board/ZRPathData.h"
 #include "battle/engine/BoardObjectCache.h"
 #include "battle/engine/GenData.h"
 
@@ -52,7 +53,7 @@ void HeadlessBoardView::CreatGenObj(GenData& gen, bool showFx) {
         root = platform::SceneObject::Create("MapRoot")->Handle().lock();
         root_ = root;
     }
-    platform::SceneObject* object = BoardObjectCache::GetUIComp_Buff("Prefab/Main/WarChess/Item.prefab", root.get());
+    platform::SceneObject* object = BoardObjectCache::GetUIComp_Buff(std::string(ZRPathData::itemsPath), root.get());
     if (object == nullptr) return;
     gen.itemObj = object->Handle();
     created_.push_back(gen.hash);

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "battle/board/BoardView.h"
+#include "battle/board/ZRPathData.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/GridCell.h"
 #include "battle/engine/TeamData.h"
@@ -53,15 +54,15 @@ class MapLogic {
     static constexpr int noGotoGrid = -1000;
 
     // Marker templates.
-    static constexpr std::string_view P_CanRun = "Prefab/Main/WarChess/P_CanRun.prefab";
-    static constexpr std::string_view P_CanAtt = "Prefab/Main/WarChess/P_CanAtt.prefab";
-    static constexpr std::string_view P_CanSkill = "Prefab/Main/WarChess/P_CanSkill.prefab";
-    static constexpr std::string_view P_CanPG = "Prefab/Main/WarChess/P_CanPG.prefab";
-    static constexpr std::string_view P_OurSkill = "Prefab/Main/WarChess/P_OurSkill.prefab";
-    static constexpr std::string_view P_CanSkillRun = "Prefab/Main/WarChess/P_CanSkillRun.prefab";
-    static constexpr std::string_view P_CanSel = "Prefab/Main/WarChess/P_CanSel.prefab";
-    static constexpr std::string_view nowSelPath = "Prefab/Main/WarChess/P_NowSel.prefab";
-    static constexpr std::string_view goPointPath = "Prefab/Main/WarChess/goPoint.prefab";
+    static constexpr std::string_view P_CanRun = ZRPathData::gridsPath[0];
+    static constexpr std::string_view P_CanAtt = ZRPathData::gridsPath[1];
+    static constexpr std::string_view P_CanSkill = ZRPathData::gridsPath[2];
+    static constexpr std::string_view P_CanPG = ZRPathData::gridsPath[3];
+    static constexpr std::string_view P_OurSkill = ZRPathData::gridsPath[7];
+    static constexpr std::string_view P_CanSkillRun = ZRPathData::gridsPath[9];
+    static constexpr std::string_view P_CanSel = ZRPathData::gridsPath[8];
+    static constexpr std::string_view nowSelPath = ZRPathData::nowSelPath;
+    static constexpr std::string_view goPointPath = ZRPathData::goPointPath;
 
     // ---- battle and flags
     // The board's battle copy, or none.

@@ -529,7 +529,7 @@ std::string MapLogic::GetGridDangerPath(int x, int y, const WorkGrid& showGrid, 
                      (closed(i, j + 1) ? 8 : 0);
     const DangerPiece piece = kDangerPieces[bits];
     angle = piece.angle;
-    return "Prefab/Main/WarChess/P_Danger" + std::to_string(piece.n) + ".prefab";
+    return std::string(ZRPathData::gridsDangerPath.at(static_cast<size_t>(piece.n)));
 }
 
 bool MapLogic::ListAddItemExcludeDuplicates(CellList& list, GridCell cell) {

@@ -7,7 +7,9 @@
 #include "battle/scene3d/GridGenerator.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "battle/scene3d/MapMoveAndScale_StageEditor.h"
+#include "battle/scene3d/RenderHelpers.h"
 #include "battle/scene3d/SceneMarkers.h"
+#include "battle/scene3d/TezAnimatorControl.h"
 #include "platform/assets/ComponentTypes.h"
 
 namespace tez {
@@ -34,6 +36,11 @@ void RegisterBattleScene3d() {
     ComponentTypes::RegisterOnce<FingerZoomAndMove>("FingerZoomAndMove");
     ComponentTypes::RegisterOnce<GridGenerator>("GridGenerator");
     ComponentTypes::RegisterOnce<GrassBackground>("GrassBackground");
+    ComponentTypes::RegisterOnce<TezAnimatorControlBase>("TezAnimatorControlBase");
+    ComponentTypes::RegisterOnce<TezAnimatorControl>("TezAnimatorControl");
+    ComponentTypes::RegisterOnce<IsRendering>("IsRendering");
+    ComponentTypes::RegisterOnce<LightColorControl>("LightColorControl");
+    ComponentTypes::RegisterOnce<LockTransform>("LockTransform");
 }
 
 void ResetBattleScene3dForTests() { BattleServices::slowDisStart.ResetForTests(); }

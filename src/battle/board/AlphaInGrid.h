@@ -1,0 +1,58 @@
+// The fade of a cell marker: it grows in (alpha rising from one half, sliding in from the side it
+// is moved from) after a delay, or shrinks out and goes back to the pool. On real time, so the
+// board's play speed leaves it alone. Main thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "battle/scene3d/LiveComponent.h"
+#include "platform/frame/Routine.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Material.h"
+#include "platform/scene/SceneObject.h"
+
+namespace tez {
+
+// The adaptive ground grid of a marker (battle/scene3d), reached through the two hooks below.
+class GridGenerator;
+
+class AlphaInGrid : public platform::Component {
+  public:
+    std::shared_ptr<platform::Material> material;
+    GridGenerator* gridGenerator = nullptr;
+    float basicH = 0;
+    // The full x and z scale; taken from the marker at the first animation.
+    std::optional<float> defSize;
+    platform::RoutineHandle aniCor;
+    // Shared by every marker.
+    static inline platform::Color color{1, 1, 1, 1};
+
+    // The marker's grid generator, or null; and its rebuild at a base height. Null hooks: no grid.
+    static inline std::function<GridGenerator*(platform::SceneObject&)> findGridGenerator;
+    static inline std::function<void(GridGenerator&, float basicH)> generateAdaptiveGrid;
+
+    void StartShow(float delayTime, int xMove, int zMove);
+    // Back to the pool once shrunk.
+    void StartHide();
+    // Stops a running animation where it is and rebuilds the grid.
+    void StopAni();
+
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("basicH", &AlphaInGrid::basicH);
+    }
+
+  protected:
+    void Awake() override;
+
+  private:
+    static platform::Routine ShowIE(LiveComponent<AlphaInGrid> self, float delayTime, int xMove, int zMove);
+    static platform::Routine HideIE(LiveComponent<AlphaInGrid> self);
+    void SetAlpha(float alpha);
+    void SetSize(float size);
+    void Rebuild();
+};
+
+}  // namespace tez
