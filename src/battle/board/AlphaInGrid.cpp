@@ -13,7 +13,7 @@ using platform::Vector3;
 
 void AlphaInGrid::Awake() {
     if (auto* renderer = Object()->GetComponent<platform::Renderer>()) material = renderer->material();
-    if (findGridGenerator) gridGenerator = findGridGenerator(*Object());
+    gridGenerator = Object()->GetComponent<GridGenerator>();
     if (MapLogic::warData) basicH = MapLogic::warData->basicH;
 }
 
@@ -29,7 +29,7 @@ void AlphaInGrid::SetSize(float size) {
 }
 
 void AlphaInGrid::Rebuild() {
-    if (gridGenerator != nullptr && generateAdaptiveGrid) generateAdaptiveGrid(*gridGenerator, basicH);
+    if (gridGenerator) gridGenerator->GenerateAdaptiveGrid(basicH);
 }
 
 void AlphaInGrid::StartShow(float delayTime, int xMove, int zMove) {

@@ -3,10 +3,10 @@
 // board's play speed leaves it alone. Main thread only.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 
+#include "battle/scene3d/GridGenerator.h"
 #include "battle/scene3d/LiveComponent.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
@@ -15,23 +15,17 @@
 
 namespace tez {
 
-// The adaptive ground grid of a marker (battle/scene3d), reached through the two hooks below.
-class GridGenerator;
-
 class AlphaInGrid : public platform::Component {
   public:
     std::shared_ptr<platform::Material> material;
-    GridGenerator* gridGenerator = nullptr;
+    // The marker's draped grid, rebuilt as it grows and shrinks; none leaves the marker flat.
+    LiveComponent<GridGenerator> gridGenerator;
     float basicH = 0;
     // The full x and z scale; taken from the marker at the first animation.
     std::optional<float> defSize;
     platform::RoutineHandle aniCor;
     // Shared by every marker.
     static inline platform::Color color{1, 1, 1, 1};
-
-    // The marker's grid generator, or null; and its rebuild at a base height. Null hooks: no grid.
-    static inline std::function<GridGenerator*(platform::SceneObject&)> findGridGenerator;
-    static inline std::function<void(GridGenerator&, float basicH)> generateAdaptiveGrid;
 
     void StartShow(float delayTime, int xMove, int zMove);
     // Back to the pool once shrunk.

@@ -13,13 +13,6 @@
 
 namespace tez {
 
-// Stands for the adaptive ground grid of the 3D scene library, which is built beside this.
-class GridGenerator {
-  public:
-    int rebuilds = 0;
-    float lastHeight = -1;
-};
-
 namespace {
 
 using platform::Engine;
@@ -30,11 +23,6 @@ struct AlphaInGridTest : ::testing::Test {
     AlphaInGridTest() {
         UIClass::ResetForTests();
         AlphaInGrid::color = {1, 1, 1, 1};
-        AlphaInGrid::findGridGenerator = [this](SceneObject&) { return &grid; };
-        AlphaInGrid::generateAdaptiveGrid = [](GridGenerator& g, float h) {
-            ++g.rebuilds;
-            g.lastHeight = h;
-        };
         board = SceneObject::Create("MapRoot");
         marker = SceneObject::Create("P_CanRun");
         marker->SetParent(board, false);
@@ -43,12 +31,12 @@ struct AlphaInGridTest : ::testing::Test {
         auto* renderer = marker->AddComponent<platform::MeshRenderer>();
         if (platform::Shader::Find("Test/Marker") == nullptr) platform::Shader::Register("Test/Marker", {});
         renderer->SetSharedMaterial(platform::Material::Create("Test/Marker"));
+        grid = marker->AddComponent<GridGenerator>();
+        grid->gridSize = 2;
         fade = marker->AddComponent<AlphaInGrid>();
         fade->basicH = 0.5f;
     }
     ~AlphaInGridTest() override {
-        AlphaInGrid::findGridGenerator = nullptr;
-        AlphaInGrid::generateAdaptiveGrid = nullptr;
         UIClass::ResetForTests();
     }
     float Alpha() const { return fade->material->GetColor("_Color").a; }
@@ -59,7 +47,7 @@ struct AlphaInGridTest : ::testing::Test {
     }
 
     test::FreshEngine engine{100};
-    GridGenerator grid;
+    GridGenerator* grid = nullptr;
     SceneObject* board = nullptr;
     SceneObject* marker = nullptr;
     AlphaInGrid* fade = nullptr;
@@ -68,7 +56,7 @@ struct AlphaInGridTest : ::testing::Test {
 
 TEST_F(AlphaInGridTest, GrowsInAfterItsDelayAndStandsOnItsCell) {
     ASSERT_NE(fade->material, nullptr);
-    EXPECT_EQ(fade->gridGenerator, &grid);
+    EXPECT_EQ(fade->gridGenerator.Get(), grid);
     start = Engine::RealtimeSinceStartup();
     fade->StartShow(0.16f, 1, -1);
     EXPECT_FLOAT_EQ(Alpha(), 0);
@@ -83,7 +71,9 @@ TEST_F(AlphaInGridTest, GrowsInAfterItsDelayAndStandsOnItsCell) {
     const Vector3 sliding = marker->GetTransform().LocalPosition();
     EXPECT_GT(sliding.x, 12.5f);
     EXPECT_LT(sliding.z, 7.5f);
-    EXPECT_FLOAT_EQ(grid.lastHeight, 0.5f);
+    // No ground below: the grid lies at the marker's base height.
+    ASSERT_FALSE(grid->verticesArr.empty());
+    EXPECT_FLOAT_EQ(grid->verticesArr.front().y, 0.5f);
     RunTo(0.30);
     EXPECT_FLOAT_EQ(Size(), 2);
     EXPECT_FLOAT_EQ(Alpha(), 1);
@@ -124,13 +114,14 @@ TEST_F(AlphaInGridTest, StopAniKeepsWhereItIsAndRebuilds) {
     fade->StartShow(0, 1, 0);
     RunTo(0.06);
     const float size = Size();
-    const int rebuilds = grid.rebuilds;
+    ASSERT_FALSE(grid->generateAdaptiveGridCor.IsRunning());
     fade->StopAni();
-    EXPECT_EQ(grid.rebuilds, rebuilds + 1);
+    EXPECT_TRUE(grid->generateAdaptiveGridCor.IsRunning());  // a rebuild at the end of the frame
     RunTo(0.3);
     EXPECT_FLOAT_EQ(Size(), size);
+    ASSERT_FALSE(grid->generateAdaptiveGridCor.IsRunning());
     fade->StopAni();  // nothing runs: nothing rebuilt
-    EXPECT_EQ(grid.rebuilds, rebuilds + 1);
+    EXPECT_FALSE(grid->generateAdaptiveGridCor.IsRunning());
 }
 
 TEST_F(AlphaInGridTest, IsATemplateComponent) {
