@@ -8,7 +8,10 @@
 //    is instantiated whole (one object per element) with every control's registration;
 //  - a font file's bytes are kept as they are; an atlas sprite lies on its sheet;
 //  - a catalogue list keeps only keys the key rules take, each with a content path inside the
-//    cache folder.
+//    cache folder;
+//  - a file in the catalogue's folder (a font, a font asset, a template) loads through the
+//    catalogue exactly when it reads, and a failed load names its key; the labels list yields
+//    only keys the key rules take.
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -23,12 +26,15 @@
 #include "core/json/JsonMapper.h"
 #include "fuzz/FuzzJsonInput.h"
 #include "fuzz/FuzzTempFolder.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetKey.h"
+#include "platform/assets/AssetLoad.h"
 #include "platform/assets/AssetObject.h"
 #include "platform/assets/AssetReaders.h"
 #include "platform/assets/CatalogueUpdates.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/UITemplate.h"
+#include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/graphics/SpriteAtlas.h"
 #include "platform/io/AppPaths.h"
@@ -165,11 +171,39 @@ void CatalogueList(std::string_view bytes) {
     }
 }
 
+// The bytes as the file of `key` in the catalogue's folder, loaded through the catalogue.
+void ThroughCatalogue(AssetType type, const std::string& key, std::string_view bytes) {
+    const std::string root = Folder() + "/catalogue";
+    tez::fuzz::EmptyFolder(root);
+    AssetCatalogue::SetRoot(root);
+    const fs::path path = root + "/" + key;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (key == "labels.json") {
+        for (const std::string& listed : AssetCatalogue::LabelKeys("windows", AssetType::Template))
+            if (!AssetKey::Refusal(listed).empty()) Fail("the labels list gave the refused key " + listed);
+        return;
+    }
+    bool reads = true;
+    try {
+        (void)AssetReaders::Read(type, key, bytes);
+    } catch (const std::exception&) {
+        reads = false;
+    }
+    const AssetLoadHandle load = AssetCatalogue::LoadAsync(key, type);
+    for (int i = 0; i < 10 && !load->IsDone(); ++i) Engine::Step();
+    if (!load->IsDone()) Fail(key + ": the load did not end");
+    if ((load->Status() == AssetLoadStatus::Succeeded) != reads) Fail(key + ": the load and the read differ");
+    if (!reads && load->Error().find(key) == std::string::npos) Fail(key + ": a failed load names no key: " + load->Error());
+    AssetCatalogue::Release(load);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool registered = [] {
         EngineLog::SetConsoleEnabled(false);
+        Engine::UseManualClock();
         AppPaths::SetPersistentDataPath(Folder());
         RegisterPlatformAssets();
         tez::RegisterUiFramework();
@@ -179,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)registered;
     if (size == 0) return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 12) {
+    switch (data[0] % 16) {
         case 0: Template(bytes); break;
         case 1: Typed(AssetType::Material, "Material/UI/Fuzz.mat", bytes); break;
         case 2: Typed(AssetType::SpriteAsset, "Fonts/Emoji.asset", bytes); break;
@@ -192,6 +226,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 9: Atlas(bytes); break;
         case 10: CatalogueList(bytes); break;
         case 11: Template(bytes); break;
+        case 12: ThroughCatalogue(AssetType::Font, "Font/kai.ttf", bytes); break;
+        case 13: ThroughCatalogue(AssetType::Font, "Fonts/SIMLI SDF.asset", bytes); break;
+        case 14: ThroughCatalogue(AssetType::Template, "Prefab/UI/FuzzMod.prefab", bytes); break;
+        case 15: ThroughCatalogue(AssetType::Template, "labels.json", bytes); break;
     }
     return 0;
 }
