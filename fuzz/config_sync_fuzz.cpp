@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     static int inputs = 0;
     Reset();
-    (void)Server(++inputs % 256 == 0);
+    (void)Server(++inputs % 64 == 0);
     tez::fuzz::EmptyFolder(Folder());
     events = Events{};
 
@@ -128,9 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder())) {
         if (entry.is_directory()) continue;
-        const std::string path = entry.path().string();
-        if (path.rfind(LangDir(), 0) != 0 || entry.path().parent_path().string() + "/" != LangDir())
-            Fail("a file outside the store's folder: " + path);
+        if (entry.path().parent_path().string() + "/" != LangDir())
+            Fail("a file outside the store's folder: " + entry.path().string());
     }
     if (!tez::ConfigCacheFile::Damaged(LangDir()).empty()) Fail("a cache file does not match its check value");
 
