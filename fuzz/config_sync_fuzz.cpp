@@ -120,8 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tez::ConfigCacheFile::Write(LangDir(), "upd", R"({"ver":1,"list":[1,2],"keep":"k"})");
     Ready();
 
+    const size_t before = Server().Received().size();
     Configures::ReqCfgsFromPhpSrv(1);
-    if (!StepUntil([] { return events.completions >= 1; })) Fail("the sync did not end");
+    if (!StepUntil([] { return events.completions >= 1; }))
+        Fail("the sync did not end in 10 s, after " + std::to_string(Server().Received().size() - before) +
+             " requests reached the server");
     if (!StepUntil([] { return Configures::PendingDiskWrites() == 0; })) Fail("the files were not written");
     tez::platform::Engine::Step();
     if (events.completions != 1) Fail("more than one completion: " + std::to_string(events.completions));
