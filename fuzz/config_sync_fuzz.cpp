@@ -5,11 +5,12 @@
 //  - every file the store leaves lies in its own language folder, and every file there matches
 //    its check value;
 //  - a fresh store reads the cache back whole: each table the sync named, and the versions
-//    record, read from disk as they were held in memory.
+//    record, read from disk as they were held in memory (with the "ver" a read adds).
 // Files go to a temporary folder of the run, emptied before each input.
 #include <any>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -22,6 +23,7 @@
 #include "app/ConfigCacheFile.h"
 #include "config/Configures.h"
 #include "core/Notice.h"
+#include "core/json/JsonMapper.h"
 #include "fuzz/FuzzConfigStore.h"
 #include "fuzz/FuzzJsonInput.h"
 #include "main/standin/LoopbackHttpServer.h"
@@ -92,6 +94,21 @@ bool StepUntil(F&& done) {
     return true;
 }
 
+// Control characters as \xNN: a table's keys may hold any.
+std::string Printable(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 // The tables the check compares: the cache's own, and every name the completion event carried.
 std::set<std::string> Names() {
     std::set<std::string> names{Configures::CFG_VERS, "allCfgList", "basic", "upd"};
@@ -140,15 +157,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::set<std::string> names = Names();
     std::map<std::string, std::string> held;
     for (const std::string& name : names) {
-        const JsonData table = Configures::GetCfgFromTotal(name);
-        held[name] = table.IsNull() ? "<none>" : table.ToJson();
+        JsonData table = Configures::GetCfgFromTotal(name);
+        if (table.IsNull()) {
+            held[name] = "<none>";
+            continue;
+        }
+        // A table the server sent without a "ver" is read from its file with "ver": 0 ("genCon"
+        // keeps its version only in the versions record).
+        table = TezJson::JsonMapper::ToObject(table.ToJson());
+        if (!table.ContainsKey("ver") && name != "genCon") table.SetInt("ver", 0);
+        held[name] = table.ToJson();
     }
     Reset();
     Ready();
     for (const std::string& name : names) {
         const JsonData table = Configures::GetCfgFromTotal(name);
         const std::string read = table.IsNull() ? "<none>" : table.ToJson();
-        if (read != held[name]) Fail("table " + name + " held " + held[name] + ", read back " + read);
+        if (read != held[name]) Fail("table " + name + " held " + Printable(held[name]) + ", read back " + Printable(read));
     }
     Reset();
     return 0;
