@@ -1,11 +1,13 @@
 // What the JSON-fed fuzz targets share: the console log silenced once, the input parsed (false
-// for text that is not JSON), a refused call told from a crash, and a broken rule ending the run.
+// for text that is not JSON), a refused call told from a crash, a call that must not throw, and a
+// broken rule ending the run.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 #include "core/CoreExceptions.h"
@@ -26,6 +28,16 @@ void Refusable(F&& call) {
     try {
         call();
     } catch (const tez::TezException&) {
+    }
+}
+
+// Outside input never ends the call with an exception.
+template <class F>
+void NeverThrows(const char* what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Fail(std::string(what) + " threw: " + e.what());
     }
 }
 

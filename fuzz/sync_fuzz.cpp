@@ -4,8 +4,8 @@
 //  2. applied to a live system member by member as an override and as an update, and as a whole
 //     value to every root key.
 // Outside input never ends a call with an error: every value is applied or logged and dropped.
-// Nothing may crash or throw, every root stays set, and the counters stay integers. Files go to
-// a temporary folder of the run.
+// Nothing may crash or throw, every root stays set, the counters stay integers, and every file
+// left lies in the role's own cache folder. Files go to a temporary folder of the run.
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -15,6 +15,7 @@
 #include "app/FileDir.h"
 #include "app/FileManager.h"
 #include "fuzz/FuzzJsonInput.h"
+#include "fuzz/FuzzTempFolder.h"
 #include "login/base/AccountCls.h"
 #include "platform/frame/Engine.h"
 #include "platform/io/AppPaths.h"
@@ -31,28 +32,16 @@ using TezJson::JsonData;
 using tez::RDataSystem;
 using tez::RoleDataKey;
 using tez::fuzz::Fail;
+using tez::fuzz::NeverThrows;
 
-// Never destroyed: the exit handler that removes it runs after static destructors.
 const std::string& Folder() {
-    static const std::string* folder = [] {
-        char pattern[] = "/tmp/tez-sync-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (made == nullptr) Fail("no temporary folder");
+    static const std::string& folder = [] () -> const std::string& {
+        const std::string& made = tez::fuzz::TempFolder("sync");
         tez::platform::AppPaths::SetPersistentDataPath(made);
         tez::FileDir::ResetForTests();
-        std::atexit([] { std::filesystem::remove_all(Folder()); });
-        return new std::string(made);
+        return made;
     }();
-    return *folder;
-}
-
-template <class F>
-void NeverThrows(const char* what, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Fail(std::string(what) + " threw: " + e.what());
-    }
+    return folder;
 }
 
 void Reset() {
@@ -115,6 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     NeverThrows("a frame", [] { tez::platform::Engine::Step(2); });
     NeverThrows("Dispose", [] { RDataSystem::Dispose(); });
+    for (const std::filesystem::directory_entry& entry : std::filesystem::recursive_directory_iterator(Folder())) {
+        if (!entry.is_directory() && entry.path().parent_path().string() + "/" != dir)
+            Fail("a file outside the role's cache folder: " + entry.path().string());
+    }
     Reset();
     return 0;
 }
