@@ -8,6 +8,7 @@
 #include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/MsgBoxTitleStyle1Control.h"
 #include "ui/controls/PreRichText.h"
+#include "ui/controls/RichTextControl.h"
 #include "ui/controls/NamedBelow.h"
 #include "ui/controls/SimpleButton.h"
 #include "ui/controls/UiControlsRegistration.h"
@@ -18,6 +19,7 @@
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
+#include "platform/ui/text/RichText.h"
 
 namespace tez::test {
 namespace {
@@ -70,6 +72,8 @@ class MessageBoxTemplatesTest : public ControlsTest {
         ComponentTypes::Register<Sample<CheckboxBase>>("CheckboxBase");
         ComponentTypes::Register<Sample<ImageControl>>("ImageControl");
         ComponentTypes::Register<Sample<ImageGroupControl>>("ImageGroupControl");
+        ComponentTypes::Register<platform::RichText>("RichText");
+        ComponentTypes::Register<Sample<RichTextControl>>("RichTextControl");
         platform::RegisterPlatformAssets();
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI_DIR);
     }
@@ -96,6 +100,10 @@ TEST_F(MessageBoxTemplatesTest, BoxesHoldTheElementsTheyLookFor) {
             EXPECT_NE(NamedBelow(box, name), nullptr);
         }
         EXPECT_NE(NamedBelow(box, "MsgBoxTitle")->GetComponent<MsgBoxTitleStyle1Control>(), nullptr);
+        // The one-line containers show their text only through a rich text below them.
+        EXPECT_NE(NamedBelow(box, "TitleText")->GetComponentInChildren<RichTextControl>(true), nullptr);
+        EXPECT_NE(NamedBelow(box, "RichTextMSG")->GetComponent<platform::TextGraphic>(), nullptr)
+            << "the box sets the message's alignment on the text itself";
         EXPECT_FALSE(NamedBelow(box, "Canvas_ChkBox")->ActiveSelf()) << "hidden until a box has an option";
     }
     for (const char* key : {ModPar_CommonWindow::kBtnStyle1_1, ModPar_CommonWindow::kBtnStyle1_2,
@@ -105,6 +113,7 @@ TEST_F(MessageBoxTemplatesTest, BoxesHoldTheElementsTheyLookFor) {
         ASSERT_NE(part, nullptr);
         EXPECT_NE(part->GetComponent<TezUIBase>(), nullptr);
         EXPECT_NE(NamedBelow(part, "Text"), nullptr);
+        EXPECT_NE(NamedBelow(part, "Text")->GetComponentInChildren<RichTextControl>(true), nullptr);
     }
 }
 

@@ -120,11 +120,10 @@ TEST_F(RwdTemplatesTest, TheCityWindowAndTheRowFindTheirParts) {
     control->ShowInfo("粮草", "120");
     auto* value = control->GetComponentByObjName<PreRichText>("PreText_Value");
     ASSERT_NE(value, nullptr) << "the value is the one-line container";
-    // The sample shows the value once it carries the container's rich text.
-    if (value->Object()->GetComponentInChildren<platform::RichText>(true) != nullptr) {
-        platform::Engine::Step();
-        EXPECT_EQ(ShownBelow(value), "120");
-    }
+    // The container shows its value only through the rich text the sample gives it.
+    ASSERT_NE(value->Object()->GetComponentInChildren<platform::RichText>(true), nullptr);
+    platform::Engine::Step();
+    EXPECT_EQ(ShownBelow(value), "120");
 }
 
 }  // namespace
