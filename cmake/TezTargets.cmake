@@ -37,6 +37,13 @@ function(tez_library name)
     if(TEZ_SANITIZE)
       target_link_options(${name} INTERFACE -fsanitize=address,undefined)
     endif()
+    if(TEZ_BUILD_FUZZ)
+      # Coverage feedback for the fuzz targets: the same objects serve the tests, where the
+      # sanitizer runtime gives the coverage callbacks their do-nothing defaults. clang 14 cannot
+      # emit the function-type check beside the coverage tables ("Cannot represent a difference
+      # across sections"); g++ has no such check either.
+      target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${TEZ_SOURCE_ROOT})
