@@ -85,7 +85,7 @@ run_fuzz() {
     report="  seeds read: $(awk '/INITED/' "$log" | head -n 1 | grep -o 'cov: [0-9]* ft: [0-9]*' || echo -)
   at 10 s:    $(cov_at "$log" 10)
   at the end: $(cov_at "$log" 1000000)
-  $(grep -E '^[0-9]+ stat::(number_of_executed_units|new_units_added)' "$log" | cut -d' ' -f2- | tr '\n' ' ')"
+  $(grep -E '^[0-9]+ stat::(number_of_executed_units|new_units_added)' "$log" | cut -d' ' -f2- | tr -s ' \n' ' ')"
   fi
   printf 'fuzz: %s for %s s\n%s\n' "$target" "$time" "$report"
   return $status

@@ -69,7 +69,7 @@ class Animator : public Component {
     const std::vector<PlayRecord>& plays() const { return plays_; }
 
   private:
-    bool Start(std::string_view stateName, int layer, float normalizedTime, float fadeSeconds);
+    bool StartState(std::string_view stateName, int layer, float normalizedTime, float fadeSeconds);
     // The time at which the state's curves are read.
     static float CurveTime(const AnimatorState& state, float time);
     float Value(const AnimatorState& state, float time, AnimatedProperty property, bool& found) const;
