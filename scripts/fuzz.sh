@@ -68,7 +68,7 @@ run_fuzz() {
   local target=$1 seeds=$2 time=$3
   local corpus log status=0 report begin line
   corpus=$(mktemp -d)
-  cp "$seeds"/* "$corpus"/
+  cp -R "$seeds"/. "$corpus"/
   log=$dir/$target.log
   begin=$SECONDS
   {
