@@ -31,11 +31,21 @@ function(tez_library name)
   endif()
   if(ARG_SOURCES)
     add_library(${name} STATIC ${ARG_SOURCES})
+    if(COMMAND tez_sanitize_speed)  # TezBuildSpeed.cmake; the layer tests' trees go without it
+      tez_sanitize_speed(${ARG_SOURCES})
+    endif()
     target_include_directories(${name} PUBLIC ${TEZ_SOURCE_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     tez_apply_flags(${name})
     if(TEZ_SANITIZE)
       target_link_options(${name} INTERFACE -fsanitize=address,undefined)
+    endif()
+    if(TEZ_BUILD_FUZZ)
+      # Coverage feedback for the fuzz targets: the same objects serve the tests, where the
+      # sanitizer runtime gives the coverage callbacks their do-nothing defaults. clang 14 cannot
+      # emit the function-type check beside the coverage tables ("Cannot represent a difference
+      # across sections"); g++ has no such check either.
+      target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize=function)
     endif()
   else()
     add_library(${name} INTERFACE)

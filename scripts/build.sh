@@ -14,8 +14,10 @@ if [ "${1:-}" = "--sanitize" ]; then
   dir=build-asan
   # Line tables only: the sanitizers' reports keep their file:line frames, while full debug
   # info made each test executable about 600 MB and the folder over 15 GB.
-  args=(-DCMAKE_BUILD_TYPE=Debug -DTEZ_SANITIZE=ON -DTEZ_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-O1
-        -DCMAKE_CXX_FLAGS_DEBUG=-g1)
+  # Built with clang, its libraries instrumented for coverage as well: the fuzz targets link in
+  # the same folder (scripts/fuzz.sh), so CI compiles the libraries twice, not three times.
+  args=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTEZ_SANITIZE=ON -DTEZ_BUILD_FUZZ=ON
+        -DTEZ_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS=-O1 -DCMAKE_CXX_FLAGS_DEBUG=-g1)
 fi
 targets=()
 while [ $# -gt 0 ]; do

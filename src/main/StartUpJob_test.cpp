@@ -322,8 +322,10 @@ TEST_F(StartUpJobRun, ThenTheGameConnectionRunsAgainstTheStandIn) {
     // The login scene's root ticks the timers; the bare "Login" of the start-up scenes has none.
     platform::Hook tick = Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
 
-    // The heartbeat goes once 15 s have passed since the last one.
-    ASSERT_TRUE(StepUntil([&] { return saw("s2c_heart"); })) << "one heartbeat answered";
+    // The heartbeat goes once 15 s have passed since the last one: half of the usual bound, so
+    // this wait has more (under the sanitizers on a loaded machine it ran past 30 s).
+    ASSERT_TRUE(test::PumpFramesUntil([&] { return saw("s2c_heart"); }, std::chrono::seconds(90)))
+        << "one heartbeat answered";
     bool sent = false;
     for (const std::string& text : servers.GameReceived())
         sent = sent || text.find("\"c2s_heart\"") != std::string::npos;

@@ -1,5 +1,6 @@
 #include "app/launch/UpdateManager.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -196,8 +197,10 @@ TEST_F(UpdateManagerTest, TwoCataloguesDriveTheBarInHalves) {
     Run(screen);
     EXPECT_TRUE(fs::exists(CatalogueUpdates::ContentPath("a.bundle")));
     EXPECT_TRUE(fs::exists(CatalogueUpdates::ContentPath("c.bundle")));
-    // First catalogue: 0 to 50; second: 0, then 50 + its half, to 100; then done.
-    EXPECT_EQ(screen.progress, (std::vector<float>{50, 0, 75, 100}));
+    // First catalogue: 0 to 50; second: 0, then 50 + its half, to 100; then done. The bar is read
+    // once a frame, so both files of the second may land within one frame and skip the 75.
+    EXPECT_THAT(screen.progress, ::testing::AnyOf(::testing::ElementsAre(50, 0, 75, 100),
+                                                  ::testing::ElementsAre(50, 0, 100)));
     EXPECT_EQ(screen.text->originText()->text(), "更新完成");
     EXPECT_TRUE(screen.slider->Object()->ActiveSelf());
     EXPECT_TRUE(log.Contains("[Update]下载大小为:4 KB"));

@@ -31,7 +31,7 @@ void Animator::SetSpeed(float speed) {
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
-    Start(stateName, layer, normalizedTime, 0);
+    StartState(stateName, layer, normalizedTime, 0);
 }
 
 void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int layer,
@@ -41,10 +41,10 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
 }
 
 void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, int layer, float normalizedTime) {
-    Start(stateName, layer, normalizedTime, std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f);
+    StartState(stateName, layer, normalizedTime, std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f);
 }
 
-bool Animator::Start(std::string_view stateName, int layer, float normalizedTime, float fadeSeconds) {
+bool Animator::StartState(std::string_view stateName, int layer, float normalizedTime, float fadeSeconds) {
     const AnimatorState* state = layer == 0 && controller_ != nullptr ? controller_->FindState(stateName) : nullptr;
     if (state == nullptr) {
         EngineLog::LogWarning("Animator: no state \"" + std::string(stateName) + "\" on layer " +

@@ -96,7 +96,7 @@ class Animator : public Component {
     Hook AddAfterAnimationHook(std::function<void()> hook) { return afterAnimation_.Add(std::move(hook)); }
 
   private:
-    bool Start(std::string_view stateName, int layer, float normalizedTime, float fadeSeconds);
+    bool StartState(std::string_view stateName, int layer, float normalizedTime, float fadeSeconds);
     // The time at which the state's curves are read.
     static float CurveTime(const AnimatorState& state, float time);
     float Value(const AnimatorState& state, float time, const AnimationCurve& like, bool& found) const;

@@ -119,8 +119,8 @@ TEST(HttpRequest, RedirectsAndRefusedAddressesFailWithoutReachingTheTarget) {
 }
 
 TEST(HttpRequest, EveryAnswerIsBoundedByDefault) {
-    const size_t big = static_cast<size_t>(HttpRequest::kDefaultMaxBodyBytes) + 1;
-    LoopbackHttpServer server([big](const HttpExchange&) { return HttpAnswer{200, std::string(big, 'x'), "text/plain"}; });
+    constexpr size_t big = static_cast<size_t>(HttpRequest::kDefaultMaxBodyBytes) + 1;
+    LoopbackHttpServer server([](const HttpExchange&) { return HttpAnswer{200, std::string(big, 'x'), "text/plain"}; });
     auto r = HttpRequest::Get(server.Url("/big"));
     r->Send();
     r->Wait();

@@ -301,7 +301,8 @@ requires std::is_base_of_v<Component, T> T* SceneObject::AddComponent(Args&&... 
 template <class T>
 requires std::is_base_of_v<Transform, T> T& SceneObject::UseTransform() {
     if (auto* present = dynamic_cast<T*>(transform_.get())) return *present;
-    if (typeid(*transform_) != typeid(Transform))
+    const Transform& current = *transform_;
+    if (typeid(current) != typeid(Transform))
         throw std::logic_error("the object " + name_ + " has a transform of another kind");
     auto replacement = std::make_unique<T>(this);
     replacement->SetLocalRotation(transform_->LocalRotation());

@@ -91,7 +91,8 @@ SceneObject* CopyTree(const SceneObject& source, SceneObject* parent) {
     copy->GetTransform().SetLocalScale(from.LocalScale());
     copy->GetTransform().SetLocalPosition(from.LocalPosition());
     for (const auto& component : source.Components()) {
-        const platform::ComponentType* type = platform::ComponentTypes::Find(std::type_index(typeid(*component)));
+        const platform::Component& kind = *component;
+        const platform::ComponentType* type = platform::ComponentTypes::Find(std::type_index(typeid(kind)));
         if (type == nullptr) continue;
         platform::Component* added = type->add(*copy);
         added->SetEnabled(component->Enabled());

@@ -143,7 +143,8 @@ TEST_F(ModParTest, RegistryIsStrictAndFeedsTheJsonFieldRegistry) {
         SCOPED_TRACE(cls->name);
         std::shared_ptr<ModPar> par = cls->create();
         ASSERT_NE(par, nullptr);
-        EXPECT_EQ(std::type_index(typeid(*par)), cls->type);
+        const ModPar& made = *par;
+        EXPECT_EQ(std::type_index(typeid(made)), cls->type);
     }
 }
 

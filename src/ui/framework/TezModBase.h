@@ -171,7 +171,7 @@ class TezModBase : public TezModAndControlBase {
     static inline std::shared_ptr<platform::Material> tranMaterial;
 
     // ---- virtual operations, in order
-    virtual void Refresh() { waitRefresh = false; }
+    void Refresh() override { waitRefresh = false; }
     virtual bool NeedFullFPS();
     virtual void ModCacheIn() { inCache = true; }
     virtual void ModCacheOut() { inCache = false; }

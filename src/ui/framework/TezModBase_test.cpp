@@ -27,18 +27,18 @@ class CountingMod : public TezModBase {
   public:
     int refreshed = 0;
     int other = 0;
-    void Refresh(const DataValue&) { ++refreshed; }
+    void OnRefresh(const DataValue&) { ++refreshed; }
     void Other(const DataValue&) { ++other; }
     static void BindListenerFuns(ListenerFunTable<CountingMod>& t) {
-        t.Class("CountingMod").Fun("Refresh", &CountingMod::Refresh).Fun("Other", &CountingMod::Other);
+        t.Class("CountingMod").Fun("Refresh", &CountingMod::OnRefresh).Fun("Other", &CountingMod::Other);
     }
     ListenerFun FindListenerFun(std::string_view name) override { return BindListenerFun(*this, name); }
 };
 
 struct TwiceMod : TezModBase {
-    void Refresh(const DataValue&) {}
+    void OnRefresh(const DataValue&) {}
     static void BindListenerFuns(ListenerFunTable<TwiceMod>& t) {
-        t.Class("TwiceMod").Fun("Refresh", &TwiceMod::Refresh).Fun("Refresh", &TwiceMod::Refresh);
+        t.Class("TwiceMod").Fun("Refresh", &TwiceMod::OnRefresh).Fun("Refresh", &TwiceMod::OnRefresh);
     }
 };
 
