@@ -15,6 +15,8 @@ class GameShaders {
     // The broadcast banner's text and sprites, with "_ActualWidth" and "_EdgeFade".
     static constexpr std::string_view kMarqueeText = "UI/MarqueeText";
     static constexpr std::string_view kMarqueeSprite = "UI/MarqueeSprite";
+    // A texture drawn as it is, without light: copies of off-screen targets to the screen.
+    static constexpr std::string_view kUnlitTexture = "Unlit/Texture";
 
     // Throws std::invalid_argument when one of them is registered already.
     static void Register();

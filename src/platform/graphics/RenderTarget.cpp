@@ -67,6 +67,11 @@ void RenderTarget::Blit(const Texture& source, RenderTarget& dest, const Materia
     dest.draws_.push_back({source.name(), Material::Copy(material), pass});
 }
 
+void RenderTarget::BlitToScreen(const Texture& source, const Material& material, int pass) {
+    lastScreenDraw_ = Draw{source.name(), Material::Copy(material), pass};
+    ++screenDrawCount_;
+}
+
 void RenderTarget::ClearActive(bool /*clearDepth*/, bool clearColor, Color background) {
     if (active_ == nullptr || !clearColor) return;
     active_->created_ = true;
@@ -126,6 +131,8 @@ void RenderTarget::ResetForTests() {
     Pool().clear();
     Unsupported().clear();
     active_ = nullptr;
+    lastScreenDraw_.reset();
+    screenDrawCount_ = 0;
 }
 
 }  // namespace tez::platform

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ class RenderTarget : public Texture {
     // --- copies: `source` scaled to the whole of `dest`.
     static void Blit(const Texture& source, RenderTarget& dest);
     static void Blit(const Texture& source, RenderTarget& dest, const Material& material, int pass = -1);
+    // A copy to the screen through a material, stretched to the whole screen. Nothing is drawn:
+    // the screen keeps no pixels here, only the last such draw (with a snapshot of the
+    // material) and how many there were.
+    static void BlitToScreen(const Texture& source, const Material& material, int pass = -1);
+    static const std::optional<Draw>& lastScreenDraw() { return lastScreenDraw_; }
+    static int64_t screenDrawCount() { return screenDrawCount_; }
 
     // --- the active target; null is the screen.
     static const std::shared_ptr<RenderTarget>& active() { return active_; }
@@ -81,6 +88,8 @@ class RenderTarget : public Texture {
     std::vector<Draw> draws_;
 
     static inline std::shared_ptr<RenderTarget> active_;
+    static inline std::optional<Draw> lastScreenDraw_;
+    static inline int64_t screenDrawCount_ = 0;
 };
 
 }  // namespace tez::platform

@@ -116,6 +116,30 @@ TEST_F(RenderTargetTest, MaterialPassesAreRecordedAndDrawnAsCopies) {
     EXPECT_EQ(target->TexelForDraw(1, 1), quad.GetPixel(1, 1));
 }
 
+TEST_F(RenderTargetTest, CopiesToTheScreenKeepTheLastDrawAndTheCount) {
+    Shader::Register("Test/Unlit", {{"_MainTex", ShaderPropertyType::Texture}});
+    Material unlit(Shader::Require("Test/Unlit"));
+    unlit.SetName("unlit");
+    EXPECT_FALSE(RenderTarget::lastScreenDraw().has_value());
+    EXPECT_EQ(RenderTarget::screenDrawCount(), 0);
+    const Texture2D quad = Quad();
+    auto view = RenderTarget::Create(4, 4, 24);
+    view->SetName("view");
+    RenderTarget::BlitToScreen(quad, unlit);
+    unlit.SetName("renamed");
+    RenderTarget::BlitToScreen(*view, unlit, 0);
+    ASSERT_TRUE(RenderTarget::lastScreenDraw().has_value());
+    EXPECT_EQ(RenderTarget::lastScreenDraw()->source, "view");
+    EXPECT_EQ(RenderTarget::lastScreenDraw()->pass, 0);
+    EXPECT_EQ(RenderTarget::lastScreenDraw()->material->name(), "renamed");
+    EXPECT_EQ(RenderTarget::screenDrawCount(), 2);
+    unlit.SetName("later");
+    EXPECT_EQ(RenderTarget::lastScreenDraw()->material->name(), "renamed");  // as it was at the draw
+    RenderTarget::ResetForTests();
+    EXPECT_FALSE(RenderTarget::lastScreenDraw().has_value());
+    EXPECT_EQ(RenderTarget::screenDrawCount(), 0);
+}
+
 TEST_F(RenderTargetTest, TemporaryTargetsComeBackForReuse) {
     auto a = RenderTarget::GetTemporary(64, 32, 0);
     EXPECT_EQ(RenderTarget::TemporaryInUse(), 1);

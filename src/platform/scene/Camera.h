@@ -52,6 +52,8 @@ class Camera : public Component {
     static std::vector<Camera*> allCameras();
     // Renders the cameras as one frame does (tests may call it; the frame calls it itself).
     static void RenderAll();
+    // Renders this camera once now, enabled or not: a camera disabled to be rendered by hand.
+    void Render();
 
     bool Orthographic() const { return orthographic_; }
     void SetOrthographic(bool orthographic) { orthographic_ = orthographic; }
@@ -134,7 +136,6 @@ class Camera : public Component {
     void OnEnable() override;
 
   private:
-    void Render();
     // Of the camera's object; at the origin, unturned, once the camera is removed.
     Vector3 Position() const;
     Quaternion Rotation() const;

@@ -218,6 +218,23 @@ TEST_F(CameraRenderTest, PostRenderHookOncePerFrameWithSourceAndDestination) {
     EXPECT_EQ(RenderTarget::TemporaryInUse(), 0);
 }
 
+// A camera disabled to be rendered by hand: the frame leaves it out, Render draws it once.
+TEST_F(CameraRenderTest, ByHandRenderOfADisabledCamera) {
+    Screen::SetSize(40, 20);
+    auto* camera = SceneObject::Create("ui camera")->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor({0, 1, 0, 1});
+    auto target = RenderTarget::Create(40, 20, 0);
+    camera->SetTargetTexture(target);
+    camera->SetEnabled(false);
+    Engine::Step();
+    EXPECT_EQ(camera->renderedFrames(), 0);
+    camera->Render();
+    EXPECT_EQ(camera->renderedFrames(), 1);
+    EXPECT_EQ(target->TexelForDraw(20, 10), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(RenderTarget::TemporaryInUse(), 0);
+}
+
 TEST_F(CameraRenderTest, MainCameraByTagAndCullingByLayer) {
     EXPECT_EQ(Camera::main(), nullptr);
     auto* other = SceneObject::Create("ui")->AddComponent<Camera>();
