@@ -1,5 +1,6 @@
 #include "battle/scene3d/BattleScene3dRegistration.h"
 
+#include "battle/board/base/AdvancedRenderScaler.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/FaceToCamera.h"
@@ -38,6 +39,7 @@ void RegisterBattleScene3d() {
     ComponentTypes::RegisterOnce<GrassBackground>("GrassBackground");
     ComponentTypes::RegisterOnce<TezAnimatorControlBase>("TezAnimatorControlBase");
     ComponentTypes::RegisterOnce<TezAnimatorControl>("TezAnimatorControl");
+    ComponentTypes::RegisterOnce<AdvancedRenderScaler>("AdvancedRenderScaler");
     ComponentTypes::RegisterOnce<IsRendering>("IsRendering");
     ComponentTypes::RegisterOnce<LightColorControl>("LightColorControl");
     ComponentTypes::RegisterOnce<LockTransform>("LockTransform");
