@@ -14,7 +14,7 @@
 // renders, lowest depth first: its pre-render hooks run, then its frame (a picture of its pixel
 // rectangle, cleared as its clear flags say; nothing else is drawn here) goes to its post-render
 // hooks with the destination (its target texture, null for the screen), or without hooks is
-// copied to its target texture.
+// copied to its target texture. Render does the same for one camera by hand, enabled or not.
 // Main thread only.
 #pragma once
 
