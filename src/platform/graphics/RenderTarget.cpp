@@ -59,12 +59,17 @@ void RenderTarget::DrawCopy(const Texture& source) {
 void RenderTarget::Blit(const Texture& source, RenderTarget& dest) {
     if (&source == &dest) return;  // a target copied onto itself stays as it is
     dest.DrawCopy(source);
-    dest.draws_.push_back({source.name(), nullptr, -1});
+    dest.Record({source.name(), nullptr, -1});
 }
 
 void RenderTarget::Blit(const Texture& source, RenderTarget& dest, const Material& material, int pass) {
     if (&source != &dest) dest.DrawCopy(source);
-    dest.draws_.push_back({source.name(), Material::Copy(material), pass});
+    dest.Record({source.name(), Material::Copy(material), pass});
+}
+
+void RenderTarget::Record(Draw draw) {
+    if (draws_.size() >= kKeptDraws) draws_.erase(draws_.begin());
+    draws_.push_back(std::move(draw));
 }
 
 void RenderTarget::BlitToScreen(const Texture& source, const Material& material, int pass) {

@@ -38,11 +38,13 @@ class RenderTarget : public Texture {
 
     // One draw into this target, oldest first: the source's name, and for a material pass the
     // material as it was at the draw (null for a plain copy) with the pass (-1 for all passes).
+    // Only the last kKeptDraws are kept: a camera that renders into a target draws every frame.
     struct Draw {
         std::string source;
         std::shared_ptr<const Material> material;
         int pass = -1;
     };
+    static constexpr size_t kKeptDraws = 64;
     const std::vector<Draw>& draws() const { return draws_; }
 
     // --- copies: `source` scaled to the whole of `dest`.
@@ -80,6 +82,7 @@ class RenderTarget : public Texture {
 
   private:
     void DrawCopy(const Texture& source);
+    void Record(Draw draw);
 
     int depthBits_;
     bool created_ = true;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <stdexcept>
 
 #include "platform/graphics/Material.h"
@@ -114,6 +116,19 @@ TEST_F(RenderTargetTest, MaterialPassesAreRecordedAndDrawnAsCopies) {
     EXPECT_EQ(draws[1].material->GetFloat("_DownSampleValue"), 1.75f);
     EXPECT_EQ(draws[2].material, nullptr);
     EXPECT_EQ(target->TexelForDraw(1, 1), quad.GetPixel(1, 1));
+}
+
+// A camera rendering into a target draws into it every frame: the record stays bounded.
+TEST_F(RenderTargetTest, OnlyTheLastDrawsAreKept) {
+    auto target = RenderTarget::Create(2, 2, 0);
+    Texture2D quad = Quad();
+    for (size_t i = 0; i < RenderTarget::kKeptDraws + 10; ++i) {
+        quad.SetName("quad" + std::to_string(i));
+        RenderTarget::Blit(quad, *target);
+    }
+    ASSERT_EQ(target->draws().size(), RenderTarget::kKeptDraws);
+    EXPECT_EQ(target->draws().front().source, "quad10");
+    EXPECT_EQ(target->draws().back().source, "quad" + std::to_string(RenderTarget::kKeptDraws + 9));
 }
 
 TEST_F(RenderTargetTest, CopiesToTheScreenKeepTheLastDrawAndTheCount) {
