@@ -109,12 +109,16 @@ class StartUpRun : public LaunchTest {
     }
     // Steps until the start-up scene reaches the point the test names, remembering when the
     // slideshow (or its absence) was decided; in real time, as the servers are threads.
+    // The slideshow's start takes about 2.5 s of real time, which the sanitizers on a loaded
+    // machine stretched past the usual 30 s limit.
     bool RunToLogin() {
-        return test::PumpFramesUntil([this] {
-            if (slideshowAt < 0 && log.Contains("配置化启动参数start0：")) slideshowAt = Engine::RealtimeSinceStartup();
-            if (ApplicationEvent::running && eventsInitFrame < 0) eventsInitFrame = Engine::FrameCount();
-            return Scenes::ActiveSceneName() == LaunchScenes::kLogin;
-        });
+        return test::PumpFramesUntil(
+            [this] {
+                if (slideshowAt < 0 && log.Contains("配置化启动参数start0：")) slideshowAt = Engine::RealtimeSinceStartup();
+                if (ApplicationEvent::running && eventsInitFrame < 0) eventsInitFrame = Engine::FrameCount();
+                return Scenes::ActiveSceneName() == LaunchScenes::kLogin;
+            },
+            std::chrono::seconds(90));
     }
 
     LoopbackHttpServer server;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/SpecialObjectInfo.h"
 #include "battle/scene3d/BattleScene3dRegistration.h"
@@ -46,6 +48,9 @@ TEST_F(SceneMarkersTest, ByCamAndByParentRootFollowTheCameraAndTheRigsFocus) {
 
 TEST_F(SceneMarkersTest, SlowDisSinksFromTheFirstStartAndGoesBelowMinY) {
     auto* object = SceneObject::Create("Special");
+    // Held across frames as the engine holds it: the object is freed once destroyed.
+    const std::weak_ptr<SceneObject> held = object->Handle();
+    const auto gone = [&held] { return held.expired() || held.lock()->IsDestroyed(); };
     auto* sink = object->AddComponent<SlowDis>();
     sink->speed = 2;
     sink->minY = -1;
@@ -61,14 +66,15 @@ TEST_F(SceneMarkersTest, SlowDisSinksFromTheFirstStartAndGoesBelowMinY) {
     EXPECT_EQ(sink->disStartTime, start);
     EXPECT_NEAR(object->GetTransform().LocalPosition().y, -0.4f, 1e-4);
     Engine::StepSeconds(0.2);
-    EXPECT_FALSE(object->IsDestroyed());
+    EXPECT_FALSE(gone());
     Engine::StepSeconds(0.2);
-    EXPECT_TRUE(object->IsDestroyed());
+    EXPECT_TRUE(gone());
     // An object without the component goes at once.
     auto* plain = SceneObject::Create("Plain");
-    info.itemObj = plain->Handle();
+    const std::weak_ptr<SceneObject> plainHeld = plain->Handle();
+    info.itemObj = plainHeld;
     info.Clear();
-    EXPECT_TRUE(plain->IsDestroyed());
+    EXPECT_TRUE(plainHeld.expired() || plainHeld.lock()->IsDestroyed());
 }
 
 TEST_F(SceneMarkersTest, ComponentTypesReadTheirTemplateFields) {
