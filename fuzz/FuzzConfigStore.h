@@ -4,20 +4,11 @@
 
 #include <string>
 
-#include "app/ConfigPack.h"
-#include "app/CookieUtils.h"
-#include "app/FileDir.h"
-#include "app/TimeTaskManager.h"
 #include "config/Configures.h"
-#include "config/GameCFG.h"
 #include "fuzz/FuzzTempFolder.h"
-#include "login/base/AccountCls.h"
-#include "net/HttpNetworkManager.h"
-#include "net/ShortConnection.h"
-#include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/io/AppPaths.h"
-#include "platform/scene/SceneObject.h"
+#include "tests/support/ConfigStoreReset.h"
 
 namespace tez::fuzz {
 
@@ -27,17 +18,7 @@ inline std::string ConfigLangDir(const std::string& folder) {
 
 // A fresh store (nothing read, no settings) over the folder; the console log silenced.
 inline void ResetConfigStore(const std::string& folder) {
-    platform::Engine::ResetForTests();
-    platform::SceneObject::ResetForTests();
-    HttpNetworkManager::ResetForTests();
-    ShortConnection::ResetForTests();
-    GameCFG::ResetForTests();
-    Configures::ResetForTests();
-    ConfigPack::ResetForTests();
-    CookieUtils::ResetForTests();
-    TimeTaskManager::ResetForTests();
-    FileDir::ResetForTests();
-    AccountCls::ResetForTests();
+    test::ResetConfigStore();
     platform::AppPaths::SetPersistentDataPath(folder);
     platform::EngineLog::SetConsoleEnabled(false);
 }

@@ -28,6 +28,7 @@
 #include "platform/io/AppPaths.h"
 #include "platform/frame/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "tests/support/ConfigStoreReset.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -77,19 +78,7 @@ class ConfigTest : public ::testing::Test {
     }
     ~ConfigTest() override { Reset(); }
 
-    static void Reset() {
-        platform::Engine::ResetForTests();
-        platform::SceneObject::ResetForTests();
-        HttpNetworkManager::ResetForTests();
-        ShortConnection::ResetForTests();
-        GameCFG::ResetForTests();
-        Configures::ResetForTests();
-        ConfigPack::ResetForTests();
-        CookieUtils::ResetForTests();
-        TimeTaskManager::ResetForTests();
-        FileDir::ResetForTests();
-        AccountCls::ResetForTests();
-    }
+    static void Reset() { test::ResetConfigStore(); }
 
     // Settings and sync address set, cache check done (no pack involved).
     void Ready() {
