@@ -1,5 +1,5 @@
 // The dressing tests' world: a fresh engine, the real template component types, the sample
-// character and parts (assets/ui/Prefab/Character) read by the asset catalogue through a bridge
+// character and parts (assets/models/Prefab/Character) read by the asset catalogue through a bridge
 // that does what the game's does, a hidden cache root, and templates made in the test served
 // under keys of their own.
 #pragma once
@@ -68,7 +68,7 @@ struct ModelFusionFixture : ::testing::Test {
         platform::RegisterPlatformAssets();
         ResetBattleScene3dForTests();
         RegisterBattleScene3d();
-        platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
+        platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_MODELS);
         BridgingClass::Install(bridge);
         cacheRoot = platform::SceneObject::Create("UICache");
         cacheRoot->SetActive(false);

@@ -86,6 +86,20 @@ TEST_F(ModelFusionTest, CachesOnePartPerCheckAndKeepsSharedPartsUntilBothDrop) {
     EXPECT_TRUE(ModelFusion::partsCache.empty());
 }
 
+TEST_F(ModelFusionTest, APartThatArrivesAfterItsEntryWasClearedIsHandedBack) {
+    ModelFusion* character = Character();
+    character->FusionParts({kHead}, false, true, [] {}, false);
+    platform::Engine::Step();
+    ASSERT_EQ(bridge->loads, (std::vector<std::string>{kHead}));
+    ASSERT_TRUE(ModelFusion::FindCached(kHead)->Loading());
+    character->FusionParts({}, false, true, [] {}, false);
+    ModelFusion::ClearCache();
+    EXPECT_EQ(ModelFusion::FindCached(kHead), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !bridge->released.empty(); }));
+    EXPECT_EQ(bridge->released, (std::vector<std::string>{kHead}));
+    EXPECT_EQ(ModelFusion::FindCached(kHead), nullptr);
+}
+
 TEST_F(ModelFusionTest, CountsUpAndDownByPathOrList) {
     ModelFusion::ReferenceCountAdd(std::string("a"));
     ModelFusion::ReferenceCountAdd(std::vector<std::string>{"a", "b"});
