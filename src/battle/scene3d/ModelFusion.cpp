@@ -1,6 +1,5 @@
 #include "battle/scene3d/ModelFusion.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/Logger.h"
