@@ -8,6 +8,8 @@
 #include "battle/scene3d/GridGenerator.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "battle/scene3d/MapMoveAndScale_StageEditor.h"
+#include "battle/scene3d/ModelCheck.h"
+#include "battle/scene3d/ModelFusion.h"
 #include "battle/scene3d/RenderHelpers.h"
 #include "battle/scene3d/SceneMarkers.h"
 #include "battle/scene3d/TezAnimatorControl.h"
@@ -43,8 +45,13 @@ void RegisterBattleScene3d() {
     ComponentTypes::RegisterOnce<IsRendering>("IsRendering");
     ComponentTypes::RegisterOnce<LightColorControl>("LightColorControl");
     ComponentTypes::RegisterOnce<LockTransform>("LockTransform");
+    ComponentTypes::RegisterOnce<ModelFusion>("ModelFusion");
+    ComponentTypes::RegisterOnce<ModelCheck>("ModelCheck");
 }
 
-void ResetBattleScene3dForTests() { BattleServices::slowDisStart.ResetForTests(); }
+void ResetBattleScene3dForTests() {
+    BattleServices::slowDisStart.ResetForTests();
+    ModelFusion::ResetForTests();
+}
 
 }  // namespace tez

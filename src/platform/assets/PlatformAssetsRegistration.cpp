@@ -12,7 +12,9 @@
 #include "platform/assets/CatalogueUpdates.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/frame/EngineLog.h"
+#include "platform/graphics/Material.h"
 #include "platform/media/Animator.h"
+#include "platform/scene/SkinnedMeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -26,28 +28,46 @@ namespace tez::platform {
 
 namespace {
 
-// Read at once from the catalogue's folder: a template's controller comes with the template.
-std::shared_ptr<const AnimatorController> ControllerOfKey(const std::string& key) {
+// Read at once from the catalogue's folder, as what a template names comes with the template;
+// null, logged as "No <what> at ...", when there is no such file or it does not read.
+template <class T>
+std::shared_ptr<T> ReadNow(AssetType type, const std::string& key, const char* what) {
     std::string why;
     const std::optional<std::string> path = AssetFiles::PathOf(AssetCatalogue::Root(), key, why);
     const std::optional<std::string> bytes = path ? AssetFiles::ReadWhole(*path) : std::nullopt;
     if (!bytes) {
-        EngineLog::LogError("No animator controller at \"" + key + "\"" + (why.empty() ? "" : ": " + why));
+        EngineLog::LogError(std::string("No ") + what + " at \"" + key + "\"" + (why.empty() ? "" : ": " + why));
         return nullptr;
     }
     try {
-        return std::dynamic_pointer_cast<const AnimatorControllerAsset>(
-            AssetReaders::Read(AssetType::AnimatorController, key, *bytes));
+        return std::dynamic_pointer_cast<T>(AssetReaders::Read(type, key, *bytes));
     } catch (const std::exception& e) {
         EngineLog::LogError(e.what());
         return nullptr;
     }
 }
 
+std::shared_ptr<const AnimatorController> ControllerOfKey(const std::string& key) {
+    return ReadNow<const AnimatorControllerAsset>(AssetType::AnimatorController, key, "animator controller");
+}
+
+// A skinned renderer's material with its textures; a texture that does not read stays null.
+std::shared_ptr<Material> MaterialOfKey(const std::string& key) {
+    const auto asset = ReadNow<MaterialAsset>(AssetType::Material, key, "material");
+    if (asset == nullptr) return nullptr;
+    for (const auto& [property, textureKey] : asset->textures) {
+        if (textureKey.empty()) continue;
+        if (const auto texture = ReadNow<TextureAsset>(AssetType::Texture, textureKey, "texture"))
+            asset->material->SetTexture(property, texture->texture);
+    }
+    return asset->material;
+}
+
 }  // namespace
 
 void RegisterPlatformAssets() {
     Animator::controllerOfKey = &ControllerOfKey;
+    SkinnedMeshRenderer::materialOfKey = &MaterialOfKey;
     // The engine's UI components that templates carry; once per test reset.
     ComponentTypes::RegisterOnce<Image>("Image");
     ComponentTypes::RegisterOnce<RawImage>("RawImage");
@@ -59,6 +79,7 @@ void RegisterPlatformAssets() {
     ComponentTypes::RegisterOnce<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentTypes::RegisterOnce<GridLayoutGroup>("GridLayoutGroup");
     ComponentTypes::RegisterOnce<Animator>("Animator");
+    ComponentTypes::RegisterOnce<SkinnedMeshRenderer>("SkinnedMeshRenderer");
 }
 
 void ResetPlatformAssetsForTests() {
@@ -68,6 +89,7 @@ void ResetPlatformAssetsForTests() {
     CatalogueUpdates::ResetForTests();
     ComponentTypes::ResetForTests();
     Animator::controllerOfKey = nullptr;
+    SkinnedMeshRenderer::materialOfKey = nullptr;
 }
 
 }  // namespace tez::platform

@@ -5,6 +5,7 @@
 #include "platform/assets/AssetKey.h"
 #include "platform/assets/internal/StrictJson.h"
 #include "platform/frame/EngineLog.h"
+#include "platform/scene/SkinnedMeshRenderer.h"
 #include "platform/ui/RectTransform.h"
 
 namespace tez::platform {
@@ -135,6 +136,9 @@ SceneObject* TemplateAsset::Instantiate(SceneObject* parent) const {
     root->SetActive(false);
     try {
         Build(root_, *root);
+        // Bones are named anywhere in the tree: found once all of it is there.
+        for (SkinnedMeshRenderer* skinned : root->GetComponentsInChildren<SkinnedMeshRenderer>(true))
+            skinned->BindTemplate(*root);
     } catch (const std::exception& e) {
         SceneObject::Destroy(root);
         EngineLog::LogError("The template \"" + Key() + "\" cannot be instantiated: " + e.what());

@@ -10,6 +10,9 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/TemplateComponentsTestFixture.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Shader.h"
+#include "platform/scene/SkinnedMeshRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
@@ -245,6 +248,58 @@ TEST_F(UITemplateTest, AnInstanceThatCannotBeBuiltLeavesNothingBehind) {
     log_.Clear();
     EXPECT_EQ(LoadWindow()->Instantiate(parent), nullptr);
     EXPECT_EQ(log_.Count(LogType::Error, "under a destroyed parent"), 1);
+}
+
+}  // namespace
+}  // namespace tez::platform
+
+namespace tez::platform {
+namespace {
+
+TEST_F(UITemplateTest, ASkinnedRendererFindsItsBonesAndMaterialsOnceTheCopyIsBuilt) {
+    RegisterPlatformAssets();
+    Shader::ResetForTests();
+    Shader::Register("UI/Outline", {{"_MainTex", ShaderPropertyType::Texture},
+                                    {"_Width", ShaderPropertyType::Float},
+                                    {"_Alpha", ShaderPropertyType::Float},
+                                    {"_Steps", ShaderPropertyType::Int}});
+    // The renderer comes before the skeleton it names, and one bone is missing.
+    const auto model = TemplateAsset::Parse("Model", R"({"name": "Model", "children": [
+        {"name": "skin", "components": [{"type": "SkinnedMeshRenderer", "fields": {
+            "vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "uv": [[0, 0], [1, 0], [0, 1]], "triangles": [0, 1, 2],
+            "boneIndices": [0, 0, 1], "bones": ["Hips", "Hand", "Tail"], "rootBone": "Hips",
+            "materials": ["Material/UI/Outline.mat", "Material/None.mat"]}}]},
+        {"name": "Hips", "active": false, "children": [{"name": "Hand"}]}]})");
+    SceneObject* copy = model->Instantiate(nullptr);
+    auto* skin = copy->FindChild("skin")->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_NE(skin, nullptr);
+    const auto bones = skin->bones();
+    ASSERT_EQ(bones.size(), 3u);
+    EXPECT_EQ(bones[0], &copy->FindChild("Hips")->GetTransform());
+    EXPECT_EQ(bones[1], &copy->FindChild("Hips/Hand")->GetTransform());
+    EXPECT_EQ(bones[2], nullptr);
+    EXPECT_EQ(skin->rootBone(), bones[0]);
+    EXPECT_EQ(log_.Count(LogType::Error, "The skinned renderer of \"skin\" in \"Model\" has no bone \"Tail\""), 1);
+
+    const auto mesh = skin->sharedMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->name(), "skin");
+    EXPECT_EQ(mesh->vertexCount(), 3);
+    EXPECT_EQ(mesh->uv().size(), 3u);
+    EXPECT_EQ(mesh->GetTriangles(0), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(mesh->boneIndices(), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(mesh->bindposes().size(), 3u);
+
+    // The material reads with its texture; the missing one stays null, logged.
+    ASSERT_EQ(skin->sharedMaterials().size(), 2u);
+    ASSERT_NE(skin->sharedMaterials()[0], nullptr);
+    EXPECT_NE(skin->sharedMaterials()[0]->GetTexture("_MainTex"), nullptr);
+    EXPECT_EQ(skin->sharedMaterials()[1], nullptr);
+    EXPECT_EQ(log_.Count(LogType::Error, "No material at \"Material/None.mat\""), 1);
+
+    // Each copy has its own mesh, so a merge that rewrites one leaves the others.
+    EXPECT_NE(model->Instantiate(nullptr)->FindChild("skin")->GetComponent<SkinnedMeshRenderer>()->sharedMesh(), mesh);
+    Shader::ResetForTests();
 }
 
 }  // namespace

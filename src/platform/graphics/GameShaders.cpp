@@ -81,6 +81,9 @@ void GameShaders::Register() {
     Shader::Register(std::string(kMarqueeSprite), {{"_MainTex", kTexture}, {"_ActualWidth", kFloat, 1.0f}, {"_EdgeFade", kFloat}});
     // The off-screen 3D view copied to the screen (render scaling).
     Shader::Register(std::string(kUnlitTexture), {{"_MainTex", kTexture}});
+    // Dressed characters (their parts, and the material of a merge with a packed atlas).
+    Shader::Register(std::string(kCharacterLit), {{"_MainTex", kTexture}, {"_Color", kColor, kWhite}});
+    Shader::Register(std::string(kMobileDiffuse), {{"_MainTex", kTexture}});
     // The four-value radar quad of attribute widgets.
     Shader::Register("UI/Quad", {{"_MainTex", kTexture},
                                  {"_ConnerLeftUp", kVector},

@@ -17,6 +17,10 @@ class GameShaders {
     static constexpr std::string_view kMarqueeSprite = "UI/MarqueeSprite";
     // A texture drawn as it is, without light: copies of off-screen targets to the screen.
     static constexpr std::string_view kUnlitTexture = "Unlit/Texture";
+    // The lit shader of character models under the scriptable pipeline, and the simple diffuse
+    // one of the engine's own mobile pipeline.
+    static constexpr std::string_view kCharacterLit = "Character/Lit";
+    static constexpr std::string_view kMobileDiffuse = "Mobile/Diffuse";
 
     // Throws std::invalid_argument when one of them is registered already.
     static void Register();

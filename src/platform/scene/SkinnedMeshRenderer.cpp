@@ -1,5 +1,7 @@
 #include "platform/scene/SkinnedMeshRenderer.h"
 
+#include "platform/frame/EngineLog.h"
+
 namespace tez::platform {
 
 std::weak_ptr<SceneObject> SkinnedMeshRenderer::HandleOf(Transform* transform) {
@@ -28,6 +30,59 @@ void SkinnedMeshRenderer::SetBones(const std::vector<Transform*>& bones) {
 Transform* SkinnedMeshRenderer::rootBone() const { return TransformOf(rootBone_); }
 
 void SkinnedMeshRenderer::SetRootBone(Transform* bone) { rootBone_ = HandleOf(bone); }
+
+namespace {
+
+// Depth first in child order, the object itself first, as the engine's search by name goes.
+SceneObject* FindNamed(SceneObject& under, const std::string& name) {
+    if (under.Name() == name) return &under;
+    for (const auto& child : under.Children())
+        if (SceneObject* found = FindNamed(*child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+void SkinnedMeshRenderer::BindTemplate(SceneObject& root) {
+    if (Object() == nullptr) return;
+    const bool described = !templateVertices_.empty() || !templateBones_.empty() || !templateRootBone_.empty() ||
+                           !templateMaterials_.empty();
+    if (!described) return;
+    const std::string where = "The skinned renderer of \"" + Object()->Name() + "\" in \"" + root.Name() + "\"";
+    std::vector<Transform*> bones;
+    std::vector<Matrix4x4> bindposes;
+    for (const std::string& name : templateBones_) {
+        SceneObject* bone = FindNamed(root, name);
+        if (bone == nullptr) EngineLog::LogError(where + " has no bone \"" + name + "\"");
+        bones.push_back(bone != nullptr ? &bone->GetTransform() : nullptr);
+        bindposes.push_back(bone != nullptr ? bone->GetTransform().LocalToWorldMatrix().Inverse()
+                                            : Matrix4x4::Identity());
+    }
+    SetBones(bones);
+    if (!templateRootBone_.empty()) {
+        SceneObject* rootBone = FindNamed(root, templateRootBone_);
+        if (rootBone == nullptr) EngineLog::LogError(where + " has no root bone \"" + templateRootBone_ + "\"");
+        SetRootBone(rootBone != nullptr ? &rootBone->GetTransform() : nullptr);
+    }
+    // The mesh refuses what does not fit (with an error naming it) and stays as far as it got.
+    auto mesh = Mesh::Create(Object()->Name());
+    if (templateVertices_.size() > static_cast<size_t>(Mesh::kMaxUInt16Vertices)) mesh->SetIndexFormat(IndexFormat::UInt32);
+    if (mesh->SetVertices(templateVertices_)) {
+        if (!templateUV_.empty()) mesh->SetUV(templateUV_);
+        mesh->SetTriangles(templateTriangles_);
+        if (!templateBoneIndices_.empty()) mesh->SetBoneIndices(templateBoneIndices_);
+        mesh->SetBindposes(std::move(bindposes));
+        mesh->RecalculateBounds();
+    }
+    SetSharedMesh(std::move(mesh));
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const std::string& key : templateMaterials_) {
+        std::shared_ptr<Material> material = materialOfKey ? materialOfKey(key) : nullptr;
+        if (material == nullptr && !materialOfKey) EngineLog::LogError(where + ": no material reader for \"" + key + "\"");
+        materials.push_back(std::move(material));
+    }
+    SetSharedMaterials(std::move(materials));
+}
 
 std::vector<Vector3> SkinnedMeshRenderer::SkinnedVertices() const {
     std::vector<Vector3> out;
