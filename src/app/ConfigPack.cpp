@@ -4,6 +4,9 @@
 #include <exception>
 #include <filesystem>
 #include <future>
+#include <memory>
+#include <span>
+#include <stdexcept>
 #include <system_error>
 
 #include "app/ConfigCacheFile.h"
@@ -18,6 +21,8 @@
 #include "core/json/JsonData.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonObjectUtils.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/frame/Routine.h"
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
 
@@ -74,7 +79,7 @@ struct TableText {
     GZlib::Bytes bytes;
     ConfigCacheFile::Check check;
 
-    explicit TableText(const std::vector<uint8_t>& value)
+    explicit TableText(std::span<const uint8_t> value)
         : bytes(GZlib::DeCompressBytes1(value)), check(ConfigCacheFile::CheckOf(View())) {}
     std::string_view View() const { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
     // "genCon" is kept without its "ver".
@@ -119,9 +124,10 @@ class TablesAhead {
 };
 
 // Runs a cache write step: a failure of the file system is the cache folder's, any other the
-// pack's. False (logged, LastFailure set) on failure.
+// source's (the pack, or a table asset). False (logged, LastFailure set) on failure.
 template <class F>
-bool CacheStep(const std::string& dir, const std::string& pack, F&& step) {
+bool CacheStep(const std::string& dir, const std::string& pack, F&& step,
+               std::string_view source = "the built-in configuration pack") {
     try {
         step();
         SetFailure(ConfigPack::Failure::Kind::None);
@@ -130,7 +136,8 @@ bool CacheStep(const std::string& dir, const std::string& pack, F&& step) {
         Logger::Error("[InitBuffConfigures] the configuration cache {0} cannot be written: {1}", dir, e.what());
         SetFailure(ConfigPack::Failure::Kind::CacheNotWritable, dir, e.code().message());
     } catch (const std::exception& e) {
-        Logger::Error("[InitBuffConfigures] unpacking the built-in configuration pack {0} failed: {1}", pack, e.what());
+        Logger::Error("[InitBuffConfigures] unpacking {0} {1} failed: {2}", std::string(source), pack,
+                      e.what());
         SetFailure(ConfigPack::Failure::Kind::PackDamaged, pack, e.what());
     }
     return false;
@@ -322,6 +329,137 @@ bool ConfigPack::Repair(const Bytes& pack, const std::string& lang, const std::v
         Logger::Info("[InitBuffConfigures] cache files taken again from the pack: {0}",
                      static_cast<int64_t>(repaired.size()));
     });
+}
+
+namespace {
+
+// One table asset: its name (the file's stem) and key, and the bytes of its file.
+struct TableAsset {
+    std::string name;
+    std::string key;
+    std::shared_ptr<platform::AssetObject> asset;
+};
+
+// The table's text from its asset: the length field is skipped unread, the rest inflated.
+TableText TextOfAsset(const TableAsset& t) {
+    const auto* file = dynamic_cast<const platform::TextAsset*>(t.asset.get());
+    if (file == nullptr) throw std::runtime_error("not a byte file");
+    if (file->text.size() < 4) throw std::runtime_error("shorter than its length field");
+    const auto* data = reinterpret_cast<const uint8_t*>(file->text.data());
+    TableText table(std::span<const uint8_t>(data + 4, file->text.size() - 4));
+    table.Finish(t.name);
+    return table;
+}
+
+// The tables the versions record names that no asset holds; throws when two assets hold one table
+// (`tables` in name order) or the record is missing or is no object.
+std::vector<std::string> MissingTables(const std::vector<TableAsset>& tables) {
+    const auto twice =
+        std::adjacent_find(tables.begin(), tables.end(),
+                           [](const TableAsset& a, const TableAsset& b) { return a.name == b.name; });
+    if (twice != tables.end())
+        throw std::runtime_error("two assets hold the table " + twice->name + ": " + twice->key + ", " +
+                                 (twice + 1)->key);
+    const auto vers = std::find_if(tables.begin(), tables.end(),
+                                   [](const TableAsset& t) { return t.name == ConfigPack::CFG_VERS; });
+    if (vers == tables.end())
+        throw std::runtime_error("no asset holds the versions record " + ConfigPack::CFG_VERS);
+    const TableText text = TextOfAsset(*vers);
+    const TezJson::JsonData record = TezJson::JsonMapper::ToObject(text.View());
+    if (record.IsNull() || !record.IsObject()) throw std::runtime_error("the versions record is no object");
+    std::vector<std::string> missing;
+    for (const auto& member : record.Members()) {
+        const std::string name(member.key.View());
+        if (name == "ver") continue;
+        const bool held = std::any_of(tables.begin(), tables.end(),
+                                      [&name](const TableAsset& t) { return t.name == name; });
+        if (!held) missing.push_back(name);
+    }
+    return missing;
+}
+
+// Writes the tables a few a frame, then the marker and the identity; the load's use is given back
+// at the end, whatever the outcome.
+platform::Routine WriteAssetTables(std::vector<TableAsset> tables, platform::AssetLoadHandle load,
+                                   std::string lang, ConfigPack::Identity id, ConfigPack::Done done) {
+    const std::string dir = ConfigPack::GetCfgLangDir(lang);
+    const std::string label = "label \"" + ConfigPack::ASSET_LABEL + "\"";
+    bool ok = CacheStep(
+        dir, label,
+        [&] {
+            const std::vector<std::string> missing = MissingTables(tables);
+            if (missing.empty()) return;
+            std::string names;
+            for (const std::string& n : missing) names += (names.empty() ? "" : ", ") + n;
+            throw std::runtime_error("tables of the versions record without an asset: " + names);
+        },
+        "the configuration assets of the");
+    if (ok) {
+        Logger::Info(" 开始拷贝工程目录配置================");
+        FileManager::TryDeleteDir(FileDir::PERSISTENT_DATA_PATH_DIR() + "Cfgs_v123");
+        Logger::Info("开始写入配置文件到硬盘：{0}", static_cast<int64_t>(tables.size()));
+    }
+    for (size_t first = 0; ok && first < tables.size(); first += ConfigPack::kAssetTablesPerFrame) {
+        if (first > 0) co_await platform::NextFrame();
+        const size_t end = std::min(tables.size(), first + ConfigPack::kAssetTablesPerFrame);
+        std::vector<ConfigCacheFile::Table> batch;
+        for (size_t i = first; ok && i < end; ++i) {
+            // Each table on its own step, so that a failure names its asset.
+            ok = CacheStep(
+                dir, tables[i].key,
+                [&] { batch.emplace_back(tables[i].name, std::string(TextOfAsset(tables[i]).View())); },
+                "the configuration asset");
+        }
+        // One write of the check record a frame.
+        if (ok)
+            ok = CacheStep(
+                dir, label, [&] { ConfigCacheFile::WriteGroup(dir, batch); },
+                "the configuration assets of the");
+    }
+    if (ok) {
+        Logger::Info("写入配置文件到硬盘完毕");
+        // Written last: a cache without it is never taken for complete.
+        ok = CacheStep(
+            dir, label,
+            [&] { ConfigCacheFile::Write(dir, ConfigPack::basicCfgName, std::string_view("\0\0\0\0", 4)); },
+            "the configuration assets of the");
+    }
+    if (load != nullptr) platform::AssetCatalogue::Release(load);
+    if (ok) ConfigPack::SetNewClientVersion(id);
+    if (done) done(ok);
+}
+
+}  // namespace
+
+void ConfigPack::InitFromAssets(const std::string& lang, const Identity& id, Done done) {
+    SetFailure(Failure::Kind::None);
+    RebuildReasonRef() = "the tables are read from the configuration assets";
+    platform::AssetLoadHandle load =
+        platform::AssetCatalogue::LoadLabelAsync(ASSET_LABEL, platform::AssetType::Text);
+    // Weak: the load keeps its callbacks until they have run.
+    const auto onLoaded = [lang, id, done = std::move(done),
+                           weak = std::weak_ptr<platform::AssetLoad>(load)](platform::AssetLoad& loaded) {
+        Logger::Info("[InitBuffConfigures] 工程目录配置加载完成 ============ ");
+        if (loaded.Status() != platform::AssetLoadStatus::Succeeded) {
+            Logger::Error("[InitBuffConfigures] the configuration assets of label \"{0}\" do not load: {1}",
+                          ASSET_LABEL, loaded.Error());
+            SetFailure(Failure::Kind::PackMissing, "label \"" + ASSET_LABEL + "\"", loaded.Error());
+            if (done) done(false);
+            return;
+        }
+        std::vector<TableAsset> tables;
+        for (const auto& asset : loaded.Results()) {
+            if (asset == nullptr || !CheckCfgName(asset->Name())) continue;
+            tables.push_back(TableAsset{asset->Name(), asset->Key(), asset});
+        }
+        // In name order, the versions record's place in the pack; the catalogue's order is none.
+        std::sort(tables.begin(), tables.end(),
+                  [](const TableAsset& a, const TableAsset& b) { return a.name < b.name; });
+        platform::RoutineHost::Persistent()
+            .Start(WriteAssetTables(std::move(tables), weak.lock(), lang, id, done))
+            .Detach();
+    };
+    load->OnCompleted(onLoaded);
 }
 
 const std::string& ConfigPack::LastRebuildReason() {

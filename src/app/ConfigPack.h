@@ -50,6 +50,12 @@ class ConfigPack {
     using ResourceLoader =
         std::function<void(const std::string& path, std::function<void(std::optional<Bytes>)> done)>;
 
+    // The per-table source: every table an asset of the catalogue under this label, named after
+    // the table, its bytes a length-prefixed byte file holding the table's zlib stream.
+    static inline const std::string ASSET_LABEL = "Cfgs";
+    // Tables taken from the assets in one frame at most, so that a start never holds a frame long.
+    static constexpr size_t kAssetTablesPerFrame = 32;
+
     // Persistent folder + "Cfgs_v123/" + lang + "/".
     static std::string GetCfgLangDir(const std::string& lang);
     static std::string GetCfgFullName(const std::string& name) { return name + ".bytes"; }
@@ -81,6 +87,13 @@ class ConfigPack {
     // Why the last InitBuffer rebuilt the cache ("the built-in pack changed", ...); empty when
     // it kept the cache.
     static const std::string& LastRebuildReason();
+    // The start-up step of the per-table source, every start: loads the assets of ASSET_LABEL
+    // across frames, deletes every language's cache, writes the tables into the cache of `lang`
+    // a few a frame (their check values recorded), then the marker (a length-prefixed byte file
+    // of length 0) and the identity; then `done`. No asset under the label, a damaged asset, no
+    // versions record, or a table it names that no asset holds fails (logged, LastFailure set)
+    // before the marker and the identity, so that no later start takes the cache for complete.
+    static void InitFromAssets(const std::string& lang, const Identity& id, Done done);
     // Stores the identity in the device settings and asks for a settings write at the next tick.
     static void SetNewClientVersion(const Identity& id);
 

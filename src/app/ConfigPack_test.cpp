@@ -14,8 +14,9 @@
 #include "app/TimeTaskManager.h"
 #include "core/GZlib.h"
 #include "login/base/AccountCls.h"
-#include "platform/io/AppPaths.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/frame/Engine.h"
+#include "platform/io/AppPaths.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -293,6 +294,52 @@ TEST(ConfigPack, AFailedUnpackReportsFailureAndLeavesNoMarker) {
         EXPECT_EQ(c.Init(), 1);
         EXPECT_EQ(test::ReadFileText(c.Lang() + "barriers.bytes"), kBarriers);
     }
+}
+
+}  // namespace
+}  // namespace tez
+
+namespace tez {
+namespace {
+
+// The per-table source spreads its writes over frames: a catalogue of more tables than one frame
+// takes ends in a later frame than the load, and every table then reads from the cache.
+TEST(ConfigPackAssets, ManyTableAssetsAreWrittenAcrossFrames) {
+    Cache c;
+    test::TempDir root;
+    platform::AssetCatalogue::SetRoot(root.Path());
+    const size_t count = ConfigPack::kAssetTablesPerFrame * 2 + 1;
+    std::string vers = "{";
+    std::string keys;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string name = "t" + std::to_string(i);
+        FileWriter::WriteBytes(root.Path() + "/Cfgs/", name + ".bytes",
+                               Z("{\"ver\":1,\"i\":" + std::to_string(i) + "}"), FileMode::Create);
+        vers += "\"" + name + "\":1,";
+        keys += "\"Cfgs/" + name + ".bytes\",";
+    }
+    vers.back() = '}';
+    FileWriter::WriteBytes(root.Path() + "/Cfgs/", ConfigPack::CFG_VERS + ".bytes", Z(vers),
+                           FileMode::Create);
+    keys += "\"Cfgs/" + ConfigPack::CFG_VERS + ".bytes\"";
+    test::WriteFileText(root / "labels.json", "{\"Cfgs\": [" + keys + "]}");
+
+    int result = -1;
+    ConfigPack::InitFromAssets(c.lang, {"AddressableConfig", "1.0.0", "1.0.0"},
+                               [&](bool ok) { result = ok; });
+    int frames = 0;
+    while (result == -1 && frames < 20) {
+        platform::Engine::Step();
+        ++frames;
+    }
+    ASSERT_EQ(result, 1);
+    // One frame for the load, then one per batch of tables.
+    EXPECT_GE(frames, 3);
+    EXPECT_EQ(ConfigCacheFile::Read(c.Lang(), "t" + std::to_string(count - 1)),
+              "{\"ver\":1,\"i\":" + std::to_string(count - 1) + "}");
+    EXPECT_TRUE(c.Stale()) << "a start of the file-cache style rebuilds";
+    EXPECT_FALSE(ConfigPack::CaseOverrideClientVersion(c.lang, {"AddressableConfig", "1.0.0", "1.0.0"}));
+    platform::AssetCatalogue::ResetForTests();
 }
 
 }  // namespace

@@ -126,8 +126,18 @@ std::string Configures::StyleName(CfgSourceStyle style) {
 
 void Configures::InitBuffConfigures(Done callback) {
     if (!CheckInitSetting()) return;
+    if (cfgSourceStyle == CfgSourceStyle::AddressableConfig) {
+        // The tables of the catalogue's assets go through the same cache (check values, marker,
+        // identity), so a later start of the file-cache style sees that it must rebuild.
+        ConfigPack::InitFromAssets(language, {StyleName(cfgSourceStyle), APP_VER, EXTRA_VER},
+                                   [callback = std::move(callback)](bool ok) {
+                                       if (ok) bufferInitComplete = true;
+                                       if (callback) callback(ok);
+                                   });
+        return;
+    }
     if (cfgSourceStyle != CfgSourceStyle::WebPhpConfigure) {
-        // Only the device cache synced from the configuration server exists in this build.
+        // No table source of this style exists in this build.
         Logger::Error("[Configure] table source not available in this build: " + StyleName(cfgSourceStyle));
         if (callback) callback(false);
         return;

@@ -17,13 +17,17 @@
 
 #include "app/ApplicationEvent.h"
 #include "app/ApplicationState.h"
+#include "app/ConfigPack.h"
+#include "app/CookieUtils.h"
 #include "app/LaunchManager.h"
 #include "app/TimeTaskManager.h"
 #include "config/Configures.h"
 #include "config/GameCFG.h"
+#include "config/GameCFGSystem.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
 #include "core/Notice.h"
+#include "core/json/JsonMapper.h"
 #include "login/base/AccountCls.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
@@ -89,6 +93,13 @@ class StartUpJobRun : public ::testing::Test {
         BridgingClass::ResetForTests();
         UiConfig::Dispose();
         Logger::ResetForTests();
+    }
+    // An empty data folder and the package as built.
+    void FreshDataAndPackage() {
+        fs::remove_all(data.Path());
+        fs::create_directories(data.Path());
+        fs::copy(TEZ_SAMPLE_ASSET_DIR, package.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     // One start-up to the login load; its stage lines.
     std::vector<std::string> Start(const std::vector<std::string>& initUrls) {
@@ -231,10 +242,7 @@ TEST_F(StartUpJobRun, AMissingSampleFileIsReportedByItsStage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(data.Path());
-        fs::create_directories(data.Path());
-        fs::copy(TEZ_SAMPLE_ASSET_DIR, package.Path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        FreshDataAndPackage();
         if (c.removed != nullptr) ASSERT_TRUE(fs::remove_all(package / c.removed) > 0);
         test::TempDir tables;
         for (const auto& entry : fs::directory_iterator(TEZ_STANDIN_TABLE_DIR)) {
@@ -266,6 +274,74 @@ TEST_F(StartUpJobRun, AMissingSampleFileIsReportedByItsStage) {
                       StartUpJob::kLoginLine},
                      c.logo);
         EXPECT_TRUE(logged.Contains(c.logged));
+    }
+}
+
+// The per-table source: the start's cache step reads the catalogue's "Cfgs" assets into the
+// cache and the tables read from it; a damaged or missing asset fails the step naming it, with no
+// marker and no identity, so nothing later takes the cache for complete.
+TEST_F(StartUpJobRun, ThePerTableSourceReadsTheCataloguesTableAssets) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& cfgs)> damage;
+        const char* logged;  // empty: the start succeeds
+    };
+    // The whole one last: a restart keeps the settings of the start before.
+    const Case cases[] = {
+        {"a damaged asset",
+         [](const std::string& cfgs) {
+             test::WriteFileText(cfgs + "/basic.bytes", std::string("\x04\0\0\0junk", 8));
+         },
+         "unpacking the configuration asset Cfgs/basic.bytes failed"},
+        {"an asset shorter than its length field",
+         [](const std::string& cfgs) { test::WriteFileText(cfgs + "/genCon.bytes", "ab"); },
+         "Cfgs/genCon.bytes failed: shorter than its length field"},
+        {"a missing asset", [](const std::string& cfgs) { fs::remove(cfgs + "/warChessSkill.bytes"); },
+         "tables of the versions record without an asset: warChessSkill"},
+        {"no versions record", [](const std::string& cfgs) { fs::remove(cfgs + "/___cfgVers.bytes"); },
+         "no asset holds the versions record ___cfgVers"},
+        {"every asset whole", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshDataAndPackage();
+        if (c.damage) c.damage(package / "Cfgs");
+        Restart();
+        test::LogCapture logged;
+        Configures::InitConfigSetting(CfgSourceStyle::AddressableConfig, "simplified", "1.0.0", "1.0.0");
+        Configures::bufferInitComplete = false;  // as in a new process; the tests' reset sets it
+        bool finished = false, ok = false;
+        Configures::InitBuffConfigures([&](bool result) {
+            finished = true;
+            ok = result;
+        });
+        ASSERT_TRUE(StepUntil([&] { return finished; }));
+        const std::string marker = Configures::GetCfgFullPath(Configures::basicCfgName);
+        if (*c.logged != '\0') {
+            EXPECT_FALSE(ok);
+            EXPECT_FALSE(Configures::bufferInitComplete);
+            EXPECT_TRUE(logged.Contains(c.logged));
+            EXPECT_FALSE(fs::exists(marker));
+            EXPECT_EQ(CookieUtils::basicObj().ContainsKey("CLIENT_CFG_STYLE_1"), false);
+            continue;
+        }
+        ASSERT_TRUE(ok);
+        EXPECT_TRUE(Configures::bufferInitComplete);
+        GameCFGSystem::Init();
+        const TezJson::JsonData skills = GameCFG::GetConfig("warChessSkill");
+        ASSERT_TRUE(skills.IsObject());
+        EXPECT_TRUE(skills.ContainsKey("skillObj"));
+        EXPECT_EQ(
+            GameCFG::GetConfig("basic").ToJson(),
+            TezJson::JsonMapper::ToObject(test::ReadFileText(TEZ_SAMPLE_TABLE_DIR "/basic.json")).ToJson());
+        EXPECT_FALSE(GameCFG::GetConfig("genCon").ContainsKey("ver")) << "kept in the versions record only";
+        // The marker is a length-prefixed byte file of length 0.
+        EXPECT_EQ(test::ReadFileText(marker), std::string("\0\0\0\0", 4));
+        // A start of the file-cache style later rebuilds from its pack.
+        EXPECT_FALSE(ConfigPack::OverrideReason("simplified", {"WebPhpConfigure", "1.0.0", "1.0.0"}).empty());
+        EXPECT_TRUE(
+            ConfigPack::OverrideReason("simplified", {"AddressableConfig", "1.0.0", "1.0.0"}).empty());
+        EXPECT_EQ(logged.Count(platform::LogType::Error, ""), 0) << "a normal start logs no error";
     }
 }
 

@@ -41,6 +41,29 @@ TEST(PackTool, PacksJsonTablesInNameOrder) {
     EXPECT_EQ(Inflate(dic[1].second, 100), "{\"ver\":1}");
 }
 
+// With --assets each table is also a length-prefixed asset under the label "Cfgs"; the label
+// file's other labels stay.
+TEST(PackTool, WritesEachTableAsALabelledAsset) {
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "tables");
+    std::filesystem::create_directories(dir / "root");
+    std::ofstream(dir / "tables/zed.json") << "{\"ver\":1}";
+    std::ofstream(dir / "tables/___cfgVers.json") << "{\"zed\":1}";
+    std::ofstream(dir / "root/labels.json") << R"({"Other": ["a.txt"], "Cfgs": ["old.bytes"]})";
+    std::string tables = dir / "tables", out = dir / "allcfg", root = dir / "root";
+    const char* argv[] = {"tez-pack", tables.c_str(), out.c_str(), "--assets", root.c_str()};
+    ASSERT_EQ(PackTool::Main(5, const_cast<char**>(argv)), 0);
+
+    auto bytes = FileOpUtils::SafeReadAllBytes(dir / "root/Cfgs/zed.bytes");
+    ASSERT_TRUE(bytes);
+    ASSERT_GT(bytes->size(), 4u);
+    const uint32_t length = (*bytes)[0] | (*bytes)[1] << 8 | (*bytes)[2] << 16 | (*bytes)[3] << 24;
+    EXPECT_EQ(length, bytes->size() - 4);
+    EXPECT_EQ(Inflate(std::vector<uint8_t>(bytes->begin() + 4, bytes->end()), 100), "{\"ver\":1}");
+    EXPECT_EQ(FileOpUtils::ReadAll(dir / "root/labels.json"),
+              R"({"Other":["a.txt"],"Cfgs":["Cfgs/___cfgVers.bytes","Cfgs/zed.bytes"]})");
+}
+
 TEST(PackTool, RejectsBadInput) {
     test::TempDir dir;
     std::ofstream(dir / "名.json") << "{}";

@@ -9,6 +9,7 @@
 #include "app/GameTime.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/TimedCalls.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "ui/controls/ControlsTestFixture.h"
 #include "ui/controls/PreRichText.h"
 #include "ui/framework/UIClass.h"
@@ -114,6 +115,23 @@ TEST_F(CountDownTest, TheTextByStyleEndKeyAndTemplate) {
         cd->InvokeRefreshUi();
         EXPECT_EQ(Shown(), c.shown);
     }
+}
+
+// A tick that changes the text sizes the one-line container, as setting its text does.
+TEST_F(CountDownTest, ATickThatWidensTheTextWidensItsContainer) {
+    // The text fits its width to what it shows, as in the templates.
+    text->Object()->FindChild("Text")->AddComponent<platform::ContentSizeFitter>()->SetHorizontalFit(
+        platform::ContentSizeFitter::FitMode::PreferredSize);
+    cd->style = 3;
+    cd->SetSecondLeft(9, nullptr, nullptr);
+    Seconds(1);
+    ASSERT_EQ(Shown().size(), 5u) << Shown();
+    const float narrow = text->GetRectTransform().GetRect().width;
+    // The new end time shows at the next tick.
+    cd->SetSecondLeft(7200, nullptr, nullptr);
+    Seconds(1);
+    ASSERT_EQ(Shown().size(), 8u) << Shown();
+    EXPECT_GT(text->GetRectTransform().GetRect().width, narrow + 10);
 }
 
 TEST_F(CountDownTest, FormatNamesOfTheStyles) {

@@ -15,6 +15,8 @@
 #include "ui/controls/ArrangeChildren.h"
 #include "ui/controls/CheckboxBase.h"
 #include "ui/controls/CityGetRwdListWindowMod.h"
+#include "ui/controls/ClockTimeTextControl.h"
+#include "ui/controls/CountDownCompStyle0TextControl.h"
 #include "ui/controls/EffectPlayer.h"
 #include "ui/controls/FlyUpGameObject.h"
 #include "ui/controls/FlyUpText.h"
@@ -269,6 +271,8 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<PropDetailUIControl>("PropDetailUIControl");
     ComponentTypes::RegisterOnce<TextDetailUIControl>("TextDetailUIControl");
     ComponentTypes::RegisterOnce<grid_display::GridItemExtraUIStyle0Control>("GridItemExtraUIStyle0Control");
+    ComponentTypes::RegisterOnce<CountDownCompStyle0TextControl>("CountDownCompStyle0TextControl");
+    ComponentTypes::RegisterOnce<ClockTimeTextControl>("ClockTimeTextControl");
 }
 
 void ResetUiControlsForTests() {
