@@ -13,6 +13,7 @@
 #include "platform/assets/ComponentTypes.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/media/Animator.h"
+#include "platform/scene/Light.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -59,6 +60,8 @@ void RegisterPlatformAssets() {
     ComponentTypes::RegisterOnce<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentTypes::RegisterOnce<GridLayoutGroup>("GridLayoutGroup");
     ComponentTypes::RegisterOnce<Animator>("Animator");
+    // The 3D scene's: the directional light of the stage templates.
+    ComponentTypes::RegisterOnce<Light>("Light");
 }
 
 void ResetPlatformAssetsForTests() {
