@@ -352,7 +352,12 @@ platform::Routine MapLogic::PostEffChangeIE(JsonData action, std::string key, Co
 void MapLogic::PostEff_WarChessAction(const JsonData& action, const std::function<void(bool)>& callback) {
     MobileScreenEffect* effect = GetMobilePostProcessing();
     if (effect == nullptr || !action || !action.IsObject()) {
-        if (effect != nullptr) Logger::Error("[MapLogic] PostEff_WarChessAction 动作不是对象");
+        if (effect != nullptr) {
+            Logger::Error("[MapLogic] PostEff_WarChessAction 动作不是对象");
+        } else if (platform::Camera::main() == nullptr) {
+            // No screen (GetMobilePostProcessing has said it when a camera lacks the component).
+            Logger::Warning("[MapLogic] PostEff_WarChessAction 没有主摄像机，后处理无处可设");
+        }
         if (callback) callback(false);
         return;
     }
