@@ -317,9 +317,8 @@ void MapLogic::SetSourceLut(const std::string& name) {
 
 platform::Routine MapLogic::PostEffChangeIE(JsonData action, std::string key, float startValue) {
     const float end = JsonReads::FloatIfNumber(action, key).value_or(0) * 0.01f;
-    const float start = JsonReads::FloatIfNumber(action, key + "S").has_value()
-                            ? *JsonReads::FloatIfNumber(action, key + "S") * 0.01f
-                            : startValue;
+    const std::optional<float> given = JsonReads::FloatIfNumber(action, key + "S");
+    const float start = given ? *given * 0.01f : startValue;
     const double duration = JsonReads::FloatIfNumber(action, key + "Time").value_or(0);
     SetMobilePostProcessingVal(key, start);
     const double begin = platform::Engine::RealtimeSinceStartup();
