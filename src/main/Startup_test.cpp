@@ -56,7 +56,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"MissionCFG.getMissionsCache", "the missions subsystem (AreaMissions) is not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},
     {"ZRGameSetting.canModOpen", "the missions subsystem's unlocks (ModOpen.CanModOpen) are not built yet"},
-    {"ZRGameSetting.setShowShadows", "the board's light shadows (MapLogic.SetLightShadows) are not built yet"},
     {"ZRGameSetting.battleWindowOpen", "the battle window (WarChessMod.warChessMod) is not built yet"},
     {"ZRGameSetting.caseGenShadows", "the board's model shaders and blob shadows (MapLogic.SetShader, WarGenCon.CaseShadow) are not built yet"},
     {"TezModBase.canModOpen", "the missions' feature unlocks (ModOpen.CanModOpen) are not built yet"},

@@ -84,8 +84,7 @@ void ZRGameSetting::SetRenderQuality(int level) {
     const bool inBattle = battleWindowOpen();
     SetRenderingPath(!inBattle);
     if (inBattle) caseGenShadows();
-    // The board's post-processing rule (MapLogic.SetPostProcess): only in battle, above level 2.
-    if (Camera* camera = Camera::main()) camera->SetPostProcessing(inBattle && level > 2);
+    setPostProcess();
 }
 
 bool ZRGameSetting::CaseSECLow() { return CookieUtils::GetAccountInt("SEClevelv0", 0) == 1; }

@@ -23,6 +23,9 @@ class ZRGameSetting {
     // The board's real shadows (MapLogic.showShadows, then MapLogic.SetLightShadows); default:
     // nothing, no board.
     static inline ServiceHook<void(bool on)> setShowShadows{"ZRGameSetting.setShowShadows", [](bool) {}};
+    // The board's post-processing rule (MapLogic.SetPostProcess: on only in battle, above level
+    // 2), after the level is in force; default: nothing, no board.
+    static inline ServiceHook<void()> setPostProcess{"ZRGameSetting.setPostProcess", [] {}};
     // Whether the battle window is open (WarChessMod.warChessMod); default: no.
     static inline ServiceHook<bool()> battleWindowOpen{"ZRGameSetting.battleWindowOpen", [] { return false; }};
     // For every general on the board with a scene object: the board's shaders (MapLogic.SetShader)

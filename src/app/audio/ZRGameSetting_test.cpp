@@ -32,6 +32,7 @@ class ZRGameSettingTest : public test::AudioTest {
                                       static_cast<ServiceHookBase*>(&ZRGameSetting::setFPS),
                                       static_cast<ServiceHookBase*>(&ZRGameSetting::setRenderQualityNow),
                                       static_cast<ServiceHookBase*>(&ZRGameSetting::setShowShadows),
+                                      static_cast<ServiceHookBase*>(&ZRGameSetting::setPostProcess),
                                       static_cast<ServiceHookBase*>(&ZRGameSetting::battleWindowOpen),
                                       static_cast<ServiceHookBase*>(&ZRGameSetting::caseGenShadows),
                                       static_cast<ServiceHookBase*>(&RU3BG::isModOpen)})
@@ -71,14 +72,13 @@ TEST_F(ZRGameSettingTest, RenderQualitySetsItsEngineSettingsByLevel) {
         int width;
         int height;
         int lowLines;
-        bool postProcessInBattle;
     };
     // A 2400 x 1080 display held in landscape.
     const Case cases[] = {
-        {0, 0, 300, 0, false, false, 1536, 691, 1, false},
-        {1, 0, 1300, 0, false, false, 1968, 885, 1, false},
-        {2, 0, 2300, 2, true, false, 2304, 1036, 1, false},
-        {3, 2, 3300, 2, true, true, 2400, 1080, 0, true},
+        {0, 0, 300, 0, false, false, 1536, 691, 1},
+        {1, 0, 1300, 0, false, false, 1968, 885, 1},
+        {2, 0, 2300, 2, true, false, 2304, 1036, 1},
+        {3, 2, 3300, 2, true, true, 2400, 1080, 0},
     };
     Camera* camera = platform::SceneObject::Create("Main Camera")->AddComponent<Camera>();
     camera->Object()->SetTag(Camera::kMainCameraTag);
@@ -91,6 +91,9 @@ TEST_F(ZRGameSettingTest, RenderQualitySetsItsEngineSettingsByLevel) {
     ZRGameSetting::battleWindowOpen.Install([&inBattle] { return inBattle; });
     int genShadows = 0;
     ZRGameSetting::caseGenShadows.Install([&genShadows] { ++genShadows; });
+    // The board's rule reads the level in force, so it comes after it.
+    std::vector<int> postProcessLevels;
+    ZRGameSetting::setPostProcess.Install([&] { postProcessLevels.push_back(levelsNow.back()); });
     for (const bool battle : {false, true}) {
         inBattle = battle;
         for (const Case& c : cases) {
@@ -110,7 +113,7 @@ TEST_F(ZRGameSettingTest, RenderQualitySetsItsEngineSettingsByLevel) {
             EXPECT_EQ(camera->allowMSAA(), c.msaa);
             EXPECT_EQ(camera->renderingPath(), battle ? platform::RenderingPath::DeferredShading
                                                       : platform::RenderingPath::UsePlayerSettings);
-            EXPECT_EQ(camera->postProcessing(), battle && c.postProcessInBattle);
+            EXPECT_EQ(postProcessLevels.back(), c.level);
             ASSERT_TRUE(Screen::LastResolutionRequest().has_value());
             EXPECT_EQ(Screen::LastResolutionRequest()->width, c.width);
             EXPECT_EQ(Screen::LastResolutionRequest()->height, c.height);
@@ -120,6 +123,7 @@ TEST_F(ZRGameSettingTest, RenderQualitySetsItsEngineSettingsByLevel) {
         }
     }
     EXPECT_EQ(genShadows, 4);
+    EXPECT_EQ(postProcessLevels.size(), 8u);
 }
 
 TEST_F(ZRGameSettingTest, LowQualityScalesTheResolutionAndTheUiDensity) {

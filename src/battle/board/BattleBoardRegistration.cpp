@@ -27,6 +27,12 @@ void RegisterBattleBoard() {
     GenData::returnBoardMarker.Install([](int marker) { MapLogic::View().ReturnMarker(marker); });
     ReqFightTeam::isLose.Install([] { return MapLogic::isLose; });
     MapLogic::skipEnemyAnimator.Install(&ZRGameSetting::GetSkipEnemyAnimator);
+    MapLogic::RegisterShaders();
+    ZRGameSetting::setShowShadows.Install([](bool on) {
+        MapLogic::showShadows = on;
+        MapLogic::SetLightShadows();
+    });
+    ZRGameSetting::setPostProcess.Install(&MapLogic::SetPostProcess);
     platform::ComponentTypes::RegisterOnce<AlphaInGrid>("AlphaInGrid");
 }
 
@@ -47,6 +53,8 @@ void ResetBattleBoardForTests() {
     GenData::returnBoardMarker.ResetForTests();
     ReqFightTeam::isLose.ResetForTests();
     MapLogic::skipEnemyAnimator.ResetForTests();
+    ZRGameSetting::setShowShadows.ResetForTests();
+    ZRGameSetting::setPostProcess.ResetForTests();
 }
 
 }  // namespace tez

@@ -190,6 +190,7 @@ void MapLogic::ResetForTests() {
         hook->ResetForTests();
     view_ = nullptr;
     HeightCache().clear();
+    ResetLightForTests();
 }
 
 }  // namespace tez

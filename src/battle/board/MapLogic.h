@@ -7,7 +7,8 @@
 // Sources: MapLogic.cpp (state, engine hooks), MapLogicGens.cpp (general objects, reinforcements,
 // the result log and replay start, tear-down), MapLogicGrid.cpp (reach, routes, paths, danger
 // overlay), MapLogicSelect.cpp (selection, target tests, orders, confirm and preview),
-// MapLogicTap.cpp (taps on generals, enemies, skills and skill areas, next and default general).
+// MapLogicTap.cpp (taps on generals, enemies, skills and skill areas, next and default general),
+// MapLogicLight.cpp (stage light, battle shaders, post-processing and the "PostEff" action).
 //
 // The battle window's calls (skill buttons, general panel, confirm button, danger button, skill
 // video, skill tip) are hooks that the battle window installs; until it does, each default
@@ -19,6 +20,7 @@
 // side's general; -99999 blocked. Attack grids hold 65536 x ix + iy of the stand cell, -1 unmarked.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -26,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/board/BoardView.h"
@@ -38,7 +41,16 @@
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
+#include "platform/graphics/Color.h"
 #include "platform/scene/Vector.h"
+
+namespace tez::platform {
+class Light;
+class MobileScreenEffect;
+class SceneObject;
+class Shader;
+class Texture;
+}  // namespace tez::platform
 
 namespace tez {
 
@@ -75,7 +87,7 @@ class MapLogic {
     // Automatic play of the player's team.
     static inline bool isAuto = false;
     static inline bool needRoundOver = false;
-    // The stage light casts shadows.
+    // The stage light casts shadows (the render quality sets it, above level 1).
     static inline bool showShadows = true;
     static inline bool dangerAreaIsShow = false;
     // 0 to 2: index into WarBasicCfg::fightPlaySpeed.
@@ -133,6 +145,65 @@ class MapLogic {
     static inline BoardMarker nowSelObj = 0;
     static inline BoardMarker goPointObj = 0;
     static inline BoardMarker selGenFxObj = 0;
+
+    // ---- stage light, battle shaders and post-processing (MapLogicLight.cpp)
+    // The stage's directional light, set by the scene build (SetStageLight). `light` is read
+    // through StageLight(), which answers null once its object has gone.
+    static inline std::weak_ptr<platform::SceneObject> lightTr;
+    static inline platform::Light* light = nullptr;
+    // The light's intensity after the last SetLight: the base of the stage darkening.
+    static inline float lightIntensity = 1;
+    // The battle shaders: an x-ray model shader, the lit model shader and the unlit particle
+    // shader (RegisterShaders); `shaders` are looked up by these names on first use.
+    static constexpr std::array<std::string_view, 3> shaderStr{"Battle/ModelXRay", "Battle/ModelLit",
+                                                               "Battle/ParticleUnlit"};
+    static inline std::array<std::shared_ptr<const platform::Shader>, 3> shaders;
+    // The main camera's screen-effect component, looked up once (GetMobilePostProcessing).
+    static inline platform::MobileScreenEffect* mobilePostProcessing = nullptr;
+    // Colour lookup tables loaded so far, by name; they stay loaded for the whole run.
+    static inline std::unordered_map<std::string, std::shared_ptr<platform::Texture>> sourceLutDic;
+    // The running "PostEff" ramps by setting key ("cf" and "vc" for the colours): a new ramp of a
+    // key replaces the running one, and RecoveryPost stops them all.
+    static inline std::map<std::string, platform::RoutineHandle, std::less<>> postEffCors;
+
+    // Registers the three battle shaders under shaderStr, once (a second call finds them).
+    static void RegisterShaders();
+    // Sets lightTr and light: the object and its Light (null for none).
+    static void SetStageLight(platform::SceneObject* lightObject);
+    static platform::Light* StageLight();
+    // Only with "lStrength": shadow strength, world rotation ("lRotX", "lRotY", each missing
+    // angle kept; the roll kept), colour ("lCR", "lCG", "lCB"), intensity ("lIntensity").
+    // Always: lightIntensity read back from the light.
+    static void SetLight(const JsonData& lightData);
+    // Light intensity lightIntensity x f; the scene's ambient intensity f x f.
+    static void SetLightIntensity(float f);
+    // Soft shadows when showShadows, none otherwise.
+    static void SetLightShadows();
+    // Every active renderer on the object and below, except on objects named "...shadow.prefab...":
+    // its own material gets the unlit particle shader when its name holds "1016" (colour mode 3
+    // when switched), the lit model shader otherwise.
+    static void SetShader(platform::SceneObject* object);
+    // The main camera's post-processing layer is on exactly while the battle window is open and
+    // the render quality is above 2.
+    static void SetPostProcess();
+    // The "postProcess" preset postID (else "default") into the profile of "PostObject"'s volume.
+    static void SetPostProcessInfo(const std::string& postID);
+    // The kept screen-effect component, else the main camera's (an error line when the main
+    // camera has none); null without one.
+    static platform::MobileScreenEffect* GetMobilePostProcessing();
+    // Stops the running ramps and switches the screen effects off with their values reset.
+    static void RecoveryPost();
+    // One of the 17 script keys ("bloomAmount" ... "VignetteSoftness"); any other changes nothing.
+    static void SetMobilePostProcessingVal(std::string_view key, float value);
+    // "Shader/LUTS/LUT_" + name + ".png" as the source LUT, loaded once through the bridge.
+    static void SetSourceLut(const std::string& name);
+    // The value ramp of key: from action[key + "S"] % (else startValue) to action[key] % over
+    // action[key + "Time"] seconds of real time.
+    static platform::Routine PostEffChangeIE(JsonData action, std::string key, float startValue);
+    // The colour ramp of "cf" (filter colour) or "vc" (vignette colour) to (keyR, keyG, keyB, 0).
+    static platform::Routine PostEffChangeIE(JsonData action, std::string key, platform::Color startColor);
+    // The stage-script kind "PostEff": "p" the effect, "e" 1 leaves the component on.
+    static void PostEff_WarChessAction(const JsonData& action, const std::function<void(bool)>& callback);
 
     // What the board shows; never null (a HeadlessBoardView until a scene installs its own).
     static BoardView& View();
@@ -393,6 +464,9 @@ class MapLogic {
     static void ResetForTests();
 
   private:
+    // The lighting and screen-effect state back to its start (MapLogicLight.cpp).
+    static void ResetLightForTests();
+
     static inline std::shared_ptr<BoardView> view_;
 };
 

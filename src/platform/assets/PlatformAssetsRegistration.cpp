@@ -15,6 +15,7 @@
 #include "platform/graphics/Material.h"
 #include "platform/media/Animator.h"
 #include "platform/scene/SkinnedMeshRenderer.h"
+#include "platform/scene/Light.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -80,6 +81,8 @@ void RegisterPlatformAssets() {
     ComponentTypes::RegisterOnce<GridLayoutGroup>("GridLayoutGroup");
     ComponentTypes::RegisterOnce<Animator>("Animator");
     ComponentTypes::RegisterOnce<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    // The 3D scene's: the directional light of the stage templates.
+    ComponentTypes::RegisterOnce<Light>("Light");
 }
 
 void ResetPlatformAssetsForTests() {
