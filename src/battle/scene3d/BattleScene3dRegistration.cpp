@@ -2,15 +2,19 @@
 
 #include "battle/board/base/AdvancedRenderScaler.h"
 #include "battle/engine/BattleServices.h"
+#include "battle/scene3d/AIMove.h"
 #include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/FaceToCamera.h"
 #include "battle/scene3d/FingerZoomAndMove.h"
 #include "battle/scene3d/GridGenerator.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "battle/scene3d/MapMoveAndScale_StageEditor.h"
+#include "battle/scene3d/ObjectMoveControl.h"
 #include "battle/scene3d/RenderHelpers.h"
 #include "battle/scene3d/SceneMarkers.h"
 #include "battle/scene3d/TezAnimatorControl.h"
+#include "battle/scene3d/VirtualCameraControl.h"
+#include "battle/scene3d/VirtualJoystickMove.h"
 #include "platform/assets/ComponentTypes.h"
 
 namespace tez {
@@ -43,6 +47,10 @@ void RegisterBattleScene3d() {
     ComponentTypes::RegisterOnce<IsRendering>("IsRendering");
     ComponentTypes::RegisterOnce<LightColorControl>("LightColorControl");
     ComponentTypes::RegisterOnce<LockTransform>("LockTransform");
+    ComponentTypes::RegisterOnce<VirtualJoystickMove>("VirtualJoystickMove");
+    ComponentTypes::RegisterOnce<AIMove>("AIMove");
+    ComponentTypes::RegisterOnce<VirtualCameraControl>("VirtualCameraControl");
+    ComponentTypes::RegisterOnce<ObjectMoveControl>("ObjectMoveControl");
 }
 
 void ResetBattleScene3dForTests() { BattleServices::slowDisStart.ResetForTests(); }

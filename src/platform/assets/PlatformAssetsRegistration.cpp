@@ -13,6 +13,10 @@
 #include "platform/assets/ComponentTypes.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/media/Animator.h"
+#include "platform/scene/CharacterController.h"
+#include "platform/scene/Physics.h"
+#include "platform/scene/Rigidbody.h"
+#include "platform/scene/SkinnedMeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -59,6 +63,12 @@ void RegisterPlatformAssets() {
     ComponentTypes::RegisterOnce<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentTypes::RegisterOnce<GridLayoutGroup>("GridLayoutGroup");
     ComponentTypes::RegisterOnce<Animator>("Animator");
+    // The 3D parts a free scene's character and props carry.
+    ComponentTypes::RegisterOnce<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    ComponentTypes::RegisterOnce<Rigidbody>("Rigidbody");
+    ComponentTypes::RegisterOnce<CharacterController>("CharacterController");
+    ComponentTypes::RegisterOnce<BoxCollider>("BoxCollider");
+    ComponentTypes::RegisterOnce<PlaneCollider>("PlaneCollider");
 }
 
 void ResetPlatformAssetsForTests() {

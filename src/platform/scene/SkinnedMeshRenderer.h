@@ -33,6 +33,10 @@ class SkinnedMeshRenderer : public Renderer {
     std::vector<Vector3> SkinnedVertices() const;
     Bounds bounds() const { return Bounds::Of(SkinnedVertices()); }
 
+    // No fields a template sets: its mesh and bones come from code.
+    template <class Table>
+    static void BindJsonFields(Table& /*t*/) {}
+
   private:
     static std::weak_ptr<SceneObject> HandleOf(Transform* transform);
     static Transform* TransformOf(const std::weak_ptr<SceneObject>& handle);
