@@ -88,6 +88,8 @@ void VirtualJoystickMove::SetNetControl(float _dpc, float _maxMoveStartAndNowDis
 void VirtualJoystickMove::OnStart() {
     if (!isNetControl && !cameraFollow.Held() && UIClass::nowScene != nullptr && UIClass::nowScene->Object() != nullptr)
         cameraFollow = UIClass::nowScene->Object()->GetComponent<CameraFollow>();
+    // The indicator comes from the pool: its template is loaded ahead of the first press.
+    if (!isNetControl && UIClass::TryGetUICompAsset(vcShowPath) == nullptr) UIClass::LoadPrefabAsync(vcShowPath, std::nullopt);
     PlayAnimator(waitControllerName, 1);
     controller_ = Object()->GetComponent<platform::CharacterController>();
     if (dynamicFps) platform::Engine::SetTargetFrameRate(stayFps);
@@ -279,7 +281,8 @@ void VirtualJoystickMove::MovingSet(Vector3 pos) {
 void VirtualJoystickMove::ShowIndicator() {
     if (Alive(vcShowObj) != nullptr) return;
     SceneObject* top = UIClass::topCanvas();
-    if (top == nullptr) return;
+    // Until its template has loaded the stick works without it.
+    if (top == nullptr || UIClass::TryGetUICompAsset(vcShowPath) == nullptr) return;
     SceneObject* shown = UIClass::GetUIComp_Buff(vcShowPath, top);
     if (shown == nullptr) return;
     vcShowObj = shown->Handle();
