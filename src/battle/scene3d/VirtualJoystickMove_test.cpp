@@ -269,6 +269,78 @@ TEST_F(VirtualJoystickMoveTest, RemoteEventsDriveACopyAndBadOnesAreRefused) {
     EXPECT_EQ(s.f.log.Count(LogType::Error, "NetControl出现未知类型：7"), 1);
 }
 
+// Drag mode places the character from where it stood at the press: 0.02 x the deflection in
+// pixels x moveSpeed along the stick vector turned into the world, the opposite way to a walk
+// (as the game has it).
+TEST_F(VirtualJoystickMoveTest, DragModePlacesTheCharacterFromItsPressPosition) {
+    VirtualJoystickMove* stick = s.Character();
+    stick->isDragMode = true;
+    s.f.rig->rotAngle = 135;  // the stick's direction is the world's
+    test::FreeSceneFixture::Started();
+    const Vector3 start = s.ManPos();
+    Input::TouchDown(0, s.Cm(2, 4));
+    Engine::Step(2);
+    Input::TouchMove(0, s.Cm(2, 5));
+    Engine::Step(2);
+    // d is the deflection before the pull: 1 cm = 120 pixels.
+    EXPECT_NEAR(s.ManPos().z - start.z, -0.02f * 120, 1e-3);
+    EXPECT_NEAR(s.ManPos().x, start.x, 1e-4);
+}
+
+// With dynamicFps the frame rate is stayFps while standing and defFps while walking, and defFps
+// again once the stick is gone.
+TEST_F(VirtualJoystickMoveTest, DynamicFrameRateFollowsTheWalk) {
+    VirtualJoystickMove* stick = s.Character();
+    stick->dynamicFps = true;
+    stick->stayFps = 20;
+    test::FreeSceneFixture::Started();
+    EXPECT_EQ(Engine::TargetFrameRate(), 20);
+    Input::TouchDown(0, s.Cm(2, 4));
+    Engine::Step();
+    EXPECT_EQ(Engine::TargetFrameRate(), 60);
+    Input::TouchUp(0);
+    Engine::Step(2);
+    EXPECT_EQ(Engine::TargetFrameRate(), 20);
+    platform::SceneObject::Destroy(s.man);
+    Engine::Step();
+    EXPECT_EQ(Engine::TargetFrameRate(), 60);
+}
+
+// The listeners of a local stick, handed straight to a remote copy's NetControl, press, point and
+// release it alike; camera presses send nothing.
+TEST_F(VirtualJoystickMoveTest, ALocalSticksEventsDriveARemoteCopy) {
+    VirtualJoystickMove* local = s.Character();
+    platform::SceneObject* copyObject = platform::SceneObject::Create("Copy");
+    copyObject->AddComponent<platform::CharacterController>();
+    copyObject->AddComponent<platform::Rigidbody>()->SetUseGravity(false);
+    auto* copy = copyObject->AddComponent<VirtualJoystickMove>();
+    copy->SetNetControl(test::FreeSceneFixture::kDpc, 1.5f * test::FreeSceneFixture::kDpc);
+    int sent = 0;
+    local->SetNetInfoRequest(
+        [&](Vector3 pos) {
+            ++sent;
+            copy->NetControl(0, pos, s.ManPos(), 0, s.f.rig->rotAngle);
+        },
+        [&](Vector3 pos) { copy->NetControl(1, pos, s.ManPos(), 0, s.f.rig->rotAngle); },
+        [&](Vector3 dash, bool dashed) { copy->NetControl(2, dash, s.ManPos(), dashed ? 1 : 0, 0); });
+    test::FreeSceneFixture::Started();
+    Input::TouchDown(0, s.Cm(2, 4));
+    Engine::Step();
+    EXPECT_TRUE(copy->isMoving);
+    Input::TouchMove(0, s.Cm(3, 4));
+    Engine::Step(3);
+    EXPECT_EQ(copy->nowPos, local->nowPos);
+    EXPECT_EQ(copy->nowPosCase.x, local->nowPosCase.x);
+    Input::TouchUp(0);
+    Engine::Step(2);
+    EXPECT_FALSE(copy->isMoving);
+    // A finger on the camera's half: no walking press, nothing sent.
+    Input::TouchDown(1, s.Cm(7, 4));
+    Engine::Step(2);
+    EXPECT_TRUE(local->isRotCamera || !local->isMoving);
+    EXPECT_EQ(sent, 1);
+}
+
 TEST_F(VirtualJoystickMoveTest, ShowInfoLogsTheLastMove) {
     VirtualJoystickMove* stick = s.Character();
     stick->correctSpeed = 1;
