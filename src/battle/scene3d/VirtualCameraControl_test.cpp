@@ -92,6 +92,36 @@ TEST_F(VirtualCameraControlTest, TheWheelZoomsWithinTheLimits) {
     EXPECT_EQ(s.f.rig->camDis, 60);
 }
 
+// On a desktop the right button turns the camera wherever it is pressed, and the stick does not
+// walk meanwhile; the left button on the stick's half walks and leaves the camera alone.
+TEST_F(VirtualCameraControlTest, TheRightButtonTurnsTheCameraAndHoldsTheWalk) {
+    BangsInfo::caseDesktop = true;
+    VirtualJoystickMove* stick = s.Character();
+    test::FreeSceneFixture::Started();
+    const float angle = s.f.rig->rotAngle;
+    const Vector3 start = s.ManPos();
+    Input::SetMousePosition(s.Cm(2, 4));
+    Input::SetMouseButton(1, true);
+    Engine::Step();
+    Input::SetMousePosition(s.Cm(3, 4));
+    Engine::Step(3);
+    EXPECT_NEAR(s.f.rig->rotAngle, angle + 3 * 1.2f, 1e-3);
+    EXPECT_EQ(s.ManPos(), start);
+    Input::SetMouseButton(1, false);
+    Engine::Step();
+    EXPECT_FALSE(s.camera->isMoving);
+    EXPECT_FALSE(stick->isMoving);
+    Input::SetMousePosition(s.Cm(2, 4));
+    Input::SetMouseButton(0, true);
+    Engine::Step();
+    Input::SetMousePosition(s.Cm(3, 4));
+    Engine::Step(3);
+    EXPECT_NE(s.ManPos(), start);
+    EXPECT_NEAR(s.f.rig->rotAngle, angle + 3 * 1.2f, 1e-3);
+    Input::SetMouseButton(0, false);
+    Engine::Step();
+}
+
 // First person: the camera goes to the eyes over 0.25 s with a field of view of 60, a finger turns
 // it, its pitch stops 30 above and below the horizon; back, the old field of view returns.
 TEST_F(VirtualCameraControlTest, FirstPersonTurnsWithinThirtyDegreesAndGivesTheViewBack) {
