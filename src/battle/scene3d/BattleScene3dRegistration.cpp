@@ -2,6 +2,7 @@
 
 #include "battle/board/base/AdvancedRenderScaler.h"
 #include "battle/engine/BattleServices.h"
+#include "battle/scene3d/AIMove.h"
 #include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/FaceToCamera.h"
 #include "battle/scene3d/FingerZoomAndMove.h"
@@ -10,9 +11,12 @@
 #include "battle/scene3d/MapMoveAndScale_StageEditor.h"
 #include "battle/scene3d/ModelCheck.h"
 #include "battle/scene3d/ModelFusion.h"
+#include "battle/scene3d/ObjectMoveControl.h"
 #include "battle/scene3d/RenderHelpers.h"
 #include "battle/scene3d/SceneMarkers.h"
 #include "battle/scene3d/TezAnimatorControl.h"
+#include "battle/scene3d/VirtualCameraControl.h"
+#include "battle/scene3d/VirtualJoystickMove.h"
 #include "platform/assets/ComponentTypes.h"
 
 namespace tez {
@@ -47,6 +51,10 @@ void RegisterBattleScene3d() {
     ComponentTypes::RegisterOnce<LockTransform>("LockTransform");
     ComponentTypes::RegisterOnce<ModelFusion>("ModelFusion");
     ComponentTypes::RegisterOnce<ModelCheck>("ModelCheck");
+    ComponentTypes::RegisterOnce<VirtualJoystickMove>("VirtualJoystickMove");
+    ComponentTypes::RegisterOnce<AIMove>("AIMove");
+    ComponentTypes::RegisterOnce<VirtualCameraControl>("VirtualCameraControl");
+    ComponentTypes::RegisterOnce<ObjectMoveControl>("ObjectMoveControl");
 }
 
 void ResetBattleScene3dForTests() {

@@ -16,6 +16,9 @@
 #include "platform/media/Animator.h"
 #include "platform/scene/SkinnedMeshRenderer.h"
 #include "platform/scene/Light.h"
+#include "platform/scene/CharacterController.h"
+#include "platform/scene/Physics.h"
+#include "platform/scene/Rigidbody.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -83,6 +86,11 @@ void RegisterPlatformAssets() {
     ComponentTypes::RegisterOnce<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     // The 3D scene's: the directional light of the stage templates.
     ComponentTypes::RegisterOnce<Light>("Light");
+    // The 3D parts a free scene's character and props carry.
+    ComponentTypes::RegisterOnce<Rigidbody>("Rigidbody");
+    ComponentTypes::RegisterOnce<CharacterController>("CharacterController");
+    ComponentTypes::RegisterOnce<BoxCollider>("BoxCollider");
+    ComponentTypes::RegisterOnce<PlaneCollider>("PlaneCollider");
 }
 
 void ResetPlatformAssetsForTests() {

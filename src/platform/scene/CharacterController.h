@@ -34,6 +34,13 @@ class CharacterController : public Collider {
 
     std::optional<Contact> Intersect(const Ray& ray) const override;
 
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("height", &CharacterController::height_)
+            .Field("radius", &CharacterController::radius_)
+            .Field("center", &CharacterController::center_);
+    }
+
   private:
     // The world point of the capsule's bottom.
     Vector3 Bottom() const;

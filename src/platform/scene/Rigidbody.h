@@ -36,6 +36,11 @@ class Rigidbody : public Component {
 
     void FixedUpdate() override;
 
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("useGravity", &Rigidbody::useGravity_).Field("isKinematic", &Rigidbody::isKinematic_);
+    }
+
   private:
     Vector3 velocity_;
     Vector3 pendingForce_;
