@@ -33,6 +33,10 @@ class SkinnedMeshRenderer : public Renderer {
     std::vector<Vector3> SkinnedVertices() const;
     Bounds bounds() const { return Bounds::Of(SkinnedVertices()); }
 
+    // A model template names the renderer; its mesh, bones and materials come from code.
+    template <class Table>
+    static void BindJsonFields(Table&) {}
+
   private:
     static std::weak_ptr<SceneObject> HandleOf(Transform* transform);
     static Transform* TransformOf(const std::weak_ptr<SceneObject>& handle);
