@@ -134,6 +134,48 @@ TEST_F(WarGenConTest, MountedClipsPlayOnRiderAndHorseAndTheSaddleLetsGoOnlyAtAGa
     EXPECT_FALSE(AliveObject(model->weaponObjR)->ActiveSelf());
 }
 
+// The world map's army: no weapons, a horse of the army's colour, with or without the rider. The
+// story's picture: two-sided material, its own layer, the base speed whatever the board's.
+TEST_F(WarGenConTest, TheWorldMapAndStoryFormsOfTheModel) {
+    struct Case {
+        const char* name;
+        bool showGen;
+        bool story;
+    };
+    for (const Case& c : {Case{"army without rider", false, false}, Case{"army with rider", true, false},
+                          Case{"story picture", true, true}}) {
+        SCOPED_TRACE(c.name);
+        MapLogic::playSpeedScaleIndex = 2;
+        SceneObject* object = SceneObject::Create("Army");
+        auto* model = object->AddComponent<WarGenCon>();
+        model->needWeapon = false;
+        model->flag_test = 6;
+        if (c.story)
+            model->InitGenByID("g1", 0, 1, 8, true, true, true);
+        else
+            model->InitGenByID("g2", GenCFG::GetRoleType("g2"), 2, -1, false, false, c.showGen);
+        ASSERT_TRUE(StepUntil([model] { return model->loadDone || model->loadFailed; }, 2));
+        EXPECT_TRUE(model->loadDone);
+        EXPECT_EQ(AliveObject(model->weaponObjR), nullptr);
+        EXPECT_EQ(AliveObject(model->weaponObjL), nullptr);
+        EXPECT_EQ(AliveObject(model->genItem) != nullptr, c.showGen);
+        if (!c.story) {
+            // Without weapons the arena horse is taken, of the army's colour.
+            EXPECT_EQ(NameOf(model->horseItem), "GenModel/Weapon/pvp_ma6.prefab");
+            if (c.showGen) EXPECT_EQ(ParentOf(model->genItem), "CharacterBindPoint");
+            continue;
+        }
+        SceneObject* rider = AliveObject(model->genItem);
+        EXPECT_EQ(rider->Layer(), 8);
+        EXPECT_EQ(rider->FindChild("Body")->Layer(), 8);
+        const auto material = rider->FindChild("Body")->GetComponent<platform::SkinnedMeshRenderer>()->sharedMaterial();
+        ASSERT_NE(material, nullptr);
+        EXPECT_EQ(material->shader()->name(), MapLogic::shaderStr[1]);
+        // 1 / 2.2 against the board's 2.2: the clip runs at its base speed.
+        EXPECT_FLOAT_EQ(rider->GetComponent<platform::Animator>()->speed(), 1.25f);
+    }
+}
+
 TEST_F(WarGenConTest, TheActedTintIsSetOncePerChangeAndWhiteComesBack) {
     WarGenCon* model = Build(Gen("g1", 1));
     SceneObject* body = AliveObject(model->genItem)->FindChild("Body");
