@@ -123,6 +123,14 @@ platform::Vector3 MapLogic::GetGridPos(int x, int y) {
             5 * g * static_cast<float>(y) + 2.5f * g};
 }
 
+platform::Vector3 MapLogic::GetGridWorldPos(int x, int y) {
+    const platform::Vector3 local = GetGridPos(x, y);
+    const auto root = mapRootTr.lock();
+    if (root == nullptr || root->IsDestroyed()) return local;
+    const platform::Vector3 origin = root->GetTransform().Position();
+    return {origin.x + local.x, origin.y + local.y, origin.z + local.z};
+}
+
 void MapLogic::InitGridObj(BoardMarker marker, int x, int y) {
     if (marker) View().PlaceMarker(marker, x, y);
 }
@@ -154,6 +162,7 @@ void MapLogic::ResetForTests() {
     skillAniStr.clear();
     highlightedHash = -1;
     creatGenNoCam = false;
+    mapRootTr.reset();
     nowSelGenData = nullptr;
     nowSelTeamIndex = nowSelGenIndex = 0;
     gotoGrid = {0, 0};

@@ -98,6 +98,8 @@ class MapLogic {
     static inline int highlightedHash = -1;
     // Spawned generals do not pull the camera (set by a stage script).
     static inline bool creatGenNoCam = false;
+    // The board's root object, set by the scene build; none without a board scene.
+    static inline std::weak_ptr<platform::SceneObject> mapRootTr;
 
     // ---- selection state
     static inline GenDataPtr nowSelGenData;
@@ -229,6 +231,9 @@ class MapLogic {
     static JsonData GetUserTeamXY();
     // Centre of a cell in the board root's space, and its height (cached per cell).
     static platform::Vector3 GetGridPos(int x, int y);
+    // The same in world space: the root's world position plus GetGridPos (the root's scale and
+    // turn are not applied); GetGridPos itself without a root.
+    static platform::Vector3 GetGridWorldPos(int x, int y);
     static float GetGridHeight(int x, int y);
     // Places a cell marker on board cell (x, y).
     static void InitGridObj(BoardMarker marker, int x, int y);

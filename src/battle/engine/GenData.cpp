@@ -838,8 +838,8 @@ GenDataPtr GenData::Clone() const {
     c.XYBackup = blank.XYBackup;
     c.itemObj.reset();
     c.itemDicObj.reset();
-    c.warGenCon.reset();
-    c.tezAnimatorControl.reset();
+    c.warGenCon = LiveComponent<WarGenCon>();
+    c.tezAnimatorControl = LiveComponent<TezAnimatorControlBase>();
     c.isDis = false;
     // The table can change under a running battle (a sync): a skill it lost must not end the
     // simulation that copies the general; the AI passes such a skill by.
