@@ -160,7 +160,9 @@ TEST_F(LoopbackHttpServerSignalTest, ASignalDuringAcceptReadOrWriteLosesNothing)
         EXPECT_TRUE(body == c.answer);
         const std::vector<HttpExchange> received = server.Received();
         EXPECT_EQ(received.size(), 1u);
-        if (!received.empty()) EXPECT_EQ(received[0].body, c.body);
+        if (!received.empty()) {
+            EXPECT_EQ(received[0].body, c.body);
+        }
     }
 }
 
