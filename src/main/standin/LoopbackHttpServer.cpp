@@ -32,6 +32,17 @@ std::string UrlDecode(std::string_view s) {
     return out;
 }
 
+// A signal that the process handles without SA_RESTART (libFuzzer's watchdog alarm) ends a
+// blocking socket call with "interrupted" on whichever thread it lands: the call is made again.
+// The reads and writes resume where they stopped (the parser and serializer keep their place).
+template <class Call>
+void Uninterrupted(beast::error_code& ec, Call&& call) {
+    do {
+        ec = {};
+        call(ec);
+    } while (ec == asio::error::interrupted);
+}
+
 }  // namespace
 
 struct LoopbackHttpServer::Runtime {
@@ -70,15 +81,16 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler, uint16_t port) : handler
         while (!stopping_) {
             tcp::socket socket(owned->io);
             beast::error_code ec;
-            owned->acceptor.accept(socket, ec);
+            Uninterrupted(ec, [&](beast::error_code& e) { owned->acceptor.accept(socket, e); });
             if (ec || stopping_) break;
             std::lock_guard lock(mutex_);
             connections_.emplace_back([this, s = std::move(socket)]() mutable {
                 beast::error_code rec;
                 beast::flat_buffer buffer;
-                http::request<http::string_body> req;
-                http::read(s, buffer, req, rec);
+                http::request_parser<http::string_body> parser;
+                Uninterrupted(rec, [&](beast::error_code& e) { http::read(s, buffer, parser, e); });
                 if (rec) return;
+                const http::request<http::string_body> req = parser.release();
                 HttpExchange ex;
                 ex.method = std::string(req.method_string());
                 ex.target = std::string(req.target());
@@ -106,7 +118,8 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler, uint16_t port) : handler
                 res.keep_alive(false);
                 res.body() = answer.body;
                 res.prepare_payload();
-                http::write(s, res, rec);
+                http::response_serializer<http::string_body> serializer(res);
+                Uninterrupted(rec, [&](beast::error_code& e) { http::write(s, serializer, e); });
                 s.shutdown(tcp::socket::shutdown_send, rec);
             });
         }
@@ -116,12 +129,14 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler, uint16_t port) : handler
 LoopbackHttpServer::~LoopbackHttpServer() {
     stopping_ = true;
     // Wake the blocking accept with a connection of our own.
-    try {
-        asio::io_context io;
-        tcp::socket s(io);
-        s.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_));
-    } catch (...) {
-    }
+    asio::io_context io;
+    tcp::socket s(io);
+    beast::error_code ec;
+    Uninterrupted(ec, [&](beast::error_code& e) {
+        // An interrupted connect may have left the socket half-way: each try starts afresh.
+        if (s.is_open()) s.close(e);
+        s.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_), e);
+    });
     if (thread_.joinable()) thread_.join();
     std::vector<std::thread> conns;
     {
