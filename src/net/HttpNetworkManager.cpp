@@ -10,8 +10,10 @@ namespace {
 platform::Routine RequestIE(std::shared_ptr<platform::HttpRequest> request, bool logErrors,
                             HttpNetworkManager::Callback callback) {
     // Polled by hand: a capturing condition passed to WaitUntil is destroyed twice by this
-    // compiler (GCC 12), which released the request early.
-    while (!request->IsDone()) co_await platform::NextFrame();
+    // compiler (GCC 12), which released the request early. At least one frame even when the
+    // request is done already (a fast loopback answer): callers are never answered inside Post.
+    do co_await platform::NextFrame();
+    while (!request->IsDone());
     const bool isError = request->IsNetworkError() || request->IsHttpError();
     if (isError && logErrors) {
         Logger::Warning("isNetworkError: {0}", request->IsNetworkError());
