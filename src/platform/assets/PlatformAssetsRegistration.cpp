@@ -13,6 +13,9 @@
 #include "platform/assets/ComponentTypes.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/media/Animator.h"
+#include "platform/scene/Light.h"
+#include "platform/scene/Physics.h"
+#include "platform/scene/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -59,6 +62,12 @@ void RegisterPlatformAssets() {
     ComponentTypes::RegisterOnce<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentTypes::RegisterOnce<GridLayoutGroup>("GridLayoutGroup");
     ComponentTypes::RegisterOnce<Animator>("Animator");
+    // and the 3D ones of the battle stage
+    ComponentTypes::RegisterOnce<Light>("Light");
+    ComponentTypes::RegisterOnce<MeshRenderer>("MeshRenderer");
+    ComponentTypes::RegisterOnce<LineRenderer>("LineRenderer");
+    ComponentTypes::RegisterOnce<PlaneCollider>("PlaneCollider");
+    ComponentTypes::RegisterOnce<BoxCollider>("BoxCollider");
 }
 
 void ResetPlatformAssetsForTests() {

@@ -34,6 +34,17 @@ class Light : public Component {
     float spotAngle() const { return spotAngle_; }
     void SetSpotAngle(float degrees) { spotAngle_ = degrees; }
 
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("type", &Light::type_)
+            .Field("color", &Light::color_)
+            .Field("intensity", &Light::intensity_)
+            .Field("shadows", &Light::shadows_)
+            .Field("shadowStrength", &Light::shadowStrength_)
+            .Field("cullingMask", &Light::cullingMask_);
+    }
+
   private:
     LightType type_ = LightType::Point;
     Color color_ = Color::White();

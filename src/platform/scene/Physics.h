@@ -33,6 +33,11 @@ class PlaneCollider : public Collider {
     void SetSize(float size) { size_ = size; }
     std::optional<Contact> Intersect(const Ray& ray) const override;
 
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("size", &PlaneCollider::size_);
+    }
+
   private:
     float size_ = 10;
 };
@@ -47,6 +52,11 @@ class BoxCollider : public Collider {
     std::optional<Contact> Intersect(const Ray& ray) const override;
     // The same for any box in `transform`'s space.
     static std::optional<Contact> IntersectBox(const Transform& transform, Vector3 center, Vector3 size, const Ray& ray);
+
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("center", &BoxCollider::center_).Field("size", &BoxCollider::size_);
+    }
 
   private:
     Vector3 center_;
