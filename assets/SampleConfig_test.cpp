@@ -18,6 +18,12 @@
 #include "config/PrefabSizeCFG.h"
 #include "config/tables/GenCFG.h"
 #include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
+#include "platform/assets/PlatformAssetsRegistration.h"
+#include "platform/assets/UITemplate.h"
+#include "platform/scene/Light.h"
+#include "platform/scene/SceneObject.h"
+#include "tests/support/FileText.h"
 
 namespace tez::test {
 namespace {
@@ -240,6 +246,38 @@ TEST_F(SampleConfig, TheMessageBoxesFindTheirButtonSizeAndLabels) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(texts.contains(key));
     }
+}
+
+// Every stage's scene template brings its directional light "Directional Light" under "stage", which the
+// board's scene build lights; the post-processing presets hold their five values.
+TEST_F(SampleConfig, EveryStageHasItsLightAndEveryPresetItsValues) {
+    ASSERT_TRUE(StartStore());
+    platform::RegisterPlatformAssets();
+    for (const std::string& id : Keys(Table("barriers"))) {
+        const std::string key = "StageScenes/" + Table("barriers")[id]["spaceID"].ToText() + ".prefab";
+        SCOPED_TRACE(key);
+        const auto stage = platform::TemplateAsset::Parse(key, ReadFileText(std::string(TEZ_SAMPLE_ASSET_DIR) + "/" + key));
+        ASSERT_NE(stage, nullptr);
+        platform::SceneObject* root = stage->Instantiate(nullptr);
+        platform::SceneObject* lightObject = root->FindChild("stage/Directional Light");
+        ASSERT_NE(lightObject, nullptr);
+        const auto* light = lightObject->GetComponent<platform::Light>();
+        ASSERT_NE(light, nullptr);
+        EXPECT_EQ(light->type(), platform::LightType::Directional);
+        EXPECT_EQ(light->shadows(), platform::LightShadows::Soft);
+        EXPECT_GT(light->intensity(), 0);
+        EXPECT_TRUE(light->shadowStrength() > 0 && light->shadowStrength() <= 1);
+    }
+    const JsonData presets = Table("postProcess");
+    ASSERT_TRUE(presets.ContainsKey("default"));
+    EXPECT_GE(Keys(presets).size(), 2u);
+    for (const std::string& id : Keys(presets)) {
+        SCOPED_TRACE(id);
+        for (const char* value : {"AO_Intensity", "AO_ThicknessModifier", "Bl_Intensity", "Bl_Threshold", "CG_Contrast"})
+            EXPECT_TRUE(TezJson::JsonReads::IsNumber(presets[id].ContainsKey(value) ? presets[id][value] : JsonData())) << value;
+    }
+    platform::ResetPlatformAssetsForTests();
+    platform::SceneObject::ResetForTests();
 }
 
 }  // namespace

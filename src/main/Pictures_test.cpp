@@ -200,8 +200,10 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
     const std::vector<std::string> clear = {"Prefab/Control/Component/Anim/LoadMod.prefab",
                                             "Prefab/Control/Component/Anim/CloseMod.prefab"};
     std::vector<std::string> keys;
+    // The stage scenes are 3D content for the board's scene build, not UI: nothing to draw here.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-        if (entry.path().extension() == ".prefab")
+        if (entry.path().extension() == ".prefab" &&
+            !std::filesystem::relative(entry.path(), root).generic_string().starts_with("StageScenes/"))
             keys.push_back(std::filesystem::relative(entry.path(), root).generic_string());
     ASSERT_GE(keys.size(), 20u);
     // Each run waits about a second of real time for its pictures: run them side by side.

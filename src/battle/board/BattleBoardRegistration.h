@@ -7,7 +7,7 @@ namespace tez {
 
 void RegisterBattleBoard();
 // The library's static services back to their start, and what RegisterBattleBoard installed or
-// registered taken out again.
+// registered taken out again; the battle shaders stay registered (a second registration finds them).
 void ResetBattleBoardForTests();
 
 }  // namespace tez

@@ -317,9 +317,8 @@ void MapLogic::SetSourceLut(const std::string& name) {
 
 platform::Routine MapLogic::PostEffChangeIE(JsonData action, std::string key, float startValue) {
     const float end = JsonReads::FloatIfNumber(action, key).value_or(0) * 0.01f;
-    const float start = JsonReads::FloatIfNumber(action, key + "S").has_value()
-                            ? *JsonReads::FloatIfNumber(action, key + "S") * 0.01f
-                            : startValue;
+    const std::optional<float> given = JsonReads::FloatIfNumber(action, key + "S");
+    const float start = given ? *given * 0.01f : startValue;
     const double duration = JsonReads::FloatIfNumber(action, key + "Time").value_or(0);
     SetMobilePostProcessingVal(key, start);
     const double begin = platform::Engine::RealtimeSinceStartup();
@@ -352,7 +351,12 @@ platform::Routine MapLogic::PostEffChangeIE(JsonData action, std::string key, Co
 void MapLogic::PostEff_WarChessAction(const JsonData& action, const std::function<void(bool)>& callback) {
     MobileScreenEffect* effect = GetMobilePostProcessing();
     if (effect == nullptr || !action || !action.IsObject()) {
-        if (effect != nullptr) Logger::Error("[MapLogic] PostEff_WarChessAction 动作不是对象");
+        if (effect != nullptr) {
+            Logger::Error("[MapLogic] PostEff_WarChessAction 动作不是对象");
+        } else if (platform::Camera::main() == nullptr) {
+            // No screen (GetMobilePostProcessing has said it when a camera lacks the component).
+            Logger::Warning("[MapLogic] PostEff_WarChessAction 没有主摄像机，后处理无处可设");
+        }
         if (callback) callback(false);
         return;
     }

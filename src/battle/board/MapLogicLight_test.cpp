@@ -455,12 +455,14 @@ TEST_F(MapLogicLightTest, AnUnknownEffectOrAMissingComponentAnswersFalse) {
     EXPECT_FALSE(PostEff(R"({"p":"Bloom","e":1})"));
     MapLogic::RecoveryPost();
     EXPECT_EQ(log_.Count(LogType::Error, "GetMobilePostProcessing"), 2);
-    // No camera at all (a battle played without a screen): nothing to act on, and quiet.
+    // No camera at all (a battle played without a screen): nothing to act on, no error; the
+    // action says so in a warning.
     log_.Clear();
     SceneObject::Destroy(camera_);
     MapLogic::RecoveryPost();
     EXPECT_FALSE(PostEff(R"({"p":"Bloom","e":1})"));
     EXPECT_EQ(log_.Count(LogType::Error), 0);
+    EXPECT_EQ(log_.Count(LogType::Warning, "PostEff_WarChessAction"), 1);
 }
 
 }  // namespace tez::test

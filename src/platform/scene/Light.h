@@ -34,7 +34,7 @@ class Light : public Component {
     float spotAngle() const { return spotAngle_; }
     void SetSpotAngle(float degrees) { spotAngle_ = degrees; }
 
-    // The fields a template sets.
+    // The light of a template element (a stage's directional light): its settings by name.
     template <class Table>
     static void BindJsonFields(Table& t) {
         t.Field("type", &Light::type_)
