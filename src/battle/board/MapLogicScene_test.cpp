@@ -37,6 +37,7 @@ namespace {
 
 using platform::Engine;
 using platform::SceneObject;
+using platform::Vector2;
 using platform::Vector3;
 
 struct MapLogicSceneTest : BoardTest {
@@ -66,7 +67,8 @@ struct MapLogicSceneTest : BoardTest {
         eye->GetTransform().SetPosition({20, 100, 15});
         eye->GetTransform().SetEulerAngles({90, 0, 0});
         std::vector<std::string> paths{std::string(ZRPathData::warChessRootPath), std::string(ZRPathData::clickGridPath),
-                                       stage, "StageScenes/sp_bowang.prefab", std::string(ZRPathData::gridsPath[0])};
+                                       stage, "StageScenes/sp_bowang.prefab", std::string(ZRPathData::gridsPath[0]),
+                                       std::string(ZRPathData::gridsPath[5]), std::string(ZRPathData::gridsPath[6])};
         // What the battle window preloads, through the program's bridge; the catalogue reads on a
         // worker, so the wait is bounded in real time.
         BridgingClass::Install(std::make_shared<BridgingActual>());
@@ -278,6 +280,33 @@ TEST_F(MapLogicSceneTest, MarkersTakeThePresentGridSizeAtEveryPlacement) {
         MapLogic::DisHeightClickObj();
         MapLogic::warData = war;
     }
+}
+
+TEST_F(MapLogicSceneTest, TutorialCellIsShownAndMeasuredOnScreen) {
+    ASSERT_NE(Build(1), nullptr);
+    Vector2 size;
+    const Vector3 p = MapLogic::GetWizardGridClickPos(2, 1, size);
+    SceneObject* click = AliveObject(MapLogic::wizardClickObj);
+    SceneObject* show = AliveObject(MapLogic::wizardShowObj);
+    ASSERT_NE(click, nullptr);
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->GetTransform().LocalPosition(), MapLogic::GetGridPos(2, 1));
+    EXPECT_EQ(click->GetTransform().LocalPosition(), MapLogic::GetGridPos(2, 1));
+    // Corners half a marker unit out at marker scale 5: one cell edge on screen each way.
+    const Vector3 a = Screen(click->GetTransform().Position() - Vector3{2.5f, 0, 2.5f});
+    const Vector3 c = Screen(click->GetTransform().Position() + Vector3{2.5f, 0, 2.5f});
+    EXPECT_NEAR(size.x, std::abs(c.x - a.x), 0.01);
+    EXPECT_NEAR(size.y, std::abs(c.y - a.y), 0.01);
+    const Vector3 centre = Screen(click->GetTransform().Position());
+    EXPECT_NEAR(p.x, centre.x - 540, 0.01);
+    EXPECT_NEAR(p.y, centre.y - 960, 0.01);
+    // A second call moves the same markers.
+    MapLogic::GetWizardGridClickPos(3, 1, size);
+    EXPECT_EQ(AliveObject(MapLogic::wizardClickObj), click);
+    EXPECT_EQ(click->GetTransform().LocalPosition(), MapLogic::GetGridPos(3, 1));
+    MapLogic::HideWizardGrid();
+    EXPECT_FALSE(click->ActiveSelf());
+    EXPECT_FALSE(show->ActiveSelf());
 }
 
 TEST_F(MapLogicSceneTest, WalkBlocksThePointerForItsRealTime) {
