@@ -21,10 +21,11 @@ platform::SceneObject* ItemObjDicInfo::OwnClickCanvas() {
 }
 
 void ItemObjDicInfo::InitFightTeamTip(const std::string& rectPath, const std::string& objName,
-                                      platform::SceneObject* obj, GenData&) {
+                                      platform::SceneObject* obj, GenData& genData) {
     isCity = false;
     this->rectPath = rectPath;
     itemObj = obj != nullptr ? obj->Handle() : std::weak_ptr<platform::SceneObject>();
+    warGenCon = genData.warGenCon.Get();
     platform::SceneObject* rect = UIClass::GetUIComp_Buff(rectPath, clickCanvas());
     if (rect == nullptr) return;
     rect->SetName(objName);
@@ -45,7 +46,9 @@ void ItemObjDicInfo::RefWarChessClickRect(int adapt) {
     const float hScale = adapt == 2   ? WarBasicCfg::warChessTipHeightScale_adapt2
                          : adapt == 1 ? WarBasicCfg::warChessTipHeightScale_adapt1
                                       : WarBasicCfg::warChessTipHeightScale;
-    RefClickRect(obj->GetTransform().Position(), WarBasicCfg::warChessClickRectScale, hScale, 0);
+    const WarGenCon* model = warGenCon.Get();
+    RefClickRect(model != nullptr ? model->GetShadowPos() : obj->GetTransform().Position(),
+                 WarBasicCfg::warChessClickRectScale, hScale, 0);
 }
 
 void ItemObjDicInfo::RefClickRect(platform::Vector3 targetPos, float wScale, float hScale, float parentMoveY) {
@@ -78,7 +81,7 @@ void ItemObjDicInfo::DisObj() {
         UIClass::DisUIComp_Buff(rect.get());
     }
     clickRectUIBase.reset();
-    warGenCon.reset();
+    warGenCon = nullptr;
 }
 
 void ItemObjDicInfo::ResetForTests() {

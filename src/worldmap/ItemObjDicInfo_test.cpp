@@ -28,6 +28,7 @@
 #include "platform/scene/Camera.h"
 #include "tests/support/FileText.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "worldmap/ItemObjDicInfo.h"
@@ -144,9 +145,20 @@ TEST_F(BoardGeneralObjectsTest, EachGeneralGetsItsModelScaleAndClickRectangleAnd
     EXPECT_EQ(AliveObject(Info(*foe)->clickRectUIBase)->Name(), "fightTeamTip|1_0");
     EXPECT_NE(AliveObject(Info(*horse)->tipObj), nullptr);
 
-    // The pan and zoom callback hands the scale to the rectangles.
+    // The pan and zoom callback hands the scale to the rectangles, which stand over the models'
+    // shadows, as tall as the scale x 10 world units there, by troop type.
     MapLogic::RefFightClickRect({2, 2, 2});
     EXPECT_EQ(ItemObjDicInfo::scale, (Vector3{2, 2, 2}));
+    platform::Camera* camera = platform::Camera::main();
+    const Vector3 shadow = horse->warGenCon->GetShadowPos();
+    const Vector3 p0 = camera->WorldToScreenPoint(shadow);
+    const Vector3 p1 = camera->WorldToScreenPoint(shadow + Vector3{0, 20, 0});
+    const auto* ui = rect->GetComponent<TezUIBase>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FLOAT_EQ(ui->X.val, p0.x);
+    EXPECT_FLOAT_EQ(ui->Y.val, p0.y);
+    EXPECT_FLOAT_EQ(ui->Width.val, (p1.y - p0.y) * 0.5f);
+    EXPECT_FLOAT_EQ(ui->Height.val, (p1.y - p0.y) * 0.5f * 0.98f);
 
     WarGenCon* model = horse->warGenCon.Get();
     MapLogic::GenDie(horse, false);
