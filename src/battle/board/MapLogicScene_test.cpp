@@ -16,6 +16,7 @@
 #include "battle/board/MapLogic.h"
 #include "battle/board/SceneBoardView.h"
 #include "battle/board/ZRPathData.h"
+#include "battle/engine/SpecialObjectInfo.h"
 #include "battle/scene3d/BattleScene3dRegistration.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "platform/assets/AssetCatalogue.h"
@@ -27,6 +28,7 @@
 #include "platform/graphics/Shader.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Light.h"
+#include "platform/scene/Physics.h"
 #include "platform/scene/Renderer.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/UiFrameworkRegistration.h"
@@ -68,7 +70,8 @@ struct MapLogicSceneTest : BoardTest {
         eye->GetTransform().SetEulerAngles({90, 0, 0});
         std::vector<std::string> paths{std::string(ZRPathData::warChessRootPath), std::string(ZRPathData::clickGridPath),
                                        stage, "StageScenes/sp_bowang.prefab", std::string(ZRPathData::gridsPath[0]),
-                                       std::string(ZRPathData::gridsPath[5]), std::string(ZRPathData::gridsPath[6])};
+                                       std::string(ZRPathData::gridsPath[5]), std::string(ZRPathData::gridsPath[6]),
+                                       "StageScenes/SpecialObj/box.prefab"};
         // What the battle window preloads, through the program's bridge; the catalogue reads on a
         // worker, so the wait is bounded in real time.
         BridgingClass::Install(std::make_shared<BridgingActual>());
@@ -280,6 +283,25 @@ TEST_F(MapLogicSceneTest, MarkersTakeThePresentGridSizeAtEveryPlacement) {
         MapLogic::DisHeightClickObj();
         MapLogic::warData = war;
     }
+}
+
+TEST_F(MapLogicSceneTest, SpecialObjectsComeFromTheirTypesTemplateUnderTheBoardRoot) {
+    ASSERT_NE(Build(1), nullptr);
+    MapLogic::CreatSpecialObjects(Parse(R"([
+        {"x": 1, "y": 2, "objType": "box", "name": "box", "path": "Prefab/Elsewhere/Evil.prefab"},
+        {"x": 2, "y": 2, "objType": "../../Prefab/Evil", "name": "evil", "path": "StageScenes/SpecialObj/box.prefab"},
+        7
+    ])"));
+    // The first is shown from its type's template, the path in the data left aside; the others are
+    // logged and skipped.
+    ASSERT_EQ(SpecialObjectInfo::specialObjectInfoList.size(), 1u);
+    const auto& box = *SpecialObjectInfo::specialObjectInfoList[0];
+    EXPECT_EQ(box.path, "StageScenes/SpecialObj/box.prefab");
+    SceneObject* shown = box.itemObj.lock().get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Parent(), AliveObject(MapLogic::mapRootTr));
+    EXPECT_EQ(shown->GetTransform().LocalPosition(), MapLogic::GetGridPos(1, 2));
+    EXPECT_NE(shown->GetComponent<platform::BoxCollider>(), nullptr);
 }
 
 TEST_F(MapLogicSceneTest, TutorialCellIsShownAndMeasuredOnScreen) {
