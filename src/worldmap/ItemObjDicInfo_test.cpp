@@ -170,5 +170,25 @@ TEST_F(BoardGeneralObjectsTest, EachGeneralGetsItsModelScaleAndClickRectangleAnd
     EXPECT_EQ(rect->Parent(), cache);
 }
 
+TEST_F(BoardGeneralObjectsTest, JoinEffectPlaysOnTheCellAndGoesAfterItsParticles) {
+    const GenDataPtr g = AddGen(0, "g1", {2, 3});
+    platform::RoutineHandle creat =
+        platform::RoutineHost::Persistent().Start(MapLogic::CreatItem(war->teamList, false, true));
+    SceneObject* mapRoot = AliveObject(MapLogic::mapRootTr);
+    auto effect = [&]() -> SceneObject* {
+        for (const auto& child : mapRoot->Children())
+            if (!child->IsDestroyed() && child->ActiveSelf() && child->Name() == "FX/fx6.prefab") return child.get();
+        return nullptr;
+    };
+    SceneObject* fx = effect();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->GetTransform().LocalPosition(), MapLogic::GetGridPos(2, 3));
+    // fx6: no start delay, 1.5 s of lifetime.
+    for (int i = 0; i < 12; ++i) Engine::StepSeconds(0.1);
+    EXPECT_NE(effect(), nullptr);
+    for (int i = 0; i < 4; ++i) Engine::StepSeconds(0.1);
+    EXPECT_EQ(effect(), nullptr);
+}
+
 }  // namespace
 }  // namespace tez::test
