@@ -51,12 +51,14 @@ void ItemObjDicInfo::RefWarChessClickRect(int adapt) {
                  WarBasicCfg::warChessClickRectScale, hScale, 0);
 }
 
-void ItemObjDicInfo::RefClickRect(platform::Vector3 targetPos, float wScale, float hScale, float parentMoveY) {
+void ItemObjDicInfo::RefClickRect(platform::Vector3 targetPos, float wScale, float hScale,
+                                  float parentMoveY) {
     platform::Camera* camera = platform::Camera::main();
     const std::shared_ptr<platform::SceneObject> rect = clickRectUIBase.lock();
     if (camera == nullptr || rect == nullptr || rect->IsDestroyed()) return;
     const platform::Vector3 p0 = camera->WorldToScreenPoint(targetPos);
-    const platform::Vector3 p1 = camera->WorldToScreenPoint(targetPos + platform::Vector3{0, scale.y * 10, 0});
+    const platform::Vector3 p1 =
+        camera->WorldToScreenPoint(targetPos + platform::Vector3{0, scale.y * 10, 0});
     const float width = (p1.y - p0.y) * wScale;
     const float height = width * hScale;
     // The battle window keeps every rectangle visible.
@@ -88,7 +90,8 @@ void ItemObjDicInfo::ResetForTests() {
     mapRootTr.reset();
     scale = {1, 1, 1};
     clickCanvas.ResetForTests();
-    if (auto canvas = ownCanvas_.lock(); canvas && !canvas->IsDestroyed()) platform::SceneObject::Destroy(canvas.get());
+    if (auto canvas = ownCanvas_.lock(); canvas && !canvas->IsDestroyed())
+        platform::SceneObject::Destroy(canvas.get());
     ownCanvas_.reset();
 }
 

@@ -58,7 +58,8 @@ struct BoardGeneralObjectsTest : BattleRulesTest {
         RegisterWorldMap();
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
         platform::BuiltinResources::SetRoot(TEZ_SAMPLE_BUILTIN);
-        GameCFG::SetConfigForTests("genModel", Parse(ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/genModel.json")));
+        GameCFG::SetConfigForTests("genModel",
+                                   Parse(ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/genModel.json")));
         cache = SceneObject::Create("UICache");
         UIClass::RegisterSceneOther(SceneObject::Create("GameCanvas"), SceneObject::Create("Object3DRoot"),
                                     SceneObject::Create("Top"), cache);
@@ -68,12 +69,10 @@ struct BoardGeneralObjectsTest : BattleRulesTest {
         eye->GetTransform().SetPosition({20, 60, -20});
         eye->GetTransform().SetEulerAngles({60, 0, 0});
         BridgingClass::Install(std::make_shared<BridgingActual>());
-        const std::vector<std::string> paths{std::string(ZRPathData::warChessRootPath),
-                                             "StageScenes/sp_yanwu.prefab",
-                                             std::string(ZRPathData::itemsPath),
-                                             std::string(ZRPathData::clickRectPath),
-                                             std::string(ZRPathData::ftTeamTipPath),
-                                             "FX/fx6.prefab"};
+        const std::vector<std::string> paths{
+            std::string(ZRPathData::warChessRootPath), "StageScenes/sp_yanwu.prefab",
+            std::string(ZRPathData::itemsPath),        std::string(ZRPathData::clickRectPath),
+            std::string(ZRPathData::ftTeamTipPath),    "FX/fx6.prefab"};
         UIClass::PreloadPrefab(paths);
         WaitReal([&] { return UIClass::PreloadPrefabDone(paths); });
         for (const std::string& path : paths) ASSERT_TRUE(UIClass::CaseResDone(path)) << path;
@@ -177,7 +176,8 @@ TEST_F(BoardGeneralObjectsTest, JoinEffectPlaysOnTheCellAndGoesAfterItsParticles
     SceneObject* mapRoot = AliveObject(MapLogic::mapRootTr);
     auto effect = [&]() -> SceneObject* {
         for (const auto& child : mapRoot->Children())
-            if (!child->IsDestroyed() && child->ActiveSelf() && child->Name() == "FX/fx6.prefab") return child.get();
+            if (!child->IsDestroyed() && child->ActiveSelf() && child->Name() == "FX/fx6.prefab")
+                return child.get();
         return nullptr;
     };
     SceneObject* fx = effect();
