@@ -31,7 +31,6 @@ struct LeftOnDefault {
 
 // The hooks that start-up leaves on their defaults: the subsystem that answers each is not built.
 constexpr LeftOnDefault kLeftOnDefault[] = {
-    {"BattleServices.boardRoot", "the board's scene build (MapLogic.mapRootTr) is not built yet"},
     {"BattleServices.isMissComplete", "the missions subsystem (AreaMissions) is not built yet"},
     {"BattleServices.getMissStartTimestamp", "the missions subsystem (AreaMissions) is not built yet"},
     {"BattleServices.isTestDemo", "the world-map scene (WorldMapPVEScene) is not built yet"},
@@ -49,8 +48,12 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"MapLogic.showSkillVideo", "the battle window's skill videos (WarChessMod) are not built yet"},
     {"MapLogic.cancelSkillAreaBut", "the battle window's cancel button (WarChessMod) is not built yet"},
     {"MapLogic.showSkillDetail", "the battle window's skill tip (VSSkillDetailUI) is not built yet"},
-    {"MapLogic.complexWizardCase", "the tutorial's complex guide (ComplexWizardCase) is not built yet"},
-    {"BoardObjectCache.instantiate", "the board's resources (cell markers, signposts) have no templates in the asset catalogue yet; an empty object named after the resource stands in"},
+    {"MapLogic.setTestInfo", "the battle window's test line (WarChessMod.SetTestInfo) is not built yet"},
+    {"MapLogic.caseStory", "the battle window's battle plays (WarChessMod.CaseStory) are not built yet"},
+    {"MapLogic.setDisableMouseEventVal", "the battle window's pointer-block counter (WarChessMod) is not built yet"},
+    {"MapLogic.focusWizardPoint", "the tutorial's guide pointer (WizardPlayClass.FocusWizardPoint) is not built yet"},
+    {"MapLogic.startMaskAni", "the tutorial's guide mask (WizardPlayClass.StartMaskAni) is not built yet"},
+    {"ItemObjDicInfo.clickCanvas", "the battle window's click canvas (WarChessMod.cityClickCanvasTr) is not built yet; a root of the click rectangles' own stands in"},
     {"SkillShowGridFunction.refFightTeamTip", "the world map's army records (ItemObjDicInfo.RefFightTeamTip, the board's life bars) are not built yet"},
     {"MissionCFG.getMissionsCache", "the missions subsystem (AreaMissions) is not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},

@@ -7,12 +7,14 @@
 #include "battle/board/WarGenCon.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BattleServices.h"
+#include "battle/engine/BoardObjectCache.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/GenData.h"
 #include "net/requests/ReqFightTeam.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/scene/SkinnedMeshRenderer.h"
+#include "ui/framework/UIClass.h"
 
 namespace tez {
 
@@ -44,9 +46,11 @@ void RegisterBattleBoard() {
     ClientToServer::boardGenDie.Install(&MapLogic::GenDie);
     BattleServices::boardWarData.Install([] { return MapLogic::warData; });
     BattleServices::boardIsLose.Install([] { return MapLogic::isLose; });
+    BattleServices::boardRoot.Install([] { return AliveObject(MapLogic::mapRootTr); });
+    BoardObjectCache::instantiate.Install(&UIClass::GetUIComp);
     BattleServices::setGenPos.Install([](GenData& gen, int x, int y) { MapLogic::SetGenPos(gen, x, y, 0); });
     GenData::takeCanSelMarker.Install([] { return MapLogic::View().TakeMarker(MapLogic::P_CanSel); });
-    GenData::placeBoardMarker.Install(&MapLogic::InitGridObj);
+    GenData::placeBoardMarker.Install([](int marker, int x, int y) { MapLogic::InitGridObj(marker, x, y); });
     GenData::returnBoardMarker.Install([](int marker) { MapLogic::View().ReturnMarker(marker); });
     ReqFightTeam::isLose.Install([] { return MapLogic::isLose; });
     MapLogic::skipEnemyAnimator.Install(&ZRGameSetting::GetSkipEnemyAnimator);
@@ -79,6 +83,8 @@ void ResetBattleBoardForTests() {
     ClientToServer::boardGenDie.ResetForTests();
     BattleServices::boardWarData.ResetForTests();
     BattleServices::boardIsLose.ResetForTests();
+    BattleServices::boardRoot.ResetForTests();
+    BoardObjectCache::instantiate.ResetForTests();
     BattleServices::setGenPos.ResetForTests();
     GenData::takeCanSelMarker.ResetForTests();
     GenData::placeBoardMarker.ResetForTests();

@@ -707,8 +707,7 @@ void GenData::CaseToward(const platform::Vector3& _posA, const platform::Vector3
 void GenData::SetToward() {
     const auto object = itemObj.lock();
     if (!object || object->IsDestroyed()) return;
-    BoardPlacement::Of(*object).localEulerAngles =
-        platform::Vector3{0, static_cast<float>(toward) * 90.0f, 0};
+    object->GetTransform().SetLocalEulerAngles(platform::Vector3{0, static_cast<float>(toward) * 90.0f, 0});
 }
 
 void GenData::InitToward(const WarData& _warData) {

@@ -112,7 +112,7 @@ class GenData {
     bool isAtt = false;
     // Board handles, set by the board; never copied or written.
     std::weak_ptr<platform::SceneObject> itemObj;
-    std::weak_ptr<void> itemDicObj;
+    std::shared_ptr<void> itemDicObj;
     // The general's model and the animator wrapper on its board object (the board's types).
     LiveComponent<WarGenCon> warGenCon;
     LiveComponent<TezAnimatorControlBase> tezAnimatorControl;

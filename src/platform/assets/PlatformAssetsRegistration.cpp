@@ -19,6 +19,7 @@
 #include "platform/scene/CharacterController.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/Rigidbody.h"
+#include "platform/scene/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -91,6 +92,8 @@ void RegisterPlatformAssets() {
     ComponentTypes::RegisterOnce<CharacterController>("CharacterController");
     ComponentTypes::RegisterOnce<BoxCollider>("BoxCollider");
     ComponentTypes::RegisterOnce<PlaneCollider>("PlaneCollider");
+    ComponentTypes::RegisterOnce<MeshRenderer>("MeshRenderer");
+    ComponentTypes::RegisterOnce<LineRenderer>("LineRenderer");
 }
 
 void ResetPlatformAssetsForTests() {
