@@ -141,6 +141,12 @@ void ClientToServer::TakeOrdersRun(const JsonData& jsonDatas) {
             for (int i = 0; i < jsonDatas.Count(); ++i) TakeOrderRun(jsonDatas[i], results);
             for (int i = 0; i < results.Count(); ++i) ServerLogic::SetActionList(results[i]);
         } else {
+            // The results are dropped: the records they would hold are not built at all.
+            struct DropRecords {
+                bool was = ServerLogic::recordsDropped;
+                DropRecords() { ServerLogic::recordsDropped = true; }
+                ~DropRecords() { ServerLogic::recordsDropped = was; }
+            } drop;
             for (int i = 0; i < jsonDatas.Count(); ++i) TakeOrderRun(jsonDatas[i]);
         }
     }
