@@ -9,6 +9,7 @@
 #include "battle/engine/SpecialObjectInfo.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/WarData.h"
+#include "battle/engine/internal/OrderKeys.h"
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
@@ -209,7 +210,10 @@ void BasicDataLogic::GetAreaList(CellList& _areaList, const std::string& _areaID
         _isAllArea = true;
         return;
     }
-    const bool turn = TezJson::JsonObjectUtils::GetInt(area, "reDirection", 0) > 0;
+    // JsonObjectUtils::GetInt(area, "reDirection", 0) without its key-path parse: every effect
+    // of every try reads it.
+    const JsonData reDirection = battle::internal::Member(area, "reDirection");
+    const bool turn = (reDirection.IsNull() ? 0 : reDirection.GetInt(0)) > 0;
     WalkPaths(_areaList, paths, GridCell{0, 0}, turn, _direction);
 }
 
