@@ -13,6 +13,7 @@
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarBasicCfg.h"
+#include "battle/engine/internal/RecordBuilder.h"
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
@@ -297,6 +298,26 @@ int WrapAdd(int a, int b) {
     return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
+// MapLogic::GetAttJsonData's skill order, built in one step under shared names: every try
+// sends one, and a keyed write per member looks each name up.
+JsonData SkillOrder(GridCell at, int round, int teamIndex, int genIndex, int slot) {
+    using TezJson::JsonString;
+    static const JsonString t = JsonString::Intern("t"), skill = JsonString::Intern("skill"),
+                            nowRound = JsonString::Intern("nowRound"), team = JsonString::Intern("teamIndex"),
+                            gen = JsonString::Intern("genIndex"),
+                            skillIndex = JsonString::Intern("useSkillIndex"),
+                            attX = JsonString::Intern("attX"), attY = JsonString::Intern("attY");
+    battle::internal::RecordBuilder<7> order;
+    order.Add(t, skill);
+    order.Add(nowRound, static_cast<int32_t>(round));
+    order.Add(team, static_cast<int32_t>(teamIndex));
+    order.Add(gen, static_cast<int32_t>(genIndex));
+    order.Add(skillIndex, static_cast<int32_t>(slot));
+    order.Add(attX, static_cast<int32_t>(at.x));
+    order.Add(attY, static_cast<int32_t>(at.y));
+    return order.Build();
+}
+
 // Step 8 of the search for one usable skill: every candidate cell x target on a copy.
 void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own, const TeamData& enemy,
               const GenData& g, int slot, const SkillPlan& plan, const WorkGrid& reach, const GenData* aim,
@@ -323,7 +344,7 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
             const int p = aim ? Manhattan(aim->XY, a) : 0;
 
             JsonData& orders = move->gotoGridJson;
-            const JsonData skill = MapLogic::GetAttJsonData(a, war.nowRound, T, gIndex, slot);
+            const JsonData skill = SkillOrder(a, war.nowRound, T, gIndex, slot);
             if (orders.Count() > 1)
                 orders.SetJsonData(1, skill);
             else
