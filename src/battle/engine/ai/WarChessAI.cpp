@@ -236,7 +236,9 @@ bool MoveCandidates(const WarData& war, int T, int gIndex, const TeamData& team,
         AIRunInfoPtr info = WarChessAI::GetAIRunInfo();
         info->moveToXY = cell;
         MapLogic::ClickReadyRun(T, gIndex, false);
-        info->gotoGridJson = MapLogic::CreatGotoGridJson(cell.x, cell.y, war.nowRound, T, gIndex, true);
+        // The route is the board's fresh array, which the board replaces and never changes once
+        // built: the order holds it without a copy of its own.
+        info->gotoGridJson = MapLogic::CreatGotoGridJson(cell.x, cell.y, war.nowRound, T, gIndex, false);
         if (aiType == 1 && mayMove) {
             const int d = WalkDistance(field, war, cell, nearest);
             if (d > WarBasicCfg::decScoreDis)
