@@ -10,6 +10,7 @@
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
+#include "battle/engine/BuffID.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarBasicCfg.h"
@@ -424,21 +425,47 @@ bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, b
 
 namespace {
 
-// TeamData::GetAllBuffNum(5) and (6) in one pass over the buff slots: every try is scored so.
-void CountBuffs(const TeamData& team, int& beneficial, int& harmful) {
-    beneficial = 0;
-    harmful = 0;
+// What a try's score reads of one side, in one pass over its generals and their buff slots
+// (every try is scored so): TeamData::GetAllLife and its extra life, and
+// TeamData::GetAllBuffNum(5) and (6).
+struct SideSums {
+    int life = 0;
+    float extraLife = 0;
+    int beneficial = 0;
+    int harmful = 0;
+};
+
+SideSums SumSide(const TeamData& team) {
+    SideSums sums;
+    const JsonData& favoured = team.aiAddScoreID;
+    const bool anyFavoured = !favoured.IsNull() && favoured.IsArray();
     for (const GenDataPtr& g : team.genList) {
         if (!g) continue;
+        // As TeamData::GetGenAILife, in its order of additions.
+        float extra = 0;
+        if (anyFavoured) {
+            for (const JsonData& id : favoured.Elements()) {
+                if (!id.IsNull() && id.IsString() && id.GetString().View() == g->id) {
+                    extra += WarBasicCfg::fightAIAddScoreRatio * static_cast<float>(g->life);
+                    break;
+                }
+            }
+        }
+        bool chaoFen = false;
         for (const std::string& id : g->buffIDArr) {
             if (id.empty()) continue;
+            if (id == BuffID::CFBuffID) chaoFen = true;
             const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(id);
             // Raises, naming the id, as the count's read of the entry does.
             if (!facts.found) BasicDataLogic::GetSkillObj(id);
-            if (facts.mode == 5) ++beneficial;
-            if (facts.mode == 6) ++harmful;
+            if (facts.mode == 5) ++sums.beneficial;
+            if (facts.mode == 6) ++sums.harmful;
         }
+        if (chaoFen) extra += WarBasicCfg::fightChaoFenBuffRatio * static_cast<float>(g->life);
+        sums.life += g->life;
+        sums.extraLife += extra;
     }
+    return sums;
 }
 
 }  // namespace
@@ -448,21 +475,22 @@ AIWarDataScoreInfo AIWarDataScoreInfo::Creat(const WarData& warData) {
     const TeamData* self = warData.TeamAt(warData.nowRoundStep);
     const TeamData* enemy = warData.TeamAt(1 - warData.nowRoundStep);
     if (self) {
-        float extra = 0;
-        info.selfLife = static_cast<float>(self->GetAllLife(extra));
+        const SideSums sums = SumSide(*self);
+        info.selfLife = static_cast<float>(sums.life);
         info.selfLifeRatio = self->GetAllLifeRatio();
         info.selfNum = static_cast<int>(self->genList.size());
         for (const GenDataPtr& g : self->genList) {
             if (g && !g->isRun) ++info.selfCanRunGenNum;
         }
-        CountBuffs(*self, info.selfAddBuffNum, info.selfDecBuffNum);
+        info.selfAddBuffNum = sums.beneficial;
+        info.selfDecBuffNum = sums.harmful;
     }
     if (enemy) {
-        float extra = 0;
-        const int life = enemy->GetAllLife(extra);
-        info.enemyLife = static_cast<float>(life) + extra;
+        const SideSums sums = SumSide(*enemy);
+        info.enemyLife = static_cast<float>(sums.life) + sums.extraLife;
         info.enemyNum = static_cast<int>(enemy->genList.size());
-        CountBuffs(*enemy, info.enemyAddBuffNum, info.enemyDecBuffNum);
+        info.enemyAddBuffNum = sums.beneficial;
+        info.enemyDecBuffNum = sums.harmful;
     }
     return info;
 }
