@@ -135,6 +135,7 @@ platform::Routine ClientToServer::TakeOrders(JsonData jsonDatas) {
 }
 
 void ClientToServer::TakeOrdersRun(const JsonData& jsonDatas) {
+    const BasicDataLogic::SteadyTables steady;
     if (!jsonDatas.IsNull() && jsonDatas.IsArray()) {
         if (ServerLogic::creatReviewData) {
             JsonData results = JsonData::NewArray();

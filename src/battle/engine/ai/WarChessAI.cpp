@@ -383,6 +383,7 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
 
 // The search for general g of team T; returns the standby output of the choice.
 bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, bool wizardRun) {
+    const BasicDataLogic::SteadyTables steady;
     const WarData& war = *warData;
     const TeamData& team = *war.teamList[T];
     const TeamData* enemy = war.TeamAt(1 - T);
