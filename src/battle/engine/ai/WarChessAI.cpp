@@ -383,7 +383,6 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
 
 // The search for general g of team T; returns the standby output of the choice.
 bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, bool wizardRun) {
-    const BasicDataLogic::SteadyTables steady;
     const WarData& war = *warData;
     const TeamData& team = *war.teamList[T];
     const TeamData* enemy = war.TeamAt(1 - T);
@@ -407,10 +406,14 @@ bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, b
     const TeamData* savedTeam = WarChessAI::warDataBackup ? WarChessAI::warDataBackup->TeamAt(T) : nullptr;
     const bool smart = savedTeam != nullptr && savedTeam->isSmart;
 
-    SkillPlan plan;
-    for (int slot = 0; slot < static_cast<int>(g->skillIDArr.size()); ++slot) {
-        if (!PlanSkill(war, *g, slot, aiType, plan)) continue;
-        TrySkill(warData, T, gIndex, team, *enemy, *g, slot, plan, reach, aim, smart, moveCount);
+    {
+        // The tries, up to the choice (which may play on the board).
+        const BasicDataLogic::SteadyTables steady;
+        SkillPlan plan;
+        for (int slot = 0; slot < static_cast<int>(g->skillIDArr.size()); ++slot) {
+            if (!PlanSkill(war, *g, slot, aiType, plan)) continue;
+            TrySkill(warData, T, gIndex, team, *enemy, *g, slot, plan, reach, aim, smart, moveCount);
+        }
     }
 
     ServerLogic::SetWarData(WarChessAI::warDataServer);
