@@ -1,6 +1,7 @@
 // Board bounds, work grids, areas of skills, facings, placement and general lookups.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <tuple>
 
@@ -108,7 +109,13 @@ void BasicDataLogic::FillSelGrid(const WarData& _warData, int _val, WorkGrid& _g
     const int cols = std::max(0, _warData.maxX - _warData.minX + 1);
     const int rows = std::max(0, _warData.maxY - _warData.minY + 1);
     _grid.resize(cols);
-    for (std::vector<int>& column : _grid) column.assign(rows, _val);
+    for (std::vector<int>& column : _grid) {
+        // The empty grid of every try's skill run: -1 is all bits set, one block store.
+        if (_val == -1 && static_cast<int>(column.size()) == rows)
+            std::memset(column.data(), 0xff, column.size() * sizeof(int));
+        else
+            column.assign(rows, _val);
+    }
     SetBlock(_warData, _grid);
 }
 
