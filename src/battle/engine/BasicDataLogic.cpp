@@ -121,10 +121,15 @@ bool SameId(const std::string& a, const std::string& b) {
 namespace {
 
 // The cache, its facts dropped first when they were read from another table.
+// Open SteadyTables scopes, and whether the table was checked since the outermost opened.
+int steadyDepth = 0;
+bool steadyChecked = false;
+
 SkillFactsCache& CurrentFacts() {
+    SkillFactsCache& cache = FactsCache();
+    if (steadyChecked) return cache;
     // As InitCFG(false), without the call once the table is there.
     if (BasicDataLogic::warChessSkill.IsNull()) BasicDataLogic::InitCFG(false);
-    SkillFactsCache& cache = FactsCache();
     const JsonData& table = BasicDataLogic::skillCfg;
     const int size = table.IsNull() || !table.IsObject() ? -1 : table.Count();
     if (!cache.filled || cache.version != BasicDataLogic::cfgVersion || cache.table != table.Identity() ||
@@ -137,10 +142,20 @@ SkillFactsCache& CurrentFacts() {
         cache.filled = true;
         ++cache.generation;
     }
+    // A table still to load is checked again at the next read.
+    if (steadyDepth > 0 && !BasicDataLogic::warChessSkill.IsNull()) steadyChecked = true;
     return cache;
 }
 
 }  // namespace
+
+BasicDataLogic::SteadyTables::SteadyTables() {
+    ++steadyDepth;
+}
+
+BasicDataLogic::SteadyTables::~SteadyTables() {
+    if (--steadyDepth == 0) steadyChecked = false;
+}
 
 uint64_t BasicDataLogic::SkillFactsStamp() {
     return CurrentFacts().generation;

@@ -95,6 +95,15 @@ class BasicDataLogic {
     // The facts' generation, never 0: it changes whenever the facts read so far are dropped (a
     // new, changed or emptied table); facts and ids got in one generation last through it.
     static uint64_t SkillFactsStamp();
+    // While one lives (an AI decision's tries, an order run: nothing in them replaces or empties a
+    // table), the facts' check of the table they were read from is made at the first read
+    // only; the reads of every try and every copy of a general skip it.
+    struct SteadyTables {
+        SteadyTables();
+        ~SteadyTables();
+        SteadyTables(const SteadyTables&) = delete;
+        SteadyTables& operator=(const SteadyTables&) = delete;
+    };
 
     // ---- steps and buffs
     // Step points of a general for its move; a soldier type outside 0 to 3 raises.

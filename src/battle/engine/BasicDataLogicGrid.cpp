@@ -1,6 +1,7 @@
 // Board bounds, work grids, areas of skills, facings, placement and general lookups.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <tuple>
 
@@ -9,6 +10,7 @@
 #include "battle/engine/SpecialObjectInfo.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/WarData.h"
+#include "battle/engine/internal/OrderKeys.h"
 #include "core/CoreExceptions.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
@@ -107,7 +109,13 @@ void BasicDataLogic::FillSelGrid(const WarData& _warData, int _val, WorkGrid& _g
     const int cols = std::max(0, _warData.maxX - _warData.minX + 1);
     const int rows = std::max(0, _warData.maxY - _warData.minY + 1);
     _grid.resize(cols);
-    for (std::vector<int>& column : _grid) column.assign(rows, _val);
+    for (std::vector<int>& column : _grid) {
+        // The empty grid of every try's skill run: -1 is all bits set, one block store.
+        if (_val == -1 && static_cast<int>(column.size()) == rows)
+            std::memset(column.data(), 0xff, column.size() * sizeof(int));
+        else
+            column.assign(rows, _val);
+    }
     SetBlock(_warData, _grid);
 }
 
@@ -209,7 +217,10 @@ void BasicDataLogic::GetAreaList(CellList& _areaList, const std::string& _areaID
         _isAllArea = true;
         return;
     }
-    const bool turn = TezJson::JsonObjectUtils::GetInt(area, "reDirection", 0) > 0;
+    // JsonObjectUtils::GetInt(area, "reDirection", 0) without its key-path parse: every effect
+    // of every try reads it.
+    const JsonData reDirection = battle::internal::Member(area, "reDirection");
+    const bool turn = (reDirection.IsNull() ? 0 : reDirection.GetInt(0)) > 0;
     WalkPaths(_areaList, paths, GridCell{0, 0}, turn, _direction);
 }
 

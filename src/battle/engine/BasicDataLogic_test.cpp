@@ -97,6 +97,30 @@ TEST_F(BasicDataLogicTest, SkillFactsFollowTheTable) {
     EXPECT_FALSE(BasicDataLogic::GetSkillFacts("own1").found);
 }
 
+// Within a decision or an order run the table is checked at the first read only; once the
+// outermost scope ends, a table changed in place is read again.
+TEST_F(BasicDataLogicTest, SkillFactsCheckTheTableOncePerSteadyScope) {
+    const uint64_t before = BasicDataLogic::SkillFactsStamp();
+    {
+        const BasicDataLogic::SteadyTables steady;
+        EXPECT_TRUE(BasicDataLogic::GetSkillFacts("own1").found);
+        {
+            const BasicDataLogic::SteadyTables inner;
+            EXPECT_EQ(BasicDataLogic::GetSkillFacts("own1").mp, 2);
+        }
+        EXPECT_EQ(BasicDataLogic::SkillFactsStamp(), before);
+    }
+    BasicDataLogic::skillCfg.Remove("own1");
+    EXPECT_FALSE(BasicDataLogic::GetSkillFacts("own1").found);
+    EXPECT_NE(BasicDataLogic::SkillFactsStamp(), before);
+
+    // A table loaded inside a scope is checked when it is there.
+    BasicDataLogic::ResetForTests();
+    const BasicDataLogic::SteadyTables steady;
+    EXPECT_EQ(BasicDataLogic::GetSkillFacts("buffB_XY").mode, 5);
+    EXPECT_FALSE(BasicDataLogic::GetSkillFacts("own1").found);
+}
+
 TEST_F(BasicDataLogicTest, CombatValues) {
     const struct {
         float frc, iq, cmd;

@@ -135,12 +135,19 @@ platform::Routine ClientToServer::TakeOrders(JsonData jsonDatas) {
 }
 
 void ClientToServer::TakeOrdersRun(const JsonData& jsonDatas) {
+    const BasicDataLogic::SteadyTables steady;
     if (!jsonDatas.IsNull() && jsonDatas.IsArray()) {
         if (ServerLogic::creatReviewData) {
             JsonData results = JsonData::NewArray();
             for (int i = 0; i < jsonDatas.Count(); ++i) TakeOrderRun(jsonDatas[i], results);
             for (int i = 0; i < results.Count(); ++i) ServerLogic::SetActionList(results[i]);
         } else {
+            // The results are dropped: the records they would hold are not built at all.
+            struct DropRecords {
+                bool was = ServerLogic::recordsDropped;
+                DropRecords() { ServerLogic::recordsDropped = true; }
+                ~DropRecords() { ServerLogic::recordsDropped = was; }
+            } drop;
             for (int i = 0; i < jsonDatas.Count(); ++i) TakeOrderRun(jsonDatas[i]);
         }
     }

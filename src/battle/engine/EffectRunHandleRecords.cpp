@@ -132,6 +132,7 @@ JsonData EffectRunHandle::CreatSkillRunData(const GenDataPtr& effGenData, SkillR
 
 void EffectRunHandle::AddSkillRunData(JsonData runList, const GenDataPtr& effGenData, SkillRunMode mode,
                                       std::string_view key, float val, float valRaw, int index, bool force) {
+    if (ServerLogic::recordsDropped) return;
     if (ServerLogic::isAITest && !ServerLogic::creatReviewData && IsPresentationMode(mode))
         return;
     if (!effGenData) return;
@@ -143,7 +144,7 @@ void EffectRunHandle::AddSkillRunData(JsonData runList, const GenDataPtr& effGen
 void EffectRunHandle::AddSkillRunData(JsonData runList, const GenDataPtr& effGenData, SkillRunMode mode,
                                       std::string_view key, std::string_view val, std::string_view valRaw,
                                       int index) {
-    if (!effGenData || runList.IsNull()) return;
+    if (ServerLogic::recordsDropped || !effGenData || runList.IsNull()) return;
     runList.AddJsonData(CreatSkillRunData(effGenData, mode, key, val, valRaw, index));
 }
 

@@ -142,8 +142,8 @@ T ValueIfKey(const JsonData& js, std::string_view key, const T& current) {
 
 template <class T>
 struct MemberType;
-template <class T>
-struct MemberType<T GenData::*> {
+template <class T, class C>
+struct MemberType<T C::*> {
     using type = T;
 };
 
@@ -746,83 +746,18 @@ GenDataPtr GenData::Clone() const {
     GenDataPtr g = TakeRecord();
     if (g.get() == this) g = std::make_shared<GenData>();
     GenData& c = *g;
-    // What a copy carries, field by field (an empty text slot, the most common, costs no call).
-    c.isMG = isMG;
-    c.cfol = cfol;
-    c.isDie = isDie;
-    c.isNPC = isNPC;
+    // What a copy carries: the plain values in one block, then the texts (an empty text slot,
+    // the most common, costs no call) and the shared records.
+    static_cast<GenDataValues&>(c) = *this;
     CopyText(c.id, id);
-    c.tid = tid;
-    c.lv = lv;
-    c.cmd = cmd;
-    c.frc = frc;
-    c.iq = iq;
-    c.pol = pol;
-    c.cha = cha;
-    c.adapt = adapt;
-    c.camp = camp;
-    c.life = life;
-    c.lifeBK = lifeBK;
-    c.maxLife = maxLife;
-    c.toward = toward;
-    c.isRun = isRun;
-    c.isAtt = isAtt;
-    c.killNum = killNum;
-    c.XY = XY;
-    c.stepNumAdj = stepNumAdj;
-    c.flag = flag;
-    c.att0 = att0;
-    c.att1 = att1;
-    c.def0 = def0;
-    c.def1 = def1;
-    c.att0Ratio = att0Ratio;
-    c.att1Ratio = att1Ratio;
-    c.att0Add = att0Add;
-    c.att1Add = att1Add;
-    c.def0Ratio = def0Ratio;
-    c.def1Ratio = def1Ratio;
-    c.def0Add = def0Add;
-    c.def1Add = def1Add;
-    c.damage0Ratio = damage0Ratio;
-    c.damage1Ratio = damage1Ratio;
-    c.damage0ReduceRatio = damage0ReduceRatio;
-    c.damage1ReduceRatio = damage1ReduceRatio;
-    c.injuredRatioAdd = injuredRatioAdd;
-    c.healRatioAdd = healRatioAdd;
-    c.luckyRatio = luckyRatio;
-    c.expAdd = expAdd;
-    c.isDoctor = isDoctor;
-    c.isKingSign = isKingSign;
-    c.breakTimes = breakTimes;
-    c.awakeTimes = awakeTimes;
-    c.role = role;
-    c.aiType = aiType;
-    c.aiArea = aiArea;
-    c.moveRound = moveRound;
-    c.hash = hash;
     CopyText(c.showName, showName);
-    c.hideUI = hideUI;
     c.vice = vice;
-    c.damageAdaptRatio = damageAdaptRatio;
     CopyTexts(c.skillIDArr, skillIDArr);
-    c.skillLvArr = skillLvArr;
     CopyTexts(c.skillAddIDArr, skillAddIDArr);
-    c.skillAddLvArr = skillAddLvArr;
-    c.skillRunRound = skillRunRound;
     CopyTexts(c.buffIDArr, buffIDArr);
-    c.buffLvArr = buffLvArr;
-    c.buffTimesArr = buffTimesArr;
-    c.buffRunRound = buffRunRound;
-    c.buffRoundArr = buffRoundArr;
-    c.buffVal0 = buffVal0;
-    c.buffVal1 = buffVal1;
     CopyTexts(c.debuff, debuff);
-    c.shareLifeIDArr = shareLifeIDArr;
-    c.shareLifeRatioArr = shareLifeRatioArr;
-    c.shareLifeDisArr = shareLifeDisArr;
     c.equips = equips;
     CopyTexts(c.fumoIDArr, fumoIDArr);
-    c.fumoLvArr = fumoLvArr;
     // What a copy does not carry starts as in a new record.
     const GenData& blank = BlankRecord();
     c.loyal = blank.loyal;

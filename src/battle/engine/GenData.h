@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "battle/engine/EquipBasicData.h"
@@ -31,8 +32,9 @@ class WarGenCon;
 class TezAnimatorControlBase;
 using GenDataPtr = std::shared_ptr<GenData>;
 
-class GenData {
-  public:
+// The plain values of a general (numbers, flags, cells, cooldowns): no texts and no handles,
+// so that a copy takes them in one block. GenData adds the rest.
+struct GenDataValues {
     static constexpr int equipLen = 6;
     static constexpr int buffLen = 10;
     static constexpr int fumoLen = 10;
@@ -41,7 +43,6 @@ class GenData {
     int flag = 0;
     int tid = 0;
     int lv = 0;
-    std::string id;
     float cmd = 0, frc = 0, iq = 0, pol = 0, cha = 0;
     int adapt = 0;
     int camp = 0;
@@ -50,19 +51,14 @@ class GenData {
     int role = 0;
     int hash = 0;
     int hideUI = 0;
-    // Shared with clones: equipment records never change after creation. Null is an empty slot.
-    std::array<std::shared_ptr<const EquipBasicData>, equipLen> equips{};
     float att0 = 0, att1 = 0, def0 = 0, def1 = 0;
     bool isDie = false;
     float att0Ratio = 0, att1Ratio = 0, att0Add = 0, att1Add = 0;
     float def0Ratio = 0, def1Ratio = 0, def0Add = 0, def1Add = 0;
     std::array<float, 4> damageAdaptRatio{};
     bool isNPC = false;
-    std::string showName;
     // The board's can-select marker on the general's cell while shown (ShowCanSel); 0: none.
     int canSelObj = 0;
-    // Vice generals; shared with clones. Null when there are none.
-    std::shared_ptr<const std::vector<std::string>> vice;
     int cfol = 1;
     bool isAllKey = false;
     bool isMG = false;
@@ -80,9 +76,7 @@ class GenData {
     int lifeBK = 0;
     int maxLife = 0;
     int killNum = 0;
-    std::array<std::string, 4> skillIDArr{};
     std::array<int, 4> skillLvArr{};
-    std::array<std::string, 4> skillAddIDArr{};
     std::array<int, 4> skillAddLvArr{};
     std::array<int, 4> skillRunRound{};
     std::array<int, 4> skillMPArr{};
@@ -93,16 +87,12 @@ class GenData {
     mutable std::array<int, 4> skillMPRead{};
     mutable std::array<const std::string*, 4> skillMPIds{};
     mutable uint64_t skillMPStamp = 0;
-    std::array<std::string, buffLen> buffIDArr{};
     std::array<int, buffLen> buffLvArr{};
     std::array<int, buffLen> buffRunRound{};
     std::array<int, buffLen> buffTimesArr{};
     std::array<int, buffLen> buffRoundArr{};
     std::array<float, buffLen> buffVal0{};
     std::array<float, buffLen> buffVal1{};
-    // Immunities; a slot never used is none (written as null), a freed one may be "".
-    std::array<std::optional<std::string>, buffLen> debuff{};
-    std::array<std::string, fumoLen> fumoIDArr{};
     std::array<int, fumoLen> fumoLvArr{};
     int chk_result = 0;
     GridCell XY;
@@ -110,12 +100,6 @@ class GenData {
     int toward = 0;
     bool isRun = false;
     bool isAtt = false;
-    // Board handles, set by the board; never copied or written.
-    std::weak_ptr<platform::SceneObject> itemObj;
-    std::shared_ptr<void> itemDicObj;
-    // The general's model and the animator wrapper on its board object (the board's types).
-    LiveComponent<WarGenCon> warGenCon;
-    LiveComponent<TezAnimatorControlBase> tezAnimatorControl;
     int stepNumAdj = 0;
     bool isKingSign = false;
     bool isDoctor = false;
@@ -131,6 +115,30 @@ class GenData {
           damage1ReduceRatioTmpPri = 0;
     float injuredRatioAddTmpPri = 0, injuredRatioDecTmpPri = 0, healRatioAddTmpPri = 0;
     bool isDis = false;
+};
+
+static_assert(std::is_trivially_copyable_v<GenDataValues>);
+
+class GenData : public GenDataValues {
+  public:
+    std::string id;
+    // Shared with clones: equipment records never change after creation. Null is an empty slot.
+    std::array<std::shared_ptr<const EquipBasicData>, equipLen> equips{};
+    std::string showName;
+    // Vice generals; shared with clones. Null when there are none.
+    std::shared_ptr<const std::vector<std::string>> vice;
+    std::array<std::string, 4> skillIDArr{};
+    std::array<std::string, 4> skillAddIDArr{};
+    std::array<std::string, buffLen> buffIDArr{};
+    // Immunities; a slot never used is none (written as null), a freed one may be "".
+    std::array<std::optional<std::string>, buffLen> debuff{};
+    std::array<std::string, fumoLen> fumoIDArr{};
+    // Board handles, set by the board; never copied or written.
+    std::weak_ptr<platform::SceneObject> itemObj;
+    std::shared_ptr<void> itemDicObj;
+    // The general's model and the animator wrapper on its board object (the board's types).
+    LiveComponent<WarGenCon> warGenCon;
+    LiveComponent<TezAnimatorControlBase> tezAnimatorControl;
 
     // The pool: the first genDataBuffLen entries are free records.
     static inline std::vector<GenDataPtr> genDataBuff;

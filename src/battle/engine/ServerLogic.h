@@ -41,6 +41,9 @@ class ServerLogic {
     // Set while the whole-battle evaluation plays the battle whose replay it keeps (its
     // creatReviewData): every battle copy is then a full one, presentation records included.
     static inline bool creatReviewData = false;
+    // Set while orders run whose results nobody reads (ClientToServer::TakeOrdersRun outside a
+    // review): no change record is built then.
+    static inline bool recordsDropped = false;
 
     // ---- StartGame state
     static inline bool loadStageDone = false;
@@ -103,6 +106,7 @@ class ServerLogic {
         warData = nullptr;
         isAITest = false;
         creatReviewData = false;
+        recordsDropped = false;
         loadStageDone = false;
         loadTeamDone = false;
         loadStageJson = nullptr;

@@ -10,9 +10,11 @@
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
+#include "battle/engine/BuffID.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarBasicCfg.h"
+#include "battle/engine/internal/RecordBuilder.h"
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
@@ -235,7 +237,9 @@ bool MoveCandidates(const WarData& war, int T, int gIndex, const TeamData& team,
         AIRunInfoPtr info = WarChessAI::GetAIRunInfo();
         info->moveToXY = cell;
         MapLogic::ClickReadyRun(T, gIndex, false);
-        info->gotoGridJson = MapLogic::CreatGotoGridJson(cell.x, cell.y, war.nowRound, T, gIndex, true);
+        // The route is the board's fresh array, which the board replaces and never changes once
+        // built: the order holds it without a copy of its own.
+        info->gotoGridJson = MapLogic::CreatGotoGridJson(cell.x, cell.y, war.nowRound, T, gIndex, false);
         if (aiType == 1 && mayMove) {
             const int d = WalkDistance(field, war, cell, nearest);
             if (d > WarBasicCfg::decScoreDis)
@@ -297,6 +301,26 @@ int WrapAdd(int a, int b) {
     return static_cast<int>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
+// MapLogic::GetAttJsonData's skill order, built in one step under shared names: every try
+// sends one, and a keyed write per member looks each name up.
+JsonData SkillOrder(GridCell at, int round, int teamIndex, int genIndex, int slot) {
+    using TezJson::JsonString;
+    static const JsonString t = JsonString::Intern("t"), skill = JsonString::Intern("skill"),
+                            nowRound = JsonString::Intern("nowRound"), team = JsonString::Intern("teamIndex"),
+                            gen = JsonString::Intern("genIndex"),
+                            skillIndex = JsonString::Intern("useSkillIndex"),
+                            attX = JsonString::Intern("attX"), attY = JsonString::Intern("attY");
+    battle::internal::RecordBuilder<7> order;
+    order.Add(t, skill);
+    order.Add(nowRound, static_cast<int32_t>(round));
+    order.Add(team, static_cast<int32_t>(teamIndex));
+    order.Add(gen, static_cast<int32_t>(genIndex));
+    order.Add(skillIndex, static_cast<int32_t>(slot));
+    order.Add(attX, static_cast<int32_t>(at.x));
+    order.Add(attY, static_cast<int32_t>(at.y));
+    return order.Build();
+}
+
 // Step 8 of the search for one usable skill: every candidate cell x target on a copy.
 void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own, const TeamData& enemy,
               const GenData& g, int slot, const SkillPlan& plan, const WorkGrid& reach, const GenData* aim,
@@ -323,7 +347,7 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
             const int p = aim ? Manhattan(aim->XY, a) : 0;
 
             JsonData& orders = move->gotoGridJson;
-            const JsonData skill = MapLogic::GetAttJsonData(a, war.nowRound, T, gIndex, slot);
+            const JsonData skill = SkillOrder(a, war.nowRound, T, gIndex, slot);
             if (orders.Count() > 1)
                 orders.SetJsonData(1, skill);
             else
@@ -382,10 +406,14 @@ bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, b
     const TeamData* savedTeam = WarChessAI::warDataBackup ? WarChessAI::warDataBackup->TeamAt(T) : nullptr;
     const bool smart = savedTeam != nullptr && savedTeam->isSmart;
 
-    SkillPlan plan;
-    for (int slot = 0; slot < static_cast<int>(g->skillIDArr.size()); ++slot) {
-        if (!PlanSkill(war, *g, slot, aiType, plan)) continue;
-        TrySkill(warData, T, gIndex, team, *enemy, *g, slot, plan, reach, aim, smart, moveCount);
+    {
+        // The tries, up to the choice (which may play on the board).
+        const BasicDataLogic::SteadyTables steady;
+        SkillPlan plan;
+        for (int slot = 0; slot < static_cast<int>(g->skillIDArr.size()); ++slot) {
+            if (!PlanSkill(war, *g, slot, aiType, plan)) continue;
+            TrySkill(warData, T, gIndex, team, *enemy, *g, slot, plan, reach, aim, smart, moveCount);
+        }
     }
 
     ServerLogic::SetWarData(WarChessAI::warDataServer);
@@ -401,21 +429,47 @@ bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, b
 
 namespace {
 
-// TeamData::GetAllBuffNum(5) and (6) in one pass over the buff slots: every try is scored so.
-void CountBuffs(const TeamData& team, int& beneficial, int& harmful) {
-    beneficial = 0;
-    harmful = 0;
+// What a try's score reads of one side, in one pass over its generals and their buff slots
+// (every try is scored so): TeamData::GetAllLife and its extra life, and
+// TeamData::GetAllBuffNum(5) and (6).
+struct SideSums {
+    int life = 0;
+    float extraLife = 0;
+    int beneficial = 0;
+    int harmful = 0;
+};
+
+SideSums SumSide(const TeamData& team) {
+    SideSums sums;
+    const JsonData& favoured = team.aiAddScoreID;
+    const bool anyFavoured = !favoured.IsNull() && favoured.IsArray();
     for (const GenDataPtr& g : team.genList) {
         if (!g) continue;
+        // As TeamData::GetGenAILife, in its order of additions.
+        float extra = 0;
+        if (anyFavoured) {
+            for (const JsonData& id : favoured.Elements()) {
+                if (!id.IsNull() && id.IsString() && id.GetString().View() == g->id) {
+                    extra += WarBasicCfg::fightAIAddScoreRatio * static_cast<float>(g->life);
+                    break;
+                }
+            }
+        }
+        bool chaoFen = false;
         for (const std::string& id : g->buffIDArr) {
             if (id.empty()) continue;
+            if (id == BuffID::CFBuffID) chaoFen = true;
             const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(id);
             // Raises, naming the id, as the count's read of the entry does.
             if (!facts.found) BasicDataLogic::GetSkillObj(id);
-            if (facts.mode == 5) ++beneficial;
-            if (facts.mode == 6) ++harmful;
+            if (facts.mode == 5) ++sums.beneficial;
+            if (facts.mode == 6) ++sums.harmful;
         }
+        if (chaoFen) extra += WarBasicCfg::fightChaoFenBuffRatio * static_cast<float>(g->life);
+        sums.life += g->life;
+        sums.extraLife += extra;
     }
+    return sums;
 }
 
 }  // namespace
@@ -425,21 +479,22 @@ AIWarDataScoreInfo AIWarDataScoreInfo::Creat(const WarData& warData) {
     const TeamData* self = warData.TeamAt(warData.nowRoundStep);
     const TeamData* enemy = warData.TeamAt(1 - warData.nowRoundStep);
     if (self) {
-        float extra = 0;
-        info.selfLife = static_cast<float>(self->GetAllLife(extra));
+        const SideSums sums = SumSide(*self);
+        info.selfLife = static_cast<float>(sums.life);
         info.selfLifeRatio = self->GetAllLifeRatio();
         info.selfNum = static_cast<int>(self->genList.size());
         for (const GenDataPtr& g : self->genList) {
             if (g && !g->isRun) ++info.selfCanRunGenNum;
         }
-        CountBuffs(*self, info.selfAddBuffNum, info.selfDecBuffNum);
+        info.selfAddBuffNum = sums.beneficial;
+        info.selfDecBuffNum = sums.harmful;
     }
     if (enemy) {
-        float extra = 0;
-        const int life = enemy->GetAllLife(extra);
-        info.enemyLife = static_cast<float>(life) + extra;
+        const SideSums sums = SumSide(*enemy);
+        info.enemyLife = static_cast<float>(sums.life) + sums.extraLife;
         info.enemyNum = static_cast<int>(enemy->genList.size());
-        CountBuffs(*enemy, info.enemyAddBuffNum, info.enemyDecBuffNum);
+        info.enemyAddBuffNum = sums.beneficial;
+        info.enemyDecBuffNum = sums.harmful;
     }
     return info;
 }

@@ -10,8 +10,12 @@
 namespace tez::battle::internal {
 
 inline TezJson::JsonData Member(const TezJson::JsonData& order, std::string_view key) {
-    if (order.IsNull() || !order.IsObject() || !order.ContainsKey(key)) return TezJson::JsonData(nullptr);
-    return order[key];
+    if (order.IsNull() || !order.IsObject()) return TezJson::JsonData(nullptr);
+    // One pass over the members (an object's keys are distinct), not a test and then a read:
+    // every try's orders are read so.
+    for (const TezJson::JsonMember& m : order.Members())
+        if (m.key.View() == key) return m.value;
+    return TezJson::JsonData(nullptr);
 }
 
 inline bool IntKey(const TezJson::JsonData& order, std::string_view key) {
