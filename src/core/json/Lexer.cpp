@@ -269,7 +269,10 @@ bool Lexer::LexNumberText(std::size_t start, unsigned char first) {
         }
         const unsigned char c = data[i++];
         const bool canEnd = st == 3 || st == 4 || st == 6 || st == 8;
-        if (canEnd && (IsWhite(c) || EndsNumber(c))) {
+        // A quote after a complete number opens the next string: a missing comma, which the
+        // grammar then reports, where skipping it would join the next member's digits on.
+        const bool quote = c == '"' || c == '\'';
+        if (canEnd && (IsWhite(c) || EndsNumber(c) || quote)) {
             const std::size_t endPos = IsWhite(c) ? i - 1 : --i;  // a terminator is pushed back
             if (contiguous) {
                 Complete(ParserToken::Number, readerChar + start, endPos - start);
