@@ -147,7 +147,8 @@ class JsonData {
         bits_ = shared;
         return *this;
     }
-    JsonData& operator=(JsonData&& other) & noexcept {
+    // Inline always: the reader stores every value it reads through here.
+    [[gnu::always_inline]] JsonData& operator=(JsonData&& other) & noexcept {
         if (this != &other) {
             Release();
             bits_ = other.bits_;
