@@ -384,6 +384,8 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
                     value = JsonData(reader.token_int);
                 } else if (reader.token == JsonToken::Double) {
                     value = JsonData(reader.token_db);
+                } else if (reader.token == JsonToken::Long) {
+                    value = JsonData::ReadLong(reader.token_long);
                 } else {
                     value = ScalarOf(reader);
                 }
