@@ -421,7 +421,13 @@ bool Lexer::LexString(char quote) {
         const unsigned char* p = data + i;
         while (p < end) {
             const unsigned char b0 = *p;
-            if (b0 < 0x80) break;
+            if (b0 < 0x80) {
+                // The short plain runs between characters (words, spaces, digits) stay here.
+                if (b0 == q || b0 == '\\') break;
+                ++p;
+                ++units;
+                continue;
+            }
             if (end - p >= 3 && b0 >= 0xE1 && b0 <= 0xEF && b0 != 0xED &&
                 ((p[1] ^ 0x80) | (p[2] ^ 0x80)) < 0x40) {
                 p += 3;
