@@ -8,10 +8,11 @@ namespace tez::core::internal {
 namespace {
 
 // A thread's chunks of one size start small and double up to the largest: a size that a process
-// uses little (a first small tree, a size only the keys take) keeps little unused.
+// uses little (a first small tree, a size only the keys take) keeps little unused. The largest
+// is small too: texts spread over many sizes, each with its last chunk part used.
 constexpr std::size_t kFirstChunkBytes = 4 * 1024;
-constexpr std::size_t kChunkBytes = 64 * 1024;
-constexpr uint8_t kChunkDoublings = 4;  // 4 KB .. 64 KB
+constexpr std::size_t kChunkBytes = 16 * 1024;
+constexpr uint8_t kChunkDoublings = 2;  // 4 KB .. 16 KB
 static_assert(kFirstChunkBytes << kChunkDoublings == kChunkBytes);
 
 // A full list holds about 32 KB of blocks: long enough that the depot's lock is rare.
@@ -98,7 +99,9 @@ void* JsonBlockPool::AllocateSlow(int c) {
             d.batches[c].pop_back();
         } else {
             const std::size_t bytes = kFirstChunkBytes << t.chunkDoublings[c];
-            d.chunks.reserve(d.chunks.size() + 1);
+            // Room first, so that the record cannot fail once the chunk is cut; grown in
+            // steps, as the chunks are many.
+            if (d.chunks.size() == d.chunks.capacity()) d.chunks.reserve(2 * d.chunks.size() + 64);
             char* chunk = static_cast<char*>(::operator new(bytes));
             d.chunks.push_back(chunk);
             if (t.chunkDoublings[c] < kChunkDoublings) ++t.chunkDoublings[c];

@@ -214,8 +214,10 @@ namespace TezJson {
 // Internal access to the node for the helpers below.
 class JsonDataAccess {
   public:
-    // A value held in its handle, of kind None, Boolean, Int, Long or Double: no node to look at.
+    // A value held in its handle, of kind None, Boolean, Int, Long, Double or String (an
+    // immortal text): no node to look at.
     static bool InHandle(const JsonData& d) noexcept { return (d.bits_ & JsonData::kInHandle) != 0; }
+    static JsonString HeldText(const JsonData& d) noexcept { return d.HeldText(); }
     static JsonType HeldType(const JsonData& d) noexcept { return d.HeldType(); }
     static int32_t HeldInt(const JsonData& d) noexcept { return d.HeldInt(); }
     static double HeldDouble(const JsonData& d) noexcept { return d.HeldDouble(); }
@@ -477,6 +479,8 @@ void WalkTree(const JsonData& root, Emit& emit) {
                 emit.Double(JsonDataAccess::HeldDouble(d));
             } else if (JsonDataAccess::HeldType(d) == JsonType::Long) {
                 emit.Long(JsonDataAccess::HeldLong(d));
+            } else if (JsonDataAccess::HeldType(d) == JsonType::String) {
+                emit.Text(JsonDataAccess::HeldText(d));
             } else {
                 emit.Held(JsonDataAccess::HeldType(d), JsonDataAccess::HeldInt(d));
             }
@@ -571,6 +575,7 @@ struct WriterEmit {
     }
     void Double(double v) { writer.Write(v); }
     void Long(int64_t v) { writer.Write(v); }
+    void Text(const JsonString& s) { writer.Write(s); }
     void Open(bool isArray) { isArray ? writer.WriteArrayStart() : writer.WriteObjectStart(); }
     void Close(bool isArray) { isArray ? writer.WriteArrayEnd() : writer.WriteObjectEnd(); }
     void Element(bool) {}
@@ -593,7 +598,7 @@ struct CompactEmit {
         switch (n ? JsonType(n->type) : JsonType::None) {
             case JsonType::String:
                 if (n->inst_string.IsNull()) return Put("null");
-                text.Quoted(n->inst_string.View());
+                Text(n->inst_string);
                 return true;
             case JsonType::Boolean:
                 return n->inst_boolean ? Put("true") : Put("false");
@@ -615,6 +620,7 @@ struct CompactEmit {
     }
     void Double(double v) { text.Done(JsonWriter::FormatDouble(text.Room(JsonWriter::kMaxNumberText), v)); }
     void Long(int64_t v) { Number(v); }
+    void Text(const JsonString& s) { text.Quoted(s.View()); }
     void Open(bool isArray) { text.Put(isArray ? '[' : '{'); }
     void Close(bool isArray) { text.Put(isArray ? ']' : '}'); }
     void Element(bool notFirst) {
@@ -666,6 +672,11 @@ JsonData::JsonData(JsonString str) : JsonData(NewNode()) {
 
 JsonNode* JsonData::MoveIntoNode() const {
     JsonNode* n = NewNode();
+    if (HeldType() == JsonType::String) {
+        PutString(n, HeldText());
+        bits_ = reinterpret_cast<uintptr_t>(n);
+        return n;
+    }
     n->type = HeldType();
     if (n->type == JsonType::Boolean) {
         n->inst_boolean = HeldInt() != 0;
@@ -907,7 +918,7 @@ int64_t JsonData::ToLong() const {
 }
 
 double JsonData::ToDouble() const {
-    if (bits_ & kInHandle) {
+    if ((bits_ & kInHandle) && HeldType() != JsonType::String) {
         if (HeldType() == JsonType::Double) return HeldDouble();
         if (HeldType() != JsonType::Int) throw InvalidCastException("Instance of JsonData doesn't hold a double");
         return HeldInt();
@@ -939,7 +950,7 @@ std::string JsonData::ToText() const {
     if (bits_ == 0) return std::string();
     if (GetJsonType() != JsonType::String)
         throw InvalidCastException("Instance of JsonData doesn't hold a string:" + ToJson());
-    return Shared()->inst_string.str();
+    return (bits_ & kInHandle) ? HeldText().str() : Shared()->inst_string.str();
 }
 
 int32_t JsonData::GetInt(int32_t _defVal) const {
@@ -992,7 +1003,8 @@ int64_t JsonData::GetLong() const {
 
 const JsonString& JsonData::GetString() const {
     Holding(GetJsonType(), JsonType::String, "JsonData instance doesn't hold a string");
-    return Shared()->inst_string;
+    // The reference needs a JsonString to point at: the node's.
+    return Node()->inst_string;
 }
 
 void JsonData::SetBoolean(bool val) {
@@ -1043,6 +1055,7 @@ void JsonData::SetString(const JsonString& val) {
 // ---- texts
 
 std::string JsonData::ToString() const {
+    if ((bits_ & kInHandle) && HeldType() == JsonType::String) return HeldText().str();
     if (HeldWhole()) {
         switch (HeldType()) {
             case JsonType::Int:

@@ -147,7 +147,8 @@ class JsonData {
         bits_ = shared;
         return *this;
     }
-    JsonData& operator=(JsonData&& other) & noexcept {
+    // Inline always: the reader stores every value it reads through here.
+    [[gnu::always_inline]] JsonData& operator=(JsonData&& other) & noexcept {
         if (this != &other) {
             Release();
             bits_ = other.bits_;
@@ -332,6 +333,13 @@ class JsonData {
         d.bits_ = HeldDecimal(digits, places, negative);
         return d;
     }
+    // A String read from a text: an interned (immortal) instance needs no node of its own.
+    static JsonData ReadText(JsonString text) {
+        if (!text.IsImmortal()) return JsonData(std::move(text));
+        JsonData d(static_cast<tez::core::internal::JsonNode*>(nullptr));
+        d.bits_ = reinterpret_cast<uintptr_t>(text.Identity()) | Held(JsonType::String, 0);
+        return d;
+    }
 
   private:
     // A value held in the handle: bit 0 set, the kind in bits 1 to 3, the payload (the Int, or
@@ -362,9 +370,14 @@ class JsonData {
         return Held(JsonType::Long, 0) | (static_cast<uintptr_t>(v) << 4);
     }
     int64_t HeldLongValue() const noexcept { return static_cast<int64_t>(bits_) >> 4; }
+    // An immortal text, its address (16-aligned) in bits 4 to 63: no count to keep, nothing to free.
+    JsonString HeldText() const noexcept {
+        return JsonString::OfImmortal(reinterpret_cast<const void*>(bits_ & ~uintptr_t{15}));
+    }
     // Held and of kind None, Boolean or Int: a payload that HeldInt reads.
     bool HeldWhole() const noexcept {
-        return (bits_ & kInHandle) != 0 && HeldType() != JsonType::Double && HeldType() != JsonType::Long;
+        return (bits_ & kInHandle) != 0 && HeldType() != JsonType::Double && HeldType() != JsonType::Long &&
+               HeldType() != JsonType::String;
     }
 
     explicit JsonData(tez::core::internal::JsonNode* node) noexcept : bits_(reinterpret_cast<uintptr_t>(node)) {}

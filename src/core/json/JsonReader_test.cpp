@@ -78,6 +78,12 @@ TEST(JsonReader, FailuresAndMessages) {
         {"[tru", "JSON text ends inside an open object or array"},
         {R"({"a":1} // no line feed)", "Unclosed comment in JSON text"},
         {"[99999999999999999999]", "Number out of range in JSON text"},
+        // A missing comma after a number is the grammar's error, not the next member's digits
+        // joined onto the number.
+        {R"({"id":1"text0":"ab12345678901234567890"})", "Invalid token '\"' in input string"},
+        {R"({"id":1"t":2})", "Invalid token '\"' in input string"},
+        {R"({"id":1.5't':2})", "Invalid token '\"' in input string"},
+        {R"([1"a"])", "Invalid token '\"' in input string"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

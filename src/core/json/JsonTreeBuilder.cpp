@@ -51,7 +51,7 @@ std::string ValueText(const JsonReader& reader, std::string& type) {
 inline JsonData ScalarOf(JsonReader& reader) {
     switch (reader.token) {
         case JsonToken::String:
-            return JsonData(std::move(reader.token_value));
+            return JsonData::ReadText(std::move(reader.token_value));
         case JsonToken::Int:
             return JsonData(reader.token_int);
         case JsonToken::Long:
@@ -341,7 +341,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
                 if (!readString()) return false;
                 JsonString s;
                 JsonStringIntern::Intern(body, units, s);
-                value = JsonData(std::move(s));
+                value = JsonData::ReadText(std::move(s));
                 return true;
             }
             case 't':
@@ -384,6 +384,8 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
                     value = JsonData(reader.token_int);
                 } else if (reader.token == JsonToken::Double) {
                     value = JsonData(reader.token_db);
+                } else if (reader.token == JsonToken::Long) {
+                    value = JsonData::ReadLong(reader.token_long);
                 } else {
                     value = ScalarOf(reader);
                 }

@@ -51,6 +51,7 @@ TEST(JsonTreeBuilder, TreesOfTheEdgeCases) {
         {R"(["\u0041\n"])", R"(["A\n"])"},
         {"[01]", "[0]"},
         {"[1 2]", ""},
+        {R"({"id":1"text0":"a"})", ""},
         {R"({"a":1,})", ""},
         {"[1,2", ""},
         {"5 ", ""},
@@ -249,6 +250,51 @@ TEST(JsonTreeBuilder, ReadNumbersActAsValuesInANode) {
         EXPECT_EQ(kinds.ToJson(), "[" + node.ToJson() + "]");
         element.SetInt(3);
         EXPECT_EQ(kinds.ToJson(), "[3]");
+    }
+}
+
+// Interned texts read from a text are kept without a node of their own, in both the strict loop
+// and the reader's path: every reading, copy and change gives what the same text in a node gives.
+TEST(JsonTreeBuilder, ReadTextsActAsValuesInANode) {
+    const char* const texts[] = {"x", "icon_12", "12", "-3.5", "曹操", "攻击\n", "",
+                                 "a text long enough that interning leaves it unshared, in a node of its own"};
+    for (const char* text : texts) {
+        for (const char* shape : {"[\"%\"]", "[/**/\"%\"]"}) {  // the second takes the reader's path
+            std::string json = shape;
+            json.replace(json.find('%'), 1, text);
+            SCOPED_TRACE(json);
+            const JsonData tree = JsonMapper::ToObject(json);
+            const JsonData& read = tree.Elements()[0];
+            const JsonData node(JsonString(JsonMapper::ToObject(json)[0].GetString().View()));
+            ASSERT_EQ(read.GetJsonType(), JsonType::String);
+            EXPECT_EQ(read.GetString().View(), node.GetString().View());
+            EXPECT_EQ(read.ToText(), node.ToText());
+            EXPECT_EQ(read.ToString(), node.ToString());
+            EXPECT_EQ(Outcome([&] { return read.ToDouble(); }), Outcome([&] { return node.ToDouble(); }));
+            EXPECT_EQ(Outcome([&] { return read.ToInt(); }), Outcome([&] { return node.ToInt(); }));
+            EXPECT_EQ(Outcome([&] { return read.GetBoolean(); }), Outcome([&] { return node.GetBoolean(); }));
+            EXPECT_EQ(read.GetInt(-1), node.GetInt(-1));
+            EXPECT_EQ(tree.ToJson(), "[" + node.ToJson() + "]");
+            EXPECT_EQ(JsonMapper::ToJson(tree), "[" + node.ToJson() + "]");  // through the writer
+            EXPECT_TRUE(read.Equals(node));
+            EXPECT_TRUE(node.Equals(read));
+            EXPECT_FALSE(read.Equals(JsonData("other")));
+            // The interned instance itself, as before.
+            EXPECT_TRUE(tree[0].GetString().SameInstance(JsonMapper::ToObject(json)[0].GetString()) ==
+                        tree[0].GetString().IsImmortal());
+            // Copies share the value; a change through one shows through the other.
+            JsonData copy = tree[0];
+            EXPECT_TRUE(copy.Equals(node));
+            copy.SetString("changed");
+            EXPECT_EQ(tree[0].ToText(), "changed");
+            JsonData kinds = JsonMapper::ToObject(json);
+            JsonData element = kinds[0];
+            element.SetInt(3);
+            EXPECT_EQ(kinds.ToJson(), "[3]");
+            JsonData held = JsonMapper::ToObject(json);
+            held.SetJsonData(0, JsonData(nullptr));  // the held text goes with nothing to free
+            EXPECT_EQ(held.ToJson(), "[null]");
+        }
     }
 }
 

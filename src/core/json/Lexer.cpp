@@ -269,7 +269,10 @@ bool Lexer::LexNumberText(std::size_t start, unsigned char first) {
         }
         const unsigned char c = data[i++];
         const bool canEnd = st == 3 || st == 4 || st == 6 || st == 8;
-        if (canEnd && (IsWhite(c) || EndsNumber(c))) {
+        // A quote after a complete number opens the next string: a missing comma, which the
+        // grammar then reports, where skipping it would join the next member's digits on.
+        const bool quote = c == '"' || c == '\'';
+        if (canEnd && (IsWhite(c) || EndsNumber(c) || quote)) {
             const std::size_t endPos = IsWhite(c) ? i - 1 : --i;  // a terminator is pushed back
             if (contiguous) {
                 Complete(ParserToken::Number, readerChar + start, endPos - start);
@@ -418,7 +421,13 @@ bool Lexer::LexString(char quote) {
         const unsigned char* p = data + i;
         while (p < end) {
             const unsigned char b0 = *p;
-            if (b0 < 0x80) break;
+            if (b0 < 0x80) {
+                // The short plain runs between characters (words, spaces, digits) stay here.
+                if (b0 == q || b0 == '\\') break;
+                ++p;
+                ++units;
+                continue;
+            }
             if (end - p >= 3 && b0 >= 0xE1 && b0 <= 0xEF && b0 != 0xED &&
                 ((p[1] ^ 0x80) | (p[2] ^ 0x80)) < 0x40) {
                 p += 3;
