@@ -9,6 +9,7 @@
 #include "login/SceneJumpManager.h"
 #include "net/Launch.h"
 #include "platform/frame/Engine.h"
+#include "roledata/readers/RDataSystem.h"
 #include "tests/support/LogCapture.h"
 #include "ui/framework/InputManager.h"
 #include "ui/framework/SceneRootTestFixture.h"
@@ -44,6 +45,7 @@ struct SceneJumps : SceneRootTestFixture {
     void TearDown() override {
         Launch::isInGame = false;
         InputManager::ResetForTests();
+        RDataSystem::ResetForTests();
         SceneRootTestFixture::TearDown();
     }
     static GameSceneManager& Manager() { return *GameSceneManager::instance(); }
@@ -89,7 +91,16 @@ TEST_F(SceneJumps, TheLoginSceneOpensTheFirstLoginWindowAndAScreenChangeClosesOn
     EXPECT_TRUE(root->CaseDebug);
     EXPECT_NE(InputManager::Existing(), nullptr);
     Engine::Step(5);
-    EXPECT_TRUE(log.Contains("LoginBackAnimationMod")) << "asked for (the window comes later)";
+    // The window comes with the login screens; until then its request waits with the window
+    // manager's logged miss.
+    EXPECT_TRUE(log.Contains("_modName = LoginBackAnimationMod"));
+    ASSERT_EQ(UIClass::pendingModList.size(), 1u);
+    const UIClass::PendingMod& request = *UIClass::pendingModList.front();
+    EXPECT_EQ(request.modName, "LoginBackAnimationMod");
+    EXPECT_EQ(request.opener, "Login");
+    EXPECT_TRUE(request.single);
+    EXPECT_EQ(request.layerIndex, 0);
+    UIClass::pendingModList.clear();
 
     SceneObject* window = SceneObject::Create("SomeMod", SceneObject::Find("gameCanvas"));
     window->AddComponent<TezModBase>("SomeMod");
@@ -101,6 +112,29 @@ TEST_F(SceneJumps, TheLoginSceneOpensTheFirstLoginWindowAndAScreenChangeClosesOn
     root->ResolutionChange();
     Engine::Step(5);
     EXPECT_FALSE(UIClass::CaseModOpen("SomeMod"));
+}
+
+TEST_F(SceneJumps, WithoutTheLoginFlowTheSceneGoesStraightToTheWorldMap) {
+    platform::Scenes::Register("LoginDirect", [] {
+        SceneObject::Create("LoginDirect")->AddComponent<LoginScene>()->CaseDebug = false;
+    });
+    Manager().LoadScene("LoginDirect", std::nullopt, false);
+    Until([] { return Manager().loadingSceneName.empty(); });
+    ASSERT_NE(dynamic_cast<const LoginScene*>(UIClass::nowScene), nullptr);
+    EXPECT_TRUE(UIClass::pendingModList.empty()) << "no login window";
+    const double loaded = Engine::Time();
+    Until([] { return RDataSystem::running; });
+    ASSERT_TRUE(RDataSystem::running) << "the role data starts with debug data";
+    EXPECT_NEAR(Engine::Time() - loaded, 2, 0.1);
+    EXPECT_TRUE(Manager().loadingSceneName.empty());
+    const double started = Engine::Time();
+    Until([] { return !Manager().loadingSceneName.empty(); });
+    EXPECT_EQ(Manager().loadingSceneName, "WorldMapPVE");
+    EXPECT_NEAR(Engine::Time() - started, 0.3, 0.1);
+    // No ready event is raised: the load ends by itself.
+    Until([] { return Manager().loadingSceneName.empty(); });
+    EXPECT_TRUE(Manager().loadingSceneName.empty());
+    EXPECT_EQ(UIClass::nowScene, worldRoot);
 }
 
 }  // namespace
