@@ -28,6 +28,7 @@
 #include "core/MathUtils.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
+#include "login/LoginScene.h"
 #include "login/base/AccountCls.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
@@ -47,6 +48,7 @@
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/UiConfig.h"
+#include "tests/support/CurrentRole.h"
 
 namespace tez {
 namespace {
@@ -192,6 +194,9 @@ TEST_F(StartUpJobRun, ASecondStartReusesTheCache) {
                          "configuration sync: done", "templates: preloaded", "fonts: 1 loaded",
                          StartUpJob::kLoginLine});
     EXPECT_TRUE(GameCFG::GetConfig("basic").IsObject());
+    const platform::SceneObject* login = platform::SceneObject::Find("Login");
+    ASSERT_NE(login, nullptr);
+    EXPECT_NE(login->GetComponent<LoginScene>(), nullptr) << "the Login scene has its root";
 }
 
 // A start whose init server answers only with failures says what it waits on: the init server,
@@ -381,8 +386,7 @@ TEST_F(StartUpJobRun, ThenTheGameConnectionRunsAgainstTheStandIn) {
         Notice::AddListener(e, NoticeCallback::Of<&Recorder::On>(&recorder), 0);
     auto saw = [&](std::string_view e) { return std::find(events.begin(), events.end(), e) != events.end(); };
 
-    AccountCls::current_role = {3, "1001", "tok"};
-    AccountCls::current_role_id = "1001";
+    test::SetCurrentRole(3, "1001", "tok");
     LongConnectionManager::ConnectServer(servers.GameUrl());
     ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; })) << "link OK";
     ASSERT_TRUE(StepUntil([&] { return saw(CmdRIDLogin::RID_LOGIN_ANSWER); }))

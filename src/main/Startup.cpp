@@ -12,6 +12,7 @@
 #include "config/ConfigRegistration.h"
 #include "core/CoreRegistration.h"
 #include "generals/roster/base/GeneralsRosterBaseRegistration.h"
+#include "login/LoginRegistration.h"
 #include "login/base/LoginBaseRegistration.h"
 #include "missions/MissionsRegistration.h"
 #include "net/NetRegistration.h"
@@ -69,11 +70,13 @@ void RegisterSubsystems() {
     RegisterWorldMap();
     RegisterSocial();
     RegisterMissions();
+    RegisterLogin();
     RegisterNetHandlers();
 }
 
 void ResetSubsystemsForTests() {
     ResetNetHandlersForTests();
+    ResetLoginForTests();
     ResetMissionsForTests();
     ResetSocialForTests();
     ResetWorldMapForTests();

@@ -20,6 +20,7 @@
 #include "tests/support/LogCapture.h"
 #include "ui/framework/LimitHeightCM.h"
 #include "worldmap/base/RCurMapInfo.h"
+#include "tests/support/CurrentRole.h"
 
 namespace tez {
 namespace {
@@ -77,10 +78,10 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // item cells
     {"GridEquipBaseControl.setGenCircleIcon", "the world map's round head (GenCircleIconControl) is not built yet"},
     // logout
-    {"ApplicationLogout.loadScene", "the scene manager's switch waits for the loading window (GameLoadingMod) and the new scene's root, which the login scene (not built yet) brings; the platform's scenes load"},
-    {"ApplicationLogout.isSceneLoading", "answers for the loads of ApplicationLogout.loadScene, which the platform's scenes run until the login scene is built"},
+    {"ApplicationLogout.loadScene", "the scene manager's switch waits for the loading window (GameLoadingMod), which the login screens (not built yet) bring; the platform's scenes load"},
+    {"ApplicationLogout.isSceneLoading", "answers for the loads of ApplicationLogout.loadScene, which the platform's scenes run until the loading window (GameLoadingMod) is built"},
     // the main job
-    {"GameStart.loadScene", "the scene manager's switch waits for the loading window (GameLoadingMod) and the new scene's root, which the login scene (not built yet) brings; the platform's scenes load"},
+    {"GameStart.loadScene", "the scene manager's switch waits for the loading window (GameLoadingMod), which the login screens (not built yet) bring; the platform's scenes load"},
     // red points of missions
     {"RedPointPar.caseIDLegal", "the missions subsystem (ModOpen.CaseIDLegal) is not built yet"},
     {"RedPointPar.canMissionCompleteRep", "the missions subsystem (ModOpen.CanMissionCompleteRep) is not built yet"},
@@ -130,7 +131,7 @@ TEST_F(Startup, TheRoleDataSystemDrivesTheServicesOfEverySubsystem) {
     test::FreshEngine engine(30);
     test::LogCapture log;
     RegisterSubsystems();
-    AccountCls::current_role = {3, "1001", "tok"};
+    test::SetCurrentRole(3, "1001", "tok");
     RDataSystem::Init(false);
     for (int i = 0; i < 60 && !RDataSystem::done; ++i) platform::Engine::Step();
     ASSERT_TRUE(RDataSystem::done);
