@@ -141,6 +141,8 @@ TEST_F(SampleConfig, EveryIdNamedByATableExists) {
         EXPECT_TRUE(skills.contains(basicAttacks[adapt]));
         EXPECT_LT(static_cast<size_t>(GenCFG::GetQlt(id)), qualityNames);
         EXPECT_FALSE(GenCFG::GetGenName(id, 0, 0).empty());
+        // The board shows it with the model of its model id.
+        EXPECT_TRUE(KeySet(Table("genModel")).contains(GenCFG::GetGenmodelId(id)));
     }
 
     // Skills: their areas, effects and description texts.

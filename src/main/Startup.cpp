@@ -25,6 +25,7 @@
 #include "roledata/readers/RoleDataReadersRegistration.h"
 #include "social/SocialRegistration.h"
 #include "story/StoryRegistration.h"
+#include "worldmap/WorldMapRegistration.h"
 #include "teams/base/TeamsBaseRegistration.h"
 #include "tools/base/ToolsBaseRegistration.h"
 #include "ui/controls/UiControlsRegistration.h"
@@ -65,6 +66,7 @@ void RegisterSubsystems() {
     RegisterBattleBoard();
     RegisterBattleAI();
     RegisterStory();
+    RegisterWorldMap();
     RegisterSocial();
     RegisterMissions();
     RegisterNetHandlers();
@@ -74,6 +76,7 @@ void ResetSubsystemsForTests() {
     ResetNetHandlersForTests();
     ResetMissionsForTests();
     ResetSocialForTests();
+    ResetWorldMapForTests();
     ResetStoryForTests();
     ResetBattleAIForTests();
     ResetBattleBoardForTests();

@@ -3,6 +3,7 @@
 #include "app/ApplicationEvent.h"
 #include "app/launch/RU3AppAccLogin.h"
 #include "app/launch/RU3CommonFunc.h"
+#include "battle/board/MapLogic.h"
 #include "battle/engine/ai/WarChessAI.h"
 #include "roledata/readers/RDataSystem.h"
 #include "roledata/readers/RWealthGetLack.h"
@@ -21,6 +22,7 @@ void RegisterStory() {
     // The click router's tutorial filter and recorder.
     ModManage::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
     ApplicationEvent::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
+    MapLogic::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
     ModManage::wizardCanGoOn.Install(&WizardPlayClass::CanGoOn);
     ModManage::isRecord.Install([] { return WizardRecordClass::isRecord; });
     ModManage::recordEvent.Install(&WizardRecordClass::RecordEvent);
@@ -41,6 +43,7 @@ void ResetStoryForTests() {
     WizardRecordClass::ResetForTests();
     ModManage::isWizarding.ResetForTests();
     ApplicationEvent::isWizarding.ResetForTests();
+    MapLogic::isWizarding.ResetForTests();
     ModManage::wizardCanGoOn.ResetForTests();
     ModManage::isRecord.ResetForTests();
     ModManage::recordEvent.ResetForTests();

@@ -1,7 +1,6 @@
 #include "battle/board/BoardView.h"
 
 #include "battle/board/ZRPathData.h"
-#include "battle/engine/BoardObjectCache.h"
 #include "battle/engine/GenData.h"
 
 namespace tez {
@@ -47,14 +46,14 @@ void HeadlessBoardView::SetRoute(const std::vector<platform::Vector3>& points) {
     route_ = points;
 }
 
-void HeadlessBoardView::CreatGenObj(GenData& gen, bool showFx) {
+void HeadlessBoardView::CreatGenObj(const std::shared_ptr<GenData>& genPtr, bool showFx) {
+    GenData& gen = *genPtr;
     std::shared_ptr<platform::SceneObject> root = root_.lock();
     if (!root || root->IsDestroyed()) {
         root = platform::SceneObject::Create("MapRoot")->Handle().lock();
         root_ = root;
     }
-    platform::SceneObject* object = BoardObjectCache::GetUIComp_Buff(std::string(ZRPathData::itemsPath), root.get());
-    if (object == nullptr) return;
+    platform::SceneObject* object = platform::SceneObject::Create(std::string(ZRPathData::itemsPath), root.get());
     gen.itemObj = object->Handle();
     created_.push_back(gen.hash);
     if (showFx) joinFx_.push_back(gen.hash);

@@ -2,8 +2,8 @@
 // selected cell, the go-point), their fades, turns and the drawn move route, and the generals'
 // board objects with their models and the camera's moves onto them. The board's logic talks to
 // this interface only, so it runs headless; the scene implementation comes with the battle scene.
-// Markers are small integer handles; 0 is none. A general's object is its GenData::itemObj, whose
-// BoardPlacement the board moves and turns itself.
+// Markers are small integer handles; 0 is none. A general's object is its GenData::itemObj, which
+// the board moves and turns itself.
 #pragma once
 
 #include <map>
@@ -44,7 +44,7 @@ class BoardView {
 
     // Makes the general's board object with its model and click rectangle and sets gen.itemObj;
     // with showFx the join effect plays on its cell.
-    virtual void CreatGenObj(GenData& gen, bool showFx) = 0;
+    virtual void CreatGenObj(const std::shared_ptr<GenData>& gen, bool showFx) = 0;
     // Releases the model and the click rectangle and destroys the object; itemObj becomes none.
     virtual void DisGenObj(GenData& gen) = 0;
     // Moves the camera onto the general's object, at once or animated.
@@ -73,7 +73,7 @@ class HeadlessBoardView final : public BoardView {
     std::string PathOf(BoardMarker marker) const override;
     void SetRoute(const std::vector<platform::Vector3>& points) override;
     // The object is an empty scene object under a root of the view's own.
-    void CreatGenObj(GenData& gen, bool showFx) override;
+    void CreatGenObj(const std::shared_ptr<GenData>& gen, bool showFx) override;
     void DisGenObj(GenData& gen) override;
     void CenterOn(const GenData& gen, bool now) override;
     void PlayGenAni(const GenData& gen, std::string_view name, float speed) override;

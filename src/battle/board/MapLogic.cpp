@@ -6,7 +6,12 @@
 #include <unordered_map>
 #include <utility>
 
+#include "battle/board/ServerToClient.h"
+#include "battle/scene3d/MapMoveAndScale.h"
 #include "core/MathUtils.h"
+#include "platform/assets/AssetObject.h"
+#include "platform/assets/BuiltinResources.h"
+#include "platform/scene/Renderer.h"
 
 namespace tez {
 
@@ -18,6 +23,15 @@ namespace {
 std::unordered_map<int64_t, float>& HeightCache() {
     static std::unordered_map<int64_t, float> cache;
     return cache;
+}
+
+std::shared_ptr<platform::Material> LoadBuiltinMaterial(std::string_view path) {
+    auto asset = platform::BuiltinResources::Load<platform::MaterialAsset>(path, platform::AssetType::Material);
+    if (asset == nullptr) {
+        Logger::Error("[MapLogic] no built-in material \"{0}\"", std::string(path));
+        return nullptr;
+    }
+    return asset->material;
 }
 
 }  // namespace
@@ -38,6 +52,10 @@ void MapLogic::SetView(std::shared_ptr<BoardView> view) {
 }
 
 void MapLogic::Init() {
+    ServerToClient::takeOrderPauseBol = true;
+    nearDragPushGenData = nullptr;
+    creatGenReturnDatas = nullptr;
+    creatGenListJson = nullptr;
     skillAniStr.clear();
     isLose = false;
     creatGenNoCam = false;
@@ -45,6 +63,9 @@ void MapLogic::Init() {
     isRePlay = false;
     isPause = false;
     isGameOver = false;
+    if (!alphaMat) alphaMat = LoadBuiltinMaterial("Material/alphaMat");
+    if (!alphaMinMat) alphaMinMat = LoadBuiltinMaterial("Material/alphaMinMat");
+    RecoveryPost();
     HeightCache().clear();
     aiInit();
 }
@@ -64,7 +85,7 @@ void MapLogic::GenDie(const GenDataPtr& genData, bool toLive) {
         for (const TeamDataPtr& team : warData->teamList)
             if (team)
                 for (const GenDataPtr& g : team->genList)
-                    if (g) View().DisGenObj(*g);
+                    if (g) DisGenObjAndTip(*g);
         return;
     }
     for (const TeamDataPtr& team : warData->teamList) {
@@ -73,12 +94,16 @@ void MapLogic::GenDie(const GenDataPtr& genData, bool toLive) {
         if (it == team->genList.end()) continue;
         if (!toLive) team->dieGenList.push_back(genData);
         team->genList.erase(it);
-        View().DisGenObj(*genData);
+        DisGenObjAndTip(*genData);
         return;
     }
 }
 
-void MapLogic::ClearEntrance() {}
+void MapLogic::DisGenObjAndTip(GenData& gen) {
+    if (gen.itemDicObj) disFightTeamTip(gen.itemDicObj.get());
+    gen.itemDicObj.reset();
+    View().DisGenObj(gen);
+}
 
 JsonData MapLogic::GetUserTeamXY() {
     JsonData cells = JsonData::NewArray();
@@ -123,6 +148,14 @@ platform::Vector3 MapLogic::GetGridPos(int x, int y) {
             5 * g * static_cast<float>(y) + 2.5f * g};
 }
 
+platform::Vector3 MapLogic::GetGridWorldPos(int x, int y) {
+    const platform::Vector3 local = GetGridPos(x, y);
+    const auto root = mapRootTr.lock();
+    if (root == nullptr || root->IsDestroyed()) return local;
+    const platform::Vector3 origin = root->GetTransform().Position();
+    return {origin.x + local.x, origin.y + local.y, origin.z + local.z};
+}
+
 void MapLogic::InitGridObj(BoardMarker marker, int x, int y) {
     if (marker) View().PlaceMarker(marker, x, y);
 }
@@ -154,6 +187,7 @@ void MapLogic::ResetForTests() {
     skillAniStr.clear();
     highlightedHash = -1;
     creatGenNoCam = false;
+    mapRootTr.reset();
     nowSelGenData = nullptr;
     nowSelTeamIndex = nowSelGenIndex = 0;
     gotoGrid = {0, 0};
@@ -180,13 +214,46 @@ void MapLogic::ResetForTests() {
     canRunAreaGridList.clear();
     tmpDangerDic.clear();
     nowSelObj = goPointObj = selGenFxObj = 0;
+    // the scene and the input
+    maxTmpX = 0;
+    nearDragPushGenData = nullptr;
+    mapMoveAndScale = nullptr;
+    mapRootTr.reset();
+    planeTr.reset();
+    lineRenderer = nullptr;
+    okTipButObj.reset();
+    spaceObj.reset();
+    clickGridObjList.clear();
+    wizardClickObj.reset();
+    wizardShowObj.reset();
+    wizardClickTrA = wizardClickTrB = wizardClickTrC = wizardClickTrD = {};
+    clickXYTmp = {0, 0};
+    clickPosTmp = {0, 0, 0};
+    rayObjList.clear();
+    rayMatsDic.clear();
+    rayObjListVal.clear();
+    rayAlphaMatsDic.clear();
+    rayAlphaMinMatsDic.clear();
+    rayIndex_.clear();
+    caseGenDarkenDelayCor.Stop();
+    entranceGridList.clear();
+    entranceSel.reset();
+    entranceSelFxObj.reset();
+    entranceStart = false;
+    warChessActionArrJson = nullptr;
+    warChessActionArrIndex = 0;
+    warChessActionArrCB = nullptr;
+    creatGenReturnDatas = creatGenListJson = nullptr;
+    playVideoCallback = moveCam_WarChessAction_CallBack = posToGenCallBack = nullptr;
+    alphaMat = alphaMinMat = nullptr;
     aiInit.ResetForTests();
     skipEnemyAnimator.ResetForTests();
     windowCalls.clear();
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
              &setSkillButVisable, &showGenInfo, &showOKTipButWindow, &disOKTipButWindow, &setAttAreaBtnType,
              &showSkillVideo, &cancelSkillAreaBut, &showSkillDetail, &aiTryRun, &aiCaseAtTheEndSkill, &aiCaseAI,
-             &complexWizardCase})
+             &setTestInfo, &caseStory, &isWizarding, &focusWizardPoint, &startMaskAni, &initFightTeamTip,
+             &refWarChessClickRect, &disFightTeamTip, &setClickRectScale, &setDisableMouseEventVal})
         hook->ResetForTests();
     view_ = nullptr;
     HeightCache().clear();

@@ -8,7 +8,8 @@
 // the result log and replay start, tear-down), MapLogicGrid.cpp (reach, routes, paths, danger
 // overlay), MapLogicSelect.cpp (selection, target tests, orders, confirm and preview),
 // MapLogicTap.cpp (taps on generals, enemies, skills and skill areas, next and default general),
-// MapLogicLight.cpp (stage light, battle shaders, post-processing and the "PostEff" action).
+// MapLogicLight.cpp (stage light, battle shaders, post-processing and the "PostEff" action),
+// MapLogicInput.cpp (the pointer's cell, see-through scenery, click rectangles, tutorial cells).
 //
 // The battle window's calls (skill buttons, general panel, confirm button, danger button, skill
 // video, skill tip) are hooks that the battle window installs; until it does, each default
@@ -21,6 +22,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <map>
@@ -36,16 +38,21 @@
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/GridCell.h"
 #include "battle/engine/TeamData.h"
+#include "battle/engine/WarBasicCfg.h"
 #include "battle/engine/WarData.h"
+#include "platform/scene/LiveComponent.h"
+#include "battle/scene3d/MapMoveAndScale.h"
 #include "core/Logger.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
 #include "platform/graphics/Color.h"
+#include "platform/scene/Renderer.h"
 #include "platform/scene/Vector.h"
 
 namespace tez::platform {
 class Light;
+class Material;
 class MobileScreenEffect;
 class SceneObject;
 class Shader;
@@ -53,6 +60,7 @@ class Texture;
 }  // namespace tez::platform
 
 namespace tez {
+
 
 class MapLogic {
   public:
@@ -98,6 +106,66 @@ class MapLogic {
     static inline int highlightedHash = -1;
     // Spawned generals do not pull the camera (set by a stage script).
     static inline bool creatGenNoCam = false;
+    // The board's root object, set by the scene build; none without a board scene.
+    static inline std::weak_ptr<platform::SceneObject> mapRootTr;
+
+    // See-through materials (built-in "Material/alphaMat", and the lighter "Material/alphaMinMat"
+    // for trees), loaded once by Init.
+    static inline std::shared_ptr<platform::Material> alphaMat;
+    static inline std::shared_ptr<platform::Material> alphaMinMat;
+    // Deployment drag: the farthest x dragged, and the teammate pushed aside.
+    static inline float maxTmpX = 0;
+    static inline GenDataPtr nearDragPushGenData;
+
+    // ---- the battle scene (set by CreatSpace, dropped by ClearWarData)
+    // The battle root's pan and zoom controller.
+    static inline LiveComponent<MapMoveAndScale> mapMoveAndScale;
+    // "ChessPlane" under "MapRoot": the invisible plane the pointer's rays hit.
+    static inline std::weak_ptr<platform::SceneObject> planeTr;
+    // The drawn move route under "MapRoot".
+    static inline LiveComponent<platform::LineRenderer> lineRenderer;
+    static inline std::weak_ptr<platform::SceneObject> okTipButObj;
+    // The loaded stage.
+    static inline std::weak_ptr<platform::SceneObject> spaceObj;
+    // The height-click cells: pooled click cells over the raised cells, hit before the plane.
+    static inline std::vector<std::weak_ptr<platform::SceneObject>> clickGridObjList;
+    // Tutorial cell markers, made on first use, and the click marker's corners "a" to "d".
+    static inline std::weak_ptr<platform::SceneObject> wizardClickObj;
+    static inline std::weak_ptr<platform::SceneObject> wizardShowObj;
+    static inline std::weak_ptr<platform::SceneObject> wizardClickTrA, wizardClickTrB, wizardClickTrC,
+        wizardClickTrD;
+    // The last cell the pointer hit, and the last plane point in board units (x and z written).
+    static inline GridCell clickXYTmp{0, 0};
+    static inline platform::Vector3 clickPosTmp{0, 0, 0};
+    // See-through records, in step: the renderers once found between the camera and a general,
+    // their own materials (by record), and their marks (true: give their own back; false: see-through);
+    // the see-through material arrays by material count, built once per count.
+    static inline std::vector<LiveComponent<platform::MeshRenderer>> rayObjList;
+    static inline std::vector<std::vector<std::shared_ptr<platform::Material>>> rayMatsDic;
+    static inline std::vector<bool> rayObjListVal;
+    static inline std::map<size_t, std::vector<std::shared_ptr<platform::Material>>> rayAlphaMatsDic;
+    static inline std::map<size_t, std::vector<std::shared_ptr<platform::Material>>> rayAlphaMinMatsDic;
+    // The pause after a played move, by play-speed step: fightMoveDoneTime x 1, x 0.5, x 0.333.
+    static inline const std::array<float, 3> fightMoveDoneTimeWFS{
+        WarBasicCfg::fightMoveDoneTime * 1.0f, WarBasicCfg::fightMoveDoneTime * 0.5f,
+        WarBasicCfg::fightMoveDoneTime * 0.333f};
+    // Pending darkening of the generals that have acted.
+    static inline platform::RoutineHandle caseGenDarkenDelayCor;
+    // Deployment: the cell markers, the picked cell, its effect, and whether a drag started.
+    static inline std::vector<std::weak_ptr<platform::SceneObject>> entranceGridList;
+    static inline std::optional<GridCell> entranceSel;
+    static inline std::weak_ptr<platform::SceneObject> entranceSelFxObj;
+    static inline bool entranceStart = false;
+    // Stage-script runs: the action array, its index and completion; the script's general
+    // creation; the completions of a video, a camera move and a move onto a general.
+    static inline JsonData warChessActionArrJson{nullptr};
+    static inline int warChessActionArrIndex = 0;
+    static inline std::function<void(bool)> warChessActionArrCB;
+    static inline JsonData creatGenReturnDatas{nullptr};
+    static inline JsonData creatGenListJson{nullptr};
+    static inline std::function<void(bool)> playVideoCallback;
+    static inline std::function<void(bool)> moveCam_WarChessAction_CallBack;
+    static inline std::function<void(bool)> posToGenCallBack;
 
     // ---- selection state
     static inline GenDataPtr nowSelGenData;
@@ -223,12 +291,18 @@ class MapLogic {
     // Takes the general off the board's copy (dead, or leaving alive when toLive) and releases
     // its object; none releases every general's object and leaves the lists.
     static void GenDie(const GenDataPtr& genData, bool toLive);
-    // Ends the deployment display.
+    // The deployment markers back to the pool and the pick dropped.
     static void ClearEntrance();
+    // Drops the deployment pick; its effect is destroyed on the next frame.
+    static void ClearEntranceSel();
+    static void ClearEntranceSelFxObj();
     // The user team's cells as [x, y] pairs in team order.
     static JsonData GetUserTeamXY();
     // Centre of a cell in the board root's space, and its height (cached per cell).
     static platform::Vector3 GetGridPos(int x, int y);
+    // The same in world space: the root's world position plus GetGridPos (the root's scale and
+    // turn are not applied); GetGridPos itself without a root.
+    static platform::Vector3 GetGridWorldPos(int x, int y);
     static float GetGridHeight(int x, int y);
     // Places a cell marker on board cell (x, y).
     static void InitGridObj(BoardMarker marker, int x, int y);
@@ -236,6 +310,39 @@ class MapLogic {
     static bool IsFastMode();
     // Shuffles the first `length` entries (-1: all) in place: Fisher-Yates with MathUtils::Range.
     static void Shuffle(std::vector<int>& arr, int length);
+
+    // ---- the battle scene (MapLogicScene.cpp)
+    // Builds the battle scene: the pooled battle root under the 3D root, the stage (spacePath
+    // "StageScenes/<id>.prefab", id of letters, digits and "_") under "MapRoot", the plane sized
+    // gridXNum x gridYNum cells of gridSize, the stage light, one click cell per raised cell.
+    // Returns the battle root; null, with an error naming what is missing, when it cannot.
+    static platform::SceneObject* CreatSpace(const std::string& spacePath, int gridXNum, int gridYNum,
+                                             float gridSize, const JsonData& stageData);
+    // The stage's special objects, each template from its type; others are logged and skipped.
+    static void CreatSpecialObjects(const JsonData& specialObjectsGrid);
+    // Places a cell marker on a cell, at scale gridSize / 0.2, and regenerates its adaptive grid.
+    static void InitGridObj(platform::SceneObject* node, int x, int y);
+    // Places it after one frame, then after 0.1, 0.2 and 0.4 s more.
+    static platform::Routine InitGridObjIE(std::weak_ptr<platform::SceneObject> node, int x, int y);
+    static void GenerateAdaptiveGrid(platform::SceneObject* node);
+    // Walks the general's object to the cell over |distance| x fightGenDragMoveTime of real time,
+    // pointer input blocked meanwhile (the battle window's counter).
+    static void SetGenPosMoveTo(const GenDataPtr& gen, int x, int y, float height);
+    static void DisSpaceObj();
+    static void DisHeightClickObj();
+    // Destroys the object after the delay (at least a frame) if it still exists.
+    static platform::Routine DelayDisIE(std::weak_ptr<platform::SceneObject> obj, float seconds);
+    // The same, at once in the first step for a delay of 0 or less.
+    static platform::Routine DelayDisFX(std::weak_ptr<platform::SceneObject> fxObj, float delayTime);
+    // Moves the view onto the object, offsetY of the screen's height above it (NaN: the
+    // configured offset), at once or over moveTime (NaN: the controller's own); false without an
+    // object, a pan and zoom controller or a main camera.
+    static bool SetPosToCenter(platform::SceneObject* node, bool isNow, std::function<void()> callBack = nullptr,
+                               float offsetY = NAN, float moveTime = NAN);
+    // TezModBase.SetDisableMouseEventVal(delta) of the battle window: its pointer-block counter.
+    // Default: no battle window, nothing.
+    static inline ServiceHook<void(int delta)> setDisableMouseEventVal{"MapLogic.setDisableMouseEventVal",
+                                                                      [](int) {}};
 
     // ---- general objects, reinforcements, result log (MapLogicGens.cpp)
     // Makes the board objects of the generals that have none, in team and list order.
@@ -392,6 +499,30 @@ class MapLogic {
     // Rounds of cooldown left of a skill last used in round skillRunRound.
     static int GetSkillRoundLeftNum(const std::string& skillID, int skillRunRound);
 
+    // ---- pointer, see-through, click rectangles, tutorial cells (MapLogicInput.cpp)
+    // The world point where the pointer's ray (layer 3, within 2000) meets a click cell, else the
+    // board plane; rayMiss for neither.
+    static constexpr platform::Vector3 rayMiss{-200000, -200000, -200000};
+    static constexpr GridCell clickMiss{-200000, -200000};
+    static platform::Vector3 GetRayVec(float x, float y, float z);
+    // The cell under the pointer, and nearVal the edge it is close to: 1 +x, 2 +y, 3 -x, 4 -y,
+    // 0 none. clickMiss on a miss (the last cell stays stored).
+    static GridCell GetClickXY(float x, float y, float z, int& nearVal);
+    // Some general of any side stands on the cell.
+    static bool FindGenData(int x, int y);
+    // See-through, every frame: RayObjRecovery, RayObj for every general's object, RayObjRef.
+    static void RayObjRecovery();
+    static void RayObj(platform::SceneObject* obj);
+    static void RayObjRef();
+    // The pan and zoom callback: the generals' click rectangles follow the board.
+    static void RefFightClickRect(platform::Vector3 scale);
+    // Shows the tutorial markers on the cell; its screen point relative to the screen centre, and
+    // in size the click marker's size on screen in pixels.
+    static platform::Vector3 GetWizardGridClickPos(int x, int y, platform::Vector2& size);
+    static void HideWizardGrid();
+    // Offers a tutorial or scripted step by hash to the battle window; true when one started.
+    static bool ComplexWizardCase(const std::string& hashID, const std::string& genID);
+
     // ---- the battle window (WarChessMod) and the layers above
     // Calls the window's hooks made on their defaults, oldest first; the last windowCallsMax kept
     // (the AI selects generals thousands of times a battle).
@@ -456,10 +587,37 @@ class MapLogic {
             Logger::Warning("[MapLogic] no AI to play general {0}", genIndex);
             return false;
         }};
-    // ComplexWizardCase(hash) of the tutorial's complex guide: true when a guide step took the
-    // hash. Default: no tutorial, false.
-    static inline ServiceHook<bool(const std::string& hash)> complexWizardCase{
-        "MapLogic.complexWizardCase", [](const std::string&) { return false; }};
+    // WarChessMod.SetTestInfo(text): the test line (logged; shown in test builds). Default: no
+    // window, recorded.
+    static inline ServiceHook<void(const std::string& text)> setTestInfo{
+        "MapLogic.setTestInfo", [](const std::string& text) { RecordWindowCall("SetTestInfo " + text); }};
+    // WarChessMod.CaseStory(x, y, hash): true when a battle play keyed by the hash starts (the
+    // window lifts the pause itself when none does). Default: no window, recorded, false.
+    static inline ServiceHook<bool(int x, int y, const std::string& hash)> caseStory{
+        "MapLogic.caseStory", [](int, int, const std::string& hash) {
+            RecordWindowCall("CaseStory " + hash);
+            return false;
+        }};
+    // WizardPlayClass.isWizarding, FocusWizardPoint, StartMaskAni of the tutorial. Defaults: no
+    // tutorial runs; nothing is focused or animated.
+    static inline ServiceHook<bool()> isWizarding{"MapLogic.isWizarding", [] { return false; }};
+    static inline ServiceHook<void()> focusWizardPoint{"MapLogic.focusWizardPoint", [] {}};
+    static inline ServiceHook<void()> startMaskAni{"MapLogic.startMaskAni", [] {}};
+    // A general's click rectangle (ItemObjDicInfo of the world map): made by InitFightTeamTip with
+    // the template, the name, the object and the general (none without one); placed over its
+    // model (RefWarChessClickRect); released (DisObj); ItemObjDicInfo.scale set. Defaults: no
+    // click rectangles.
+    static inline ServiceHook<std::shared_ptr<void>(const std::string& rectPath, const std::string& objName,
+                                                    platform::SceneObject* itemObj, GenData& gen)>
+        initFightTeamTip{"MapLogic.initFightTeamTip",
+                         [](const std::string&, const std::string&, platform::SceneObject*, GenData&) {
+                             return std::shared_ptr<void>();
+                         }};
+    static inline ServiceHook<void(void* itemDicObj, int adapt)> refWarChessClickRect{
+        "MapLogic.refWarChessClickRect", [](void*, int) {}};
+    static inline ServiceHook<void(void* itemDicObj)> disFightTeamTip{"MapLogic.disFightTeamTip", [](void*) {}};
+    static inline ServiceHook<void(platform::Vector3 scale)> setClickRectScale{"MapLogic.setClickRectScale",
+                                                                               [](platform::Vector3) {}};
 
     static void ResetForTests();
 
@@ -467,7 +625,15 @@ class MapLogic {
     // The lighting and screen-effect state back to its start (MapLogicLight.cpp).
     static void ResetLightForTests();
 
+    static platform::Routine SetGenPosMoveToIE(GenDataPtr gen, platform::Vector3 p);
+    // Releases the general's click rectangle, then its object through the view.
+    static void DisGenObjAndTip(GenData& gen);
+    // The battle root back to its pool.
+    static void ReturnBattleRoot();
+    static inline std::weak_ptr<platform::SceneObject> warChessRoot_;
     static inline std::shared_ptr<BoardView> view_;
+    // Record index of each renderer of rayObjList, for the per-frame look-up.
+    static inline std::unordered_map<const platform::MeshRenderer*, size_t> rayIndex_;
 };
 
 }  // namespace tez

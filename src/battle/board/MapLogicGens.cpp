@@ -48,13 +48,18 @@ GenDataPtr JoiningGen(const JsonData& entry, const WarData& war) {
 }  // namespace
 
 platform::Routine MapLogic::CreatItem(std::vector<TeamDataPtr> teamList, bool setPosToCenter, bool showFx) {
-    for (const TeamDataPtr& team : teamList) {
+    for (size_t i = 0; i < teamList.size(); ++i) {
+        const TeamDataPtr& team = teamList[i];
         if (!team) continue;
         // By index: the list may grow while the camera waits.
         for (size_t j = 0; j < team->genList.size(); ++j) {
             const GenDataPtr gen = team->genList[j];
             if (!gen || !gen->itemObj.expired()) continue;
-            View().CreatGenObj(*gen, showFx);
+            View().CreatGenObj(gen, showFx);
+            if (platform::SceneObject* object = AliveObject(gen->itemObj))
+                gen->itemDicObj = initFightTeamTip(std::string(ZRPathData::clickRectPath),
+                                                   "fightTeamTip|" + std::to_string(i) + "_" + std::to_string(j),
+                                                   object, *gen);
             SetGenPos(*gen, gen->XY.x, gen->XY.y, 0);
             gen->SetToward();
             if (setPosToCenter && !creatGenNoCam) {
@@ -94,7 +99,8 @@ void MapLogic::SetGenPos(GenData& gen, int x, int y, float height) {
 void MapLogic::SetGenPos(GenData& gen, platform::Vector3 pos) {
     const auto object = gen.itemObj.lock();
     if (!object || object->IsDestroyed()) return;
-    BoardPlacement::Of(*object).localPosition = pos;
+    object->GetTransform().SetLocalPosition(pos);
+    if (gen.itemDicObj) refWarChessClickRect(gen.itemDicObj.get(), gen.adapt);
 }
 
 void MapLogic::ClearWarData() {
@@ -102,7 +108,18 @@ void MapLogic::ClearWarData() {
     ClearSelect(true);
     GenDie(nullptr, false);
     SpecialObjectInfo::SpecialObjectInfoListClear();
+    DisSpaceObj();
+    ReturnBattleRoot();
+    mapMoveAndScale = nullptr;
+    mapRootTr.reset();
+    planeTr.reset();
+    lineRenderer = nullptr;
+    SetStageLight(nullptr);
     warData = nullptr;
+    rayObjList.clear();
+    rayMatsDic.clear();
+    rayObjListVal.clear();
+    rayIndex_.clear();
 }
 
 void MapLogic::SetActionList(const JsonData& result) {

@@ -199,8 +199,8 @@ TEST_F(MapLogicGensTest, FiveJoinersWaitTheCameraTheFrameAndTheEnd) {
     const GenDataPtr g = war->teamList[1]->genList[2];
     const auto object = g->itemObj.lock();
     ASSERT_TRUE(object);
-    EXPECT_EQ(BoardPlacement::Of(*object).localPosition, MapLogic::GetGridPos(2, 5));
-    EXPECT_FLOAT_EQ(BoardPlacement::Of(*object).localEulerAngles.y, g->toward * 90.0f);
+    EXPECT_EQ(object->GetTransform().LocalPosition(), MapLogic::GetGridPos(2, 5));
+    EXPECT_FLOAT_EQ(object->GetTransform().LocalEulerAngles().y, g->toward * 90.0f);
 }
 
 TEST_F(MapLogicGensTest, JoinSkipsWhatCannotJoinAndKeepsTheCameraWhenAsked) {
@@ -285,9 +285,9 @@ TEST_F(MapLogicGensTest, ClearWarDataPutsTheSelectionBackAndDropsTheBattle) {
     const auto object = g->itemObj.lock();
     ASSERT_TRUE(object);
     // Cleared with the model put back: from where a preview left it onto its cell.
-    BoardPlacement::Of(*object).localPosition = MapLogic::GetGridPos(5, 2);
+    object->GetTransform().SetLocalPosition(MapLogic::GetGridPos(5, 2));
     MapLogic::ClearSelect(true);
-    EXPECT_EQ(BoardPlacement::Of(*object).localPosition, MapLogic::GetGridPos(3, 2));
+    EXPECT_EQ(object->GetTransform().LocalPosition(), MapLogic::GetGridPos(3, 2));
     MapLogic::ClickReadyRun(0, 0, true);
     MapLogic::ClearWarData();
     EXPECT_FALSE(MapLogic::IsSelGen());

@@ -132,7 +132,7 @@ void MapLogic::ClickReadyRun(int teamIndex, int genIndex, bool canRun) {
     InitGridObj(nowSelObj, g->XY.x, g->XY.y);
     ShowPuGongArea();
     if (war.complexWizard)
-        for (const std::string& hash : ComplexWizardHashes(*g, war)) complexWizardCase(hash);
+        for (const std::string& hash : ComplexWizardHashes(*g, war)) ComplexWizardCase(hash, g->id);
 }
 
 void MapLogic::SetGotoGrid(int x, int y) {

@@ -42,7 +42,7 @@ class CountingView final : public BoardView {
     void FadeOut(BoardMarker m) override { ReturnMarker(m); }
     std::string PathOf(BoardMarker m) const override { return inner.PathOf(m); }
     void SetRoute(const std::vector<platform::Vector3>& p) override { inner.SetRoute(p); }
-    void CreatGenObj(GenData& g, bool fx) override { inner.CreatGenObj(g, fx); }
+    void CreatGenObj(const std::shared_ptr<GenData>& g, bool fx) override { inner.CreatGenObj(g, fx); }
     void DisGenObj(GenData& g) override { inner.DisGenObj(g); }
     void CenterOn(const GenData& g, bool now) override { inner.CenterOn(g, now); }
     void PlayGenAni(const GenData& g, std::string_view name, float speed) override {

@@ -444,7 +444,7 @@ bool MapLogic::DefSelectGenRun(const TeamData& team, bool caseAI) {
         CaseCameraFocus(g, true);
     } else if (warData->complexWizard) {
         for (const std::string& hash : ComplexWizardHashes(*g, *warData))
-            if (complexWizardCase(hash)) View().CenterOn(*g, false);
+            if (ComplexWizardCase(hash, g->id)) View().CenterOn(*g, false);
         // No scripted pause holds the AI back yet: it plays at once.
         CaseAIRun(g, index);
     } else {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/board/BoardTestFixture.h"
+#include "app/audio/ZRGameSetting.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
@@ -523,12 +524,19 @@ TEST_F(MapLogicTapTest, ComplexGuideHearsTheSelectionsHashes) {
     war->nowRound = 3;
     Mover(0, "g1", {3, 2});
     std::vector<std::string> hashes;
-    MapLogic::complexWizardCase.Install([&](const std::string& hash) {
+    ZRGameSetting::battleWindowOpen.Install([] { return true; });
+    MapLogic::caseStory.Install([&](int x, int y, const std::string& hash) {
+        EXPECT_EQ(x, -1);
+        EXPECT_EQ(y, -1);
         hashes.push_back(hash);
         return false;
     });
     MapLogic::ClickGen(0, 0, false);
-    EXPECT_EQ(hashes, (std::vector<std::string>{"g1_30_3_2", "g1_30"}));
+    // The first hash sets the scripted pause; the second meets it and is refused with a warning.
+    EXPECT_EQ(hashes, (std::vector<std::string>{"g1_30_3_2"}));
+    EXPECT_FALSE(ServerToClient::takeOrderPauseBol);
+    ServerToClient::takeOrderPauseBol = true;
+    ZRGameSetting::battleWindowOpen.ResetForTests();
 }
 
 // ---- the outcome preview and the preview walk
@@ -592,14 +600,14 @@ TEST_F(MapLogicTapTest, WalkOfAGeneralWithAnObjectTakesItsTimeStepByStep) {
     platform::Engine::Step(2);
     EXPECT_EQ(MapLogic::nowSelMoveXY, (GridCell{4, 2}));
     EXPECT_EQ(g->toward, 2);
-    const float x = BoardPlacement::Of(*object).localPosition.x;
+    const float x = object->GetTransform().LocalPosition().x;
     EXPECT_GT(x, MapLogic::GetGridPos(3, 2).x);
     EXPECT_LT(x, MapLogic::GetGridPos(4, 2).x);
     EXPECT_TRUE(ended.empty());
     platform::Engine::Step(30);
     EXPECT_FALSE(walk.IsRunning());
     EXPECT_EQ(MapLogic::nowSelMoveXY, (GridCell{5, 2}));
-    EXPECT_EQ(BoardPlacement::Of(*object).localPosition, MapLogic::GetGridPos(5, 2));
+    EXPECT_EQ(object->GetTransform().LocalPosition(), MapLogic::GetGridPos(5, 2));
     EXPECT_EQ(ended, (std::vector<bool>{true}));
     const auto& anims = View().Animations();
     ASSERT_FALSE(anims.empty());

@@ -46,6 +46,7 @@ platform::Routine ServerToClient::PassIE(JsonData jsonDatas) {
     if (!MapLogic::IsFastMode()) co_await platform::NextFrame();
     co_await ClientToServer::TakeOrders(jsonDatas);
     lockText.clear();
+    takeOrderPauseBol = true;
 }
 
 int ServerToClient::RunningPasses() {
@@ -60,6 +61,7 @@ void ServerToClient::ResetForTests() {
     playQueue.clear();
     isPlaying = false;
     lockText.clear();
+    takeOrderPauseBol = true;
 }
 
 }  // namespace tez

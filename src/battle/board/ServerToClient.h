@@ -20,6 +20,9 @@ class ServerToClient {
     static inline bool isPlaying = false;
     // The battle window's lock text while a dispatched pass runs; empty when unlocked.
     static inline std::string lockText;
+    // True while no scripted pause holds the playback; a battle play sets it false and the battle
+    // window sets it true again when the play ends.
+    static inline bool takeOrderPauseBol = true;
 
     static void TakeOrders(TezJson::JsonData jsonDatas);
     // Ignored during a replay; at once while the AI runs; otherwise a pass on a later frame.

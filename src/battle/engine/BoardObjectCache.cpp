@@ -6,11 +6,6 @@ namespace tez {
 
 using platform::SceneObject;
 
-BoardPlacement& BoardPlacement::Of(SceneObject& object) {
-    if (auto* placement = object.GetComponent<BoardPlacement>()) return *placement;
-    return *object.AddComponent<BoardPlacement>();
-}
-
 BoardText* BoardText::Find(SceneObject& object) {
     if (auto* text = object.GetComponent<BoardText>()) return text;
     for (const auto& child : object.Children()) {
@@ -43,9 +38,8 @@ SceneObject* BoardObjectCache::GetUIComp_Buff(const std::string& _comName, Scene
         object->SetName(_comName);
     }
     object->SetActive(true);
-    BoardPlacement& placement = BoardPlacement::Of(*object);
-    placement.localPosition = platform::Vector3{0, 0, 0};
-    placement.localScale = platform::Vector3{1, 1, 1};
+    object->GetTransform().SetLocalPosition(platform::Vector3{0, 0, 0});
+    object->GetTransform().SetLocalScale(platform::Vector3{1, 1, 1});
     return object;
 }
 

@@ -1,8 +1,7 @@
 // The least of the window framework's component cache that the battle records need for their
 // shown objects on the board: instances of a resource path, taken from a per-path pool or made
-// new under a parent, and given back. The engine's transform is not part of the scene-object
-// stand-in, so the local placement of a board object is kept by a BoardPlacement component, and
-// a resource's text element by a BoardText component. Main thread only.
+// new under a parent, and given back. A resource's text element is a BoardText component. Main
+// thread only.
 #pragma once
 
 #include <memory>
@@ -15,18 +14,6 @@
 #include "platform/scene/Vector.h"
 
 namespace tez {
-
-// Local position, rotation (degrees about x, y, z) and scale of a board object.
-class BoardPlacement : public platform::Component {
-  public:
-    BoardPlacement() = default;
-    platform::Vector3 localPosition{0, 0, 0};
-    platform::Vector3 localEulerAngles{0, 0, 0};
-    platform::Vector3 localScale{1, 1, 1};
-
-    // The object's placement, added when it has none yet.
-    static BoardPlacement& Of(platform::SceneObject& object);
-};
 
 // The text element of a resource instance (a signpost's label).
 class BoardText : public platform::Component {

@@ -707,8 +707,7 @@ void GenData::CaseToward(const platform::Vector3& _posA, const platform::Vector3
 void GenData::SetToward() {
     const auto object = itemObj.lock();
     if (!object || object->IsDestroyed()) return;
-    BoardPlacement::Of(*object).localEulerAngles =
-        platform::Vector3{0, static_cast<float>(toward) * 90.0f, 0};
+    object->GetTransform().SetLocalEulerAngles(platform::Vector3{0, static_cast<float>(toward) * 90.0f, 0});
 }
 
 void GenData::InitToward(const WarData& _warData) {
@@ -838,8 +837,8 @@ GenDataPtr GenData::Clone() const {
     c.XYBackup = blank.XYBackup;
     c.itemObj.reset();
     c.itemDicObj.reset();
-    c.warGenCon.reset();
-    c.tezAnimatorControl.reset();
+    c.warGenCon = LiveComponent<WarGenCon>();
+    c.tezAnimatorControl = LiveComponent<TezAnimatorControlBase>();
     c.isDis = false;
     // The table can change under a running battle (a sync): a skill it lost must not end the
     // simulation that copies the general; the AI passes such a skill by.

@@ -16,6 +16,7 @@
 #include "battle/engine/GridCell.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "platform/scene/LiveComponent.h"
 #include "platform/scene/Vector.h"
 
 namespace tez {
@@ -26,6 +27,8 @@ class SceneObject;
 
 class WarData;
 class GenData;
+class WarGenCon;
+class TezAnimatorControlBase;
 using GenDataPtr = std::shared_ptr<GenData>;
 
 class GenData {
@@ -109,9 +112,10 @@ class GenData {
     bool isAtt = false;
     // Board handles, set by the board; never copied or written.
     std::weak_ptr<platform::SceneObject> itemObj;
-    std::weak_ptr<void> itemDicObj;
-    std::weak_ptr<void> warGenCon;
-    std::weak_ptr<void> tezAnimatorControl;
+    std::shared_ptr<void> itemDicObj;
+    // The general's model and the animator wrapper on its board object (the board's types).
+    LiveComponent<WarGenCon> warGenCon;
+    LiveComponent<TezAnimatorControlBase> tezAnimatorControl;
     int stepNumAdj = 0;
     bool isKingSign = false;
     bool isDoctor = false;

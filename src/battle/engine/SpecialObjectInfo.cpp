@@ -104,9 +104,8 @@ void SpecialObjectInfo::RefCreat() {
     platform::SceneObject* object = BoardObjectCache::GetUIComp_Buff(path, BattleServices::boardRoot());
     if (object == nullptr) return;
     itemObj = object->Handle();
-    BoardPlacement& placement = BoardPlacement::Of(*object);
-    placement.localPosition = pos;
-    placement.localEulerAngles = rot;
+    object->GetTransform().SetLocalPosition(pos);
+    object->GetTransform().SetLocalEulerAngles(rot);
     if (BoardText* text = BoardText::Find(*object)) text->text = txt.value_or(std::string());
 }
 

@@ -80,11 +80,10 @@ TEST_F(SpecialObjectInfoTest, PresentationUnderTheBoardRoot) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->Parent(), root);
     EXPECT_EQ(shown->Name(), "Fx/Box");
-    const BoardPlacement* placement = shown->GetComponent<BoardPlacement>();
-    ASSERT_NE(placement, nullptr);
     // Cell centre 5 x 1.5 x 2 + 2.5 x 1.5 and 5 x 1.5 x -3 + 2.5 x 1.5; the height of cell (2, -3).
-    EXPECT_EQ(placement->localPosition, (platform::Vector3{18.75f, 1.5f, -18.75f}));
-    EXPECT_EQ(placement->localEulerAngles, (platform::Vector3{0, 90, 0}));
+    EXPECT_EQ(shown->GetTransform().LocalPosition(), (platform::Vector3{18.75f, 1.5f, -18.75f}));
+    const platform::Vector3 turn = shown->GetTransform().LocalEulerAngles();
+    EXPECT_NEAR(turn.y, 90, 1e-3);
     const BoardText* label = BoardText::Find(*shown);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text, "往东");

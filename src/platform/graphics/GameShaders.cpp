@@ -79,6 +79,8 @@ void GameShaders::Register() {
                                         {"_OutlineWidth", kFloat},
                                         {"_OutlineSoftness", kFloat}});
     Shader::Register(std::string(kMarqueeSprite), {{"_MainTex", kTexture}, {"_ActualWidth", kFloat, 1.0f}, {"_EdgeFade", kFloat}});
+    // Battle scenery seen through while it hides a general (trees lighter).
+    Shader::Register("Battle/SeeThrough", {{"_MainTex", kTexture}, {"_Alpha", kFloat, 0.4f}});
     // The off-screen 3D view copied to the screen (render scaling).
     Shader::Register(std::string(kUnlitTexture), {{"_MainTex", kTexture}});
     // Dressed characters (their parts, and the material of a merge with a packed atlas).

@@ -79,6 +79,16 @@ class ParticleSystem : public Component {
     void AdvanceTime(float seconds);
     void Update() override;
 
+    // What effect templates set.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("duration", &ParticleSystem::duration_)
+            .Field("loop", &ParticleSystem::loop_)
+            .Field("startDelay", &ParticleSystem::startDelay_)
+            .Field("startLifetime", &ParticleSystem::startLifetime_)
+            .Field("playOnAwake", &ParticleSystem::playOnAwake_);
+    }
+
   protected:
     void Awake() override;
 

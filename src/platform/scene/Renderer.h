@@ -53,6 +53,10 @@ class MeshRenderer : public Renderer {
   public:
     // The mesh it would draw: its object's MeshFilter's; null without one, or while disabled.
     std::shared_ptr<Mesh> DrawnMesh() const;
+
+    // A template sets only whether it draws (the component's "enabled").
+    template <class Table>
+    static void BindJsonFields(Table&) {}
 };
 
 class LineRenderer : public Renderer {
@@ -77,6 +81,13 @@ class LineRenderer : public Renderer {
     void SetStartColor(Color color) { startColor_ = color; }
     Color endColor() const { return endColor_; }
     void SetEndColor(Color color) { endColor_ = color; }
+
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("useWorldSpace", &LineRenderer::useWorldSpace_)
+            .Field("startWidth", &LineRenderer::startWidth_)
+            .Field("endWidth", &LineRenderer::endWidth_);
+    }
 
   private:
     std::vector<Vector3> positions_;

@@ -41,7 +41,7 @@ inline std::shared_ptr<platform::SceneObject> ObjectOf(const GenData& gen) {
 
 // Where the general's object stands in the board root's space.
 inline platform::Vector3 ObjectPosition(platform::SceneObject& object) {
-    return BoardPlacement::Of(object).localPosition;
+    return object.GetTransform().LocalPosition();
 }
 
 // The complex guide's hashes of a selection: id + "_" + round + side + "_" + x + "_" + y, then
