@@ -194,17 +194,21 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
 
 // Every sample template drawn by tez-snapshot loads what it builds from (a tab strip its tabs),
 // logs no error and shows something on the slate behind it. The window animations' overlays are
-// clear until an animation plays them.
+// clear until an animation plays them. Left out: the board's 3D templates (general models,
+// horses, weapons, effects), which draw nothing on a canvas; the board's tests build them.
 TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
     const std::string root = std::string(TEZ_GOLDEN_DIR) + "/../ui";
     const std::vector<std::string> clear = {"Prefab/Control/Component/Anim/LoadMod.prefab",
                                             "Prefab/Control/Component/Anim/CloseMod.prefab"};
     std::vector<std::string> keys;
-    // The stage scenes are 3D content for the board's scene build, not UI: nothing to draw here.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-        if (entry.path().extension() == ".prefab" &&
-            !std::filesystem::relative(entry.path(), root).generic_string().starts_with("StageScenes/"))
-            keys.push_back(std::filesystem::relative(entry.path(), root).generic_string());
+    // The stage scenes, general models and effects are 3D content for the board, not UI: nothing
+    // to draw here.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".prefab") continue;
+        const std::string key = std::filesystem::relative(entry.path(), root).generic_string();
+        if (!key.starts_with("StageScenes/") && !key.starts_with("GenModel/") && !key.starts_with("FX/"))
+            keys.push_back(key);
+    }
     ASSERT_GE(keys.size(), 20u);
     // Each run waits about a second of real time for its pictures: run them side by side.
     std::vector<std::future<CommandResult>> runs;

@@ -96,11 +96,16 @@ struct SampleTemplatesTest : UiTestFixture {
     }
 };
 
+// Skipped: the board's 3D templates (general models, horses, weapons, effects), whose component
+// types are the board's; the board's tests build them.
+bool IsBoardTemplate(const std::string& key) { return key.starts_with("GenModel/") || key.starts_with("FX/"); }
+
 TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TEZ_SAMPLE_UI)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), TEZ_SAMPLE_UI).generic_string();
+        if (IsBoardTemplate(key)) continue;
         SCOPED_TRACE(key);
         SceneObject* instance = nullptr;
         ASSERT_NO_THROW(instance = Template(key)->Instantiate(canvas));
