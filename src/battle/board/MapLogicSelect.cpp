@@ -26,6 +26,7 @@ using TezJson::JsonData;
 
 using board::internal::ComplexWizardHashes;
 using board::internal::GenAt;
+using board::internal::PlaySpeedIndex;
 using board::internal::ObjectOf;
 using board::internal::PlaceFaded;
 using board::internal::SlotSkill;
@@ -37,10 +38,6 @@ constexpr std::string_view kSelGenFx = "fx0";
 
 int Sign(int v) {
     return (v > 0) - (v < 0);
-}
-
-int PlaySpeedIndex() {
-    return std::clamp(MapLogic::playSpeedScaleIndex, 0, static_cast<int>(WarBasicCfg::fightPlaySpeed.size()) - 1);
 }
 
 bool StandsOn(const GenDataPtr& gen, int x, int y) {
@@ -79,7 +76,7 @@ void MapLogic::ClickReadyRun(int teamIndex, int genIndex, bool canRun) {
     if (!g || g == nowSelGenData || g->XY.x == -999 || g->XY.y == -999) return;
     ClearSelect(true);
     setSkillButVisable(canRun, g);
-    showGenInfo(g);
+    showGenInfo(g, 0);
 
     const WarData& war = *warData;
     tmpAttGrid = BasicDataLogic::GetSelGrid(war, -1);
@@ -174,7 +171,7 @@ void MapLogic::ClearSelect(bool moveGen) {
     useSkillIndex = 0;
     View().SetRoute({});
     DisOKTipBut();
-    showGenInfo(nullptr);
+    showGenInfo(nullptr, 0);
     ClearGrid();
     View().ReturnMarker(goPointObj);
     goPointObj = 0;

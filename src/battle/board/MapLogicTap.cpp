@@ -16,6 +16,9 @@
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
+#include "platform/scene/Camera.h"
+#include "ui/framework/UIClass.h"
+#include "ui/framework/base/TezSceneBase.h"
 
 namespace tez {
 
@@ -23,6 +26,7 @@ using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
 using board::internal::ComplexWizardHashes;
 using board::internal::GenAt;
+using board::internal::ObjectOf;
 using board::internal::SlotSkill;
 using board::internal::TeamAt;
 
@@ -62,6 +66,17 @@ const TeamData& TeamOrEmpty(const WarData& war, int index) {
 
 int CellValue(const MapLogic::WorkGrid& grid, const WarData& war, int x, int y) {
     return battle::internal::GridAt(grid, war, x, y);
+}
+
+// The general's model stands outside the middle of the screen (0.15 to 0.85 of its width, 0.15
+// to 0.8 of its height); without a model or a camera it is taken as in view.
+bool OutsideFocusBox(const GenData& gen) {
+    const std::shared_ptr<platform::SceneObject> object = ObjectOf(gen);
+    platform::Camera* camera = platform::Camera::main();
+    if (!object || camera == nullptr) return false;
+    const platform::Vector3 p = camera->WorldToScreenPoint(object->GetTransform().Position());
+    const float w = static_cast<float>(TezSceneBase::screenWidth), h = static_cast<float>(TezSceneBase::screenHeight);
+    return p.x < 0.15f * w || p.x > 0.85f * w || p.y < 0.15f * h || p.y > 0.8f * h;
 }
 
 }  // namespace
@@ -445,8 +460,8 @@ bool MapLogic::DefSelectGenRun(const TeamData& team, bool caseAI) {
     } else if (warData->complexWizard) {
         for (const std::string& hash : ComplexWizardHashes(*g, *warData))
             if (ComplexWizardCase(hash, g->id)) View().CenterOn(*g, false);
-        // No scripted pause holds the AI back yet: it plays at once.
-        CaseAIRun(g, index);
+        // A scripted step that just started holds the AI back until it ends.
+        UIClass::StartRoutine(CaseAIIE(warData, index, g)).Detach();
     } else {
         CaseAIRun(g, index);
     }
@@ -460,7 +475,7 @@ void MapLogic::CaseAIRun(const GenDataPtr& gen, int index) {
 
 void MapLogic::CaseCameraFocus(const GenDataPtr& gen, bool isStandby) {
     if (!gen || IsFastMode()) return;
-    if (!isStandby) View().CenterOn(*gen, false);
+    if (!isStandby || (gen->cfol == 1 && OutsideFocusBox(*gen))) View().CenterOn(*gen, false);
 }
 
 }  // namespace tez
