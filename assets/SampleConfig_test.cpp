@@ -248,7 +248,7 @@ TEST_F(SampleConfig, TheMessageBoxesFindTheirButtonSizeAndLabels) {
     }
 }
 
-// Every stage's scene template brings its directional light "StageLight" under "stage", which the
+// Every stage's scene template brings its directional light "Directional Light" under "stage", which the
 // board's scene build lights; the post-processing presets hold their five values.
 TEST_F(SampleConfig, EveryStageHasItsLightAndEveryPresetItsValues) {
     ASSERT_TRUE(StartStore());
@@ -259,7 +259,7 @@ TEST_F(SampleConfig, EveryStageHasItsLightAndEveryPresetItsValues) {
         const auto stage = platform::TemplateAsset::Parse(key, ReadFileText(std::string(TEZ_SAMPLE_ASSET_DIR) + "/" + key));
         ASSERT_NE(stage, nullptr);
         platform::SceneObject* root = stage->Instantiate(nullptr);
-        platform::SceneObject* lightObject = root->FindChild("stage/StageLight");
+        platform::SceneObject* lightObject = root->FindChild("stage/Directional Light");
         ASSERT_NE(lightObject, nullptr);
         const auto* light = lightObject->GetComponent<platform::Light>();
         ASSERT_NE(light, nullptr);

@@ -201,12 +201,12 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
     const std::vector<std::string> clear = {"Prefab/Control/Component/Anim/LoadMod.prefab",
                                             "Prefab/Control/Component/Anim/CloseMod.prefab"};
     std::vector<std::string> keys;
-    // The stage scenes, general models and effects are 3D content for the board, not UI: nothing
-    // to draw here.
+    // The 3D templates (stage scenes, general models, effects, the board's objects) draw on no canvas.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), root).generic_string();
-        if (!key.starts_with("StageScenes/") && !key.starts_with("GenModel/") && !key.starts_with("FX/"))
+        const bool board3d = key.starts_with("Prefab/Main/WarChess/") && !key.starts_with("Prefab/Main/WarChess/Comp/");
+        if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") && !board3d)
             keys.push_back(key);
     }
     ASSERT_GE(keys.size(), 20u);

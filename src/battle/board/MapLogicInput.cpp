@@ -81,7 +81,9 @@ GridCell MapLogic::GetClickXY(float x, float y, float z, int& nearVal) {
     const platform::SceneObject* plane = AliveObject(planeTr);
     if (p.x < -100000 || plane == nullptr || !warData) return clickMiss;
     const platform::Vector3 o = plane->GetTransform().Position();
-    const float s = mapMoveAndScale ? mapMoveAndScale->GetNowScale() : 1.0f;
+    // The controller knows its scale from its first frame on; until then the board is unscaled.
+    float s = mapMoveAndScale ? mapMoveAndScale->GetNowScale() : 1.0f;
+    if (!(s > 0) || !std::isfinite(s)) s = 1;
     const float u = (p.x - o.x) / s;
     const float v = (p.z - o.z) / s;
     clickPosTmp.x = u;

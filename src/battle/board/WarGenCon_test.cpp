@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/CookieUtils.h"
+#include "app/audio/AudioManager.h"
 #include "app/audio/ZRGameSetting.h"
 #include "battle/board/GenModelTestFixture.h"
 #include "battle/board/SkillShowGridFunction.h"
@@ -174,6 +175,21 @@ TEST_F(WarGenConTest, TheWorldMapAndStoryFormsOfTheModel) {
         // 1 / 2.2 against the board's 2.2: the clip runs at its base speed.
         EXPECT_FLOAT_EQ(rider->GetComponent<platform::Animator>()->speed(), 1.25f);
     }
+}
+
+// Attack, ranged attack and hit sounds by troop type and configured body type, through the sound
+// manager (which makes up an entry for each UI sound the sound table lacks).
+TEST_F(WarGenConTest, ClipsPlayTheirSounds) {
+    const GenDataPtr g = Gen("c2", 1);
+    WarGenCon* model = Build(g);
+    ASSERT_NE(AudioManager::instance(), nullptr);
+    AudioManager::repSouCfgs() = TezJson::JsonData(TezJson::JsonType::Object);
+    for (const char* clip : {"atk", "ratk", "beaten"}) model->PlayAni(clip, 1, 1);
+    const TezJson::JsonData& played = AudioManager::repSouCfgs();
+    EXPECT_TRUE(played.ContainsKey("attack_1"));
+    EXPECT_TRUE(played.ContainsKey("attack_0"));
+    EXPECT_TRUE(played.ContainsKey("beaten_1"));
+    EXPECT_FALSE(played.ContainsKey("attack_2"));
 }
 
 TEST_F(WarGenConTest, TheActedTintIsSetOncePerChangeAndWhiteComesBack) {

@@ -33,13 +33,17 @@ struct Parser {
             throw AssetFormatError(in.Where() + ": nested deeper than " + std::to_string(TemplateAsset::kMaxDepth) +
                                    " elements");
         ++count;
-        in.OnlyKeys({"name", "active", "tag", "layer", "rect", "components", "children"});
+        in.OnlyKeys({"name", "active", "tag", "layer", "rect", "transform", "components", "children"});
         e.active = in.Flag("active", true);
         e.tag = in.Text("tag", SceneObject::kUntagged);
         e.layer = in.Int("layer", 0);
         if (e.layer < 0 || e.layer >= SceneObject::kLayerCount)
             throw AssetFormatError(in.Where() + ": \"layer\" must be 0 to 31, found " + std::to_string(e.layer));
         if (in.Has("rect")) e.rect = ReadRect(in.Member("rect"), in.Where() + ": rect");
+        if (in.Has("transform")) {
+            if (e.rect) throw AssetFormatError(in.Where() + ": \"transform\" and \"rect\" together");
+            e.transform = ReadPlacement(in.Member("transform"), in.Where() + ": transform");
+        }
         if (in.Has("components")) {
             const JsonData list = in.Member("components");
             if (list.IsNull() || !list.IsArray()) in.Fail("components", "an array", list);
@@ -64,6 +68,22 @@ struct Parser {
         r.sizeDelta = o.Pair("sizeDelta", r.sizeDelta);
         r.anchoredPosition = o.Pair("anchoredPosition", r.anchoredPosition);
         return r;
+    }
+
+    static TemplateElement::Placement ReadPlacement(const JsonData& v, const std::string& where) {
+        StrictObject o(v, where);
+        o.OnlyKeys({"position", "eulerAngles", "scale"});
+        TemplateElement::Placement p;
+        auto triple = [&o](std::string_view key, Vector3 fallback) {
+            if (!o.Has(key)) return fallback;
+            const std::vector<float> n = o.Numbers(key);
+            if (n.size() != 3) o.Fail(key, "an array of three numbers", o.Member(key));
+            return Vector3{n[0], n[1], n[2]};
+        };
+        p.position = triple("position", p.position);
+        p.eulerAngles = triple("eulerAngles", p.eulerAngles);
+        p.scale = triple("scale", p.scale);
+        return p;
     }
 
     static TemplateComponent ReadComponent(const JsonData& v, const std::string& where) {
@@ -101,6 +121,11 @@ void Build(const TemplateElement& e, SceneObject& o) {
         rt.SetPivot(e.rect->pivot);
         rt.SetSizeDelta(e.rect->sizeDelta);
         rt.SetAnchoredPosition(e.rect->anchoredPosition);
+    } else if (e.transform) {
+        Transform& t = o.GetTransform();
+        t.SetLocalPosition(e.transform->position);
+        t.SetLocalEulerAngles(e.transform->eulerAngles);
+        t.SetLocalScale(e.transform->scale);
     }
     for (const TemplateComponent& tc : e.components) {
         Component* c = tc.type->add(o);

@@ -44,6 +44,13 @@ struct TemplateElement {
     std::string tag{SceneObject::kUntagged};
     int layer = 0;
     std::optional<RectGeometry> rect;
+    // A plain transform's local values (a 3D element).
+    struct Placement {
+        Vector3 position{0, 0, 0};
+        Vector3 eulerAngles{0, 0, 0};
+        Vector3 scale{1, 1, 1};
+    };
+    std::optional<Placement> transform;
     std::vector<TemplateComponent> components;
     std::vector<TemplateElement> children;
 };

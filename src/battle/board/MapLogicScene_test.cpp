@@ -1,0 +1,309 @@
+// The battle scene built from the sample templates of assets/ui through the real registrations:
+// the scene build and its tear-down, the pointer's cell, see-through scenery, markers on the
+// scene view, general walks.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "battle/board/BoardTestFixture.h"
+#include "app/ResManager.h"
+#include "app/launch/BridgingActual.h"
+#include "ui/framework/BridgingClass.h"
+#include "battle/board/MapLogic.h"
+#include "battle/board/SceneBoardView.h"
+#include "battle/board/ZRPathData.h"
+#include "battle/scene3d/BattleScene3dRegistration.h"
+#include "battle/scene3d/MapMoveAndScale.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/assets/BuiltinResources.h"
+#include "platform/assets/PlatformAssetsRegistration.h"
+#include "platform/frame/Engine.h"
+#include "platform/graphics/GameShaders.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Shader.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Light.h"
+#include "platform/scene/Renderer.h"
+#include "ui/framework/UIClass.h"
+#include "ui/framework/UiFrameworkRegistration.h"
+#include "ui/framework/base/TezSceneBase.h"
+
+namespace tez::test {
+namespace {
+
+using platform::Engine;
+using platform::SceneObject;
+using platform::Vector3;
+
+struct MapLogicSceneTest : BoardTest {
+    SceneObject* object3DRoot = nullptr;
+    SceneObject* cache = nullptr;
+    platform::Camera* camera = nullptr;
+    std::string stage = "StageScenes/sp_yanwu.prefab";
+
+    void SetUp() override {
+        platform::ResetPlatformAssetsForTests();
+        platform::RegisterPlatformAssets();
+        platform::GameShaders::Register();
+        BoardTest::SetUp();
+        RegisterUiFramework();
+        RegisterBattleScene3d();
+        platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
+        platform::BuiltinResources::SetRoot(TEZ_SAMPLE_BUILTIN);
+        object3DRoot = SceneObject::Create("Object3DRoot");
+        cache = SceneObject::Create("UICache");
+        UIClass::RegisterSceneOther(SceneObject::Create("GameCanvas"), object3DRoot, SceneObject::Create("Top"), cache);
+        TezSceneBase::screenWidth = 1080;
+        TezSceneBase::screenHeight = 1920;
+        // Straight down onto the board from above.
+        SceneObject* eye = SceneObject::Create("Main Camera");
+        eye->SetTag(platform::Camera::kMainCameraTag);
+        camera = eye->AddComponent<platform::Camera>();
+        eye->GetTransform().SetPosition({20, 100, 15});
+        eye->GetTransform().SetEulerAngles({90, 0, 0});
+        std::vector<std::string> paths{std::string(ZRPathData::warChessRootPath), std::string(ZRPathData::clickGridPath),
+                                       stage, "StageScenes/sp_bowang.prefab", std::string(ZRPathData::gridsPath[0])};
+        // What the battle window preloads, through the program's bridge; the catalogue reads on a
+        // worker, so the wait is bounded in real time.
+        BridgingClass::Install(std::make_shared<BridgingActual>());
+        UIClass::PreloadPrefab(paths);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!UIClass::PreloadPrefabDone(paths) && std::chrono::steady_clock::now() < until) {
+            Engine::Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        for (const std::string& path : paths) ASSERT_TRUE(UIClass::CaseResDone(path)) << path;
+        MapLogic::Init();
+    }
+    void TearDown() override {
+        MapLogic::ClearWarData();
+        MapLogic::DisHeightClickObj();
+        TezSceneBase::screenWidth = TezSceneBase::screenHeight = 0;
+        BridgingClass::ResetForTests();
+        ResetUiFrameworkForTests();
+        ResManager::ResetForTests();
+        platform::ResetPlatformAssetsForTests();
+        platform::Shader::ResetForTests();
+        BoardTest::TearDown();
+    }
+
+    SceneObject* Build(float gridSize, const std::string& heights = R"({"basicH":0})") {
+        war->gridSize = gridSize;
+        war->heightObj = Parse(heights);
+        return MapLogic::CreatSpace(stage, war->maxX + 1, war->maxY + 1, gridSize,
+                                    Parse(R"({"lStrength":0.5,"lIntensity":1.2})"));
+    }
+    // The screen point over a world point.
+    Vector3 Screen(Vector3 world) const { return camera->WorldToScreenPoint(world); }
+    // Active objects under the 3D root, the root itself left out.
+    int ActiveUnder3DRoot() const {
+        int n = 0;
+        for (const auto& child : object3DRoot->Children())
+            if (!child->IsDestroyed() && child->ActiveSelf()) ++n;
+        return n;
+    }
+};
+
+TEST_F(MapLogicSceneTest, SceneBuildSetsOutRootStagePlaneLightsAndClickCellsAndTearsThemDown) {
+    war->maxX = 4;  // a 5 x 4 board
+    war->maxY = 3;
+    SceneObject* root = Build(1.5f, R"({"basicH":0,"2":{"1":1.5}})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Parent(), object3DRoot);
+    SceneObject* mapRoot = AliveObject(MapLogic::mapRootTr);
+    ASSERT_NE(mapRoot, nullptr);
+    SceneObject* space = AliveObject(MapLogic::spaceObj);
+    ASSERT_NE(space, nullptr);
+    EXPECT_EQ(space->Parent(), mapRoot);
+    SceneObject* plane = AliveObject(MapLogic::planeTr);
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(plane->GetTransform().LocalScale(), (Vector3{5 * 1.5f, 1, 4 * 1.5f}));
+    EXPECT_FALSE(plane->GetComponent<platform::MeshRenderer>()->Enabled());
+    EXPECT_EQ(space->FindChild("Block"), nullptr);
+    EXPECT_EQ(space->FindChild("Height"), nullptr);
+    ASSERT_EQ(MapLogic::clickGridObjList.size(), 1u);
+    EXPECT_EQ(AliveObject(MapLogic::clickGridObjList[0])->GetTransform().LocalPosition(), MapLogic::GetGridPos(2, 1));
+    platform::Light* light = MapLogic::StageLight();
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->cullingMask(), 1 + 2048);
+    EXPECT_FLOAT_EQ(MapLogic::lightIntensity, 1.2f);
+    auto* genLight = SceneObject::Find("GenLight")->GetComponent<platform::Light>();
+    EXPECT_FLOAT_EQ(genLight->intensity(), 1.5f * 1.2f);
+    EXPECT_FLOAT_EQ(genLight->shadowStrength(), 0.5f);
+    ASSERT_TRUE(MapLogic::mapMoveAndScale);
+    EXPECT_TRUE(MapLogic::mapMoveAndScale->moveAndScaleCallBack != nullptr);
+
+    MapLogic::ClearWarData();
+    MapLogic::DisHeightClickObj();
+    MapLogic::DisSpaceObj();
+    EXPECT_EQ(ActiveUnder3DRoot(), 0);
+    EXPECT_EQ(AliveObject(MapLogic::mapRootTr), nullptr);
+    EXPECT_EQ(MapLogic::StageLight(), nullptr);
+    EXPECT_TRUE(MapLogic::clickGridObjList.empty());
+    // The battle root and the click cell are back in their pools.
+    EXPECT_EQ(root->Parent(), cache);
+}
+
+TEST_F(MapLogicSceneTest, SceneBuildRefusesStrangePathsAndSkipsBadHeightKeys) {
+    for (const char* path : {"StageScenes/../Prefab/x.prefab", "StageScenes/a/b.prefab", "StageScenes/.prefab",
+                             "Other/sp_yanwu.prefab"}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(MapLogic::CreatSpace(path, 8, 6, 1, Parse("{}")), nullptr);
+    }
+    SceneObject* root = Build(1, R"({"basicH":0,"x1":{"1":2},"3":{"y":2,"2":1}})");
+    ASSERT_NE(root, nullptr);
+    // The key that reads is built; the others are named in the log and skipped.
+    ASSERT_EQ(MapLogic::clickGridObjList.size(), 1u);
+    EXPECT_EQ(AliveObject(MapLogic::clickGridObjList[0])->GetTransform().LocalPosition(), MapLogic::GetGridPos(3, 2));
+}
+
+// Cell edge 5 with gridSize 1; the plane sits at the board root's origin, the board unscaled.
+TEST_F(MapLogicSceneTest, PointerCellAndNearEdgeTable) {
+    ASSERT_NE(Build(1), nullptr);
+    struct Case {
+        const char* name;
+        float u, v;
+        int x, y, nearVal;
+    } cases[] = {
+        {"close to the -x edge", 0.5f, 2.5f, 0, 0, 3},
+        {"the middle", 2.5f, 2.5f, 0, 0, 0},
+        {"two edges tie", 4.6f, 4.6f, 0, 0, 0},
+        {"close to the +x edge", 9.5f, 2.5f, 1, 0, 1},
+        {"close to the -y edge", 7.5f, 10.4f, 1, 2, 4},
+        {"close to the +y edge", 7.5f, 14.6f, 1, 2, 2},
+        {"just left of the board", -0.1f, 2.5f, -1, 0, 1},
+        {"a cell left", -4.9f, 2.5f, -1, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3 s = Screen({c.u, 0, c.v});
+        int nearVal = -1;
+        const GridCell cell = MapLogic::GetClickXY(s.x, s.y, 0, nearVal);
+        EXPECT_EQ(cell, (GridCell{c.x, c.y}));
+        EXPECT_EQ(nearVal, c.nearVal);
+        EXPECT_EQ(MapLogic::clickXYTmp, cell);
+        EXPECT_NEAR(MapLogic::clickPosTmp.x, c.u, 1e-3);
+        EXPECT_NEAR(MapLogic::clickPosTmp.z, c.v, 1e-3);
+    }
+    // Off the plane: the miss, the stored cell kept.
+    int nearVal = -1;
+    const Vector3 far = Screen({500, 0, 500});
+    EXPECT_EQ(MapLogic::GetClickXY(far.x, far.y, 0, nearVal), MapLogic::clickMiss);
+    EXPECT_EQ(MapLogic::clickXYTmp, (GridCell{-1, 0}));
+}
+
+TEST_F(MapLogicSceneTest, RayMeetsARaisedCellsClickCellBeforeThePlane) {
+    ASSERT_NE(Build(1, R"({"basicH":0,"2":{"1":3}})"), nullptr);
+    const Vector3 centre = MapLogic::GetGridPos(2, 1);
+    const Vector3 s = Screen({centre.x + 1, 0, centre.z});
+    const Vector3 p = MapLogic::GetRayVec(s.x, s.y, 0);
+    // The click cell's top: height 3, box 0.1 high at marker scale 5.
+    EXPECT_NEAR(p.y, 3.5f, 1e-3);
+    // Beside it the plane is met.
+    const Vector3 s2 = Screen({centre.x + 6, 0, centre.z});
+    EXPECT_NEAR(MapLogic::GetRayVec(s2.x, s2.y, 0).y, 0, 1e-3);
+}
+
+TEST_F(MapLogicSceneTest, TapNearTheEdgeOfAnEmptyCellSelectsTheGeneralAcross) {
+    ASSERT_NE(Build(1), nullptr);
+    MapLogic::SetView(std::make_shared<SceneBoardView>());
+    war->isEntrance = 1;
+    InstallSkills(SkillTable());
+    const GenDataPtr g = AddGen(0, "g1", {3, 2});
+    g->adapt = 0;
+    g->skillIDArr = {"pg", "", "", ""};
+    // The empty cell at g's -x side, tapped close to the edge it shares with g's cell.
+    const float e = 5;
+    const Vector3 s = Screen({e * static_cast<float>(g->XY.x) - 0.5f, 0, e * static_cast<float>(g->XY.y) + 2.5f});
+    int nearVal = 0;
+    const GridCell cell = MapLogic::GetClickXY(s.x, s.y, 0, nearVal);
+    ASSERT_EQ(cell, (GridCell{g->XY.x - 1, g->XY.y}));
+    ASSERT_EQ(nearVal, 1);
+    ASSERT_FALSE(MapLogic::FindGenData(cell.x, cell.y));
+    MapLogic::CaseClick(cell.x, cell.y, nearVal);
+    EXPECT_EQ(MapLogic::nowSelGenData, g);
+    MapLogic::ClearSelect(true);
+}
+
+TEST_F(MapLogicSceneTest, TreeHidingAGeneralIsSeenThroughUntilItHidesNone) {
+    ASSERT_NE(Build(1.5f), nullptr);
+    SceneObject* tree = AliveObject(MapLogic::spaceObj)->FindChild("Tree01");
+    ASSERT_NE(tree, nullptr);
+    auto* renderer = tree->GetComponent<platform::MeshRenderer>();
+    const std::vector<std::shared_ptr<platform::Material>> own{platform::Material::Create("Battle/SeeThrough"),
+                                                                platform::Material::Create("Battle/SeeThrough")};
+    renderer->SetSharedMaterials(own);
+    ASSERT_TRUE(MapLogic::alphaMat && MapLogic::alphaMinMat);
+    // A general right below the tree, seen from straight above.
+    SceneObject* gen = SceneObject::Create("gen", AliveObject(MapLogic::mapRootTr));
+    const Vector3 at = tree->GetTransform().Position();
+    gen->GetTransform().SetPosition(at);
+    camera->Object()->GetTransform().SetPosition(at + Vector3{0, 100, 0});
+    auto pass = [&] {
+        MapLogic::RayObjRecovery();
+        MapLogic::RayObj(gen);
+        MapLogic::RayObjRef();
+    };
+    pass();
+    EXPECT_EQ(renderer->sharedMaterials(), (std::vector<std::shared_ptr<platform::Material>>(2, MapLogic::alphaMinMat)));
+    pass();
+    EXPECT_EQ(MapLogic::rayObjList.size(), 1u);
+    // The general steps away: the first pass gives the tree its own materials back.
+    gen->GetTransform().SetPosition(at + Vector3{30, 0, 0});
+    pass();
+    EXPECT_EQ(renderer->sharedMaterials(), own);
+}
+
+TEST_F(MapLogicSceneTest, MarkersTakeThePresentGridSizeAtEveryPlacement) {
+    const std::string path(ZRPathData::gridsPath[0]);
+    for (float gridSize : {1.5f, 1.0f}) {
+        SCOPED_TRACE(gridSize);
+        ASSERT_NE(Build(gridSize), nullptr);
+        auto view = std::make_shared<SceneBoardView>();
+        MapLogic::SetView(view);
+        const BoardMarker m = view->TakeMarker(path);
+        view->PlaceMarker(m, 2, 3);
+        SceneObject* o = view->ObjectOf(m);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->GetTransform().LocalPosition(), MapLogic::GetGridPos(2, 3));
+        EXPECT_FLOAT_EQ(o->GetTransform().LocalScale().x, gridSize / 0.2f);
+        view->PlaceMarker(m, 2, 3);
+        EXPECT_FLOAT_EQ(o->GetTransform().LocalScale().x, gridSize / 0.2f);
+        view->ReturnMarker(m);
+        MapLogic::ClearWarData();
+        MapLogic::DisHeightClickObj();
+        MapLogic::warData = war;
+    }
+}
+
+TEST_F(MapLogicSceneTest, WalkBlocksThePointerForItsRealTime) {
+    ASSERT_NE(Build(1), nullptr);
+    int blocked = 0;
+    MapLogic::setDisableMouseEventVal.Install([&](int delta) { blocked += delta; });
+    const GenDataPtr g = AddGen(0, "g1", {1, 2});
+    SceneObject* o = SceneObject::Create("gen", AliveObject(MapLogic::mapRootTr));
+    g->itemObj = o->Handle();
+    const Vector3 end = MapLogic::GetGridPos(3, 2);
+    o->GetTransform().SetLocalPosition(end - Vector3{4, 0, 0});
+    // 4 units x 0.025 s; time stands still for the game (scale 0), the walk goes on real time.
+    Engine::SetTimeScale(0);
+    MapLogic::SetGenPosMoveTo(g, 3, 2, 0);
+    EXPECT_EQ(blocked, 1);
+    Engine::StepSeconds(0.05);
+    EXPECT_EQ(blocked, 1);
+    EXPECT_NEAR(o->GetTransform().LocalPosition().x, end.x - 2, 0.3);
+    Engine::StepSeconds(0.06);
+    Engine::StepSeconds(0.01);
+    EXPECT_EQ(blocked, 0);
+    EXPECT_EQ(o->GetTransform().LocalPosition(), end);
+    Engine::SetTimeScale(1);
+    MapLogic::setDisableMouseEventVal.ResetForTests();
+    g->itemObj.reset();
+}
+
+}  // namespace
+}  // namespace tez::test
