@@ -442,19 +442,29 @@ platform::Routine MapLogic::MoveGenPreviewIE(GenDataPtr gen, std::vector<GridCel
     const bool follow = cameraFollow == 1 ||
                         (cameraFollow == -1 && (gen->flag != war->userTeamIndex || gen->aiType >= 1 || isAuto ||
                                                 isRePlay));
+    // A walk whose model goes away ends false, so a script waiting for it goes on.
+    const auto gone = [&callBack] {
+        if (callBack) callBack(false);
+    };
     // Without a model the walk starts where the preview left the general.
     platform::Vector3 at = GetGridPos(nowSelMoveXY.x, nowSelMoveXY.y);
     for (int i = static_cast<int>(path.size()) - 1; i >= 0; --i) {
         const GridCell c{path[i].x + war->minX, path[i].y + war->minY};
         nowSelMoveXY = c;
         const auto object = ObjectOf(*gen);
-        if (hasModel && !object) co_return;
+        if (hasModel && !object) {
+            gone();
+            co_return;
+        }
         const platform::Vector3 a = object ? board::internal::ObjectPosition(*object) : at;
         const platform::Vector3 b = GetGridPos(c.x, c.y);
         if (a.x == b.x && a.z == b.z) {
             if (hasModel) {
                 co_await platform::NextFrame();
-                if (!ObjectOf(*gen)) co_return;
+                if (!ObjectOf(*gen)) {
+                    gone();
+                    co_return;
+                }
             }
         } else {
             gen->CaseToward(a, b);
@@ -466,10 +476,14 @@ platform::Routine MapLogic::MoveGenPreviewIE(GenDataPtr gen, std::vector<GridCel
                 for (double elapsed = 0; elapsed < t; elapsed = platform::Engine::UnscaledTime() - start) {
                     const platform::Vector3 pos = a + (b - a) * static_cast<float>(elapsed / t);
                     SetGenPos(*gen, pos);
+                    if (gen->itemDicObj) refWarChessClickRect(gen->itemDicObj.get(), gen->adapt);
                     if (caseMoveRoute) CaseMoveRoute(c.x, c.y, pos);
                     if (follow) View().CenterOn(*gen, true);
                     co_await platform::NextFrame();
-                    if (!ObjectOf(*gen)) co_return;
+                    if (!ObjectOf(*gen)) {
+                        gone();
+                        co_return;
+                    }
                 }
                 SetGenPos(*gen, b);
                 if (caseMoveRoute) CaseMoveRoute(c.x, c.y, b);

@@ -115,6 +115,15 @@ void SceneBoardView::CenterOn(const GenData& gen, bool now) {
     MapLogic::SetPosToCenter(AliveObject(gen.itemObj), now);
 }
 
-void SceneBoardView::PlayGenAni(const GenData&, std::string_view, float) {}
+void SceneBoardView::PlayGenAni(const GenData& gen, std::string_view name, float speed) {
+    WarGenCon* model = gen.warGenCon.Get();
+    if (model == nullptr) return;
+    if (name == "walk")
+        model->Play_walk(speed);
+    else if (name == "ready")
+        model->Play_ready(speed);
+    else
+        model->PlayAni(std::string(name), -1, speed);
+}
 
 }  // namespace tez
