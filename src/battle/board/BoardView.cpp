@@ -64,6 +64,12 @@ void HeadlessBoardView::DisGenObj(GenData& gen) {
     gen.itemObj.reset();
 }
 
+BoardMarker BoardView::PlayEffect(const GenData& gen, std::string_view name) {
+    const BoardMarker marker = TakeMarker(name);
+    if (marker) PlaceMarker(marker, gen.XY.x, gen.XY.y);
+    return marker;
+}
+
 void HeadlessBoardView::CenterOn(const GenData& gen, bool) {
     centred_.push_back(gen.hash);
 }

@@ -39,6 +39,9 @@ class BoardView {
     virtual void FadeOut(BoardMarker marker) = 0;
     // The template path the marker was taken for; empty for an unknown handle.
     virtual std::string PathOf(BoardMarker marker) const = 0;
+    // Plays the effect of that name on the general (an effect of the scene's effect folder);
+    // ReturnMarker destroys it. By default a marker of that name on the general's cell.
+    virtual BoardMarker PlayEffect(const GenData& gen, std::string_view name);
     // The points of the drawn move route, in the board root's space; empty hides it.
     virtual void SetRoute(const std::vector<platform::Vector3>& points) = 0;
 

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "battle/board/MapLogic.h"
+#include "battle/scene3d/MapMoveAndScale.h"
+#include "ui/framework/base/TezSceneBase.h"
+#include "ui/framework/UIClass.h"
+#include "platform/scene/Camera.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/board/internal/BoardLookups.h"
 #include "battle/engine/BasicDataLogic.h"
@@ -34,7 +38,6 @@ using board::internal::TeamAt;
 
 namespace {
 
-constexpr std::string_view kSelGenFx = "fx0";
 
 int Sign(int v) {
     return (v > 0) - (v < 0);
@@ -99,8 +102,7 @@ void MapLogic::ClickReadyRun(int teamIndex, int genIndex, bool canRun) {
     isAllArea = allArea;
 
     if (!g->isRun) {
-        selGenFxObj = View().TakeMarker(kSelGenFx);
-        InitGridObj(selGenFxObj, g->XY.x, g->XY.y);
+        selGenFxObj = View().PlayEffect(*g, ZRPathData::SelGenFx);
     }
     SetGotoGrid(g->XY.x, g->XY.y);
 
@@ -250,11 +252,20 @@ void MapLogic::ShowOKTipBut(int kind, int x, int y) {
     DisOKTipBut();
     okTipButType = kind;
     showOKTipButWindow(kind, x, y);
+    platform::SceneObject* canvas = tipCanvasTr();
+    if (canvas != nullptr && kind >= 0 && kind < static_cast<int>(ZRPathData::okTipButsPath.size()))
+        if (platform::SceneObject* button = UIClass::GetUIComp_Buff(std::string(ZRPathData::okTipButsPath[kind]), canvas))
+            okTipButObj = button->Handle();
+    RefOKTipBut();
 }
 
 void MapLogic::DisOKTipBut() {
     disOKTipButWindow();
-    if (okTipButType != -1) okTipButType = -1;
+    if (okTipButType != -1) {
+        if (platform::SceneObject* button = AliveObject(okTipButObj)) UIClass::DisUIComp_Buff(button);
+        okTipButObj.reset();
+        okTipButType = -1;
+    }
 }
 
 void MapLogic::RefOKTipBut() {
@@ -267,13 +278,24 @@ void MapLogic::RefOKTipBut() {
         case 4:
             // A kind shown for a target follows it; without one it stays where it is.
             if (nowAttXY) okTipButXY = *nowAttXY;
-            return;
+            break;
         case 1:
             okTipButXY = nowSelMoveXY;
-            return;
+            break;
         default:
             if (nowSelGenData) okTipButXY = nowSelGenData->XY;
     }
+    platform::SceneObject* button = AliveObject(okTipButObj);
+    platform::SceneObject* root = AliveObject(mapRootTr);
+    platform::Camera* camera = platform::Camera::main();
+    if (button == nullptr || root == nullptr || camera == nullptr) return;
+    // The cell as the panned and zoomed board shows it, in the canvas's centred coordinates.
+    const float scale = mapMoveAndScale ? mapMoveAndScale->GetNowScale() : 1.0f;
+    const platform::Vector3 world =
+        GetGridPos(okTipButXY.x, okTipButXY.y) * scale + root->GetTransform().Position();
+    const platform::Vector3 screen = camera->WorldToScreenPoint(world);
+    button->GetTransform().SetLocalPosition({screen.x - static_cast<float>(TezSceneBase::screenWidth) / 2,
+                                             screen.y - static_cast<float>(TezSceneBase::screenHeight) / 2, 0});
 }
 
 bool MapLogic::IsStand(int x, int y) {

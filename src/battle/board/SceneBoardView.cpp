@@ -26,8 +26,12 @@ void SceneBoardView::ReturnMarker(BoardMarker marker) {
     auto it = live_.find(marker);
     if (it == live_.end()) return;
     if (platform::SceneObject* o = AliveObject(it->second.object)) {
-        if (auto* fade = o->GetComponent<AlphaInGrid>()) fade->StopAni();
-        UIClass::DisUIComp_Buff(o);
+        if (it->second.effect) {
+            platform::SceneObject::Destroy(o);
+        } else {
+            if (auto* fade = o->GetComponent<AlphaInGrid>()) fade->StopAni();
+            UIClass::DisUIComp_Buff(o);
+        }
     }
     live_.erase(it);
 }
@@ -109,6 +113,14 @@ void SceneBoardView::DisGenObj(GenData& gen) {
     if (WarGenCon* model = gen.warGenCon.Get()) model->Release();
     if (platform::SceneObject* o = AliveObject(gen.itemObj)) platform::SceneObject::Destroy(o);
     gen.itemObj.reset();
+}
+
+BoardMarker SceneBoardView::PlayEffect(const GenData& gen, std::string_view name) {
+    platform::SceneObject* fx = SkillShowGridFunction::PlayEff(&gen, std::string(name), 0, gen.XY.x, gen.XY.y, 0);
+    if (fx == nullptr) return 0;
+    const BoardMarker id = next_++;
+    live_[id] = Marker{std::string(name), fx->Handle(), true};
+    return id;
 }
 
 void SceneBoardView::CenterOn(const GenData& gen, bool now) {

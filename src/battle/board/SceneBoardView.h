@@ -27,6 +27,8 @@ class SceneBoardView final : public BoardView {
     void DisGenObj(GenData& gen) override;
     void CenterOn(const GenData& gen, bool now) override;
     void PlayGenAni(const GenData& gen, std::string_view name, float speed) override;
+    // SkillShowGridFunction.PlayEff at the general's place; destroyed when returned.
+    BoardMarker PlayEffect(const GenData& gen, std::string_view name) override;
 
     // The marker's object while it lives; null otherwise.
     platform::SceneObject* ObjectOf(BoardMarker marker) const;
@@ -35,6 +37,8 @@ class SceneBoardView final : public BoardView {
     struct Marker {
         std::string path;
         std::weak_ptr<platform::SceneObject> object;
+        // An effect, destroyed rather than pooled.
+        bool effect = false;
     };
     std::map<BoardMarker, Marker> live_;
     BoardMarker next_ = 1;
