@@ -495,7 +495,9 @@ class MapLogic {
     // Moves the view onto the general unless enemy animations are skipped; a general standing by
     // is followed only when off screen (no screen here: never).
     static void CaseCameraFocus(const GenDataPtr& gen, bool isStandby);
-    static bool ShowIndexSkillDetail(int slot);
+    // The long-press tip of the selected general's slot, over the anchor; false without a
+    // selected general or skill in the slot.
+    static bool ShowIndexSkillDetail(int slot, const platform::SceneObject* anchor = nullptr);
     // Rounds of cooldown left of a skill last used in round skillRunRound.
     static int GetSkillRoundLeftNum(const std::string& skillID, int skillRunRound);
 
@@ -612,14 +614,18 @@ class MapLogic {
                                                              RecordWindowCall("CancelSkillAreaBut");
                                                              CancelSkillArea();
                                                          }};
-    // The long-press skill tip (VSSkillDetailUI at the anchor) filled with a slot's skill.
+    // The long-press skill tip (VSSkillDetailUI at the anchor) filled with a slot's skill: the
+    // opened tip (none without a top canvas) and the layout width it takes, in percent.
     struct SkillDetail {
         std::string skillID;
         int lv = 0;
         int runRound = 0;
         std::string addSkillID;
         int addLv = 0;
+        platform::SceneObject* tip = nullptr;
+        float layoutWidthPercent = 0;
     };
+    static constexpr std::string_view skillDetailPath = "Prefab/Main/WarChess/Comp/VSSkillDetailUI.prefab";
     static inline ServiceHook<void(const SkillDetail& detail)> showSkillDetail{
         "MapLogic.showSkillDetail",
         [](const SkillDetail& d) { RecordWindowCall("ShowSkillDetail " + d.skillID); }};

@@ -17,7 +17,9 @@
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
 #include "platform/scene/Camera.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/framework/base/TezSceneBase.h"
 
 namespace tez {
@@ -371,11 +373,25 @@ void MapLogic::CancelAttack() {
     if (gotoGrid.x >= noGotoGrid) CaseClick(gotoGrid.x, gotoGrid.y, 0);
 }
 
-bool MapLogic::ShowIndexSkillDetail(int slot) {
+bool MapLogic::ShowIndexSkillDetail(int slot, const platform::SceneObject* anchor) {
     if (!nowSelGenData || slot < 0 || slot >= static_cast<int>(nowSelGenData->skillIDArr.size())) return false;
     const GenData& g = *nowSelGenData;
-    showSkillDetail(SkillDetail{g.skillIDArr[slot], g.skillLvArr[slot], g.skillRunRound[slot],
-                                g.skillAddIDArr[slot], g.skillAddLvArr[slot]});
+    SkillDetail detail{g.skillIDArr[slot], g.skillLvArr[slot], g.skillRunRound[slot], g.skillAddIDArr[slot],
+                       g.skillAddLvArr[slot]};
+    if (anchor != nullptr) detail.tip = UIClass::CreatTopTip(anchor, std::string(skillDetailPath), 0.5f, 0, 0.5f, 0);
+    if (detail.tip != nullptr) {
+        // Square, 0.45 of the battle window's width.
+        const platform::SceneObject* window = ModManage::GetModByName("WarChessMod");
+        const auto* windowRect = window != nullptr ? dynamic_cast<const platform::RectTransform*>(&window->GetTransform()) : nullptr;
+        if (auto* rect = dynamic_cast<platform::RectTransform*>(&detail.tip->GetTransform()); rect && windowRect) {
+            const float side = 0.45f * windowRect->GetRect().width;
+            rect->SetSizeDelta({side, side});
+        }
+    }
+    if (TezSceneBase::screenWidth > 0)
+        detail.layoutWidthPercent = static_cast<float>(TezSceneBase::screenHeight) * 25.3125f /
+                                    static_cast<float>(TezSceneBase::screenWidth);
+    showSkillDetail(detail);
     return true;
 }
 
