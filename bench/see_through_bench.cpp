@@ -32,7 +32,8 @@ void BM_SeeThroughPass(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) {
         auto* o = SceneObject::Create((i % 2 == 0 ? "Tree" : "House") + std::to_string(i));
         o->SetLayer(10);
-        o->GetTransform().SetPosition({4.0f * static_cast<float>(i % 20), 0, 4.0f * static_cast<float>(i / 20)});
+        o->GetTransform().SetPosition(
+            {4.0f * static_cast<float>(i % 20), 0, 4.0f * static_cast<float>(i / 20)});
         auto* box = o->AddComponent<tez::platform::BoxCollider>();
         box->SetCenter({0, 2, 0});
         box->SetSize({2, 4, 2});
@@ -42,7 +43,8 @@ void BM_SeeThroughPass(benchmark::State& state) {
     std::vector<SceneObject*> generals;
     for (int i = 0; i < 20; ++i) {
         auto* g = SceneObject::Create("gen" + std::to_string(i));
-        g->GetTransform().SetPosition({4.0f * static_cast<float>(i) + 2, 0.5f, 4.0f * static_cast<float>(i % 10) + 2});
+        g->GetTransform().SetPosition(
+            {4.0f * static_cast<float>(i) + 2, 0.5f, 4.0f * static_cast<float>(i % 10) + 2});
         generals.push_back(g);
     }
     auto* eye = SceneObject::Create("Main Camera");

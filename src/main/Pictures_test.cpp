@@ -201,13 +201,13 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
     const std::vector<std::string> clear = {"Prefab/Control/Component/Anim/LoadMod.prefab",
                                             "Prefab/Control/Component/Anim/CloseMod.prefab"};
     std::vector<std::string> keys;
-    // The 3D templates (stage scenes, general models, effects, the board's objects) draw on no canvas.
+    // The 3D templates (stage scenes, general models, effects, the board's objects) draw on no
+    // canvas; the click rectangle and its unit tip stay empty until the tip's control is built.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), root).generic_string();
         // The board's confirm buttons sit on the battle window's canvas: they are drawn.
-        const bool board3d = key.starts_with("Prefab/Main/WarChess/") && !key.starts_with("Prefab/Main/WarChess/Comp/") &&
-                             !key.ends_with("TipBut.prefab");
+        const bool board3d = key.starts_with("Prefab/Main/WarChess/") && !key.ends_with("TipBut.prefab");
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") && !board3d)
             keys.push_back(key);
     }

@@ -21,10 +21,11 @@ platform::SceneObject* ItemObjDicInfo::OwnClickCanvas() {
 }
 
 void ItemObjDicInfo::InitFightTeamTip(const std::string& rectPath, const std::string& objName,
-                                      platform::SceneObject* obj, GenData&) {
+                                      platform::SceneObject* obj, GenData& genData) {
     isCity = false;
     this->rectPath = rectPath;
     itemObj = obj != nullptr ? obj->Handle() : std::weak_ptr<platform::SceneObject>();
+    warGenCon = genData.warGenCon.Get();
     platform::SceneObject* rect = UIClass::GetUIComp_Buff(rectPath, clickCanvas());
     if (rect == nullptr) return;
     rect->SetName(objName);
@@ -45,15 +46,19 @@ void ItemObjDicInfo::RefWarChessClickRect(int adapt) {
     const float hScale = adapt == 2   ? WarBasicCfg::warChessTipHeightScale_adapt2
                          : adapt == 1 ? WarBasicCfg::warChessTipHeightScale_adapt1
                                       : WarBasicCfg::warChessTipHeightScale;
-    RefClickRect(obj->GetTransform().Position(), WarBasicCfg::warChessClickRectScale, hScale, 0);
+    const WarGenCon* model = warGenCon.Get();
+    RefClickRect(model != nullptr ? model->GetShadowPos() : obj->GetTransform().Position(),
+                 WarBasicCfg::warChessClickRectScale, hScale, 0);
 }
 
-void ItemObjDicInfo::RefClickRect(platform::Vector3 targetPos, float wScale, float hScale, float parentMoveY) {
+void ItemObjDicInfo::RefClickRect(platform::Vector3 targetPos, float wScale, float hScale,
+                                  float parentMoveY) {
     platform::Camera* camera = platform::Camera::main();
     const std::shared_ptr<platform::SceneObject> rect = clickRectUIBase.lock();
     if (camera == nullptr || rect == nullptr || rect->IsDestroyed()) return;
     const platform::Vector3 p0 = camera->WorldToScreenPoint(targetPos);
-    const platform::Vector3 p1 = camera->WorldToScreenPoint(targetPos + platform::Vector3{0, scale.y * 10, 0});
+    const platform::Vector3 p1 =
+        camera->WorldToScreenPoint(targetPos + platform::Vector3{0, scale.y * 10, 0});
     const float width = (p1.y - p0.y) * wScale;
     const float height = width * hScale;
     // The battle window keeps every rectangle visible.
@@ -78,14 +83,15 @@ void ItemObjDicInfo::DisObj() {
         UIClass::DisUIComp_Buff(rect.get());
     }
     clickRectUIBase.reset();
-    warGenCon.reset();
+    warGenCon = nullptr;
 }
 
 void ItemObjDicInfo::ResetForTests() {
     mapRootTr.reset();
     scale = {1, 1, 1};
     clickCanvas.ResetForTests();
-    if (auto canvas = ownCanvas_.lock(); canvas && !canvas->IsDestroyed()) platform::SceneObject::Destroy(canvas.get());
+    if (auto canvas = ownCanvas_.lock(); canvas && !canvas->IsDestroyed())
+        platform::SceneObject::Destroy(canvas.get());
     ownCanvas_.reset();
 }
 

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "battle/board/WarGenCon.h"
 #include "core/ServiceHook.h"
+#include "platform/scene/LiveComponent.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
 
@@ -26,7 +28,7 @@ class ItemObjDicInfo {
     std::weak_ptr<platform::SceneObject> itemObj;
     std::weak_ptr<platform::SceneObject> clickRectUIBase;
     std::weak_ptr<platform::SceneObject> tipObj;
-    std::weak_ptr<void> warGenCon;
+    LiveComponent<WarGenCon> warGenCon;
     bool isCity = false;
     // The rectangle's template: its pool (the rectangle itself carries the general's name).
     std::string rectPath;
@@ -44,7 +46,7 @@ class ItemObjDicInfo {
                           GenData& genData);
     // Refills the unit tip; nothing until the tip's control is built.
     void RefFightTeamTip(GenData& genData, bool afterAct);
-    // Places the rectangle over the object with the troop type's height scale.
+    // Places the rectangle over the model's shadow with the troop type's height scale.
     void RefWarChessClickRect(int adapt);
     // The rectangle at the screen point of targetPos, as tall as scale.y x 10 world units there.
     void RefClickRect(platform::Vector3 targetPos, float wScale, float hScale, float parentMoveY);

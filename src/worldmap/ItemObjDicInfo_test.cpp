@@ -28,6 +28,7 @@
 #include "platform/scene/Camera.h"
 #include "tests/support/FileText.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "worldmap/ItemObjDicInfo.h"
@@ -57,7 +58,8 @@ struct BoardGeneralObjectsTest : BattleRulesTest {
         RegisterWorldMap();
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
         platform::BuiltinResources::SetRoot(TEZ_SAMPLE_BUILTIN);
-        GameCFG::SetConfigForTests("genModel", Parse(ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/genModel.json")));
+        GameCFG::SetConfigForTests("genModel",
+                                   Parse(ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/genModel.json")));
         cache = SceneObject::Create("UICache");
         UIClass::RegisterSceneOther(SceneObject::Create("GameCanvas"), SceneObject::Create("Object3DRoot"),
                                     SceneObject::Create("Top"), cache);
@@ -67,12 +69,10 @@ struct BoardGeneralObjectsTest : BattleRulesTest {
         eye->GetTransform().SetPosition({20, 60, -20});
         eye->GetTransform().SetEulerAngles({60, 0, 0});
         BridgingClass::Install(std::make_shared<BridgingActual>());
-        const std::vector<std::string> paths{std::string(ZRPathData::warChessRootPath),
-                                             "StageScenes/sp_yanwu.prefab",
-                                             std::string(ZRPathData::itemsPath),
-                                             std::string(ZRPathData::clickRectPath),
-                                             std::string(ZRPathData::ftTeamTipPath),
-                                             "FX/fx6.prefab"};
+        const std::vector<std::string> paths{
+            std::string(ZRPathData::warChessRootPath), "StageScenes/sp_yanwu.prefab",
+            std::string(ZRPathData::itemsPath),        std::string(ZRPathData::clickRectPath),
+            std::string(ZRPathData::ftTeamTipPath),    "FX/fx6.prefab"};
         UIClass::PreloadPrefab(paths);
         WaitReal([&] { return UIClass::PreloadPrefabDone(paths); });
         for (const std::string& path : paths) ASSERT_TRUE(UIClass::CaseResDone(path)) << path;
@@ -144,9 +144,20 @@ TEST_F(BoardGeneralObjectsTest, EachGeneralGetsItsModelScaleAndClickRectangleAnd
     EXPECT_EQ(AliveObject(Info(*foe)->clickRectUIBase)->Name(), "fightTeamTip|1_0");
     EXPECT_NE(AliveObject(Info(*horse)->tipObj), nullptr);
 
-    // The pan and zoom callback hands the scale to the rectangles.
+    // The pan and zoom callback hands the scale to the rectangles, which stand over the models'
+    // shadows, as tall as the scale x 10 world units there, by troop type.
     MapLogic::RefFightClickRect({2, 2, 2});
     EXPECT_EQ(ItemObjDicInfo::scale, (Vector3{2, 2, 2}));
+    platform::Camera* camera = platform::Camera::main();
+    const Vector3 shadow = horse->warGenCon->GetShadowPos();
+    const Vector3 p0 = camera->WorldToScreenPoint(shadow);
+    const Vector3 p1 = camera->WorldToScreenPoint(shadow + Vector3{0, 20, 0});
+    const auto* ui = rect->GetComponent<TezUIBase>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FLOAT_EQ(ui->X.val, p0.x);
+    EXPECT_FLOAT_EQ(ui->Y.val, p0.y);
+    EXPECT_FLOAT_EQ(ui->Width.val, (p1.y - p0.y) * 0.5f);
+    EXPECT_FLOAT_EQ(ui->Height.val, (p1.y - p0.y) * 0.5f * 0.98f);
 
     WarGenCon* model = horse->warGenCon.Get();
     MapLogic::GenDie(horse, false);
@@ -156,6 +167,27 @@ TEST_F(BoardGeneralObjectsTest, EachGeneralGetsItsModelScaleAndClickRectangleAnd
     // The rectangle is back in its pool under its template's name.
     EXPECT_EQ(rect->Name(), std::string(ZRPathData::clickRectPath));
     EXPECT_EQ(rect->Parent(), cache);
+}
+
+TEST_F(BoardGeneralObjectsTest, JoinEffectPlaysOnTheCellAndGoesAfterItsParticles) {
+    const GenDataPtr g = AddGen(0, "g1", {2, 3});
+    platform::RoutineHandle creat =
+        platform::RoutineHost::Persistent().Start(MapLogic::CreatItem(war->teamList, false, true));
+    SceneObject* mapRoot = AliveObject(MapLogic::mapRootTr);
+    auto effect = [&]() -> SceneObject* {
+        for (const auto& child : mapRoot->Children())
+            if (!child->IsDestroyed() && child->ActiveSelf() && child->Name() == "FX/fx6.prefab")
+                return child.get();
+        return nullptr;
+    };
+    SceneObject* fx = effect();
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->GetTransform().LocalPosition(), MapLogic::GetGridPos(2, 3));
+    // fx6: no start delay, 1.5 s of lifetime.
+    for (int i = 0; i < 12; ++i) Engine::StepSeconds(0.1);
+    EXPECT_NE(effect(), nullptr);
+    for (int i = 0; i < 4; ++i) Engine::StepSeconds(0.1);
+    EXPECT_EQ(effect(), nullptr);
 }
 
 }  // namespace

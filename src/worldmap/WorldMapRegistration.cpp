@@ -17,12 +17,14 @@ ItemObjDicInfo* Info(void* itemDicObj) {
 
 void RegisterWorldMap() {
     MapLogic::initFightTeamTip.Install([](const std::string& rectPath, const std::string& objName,
-                                          platform::SceneObject* itemObj, GenData& gen) -> std::shared_ptr<void> {
+                                          platform::SceneObject* itemObj,
+                                          GenData& gen) -> std::shared_ptr<void> {
         auto info = std::make_shared<ItemObjDicInfo>();
         info->InitFightTeamTip(rectPath, objName, itemObj, gen);
         return info;
     });
-    MapLogic::refWarChessClickRect.Install([](void* info, int adapt) { Info(info)->RefWarChessClickRect(adapt); });
+    MapLogic::refWarChessClickRect.Install(
+        [](void* info, int adapt) { Info(info)->RefWarChessClickRect(adapt); });
     MapLogic::disFightTeamTip.Install([](void* info) { Info(info)->DisObj(); });
     MapLogic::setClickRectScale.Install([](platform::Vector3 scale) { ItemObjDicInfo::scale = scale; });
 }

@@ -23,7 +23,7 @@ namespace tez {
 
 namespace {
 
-constexpr int32_t kClickLayerMask = 8;       // layer 3: the board plane and the click cells
+constexpr int32_t kClickLayerMask = 8;          // layer 3: the board plane and the click cells
 constexpr int32_t kSeeThroughLayerMask = 1024;  // layer 10: scenery that may hide a general
 constexpr float kClickRayLength = 2000;
 
@@ -39,7 +39,8 @@ const std::vector<std::shared_ptr<platform::Material>>& AlphaArray(
     std::map<size_t, std::vector<std::shared_ptr<platform::Material>>>& cache,
     const std::shared_ptr<platform::Material>& material, size_t n) {
     auto it = cache.find(n);
-    if (it == cache.end()) it = cache.emplace(n, std::vector<std::shared_ptr<platform::Material>>(n, material)).first;
+    if (it == cache.end())
+        it = cache.emplace(n, std::vector<std::shared_ptr<platform::Material>>(n, material)).first;
     return it->second;
 }
 
@@ -130,7 +131,8 @@ void MapLogic::RayObj(platform::SceneObject* obj) {
     const float distance = platform::Vector3::Distance(from, to);
     if (!(distance > 0)) return;
     const platform::Ray ray{from, (to - from) / distance};
-    for (const platform::RaycastHit& hit : platform::Physics::RaycastAll(ray, distance, kSeeThroughLayerMask)) {
+    for (const platform::RaycastHit& hit :
+         platform::Physics::RaycastAll(ray, distance, kSeeThroughLayerMask)) {
         auto* renderer = hit.collider->Object()->GetComponent<platform::MeshRenderer>();
         if (renderer == nullptr) continue;
         auto it = rayIndex_.find(renderer);

@@ -36,7 +36,8 @@ namespace {
 // and shared battles, so nothing else reaches the catalogue.
 bool IsStagePath(std::string_view path) {
     constexpr std::string_view head = "StageScenes/", tail = ".prefab";
-    if (path.size() <= head.size() + tail.size() || !path.starts_with(head) || !path.ends_with(tail)) return false;
+    if (path.size() <= head.size() + tail.size() || !path.starts_with(head) || !path.ends_with(tail))
+        return false;
     const std::string_view id = path.substr(head.size(), path.size() - head.size() - tail.size());
     return std::all_of(id.begin(), id.end(),
                        [](unsigned char c) { return std::isalnum(c) != 0 || c == '_'; });
@@ -55,16 +56,18 @@ void ReturnToPool(const std::weak_ptr<platform::SceneObject>& handle) {
 
 }  // namespace
 
-platform::SceneObject* MapLogic::CreatSpace(const std::string& spacePath, int gridXNum, int gridYNum, float gridSize,
-                                            const JsonData& stageData) {
+platform::SceneObject* MapLogic::CreatSpace(const std::string& spacePath, int gridXNum, int gridYNum,
+                                            float gridSize, const JsonData& stageData) {
     if (!IsStagePath(spacePath)) {
-        Logger::Error("[MapLogic] refused stage path \"{0}\": a stage id has only letters, digits and _", spacePath);
+        Logger::Error("[MapLogic] refused stage path \"{0}\": a stage id has only letters, digits and _",
+                      spacePath);
         return nullptr;
     }
     platform::SceneObject* root =
         UIClass::GetUIComp_Buff(std::string(ZRPathData::warChessRootPath), UIClass::object3DRoot());
     if (root == nullptr) {
-        Logger::Error("[MapLogic] the battle root \"{0}\" is not loaded", std::string(ZRPathData::warChessRootPath));
+        Logger::Error("[MapLogic] the battle root \"{0}\" is not loaded",
+                      std::string(ZRPathData::warChessRootPath));
         return nullptr;
     }
     auto* pan = root->GetComponentInChildren<MapMoveAndScale>(true);
@@ -78,8 +81,8 @@ platform::SceneObject* MapLogic::CreatSpace(const std::string& spacePath, int gr
                           : lineComp == nullptr ? "\"LineRenderer\""
                                                 : nullptr;
     if (missing != nullptr) {
-        Logger::Error("[MapLogic] the battle root \"{0}\" has no {1}", std::string(ZRPathData::warChessRootPath),
-                      missing);
+        Logger::Error("[MapLogic] the battle root \"{0}\" has no {1}",
+                      std::string(ZRPathData::warChessRootPath), missing);
         UIClass::DisUIComp_Buff(root);
         return nullptr;
     }
@@ -137,7 +140,8 @@ platform::SceneObject* MapLogic::CreatSpace(const std::string& spacePath, int gr
                 const std::string yKey = innerKey.str();
                 int y = 0;
                 if (!ParseInt(yKey, y)) {
-                    Logger::Error("[MapLogic] heightObj key \"{0}\" of x {1} is not a cell y: skipped", yKey, x);
+                    Logger::Error("[MapLogic] heightObj key \"{0}\" of x {1} is not a cell y: skipped", yKey,
+                                  x);
                     continue;
                 }
                 platform::SceneObject* cell =
@@ -207,13 +211,15 @@ platform::Routine MapLogic::InitGridObjIE(std::weak_ptr<platform::SceneObject> n
 
 void MapLogic::GenerateAdaptiveGrid(platform::SceneObject* node) {
     if (node == nullptr || node->IsDestroyed()) return;
-    if (auto* grid = node->GetComponent<GridGenerator>()) grid->GenerateAdaptiveGrid(warData ? warData->basicH : 0.0f);
+    if (auto* grid = node->GetComponent<GridGenerator>())
+        grid->GenerateAdaptiveGrid(warData ? warData->basicH : 0.0f);
 }
 
 void MapLogic::SetGenPosMoveTo(const GenDataPtr& gen, int x, int y, float height) {
     if (!gen || AliveObject(gen->itemObj) == nullptr) return;
     setDisableMouseEventVal(1);
-    UIClass::StartRoutine(SetGenPosMoveToIE(gen, GetGridPos(x, y) + platform::Vector3{0, height, 0})).Detach();
+    UIClass::StartRoutine(SetGenPosMoveToIE(gen, GetGridPos(x, y) + platform::Vector3{0, height, 0}))
+        .Detach();
 }
 
 platform::Routine MapLogic::SetGenPosMoveToIE(GenDataPtr gen, platform::Vector3 p) {
@@ -276,12 +282,13 @@ void MapLogic::ClearEntranceSel() {
 }
 
 void MapLogic::ClearEntranceSelFxObj() {
-    if (AliveObject(entranceSelFxObj) != nullptr) UIClass::StartRoutine(DelayDisIE(entranceSelFxObj, 0)).Detach();
+    if (AliveObject(entranceSelFxObj) != nullptr)
+        UIClass::StartRoutine(DelayDisIE(entranceSelFxObj, 0)).Detach();
     entranceSelFxObj.reset();
 }
 
-bool MapLogic::SetPosToCenter(platform::SceneObject* node, bool isNow, std::function<void()> callBack, float offsetY,
-                              float moveTime) {
+bool MapLogic::SetPosToCenter(platform::SceneObject* node, bool isNow, std::function<void()> callBack,
+                              float offsetY, float moveTime) {
     MapMoveAndScale* pan = mapMoveAndScale.Get();
     platform::Camera* camera = platform::Camera::main();
     if (node == nullptr || node->IsDestroyed() || pan == nullptr || camera == nullptr) return false;

@@ -5,17 +5,17 @@
 
 #include <chrono>
 #include <cmath>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "battle/board/BoardTestFixture.h"
 #include "app/ResManager.h"
 #include "app/launch/BridgingActual.h"
-#include "ui/framework/BridgingClass.h"
+#include "battle/board/BoardTestFixture.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/SceneBoardView.h"
 #include "battle/board/ZRPathData.h"
+#include "battle/engine/SpecialObjectInfo.h"
 #include "battle/scene3d/BattleScene3dRegistration.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "platform/assets/AssetCatalogue.h"
@@ -27,7 +27,9 @@
 #include "platform/graphics/Shader.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Light.h"
+#include "platform/scene/Physics.h"
 #include "platform/scene/Renderer.h"
+#include "ui/framework/BridgingClass.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -39,6 +41,7 @@ namespace {
 
 using platform::Engine;
 using platform::SceneObject;
+using platform::Vector2;
 using platform::Vector3;
 
 struct MapLogicSceneTest : BoardTest {
@@ -62,7 +65,8 @@ struct MapLogicSceneTest : BoardTest {
         platform::BuiltinResources::SetRoot(TEZ_SAMPLE_BUILTIN);
         object3DRoot = SceneObject::Create("Object3DRoot");
         cache = SceneObject::Create("UICache");
-        UIClass::RegisterSceneOther(SceneObject::Create("GameCanvas"), object3DRoot, SceneObject::Create("Top"), cache);
+        UIClass::RegisterSceneOther(SceneObject::Create("GameCanvas"), object3DRoot,
+                                    SceneObject::Create("Top"), cache);
         TezSceneBase::screenWidth = 1080;
         TezSceneBase::screenHeight = 1920;
         // Straight down onto the board from above.
@@ -71,8 +75,14 @@ struct MapLogicSceneTest : BoardTest {
         camera = eye->AddComponent<platform::Camera>();
         eye->GetTransform().SetPosition({20, 100, 15});
         eye->GetTransform().SetEulerAngles({90, 0, 0});
-        std::vector<std::string> paths{std::string(ZRPathData::warChessRootPath), std::string(ZRPathData::clickGridPath),
-                                       stage, "StageScenes/sp_bowang.prefab", std::string(ZRPathData::gridsPath[0])};
+        std::vector<std::string> paths{std::string(ZRPathData::warChessRootPath),
+                                       std::string(ZRPathData::clickGridPath),
+                                       stage,
+                                       "StageScenes/sp_bowang.prefab",
+                                       std::string(ZRPathData::gridsPath[0]),
+                                       std::string(ZRPathData::gridsPath[5]),
+                                       std::string(ZRPathData::gridsPath[6]),
+                                       "StageScenes/SpecialObj/box.prefab"};
         paths.insert(paths.end(), morePaths.begin(), morePaths.end());
         // What the battle window preloads, through the program's bridge; the catalogue reads on a
         // worker, so the wait is bounded in real time.
@@ -135,7 +145,8 @@ TEST_F(MapLogicSceneTest, SceneBuildSetsOutRootStagePlaneLightsAndClickCellsAndT
     EXPECT_EQ(space->FindChild("Block"), nullptr);
     EXPECT_EQ(space->FindChild("Height"), nullptr);
     ASSERT_EQ(MapLogic::clickGridObjList.size(), 1u);
-    EXPECT_EQ(AliveObject(MapLogic::clickGridObjList[0])->GetTransform().LocalPosition(), MapLogic::GetGridPos(2, 1));
+    EXPECT_EQ(AliveObject(MapLogic::clickGridObjList[0])->GetTransform().LocalPosition(),
+              MapLogic::GetGridPos(2, 1));
     platform::Light* light = MapLogic::StageLight();
     ASSERT_NE(light, nullptr);
     EXPECT_EQ(light->cullingMask(), 1 + 2048);
@@ -158,8 +169,8 @@ TEST_F(MapLogicSceneTest, SceneBuildSetsOutRootStagePlaneLightsAndClickCellsAndT
 }
 
 TEST_F(MapLogicSceneTest, SceneBuildRefusesStrangePathsAndSkipsBadHeightKeys) {
-    for (const char* path : {"StageScenes/../Prefab/x.prefab", "StageScenes/a/b.prefab", "StageScenes/.prefab",
-                             "Other/sp_yanwu.prefab"}) {
+    for (const char* path : {"StageScenes/../Prefab/x.prefab", "StageScenes/a/b.prefab",
+                             "StageScenes/.prefab", "Other/sp_yanwu.prefab"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(MapLogic::CreatSpace(path, 8, 6, 1, Parse("{}")), nullptr);
     }
@@ -167,7 +178,8 @@ TEST_F(MapLogicSceneTest, SceneBuildRefusesStrangePathsAndSkipsBadHeightKeys) {
     ASSERT_NE(root, nullptr);
     // The key that reads is built; the others are named in the log and skipped.
     ASSERT_EQ(MapLogic::clickGridObjList.size(), 1u);
-    EXPECT_EQ(AliveObject(MapLogic::clickGridObjList[0])->GetTransform().LocalPosition(), MapLogic::GetGridPos(3, 2));
+    EXPECT_EQ(AliveObject(MapLogic::clickGridObjList[0])->GetTransform().LocalPosition(),
+              MapLogic::GetGridPos(3, 2));
 }
 
 // Cell edge 5 with gridSize 1; the plane sits at the board root's origin, the board unscaled.
@@ -227,7 +239,8 @@ TEST_F(MapLogicSceneTest, TapNearTheEdgeOfAnEmptyCellSelectsTheGeneralAcross) {
     g->skillIDArr = {"pg", "", "", ""};
     // The empty cell at g's -x side, tapped close to the edge it shares with g's cell.
     const float e = 5;
-    const Vector3 s = Screen({e * static_cast<float>(g->XY.x) - 0.5f, 0, e * static_cast<float>(g->XY.y) + 2.5f});
+    const Vector3 s =
+        Screen({e * static_cast<float>(g->XY.x) - 0.5f, 0, e * static_cast<float>(g->XY.y) + 2.5f});
     int nearVal = 0;
     const GridCell cell = MapLogic::GetClickXY(s.x, s.y, 0, nearVal);
     ASSERT_EQ(cell, (GridCell{g->XY.x - 1, g->XY.y}));
@@ -243,8 +256,8 @@ TEST_F(MapLogicSceneTest, TreeHidingAGeneralIsSeenThroughUntilItHidesNone) {
     SceneObject* tree = AliveObject(MapLogic::spaceObj)->FindChild("Tree01");
     ASSERT_NE(tree, nullptr);
     auto* renderer = tree->GetComponent<platform::MeshRenderer>();
-    const std::vector<std::shared_ptr<platform::Material>> own{platform::Material::Create("Battle/SeeThrough"),
-                                                                platform::Material::Create("Battle/SeeThrough")};
+    const std::vector<std::shared_ptr<platform::Material>> own{
+        platform::Material::Create("Battle/SeeThrough"), platform::Material::Create("Battle/SeeThrough")};
     renderer->SetSharedMaterials(own);
     ASSERT_TRUE(MapLogic::alphaMat && MapLogic::alphaMinMat);
     // A general right below the tree, seen from straight above.
@@ -258,7 +271,8 @@ TEST_F(MapLogicSceneTest, TreeHidingAGeneralIsSeenThroughUntilItHidesNone) {
         MapLogic::RayObjRef();
     };
     pass();
-    EXPECT_EQ(renderer->sharedMaterials(), (std::vector<std::shared_ptr<platform::Material>>(2, MapLogic::alphaMinMat)));
+    EXPECT_EQ(renderer->sharedMaterials(),
+              (std::vector<std::shared_ptr<platform::Material>>(2, MapLogic::alphaMinMat)));
     pass();
     EXPECT_EQ(MapLogic::rayObjList.size(), 1u);
     // The general steps away: the first pass gives the tree its own materials back.
@@ -287,6 +301,71 @@ TEST_F(MapLogicSceneTest, MarkersTakeThePresentGridSizeAtEveryPlacement) {
         MapLogic::DisHeightClickObj();
         MapLogic::warData = war;
     }
+}
+
+TEST_F(MapLogicSceneTest, SpecialObjectsComeFromTheirTypesTemplateUnderTheBoardRoot) {
+    ASSERT_NE(Build(1), nullptr);
+    MapLogic::CreatSpecialObjects(Parse(R"([
+        {"x": 1, "y": 2, "objType": "box", "name": "box", "path": "Prefab/Elsewhere/Evil.prefab"},
+        {"x": 2, "y": 2, "objType": "../../Prefab/Evil", "name": "evil", "path": "StageScenes/SpecialObj/box.prefab"},
+        7
+    ])"));
+    // The first is shown from its type's template, the path in the data left aside; the others are
+    // logged and skipped.
+    ASSERT_EQ(SpecialObjectInfo::specialObjectInfoList.size(), 1u);
+    const auto& box = *SpecialObjectInfo::specialObjectInfoList[0];
+    EXPECT_EQ(box.path, "StageScenes/SpecialObj/box.prefab");
+    SceneObject* shown = box.itemObj.lock().get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Parent(), AliveObject(MapLogic::mapRootTr));
+    EXPECT_EQ(shown->GetTransform().LocalPosition(), MapLogic::GetGridPos(1, 2));
+    EXPECT_NE(shown->GetComponent<platform::BoxCollider>(), nullptr);
+}
+
+TEST_F(MapLogicSceneTest, TutorialCellIsShownAndMeasuredOnScreen) {
+    ASSERT_NE(Build(1), nullptr);
+    Vector2 size;
+    const Vector3 p = MapLogic::GetWizardGridClickPos(2, 1, size);
+    SceneObject* click = AliveObject(MapLogic::wizardClickObj);
+    SceneObject* show = AliveObject(MapLogic::wizardShowObj);
+    ASSERT_NE(click, nullptr);
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->GetTransform().LocalPosition(), MapLogic::GetGridPos(2, 1));
+    EXPECT_EQ(click->GetTransform().LocalPosition(), MapLogic::GetGridPos(2, 1));
+    // Corners half a marker unit out at marker scale 5: one cell edge on screen each way.
+    const Vector3 a = Screen(click->GetTransform().Position() - Vector3{2.5f, 0, 2.5f});
+    const Vector3 c = Screen(click->GetTransform().Position() + Vector3{2.5f, 0, 2.5f});
+    EXPECT_NEAR(size.x, std::abs(c.x - a.x), 0.01);
+    EXPECT_NEAR(size.y, std::abs(c.y - a.y), 0.01);
+    const Vector3 centre = Screen(click->GetTransform().Position());
+    EXPECT_NEAR(p.x, centre.x - 540, 0.01);
+    EXPECT_NEAR(p.y, centre.y - 960, 0.01);
+    // A second call moves the same markers.
+    MapLogic::GetWizardGridClickPos(3, 1, size);
+    EXPECT_EQ(AliveObject(MapLogic::wizardClickObj), click);
+    EXPECT_EQ(click->GetTransform().LocalPosition(), MapLogic::GetGridPos(3, 1));
+    MapLogic::HideWizardGrid();
+    EXPECT_FALSE(click->ActiveSelf());
+    EXPECT_FALSE(show->ActiveSelf());
+}
+
+TEST_F(MapLogicSceneTest, DeploymentMarkerIsPlacedAgainWhileTheStageSettles) {
+    ASSERT_NE(Build(1), nullptr);
+    SceneObject* marker = SceneObject::Create("marker", AliveObject(MapLogic::mapRootTr));
+    const Vector3 cell = MapLogic::GetGridPos(2, 3);
+    platform::RoutineHandle placing =
+        platform::RoutineHost::Persistent().Start(MapLogic::InitGridObjIE(marker->Handle(), 2, 3));
+    EXPECT_NE(marker->GetTransform().LocalPosition(), cell);  // not before the next frame
+    // After one frame, then 0.1, 0.2 and 0.4 s later; moved away in between, it comes back each time.
+    for (double wait : {0.0, 0.1, 0.2, 0.4}) {
+        SCOPED_TRACE(wait);
+        for (int i = 0; i < static_cast<int>(wait * 20 + 0.5); ++i) Engine::StepSeconds(0.05);
+        Engine::Step(1);
+        EXPECT_EQ(marker->GetTransform().LocalPosition(), cell);
+        marker->GetTransform().SetLocalPosition({0, 0, 0});
+    }
+    Engine::StepSeconds(0.05);
+    EXPECT_FALSE(placing.IsRunning());
 }
 
 TEST_F(MapLogicSceneTest, WalkBlocksThePointerForItsRealTime) {

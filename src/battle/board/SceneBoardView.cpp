@@ -4,8 +4,8 @@
 #include "battle/board/MapLogic.h"
 #include "battle/board/SkillShowGridFunction.h"
 #include "battle/board/WarGenCon.h"
-#include "battle/scene3d/TezAnimatorControl.h"
 #include "battle/engine/GenData.h"
+#include "battle/scene3d/TezAnimatorControl.h"
 #include "platform/graphics/Material.h"
 #include "platform/scene/Renderer.h"
 #include "ui/framework/UIClass.h"
@@ -90,11 +90,13 @@ void SceneBoardView::CreatGenObj(const std::shared_ptr<GenData>& gen, bool showF
     auto* model = object->GetComponent<WarGenCon>();
     if (model == nullptr) model = object->AddComponent<WarGenCon>();
     gen->warGenCon = model;
-    platform::SceneObject* fx = showFx ? SkillShowGridFunction::PlayEff(gen.get(), std::string(WarBasicCfg::fightJoinGenFxName),
-                                                                       0, gen->XY.x, gen->XY.y, 1)
-                                       : nullptr;
+    platform::SceneObject* fx =
+        showFx ? SkillShowGridFunction::PlayEff(gen.get(), std::string(WarBasicCfg::fightJoinGenFxName), 0,
+                                                gen->XY.x, gen->XY.y, 1)
+               : nullptr;
     model->InitGen(gen);
-    float s = MapLogic::warData ? MapLogic::warData->gridSize * WarBasicCfg::fightGenScale : WarBasicCfg::fightGenScale;
+    float s = MapLogic::warData ? MapLogic::warData->gridSize * WarBasicCfg::fightGenScale
+                                : WarBasicCfg::fightGenScale;
     if (model->adaptIndex_test != 2) s *= WarBasicCfg::fightGenScaleEnlarge;
     object->GetTransform().SetLocalScale({s, s, s});
     // Every renderer gets its own material, so that a tint stays on this general.
@@ -105,7 +107,8 @@ void SceneBoardView::CreatGenObj(const std::shared_ptr<GenData>& gen, bool showF
         renderer->SetSharedMaterials(std::move(own));
     }
     if (fx != nullptr)
-        UIClass::StartRoutine(MapLogic::DelayDisFX(fx->Handle(), SkillShowGridFunction::GetParticleDuration(fx)))
+        UIClass::StartRoutine(
+            MapLogic::DelayDisFX(fx->Handle(), SkillShowGridFunction::GetParticleDuration(fx)))
             .Detach();
 }
 

@@ -96,9 +96,14 @@ struct SampleTemplatesTest : UiTestFixture {
     }
 };
 
-// Skipped: the board's 3D templates (general models, horses, weapons, effects), whose component
+// Skipped: the board's 3D templates (general models, horses, weapons, effects, the battle root,
+// markers, click cells and general objects), whose component
 // types are the board's; the board's tests build them.
-bool IsBoardTemplate(const std::string& key) { return key.starts_with("GenModel/") || key.starts_with("FX/"); }
+bool IsBoardTemplate(const std::string& key) {
+    // The board's confirm buttons are UI (the battle window's tip canvas): walked.
+    return key.starts_with("GenModel/") || key.starts_with("FX/") ||
+           (key.starts_with("Prefab/Main/WarChess/") && !key.ends_with("TipBut.prefab"));
+}
 
 TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
     int count = 0;
