@@ -459,6 +459,16 @@ TEST_F(MapLogicSceneSelectTest, ReachGrowsInRingsTheConfirmFollowsAPanAndTheRout
     EXPECT_LT(ScaleOf(ring3), full);
     // The selection effect plays on the model's cell.
     EXPECT_EQ(view->PathOf(MapLogic::selGenFxObj), "fx0");
+    // What the board's plan reads from the scene view: reach and attack markers by cell.
+    auto shown = [&](std::string_view path, int x, int y) {
+        for (const BoardView::ShownMarker& m : view->Shown())
+            if (m.path == path && m.x == x && m.y == y) return true;
+        return false;
+    };
+    EXPECT_TRUE(shown(MapLogic::P_CanRun, 2, 5));
+    EXPECT_TRUE(shown(MapLogic::P_CanRun, 5, 2));
+    EXPECT_TRUE(shown(MapLogic::P_CanAtt, 6, 2));
+    for (const BoardView::ShownMarker& m : view->Shown()) EXPECT_NE(m.path, "fx0");
 
     // The confirm button over the targeted enemy, under the window's tip canvas.
     SceneObject* canvas = SceneObject::Create("tipCanvas");
@@ -498,6 +508,8 @@ TEST_F(MapLogicSceneSelectTest, ReachGrowsInRingsTheConfirmFollowsAPanAndTheRout
         checked = true;
     }
     EXPECT_TRUE(checked);
+    EXPECT_EQ(view->ShownRoute(), MapLogic::lineRenderer->positions());
+    EXPECT_FALSE(view->ShownRoute().empty());
     EXPECT_EQ(model->GetTransform().LocalPosition(), MapLogic::GetGridPos(2, 4));
 }
 

@@ -1,5 +1,7 @@
 #include "battle/board/SceneBoardView.h"
 
+#include <cmath>
+
 #include "battle/board/AlphaInGrid.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/SkillShowGridFunction.h"
@@ -124,6 +126,24 @@ BoardMarker SceneBoardView::PlayEffect(const GenData& gen, std::string_view name
     const BoardMarker id = next_++;
     live_[id] = Marker{std::string(name), fx->Handle(), true};
     return id;
+}
+
+std::vector<BoardView::ShownMarker> SceneBoardView::Shown() const {
+    std::vector<ShownMarker> shown;
+    const float cell = MapLogic::warData ? 5 * MapLogic::warData->gridSize : 0.0f;
+    if (!(cell > 0)) return shown;
+    for (const auto& [handle, m] : live_) {
+        platform::SceneObject* o = AliveObject(m.object);
+        if (m.effect || o == nullptr || !o->ActiveInHierarchy()) continue;
+        const platform::Vector3 p = o->GetTransform().LocalPosition();
+        shown.push_back({m.path, static_cast<int>(std::floor(p.x / cell)), static_cast<int>(std::floor(p.z / cell))});
+    }
+    return shown;
+}
+
+std::vector<platform::Vector3> SceneBoardView::ShownRoute() const {
+    const platform::LineRenderer* line = MapLogic::lineRenderer.Get();
+    return line != nullptr ? line->positions() : std::vector<platform::Vector3>{};
 }
 
 void SceneBoardView::CenterOn(const GenData& gen, bool now) {
