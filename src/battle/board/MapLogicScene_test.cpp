@@ -34,6 +34,9 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/base/TezSceneBase.h"
 #include "platform/input/Input.h"
+#include "platform/render/BoardPainter.h"
+#include "platform/render/PictureFile.h"
+#include "platform/render/TextPainter.h"
 #include "ui/controls/UiControlsRegistration.h"
 
 namespace tez::test {
@@ -581,6 +584,37 @@ TEST_F(MapLogicSceneSelectTest, DeploymentDragPushesTheTeammateAsideBoundedAtThe
     EXPECT_EQ(c->XY, (GridCell{1, 1}));
     MapLogic::ClearEntrance();
     EXPECT_TRUE(MapLogic::entranceGridList.empty());
+}
+
+TEST_F(MapLogicSceneSelectTest, ThePlanOfASelectionWithATargetedEnemyShowsReachAttackAndRoute) {
+    Placed(*this, 0, "g1", {1, 2})->adapt = 2;
+    Placed(*this, 1, "e1", {4, 3});
+    MapLogic::ClickReadyRun(0, 0, true);
+    MapLogic::CaseClick(4, 3, 0);  // the enemy: the move to a stand cell and the attack previewed
+    for (int i = 0; i < 100 && MapLogic::movePreviewCor.IsRunning(); ++i) Engine::StepSeconds(0.02);
+    RunSeconds(0.3);  // the markers' fades
+    ASSERT_FALSE(view->ShownRoute().empty());
+
+    // The plan as the picture tool builds it: the board, the generals, then what the view shows.
+    platform::render::BoardPlan plan;
+    for (int y = war->minY; y <= war->maxY; ++y)
+        for (int x = war->minX; x <= war->maxX; ++x) plan.cells.push_back({x, y, false});
+    for (int side = 0; side < 2; ++side)
+        for (const GenDataPtr& g : war->teamList[side]->genList) plan.generals.push_back({g->XY.x, g->XY.y, side, g->id});
+    bool attack = false;
+    for (const BoardView::ShownMarker& m : view->Shown()) {
+        plan.markers.push_back({m.x, m.y, m.path});
+        attack = attack || (m.path == MapLogic::P_CanAtt && m.x == 4 && m.y == 3);
+    }
+    EXPECT_TRUE(attack);
+    const float cell = 5 * war->gridSize;
+    for (const Vector3& p : view->ShownRoute())
+        plan.route.push_back({(p.x - 2.5f * war->gridSize) / cell, (p.z - 2.5f * war->gridSize) / cell});
+    const platform::PixelBuffer picture = platform::render::BoardPainter::Draw(
+        plan, platform::render::TextPainter(platform::render::TextMode::Cells), 48);
+    EXPECT_EQ(platform::render::PictureFile::MatchGolden(
+                  picture, std::string(TEZ_GOLDEN_DIR) + "/pictures/board_scene_view_selection.png"),
+              "");
 }
 
 }  // namespace
