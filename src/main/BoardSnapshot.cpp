@@ -40,13 +40,11 @@ BoardPlan BoardSnapshot::FromBattle(const WarData& battle, std::string caption) 
     return plan;
 }
 
-void BoardSnapshot::AddView(const HeadlessBoardView& view, float gridSize, BoardPlan& plan) {
-    for (const auto& [handle, marker] : view.Live()) {
-        if (marker.placed) plan.markers.push_back({marker.x, marker.y, marker.path});
-    }
+void BoardSnapshot::AddView(const BoardView& view, float gridSize, BoardPlan& plan) {
+    for (const BoardView::ShownMarker& marker : view.Shown()) plan.markers.push_back({marker.x, marker.y, marker.path});
     const float cell = 5 * gridSize;
     if (!(cell > 0)) return;
-    for (const platform::Vector3& p : view.Route())
+    for (const platform::Vector3& p : view.ShownRoute())
         plan.route.push_back({(p.x - 2.5f * gridSize) / cell, (p.z - 2.5f * gridSize) / cell});
 }
 

@@ -1,6 +1,6 @@
 // The battle board as a plan for the picture backend: every cell of the battle's rectangle, its
 // blocked cells and the generals (side, name from the general table; the fallen where they fell), and what the
-// headless board view shows on top (placed markers, the move route). The picture layer knows
+// board view shows on top (headless or the scene's) (placed markers, the move route). The picture layer knows
 // nothing of battles; this is where the board's records become its plain description.
 #pragma once
 
@@ -11,14 +11,14 @@
 namespace tez {
 
 class WarData;
-class HeadlessBoardView;
+class BoardView;
 
 class BoardSnapshot {
   public:
     static platform::render::BoardPlan FromBattle(const WarData& battle, std::string caption = {});
     // Adds the view's placed markers and its route; the route's points are board positions
     // (MapLogic::GetGridPos: 5 x gridSize per cell) and become cells by the battle's grid size.
-    static void AddView(const HeadlessBoardView& view, float gridSize, platform::render::BoardPlan& plan);
+    static void AddView(const BoardView& view, float gridSize, platform::render::BoardPlan& plan);
 };
 
 }  // namespace tez

@@ -206,7 +206,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), root).generic_string();
-        const bool board3d = key.starts_with("Prefab/Main/WarChess/");
+        // The board's confirm buttons sit on the battle window's canvas: they are drawn.
+        const bool board3d = key.starts_with("Prefab/Main/WarChess/") && !key.ends_with("TipBut.prefab");
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") && !board3d)
             keys.push_back(key);
     }

@@ -78,4 +78,8 @@ std::vector<std::string> BoardTest::PlayedKinds() {
     return kinds;
 }
 
+void BoardTest::RunSeconds(double seconds) {
+    for (int i = 0; i * 0.02 < seconds - 1e-9; ++i) platform::Engine::StepSeconds(0.02);
+}
+
 }  // namespace tez::test

@@ -33,6 +33,8 @@ class BoardTest : public BattleRulesTest {
     static Cells CellsOf(const std::vector<BoardMarker>& list);
     // The first result array the engine handed back, as "t" texts.
     static std::vector<std::string> PlayedKinds();
+    // Frames of 20 ms for that long (one long frame would be cut to the longest frame time).
+    static void RunSeconds(double seconds);
 };
 
 }  // namespace tez::test

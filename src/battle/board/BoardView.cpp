@@ -64,6 +64,19 @@ void HeadlessBoardView::DisGenObj(GenData& gen) {
     gen.itemObj.reset();
 }
 
+BoardMarker BoardView::PlayEffect(const GenData& gen, std::string_view name) {
+    const BoardMarker marker = TakeMarker(name);
+    if (marker) PlaceMarker(marker, gen.XY.x, gen.XY.y);
+    return marker;
+}
+
+std::vector<BoardView::ShownMarker> HeadlessBoardView::Shown() const {
+    std::vector<ShownMarker> shown;
+    for (const auto& [handle, m] : live_)
+        if (m.placed) shown.push_back({m.path, m.x, m.y});
+    return shown;
+}
+
 void HeadlessBoardView::CenterOn(const GenData& gen, bool) {
     centred_.push_back(gen.hash);
 }

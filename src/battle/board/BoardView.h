@@ -39,6 +39,17 @@ class BoardView {
     virtual void FadeOut(BoardMarker marker) = 0;
     // The template path the marker was taken for; empty for an unknown handle.
     virtual std::string PathOf(BoardMarker marker) const = 0;
+    // What is shown, for the board's plan: the placed markers by template and board cell, in
+    // handle order, and the drawn route's points in the board root's space. Nothing by default.
+    struct ShownMarker {
+        std::string path;
+        int x = 0, y = 0;
+    };
+    virtual std::vector<ShownMarker> Shown() const { return {}; }
+    virtual std::vector<platform::Vector3> ShownRoute() const { return {}; }
+    // Plays the effect of that name on the general (an effect of the scene's effect folder);
+    // ReturnMarker destroys it. By default a marker of that name on the general's cell.
+    virtual BoardMarker PlayEffect(const GenData& gen, std::string_view name);
     // The points of the drawn move route, in the board root's space; empty hides it.
     virtual void SetRoute(const std::vector<platform::Vector3>& points) = 0;
 
@@ -78,6 +89,8 @@ class HeadlessBoardView final : public BoardView {
     void CenterOn(const GenData& gen, bool now) override;
     void PlayGenAni(const GenData& gen, std::string_view name, float speed) override;
 
+    std::vector<ShownMarker> Shown() const override;
+    std::vector<platform::Vector3> ShownRoute() const override { return route_; }
     // Markers out of the pool, by handle.
     const std::map<BoardMarker, Marker>& Live() const { return live_; }
     // Placed markers of one template, as (x, y) pairs in handle order.

@@ -75,10 +75,6 @@ void MapLogic::SetWarData(const WarDataPtr& data) {
     isRePlay = data && data->isRePlay;
 }
 
-void MapLogic::HighlightGen(int genHash, bool) {
-    highlightedHash = genHash;
-}
-
 void MapLogic::GenDie(const GenDataPtr& genData, bool toLive) {
     if (!warData) return;
     if (!genData) {
@@ -253,7 +249,8 @@ void MapLogic::ResetForTests() {
              &setSkillButVisable, &showGenInfo, &showOKTipButWindow, &disOKTipButWindow, &setAttAreaBtnType,
              &showSkillVideo, &cancelSkillAreaBut, &showSkillDetail, &aiTryRun, &aiCaseAtTheEndSkill, &aiCaseAI,
              &setTestInfo, &caseStory, &isWizarding, &focusWizardPoint, &startMaskAni, &initFightTeamTip,
-             &refWarChessClickRect, &disFightTeamTip, &setClickRectScale, &setDisableMouseEventVal})
+             &refWarChessClickRect, &disFightTeamTip, &setClickRectScale, &setDisableMouseEventVal, &caseRetreat,
+             &openWarChessMod, &tipCanvasTr})
         hook->ResetForTests();
     view_ = nullptr;
     HeightCache().clear();

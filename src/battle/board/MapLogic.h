@@ -495,9 +495,58 @@ class MapLogic {
     // Moves the view onto the general unless enemy animations are skipped; a general standing by
     // is followed only when off screen (no screen here: never).
     static void CaseCameraFocus(const GenDataPtr& gen, bool isStandby);
-    static bool ShowIndexSkillDetail(int slot);
+    // The long-press tip of the selected general's slot, over the anchor; false without a
+    // selected general or skill in the slot.
+    static bool ShowIndexSkillDetail(int slot, const platform::SceneObject* anchor = nullptr);
     // Rounds of cooldown left of a skill last used in round skillRunRound.
     static int GetSkillRoundLeftNum(const std::string& skillID, int skillRunRound);
+
+    // ---- turn flow (MapLogicTurn.cpp)
+    // The player ended the step: the AI-controlled generals of the side still act, then the step
+    // ends.
+    static void RoundOver();
+    // Plays a "round" result: the next round for any side, or the next side of the same round;
+    // anything else is a data error and changes nothing.
+    static platform::Routine RoundIE(JsonData result);
+    // Starts a step on the board's copy: stunned generals of the side begin it moved and acted.
+    static void RoundRun(int nowRound, int nowRoundStep);
+    // Plays a "move" result: the general stands on the route's first cell at once, then, after the
+    // pause of the play speed (none in fast mode), has moved.
+    static platform::Routine MoveRunIE(JsonData result);
+    // Deployment is over.
+    static bool CanRunGame();
+    // Tints the stepping side's moved generals dark and every other general normal.
+    static void CaseGenDarken(bool dispatchEvent);
+    // The same three frames later; a newer request replaces a pending one.
+    static void CaseGenDarkenDelay();
+    static void ShowGenDefAction();
+    static void RefreshPlaySpeed();
+    // Each frame until no scripted pause holds the playback, then CaseAIRun.
+    static platform::Routine CaseAIIE(WarDataPtr war, int index, GenDataPtr gen);
+
+    // ---- deployment, data error and reload (MapLogicEntrance.cpp)
+    static constexpr std::string_view entranceMarkerPath = ZRPathData::gridsPath[4];
+    // Starts deployment: a marker on every entrance cell, and the user side's unplaced generals
+    // on free cells (reserved cells first).
+    static void EntranceRun();
+    // Puts the general on entrance cell entraIndex.
+    static void EntranceGrid(int entraIndex, const GenDataPtr& gen);
+    // A pointer down or release on cell (x, y) during deployment; true when a drag may start.
+    static bool CaseEntrance(int x, int y, bool isMouseUp);
+    // One frame of dragging the picked general.
+    static void DragGenEntrance();
+    // The picked general and its effect back on its cell.
+    static void GenDataOldSelSetPos();
+    // The general of the side standing on (x, y), or none.
+    static GenDataPtr CaseGen(int x, int y, int teamIndex);
+    // Every general of the side walks to its cell.
+    static void SetGenMoveToPos(int teamIndex);
+    // The board's copy and the engine's results disagree: offers to reopen the battle.
+    static void DataError();
+    static void ReLoadGame();
+    static platform::Routine ReLoadGameIE();
+    // The stage-script kind "ReEntranceGrid": "entranceGrid" "x,y|x,y" replaces the entrance cells.
+    static void ReEntranceGrid_WarChessAction(const JsonData& action, const std::function<void(bool)>& callback);
 
     // ---- pointer, see-through, click rectangles, tutorial cells (MapLogicInput.cpp)
     // The world point where the pointer's ray (layer 3, within 2000) meets a click cell, else the
@@ -534,10 +583,13 @@ class MapLogic {
         "MapLogic.setSkillButVisable", [](bool canRun, const GenDataPtr& gen) {
             RecordWindowCall("SetSkillButVisable " + std::to_string(canRun) + " " + (gen ? gen->id : "none"));
         }};
-    // WarChessMod.ShowGenInfo(general or none, 0, none): the general panel.
-    static inline ServiceHook<void(const GenDataPtr& gen)> showGenInfo{
-        "MapLogic.showGenInfo",
-        [](const GenDataPtr& gen) { RecordWindowCall("ShowGenInfo " + (gen ? gen->id : "none")); }};
+    // WarChessMod.ShowGenInfo(general or none, style, none): the general panel; style 2 is
+    // deployment's.
+    static inline ServiceHook<void(const GenDataPtr& gen, int style)> showGenInfo{
+        "MapLogic.showGenInfo", [](const GenDataPtr& gen, int style) {
+            RecordWindowCall("ShowGenInfo " + (gen ? gen->id : "none") +
+                             (style != 0 ? " style " + std::to_string(style) : std::string()));
+        }};
     // WarChessMod.ShowOKTipBut(kind, x, y) / DisOKTipBut: the on-board confirm button.
     static inline ServiceHook<void(int kind, int x, int y)> showOKTipButWindow{
         "MapLogic.showOKTipButWindow", [](int kind, int x, int y) {
@@ -562,17 +614,32 @@ class MapLogic {
                                                              RecordWindowCall("CancelSkillAreaBut");
                                                              CancelSkillArea();
                                                          }};
-    // The long-press skill tip (VSSkillDetailUI at the anchor) filled with a slot's skill.
+    // The long-press skill tip (VSSkillDetailUI at the anchor) filled with a slot's skill: the
+    // opened tip (none without a top canvas) and the layout width it takes, in percent.
     struct SkillDetail {
         std::string skillID;
         int lv = 0;
         int runRound = 0;
         std::string addSkillID;
         int addLv = 0;
+        platform::SceneObject* tip = nullptr;
+        float layoutWidthPercent = 0;
     };
+    static constexpr std::string_view skillDetailPath = "Prefab/Main/WarChess/Comp/VSSkillDetailUI.prefab";
     static inline ServiceHook<void(const SkillDetail& detail)> showSkillDetail{
         "MapLogic.showSkillDetail",
         [](const SkillDetail& d) { RecordWindowCall("ShowSkillDetail " + d.skillID); }};
+    // WarChessMod.CaseRetreat(battle): the retreat hint at a new round. Default: no window,
+    // recorded.
+    static inline ServiceHook<void(const WarDataPtr& war)> caseRetreat{
+        "MapLogic.caseRetreat", [](const WarDataPtr&) { RecordWindowCall("CaseRetreat"); }};
+    // UIClass.OpenUIMod("WarChessMod", a ModPar_WarChessMod of the stage, "MapLogic", ...): the
+    // battle window reopened. Default: no battle window to open, recorded.
+    static inline ServiceHook<void(const std::string& stageID)> openWarChessMod{
+        "MapLogic.openWarChessMod", [](const std::string& stageID) { RecordWindowCall("OpenWarChessMod " + stageID); }};
+    // WarChessMod.tipCanvasTr: the canvas of the on-board confirm button. Default: no window, none.
+    static inline ServiceHook<platform::SceneObject*()> tipCanvasTr{"MapLogic.tipCanvasTr",
+                                                                    []() -> platform::SceneObject* { return nullptr; }};
     // WarChessAI.TryRun(battle, x, y, out result), installed by the AI: the selected general's
     // orders to (x, y) run on a copy. Default: no preview (result none).
     static inline ServiceHook<void(const WarDataPtr& war, int x, int y, WarDataPtr& result)> aiTryRun{

@@ -413,6 +413,7 @@ void MapLogic::ShowDangerArea() {
             tmpDangerDic[View().PathOf(marker)].push_back(marker);
         dangerAreaGridList.clear();
         dangerAreaIsShow = false;
+        setAttAreaBtnType();
         return;
     }
     if (!warData) return;
@@ -520,6 +521,7 @@ void MapLogic::GetdangerArea_Show(const WorkGrid& showGrid) {
         }
     }
     dangerAreaIsShow = true;
+    setAttAreaBtnType();
 }
 
 std::string MapLogic::GetGridDangerPath(int x, int y, const WorkGrid& showGrid, float& angle) {

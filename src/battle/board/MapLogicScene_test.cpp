@@ -33,6 +33,11 @@
 #include "ui/framework/UIClass.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/base/TezSceneBase.h"
+#include "platform/input/Input.h"
+#include "platform/render/BoardPainter.h"
+#include "platform/render/PictureFile.h"
+#include "platform/render/TextPainter.h"
+#include "ui/controls/UiControlsRegistration.h"
 
 namespace tez::test {
 namespace {
@@ -47,6 +52,9 @@ struct MapLogicSceneTest : BoardTest {
     SceneObject* cache = nullptr;
     platform::Camera* camera = nullptr;
     std::string stage = "StageScenes/sp_yanwu.prefab";
+    // Further templates a suite preloads, and whether it registers the UI controls for them.
+    std::vector<std::string> morePaths;
+    bool withUiControls = false;
 
     void SetUp() override {
         platform::ResetPlatformAssetsForTests();
@@ -55,6 +63,7 @@ struct MapLogicSceneTest : BoardTest {
         BoardTest::SetUp();
         RegisterUiFramework();
         RegisterBattleScene3d();
+        if (withUiControls) RegisterUiControls();
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
         platform::BuiltinResources::SetRoot(TEZ_SAMPLE_BUILTIN);
         object3DRoot = SceneObject::Create("Object3DRoot");
@@ -77,6 +86,7 @@ struct MapLogicSceneTest : BoardTest {
                                        std::string(ZRPathData::gridsPath[5]),
                                        std::string(ZRPathData::gridsPath[6]),
                                        "StageScenes/SpecialObj/box.prefab"};
+        paths.insert(paths.end(), morePaths.begin(), morePaths.end());
         // What the battle window preloads, through the program's bridge; the catalogue reads on a
         // worker, so the wait is bounded in real time.
         BridgingClass::Install(std::make_shared<BridgingActual>());
@@ -94,6 +104,7 @@ struct MapLogicSceneTest : BoardTest {
         MapLogic::DisHeightClickObj();
         TezSceneBase::screenWidth = TezSceneBase::screenHeight = 0;
         BridgingClass::ResetForTests();
+        if (withUiControls) ResetUiControlsForTests();
         ResetUiFrameworkForTests();
         ResManager::ResetForTests();
         platform::ResetPlatformAssetsForTests();
@@ -107,6 +118,7 @@ struct MapLogicSceneTest : BoardTest {
         return MapLogic::CreatSpace(stage, war->maxX + 1, war->maxY + 1, gridSize,
                                     Parse(R"({"lStrength":0.5,"lIntensity":1.2})"));
     }
+    GenDataPtr AddGenPublic(int team, const std::string& id, GridCell xy) { return AddGen(team, id, xy); }
     // The screen point over a world point.
     Vector3 Screen(Vector3 world) const { return camera->WorldToScreenPoint(world); }
     // Active objects under the 3D root, the root itself left out.
@@ -382,6 +394,227 @@ TEST_F(MapLogicSceneTest, WalkBlocksThePointerForItsRealTime) {
     Engine::SetTimeScale(1);
     MapLogic::setDisableMouseEventVal.ResetForTests();
     g->itemObj.reset();
+}
+
+
+// ---- selection, confirm button, route line, danger overlay and deployment on the scene view
+
+// A general with a plain object under the board root, standing on its cell.
+GenDataPtr Placed(MapLogicSceneTest& t, int team, const std::string& id, GridCell xy) {
+    GenDataPtr g = t.AddGenPublic(team, id, xy);
+    g->adapt = 0;
+    g->skillIDArr = {"pg", "", "", ""};
+    SceneObject* o = SceneObject::Create(id, AliveObject(MapLogic::mapRootTr));
+    g->itemObj = o->Handle();
+    MapLogic::SetGenPos(*g, xy.x, xy.y, 0);
+    return g;
+}
+
+struct MapLogicSceneSelectTest : MapLogicSceneTest {
+    std::shared_ptr<SceneBoardView> view;
+    void SetUp() override {
+        for (std::string_view p : ZRPathData::gridsPath) morePaths.emplace_back(p);
+        for (std::string_view p : ZRPathData::gridsDangerPath) morePaths.emplace_back(p);
+        for (std::string_view p : ZRPathData::okTipButsPath) morePaths.emplace_back(p);
+        morePaths.insert(morePaths.end(), {std::string(ZRPathData::nowSelPath), std::string(ZRPathData::goPointPath),
+                                           "FX/fx0.prefab", "FX/fx3.prefab"});
+        withUiControls = true;  // the confirm buttons' parts
+        MapLogicSceneTest::SetUp();
+        InstallSkills(SkillTable());
+        war->blockGrid = std::make_shared<std::vector<GridCell>>();
+        war->isEntrance = 1;
+        war->isDemoStage = 1;
+        ASSERT_NE(Build(1), nullptr);
+        view = std::make_shared<SceneBoardView>();
+        MapLogic::SetView(view);
+    }
+    float ScaleOf(BoardMarker m) const {
+        SceneObject* o = view->ObjectOf(m);
+        return o != nullptr ? o->GetTransform().LocalScale().x : -1;
+    }
+};
+
+TEST_F(MapLogicSceneSelectTest, ReachGrowsInRingsTheConfirmFollowsAPanAndTheRouteEndsAtTheWalker) {
+    const GenDataPtr g = Placed(*this, 0, "g1", {2, 2});
+    g->adapt = 2;  // three cells a step
+    Placed(*this, 1, "e1", {6, 2});
+    MapLogic::ClickReadyRun(0, 0, true);
+    ASSERT_FALSE(MapLogic::canRunGridList.empty());
+    BoardMarker ring1 = 0, ring3 = 0;
+    for (BoardMarker m : MapLogic::canRunGridList) {
+        const Vector3 p = view->ObjectOf(m)->GetTransform().LocalPosition();
+        const Vector3 c1 = MapLogic::GetGridPos(3, 2), c3 = MapLogic::GetGridPos(2, 5);
+        // Within the cell: a fading marker starts off its centre.
+        if (std::abs(p.x - c1.x) < 2.4f && std::abs(p.z - c1.z) < 2.4f) ring1 = m;
+        if (std::abs(p.x - c3.x) < 2.4f && std::abs(p.z - c3.z) < 2.4f) ring3 = m;
+    }
+    ASSERT_NE(ring1, 0);
+    ASSERT_NE(ring3, 0);
+    // Distance 1 grows at once, distance 3 0.16 s later (a marker waits unseen at its full size).
+    const float full = 1 / 0.2f;
+    RunSeconds(0.1);
+    EXPECT_GT(ScaleOf(ring1), 0);
+    EXPECT_LT(ScaleOf(ring1), full);
+    EXPECT_FLOAT_EQ(ScaleOf(ring3), full);
+    RunSeconds(0.1);
+    EXPECT_FLOAT_EQ(ScaleOf(ring1), full);
+    EXPECT_GT(ScaleOf(ring3), 0);
+    EXPECT_LT(ScaleOf(ring3), full);
+    // The selection effect plays on the model's cell.
+    EXPECT_EQ(view->PathOf(MapLogic::selGenFxObj), "fx0");
+    // What the board's plan reads from the scene view: reach and attack markers by cell.
+    auto shown = [&](std::string_view path, int x, int y) {
+        for (const BoardView::ShownMarker& m : view->Shown())
+            if (m.path == path && m.x == x && m.y == y) return true;
+        return false;
+    };
+    EXPECT_TRUE(shown(MapLogic::P_CanRun, 2, 5));
+    EXPECT_TRUE(shown(MapLogic::P_CanRun, 5, 2));
+    EXPECT_TRUE(shown(MapLogic::P_CanAtt, 6, 2));
+    for (const BoardView::ShownMarker& m : view->Shown()) EXPECT_NE(m.path, "fx0");
+
+    // The confirm button over the targeted enemy, under the window's tip canvas.
+    SceneObject* canvas = SceneObject::Create("tipCanvas");
+    MapLogic::tipCanvasTr.Install([canvas] { return canvas; });
+    MapLogic::nowAttXY = GridCell{6, 2};
+    MapLogic::ShowOKTipBut(0, 6, 2);
+    SceneObject* button = AliveObject(MapLogic::okTipButObj);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Parent(), canvas);
+    const Vector3 screen = Screen(MapLogic::GetGridWorldPos(6, 2));
+    EXPECT_NEAR(button->GetTransform().LocalPosition().x, screen.x - 540, 0.5);
+    EXPECT_NEAR(button->GetTransform().LocalPosition().y, screen.y - 960, 0.5);
+    // The board is panned: the button follows.
+    SceneObject* root = AliveObject(MapLogic::mapRootTr);
+    root->GetTransform().SetPosition(root->GetTransform().Position() + Vector3{3, 0, 2});
+    MapLogic::RefOKTipBut();
+    const Vector3 moved = Screen(MapLogic::GetGridWorldPos(6, 2));
+    EXPECT_GT(std::abs(moved.x - screen.x), 1);
+    EXPECT_NEAR(button->GetTransform().LocalPosition().x, moved.x - 540, 0.5);
+    EXPECT_NEAR(button->GetTransform().LocalPosition().y, moved.y - 960, 0.5);
+    MapLogic::DisOKTipBut();
+    EXPECT_EQ(AliveObject(MapLogic::okTipButObj), nullptr);
+    EXPECT_NE(button->Parent(), canvas);  // back in the pool
+    MapLogic::tipCanvasTr.ResetForTests();
+
+    // A previewed move: while the model walks, the route line ends at it.
+    MapLogic::CaseGotoGrid(2, 4, false, false);
+    const SceneObject* model = g->itemObj.lock().get();
+    bool checked = false;
+    for (int i = 0; i < 40 && MapLogic::movePreviewCor.IsRunning(); ++i) {
+        Engine::StepSeconds(0.02);
+        const auto& line = MapLogic::lineRenderer->positions();
+        if (!MapLogic::movePreviewCor.IsRunning() || line.empty()) continue;
+        const Vector3 end = line.back(), at = model->GetTransform().LocalPosition();
+        EXPECT_NEAR(end.x, at.x, 1e-3);
+        EXPECT_NEAR(end.z, at.z, 1e-3);
+        checked = true;
+    }
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(view->ShownRoute(), MapLogic::lineRenderer->positions());
+    EXPECT_FALSE(view->ShownRoute().empty());
+    EXPECT_EQ(model->GetTransform().LocalPosition(), MapLogic::GetGridPos(2, 4));
+}
+
+TEST_F(MapLogicSceneSelectTest, DangerPiecesLieOnTheGroundGridOfTheirCells) {
+    Placed(*this, 0, "g1", {0, 0});
+    Placed(*this, 1, "e1", {5, 3});
+    int refreshed = 0;
+    MapLogic::setAttAreaBtnType.Install([&] { ++refreshed; });
+    MapLogic::ShowDangerArea();
+    ASSERT_FALSE(MapLogic::dangerAreaGridList.empty());
+    EXPECT_EQ(refreshed, 1);
+    Engine::Step();
+    for (BoardMarker m : MapLogic::dangerAreaGridList) {
+        SceneObject* o = view->ObjectOf(m);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->Parent(), AliveObject(MapLogic::mapRootTr));
+        EXPECT_TRUE(view->PathOf(m).starts_with("Prefab/Main/WarChess/P_Danger"));
+        // On a cell centre, at the ground's height.
+        const Vector3 p = o->GetTransform().LocalPosition();
+        const int x = static_cast<int>(std::floor(p.x / 5)), y = static_cast<int>(std::floor(p.z / 5));
+        EXPECT_EQ(p, MapLogic::GetGridPos(x, y));
+    }
+    MapLogic::ShowDangerArea();
+    EXPECT_EQ(refreshed, 2);
+    MapLogic::ClearTmpDangerDic();
+    MapLogic::setAttAreaBtnType.ResetForTests();
+}
+
+TEST_F(MapLogicSceneSelectTest, DeploymentDragPushesTheTeammateAsideBoundedAtTheCentre) {
+    war->isEntrance = 0;
+    war->entranceGrid = Parse(R"([{"x": 1, "y": 1}, {"x": 2, "y": 1}, {"x": 3, "y": 1}])");
+    const GenDataPtr a = Placed(*this, 0, "A", {-999, -999});
+    const GenDataPtr b = Placed(*this, 0, "B", {-999, -999});
+    const GenDataPtr c = Placed(*this, 0, "C", {-999, -999});
+    MapLogic::EntranceRun();
+    EXPECT_EQ(MapLogic::entranceGridList.size(), 3u);
+    EXPECT_EQ(b->XY, (GridCell{2, 1}));
+    Engine::StepSeconds(0.05);
+    SceneObject* marker = AliveObject(MapLogic::entranceGridList[2]);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->GetTransform().LocalPosition(), MapLogic::GetGridPos(3, 1));
+    ASSERT_TRUE(MapLogic::CaseEntrance(1, 1, false));
+    EXPECT_NE(AliveObject(MapLogic::entranceSelFxObj), nullptr);  // the pick effect "fx3"
+    auto dragTo = [&](Vector3 boardPoint) {
+        const Vector3 s = Screen(MapLogic::GetGridWorldPos(0, 0) - MapLogic::GetGridPos(0, 0) + boardPoint);
+        platform::Input::SetMousePosition({s.x, s.y});
+        Engine::Step();
+        MapLogic::DragGenEntrance();
+    };
+    const Vector3 centreB = MapLogic::GetGridPos(2, 1);
+    // Exactly on B's centre: B stays a bounded distance away (here none), A follows the finger.
+    dragTo(centreB);
+    const Vector3 atB = b->itemObj.lock()->GetTransform().LocalPosition();
+    EXPECT_TRUE(std::isfinite(atB.x) && std::isfinite(atB.z));
+    EXPECT_LT(std::hypot(atB.x - centreB.x, atB.z - centreB.z), 2.5f * std::sqrt(2.0f));
+    EXPECT_NEAR(a->itemObj.lock()->GetTransform().LocalPosition().x, centreB.x, 0.05);
+    EXPECT_EQ(MapLogic::nearDragPushGenData, b);
+    // Off the centre, B steps away from the finger.
+    dragTo(centreB + Vector3{1, 0, 0});
+    EXPECT_LT(b->itemObj.lock()->GetTransform().LocalPosition().x, centreB.x - 0.5f);
+    // Over C: B goes back, C is pushed.
+    dragTo(MapLogic::GetGridPos(3, 1) + Vector3{-1, 0, 0});
+    EXPECT_EQ(b->itemObj.lock()->GetTransform().LocalPosition(), centreB);
+    EXPECT_EQ(MapLogic::nearDragPushGenData, c);
+    EXPECT_GT(c->itemObj.lock()->GetTransform().LocalPosition().x, MapLogic::GetGridPos(3, 1).x);
+    // The drop swaps A and C.
+    EXPECT_FALSE(MapLogic::CaseEntrance(3, 1, true));
+    EXPECT_EQ(a->XY, (GridCell{3, 1}));
+    EXPECT_EQ(c->XY, (GridCell{1, 1}));
+    MapLogic::ClearEntrance();
+    EXPECT_TRUE(MapLogic::entranceGridList.empty());
+}
+
+TEST_F(MapLogicSceneSelectTest, ThePlanOfASelectionWithATargetedEnemyShowsReachAttackAndRoute) {
+    Placed(*this, 0, "g1", {1, 2})->adapt = 2;
+    Placed(*this, 1, "e1", {4, 3});
+    MapLogic::ClickReadyRun(0, 0, true);
+    MapLogic::CaseClick(4, 3, 0);  // the enemy: the move to a stand cell and the attack previewed
+    for (int i = 0; i < 100 && MapLogic::movePreviewCor.IsRunning(); ++i) Engine::StepSeconds(0.02);
+    RunSeconds(0.3);  // the markers' fades
+    ASSERT_FALSE(view->ShownRoute().empty());
+
+    // The plan as the picture tool builds it: the board, the generals, then what the view shows.
+    platform::render::BoardPlan plan;
+    for (int y = war->minY; y <= war->maxY; ++y)
+        for (int x = war->minX; x <= war->maxX; ++x) plan.cells.push_back({x, y, false});
+    for (int side = 0; side < 2; ++side)
+        for (const GenDataPtr& g : war->teamList[side]->genList) plan.generals.push_back({g->XY.x, g->XY.y, side, g->id});
+    bool attack = false;
+    for (const BoardView::ShownMarker& m : view->Shown()) {
+        plan.markers.push_back({m.x, m.y, m.path});
+        attack = attack || (m.path == MapLogic::P_CanAtt && m.x == 4 && m.y == 3);
+    }
+    EXPECT_TRUE(attack);
+    const float cell = 5 * war->gridSize;
+    for (const Vector3& p : view->ShownRoute())
+        plan.route.push_back({(p.x - 2.5f * war->gridSize) / cell, (p.z - 2.5f * war->gridSize) / cell});
+    const platform::PixelBuffer picture = platform::render::BoardPainter::Draw(
+        plan, platform::render::TextPainter(platform::render::TextMode::Cells), 48);
+    EXPECT_EQ(platform::render::PictureFile::MatchGolden(
+                  picture, std::string(TEZ_GOLDEN_DIR) + "/pictures/board_scene_view_selection.png"),
+              "");
 }
 
 }  // namespace

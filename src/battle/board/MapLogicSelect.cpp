@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "battle/board/MapLogic.h"
+#include "battle/scene3d/MapMoveAndScale.h"
+#include "ui/framework/base/TezSceneBase.h"
+#include "ui/framework/UIClass.h"
+#include "platform/scene/Camera.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/board/internal/BoardLookups.h"
 #include "battle/engine/BasicDataLogic.h"
@@ -26,6 +30,7 @@ using TezJson::JsonData;
 
 using board::internal::ComplexWizardHashes;
 using board::internal::GenAt;
+using board::internal::PlaySpeedIndex;
 using board::internal::ObjectOf;
 using board::internal::PlaceFaded;
 using board::internal::SlotSkill;
@@ -33,14 +38,9 @@ using board::internal::TeamAt;
 
 namespace {
 
-constexpr std::string_view kSelGenFx = "fx0";
 
 int Sign(int v) {
     return (v > 0) - (v < 0);
-}
-
-int PlaySpeedIndex() {
-    return std::clamp(MapLogic::playSpeedScaleIndex, 0, static_cast<int>(WarBasicCfg::fightPlaySpeed.size()) - 1);
 }
 
 bool StandsOn(const GenDataPtr& gen, int x, int y) {
@@ -79,7 +79,7 @@ void MapLogic::ClickReadyRun(int teamIndex, int genIndex, bool canRun) {
     if (!g || g == nowSelGenData || g->XY.x == -999 || g->XY.y == -999) return;
     ClearSelect(true);
     setSkillButVisable(canRun, g);
-    showGenInfo(g);
+    showGenInfo(g, 0);
 
     const WarData& war = *warData;
     tmpAttGrid = BasicDataLogic::GetSelGrid(war, -1);
@@ -102,8 +102,7 @@ void MapLogic::ClickReadyRun(int teamIndex, int genIndex, bool canRun) {
     isAllArea = allArea;
 
     if (!g->isRun) {
-        selGenFxObj = View().TakeMarker(kSelGenFx);
-        InitGridObj(selGenFxObj, g->XY.x, g->XY.y);
+        selGenFxObj = View().PlayEffect(*g, ZRPathData::SelGenFx);
     }
     SetGotoGrid(g->XY.x, g->XY.y);
 
@@ -174,7 +173,7 @@ void MapLogic::ClearSelect(bool moveGen) {
     useSkillIndex = 0;
     View().SetRoute({});
     DisOKTipBut();
-    showGenInfo(nullptr);
+    showGenInfo(nullptr, 0);
     ClearGrid();
     View().ReturnMarker(goPointObj);
     goPointObj = 0;
@@ -253,11 +252,20 @@ void MapLogic::ShowOKTipBut(int kind, int x, int y) {
     DisOKTipBut();
     okTipButType = kind;
     showOKTipButWindow(kind, x, y);
+    platform::SceneObject* canvas = tipCanvasTr();
+    if (canvas != nullptr && kind >= 0 && kind < static_cast<int>(ZRPathData::okTipButsPath.size()))
+        if (platform::SceneObject* button = UIClass::GetUIComp_Buff(std::string(ZRPathData::okTipButsPath[kind]), canvas))
+            okTipButObj = button->Handle();
+    RefOKTipBut();
 }
 
 void MapLogic::DisOKTipBut() {
     disOKTipButWindow();
-    if (okTipButType != -1) okTipButType = -1;
+    if (okTipButType != -1) {
+        if (platform::SceneObject* button = AliveObject(okTipButObj)) UIClass::DisUIComp_Buff(button);
+        okTipButObj.reset();
+        okTipButType = -1;
+    }
 }
 
 void MapLogic::RefOKTipBut() {
@@ -270,13 +278,24 @@ void MapLogic::RefOKTipBut() {
         case 4:
             // A kind shown for a target follows it; without one it stays where it is.
             if (nowAttXY) okTipButXY = *nowAttXY;
-            return;
+            break;
         case 1:
             okTipButXY = nowSelMoveXY;
-            return;
+            break;
         default:
             if (nowSelGenData) okTipButXY = nowSelGenData->XY;
     }
+    platform::SceneObject* button = AliveObject(okTipButObj);
+    platform::SceneObject* root = AliveObject(mapRootTr);
+    platform::Camera* camera = platform::Camera::main();
+    if (button == nullptr || root == nullptr || camera == nullptr) return;
+    // The cell as the panned and zoomed board shows it, in the canvas's centred coordinates.
+    const float scale = mapMoveAndScale ? mapMoveAndScale->GetNowScale() : 1.0f;
+    const platform::Vector3 world =
+        GetGridPos(okTipButXY.x, okTipButXY.y) * scale + root->GetTransform().Position();
+    const platform::Vector3 screen = camera->WorldToScreenPoint(world);
+    button->GetTransform().SetLocalPosition({screen.x - static_cast<float>(TezSceneBase::screenWidth) / 2,
+                                             screen.y - static_cast<float>(TezSceneBase::screenHeight) / 2, 0});
 }
 
 bool MapLogic::IsStand(int x, int y) {
@@ -445,19 +464,29 @@ platform::Routine MapLogic::MoveGenPreviewIE(GenDataPtr gen, std::vector<GridCel
     const bool follow = cameraFollow == 1 ||
                         (cameraFollow == -1 && (gen->flag != war->userTeamIndex || gen->aiType >= 1 || isAuto ||
                                                 isRePlay));
+    // A walk whose model goes away ends false, so a script waiting for it goes on.
+    const auto gone = [&callBack] {
+        if (callBack) callBack(false);
+    };
     // Without a model the walk starts where the preview left the general.
     platform::Vector3 at = GetGridPos(nowSelMoveXY.x, nowSelMoveXY.y);
     for (int i = static_cast<int>(path.size()) - 1; i >= 0; --i) {
         const GridCell c{path[i].x + war->minX, path[i].y + war->minY};
         nowSelMoveXY = c;
         const auto object = ObjectOf(*gen);
-        if (hasModel && !object) co_return;
+        if (hasModel && !object) {
+            gone();
+            co_return;
+        }
         const platform::Vector3 a = object ? board::internal::ObjectPosition(*object) : at;
         const platform::Vector3 b = GetGridPos(c.x, c.y);
         if (a.x == b.x && a.z == b.z) {
             if (hasModel) {
                 co_await platform::NextFrame();
-                if (!ObjectOf(*gen)) co_return;
+                if (!ObjectOf(*gen)) {
+                    gone();
+                    co_return;
+                }
             }
         } else {
             gen->CaseToward(a, b);
@@ -469,10 +498,14 @@ platform::Routine MapLogic::MoveGenPreviewIE(GenDataPtr gen, std::vector<GridCel
                 for (double elapsed = 0; elapsed < t; elapsed = platform::Engine::UnscaledTime() - start) {
                     const platform::Vector3 pos = a + (b - a) * static_cast<float>(elapsed / t);
                     SetGenPos(*gen, pos);
+                    if (gen->itemDicObj) refWarChessClickRect(gen->itemDicObj.get(), gen->adapt);
                     if (caseMoveRoute) CaseMoveRoute(c.x, c.y, pos);
                     if (follow) View().CenterOn(*gen, true);
                     co_await platform::NextFrame();
-                    if (!ObjectOf(*gen)) co_return;
+                    if (!ObjectOf(*gen)) {
+                        gone();
+                        co_return;
+                    }
                 }
                 SetGenPos(*gen, b);
                 if (caseMoveRoute) CaseMoveRoute(c.x, c.y, b);

@@ -16,6 +16,11 @@
 #include "config/tables/WarChessSkillCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
+#include "platform/scene/Camera.h"
+#include "ui/framework/ModManage.h"
+#include "ui/framework/UIClass.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/framework/base/TezSceneBase.h"
 
 namespace tez {
 
@@ -23,6 +28,7 @@ using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
 using board::internal::ComplexWizardHashes;
 using board::internal::GenAt;
+using board::internal::ObjectOf;
 using board::internal::SlotSkill;
 using board::internal::TeamAt;
 
@@ -62,6 +68,17 @@ const TeamData& TeamOrEmpty(const WarData& war, int index) {
 
 int CellValue(const MapLogic::WorkGrid& grid, const WarData& war, int x, int y) {
     return battle::internal::GridAt(grid, war, x, y);
+}
+
+// The general's model stands outside the middle of the screen (0.15 to 0.85 of its width, 0.15
+// to 0.8 of its height); without a model or a camera it is taken as in view.
+bool OutsideFocusBox(const GenData& gen) {
+    const std::shared_ptr<platform::SceneObject> object = ObjectOf(gen);
+    platform::Camera* camera = platform::Camera::main();
+    if (!object || camera == nullptr) return false;
+    const platform::Vector3 p = camera->WorldToScreenPoint(object->GetTransform().Position());
+    const float w = static_cast<float>(TezSceneBase::screenWidth), h = static_cast<float>(TezSceneBase::screenHeight);
+    return p.x < 0.15f * w || p.x > 0.85f * w || p.y < 0.15f * h || p.y > 0.8f * h;
 }
 
 }  // namespace
@@ -356,11 +373,25 @@ void MapLogic::CancelAttack() {
     if (gotoGrid.x >= noGotoGrid) CaseClick(gotoGrid.x, gotoGrid.y, 0);
 }
 
-bool MapLogic::ShowIndexSkillDetail(int slot) {
+bool MapLogic::ShowIndexSkillDetail(int slot, const platform::SceneObject* anchor) {
     if (!nowSelGenData || slot < 0 || slot >= static_cast<int>(nowSelGenData->skillIDArr.size())) return false;
     const GenData& g = *nowSelGenData;
-    showSkillDetail(SkillDetail{g.skillIDArr[slot], g.skillLvArr[slot], g.skillRunRound[slot],
-                                g.skillAddIDArr[slot], g.skillAddLvArr[slot]});
+    SkillDetail detail{g.skillIDArr[slot], g.skillLvArr[slot], g.skillRunRound[slot], g.skillAddIDArr[slot],
+                       g.skillAddLvArr[slot]};
+    if (anchor != nullptr) detail.tip = UIClass::CreatTopTip(anchor, std::string(skillDetailPath), 0.5f, 0, 0.5f, 0);
+    if (detail.tip != nullptr) {
+        // Square, 0.45 of the battle window's width.
+        const platform::SceneObject* window = ModManage::GetModByName("WarChessMod");
+        const auto* windowRect = window != nullptr ? dynamic_cast<const platform::RectTransform*>(&window->GetTransform()) : nullptr;
+        if (auto* rect = dynamic_cast<platform::RectTransform*>(&detail.tip->GetTransform()); rect && windowRect) {
+            const float side = 0.45f * windowRect->GetRect().width;
+            rect->SetSizeDelta({side, side});
+        }
+    }
+    if (TezSceneBase::screenWidth > 0)
+        detail.layoutWidthPercent = static_cast<float>(TezSceneBase::screenHeight) * 25.3125f /
+                                    static_cast<float>(TezSceneBase::screenWidth);
+    showSkillDetail(detail);
     return true;
 }
 
@@ -445,8 +476,8 @@ bool MapLogic::DefSelectGenRun(const TeamData& team, bool caseAI) {
     } else if (warData->complexWizard) {
         for (const std::string& hash : ComplexWizardHashes(*g, *warData))
             if (ComplexWizardCase(hash, g->id)) View().CenterOn(*g, false);
-        // No scripted pause holds the AI back yet: it plays at once.
-        CaseAIRun(g, index);
+        // A scripted step that just started holds the AI back until it ends.
+        UIClass::StartRoutine(CaseAIIE(warData, index, g)).Detach();
     } else {
         CaseAIRun(g, index);
     }
@@ -460,7 +491,7 @@ void MapLogic::CaseAIRun(const GenDataPtr& gen, int index) {
 
 void MapLogic::CaseCameraFocus(const GenDataPtr& gen, bool isStandby) {
     if (!gen || IsFastMode()) return;
-    if (!isStandby) View().CenterOn(*gen, false);
+    if (!isStandby || (gen->cfol == 1 && OutsideFocusBox(*gen))) View().CenterOn(*gen, false);
 }
 
 }  // namespace tez

@@ -614,7 +614,8 @@ TEST_F(MapLogicTapTest, WalkOfAGeneralWithAnObjectTakesItsTimeStepByStep) {
     EXPECT_EQ(anims.front().second, "walk");
     EXPECT_EQ(anims.back().second, "ready");
 
-    // A walk whose object is destroyed on the way stops without its callback.
+    // A walk whose object is destroyed on the way stops and calls back false (a script's move
+    // waiting for it goes on).
     ended.clear();
     MapLogic::nowSelMoveXY = {5, 2};
     walk = platform::RoutineHost::Persistent().Start(MapLogic::MoveGenPreviewIE(
@@ -623,7 +624,7 @@ TEST_F(MapLogicTapTest, WalkOfAGeneralWithAnObjectTakesItsTimeStepByStep) {
     MapLogic::GenDie(nullptr, false);
     platform::Engine::Step(30);
     EXPECT_FALSE(walk.IsRunning());
-    EXPECT_TRUE(ended.empty());
+    EXPECT_EQ(ended, (std::vector<bool>{false}));
 }
 
 // ---- a battle played through the taps

@@ -1,5 +1,7 @@
 #include "battle/board/SceneBoardView.h"
 
+#include <cmath>
+
 #include "battle/board/AlphaInGrid.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/SkillShowGridFunction.h"
@@ -26,8 +28,12 @@ void SceneBoardView::ReturnMarker(BoardMarker marker) {
     auto it = live_.find(marker);
     if (it == live_.end()) return;
     if (platform::SceneObject* o = AliveObject(it->second.object)) {
-        if (auto* fade = o->GetComponent<AlphaInGrid>()) fade->StopAni();
-        UIClass::DisUIComp_Buff(o);
+        if (it->second.effect) {
+            platform::SceneObject::Destroy(o);
+        } else {
+            if (auto* fade = o->GetComponent<AlphaInGrid>()) fade->StopAni();
+            UIClass::DisUIComp_Buff(o);
+        }
     }
     live_.erase(it);
 }
@@ -114,10 +120,45 @@ void SceneBoardView::DisGenObj(GenData& gen) {
     gen.itemObj.reset();
 }
 
+BoardMarker SceneBoardView::PlayEffect(const GenData& gen, std::string_view name) {
+    platform::SceneObject* fx = SkillShowGridFunction::PlayEff(&gen, std::string(name), 0, gen.XY.x, gen.XY.y, 0);
+    if (fx == nullptr) return 0;
+    const BoardMarker id = next_++;
+    live_[id] = Marker{std::string(name), fx->Handle(), true};
+    return id;
+}
+
+std::vector<BoardView::ShownMarker> SceneBoardView::Shown() const {
+    std::vector<ShownMarker> shown;
+    const float cell = MapLogic::warData ? 5 * MapLogic::warData->gridSize : 0.0f;
+    if (!(cell > 0)) return shown;
+    for (const auto& [handle, m] : live_) {
+        platform::SceneObject* o = AliveObject(m.object);
+        if (m.effect || o == nullptr || !o->ActiveInHierarchy()) continue;
+        const platform::Vector3 p = o->GetTransform().LocalPosition();
+        shown.push_back({m.path, static_cast<int>(std::floor(p.x / cell)), static_cast<int>(std::floor(p.z / cell))});
+    }
+    return shown;
+}
+
+std::vector<platform::Vector3> SceneBoardView::ShownRoute() const {
+    const platform::LineRenderer* line = MapLogic::lineRenderer.Get();
+    return line != nullptr ? line->positions() : std::vector<platform::Vector3>{};
+}
+
 void SceneBoardView::CenterOn(const GenData& gen, bool now) {
     MapLogic::SetPosToCenter(AliveObject(gen.itemObj), now);
 }
 
-void SceneBoardView::PlayGenAni(const GenData&, std::string_view, float) {}
+void SceneBoardView::PlayGenAni(const GenData& gen, std::string_view name, float speed) {
+    WarGenCon* model = gen.warGenCon.Get();
+    if (model == nullptr) return;
+    if (name == "walk")
+        model->Play_walk(speed);
+    else if (name == "ready")
+        model->Play_ready(speed);
+    else
+        model->PlayAni(std::string(name), -1, speed);
+}
 
 }  // namespace tez

@@ -27,6 +27,12 @@ class SceneBoardView final : public BoardView {
     void DisGenObj(GenData& gen) override;
     void CenterOn(const GenData& gen, bool now) override;
     void PlayGenAni(const GenData& gen, std::string_view name, float speed) override;
+    // Markers (effects left out) whose objects are shown, at the cells under them; the route
+    // line's points.
+    std::vector<ShownMarker> Shown() const override;
+    std::vector<platform::Vector3> ShownRoute() const override;
+    // SkillShowGridFunction.PlayEff at the general's place; destroyed when returned.
+    BoardMarker PlayEffect(const GenData& gen, std::string_view name) override;
 
     // The marker's object while it lives; null otherwise.
     platform::SceneObject* ObjectOf(BoardMarker marker) const;
@@ -35,6 +41,8 @@ class SceneBoardView final : public BoardView {
     struct Marker {
         std::string path;
         std::weak_ptr<platform::SceneObject> object;
+        // An effect, destroyed rather than pooled.
+        bool effect = false;
     };
     std::map<BoardMarker, Marker> live_;
     BoardMarker next_ = 1;

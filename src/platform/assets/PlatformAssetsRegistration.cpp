@@ -18,8 +18,8 @@
 #include "platform/scene/Light.h"
 #include "platform/scene/CharacterController.h"
 #include "platform/scene/Physics.h"
-#include "platform/scene/Rigidbody.h"
 #include "platform/scene/Renderer.h"
+#include "platform/scene/Rigidbody.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -85,15 +85,16 @@ void RegisterPlatformAssets() {
     ComponentTypes::RegisterOnce<GridLayoutGroup>("GridLayoutGroup");
     ComponentTypes::RegisterOnce<Animator>("Animator");
     ComponentTypes::RegisterOnce<SkinnedMeshRenderer>("SkinnedMeshRenderer");
-    // The 3D scene's: the directional light of the stage templates.
+    // The 3D scene's: the directional light of the stage templates and the battle stage's
+    // renderers.
     ComponentTypes::RegisterOnce<Light>("Light");
+    ComponentTypes::RegisterOnce<MeshRenderer>("MeshRenderer");
+    ComponentTypes::RegisterOnce<LineRenderer>("LineRenderer");
     // The 3D parts a free scene's character and props carry.
     ComponentTypes::RegisterOnce<Rigidbody>("Rigidbody");
     ComponentTypes::RegisterOnce<CharacterController>("CharacterController");
     ComponentTypes::RegisterOnce<BoxCollider>("BoxCollider");
     ComponentTypes::RegisterOnce<PlaneCollider>("PlaneCollider");
-    ComponentTypes::RegisterOnce<MeshRenderer>("MeshRenderer");
-    ComponentTypes::RegisterOnce<LineRenderer>("LineRenderer");
 }
 
 void ResetPlatformAssetsForTests() {

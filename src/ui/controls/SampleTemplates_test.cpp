@@ -100,7 +100,9 @@ struct SampleTemplatesTest : UiTestFixture {
 // markers, click cells and general objects), whose component
 // types are the board's; the board's tests build them.
 bool IsBoardTemplate(const std::string& key) {
-    return key.starts_with("GenModel/") || key.starts_with("FX/") || key.starts_with("Prefab/Main/WarChess/");
+    // The board's confirm buttons are UI (the battle window's tip canvas): walked.
+    return key.starts_with("GenModel/") || key.starts_with("FX/") ||
+           (key.starts_with("Prefab/Main/WarChess/") && !key.ends_with("TipBut.prefab"));
 }
 
 TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {

@@ -3,6 +3,7 @@
 // selection, and a faded-in cell marker.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -16,6 +17,11 @@
 #include "core/json/JsonData.h"
 
 namespace tez::board::internal {
+
+// The play-speed step, kept inside the speed table.
+inline int PlaySpeedIndex() {
+    return std::clamp(MapLogic::playSpeedScaleIndex, 0, static_cast<int>(WarBasicCfg::fightPlaySpeed.size()) - 1);
+}
 
 inline TeamDataPtr TeamAt(const WarData& war, int index) {
     if (index < 0 || index >= static_cast<int>(war.teamList.size())) return nullptr;
