@@ -12,6 +12,7 @@
 #include "config/ConfigRegistration.h"
 #include "core/CoreRegistration.h"
 #include "generals/roster/base/GeneralsRosterBaseRegistration.h"
+#include "login/LoginRegistration.h"
 #include "login/base/LoginBaseRegistration.h"
 #include "missions/MissionsRegistration.h"
 #include "net/NetRegistration.h"
@@ -67,11 +68,13 @@ void RegisterSubsystems() {
     RegisterStory();
     RegisterSocial();
     RegisterMissions();
+    RegisterLogin();
     RegisterNetHandlers();
 }
 
 void ResetSubsystemsForTests() {
     ResetNetHandlersForTests();
+    ResetLoginForTests();
     ResetMissionsForTests();
     ResetSocialForTests();
     ResetStoryForTests();

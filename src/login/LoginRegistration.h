@@ -1,0 +1,10 @@
+// Start-up registration of the login library: the "Login" scene with its root, and the root's
+// component type for the scene's template.
+#pragma once
+
+namespace tez {
+
+void RegisterLogin();
+void ResetLoginForTests();
+
+}  // namespace tez
