@@ -69,10 +69,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TopBarUISimpleControl.setMoneyFoodBar", "the resource bar (MoneyFoodEtcUIContainerControl) is not built yet"},
     {"InfoScrollViewTextControl.showBase64WarDataPreview", "the fight preview (RFighting.ShowBase64WarDataPreview) is not built yet"},
     {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
-    // scene loading
-    {"GameLoadingMod.ShowLoadingMod", "the login screens' loading window (GameLoadingMod) is not built yet"},
-    {"GameLoadingMod.SetProgress", "the login screens' loading window (GameLoadingMod) is not built yet"},
-    {"GameLoadingMod.SetComplete", "the login screens' loading window (GameLoadingMod) is not built yet"},
     // item cells
     {"GridEquipBaseControl.setGenCircleIcon", "the world map's round head (GenCircleIconControl) is not built yet"},
     // logout
