@@ -157,7 +157,11 @@ void GameLoadingMod::Start() {
     const int logoType = LaunchManager::config != nullptr ? LaunchManager::config->logoType : 0;
     if (logoType >= 1) {
         if (SceneObject* logo = GetObjByName("LogoImg")) LogoImg = logo->GetComponent<ImageControl>();
-        if (LogoImg != nullptr) LogoImg->SetImageName(TextFormat::Format(kLogoPattern, logoType));
+        if (LogoImg != nullptr) {
+            LogoImg->SetImageName(TextFormat::Format(kLogoPattern, logoType));
+            // The template's stand-in for the logo is clear.
+            if (platform::Image* image = LogoImg->image()) image->SetColor({1, 1, 1, 1});
+        }
     }
 }
 

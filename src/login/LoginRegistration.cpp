@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/launch/ApplicationLogout.h"
+#include "app/launch/GameStart.h"
+#include "app/launch/LaunchScenes.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginScene.h"
 #include "login/SceneKey.h"
@@ -13,8 +16,22 @@
 
 namespace tez {
 
+namespace {
+
+// The start-up's and the logout's scene loads, through the scene manager's switch behind the
+// loading screen, with a fresh record.
+void LoadSceneBehindLoading(const std::string& sceneName, const std::string& loadingModName) {
+    GameSceneManager::instance()->LoadScene(
+        sceneName, GameSceneManager::LoadingMod(loadingModName, std::make_shared<ModPar_GameLoadingMod>(), false),
+        false);
+}
+
+}  // namespace
+
 void RegisterLogin() {
-    // The start-up scenes leave a name registered already as it is, so this root stays.
+    // The start-up scenes leave a name registered already as it is, so this root stays; they come
+    // first, as the launch loads scene 1 by its place in the list.
+    LaunchScenes::RegisterBeforeLogin();
     const auto& scenes = platform::Scenes::BuiltInList();
     if (std::find(scenes.begin(), scenes.end(), SceneKey::Login) == scenes.end())
         platform::Scenes::Register(SceneKey::Login, &LoginScene::BuildScene);
@@ -25,6 +42,10 @@ void RegisterLogin() {
     GameSceneManager::showLoadingMod.Install(&GameLoadingMod::ShowLoadingMod);
     GameSceneManager::setLoadingProgress.Install(&GameLoadingMod::SetProgress);
     GameSceneManager::setLoadingComplete.Install(&GameLoadingMod::SetComplete);
+    GameStart::loadScene.Install(&LoadSceneBehindLoading);
+    ApplicationLogout::loadScene.Install(&LoadSceneBehindLoading);
+    ApplicationLogout::isSceneLoading.Install(
+        [] { return !GameSceneManager::instance()->loadingSceneName.empty(); });
 }
 
 // The scenes and component types go with the platform's reset, the listeners with the event bus's,
@@ -33,6 +54,9 @@ void ResetLoginForTests() {
     GameSceneManager::showLoadingMod.ResetForTests();
     GameSceneManager::setLoadingProgress.ResetForTests();
     GameSceneManager::setLoadingComplete.ResetForTests();
+    GameStart::loadScene.ResetForTests();
+    ApplicationLogout::loadScene.ResetForTests();
+    ApplicationLogout::isSceneLoading.ResetForTests();
     GameLoadingMod::ResetForTests();
 }
 

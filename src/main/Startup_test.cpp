@@ -71,11 +71,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
     // item cells
     {"GridEquipBaseControl.setGenCircleIcon", "the world map's round head (GenCircleIconControl) is not built yet"},
-    // logout
-    {"ApplicationLogout.loadScene", "the scene manager's switch waits for the loading window (GameLoadingMod) and the new scene's root, which the login scene (not built yet) brings; the platform's scenes load"},
-    {"ApplicationLogout.isSceneLoading", "answers for the loads of ApplicationLogout.loadScene, which the platform's scenes run until the login scene is built"},
-    // the main job
-    {"GameStart.loadScene", "the scene manager's switch waits for the loading window (GameLoadingMod) and the new scene's root, which the login scene (not built yet) brings; the platform's scenes load"},
     // red points of missions
     {"RedPointPar.caseIDLegal", "the missions subsystem (ModOpen.CaseIDLegal) is not built yet"},
     {"RedPointPar.canMissionCompleteRep", "the missions subsystem (ModOpen.CanMissionCompleteRep) is not built yet"},

@@ -74,9 +74,13 @@ void RegisterOnce(std::string_view name, const std::function<void()>& builder) {
 }  // namespace
 
 void LaunchScenes::Register() {
+    RegisterBeforeLogin();
+    RegisterOnce(kLogin, &BuildLogin);
+}
+
+void LaunchScenes::RegisterBeforeLogin() {
     RegisterOnce(kLaunch, &BuildLaunch);
     RegisterOnce(kGameStart, &BuildGameStart);
-    RegisterOnce(kLogin, &BuildLogin);
 }
 
 }  // namespace tez

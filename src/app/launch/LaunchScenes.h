@@ -16,6 +16,9 @@ class LaunchScenes {
 
     // Registers the three builders, in scene order; a name registered already is left as it is.
     static void Register();
+    // Scenes 0 and 1 only, for the login subsystem, which registers its own "Login" after them:
+    // the launch loads scene 1 by its place in the list.
+    static void RegisterBeforeLogin();
 };
 
 }  // namespace tez
