@@ -68,7 +68,9 @@ void SetUp() {
         tez::FileDir::ResetForTests();
         std::atexit([] { std::filesystem::remove_all(tez::platform::AppPaths::PersistentDataPath()); });
         tez::platform::Engine::UseManualClock();
-        tez::AccountCls::current_role = {3, "1001", ""};
+        tez::RoleCls& role = tez::AccountCls::roles["1001"];
+        role.role_id = "1001";
+        role.server_id = 3;
         tez::AccountCls::current_role_id = "1001";
         tez::RegisterNetHandlers();
         RDataSystem::reqRIDMainDtList.Install([](const std::vector<std::string>&, bool) {});

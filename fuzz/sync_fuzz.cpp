@@ -74,7 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     (void)Folder();
     tez::platform::Engine::UseManualClock();
-    tez::AccountCls::current_role = {3, "1001", ""};
+    tez::RoleCls& role = tez::AccountCls::roles["1001"];
+    role.role_id = "1001";
+    role.server_id = 3;
+    tez::AccountCls::current_role_id = "1001";
 
     // 1. The input as every cache file, once with a counter file that makes them count.
     Reset();

@@ -18,6 +18,7 @@
 #include "app/ResManager.h"
 #include "app/SaveDataFields.h"
 #include "app/TimeTaskManager.h"
+#include "login/base/AccountCls.h"
 #include "core/json/JsonFieldRegistry.h"
 #include "core/json/JsonMapper.h"
 #include "login/base/SDKManager.h"
@@ -54,6 +55,7 @@ void WriteXieyi(int32_t value) {
 
 void RegisterApp() {
     SDKManager::launchFacts.Install(&SdkFacts);
+    SrvCls::daysSinceOpen.Install([](int64_t openTime) { return GameTime::GetDaysBetweenTms(GameTime::GetTimestamp(), openTime); });
     UserPrivacyControl::readXieyi.Install(&ReadXieyi);
     UserPrivacyControl::writeXieyi.Install(&WriteXieyi);
     SDKManager::refreshDevice.Install(&AppDevice::Refresh);

@@ -93,7 +93,7 @@ TEST(GameTime, ServerTimeRunsOnRealTimeFromTheLastAnchor) {
 TEST(GameTime, ZoneComesFromTheCurrentServer) {
     GameClock c;
     EXPECT_EQ(GameTime::getLocalSecondsOffset(), 28'800);
-    AccountCls::servers[3] = SrvCls{3, "s3", 0, -5};
+    AccountCls::servers[3] = SrvCls{.id = 3, .name = "s3", .time_zone = -5};
     AccountCls::current_srv_index = 3;
     EXPECT_EQ(GameTime::getLocalSecondsOffset(), -18'000);
     EXPECT_EQ(GameTime::GetLocalTimestamp(kTs), kTs - 18'000);

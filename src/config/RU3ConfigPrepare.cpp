@@ -18,8 +18,7 @@ void RU3ConfigPrepare::SetCfgSourceStyle() {
 
 bool RU3ConfigPrepare::CaseNowLoginDebugSrv(int32_t currentSrvIndex) {
     const int32_t index = currentSrvIndex == -1 ? AccountCls::current_srv_index : currentSrvIndex;
-    auto it = AccountCls::servers.find(index);
-    const SrvCls* srv = it == AccountCls::servers.end() ? nullptr : &it->second;
+    const SrvCls* srv = AccountCls::GetSrvCls(index);
     const int32_t recorded = srv ? srv->debug_srv : 0;
     if (DebugUtils::CaseEditor() && srv && caseDebugSrv_from_loginExtra != -1 &&
         (recorded == 1) != (caseDebugSrv_from_loginExtra == 1)) {

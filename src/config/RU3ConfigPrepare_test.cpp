@@ -21,8 +21,8 @@ class RU3ConfigPrepareTest : public test::ConfigTest {
 };
 
 TEST_F(RU3ConfigPrepareTest, DebugServerComesFromTheLoginReportElseFromTheServerList) {
-    AccountCls::servers[1] = SrvCls{101, "调试服", 1, 8};
-    AccountCls::servers[2] = SrvCls{102, "正式服", 0, 8};
+    AccountCls::servers[1] = SrvCls{.id = 101, .name = "调试服", .time_zone = 8, .debug_srv = 1};
+    AccountCls::servers[2] = SrvCls{.id = 102, .name = "正式服", .time_zone = 8};
     struct Case {
         int32_t current;
         int32_t reported;
@@ -47,7 +47,7 @@ TEST_F(RU3ConfigPrepareTest, SyncAsksForLatestTablesOnADebugServer) {
     Configures::bufferInitComplete = true;
     Script({Reply(R"({"result":1,"returndata":{"updateListCfgs":{},"overrideCfgs":{}}})")});
 
-    AccountCls::servers[1] = SrvCls{101, "调试服", 1, 8};
+    AccountCls::servers[1] = SrvCls{.id = 101, .name = "调试服", .time_zone = 8, .debug_srv = 1};
     AccountCls::current_srv_index = 1;
     RU3ConfigPrepare::ReqGameCFGList();
     ASSERT_TRUE(test::PumpFramesUntil([&] { return events.completions == 1; }));

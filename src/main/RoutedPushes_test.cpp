@@ -20,6 +20,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackGamePeer.h"
 #include "ui/framework/MessageManager.h"
+#include "tests/support/CurrentRole.h"
 
 namespace tez {
 namespace {
@@ -41,8 +42,7 @@ class RoutedPushes : public ::testing::Test {
     RoutedPushes() : engine(30) {
         ResetSubsystemsForTests();
         RegisterSubsystems();
-        AccountCls::current_role = {3, "1001", "tok"};
-        AccountCls::current_role_id = "1001";
+        test::SetCurrentRole(3, "1001", "tok");
         // The login's data services: the world's dates, the configuration re-sync, the report.
         RDataSystem::Init(false);
         for (int i = 0; i < 60 && !RDataSystem::done; ++i) platform::Engine::Step();

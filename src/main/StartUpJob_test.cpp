@@ -47,6 +47,7 @@
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/UiConfig.h"
+#include "tests/support/CurrentRole.h"
 
 namespace tez {
 namespace {
@@ -381,8 +382,7 @@ TEST_F(StartUpJobRun, ThenTheGameConnectionRunsAgainstTheStandIn) {
         Notice::AddListener(e, NoticeCallback::Of<&Recorder::On>(&recorder), 0);
     auto saw = [&](std::string_view e) { return std::find(events.begin(), events.end(), e) != events.end(); };
 
-    AccountCls::current_role = {3, "1001", "tok"};
-    AccountCls::current_role_id = "1001";
+    test::SetCurrentRole(3, "1001", "tok");
     LongConnectionManager::ConnectServer(servers.GameUrl());
     ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; })) << "link OK";
     ASSERT_TRUE(StepUntil([&] { return saw(CmdRIDLogin::RID_LOGIN_ANSWER); }))

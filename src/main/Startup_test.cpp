@@ -20,6 +20,7 @@
 #include "tests/support/LogCapture.h"
 #include "ui/framework/LimitHeightCM.h"
 #include "worldmap/base/RCurMapInfo.h"
+#include "tests/support/CurrentRole.h"
 
 namespace tez {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(Startup, TheRoleDataSystemDrivesTheServicesOfEverySubsystem) {
     test::FreshEngine engine(30);
     test::LogCapture log;
     RegisterSubsystems();
-    AccountCls::current_role = {3, "1001", "tok"};
+    test::SetCurrentRole(3, "1001", "tok");
     RDataSystem::Init(false);
     for (int i = 0; i < 60 && !RDataSystem::done; ++i) platform::Engine::Step();
     ASSERT_TRUE(RDataSystem::done);

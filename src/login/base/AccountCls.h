@@ -1,56 +1,148 @@
-// The signed-in account as the other subsystems read it: account id, current role and server.
-// Only the data the shell reads so far; the login flow that fills it comes with the login
-// subsystem. Main thread only.
+// The signed-in account as the whole client reads it: its ids and token, the game servers it may
+// enter, its roles on them, and the server and role chosen for this login. Built from the login
+// server's account record by every account login and updated by the role-creation reply; memory
+// only (the tokens are never written anywhere). Both maps keep the order of the reply, and every
+// "first" below means first in that order. Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "core/OrderedMap.h"
+#include "core/ServiceHook.h"
+#include "core/json/JsonData.h"
 
 namespace tez {
 
+// One game server, from one element of "server_list"."servers".
 struct SrvCls {
-    int32_t id = 0;
+    // Server-local calendar days from `openTime` to today, by the game clock; default: 0, as
+    // no clock is started yet.
+    static inline ServiceHook<int(int64_t openTime)> daysSinceOpen{"SrvCls.daysSinceOpen",
+                                                                  [](int64_t) { return 0; }};
+
+    int32_t id = -1;
+    // The number shown instead of the id; -1: show the id.
+    int32_t show_server_id = -1;
+    // May hold a display number and a display name joined by "@".
     std::string name;
-    int32_t debug_srv = 0;
-    // Whole hours east of UTC.
-    int32_t time_zone = 0;
     // The game server's address.
     std::string host;
-    int32_t port = 0;
-    // Closed to logins.
+    int32_t port = -1;
+    // Unix seconds.
+    int32_t close_time = 0;
+    int32_t open_time = 0;
+    int32_t create_time_offset = 0;
+    // Whole hours east of UTC.
+    int32_t time_zone = 8;
+    // Proposed to new players.
+    bool new_user_default_enter = false;
+    // Open to players without a role there.
+    bool new_user_can_enter = true;
+    // 1 normal, 3 recommended, 4 under maintenance.
+    int32_t status = 1;
+    // Shown when the server refuses entry.
+    std::string tip;
     int32_t block = 0;
+    int32_t debug_srv = 0;
+    // The element as received.
+    TezJson::JsonData srvJs;
+    // GetRoleIDList's list, refilled per call; none until the first call and after Dispose.
+    std::optional<std::vector<std::string>> roleIDList;
+
+    // Reads the element; a required key missing or of the wrong kind raises and leaves the
+    // record as it was.
+    void ResetSrv(const TezJson::JsonData& srvJs);
+    bool CaseReCmd() const { return status == 3 || new_user_default_enter; }
+    // Fewer than 4 server-local days since the opening day.
+    bool New() const { return daysSinceOpen(open_time) < 4; }
+    // The ids of the account's roles on this server.
+    const std::vector<std::string>& GetRoleIDList();
+    void Dispose() { roleIDList.reset(); }
 };
 
+// One role, from one member of "role_list"."roles" (the member's name is its id).
 struct RoleCls {
-    int32_t server_id = 0;
     std::string role_id;
+    int32_t server_id = -1;
+    // Map index x 1,000,000 + first count x 1000 + second count.
+    int64_t level = 0;
+    std::string role_name;
+    std::string icon;
+    int64_t register_time = 0;
+    // Set by the role-token request; memory only.
     std::string token;
+
+    // Every key is required: one missing or of the wrong kind raises and leaves the record as it
+    // was.
+    void ResetRIDCls(const std::string& roleId, const TezJson::JsonData& ridJs);
 };
 
 class AccountCls {
-public:
-    // The logged-in account id; empty before a login.
+  public:
+    static inline int64_t uid = 0;
+    static inline int64_t timestamp = 0;
+    static inline int64_t reg_time = 0;
+    // The account token; memory only, masked in every log line.
+    static inline int64_t token = 0;
     static inline std::string openid;
-    // The decimal id of the current role; empty before a role is chosen.
+    static inline std::string user_name;
+    static inline int32_t bind = 0;
+    static inline int64_t player_id = 0;
+    // The passed real-name check's identifier; empty when none.
+    static inline std::string id_pi;
+    static inline std::string ip;
+    static inline std::string phone;
+    // The login SDK's authentication content; null when absent or not parsed.
+    static inline TezJson::JsonData qd_auth_contentJs{nullptr};
+    static inline OrderedMap<int32_t, SrvCls> servers;
+    static inline OrderedMap<std::string, RoleCls> roles;
+    // The chosen server's id (not a list index); -1 when none.
+    static inline int32_t current_srv_index = -1;
+    // The chosen role's id; empty when none.
     static inline std::string current_role_id;
-    static inline RoleCls current_role;
-    static inline int32_t current_srv_index = 0;
-    static inline std::map<int32_t, SrvCls> servers;
 
-    // The server at current_srv_index, or none.
-    static const SrvCls* current_srv() {
-        auto it = servers.find(current_srv_index);
-        return it == servers.end() ? nullptr : &it->second;
-    }
+    // "content"."uid" and "content"."name" of the authentication content; "" when missing.
+    static std::string qd_content_uid();
+    static std::string qd_content_name();
+    // The server of current_srv_index and the role of current_role_id, or null.
+    static SrvCls* current_srv();
+    static RoleCls* current_role();
 
-    static void ResetForTests() {
-        openid.clear();
-        current_role_id.clear();
-        current_role = RoleCls{};
-        current_srv_index = 0;
-        servers.clear();
-    }
+    // Fills the record from an account record (clearing it first when asked). A server element
+    // or role member that does not read raises out of here; the maps then hold only whole
+    // records, the old ones and those read before it.
+    static void ResetData(const TezJson::JsonData& accJs, bool doClear);
+    // Everything but ip and phone back to empty.
+    static void Clear();
+
+    static SrvCls* GetSrvCls(int32_t srvId) { return servers.Find(srvId); }
+    static bool IsSrvIDLegal(int32_t srvId) { return servers.Contains(srvId); }
+    static RoleCls* GetRoleCls(const std::string& roleId);
+    static RoleCls* GetRoleClsFromSrvID(int32_t srvId);
+    // Every role on that server, into rtnVec after emptying it.
+    static std::vector<RoleCls*>& GetRoleClsListFromSrvID(int32_t srvId, std::vector<RoleCls*>& rtnVec);
+    static std::vector<RoleCls*> GetRoleClsListFromSrvID(int32_t srvId);
+    // The server proposed to a new player; in strict mode only a recommended one.
+    static SrvCls* GetRecommendSrvCls(bool striceMode);
+    // Newest opening first, then the higher block.
+    static bool CompSrvsTime(const SrvCls& a, const SrvCls& b);
+    // The first role on a proposed server, else the last role; null without roles.
+    static RoleCls* GetRecommendRoleCls();
+    // The first proposed server's id, else the first server's, else -1.
+    static int32_t GetDefaultSrvIndex();
+    // The first role whose server is known; "" when none.
+    static std::string GetDefaultLastRID();
+
+    static void ResetForTests();
+
+  private:
+    static inline SrvCls* cachedSrv_ = nullptr;
+    static inline uint64_t cachedSrvGeneration_ = 0;
+    static inline RoleCls* cachedRole_ = nullptr;
+    static inline uint64_t cachedRoleGeneration_ = 0;
 };
 
 }  // namespace tez

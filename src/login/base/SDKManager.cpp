@@ -65,8 +65,9 @@ SdkDeviceInfo SDKManager::GetDeviceInfo() {
 void SDKManager::LogoutClear() {
     accountSignedIn = false;
     JsonData params(JsonType::Object);
-    params.SetJsonData("serverId", std::to_string(AccountCls::current_role.server_id));
-    params.SetJsonData("roleId", AccountCls::current_role.role_id);
+    const RoleCls* role = AccountCls::current_role();
+    params.SetJsonData("serverId", std::to_string(role != nullptr ? role->server_id : 0));
+    params.SetJsonData("roleId", role != nullptr ? role->role_id : std::string());
     CommonSDK::CallFunction("SDKRoleExit", params);
 }
 

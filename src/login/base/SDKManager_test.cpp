@@ -10,6 +10,7 @@
 #include "platform/frame/Engine.h"
 #include "platform/native/Application.h"
 #include "platform/native/NativeBridge.h"
+#include "tests/support/CurrentRole.h"
 
 namespace tez {
 namespace {
@@ -141,7 +142,7 @@ TEST_F(SdkLayer, DeviceRecordFormatsTheEngineFacts) {
 
 TEST_F(SdkLayer, LogoutReportsTheRoleAndTheGroupCallCarriesItsKey) {
     AnswerSdk();
-    AccountCls::current_role = RoleCls{7, "r42", "secret"};
+    test::SetCurrentRole(7, "r42", "secret");
     SDKManager::accountSignedIn = true;
     SDKManager::LogoutClear();
     SDKManager::OnJoinQQ("qk");

@@ -17,6 +17,7 @@
 #include "roledata/readers/RoleDataReadersRegistration.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/LoopbackGamePeer.h"
+#include "tests/support/CurrentRole.h"
 
 namespace tez {
 namespace {
@@ -37,8 +38,7 @@ class RoleDataOverPeer : public test::LinkTest {
     RoleDataOverPeer() {
         ResetAll();
         RegisterNetHandlers();
-        AccountCls::current_role = {3, "1001", "tok"};
-        AccountCls::current_role_id = "1001";
+        test::SetCurrentRole(3, "1001", "tok");
         for (std::string_view e : {RDataSystem::RID_INIT_MAIN_DATA_COMPLETE, RDataSystem::RID_INIT_MAIN_DATA_ERROR})
             Listen(std::string(e));
         // Every fetch is answered: each key it names at counter 5 ("props" at 9), then, for a

@@ -66,7 +66,8 @@ std::string GameLocalData::GetRIDDir(int32_t serverId, std::string_view roleId) 
 }
 
 std::string GameLocalData::GetRIDDir() {
-    return GetRIDDir(AccountCls::current_role.server_id, AccountCls::current_role.role_id);
+    const RoleCls* role = AccountCls::current_role();
+    return role != nullptr ? GetRIDDir(role->server_id, role->role_id) : GetRIDDir(0, "");
 }
 
 JsonData GameLocalData::GetRIDDtValCountJsObj() {

@@ -16,6 +16,7 @@
 #include "app/FileManager.h"
 #include "roledata/RoleDataKey.h"
 #include "roledata/readers/RDataSystemTestFixture.h"
+#include "tests/support/CurrentRole.h"
 
 namespace tez {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(SyncTest, ACacheFileThatDoesNotReadStartsItsKeyWithoutData) {
 TEST_F(SyncTest, ARoleIdThatIsNoNumberHasNoCache) {
     for (const char* role : {"../../x", "1001/..", "", "12 3", "1e3", "-5"}) {
         SCOPED_TRACE(role);
-        AccountCls::current_role.role_id = role;
+        test::SetCurrentRole(3, role, "tok");
         log.Clear();
         BuildLive();
         EXPECT_EQ(Override("props", kProps), 1) << "the tree still takes the data";
@@ -105,7 +106,7 @@ TEST_F(SyncTest, ARoleIdThatIsNoNumberHasNoCache) {
         EXPECT_FALSE(fs::exists(FileDir::PERSISTENT_DATA_PATH_DIR() + "x"));
         EXPECT_GE(log.Count(LogType::Error, "no decimal number"), 1);
         RDataSystem::ResetForTests();
-        AccountCls::current_role.role_id = "1001";
+        test::SetCurrentRole(3, "1001", "tok");
         RDataSystem::reqRIDMainDtList.Install([](const std::vector<std::string>&, bool) {});
     }
 }

@@ -39,11 +39,14 @@ bool RBasic::CaseSelf(int64_t roleID) {
 }
 
 std::string RBasic::token() {
-    return AccountCls::current_role.token;
+    const RoleCls* role = AccountCls::current_role();
+    return role != nullptr ? role->token : std::string();
 }
 
+// 0 without a current role.
 int32_t RBasic::GetServerID() {
-    return AccountCls::current_role.server_id;
+    const RoleCls* role = AccountCls::current_role();
+    return role != nullptr ? role->server_id : 0;
 }
 
 bool RBasic::CaseGameMaster() {

@@ -23,6 +23,7 @@
 #include "roledata/readers/RoleDataReadersRegistration.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/CurrentRole.h"
 
 namespace tez::test {
 
@@ -36,7 +37,7 @@ class SyncTest : public ::testing::Test {
   protected:
     SyncTest() : engine(30) {
         Reset();
-        AccountCls::current_role = {3, "1001", "tok"};
+        test::SetCurrentRole(3, "1001", "tok");
         RDataSystem::reqRIDMainDtList.Install([this](const std::vector<std::string>& keys, bool login) {
             SentRequest r{keys, login, {}};
             for (const std::string& k : keys) r.counters.push_back(RDataSystem::GetMainDtTimeChangeVal(k));

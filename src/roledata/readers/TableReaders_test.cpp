@@ -13,6 +13,7 @@
 #include "roledata/readers/RBasic.h"
 #include "roledata/readers/RIms.h"
 #include "tests/support/FreshEngine.h"
+#include "tests/support/CurrentRole.h"
 
 namespace tez::test {
 namespace {
@@ -39,12 +40,11 @@ class TableReadersTest : public ::testing::Test {
 };
 
 TEST_F(TableReadersTest, TheRoleOfTheAccount) {
-    AccountCls::current_role_id = "0";
-    AccountCls::current_role = RoleCls{7, "0", "tk"};
+    test::SetCurrentRole(7, "0", "tk");
     EXPECT_FALSE(RBasic::CaseSelf(0));  // 0 is nobody, even for the role "0"
     EXPECT_EQ(RBasic::role_id(), 0);
 
-    AccountCls::current_role_id = "900000000123";
+    test::SetCurrentRole(7, "900000000123", "tk");
     struct Case {
         int64_t id;
         bool self;
