@@ -71,6 +71,7 @@ void RegisterApp() {
 
 void ResetAppForTests() {
     SDKManager::launchFacts.ResetForTests();
+    SrvCls::daysSinceOpen.ResetForTests();
     UserPrivacyControl::readXieyi.ResetForTests();
     UserPrivacyControl::writeXieyi.ResetForTests();
     SDKManager::refreshDevice.ResetForTests();

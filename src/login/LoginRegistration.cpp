@@ -37,7 +37,9 @@ void RegisterLogin() {
         platform::Scenes::Register(SceneKey::Login, &LoginScene::BuildScene);
     platform::ComponentTypes::RegisterOnce<LoginScene>(std::string(LoginScene::ClassName));
     // the shared loading screen and the loaders' three calls
-    WindowClasses::Register<GameLoadingMod>(GameLoadingMod::kModName);
+    // (the framework's reset forgets the window classes, not ours)
+    if (WindowClasses::Find(GameLoadingMod::kModName) == nullptr)
+        WindowClasses::Register<GameLoadingMod>(GameLoadingMod::kModName);
     platform::ComponentTypes::RegisterOnce<GameLoadingMod>(GameLoadingMod::kModName);
     GameSceneManager::showLoadingMod.Install(&GameLoadingMod::ShowLoadingMod);
     GameSceneManager::setLoadingProgress.Install(&GameLoadingMod::SetProgress);

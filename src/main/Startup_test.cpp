@@ -79,6 +79,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"GenDetailUIControl.ShowUI", "the general roster's tip (GenDetailUIControl) is not built yet"},
     {"WarChessMod.warChessMod", "the battle window (WarChessMod) is not built yet"},
     {"WorldMapPVEScene.PushRecordMod", "the world-map scene (WorldMapPVEScene) is not built yet"},
+    // the login scene
+    {"LoginScene.openFirstMod", "the login background window (LoginBackAnimationMod) is not built yet"},
 };
 
 class Startup : public ::testing::Test {
