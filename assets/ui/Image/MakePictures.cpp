@@ -244,7 +244,8 @@ int main(int argc, char** argv) {
                 const float near = 100 + 12 * std::sin(x * 0.07f + 2 * n + 1) + 4 * std::sin(x * 0.5f);
                 if (y > far) c = Mix(skies[n][0], skies[n][1], 0.35f);
                 if (y > near) c = Mix(skies[n][0], Hex(0x000000), 0.45f);
-                if (y > 128) c = Mix(Hex(0x203040), skies[n][1], ((x + y) % 11 == 0) ? 0.5f : 0.15f);
+                // The river, with short bright ripples.
+                if (y > 128) c = Mix(Hex(0x203040), skies[n][1], (y % 5 == 0 && (x + 3 * y) % 13 < 4) ? 0.45f : 0.15f);
                 back.Set(x, 159 - y, c);
             }
         }
