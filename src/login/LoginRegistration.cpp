@@ -1,6 +1,5 @@
 #include "login/LoginRegistration.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/launch/ApplicationLogout.h"
@@ -8,9 +7,7 @@
 #include "app/launch/LaunchScenes.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginScene.h"
-#include "login/SceneKey.h"
 #include "platform/assets/ComponentTypes.h"
-#include "platform/scene/Scenes.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/WindowClasses.h"
 
@@ -29,12 +26,7 @@ void LoadSceneBehindLoading(const std::string& sceneName, const std::string& loa
 }  // namespace
 
 void RegisterLogin() {
-    // The start-up scenes leave a name registered already as it is, so this root stays; they come
-    // first, as the launch loads scene 1 by its place in the list.
-    LaunchScenes::RegisterBeforeLogin();
-    const auto& scenes = platform::Scenes::BuiltInList();
-    if (std::find(scenes.begin(), scenes.end(), SceneKey::Login) == scenes.end())
-        platform::Scenes::Register(SceneKey::Login, &LoginScene::BuildScene);
+    LaunchScenes::buildLogin.Install(&LoginScene::BuildScene);
     platform::ComponentTypes::RegisterOnce<LoginScene>(std::string(LoginScene::ClassName));
     // the shared loading screen and the loaders' three calls
     // (the framework's reset forgets the window classes, not ours)
@@ -50,9 +42,10 @@ void RegisterLogin() {
         [] { return !GameSceneManager::instance()->loadingSceneName.empty(); });
 }
 
-// The scenes and component types go with the platform's reset, the listeners with the event bus's,
-// the window classes with the framework's.
+// The component types go with the platform's reset, the listeners with the event bus's, the
+// window classes with the framework's.
 void ResetLoginForTests() {
+    LaunchScenes::buildLogin.ResetForTests();
     GameSceneManager::showLoadingMod.ResetForTests();
     GameSceneManager::setLoadingProgress.ResetForTests();
     GameSceneManager::setLoadingComplete.ResetForTests();

@@ -1,5 +1,5 @@
-// Start-up registration of the login library: the "Login" scene with its root, and the root's
-// component type for the scene's template.
+// Start-up registration of the login library: the builder of the start-up scenes' "Login" with
+// its root, and the root's component type for the scene's template.
 #pragma once
 
 namespace tez {

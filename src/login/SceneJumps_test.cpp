@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/launch/LaunchScenes.h"
 #include "core/Notice.h"
 #include "login/LoginRegistration.h"
 #include "login/LoginScene.h"
@@ -27,7 +28,9 @@ struct SceneJumps : SceneRootTestFixture {
 
     void SetUp() override {
         SceneRootTestFixture::SetUp();
+        // The start-up scenes, with the login library's root for "Login".
         RegisterLogin();
+        LaunchScenes::Register();
         platform::Scenes::Register("WorldMapPVE", [this] {
             worldRoot = Root("WorldMapPVE");
             worldRoot->SCENENAME = "WorldMapPVE";
@@ -46,10 +49,10 @@ struct SceneJumps : SceneRootTestFixture {
     }
     void TearDown() override {
         LoginScene::openFirstMod.ResetForTests();
-        ResetLoginForTests();
         Launch::isInGame = false;
         InputManager::ResetForTests();
         RDataSystem::ResetForTests();
+        ResetLoginForTests();
         SceneRootTestFixture::TearDown();
     }
     static GameSceneManager& Manager() { return *GameSceneManager::instance(); }

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "config/GameCFG.h"
+#include "core/json/JsonMapper.h"
+
 namespace tez {
 namespace {
 
@@ -88,6 +91,23 @@ TEST_F(ServerRoleTexts, StatesListsAndSortWeights) {
     EXPECT_EQ(value.roleLen, 1);
     value.Clear();
     EXPECT_EQ(value.srvLen + value.roleLen, 0);
+}
+
+TEST_F(ServerRoleTexts, TheProgressTextNamesTheCampaignMap) {
+    GameCFG::ResetForTests();
+    GameCFG::SetConfigForTests("mapListConfig",
+                               TezJson::JsonMapper::ToObject(R"({"pveMapList":[{"name":"a"},{"name":"b"},{"name":"洛阳"}]})"));
+    RoleCls role;
+    struct Case {
+        int64_t level;
+        const char* text;
+    } cases[] = {{2005003, "洛阳 5/3"}, {1001, "a 1/1"}, {1000, ""}, {9000001, " 0/1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        role.level = c.level;
+        EXPECT_EQ(ServerRoleValue::GetRoleProcStr(&role), c.text);
+    }
+    GameCFG::ResetForTests();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "core/Notice.h"
 #include "platform/scene/Scenes.h"
 #include "core/json/JsonMapper.h"
+#include "login/LoginScene.h"
 #include "login/base/AccountCls.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
@@ -215,6 +216,9 @@ TEST_F(StartUpJobRun, ASecondStartReusesTheCache) {
                          "configuration sync: done", "templates: preloaded", "fonts: 1 loaded",
                          StartUpJob::kLoginLine});
     EXPECT_TRUE(GameCFG::GetConfig("basic").IsObject());
+    const platform::SceneObject* login = platform::SceneObject::Find("Login");
+    ASSERT_NE(login, nullptr);
+    EXPECT_NE(login->GetComponent<LoginScene>(), nullptr) << "the Login scene has its root";
 }
 
 // A start whose init server answers only with failures says what it waits on: the init server,

@@ -61,10 +61,6 @@ void BuildGameStart() {
     platform::SceneObject::Create("GameStart")->AddComponent<GameStart>()->loading = loading;
 }
 
-void BuildLogin() {
-    platform::SceneObject::Create("Login");
-}
-
 void RegisterOnce(std::string_view name, const std::function<void()>& builder) {
     const auto& registered = platform::Scenes::BuiltInList();
     if (std::find(registered.begin(), registered.end(), name) != registered.end()) return;
@@ -73,14 +69,12 @@ void RegisterOnce(std::string_view name, const std::function<void()>& builder) {
 
 }  // namespace
 
-void LaunchScenes::Register() {
-    RegisterBeforeLogin();
-    RegisterOnce(kLogin, &BuildLogin);
-}
+void LaunchScenes::BuildBareLogin() { platform::SceneObject::Create(std::string(kLogin)); }
 
-void LaunchScenes::RegisterBeforeLogin() {
+void LaunchScenes::Register() {
     RegisterOnce(kLaunch, &BuildLaunch);
     RegisterOnce(kGameStart, &BuildGameStart);
+    RegisterOnce(kLogin, [] { buildLogin(); });
 }
 
 }  // namespace tez
