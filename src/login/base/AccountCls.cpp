@@ -171,7 +171,8 @@ void AccountCls::ResetData(const JsonData& accJs, bool doClear) {
 
     if (!has("role_list")) return;
     const JsonData roleList = accJs["role_list"];
-    if (!IsObj(roleList) || !roleList.ContainsKey("roles")) {
+    // A null "roles" is no roles too.
+    if (!IsObj(roleList) || !roleList.ContainsKey("roles") || roleList["roles"].IsNull()) {
         roles.Clear();
         return;
     }

@@ -80,6 +80,9 @@ TEST_F(AccountModel, AMergeWithoutClearingPrunesAndRefillsAsTheRecordSays) {
     EXPECT_EQ(AccountCls::GetRoleCls("10")->role_name, "n");
     EXPECT_EQ(AccountCls::phone, "") << "a record without \"phone\" empties it";
     EXPECT_EQ(AccountCls::ip, "1.2.3.4");
+    Reset(R"({"role_list":{"roles":null}})", false);
+    EXPECT_TRUE(AccountCls::roles.empty());
+    Reset(R"({"role_list":{"roles":{)" + Role("30", 2) + "}}}", false);
     Reset(R"({"role_list":{}})", false);
     EXPECT_TRUE(AccountCls::roles.empty());
     AccountCls::Clear();
