@@ -2,18 +2,57 @@
 
 #include <string>
 
+#include "app/launch/ApplicationLogout.h"
+#include "app/launch/GameStart.h"
 #include "app/launch/LaunchScenes.h"
+#include "login/GameLoadingMod.h"
 #include "login/LoginScene.h"
 #include "platform/assets/ComponentTypes.h"
+#include "ui/framework/GameSceneManager.h"
+#include "ui/framework/WindowClasses.h"
 
 namespace tez {
+
+namespace {
+
+// The start-up's and the logout's scene loads, through the scene manager's switch behind the
+// loading screen, with a fresh record.
+void LoadSceneBehindLoading(const std::string& sceneName, const std::string& loadingModName) {
+    GameSceneManager::instance()->LoadScene(
+        sceneName, GameSceneManager::LoadingMod(loadingModName, std::make_shared<ModPar_GameLoadingMod>(), false),
+        false);
+}
+
+}  // namespace
 
 void RegisterLogin() {
     LaunchScenes::buildLogin.Install(&LoginScene::BuildScene);
     platform::ComponentTypes::RegisterOnce<LoginScene>(std::string(LoginScene::ClassName));
+    // the shared loading screen and the loaders' three calls
+    // (the framework's reset forgets the window classes, not ours)
+    if (WindowClasses::Find(GameLoadingMod::kModName) == nullptr)
+        WindowClasses::Register<GameLoadingMod>(GameLoadingMod::kModName);
+    platform::ComponentTypes::RegisterOnce<GameLoadingMod>(GameLoadingMod::kModName);
+    GameSceneManager::showLoadingMod.Install(&GameLoadingMod::ShowLoadingMod);
+    GameSceneManager::setLoadingProgress.Install(&GameLoadingMod::SetProgress);
+    GameSceneManager::setLoadingComplete.Install(&GameLoadingMod::SetComplete);
+    GameStart::loadScene.Install(&LoadSceneBehindLoading);
+    ApplicationLogout::loadScene.Install(&LoadSceneBehindLoading);
+    ApplicationLogout::isSceneLoading.Install(
+        [] { return !GameSceneManager::instance()->loadingSceneName.empty(); });
 }
 
-// The component types go with the platform's reset, the listeners with the event bus's.
-void ResetLoginForTests() { LaunchScenes::buildLogin.ResetForTests(); }
+// The component types go with the platform's reset, the listeners with the event bus's, the
+// window classes with the framework's.
+void ResetLoginForTests() {
+    LaunchScenes::buildLogin.ResetForTests();
+    GameSceneManager::showLoadingMod.ResetForTests();
+    GameSceneManager::setLoadingProgress.ResetForTests();
+    GameSceneManager::setLoadingComplete.ResetForTests();
+    GameStart::loadScene.ResetForTests();
+    ApplicationLogout::loadScene.ResetForTests();
+    ApplicationLogout::isSceneLoading.ResetForTests();
+    GameLoadingMod::ResetForTests();
+}
 
 }  // namespace tez

@@ -27,7 +27,7 @@ void LoginScene::Awake() {
 void LoginScene::OnCompleted() {
     TezSceneBase::OnCompleted();
     if (CaseDebug) {
-        UIClass::OpenUIMod(kFirstMod, nullptr, SCENENAME, true, false, 0);
+        openFirstMod(SCENENAME);
     } else {
         platform::RoutineHost::OnObject(Object()).Start(DirectRoute()).Detach();
     }

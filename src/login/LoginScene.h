@@ -3,8 +3,10 @@
 // straight to the world map. Main thread only.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "core/ServiceHook.h"
 #include "platform/frame/Routine.h"
 #include "ui/framework/base/TezSceneBase.h"
 
@@ -19,6 +21,12 @@ class LoginScene : public TezSceneBase {
     // Set: the login flow; cleared: the direct route to the world map. The scene's template may
     // set it.
     bool CaseDebug = true;
+
+    // Opens the first window of the login flow (UIClass.OpenUIMod with kFirstMod, single, at
+    // layer 0). Default: nothing opens, as the login background window (LoginBackAnimationMod)
+    // is not built yet; its request would only wait in the queue with the manager's logged miss.
+    static inline ServiceHook<void(const std::string& opener)> openFirstMod{
+        "LoginScene.openFirstMod", [](const std::string&) {}};
 
     template <class Table>
     static void BindJsonFields(Table& t) {

@@ -35,7 +35,9 @@ struct SceneJumps : SceneRootTestFixture {
             worldRoot = Root("WorldMapPVE");
             worldRoot->SCENENAME = "WorldMapPVE";
         });
-        // Stands for the loading window, which the login screens bring later: it comes on top.
+        // Stands for the loading window, whose template this fixture's catalogue lacks: it comes
+        // on top at once.
+        GameSceneManager::showLoadingMod.ResetForTests();
         GameSceneManager::showLoadingMod.Install([](const std::shared_ptr<ModPar_GameLoadingMod>&, const std::string&) {
             SceneObject* window = SceneObject::Create("GameLoadingMod", SceneObject::Find("gameCanvas"));
             window->AddComponent<TezModBase>("GameLoadingMod");
@@ -46,6 +48,7 @@ struct SceneJumps : SceneRootTestFixture {
         Engine::Step();
     }
     void TearDown() override {
+        LoginScene::openFirstMod.ResetForTests();
         Launch::isInGame = false;
         InputManager::ResetForTests();
         RDataSystem::ResetForTests();
@@ -87,6 +90,10 @@ TEST_F(SceneJumps, TheJumpWaitsForTheFirstReadyWindowAndThenListensNoMore) {
 
 TEST_F(SceneJumps, TheLoginSceneOpensTheFirstLoginWindowAndAScreenChangeClosesOnlyInGame) {
     LogCapture log;
+    // Stands for the login background window, which is not built yet.
+    LoginScene::openFirstMod.Install([](const std::string& opener) {
+        UIClass::OpenUIMod(LoginScene::kFirstMod, nullptr, opener, true, false, 0);
+    });
     Manager().LoadScene("Login", std::nullopt, false);
     Until([] { return Manager().loadingSceneName.empty(); });
     auto* root = dynamic_cast<LoginScene*>(const_cast<TezSceneBase*>(UIClass::nowScene));

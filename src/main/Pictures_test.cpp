@@ -152,6 +152,21 @@ TEST_F(Pictures, SampleBoardGoldenWithTheViewsMarkersAndRoute) {
     EXPECT_EQ(PictureFile::MatchGolden(picture, Golden("sample_board_markers.png")), "");
 }
 
+// The loading screen as tez-snapshot draws a registered window: the scene loader's key at 40 %
+// (the bar at twice that), a tip of the built pack's language table, the first background.
+TEST_F(Pictures, LoadingScreenGoldenDrawnByTheSnapshotTool) {
+    const std::string file = dir / "loading.png";
+    const CommandResult r =
+        RunTool(TEZ_SNAPSHOT_PATH, {"--out", file, "--width", "1080", "--height", "1920", "--text", "cells", "--window",
+                                    "GameLoadingMod", "--assets", TEZ_SAMPLE_ASSET_DIR});
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.out.find("[Error]"), std::string::npos) << r.out;
+    std::string error;
+    const auto picture = PictureFile::ReadPng(file, &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(PictureFile::MatchGolden(*picture, Golden("loading_screen_1080x1920.png")), "");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {
@@ -170,6 +185,9 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
         {"a picture that is a folder", {"--out", dir / "assets"}, 4, "it is a folder"},
         {"a size out of range", {"--out", dir / "d.png", "--width", "5"}, 2, "--width is out of range"},
         {"no output", {"--width", "640"}, 2, "--out FILE is needed"},
+        {"a window nobody registers",
+         {"--out", dir / "e.png", "--window", "NoSuchMod", "--assets", dir / "assets"}, 2,
+         "no window is registered as 'NoSuchMod'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,6 +27,7 @@
 #include "core/Logger.h"
 #include "core/MathUtils.h"
 #include "core/Notice.h"
+#include "platform/scene/Scenes.h"
 #include "core/json/JsonMapper.h"
 #include "login/LoginScene.h"
 #include "login/base/AccountCls.h"
@@ -183,6 +184,27 @@ TEST_F(StartUpJobRun, ReachesTheLoginLoadWithItsStagesInOrder) {
         EXPECT_TRUE(GameCFG::GetConfig("basic").IsObject());
         MathUtils::random.ResetForTests();
     }
+}
+
+// The Login scene arrives behind the loading screen, which closes itself once the scene
+// loader's key is complete: opened once, closed once, and no error on the way.
+TEST_F(StartUpJobRun, TheLoginSceneArrivesBehindTheLoadingScreen) {
+    struct Windows {
+        std::vector<std::string> opened, closed;
+        void Opened(const std::string&, const std::any& name) { opened.push_back(std::any_cast<std::string>(name)); }
+        void Closed(const std::string&, const std::any& name) { closed.push_back(std::any_cast<std::string>(name)); }
+    } windows;
+    Notice::AddListener("MOD_OPEN", NoticeCallback::Of<&Windows::Opened>(&windows), 0);
+    Notice::AddListener("MOD_CLOSE", NoticeCallback::Of<&Windows::Closed>(&windows), 0);
+    const std::vector<std::string> lines = Start({servers.InitUrl()});
+    EXPECT_EQ(lines.back(), StartUpJob::kLoginLine);
+    EXPECT_TRUE(StepUntil([] { return !UIClass::CaseModOpen("GameLoadingMod") && UIClass::GetPendingModCount() == 0; }));
+    Notice::RemoveListener("MOD_OPEN", NoticeCallback::Of<&Windows::Opened>(&windows));
+    Notice::RemoveListener("MOD_CLOSE", NoticeCallback::Of<&Windows::Closed>(&windows));
+    EXPECT_EQ(std::count(windows.opened.begin(), windows.opened.end(), "GameLoadingMod"), 1);
+    EXPECT_EQ(std::count(windows.closed.begin(), windows.closed.end(), "GameLoadingMod"), 1);
+    EXPECT_EQ(platform::Scenes::ActiveSceneName(), "Login");
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
 }
 
 TEST_F(StartUpJobRun, ASecondStartReusesTheCache) {

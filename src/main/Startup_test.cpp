@@ -74,17 +74,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TopBarUISimpleControl.setMoneyFoodBar", "the resource bar (MoneyFoodEtcUIContainerControl) is not built yet"},
     {"InfoScrollViewTextControl.showBase64WarDataPreview", "the fight preview (RFighting.ShowBase64WarDataPreview) is not built yet"},
     {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
-    // scene loading
-    {"GameLoadingMod.ShowLoadingMod", "the login screens' loading window (GameLoadingMod) is not built yet"},
-    {"GameLoadingMod.SetProgress", "the login screens' loading window (GameLoadingMod) is not built yet"},
-    {"GameLoadingMod.SetComplete", "the login screens' loading window (GameLoadingMod) is not built yet"},
     // item cells
     {"GridEquipBaseControl.setGenCircleIcon", "the world map's round head (GenCircleIconControl) is not built yet"},
-    // logout
-    {"ApplicationLogout.loadScene", "the scene manager's switch waits for the loading window (GameLoadingMod), which the login screens (not built yet) bring; the platform's scenes load"},
-    {"ApplicationLogout.isSceneLoading", "answers for the loads of ApplicationLogout.loadScene, which the platform's scenes run until the loading window (GameLoadingMod) is built"},
-    // the main job
-    {"GameStart.loadScene", "the scene manager's switch waits for the loading window (GameLoadingMod), which the login screens (not built yet) bring; the platform's scenes load"},
     // red points of missions
     {"RedPointPar.caseIDLegal", "the missions subsystem (ModOpen.CaseIDLegal) is not built yet"},
     {"RedPointPar.canMissionCompleteRep", "the missions subsystem (ModOpen.CanMissionCompleteRep) is not built yet"},
@@ -92,6 +83,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"GenDetailUIControl.ShowUI", "the general roster's tip (GenDetailUIControl) is not built yet"},
     {"WarChessMod.warChessMod", "the battle window (WarChessMod) is not built yet"},
     {"WorldMapPVEScene.PushRecordMod", "the world-map scene (WorldMapPVEScene) is not built yet"},
+    // the login scene
+    {"LoginScene.openFirstMod", "the login background window (LoginBackAnimationMod) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "main/BattleJob.h"
+#include "main/ConfigStart.h"
 #include "main/DataFolderLock.h"
 #include "main/Interrupts.h"
 #include "main/StartUpJob.h"
@@ -300,47 +301,6 @@ void SayUnwritableFolders() {
         std::cerr << "tez-client: the settings folder " << settings << " cannot be written: " << why
                   << "; settings are not kept\n";
 }
-
-// Start-up's wait for the store: the cache check (and rebuild) and then the one completion
-// event of the first sync.
-class ConfigStart {
-  public:
-    enum class State { Waiting, Ready, Failed };
-
-    void Begin() {
-        // The game's bridge, which makes the game information of the shipped build (no language
-        // suffix).
-        BridgingClass::Install(std::make_shared<BridgingActual>());
-        CookieUtils::ForceInitDataList(nullptr);
-        Configures::InitConfigSetting(CfgSourceStyle::WebPhpConfigure, "simplified", "1.0.0", "1.0.0");
-        // No configuration server in the headless program: the sync completes without a request.
-        Configures::SetWebPhpUpdate(false, "");
-        Configures::InitBuffConfigures([this](bool ok) {
-            if (!ok) {
-                state_ = State::Failed;
-                return;
-            }
-            Notice::AddListener(Configures::GAME_CONFIGS_REFRESHED,
-                                NoticeCallback::Of<&ConfigStart::OnRefreshed>(this), 0);
-            GameCFGSystem::Init();
-            Configures::ReqCfgsFromPhpSrv(1);
-        });
-    }
-
-    void End() {
-        Notice::RemoveListener(Configures::GAME_CONFIGS_REFRESHED,
-                               NoticeCallback::Of<&ConfigStart::OnRefreshed>(this));
-    }
-
-    State state() const { return state_; }
-
-  private:
-    void OnRefreshed(const std::string&, const std::any&) {
-        if (state_ == State::Waiting) state_ = State::Ready;
-    }
-
-    State state_ = State::Waiting;
-};
 
 std::string Join(const std::vector<std::string>& names) {
     std::string out;

@@ -1,10 +1,14 @@
 // tez-snapshot: draws a window into a PNG file for a person to look at. By default the sample
-// window (SampleWindow) with its fixture texts and pictures; with --template a UI template of
-// the asset catalogue instead, built as the game builds it: through the game's bridge, with the
+// window (SampleWindow) with its fixture texts and pictures; with --window a window that the game
+// registers, opened through the window manager with the sample data there is (the built pack's
+// tables, read into a scratch data folder, and the window's own sample record); with --template a
+// UI template of the asset catalogue instead, built as the game builds it: through the game's bridge, with the
 // folder's other templates (its parts) and the game's fonts loaded first, drawn over a slate once
 // its pictures and motions have settled. The layout pass runs at the screen size and density
 // given. A template that does not load is drawn as a visible placeholder and logged; the program
 // fails (exit 4) only when the picture cannot be written, and on a bad command line (exit 2).
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <exception>
@@ -17,7 +21,10 @@
 
 #include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
+#include "core/MathUtils.h"
 #include "core/SingletonComponent.h"
+#include "login/GameLoadingMod.h"
+#include "main/ConfigStart.h"
 #include "main/SampleWindow.h"
 #include "main/Startup.h"
 #include "main/cli/CommandLine.h"
@@ -25,6 +32,7 @@
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
+#include "platform/io/AppPaths.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -34,8 +42,10 @@
 #include "platform/ui/text/Text.h"
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/GameSceneManager.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
+#include "ui/framework/WindowClasses.h"
 
 namespace {
 
@@ -57,7 +67,7 @@ constexpr const char* kFontName = "SIMLI";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
-           "                    [--template KEY --assets DIR]\n"
+           "                    [--template KEY --assets DIR | --window NAME --assets DIR]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
            "  --width W        screen width in pixels, 16 to 8192 (default 1920)\n"
@@ -65,13 +75,15 @@ void PrintUsage(std::ostream& out) {
            "  --dpi D          screen density in dots per inch, 50 to 2000 (default 304.8: 120 per cm)\n"
            "  --text M         glyphs (default: the CJK font) or cells (one block per character)\n"
            "  --template KEY   a template of the asset catalogue, e.g. Prefab/UI/LoginMod.prefab\n"
-           "  --assets DIR     the asset folder that holds the template\n"
+           "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data\n"
+           "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
+           "                   with the configuration pack)\n"
            "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
            "2 bad command line, 4 the picture or stdout cannot be written.\n";
 }
 
 struct Options {
-    std::string out, templateKey, assets;
+    std::string out, templateKey, window, assets;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -90,7 +102,7 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 // nullopt to go on, else the exit code (the usage, version or error already written).
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
-    line.Valued("--out").Valued("--template").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
+    line.Valued("--out").Valued("--template").Valued("--window").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
         "--text");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
@@ -98,6 +110,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         bool ok = true;
         if (arg.name == "--out") o.out = value;
         else if (arg.name == "--template") o.templateKey = value;
+        else if (arg.name == "--window") o.window = value;
         else if (arg.name == "--assets") o.assets = value;
         else if (arg.name == "--width") ok = ParseNumber(value, 16, 8192, o.width);
         else if (arg.name == "--height") ok = ParseNumber(value, 16, 8192, o.height);
@@ -110,6 +123,9 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     }
     if (o.out.empty()) return line.Fail(std::cerr, "--out FILE is needed");
     if (!o.templateKey.empty() && o.assets.empty()) return line.Fail(std::cerr, "--template needs --assets DIR");
+    if (!o.window.empty() && o.assets.empty()) return line.Fail(std::cerr, "--window needs --assets DIR");
+    if (!o.window.empty() && !o.templateKey.empty())
+        return line.Fail(std::cerr, "--window and --template draw one thing each: give one");
     return std::nullopt;
 }
 
@@ -200,10 +216,62 @@ bool LoadTemplate(const Options& o, SceneObject* window, std::string& error) {
     return true;
 }
 
+// The sample data of a window as it opens: its record and what its loaders report.
+void OpenWithSampleData(const std::string& name) {
+    if (name == GameLoadingMod::kModName) {
+        // The scene loader's key at 40 %, with the rotating tips of the language table.
+        auto par = std::make_shared<ModPar_GameLoadingMod>();
+        par->globalKey = GameSceneManager::kGlobalKey;
+        par->backImageIndex = 0;
+        GameLoadingMod::ShowLoadingMod(par, "tez-snapshot");
+        GameLoadingMod::SetProgress(40, GameSceneManager::kGlobalKey);
+        return;
+    }
+    UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);
+}
+
+// The window on the sample window's canvas, in its place, after the built pack's tables are in; a
+// scratch folder takes the store's cache. False when the window does not open.
+bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path scratch = fs::temp_directory_path(ec) / ("tez-snapshot-" + std::to_string(::getpid()));
+    fs::create_directories(scratch, ec);
+    platform::AppPaths::SetPersistentDataPath(scratch.string());
+    platform::AppPaths::SetStreamingAssetsPath(o.assets);
+    platform::AssetCatalogue::SetRoot(o.assets);
+    // The same picture every run: the windows' draws (a tip, a picture) come from a fixed seed.
+    MathUtils::random.Seed(1);
+    ConfigStart config;
+    config.Begin();
+    StepUntil([&] { return config.state() != ConfigStart::State::Waiting; });
+    config.End();
+    if (config.state() != ConfigStart::State::Ready)
+        platform::EngineLog::LogWarning("tez-snapshot: the built pack's tables are not in; the window shows no table texts");
+    LoadFonts();
+    const std::vector<std::string> parts = CatalogueTemplates(o.assets, "");
+    UIClass::PreloadPrefab(parts);
+    StepUntil([&] { return UIClass::PreloadPrefabDone(parts); });
+    SceneObject::Destroy(window);
+    // The scene manager's fixed step places what the queue holds.
+    (void)GameSceneManager::instance();
+    OpenWithSampleData(o.window);
+    const bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });
+    // Pictures come in on later frames, bars and motions ease in: let them land.
+    for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+    fs::remove_all(scratch, ec);
+    if (!open) error = "it did not open within " + std::to_string(kMaxLoadFrames) + " frames";
+    return open;
+}
+
 int Main(int argc, char** argv) {
     Options options;
     if (const std::optional<int> done = ParseArgs(argc, argv, options)) return *done;
     RegisterSubsystems();
+    if (!options.window.empty() && WindowClasses::Find(options.window) == nullptr) {
+        std::cerr << "tez-snapshot: no window is registered as '" << options.window << "'\n";
+        return 2;
+    }
     std::string why;
     if (options.text == render::TextMode::Glyphs && render::TextPainter::FindCjkFont(&why).empty()) {
         std::cerr << "tez-snapshot: " << why << "; texts are drawn as cells\n";
@@ -220,8 +288,12 @@ int Main(int argc, char** argv) {
             platform::EngineLog::LogError("tez-snapshot: the template " + options.templateKey + " does not load: " + error);
             Placeholder(window, options.templateKey);
         }
+        if (!options.window.empty() && !OpenWindow(options, window, error)) {
+            platform::EngineLog::LogError("tez-snapshot: the window " + options.window + " does not open: " + error);
+            Placeholder(SceneObject::Find("gameCanvas"), options.window);
+        }
         platform::Canvas::ForceUpdateCanvases();
-        picture = options.templateKey.empty()
+        picture = options.templateKey.empty() && options.window.empty()
                       ? render::SceneRenderer(options.text).Draw(options.width, options.height)
                       : render::SceneRenderer(options.text).Draw(options.width, options.height, kTemplateBack);
     } catch (const std::exception& e) {

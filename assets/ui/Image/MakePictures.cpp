@@ -232,6 +232,26 @@ int main(int argc, char** argv) {
     }
     ok = gourd.Write(root + "/PropIcon/p_med.png") && ok;
 
+    // The loading screen's backgrounds: dusk over layered mountains, a river under them, one
+    // hue each, drawn top down. Small, as the screen stretches them; tall, for a phone held upright.
+    const Rgba skies[3][2] = {{Hex(0x2a1e3a), Hex(0xd08050)}, {Hex(0x16283a), Hex(0x7aa0b0)}, {Hex(0x301810), Hex(0xc0a060)}};
+    for (int n = 0; n < 3; ++n) {
+        Sheet back(90, 160);
+        for (int y = 0; y < 160; ++y) {
+            for (int x = 0; x < 90; ++x) {
+                Rgba c = Mix(skies[n][0], skies[n][1], y / 100.0f > 1 ? 1 : y / 100.0f);
+                const float far = 78 + 10 * std::sin(x * 0.11f + n) + 5 * std::sin(x * 0.37f);
+                const float near = 100 + 12 * std::sin(x * 0.07f + 2 * n + 1) + 4 * std::sin(x * 0.5f);
+                if (y > far) c = Mix(skies[n][0], skies[n][1], 0.35f);
+                if (y > near) c = Mix(skies[n][0], Hex(0x000000), 0.45f);
+                // The river, with short bright ripples.
+                if (y > 128) c = Mix(Hex(0x203040), skies[n][1], (y % 5 == 0 && (x + 3 * y) % 13 < 4) ? 0.45f : 0.15f);
+                back.Set(x, 159 - y, c);
+            }
+        }
+        ok = back.Write(root + "/SinglePic/LoadingPic/Loading_" + std::to_string(n) + ".png") && ok;
+    }
+
     if (!ok) std::cerr << "make_pictures: cannot write under " << root << "\n";
     return ok ? 0 : 1;
 }

@@ -28,6 +28,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 
 namespace tez::platform {
 
@@ -76,6 +77,7 @@ void RegisterPlatformAssets() {
     // The engine's UI components that templates carry; once per test reset.
     ComponentTypes::RegisterOnce<Image>("Image");
     ComponentTypes::RegisterOnce<RawImage>("RawImage");
+    ComponentTypes::RegisterOnce<Slider>("Slider");
     ComponentTypes::RegisterOnce<CanvasGroup>("CanvasGroup");
     ComponentTypes::RegisterOnce<Canvas>("Canvas");
     ComponentTypes::RegisterOnce<Mask>("Mask");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPoints.h"
 
 namespace tez::platform {
@@ -18,7 +19,25 @@ void Slider::Set(float value, bool notify) {
     value = Clamp(value);
     if (value == value_) return;
     value_ = value;
+    UpdateFill();
     if (notify && onValueChanged) onValueChanged(value_);
+}
+
+void Slider::SetFillRect(std::string childName) {
+    fillRect_ = std::move(childName);
+    UpdateFill();
+}
+
+void Slider::UpdateFill() {
+    if (fillRect_.empty() || Object() == nullptr) return;
+    SceneObject* fill = Object()->FindChild(fillRect_);
+    if (fill == nullptr) return;
+    RectTransform& rect = RectTransform::Of(*fill);
+    const float at = std::clamp(NormalizedValue(), 0.0f, 1.0f);
+    Vector2 min = rect.AnchorMin(), max = rect.AnchorMax();
+    if (direction_ == Direction::LeftToRight) min.x = 0, max.x = at;
+    else min.y = 0, max.y = at;
+    rect.SetAnchors(min, max);
 }
 
 void Slider::SetMinValue(float value) {

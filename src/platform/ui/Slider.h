@@ -1,10 +1,13 @@
 // A slider: a value within a range, set by code or by pressing and dragging along its rectangle
 // (left to right, or bottom to top). With whole numbers the value is rounded to an integer.
 // Value-changed runs when the value really changes, except through SetValueWithoutNotify. A slider
-// that is not interactable, or not active and enabled, ignores the pointer. Main thread only.
+// that is not interactable, or not active and enabled, ignores the pointer. The child named by
+// fillRect, when there is one, is stretched from the start to the value along the direction, so
+// the bar shows it. Main thread only.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/ui/EventHandlers.h"
 
@@ -40,12 +43,31 @@ class Slider : public Component,
 
     std::function<void(float)> onValueChanged;
 
+    // The name of the child that shows the value; empty for none.
+    const std::string& FillRect() const { return fillRect_; }
+    void SetFillRect(std::string childName);
+
     void OnPointerDown(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
 
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("minValue", &Slider::minValue_)
+            .Field("maxValue", &Slider::maxValue_)
+            .Field("wholeNumbers", &Slider::wholeNumbers_)
+            .Field("interactable", &Slider::interactable_)
+            .Field("value", &Slider::value_)
+            .Field("fillRect", &Slider::fillRect_);
+    }
+
+  protected:
+    void Awake() override { UpdateFill(); }
+
   private:
     void Set(float value, bool notify);
+    void UpdateFill();
     float Clamp(float value) const;
     bool MayDrag(const PointerEventData& eventData) const;
     void UpdateDrag(const PointerEventData& eventData);
@@ -56,6 +78,7 @@ class Slider : public Component,
     Direction direction_ = Direction::LeftToRight;
     bool interactable_ = true;
     float value_ = 0;
+    std::string fillRect_;
 };
 
 }  // namespace tez::platform

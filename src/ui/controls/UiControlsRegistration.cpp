@@ -45,6 +45,7 @@
 #include "ui/controls/PreText.h"
 #include "ui/controls/PreRichText.h"
 #include "ui/controls/PropDetailUIControl.h"
+#include "ui/controls/ProgressBarControl.h"
 #include "ui/controls/RawImageControl.h"
 #include "ui/controls/RichInputFieldControl.h"
 #include "ui/controls/RichTextControl.h"
@@ -237,6 +238,7 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<ImageControl>("ImageControl");
     ComponentTypes::RegisterOnce<ImageGroupControl>("ImageGroupControl");
     ComponentTypes::RegisterOnce<RawImageControl>("RawImageControl");
+    ComponentTypes::RegisterOnce<ProgressBarControl>("ProgressBarControl");
     ComponentTypes::RegisterOnce<TextControl>("TextControl");
     ComponentTypes::RegisterOnce<SimpleButton>("SimpleButton");
     ComponentTypes::RegisterOnce<TextButton>("TextButton");
