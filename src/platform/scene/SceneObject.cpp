@@ -1,6 +1,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -89,6 +90,14 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     } else {
         object->scene_ = sceneForNewRoots_;
         roots_.push_back(object);
+        // At exit the scene stays as it is: its objects' destructors reach other statics (the
+        // window manager's lists), which the exit may have destroyed first. Registered with the
+        // first root, after the statics are built, so it runs before any of them goes.
+        static const bool keptAtExit = std::atexit([] {
+            static const auto* kept = new std::vector<std::shared_ptr<SceneObject>>(std::move(roots_));
+            (void)kept;
+        }) == 0;
+        (void)keptAtExit;
     }
     return object.get();
 }
