@@ -241,9 +241,11 @@ void GameLoadingMod::StepBar() {
 void GameLoadingMod::Dispose() {
     EndRoutines();
     evtExist = false;
+    // Held here: releasing the window's template can free this window.
+    const std::shared_ptr<ModPar_GameLoadingMod> par = loadPar;
     TezModBase::Dispose();
     UIClass::ReleaseUIMod(kModName);
-    if (loadPar != nullptr) loadPar->Dispose();
+    if (par != nullptr) par->Dispose();
 }
 
 void GameLoadingMod::ResetForTests() {
