@@ -159,9 +159,10 @@ TEST_F(BoardGeneralObjectsTest, EachGeneralGetsItsModelScaleAndClickRectangleAnd
     EXPECT_FLOAT_EQ(ui->Width.val, (p1.y - p0.y) * 0.5f);
     EXPECT_FLOAT_EQ(ui->Height.val, (p1.y - p0.y) * 0.5f * 0.98f);
 
-    WarGenCon* model = horse->warGenCon.Get();
+    // A handle, not the pointer: the release may free the model.
+    const LiveComponent<WarGenCon> model = horse->warGenCon;
     MapLogic::GenDie(horse, false);
-    EXPECT_TRUE(model == nullptr || model->isDestroy);
+    EXPECT_TRUE(model.Get() == nullptr || model.Get()->isDestroy);
     EXPECT_EQ(AliveObject(horse->itemObj), nullptr);
     EXPECT_EQ(horse->itemDicObj, nullptr);
     // The rectangle is back in its pool under its template's name.
