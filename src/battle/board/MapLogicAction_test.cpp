@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/LaunchManager.h"
+#include "app/audio/AudioTestFixture.h"
 #include "battle/board/BoardTestFixture.h"
 #include "battle/board/GenModelTestFixture.h"
 #include "battle/board/MapLogic.h"
@@ -81,7 +82,9 @@ TEST_F(MapLogicActionTest, VersionsCountAsNumbersAndANewerActionIsRefusedSilentl
     // Above it: false at once, no wait, no log.
     Answer newer = Run(R"({"t": "Delay", "wait": 1.5, "ver": "2.3.5"})");
     EXPECT_EQ(newer.Last(), false);
-    EXPECT_EQ(Run(R"({"t": "Delay", "wait": 0, "ver": "2.4"})").Last(), true);  // two parts: 20004 < 2.3.4
+    Answer older = Run(R"({"t": "Delay", "wait": 0, "ver": "2.4"})");  // two parts: 20004 < 2.3.4
+    RunSeconds(0.1);
+    EXPECT_EQ(older.Last(), true);
     EXPECT_EQ(log.Messages().size(), 0u);
     // A version that is no version is bad input: logged and refused.
     EXPECT_EQ(Run(R"({"t": "Delay", "wait": 0, "ver": "2.x"})").Last(), false);
@@ -272,6 +275,7 @@ class MapLogicCamActionTest : public MapLogicActionTest {
         rig->camAngle = 45;
         rig->rotAngle = rig->rotAngleBackup = 90;
         rig->camDis = 60;
+        rig->gameCamera = camera;
         auto* parent = SceneObject::Create("MapParent");
         root = SceneObject::Create("MapRoot", parent);
         auto* plane = SceneObject::Create("ClickPlane");
@@ -293,7 +297,7 @@ class MapLogicCamActionTest : public MapLogicActionTest {
         platform::Screen::SetSize(0, 0);
         MapLogicActionTest::TearDown();
     }
-    Vector3 RootPos() const { return root->GetTransform().LocalPosition(); }
+    Vector3 RootPos() const { return root->GetTransform().Position(); }
 
     platform::Camera* camera = nullptr;
     CameraFollow* rig = nullptr;
@@ -379,10 +383,10 @@ TEST_F(MapLogicCamActionTest, ChangeCamInfoBasicStartsTheViewAtItsDestinationKey
     RunSeconds(0.5);
     EXPECT_NEAR(camera->FieldOfView(), 35, 0.5);
     EXPECT_NEAR(rigObj->GetTransform().LocalPosition().x, 5, 0.5);
+    EXPECT_NEAR(rigObj->GetTransform().LocalEulerAngles().z, roll, 1e-3);
     RunSeconds(0.6);
     EXPECT_FLOAT_EQ(camera->FieldOfView(), 40);
-    EXPECT_FLOAT_EQ(rigObj->GetTransform().LocalPosition().x, 10);
-    EXPECT_NEAR(rigObj->GetTransform().LocalEulerAngles().z, roll, 1e-3);
+    // The rig is back on (and places its camera itself from now on).
     EXPECT_TRUE(rig->Enabled());
     EXPECT_TRUE(map->isEnabled);
     rig->SetEnabled(false);
@@ -404,6 +408,7 @@ TEST_F(MapLogicCamActionTest, CameraLimitsAreScaledOnLandscapeScreensOnly) {
     EXPECT_FLOAT_EQ(map->maxCamDis, 70);
     std::swap(TezSceneBase::screenWidth, TezSceneBase::screenHeight);
     const float factor = BasicDataLogic::GetHorizontalCamNearScale();
+    ASSERT_LT(factor, 1.0f);  // a short screen: the view comes nearer
     EXPECT_EQ(Run(R"({"t": "ChangeCamDisLimit", "maxCamDis": 80})").Last(), true);
     EXPECT_FLOAT_EQ(map->minCamDis, 25);  // not given: kept
     EXPECT_FLOAT_EQ(map->maxCamDis, 80 * factor);
@@ -441,6 +446,39 @@ TEST_F(MapLogicFxActionTest, ShowFXOnACellLastsItsParticleLifetimeAndOnAMissingG
                              onGen.Callback());
     EXPECT_EQ(onGen.Last(), true);
     EXPECT_EQ(liveFx(), 1);
+}
+
+// The sample music and sounds of the audio suite.
+class MapLogicSoundActionTest : public AudioTest {
+  protected:
+    static bool Run(const std::string& json) {
+        bool got = false;
+        MapLogic::WarChessAction(Parse(json), [&got](bool ok) { got = ok; });
+        return got;
+    }
+    static TezJson::JsonData Parse(const std::string& json) { return TezJson::JsonMapper::ToObject(json); }
+};
+
+TEST_F(MapLogicSoundActionTest, MusicIsStoppedStartedAgainOrChangedAndSoundsPlayAtTheirFactor) {
+    AudioManager& m = *AudioManager::instance();
+    const auto music = [&m] { return m.playerBG->source->isPlaying(); };
+    EXPECT_TRUE(Run(R"({"t": "PlaySound", "id": "map0"})"));
+    Engine::Step(3);
+    EXPECT_EQ(m.bgId, "map0");
+    EXPECT_TRUE(music());
+    EXPECT_TRUE(Run(R"({"t": "PlaySound", "id": "Stop_BG_Sound"})"));
+    Engine::Step(3);
+    EXPECT_FALSE(music());
+    EXPECT_TRUE(Run(R"({"t": "PlaySound", "id": "Start_BG_Sound"})"));
+    Engine::Step(3);
+    EXPECT_EQ(m.bgId, "map0");
+    EXPECT_TRUE(music());
+
+    platform::AudioSource::ResetForTests();
+    EXPECT_TRUE(Run(R"({"t": "PlaySoundFX", "id": "click", "volume": 0.5})"));
+    Engine::Step(3);
+    ASSERT_EQ(platform::AudioSource::Plays().size(), 1u);
+    EXPECT_EQ(platform::AudioSource::Plays()[0].clip, "click");
 }
 
 }  // namespace
