@@ -9,7 +9,8 @@
 // overlay), MapLogicSelect.cpp (selection, target tests, orders, confirm and preview),
 // MapLogicTap.cpp (taps on generals, enemies, skills and skill areas, next and default general),
 // MapLogicLight.cpp (stage light, battle shaders, post-processing and the "PostEff" action),
-// MapLogicInput.cpp (the pointer's cell, see-through scenery, click rectangles, tutorial cells).
+// MapLogicInput.cpp (the pointer's cell, see-through scenery, click rectangles, tutorial cells),
+// MapLogicAction.cpp and MapLogicActionCam.cpp (stage-script actions).
 //
 // The battle window's calls (skill buttons, general panel, confirm button, danger button, skill
 // video, skill tip) are hooks that the battle window installs; until it does, each default
