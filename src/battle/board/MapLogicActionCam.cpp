@@ -151,7 +151,7 @@ void MapLogic::ChangeCamInfoBasic_WarChessAction(const JsonData& action, const A
                            FloatOr(action, "zD", posS.z)};
         const Vector3 rotS{FloatOr(action, "rotXS", rot.x), FloatOr(action, "rotYS", rot.y), rot.z};
         const Vector3 rotD{FloatOr(action, "rotXD", rotS.x), FloatOr(action, "rotYD", rotS.y), rot.z};
-        platform::Camera* camera = rig->gameCamera.Get();
+        platform::Camera* camera = rig->GameCamera();
         const float fov = camera != nullptr ? camera->FieldOfView() : 0;
         // The view starts at "fieldOfViewD" and ends at "fieldOfViewS", as the scripts were written.
         const float fovTo = FloatOr(action, "fieldOfViewS", fov);
@@ -171,7 +171,7 @@ platform::Routine MapLogic::ChangeCamInfoBasicIE(float time, Vector3 posS, Vecto
         if (obj == nullptr) return;
         obj->GetTransform().SetLocalPosition(Lerp(posS, posD, t));
         obj->GetTransform().SetLocalEulerAngles(Lerp(rotS, rotD, t));
-        if (platform::Camera* camera = r->gameCamera.Get()) camera->SetFieldOfView(fovFrom + t * (fovTo - fovFrom));
+        if (platform::Camera* camera = r->GameCamera()) camera->SetFieldOfView(fovFrom + t * (fovTo - fovFrom));
         if (pan) pan->CallBack();
     };
     if (pan) pan->SetSwitch(false);

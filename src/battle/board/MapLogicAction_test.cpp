@@ -275,7 +275,6 @@ class MapLogicCamActionTest : public MapLogicActionTest {
         rig->camAngle = 45;
         rig->rotAngle = rig->rotAngleBackup = 90;
         rig->camDis = 60;
-        rig->gameCamera = camera;
         auto* parent = SceneObject::Create("MapParent");
         root = SceneObject::Create("MapRoot", parent);
         auto* plane = SceneObject::Create("ClickPlane");
