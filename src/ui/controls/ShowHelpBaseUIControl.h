@@ -57,7 +57,7 @@ class ShowHelpBaseUIControl : public TezControlBase {
 
     // Before the control goes back to the pool.
     virtual void ClearControl() { DisHelpObj(); }
-    virtual void Dispose();
+    void Dispose() override;
 
   protected:
     void Start() override;

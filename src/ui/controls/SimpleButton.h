@@ -63,9 +63,9 @@ class SimpleButton : public CanvasControl,
     void SetChildrenGray(bool gray);
     void RecoveryScaleFun();
     // "" for "noVoice", "click" for none, else clickSouID.
-    virtual std::string GetClickSoundID();
+    std::string GetClickSoundID() override;
     // When active in the hierarchy: its own down and up; the click follows at the end of the frame.
-    virtual void SimulateClick();
+    void SimulateClick() override;
     virtual void SetTextKey(const std::string& textKey);
 
     void OnPointerDown(platform::PointerEventData& eventData) override;

@@ -64,7 +64,7 @@ class TopBarUISimpleControl : public TezControlBase {
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<TopBarUISimpleControl>(); }
 
     virtual void ClearControl();
-    virtual void Dispose();
+    void Dispose() override;
 
   protected:
     void OnDestroy() override { Dispose(); }
