@@ -3,7 +3,9 @@
 #include "login/base/AccountCls.h"
 #include "login/base/CommonSDK.h"
 #include "login/base/LoginManager.h"
+#include "login/base/SDKLoginCheck.h"
 #include "login/base/SDKManager.h"
+#include "login/base/SDK_Object.h"
 
 namespace tez {
 
@@ -16,6 +18,8 @@ void ResetLoginBaseForTests() {
     CommonSDK::ResetForTests();
     LoginManager::ResetForTests();
     SDKManager::ResetForTests();
+    SDKLoginCheck::ResetForTests();
+    SDK_Object::ResetForTests();
 }
 
 }  // namespace tez
