@@ -20,6 +20,10 @@ namespace tez {
 using SkillGenMap = std::map<int, GenDataPtr>;
 
 class BoardWindow {
+    // The headless answers: a window routine that ends at once, and a pause that ends at once.
+    static platform::Routine Nothing(TezJson::JsonData) { co_return; }
+    static void EndPause(int, int, const std::any&);
+
   public:
     // Whether the battle window exists (WarChessMod.warChessMod).
     static inline ServiceHook<bool()> exists{"BoardWindow.exists", [] { return false; }};
@@ -62,9 +66,8 @@ class BoardWindow {
     // battle. Default: passes.
     static inline ServiceHook<bool()> checkWarData{"BoardWindow.checkWarData", [] { return true; }};
 
-  private:
-    static platform::Routine Nothing(TezJson::JsonData) { co_return; }
-    static void EndPause(int, int, const std::any&);
+    // Every hook back to its headless answer.
+    static void ResetForTests();
 };
 
 }  // namespace tez

@@ -52,10 +52,13 @@ class ServerToClient {
     static std::string CellKey(int step, int x, int y);
     static std::string GenKey(const std::string& id, int step, int x, int y);
 
+    // The pauses of a cell: its cell key, then the key of the general standing on it.
+    static platform::Routine PauseAtCell(int x, int y);
+
     static void ResetForTests();
 
   private:
-    static platform::Routine PauseAtCell(int x, int y);
+    static platform::Routine SkillIE(TezJson::JsonData result);
     static void ClearTakeOrdersCor();
 };
 
