@@ -78,7 +78,18 @@ platform::Routine ServerToClient::DispatchOrdersIE(JsonData _jsonDatas) {
 
 void ServerToClient::TakeOrders(JsonData _jsonDatas) {
     waitRunOrders.push_back(std::move(_jsonDatas));
-    if (!takeOrdersCor.IsRunning()) takeOrdersCor = StartPersistent(TakeOrdersIE(false));
+    if (!takeOrdersCor.IsRunning()) StartTakeOrders(false);
+}
+
+void ServerToClient::StartTakeOrders(bool _isCreatGen) {
+    // The loop runs up to its first wait inside Start: when it has let go of the handle by then,
+    // the new handle is not kept either.
+    clearedEarly = false;
+    platform::RoutineHandle handle = StartPersistent(TakeOrdersIE(_isCreatGen));
+    if (clearedEarly)
+        handle.Detach();
+    else
+        takeOrdersCor = std::move(handle);
 }
 
 bool ServerToClient::IsTaking() {
@@ -95,13 +106,14 @@ void ServerToClient::StopTakeOrdersCor() {
 void ServerToClient::AppFocus(const std::string&, const std::any&) {
     if (ScenePaused() || waitRunOrders.empty()) return;
     Logger::Error("后台回来啦，有事情做咯");
-    if (!takeOrdersCor.IsRunning()) takeOrdersCor = StartPersistent(TakeOrdersIE(isCreatGen));
+    if (!takeOrdersCor.IsRunning()) StartTakeOrders(isCreatGen);
 }
 
 void ServerToClient::ClearTakeOrdersCor() {
     // Called from inside the routine: the handle lets go without stopping it.
     takeOrdersCor.Detach();
     takeOrdersCor = {};
+    clearedEarly = true;
 }
 
 platform::Routine ServerToClient::TakeOrdersIE(bool _isCreatGen) {

@@ -60,6 +60,8 @@ class ServerToClient {
   private:
     static platform::Routine SkillIE(TezJson::JsonData result);
     static void ClearTakeOrdersCor();
+    static void StartTakeOrders(bool _isCreatGen);
+    static inline bool clearedEarly = false;
 };
 
 }  // namespace tez
