@@ -46,11 +46,11 @@ JsonData Member(const JsonData& obj, std::string_view key) {
 }
 
 JsonData Sequence(const std::string& name) {
-    return Member(Member(BasicDataLogic::aniCfg, "aniObj"), name);
+    return Member(BasicDataLogic::aniCfg, name);
 }
 
 JsonData SkillRecord(const std::string& id) {
-    return Member(Member(BasicDataLogic::skillCfg, "skillObj"), id);
+    return Member(BasicDataLogic::skillCfg, id);
 }
 
 }  // namespace
