@@ -159,9 +159,12 @@ platform::Routine ServerToClient::TakeOrderPause(int _type, int _parInt, std::an
 platform::Routine ServerToClient::PauseAtCell(int x, int y) {
     const WarDataPtr war = MapLogic::warData;
     if (!war) co_return;
-    co_await TakeOrderPause(-1, -1, std::any(CellKey(war->nowRoundStep, x, y)));
-    if (const GenDataPtr gen = BasicDataLogic::GetGenData(x, y, *war))
-        co_await TakeOrderPause(-1, -1, std::any(GenKey(gen->id, war->nowRoundStep, x, y)));
+    const std::string cellKey = CellKey(war->nowRoundStep, x, y);
+    co_await TakeOrderPause(-1, -1, std::any(cellKey));
+    const GenDataPtr gen = BasicDataLogic::GetGenData(x, y, *war);
+    if (!gen) co_return;
+    const std::string genKey = GenKey(gen->id, war->nowRoundStep, x, y);
+    co_await TakeOrderPause(-1, -1, std::any(genKey));
 }
 
 namespace {
@@ -222,8 +225,11 @@ platform::Routine ServerToClient::SkillIE(JsonData result) {
         const int n = s - static_cast<int>(deadBefore[y]);
         for (int k = 0; k < n; ++k) {
             co_await TakeOrderPause(6, y, std::any(s - n + k + 1));
-            const GenDataPtr& dead = team->dieGenList[s - 1 - k];
-            co_await TakeOrderPause(5, y, std::any(dead ? dead->id : std::string()));
+            // Arguments are built before the co_await: GCC 12 mishandles temporaries inside one.
+            const GenDataPtr dead = team->dieGenList[s - 1 - k];
+            std::string deadId;
+            if (dead) deadId = dead->id;
+            co_await TakeOrderPause(5, y, std::any(deadId));
         }
     }
     for (int y = 0; y < static_cast<int>(war->teamList.size()); ++y) {
@@ -235,13 +241,16 @@ platform::Routine ServerToClient::SkillIE(JsonData result) {
             if (!g || g->isDie || !genLifeBack.contains(g->hash)) continue;
             if (g->XY.x != genXBack[g->hash] || g->XY.y != genYBack[g->hash]) {
                 const int step = war->nowRoundStep;
-                co_await TakeOrderPause(-1, -1, std::any(CellKey(step, g->XY.x, g->XY.y)));
-                co_await TakeOrderPause(-1, -1, std::any(GenKey(g->id, step, g->XY.x, g->XY.y)));
+                const std::string cellKey = CellKey(step, g->XY.x, g->XY.y);
+                const std::string genKey = GenKey(g->id, step, g->XY.x, g->XY.y);
+                co_await TakeOrderPause(-1, -1, std::any(cellKey));
+                co_await TakeOrderPause(-1, -1, std::any(genKey));
             }
             if (g->life < genLifeBack[g->hash]) {
                 // A general without a maximum pauses with 0 percent rather than a division by zero.
                 const int percent = g->maxLife > 0 ? static_cast<int>(static_cast<double>(g->life) / g->maxLife * 100) : 0;
-                co_await TakeOrderPause(8, percent + 1000 * y, std::any(g->id));
+                const std::string id = g->id;
+                co_await TakeOrderPause(8, percent + 1000 * y, std::any(id));
             }
         }
     }

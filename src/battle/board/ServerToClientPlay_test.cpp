@@ -154,4 +154,28 @@ TEST_F(ServerToClientPlayTest, WithoutAWindowStartGameIsLoggedAndPausesEndAtOnce
     EXPECT_TRUE(ServerToClient::takeOrderPauseBol);
 }
 
+TEST_F(ServerToClientPlayTest, SkillDeathsPauseNewestFirstAndWoundsPauseWithTheirLifePercent) {
+    war->nowRound = 0;
+    war->nowRoundStep = 0;
+    // Team 1 has lost three already.
+    for (const char* id : {"d0", "d1", "d2"}) war->teamList[1]->dieGenList.push_back(AddGen(1, id, {7, 0}));
+    war->teamList[1]->genList.clear();
+    const GenDataPtr a = AddGen(1, "1001", {3, 5}, 100);
+    a->maxLife = 100;
+    const GenDataPtr b = AddGen(1, "b", {4, 5}, 100);
+    const GenDataPtr c = AddGen(1, "c", {5, 5}, 100);
+    const GenDataPtr z = AddGen(0, "z", {1, 1}, 50);
+    z->maxLife = 0;
+    auto hash = [](const GenDataPtr& g) { return std::to_string(g->hash); };
+    ServerToClient::TakeOrders(Parse(R"([{"t":"skill","nowRound":0,"skillGridList":[{"runList":[)"
+                                     R"({"mode":1,"hash":)" + hash(a) + R"(,"key":"life","val":40},)"
+                                     R"({"mode":1,"hash":)" + hash(z) + R"(,"key":"life","val":10},)"
+                                     R"({"mode":4,"hash":)" + hash(b) + R"(},{"mode":4,"hash":)" + hash(c) +
+                                     R"(}]}]}])"));
+    PlayOut();
+    EXPECT_EQ(pauses, (std::vector<std::string>{"6 1 4 r0", "5 1 c r0", "6 1 5 r0", "5 1 b r0",
+                                                "8 0 z r0", "8 1040 1001 r0"}));
+    EXPECT_EQ(ServerToClient::genLifeBack[a->hash], 100);
+}
+
 }  // namespace tez::test

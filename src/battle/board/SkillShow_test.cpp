@@ -38,15 +38,6 @@ class SkillShowTest : public GenModelTest {
             shakes.push_back({platform::Engine::Time(), time, amp});
         });
     }
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> texts;
-        for (const auto& child : topCanvas->Children()) {
-            if (child->IsDestroyed()) continue;
-            auto* text = child->GetComponentInChildren<platform::RichText>(true);
-            texts.push_back(text != nullptr ? text->text() : "<none>");
-        }
-        return texts;
-    }
     // Plays a result to its end; the game time it took.
     double Play(const std::string& resultJson) {
         const double start = platform::Engine::Time();
@@ -96,7 +87,8 @@ TEST_F(SkillShowTest, LifeRecordsFlyUpTheirChangeInTheirStyle) {
     Build(g);
     Play(Result(Cell(R"({"mode":1,"hash":0,"key":"life","val":120,"valRaw":150})")));
     EXPECT_EQ(g->life, 120);
-    EXPECT_NE(std::find(Shown().begin(), Shown().end(), "-30"), Shown().end()) << LogText();
+    const std::vector<std::string> damage = Shown();
+    EXPECT_NE(std::find(damage.begin(), damage.end(), "-30"), damage.end()) << LogText();
     StepFor(2);
     Play(Result(Cell(R"({"mode":1,"hash":0,"key":"life","val":150,"valRaw":120})")));
     EXPECT_EQ(g->life, 150);
