@@ -4,6 +4,7 @@
 
 #include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
+#include "battle/board/internal/JsonKinds.h"
 #include "battle/board/SkillShow.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/ClientToServer.h"
@@ -20,6 +21,8 @@ namespace tez {
 
 using TezJson::JsonData;
 using TezJson::JsonReads;
+using board::internal::IsObj;
+using board::internal::IsArr;
 
 void BoardWindow::EndPause(int, int, const std::any&) {
     ServerToClient::takeOrderPauseBol = true;
@@ -121,7 +124,7 @@ platform::Routine ServerToClient::TakeOrdersIE(bool _isCreatGen) {
     while (!waitRunOrders.empty()) {
         const JsonData batch = waitRunOrders.front();
         waitRunOrders.pop_front();
-        if (batch.IsArray()) {
+        if (IsArr(batch)) {
             const int n = batch.Count();
             for (int i = 0; i < n; ++i) {
                 isLastOrder = i == n - 1;
@@ -172,7 +175,7 @@ namespace {
 platform::Routine PlayMove(JsonData result) {
     const WarDataPtr war = MapLogic::warData;
     const JsonData route = result.ContainsKey("moveRouteList") ? result["moveRouteList"] : JsonData(nullptr);
-    const bool hasCells = route.IsArray() && route.Count() > 0;
+    const bool hasCells = IsArr(route) && route.Count() > 0;
     const int teamIndex = JsonReads::IntIfNumber(result, "teamIndex", -1);
     const int genIndex = JsonReads::IntIfNumber(result, "genIndex", -1);
     if (InReplay() && hasCells) {
@@ -182,7 +185,7 @@ platform::Routine PlayMove(JsonData result) {
         while (MapLogic::movePreviewCor.IsRunning()) co_await platform::NextFrame();
     }
     co_await MapLogic::MoveRunIE(result);
-    if (route.IsArray() && MapLogic::warData) {
+    if (IsArr(route) && MapLogic::warData) {
         int x = INT_MIN, y = INT_MIN;
         if (hasCells) {
             x = JsonReads::IntIfNumber(route[0], "x", INT_MIN);
@@ -257,7 +260,7 @@ platform::Routine ServerToClient::SkillIE(JsonData result) {
 }
 
 platform::Routine ServerToClient::TakeOrder(JsonData result) {
-    if (!result.IsObject() || !result.ContainsKey("t")) {
+    if (!IsObj(result) || !result.ContainsKey("t")) {
         Logger::Error("客户端执行缺少t节点，无法获知指令类型: {0}", result.IsNull() ? "null" : result.ToJson());
         co_return;
     }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "battle/board/MapLogic.h"
+#include "battle/board/internal/JsonKinds.h"
 #include "battle/board/SkillShowGridFunction.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/GenDataFields.h"
@@ -21,11 +22,14 @@ namespace tez {
 
 using TezJson::JsonData;
 using TezJson::JsonReads;
+using board::internal::IsObj;
+using board::internal::IsArr;
+using board::internal::IsStr;
 
 namespace {
 
 JsonData RunList(const JsonData& gridData) {
-    return gridData.IsObject() && gridData.ContainsKey("runList") && gridData["runList"].IsArray()
+    return IsObj(gridData) && gridData.ContainsKey("runList") && IsArr(gridData["runList"])
                ? gridData["runList"]
                : JsonData(nullptr);
 }
@@ -38,11 +42,11 @@ void ForEachRecord(const JsonData& gridData, F&& f) {
 }
 
 bool HasInt(const JsonData& r, std::string_view key) {
-    return r.IsObject() && r.ContainsKey(key) && JsonReads::IsNumber(r[key]);
+    return IsObj(r) && r.ContainsKey(key) && JsonReads::IsNumber(r[key]);
 }
 
 JsonData Member(const JsonData& obj, std::string_view key) {
-    return obj.IsObject() && obj.ContainsKey(key) ? obj[key] : JsonData(nullptr);
+    return IsObj(obj) && obj.ContainsKey(key) ? obj[key] : JsonData(nullptr);
 }
 
 JsonData Sequence(const std::string& name) {
@@ -126,7 +130,7 @@ void SkillShowGrid::CaseRunList(const JsonData& _runData) {
     }
     const int index = JsonReads::IntIfNumber(_runData, "index", -1);
     const bool needsKey = mode == 1 || mode == 2 || mode == 5 || mode == 6;
-    if (needsKey && !Member(_runData, "key").IsString()) {
+    if (needsKey && !IsStr(Member(_runData, "key"))) {
         Logger::Error("SkillShowGrid: record without key {0}", _runData.ToJson());
         return;
     }
@@ -296,9 +300,9 @@ platform::Routine SkillShowGrid::CaseRunListAni(JsonData _runData, std::vector<G
 
 platform::Routine SkillShowGrid::CaseRunListAni(GenDataPtr _attGen, std::string _aniName, int _attX, int _attY) {
     const JsonData steps = Sequence(_aniName);
-    if (!steps.IsArray() || !_attGen) co_return;
+    if (!IsArr(steps) || !_attGen) co_return;
     for (const JsonData& step : steps.Elements()) {
-        if (!step.IsObject()) continue;
+        if (!IsObj(step)) continue;
         const int animType = JsonReads::IntIfNumber(step, "animType", -1);
         const std::string animPar = JsonReads::TextIfText(step, "animPar");
         const float fxModeNum = JsonReads::FloatIfNumber(Member(step, "fxMode"), -1);
@@ -390,10 +394,12 @@ platform::Routine SkillShowGrid::SkillShowGrid_AniIE(JsonData _gridData, SkillGe
             const bool fast = MapLogic::IsFastMode();
             if (mode == 0 && !fast) {
                 const JsonData skill = SkillRecord(key);
-                if (TezModBase::renderQualityNow > 1 && JsonReads::IntIfNumber(skill, "type", -1) == 0 &&
+                // "key" may name an effect rather than a skill: no record, no camera turn.
+                if (TezModBase::renderQualityNow > 1 && IsObj(skill) &&
+                    JsonReads::IntIfNumber(skill, "type", -1) == 0 &&
                     JsonReads::IntIfNumber(skill, "quality", -1) == 4)
                     BoardWindow::rotAngle(MathUtils::GetRandomFloat() < 0.5f ? -4.0f : 4.0f, 0.2f);
-                if (!Sequence(key).IsArray()) continue;
+                if (!IsArr(Sequence(key))) continue;
             }
             if (!fast)
                 co_await CaseRunListAni(r, attGens, mode, key, _allGen);
@@ -415,7 +421,7 @@ platform::Routine SkillShow::SkillShowIE(JsonData _jsonData) {
     }
     const JsonData cells = Member(_jsonData, "skillGridList");
     std::vector<JsonData> grids;
-    if (cells.IsArray())
+    if (IsArr(cells))
         for (const JsonData& c : cells.Elements()) grids.push_back(c);
     SkillGenMap allGen;
     for (const JsonData& c : grids)
@@ -428,14 +434,18 @@ platform::Routine SkillShow::SkillShowIE(JsonData _jsonData) {
     std::vector<std::shared_ptr<SkillShowGrid>> shows;
     std::vector<platform::RoutineHandle> anis;
     if (!MapLogic::IsFastMode()) {
+        // Every cell's data first, then every cell's animation in the same frame: an animation
+        // runs up to its first wait at once, and a death it reaches there would otherwise take
+        // the general off the board before the data pass could write its last records.
         for (size_t i = 0; i < grids.size(); ++i) {
             shows.push_back(std::make_shared<SkillShowGrid>());
+            shows.back()->SkillShowGrid_Data(grids[i]);
+        }
+        for (size_t i = 0; i < grids.size(); ++i)
             anis.push_back(platform::RoutineHost::Persistent().Start(
                 [](std::shared_ptr<SkillShowGrid> s, JsonData g, SkillGenMap all) -> platform::Routine {
                     co_await s->SkillShowGrid_AniIE(std::move(g), std::move(all));
-                }(shows.back(), grids[i], allGen)));
-        }
-        for (size_t i = 0; i < grids.size(); ++i) shows[i]->SkillShowGrid_Data(grids[i]);
+                }(shows[i], grids[i], allGen)));
     } else {
         for (const JsonData& g : grids) {
             shows.push_back(std::make_shared<SkillShowGrid>());
