@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "battle/board/SkillShowGridFunction.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/TeamData.h"
+#include "battle/engine/WarBasicCfg.h"
+#include "ui/framework/TezModBase.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/text/RichText.h"
 
@@ -205,6 +208,32 @@ TEST_F(SkillShowTest, JumpTurnAndFastModeDeaths) {
     EXPECT_EQ(log.Count(platform::LogType::Warning, "武将死亡"), 1) << LogText();
     EXPECT_TRUE(war->teamList[1]->genList.empty());
     EXPECT_TRUE(HasError("err hash: 5"));
+}
+
+TEST_F(SkillShowTest, QualityFourSkillsTurnTheCameraAboveQualityOneAndSpotlightOffsAreSpacedOut) {
+    AddGen(0, "a", {1, 1});
+    std::vector<float> turns;
+    BoardWindow::rotAngle.Install([&](float angle, float time) {
+        EXPECT_FLOAT_EQ(time, 0.2f);
+        turns.push_back(angle);
+    });
+    const int quality = TezModBase::renderQualityNow;
+    for (int q : {1, 2}) {
+        TezModBase::renderQualityNow = q;
+        Play(Result(Cell(R"({"mode":0,"hash":0,"key":"q4","attX":1,"attY":2})")));
+    }
+    TezModBase::renderQualityNow = quality;
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_EQ(std::abs(turns[0]), 4.0f);
+
+    BoardWindow::exists.Install([] { return true; });
+    int offs = 0;
+    BoardWindow::clearLightChange.Install([&](const GenDataPtr&, const std::string&, const SkillGenMap&) { ++offs; });
+    const double first = Play(Result(Cell(R"({"mode":14,"hash":0,"key":"q4"})")));
+    EXPECT_GE(first, WarBasicCfg::fightDarkDelay - 1e-6) << "the first waits";
+    const double second = Play(Result(Cell(R"({"mode":14,"hash":0,"key":"q4"})")));
+    EXPECT_LT(second, 0.1) << "within 5 x 0.618 s of the last the next goes at once";
+    EXPECT_EQ(offs, 2);
 }
 
 }  // namespace tez::test
