@@ -7,7 +7,9 @@
 #include "app/launch/LaunchScenes.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginScene.h"
+#include "login/base/SDKLoginCheck.h"
 #include "platform/assets/ComponentTypes.h"
+#include "ui/controls/FlyUpText.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/WindowClasses.h"
 
@@ -40,6 +42,7 @@ void RegisterLogin() {
     ApplicationLogout::loadScene.Install(&LoadSceneBehindLoading);
     ApplicationLogout::isSceneLoading.Install(
         [] { return !GameSceneManager::instance()->loadingSceneName.empty(); });
+    SDKLoginCheck::flyUpText.Install([](const std::string& text) { FlyUpText::AddFlyUpText(text); });
 }
 
 // The component types go with the platform's reset, the listeners with the event bus's, the
@@ -52,6 +55,7 @@ void ResetLoginForTests() {
     GameStart::loadScene.ResetForTests();
     ApplicationLogout::loadScene.ResetForTests();
     ApplicationLogout::isSceneLoading.ResetForTests();
+    SDKLoginCheck::flyUpText.ResetForTests();
     GameLoadingMod::ResetForTests();
 }
 

@@ -3,6 +3,7 @@
 #include "login/base/AccountCls.h"
 #include "login/base/CommonSDK.h"
 #include "login/base/LoginManager.h"
+#include "login/base/SDKLoginCheck.h"
 #include "login/base/SDKManager.h"
 
 namespace tez {
@@ -16,6 +17,7 @@ void ResetLoginBaseForTests() {
     CommonSDK::ResetForTests();
     LoginManager::ResetForTests();
     SDKManager::ResetForTests();
+    SDKLoginCheck::ResetForTests();
 }
 
 }  // namespace tez
