@@ -84,7 +84,7 @@ LoginVerifyFacts VerifyFacts() {
 
 void RegisterApp() {
     LoginConfig::loginSrvHost.Install(&ApplicationConfigure::LOGIN_SRV_HOST);
-    LoginConfig::roleLoginPath.Install([] { return ApplicationConfigure::ROLE_LOGIN_URL; });
+    LoginConfig::roleLoginUrl.Install([] { return ApplicationConfigure::ROLE_LOGIN_URL; });
     SDKLoginCheck::verifyFacts.Install(&VerifyFacts);
     SDKLoginCheck::postJson.Install(
         [](const std::string& url, const std::string& body, SDKLoginCheck::PostCallback done) {
@@ -107,7 +107,7 @@ void RegisterApp() {
 
 void ResetAppForTests() {
     LoginConfig::loginSrvHost.ResetForTests();
-    LoginConfig::roleLoginPath.ResetForTests();
+    LoginConfig::roleLoginUrl.ResetForTests();
     SDKLoginCheck::verifyFacts.ResetForTests();
     SDKLoginCheck::postJson.ResetForTests();
     SDKManager::launchFacts.ResetForTests();

@@ -31,7 +31,7 @@ class SDKLoginCheckTest : public ::testing::Test {
     SDKLoginCheckTest() {
         ResetAll();
         LoginConfig::loginSrvHost.Install([] { return std::string("https://login.example"); });
-        LoginConfig::roleLoginPath.Install([] { return std::string("user?role_login"); });
+        LoginConfig::roleLoginUrl.Install([] { return std::string("/user?role_login"); });
         SDKLoginCheck::postJson.Install(
             [this](const std::string& url, const std::string& body, SDKLoginCheck::PostCallback done) {
                 posts.push_back({url, body, std::move(done)});
