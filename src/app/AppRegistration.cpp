@@ -21,6 +21,7 @@
 #include "login/base/AccountCls.h"
 #include "core/json/JsonFieldRegistry.h"
 #include "core/json/JsonMapper.h"
+#include "login/base/ChannelSdkManager.h"
 #include "login/base/LoginConfig.h"
 #include "login/base/SDKLoginCheck.h"
 #include "login/base/SDKManager.h"
@@ -86,6 +87,8 @@ void RegisterApp() {
     LoginConfig::loginSrvHost.Install(&ApplicationConfigure::LOGIN_SRV_HOST);
     LoginConfig::roleLoginUrl.Install([] { return ApplicationConfigure::ROLE_LOGIN_URL; });
     SDKLoginCheck::verifyFacts.Install(&VerifyFacts);
+    ChannelSdkManager::setFirst1.Install(
+        [](int32_t value) { CookieUtils::SetBaseVal("first1", TezJson::JsonData(value)); });
     SDKLoginCheck::postJson.Install(
         [](const std::string& url, const std::string& body, SDKLoginCheck::PostCallback done) {
             HttpNetworkManager::Instance()->PostJson(url, body, std::move(done));
@@ -109,6 +112,7 @@ void ResetAppForTests() {
     LoginConfig::loginSrvHost.ResetForTests();
     LoginConfig::roleLoginUrl.ResetForTests();
     SDKLoginCheck::verifyFacts.ResetForTests();
+    ChannelSdkManager::setFirst1.ResetForTests();
     SDKLoginCheck::postJson.ResetForTests();
     SDKManager::launchFacts.ResetForTests();
     SrvCls::daysSinceOpen.ResetForTests();

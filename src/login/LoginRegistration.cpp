@@ -7,10 +7,12 @@
 #include "app/launch/LaunchScenes.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginScene.h"
+#include "login/base/ChannelSdkManager.h"
 #include "login/base/SDKLoginCheck.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/controls/FlyUpText.h"
 #include "ui/framework/GameSceneManager.h"
+#include "ui/framework/MessageManager.h"
 #include "ui/framework/WindowClasses.h"
 
 namespace tez {
@@ -43,6 +45,9 @@ void RegisterLogin() {
     ApplicationLogout::isSceneLoading.Install(
         [] { return !GameSceneManager::instance()->loadingSceneName.empty(); });
     SDKLoginCheck::flyUpText.Install([](const std::string& text) { FlyUpText::AddFlyUpText(text); });
+    ChannelSdkManager::logoutToUIDLogin.Install(&ApplicationLogout::LogoutToUIDLogin);
+    ChannelSdkManager::showMsg.Install(
+        [](const std::string& text) { MessageManager::ShowMsg(ChannelSdkManager::ClassName, text); });
 }
 
 // The component types go with the platform's reset, the listeners with the event bus's, the
@@ -56,6 +61,8 @@ void ResetLoginForTests() {
     ApplicationLogout::loadScene.ResetForTests();
     ApplicationLogout::isSceneLoading.ResetForTests();
     SDKLoginCheck::flyUpText.ResetForTests();
+    ChannelSdkManager::logoutToUIDLogin.ResetForTests();
+    ChannelSdkManager::showMsg.ResetForTests();
     GameLoadingMod::ResetForTests();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/native/Application.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/scene/Light.h"
+#include "platform/sdk/ChannelLoginSdk.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/QualitySettings.h"
@@ -36,6 +37,7 @@ void RegisterPlatform() {
 }
 
 void ResetPlatformForTests() {
+    ChannelLoginSdk::ResetForTests();
     Engine::ResetForTests();
     EngineLog::ResetForTests();
     EngineRandom::ResetForTests();

@@ -14,6 +14,7 @@
 #include "app/launch/AppLaunchRegistration.h"
 #include "core/Notice.h"
 #include "login/base/LoginManager.h"
+#include "login/base/LoginConfig.h"
 #include "login/base/SDKLoginCheck.h"
 #include "net/Launch.h"
 #include "platform/scene/SceneObject.h"
@@ -42,6 +43,7 @@ class ApplicationLogoutTest : public LaunchTest {
         Scenes::Register("Login", [] { platform::SceneObject::Create("LoginRoot"); });
         ApplicationLogout::clearChatRoom.Install([this] { seen.push_back("chat cleared"); });
         // The token renewal's post, held unanswered.
+        LoginConfig::loginSrvHost.Install([] { return std::string("https://login.example"); });
         SDKLoginCheck::postJson.Install(
             [this](const std::string& url, const std::string&, SDKLoginCheck::PostCallback) {
                 tokenPosts.push_back(url);
@@ -58,6 +60,7 @@ class ApplicationLogoutTest : public LaunchTest {
         ApplicationState::ResetForTests();
         SDKLoginCheck::ResetForTests();
         SDKLoginCheck::postJson.ResetForTests();
+        LoginConfig::loginSrvHost.ResetForTests();
         LoginManager::ResetForTests();
         MessageManager::ResetForTests();
         ModManage::ResetForTests();

@@ -206,7 +206,7 @@ void SDKLoginCheck::ResetForTests() {
     self.loginType = 1;
     self.checkTimes = 0;
     self.LoginResult = nullptr;
-    self.loginExtJson = JsonData();
+    self.loginExtJson = JsonData(nullptr);
     self.sdkUID.clear();
 }
 
