@@ -11,7 +11,7 @@ namespace tez {
 using platform::Screen;
 using platform::ScreenOrientation;
 
-SdkDeviceInfo DeviceInfoWithNulls(SdkDeviceInfo info) {
+DeviceInfo DeviceInfoWithNulls(DeviceInfo info) {
     for (std::string* field : {&info.deviceId, &info.deviceName, &info.deviceType, &info.appVersion, &info.osVersion,
                                &info.networkName, &info.operatorName, &info.packageName, &info.platform}) {
         if (field->empty()) *field = "null";
@@ -32,7 +32,7 @@ void AppDevice::Init() {
     BangsInfo::GetBangsInfo();
     dpi = Screen::Dpi();
     os.clear();
-    static_cast<SdkDeviceInfo&>(*this) = DeviceInfoWithNulls(SDKManager::GetDeviceInfo());
+    static_cast<DeviceInfo&>(*this) = DeviceInfoWithNulls(SDKManager::GetDeviceInfo());
     systemOSType = BangsInfo::systemOSType;
     screenOrientationType = BangsInfo::screenOrientationType;
     Logger::Info("[AppDevice] Init systemOSType = " + std::string(SystemOSTypeName(systemOSType)));
@@ -112,7 +112,7 @@ void AppDevice::StopAutoRotation() {
 SdkRawDeviceFacts AppDevice::RawFacts() {
     return SdkRawDeviceFacts{std::string(SystemOSTypeName(BangsInfo::systemOSType)), platform::Application::version,
                              platform::Application::identifier, platform::Device::OperatingSystem(),
-                             std::string(platform::Device::PlatformName())};
+                             std::string(platform::Device::PlatformName()), platform::Device::Name()};
 }
 
 void AppDevice::Refresh() {

@@ -15,11 +15,11 @@
 namespace tez {
 
 // The record with every empty value as the text "null", as the device facts keep it.
-SdkDeviceInfo DeviceInfoWithNulls(SdkDeviceInfo info);
+DeviceInfo DeviceInfoWithNulls(DeviceInfo info);
 
 // The device record's fields (deviceId, deviceName, ... platform) are the instance's own, empty
 // until Init.
-class AppDevice : public SdkDeviceInfo {
+class AppDevice : public DeviceInfo {
   public:
     // Made, and measured, on the first call.
     static AppDevice& Instance();
@@ -30,7 +30,7 @@ class AppDevice : public SdkDeviceInfo {
     void Init();
 
     // The facts as the device record of the form and the login requests.
-    SdkDeviceInfo Facts() const { return *this; }
+    DeviceInfo Facts() const { return *this; }
 
     float dpi = 0;
     // Always empty.

@@ -36,8 +36,8 @@ namespace {
 SdkLaunchFacts SdkFacts() {
     const std::shared_ptr<LaunchBaseConfig> config = LaunchManager::config;
     if (!config) return SdkLaunchFacts{};
-    return SdkLaunchFacts{config->sdkType, config->sdkInitPre, config->appId, config->appKey, config->gameName,
-                          config->hasXieyi};
+    return SdkLaunchFacts{config->sdkType, config->sdkInitPre, config->appId,   config->appKey,
+                          config->gameName, config->source,     config->hasXieyi, true};
 }
 
 int32_t ReadXieyi() {
@@ -81,6 +81,15 @@ LoginVerifyFacts VerifyFacts() {
     return facts;
 }
 
+// A value of another kind counts as not copied.
+int64_t ReadClientResCopy() {
+    try {
+        return CookieUtils::GetBaseInt("CLIENT_RES_COPY", 0);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 }  // namespace
 
 void RegisterApp() {
@@ -99,6 +108,8 @@ void RegisterApp() {
     UserPrivacyControl::writeXieyi.Install(&WriteXieyi);
     SDKManager::refreshDevice.Install(&AppDevice::Refresh);
     SDKManager::rawDeviceFacts.Install(&AppDevice::RawFacts);
+    SDKManager::clientResCopy.Install(&ReadClientResCopy);
+    SDKManager::setClientResCopy.Install([](int64_t v) { CookieUtils::SetBaseVal("CLIENT_RES_COPY", TezJson::JsonData(v)); });
     GameInfoBase::currentOrientation.Install(&AppDevice::CurrentOrientation);
     GameInfoBase::requestOrientation.Install(&AppDevice::RequestOrientation);
     GameInfoBase::stopAutoRotation.Install(&AppDevice::StopAutoRotation);
@@ -120,6 +131,8 @@ void ResetAppForTests() {
     UserPrivacyControl::writeXieyi.ResetForTests();
     SDKManager::refreshDevice.ResetForTests();
     SDKManager::rawDeviceFacts.ResetForTests();
+    SDKManager::clientResCopy.ResetForTests();
+    SDKManager::setClientResCopy.ResetForTests();
     GameInfoBase::currentOrientation.ResetForTests();
     GameInfoBase::requestOrientation.ResetForTests();
     GameInfoBase::stopAutoRotation.ResetForTests();

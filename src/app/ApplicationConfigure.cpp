@@ -156,7 +156,7 @@ std::string ApplicationConfigure::REDIRECT_SRV_HOST() { return HostOr("gmServerP
 
 const ApplicationConfigure::FormData& ApplicationConfigure::GetAppInfoPm() {
     if (!initInfoPm) {
-        const SdkDeviceInfo device = AppDevice::Instance().Facts();
+        const DeviceInfo device = AppDevice::Instance().Facts();
         initInfoPm = FormData{
             {"clientVersion", CLIENT_VER()},
             {"gameType", GAME_TYPE()},

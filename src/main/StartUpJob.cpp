@@ -12,8 +12,8 @@
 #include "config/Configures.h"
 #include "config/GameCFG.h"
 #include "config/PreResLoadCFG.h"
-#include "login/base/CommonSDK.h"
 #include "login/base/SDK_Object.h"
+#include "login/base/SdkApi.h"
 #include "platform/frame/Engine.h"
 #include "platform/io/AppPaths.h"
 #include "platform/native/NativeBridge.h"
@@ -79,14 +79,16 @@ StartUpJob::~StartUpJob() {
 void StartUpJob::Begin(const std::vector<std::string>& initUrls) {
     LaunchManager::initAddressOverride = initUrls;
     // No package channel in the manifest: the launch configuration's source stays.
-    NativeBridge::Script(std::string(SDK_Object::kAndroidClass), "GetMetaData",
+    NativeBridge::Script(std::string(SDK_Object::kMetaDataClass), "GetMetaData",
                          [](const auto&) { return std::string(); });
-    NativeBridge::Script(std::string(CommonSDK::kAndroidClass), "CallFunction", [](const auto& args) {
-        NativeBridge::SendMessage(
-            std::string(SDK_Object::kObjectName), "OnSdkAnswer",
-            R"({"func":")" + (args.empty() ? std::string() : args.at(0)) + R"(","code":"0"})");
-        return std::string();
-    });
+    // A generic SDK that answers every function at once (used by runs that name "android_common").
+    NativeBridge::Script(std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod),
+                         [](const auto& args) {
+                             NativeBridge::SendMessage(
+                                 std::string(SDK_Object::kObjectName), "CallBackFromAndroid",
+                                 R"({"funName":")" + (args.empty() ? std::string() : args.at(0)) + R"(","code":"0"})");
+                             return std::string();
+                         });
     logId_ = platform::EngineLog::AddLogMessageReceived(
         [this](const std::string& message, const std::string&, platform::LogType) { OnLog(message); });
     // Before the start-up's own listeners: the stage line comes before what follows the sync.

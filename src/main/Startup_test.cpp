@@ -70,9 +70,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"SDKLoginCheck.openWindow", "the real-name window (IDCheckMod) is not built yet"},
     {"SDKLoginCheck.otherLoginDone", "the publisher SDK's user binding (PublisherSdkInfo.OtherLoginDone) is not built yet"},
     {"SDKLoginCheck.statSetUser", "the analytics user (LoginManager.StatSetUser) is not built yet"},
-    {"ChannelSdkManager.loginComplete", "the login manager's completion (LoginManager.loginComplete) is not built yet"},
-    {"ChannelSdkManager.callSdkFunc", "the generic Android bridge (SdkApi.CallSDKFunc) is not built yet"},
-    {"SDKLoginCheck.bindPlayer", "the SDK object's player binding (SDKBasic.nowSdk.BindPlayer) is not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
     // help window

@@ -18,6 +18,8 @@
 #include "platform/native/AppInstaller.h"
 #include "platform/native/Application.h"
 #include "platform/native/NativeBridge.h"
+#include "platform/sdk/DesktopStoreClient.h"
+#include "platform/sdk/PhoneOsSide.h"
 #include "platform/scene/Light.h"
 #include "platform/sdk/ChannelLoginSdk.h"
 #include "platform/scene/Physics.h"
@@ -52,6 +54,8 @@ void ResetPlatformForTests() {
     Graphic::ResetForTests();
     Application::ResetForTests();
     NativeBridge::ResetForTests();
+    DesktopStoreClient::ResetForTests();
+    PhoneOsSide::ResetForTests();
     AppInstaller::ResetForTests();
     ImageCodec::ResetForTests();
     RenderTarget::ResetForTests();

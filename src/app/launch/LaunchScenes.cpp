@@ -26,6 +26,8 @@ constexpr int kUILayer = 5;
 
 void BuildLaunch() {
     platform::SceneObject* sdk = platform::SceneObject::Create(std::string(SDK_Object::kObjectName));
+    // The native side answers during later scenes too (login, logout, exit).
+    platform::SceneObject::DontDestroyOnLoad(sdk);
     sdk->AddComponent<SDK_Object>();
     sdk->AddComponent<DialogManager>();
     platform::SceneObject::Create("Main")->AddComponent<TestSDK>();

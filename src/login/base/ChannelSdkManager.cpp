@@ -4,6 +4,8 @@
 #include "core/Notice.h"
 #include "core/json/JsonReads.h"
 #include "login/base/AccountCls.h"
+#include "login/base/LoginManager.h"
+#include "login/base/SdkApi.h"
 #include "platform/native/Application.h"
 
 namespace tez {
@@ -116,7 +118,7 @@ void ChannelSdkManager::onRoleExitServer(const std::string&, const std::string&,
                                          const std::string&, const std::string&, const std::string&,
                                          const std::string&) {}
 
-void ChannelSdkManager::hideSplash() { callSdkFunc("hideSplash", paramJson.ToJson()); }
+void ChannelSdkManager::hideSplash() { SdkApi::CallSDKFunc("hideSplash", paramJson.ToJson()); }
 
 // ---- callbacks
 
@@ -188,12 +190,7 @@ void ChannelSdkManager::BackToAccountLogin() {
 }
 
 void ChannelSdkManager::VerifyLogin() {
-    SDKLoginCheck::Instance().ClientEditorLoginDone(sdkLoginJson, loginComplete());
-}
-
-void LogChannelLoginOutcome(bool ok, const JsonData&) {
-    Logger::Info(std::string("[ChannelSdkManager] channel login verified: ") + (ok ? "ok" : "failed") +
-                 " (no login manager's completion in this client yet)");
+    SDKLoginCheck::Instance().ClientEditorLoginDone(sdkLoginJson, LoginManager::loginComplete);
 }
 
 void ChannelSdkManager::ProcessCallback(const JsonData& json) {

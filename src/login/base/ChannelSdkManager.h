@@ -1,8 +1,7 @@
 // The client's side of the channel-login SDK: a component on "SDK_Object" that registers itself
 // as the wrapper's listener, forwards the SDK switch's calls to the wrapper and turns the
 // channel's answers into the login verification, the logout and the quit. What it needs of the
-// layers above (the login manager's completion, the logout, the settings, the generic bridge,
-// the message box) comes through the hooks below. Main thread only.
+// layers above (the logout, the settings, the message box) comes through the hooks below. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -20,24 +19,15 @@ namespace tez {
 // The listener base of the channel glue: a component that the wrapper calls back.
 class ChannelSdkListener : public platform::Component, public platform::ChannelLoginListener {};
 
-// The stand-in for the login manager's completion until it exists: logs the outcome.
-void LogChannelLoginOutcome(bool ok, const TezJson::JsonData& record);
-
 class ChannelSdkManager : public ChannelSdkListener {
   public:
     static constexpr std::string_view ClassName = "ChannelSdkManager";
     static constexpr std::string_view kObjectName = "SDK_Object";
 
-    // LoginManager.Instance.loginComplete; default: logs the outcome (no login manager yet).
-    static inline ServiceHook<SDKLoginCheck::LoginCallback()> loginComplete{
-        "ChannelSdkManager.loginComplete", [] { return SDKLoginCheck::LoginCallback(&LogChannelLoginOutcome); }};
     // ApplicationLogout.LogoutToUIDLogin; default: nothing (no logout service).
     static inline ServiceHook<void()> logoutToUIDLogin{"ChannelSdkManager.logoutToUIDLogin", [] {}};
     // Stores the device-scope setting "first1"; default: nothing (no settings store).
     static inline ServiceHook<void(int32_t value)> setFirst1{"ChannelSdkManager.setFirst1", [](int32_t) {}};
-    // SdkApi.CallSDKFunc(funName, jsonParam) of the generic bridge; default: nothing.
-    static inline ServiceHook<void(const std::string& funName, const std::string& jsonParam)> callSdkFunc{
-        "ChannelSdkManager.callSdkFunc", [](const std::string&, const std::string&) {}};
     // A message box with the text; default: nothing (no window framework).
     static inline ServiceHook<void(const std::string& text)> showMsg{"ChannelSdkManager.showMsg",
                                                                     [](const std::string&) {}};

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,9 @@
 #include "login/base/LoginConfig.h"
 #include "platform/frame/Engine.h"
 #include "platform/native/Application.h"
-#include "platform/PlatformRegistration.h"
-#include "tests/support/LogCapture.h"
+#include "login/base/SdkTestFixture.h"
+#include "platform/device/Device.h"
+#include "platform/native/NativeBridge.h"
 
 namespace tez::test {
 namespace {
@@ -22,12 +22,9 @@ namespace {
 using platform::ChannelLoginSdk;
 using TezJson::JsonData;
 
-class ChannelSdkManagerTest : public ::testing::Test {
+class ChannelSdkManagerTest : public SdkTest {
   protected:
     ChannelSdkManagerTest() {
-        ResetAll();
-        // After the platform's reset, which drops the engine log's listeners.
-        log.emplace();
         // The login server, the logout and the settings stand for the layers above.
         SDKLoginCheck::postJson.Install(
             [this](const std::string&, const std::string& body, SDKLoginCheck::PostCallback) {
@@ -37,29 +34,14 @@ class ChannelSdkManagerTest : public ::testing::Test {
         ChannelSdkManager::logoutToUIDLogin.Install([this] { logouts++; });
         ChannelSdkManager::setFirst1.Install([this](int32_t v) { first1.push_back(v); });
         ChannelSdkManager::showMsg.Install([this](const std::string& t) { shown.push_back(t); });
-        ChannelSdkManager::callSdkFunc.Install(
-            [this](const std::string& f, const std::string& p) { bridged.push_back(f + " " + p); });
         glue = ChannelSdkManager::addComponent();
         platform::Engine::Step(1);
         glue->initSDK(false, false);
     }
-    ~ChannelSdkManagerTest() override { ResetAll(); }
-    static void ResetAll() {
-        for (ServiceHookBase* hook : ServiceHookBase::All())
-            if (hook->Name().starts_with("SDKLoginCheck.") || hook->Name().starts_with("LoginConfig.") ||
-                hook->Name().starts_with("ChannelSdkManager."))
-                hook->ResetForTests();
-        ChannelSdkManager::ResetForTests();
-        SDKLoginCheck::ResetForTests();
-        AccountCls::ResetForTests();
-        Notice::ResetForTests();
-        platform::ResetPlatformForTests();
-    }
     platform::ChannelLoginListener* Listener() { return ChannelLoginSdk::Instance().listener(); }
 
-    std::optional<LogCapture> log;
     ChannelSdkManager* glue = nullptr;
-    std::vector<std::string> posted, shown, bridged;
+    std::vector<std::string> posted, shown;
     std::vector<int32_t> first1;
     int logouts = 0;
 };
@@ -74,7 +56,7 @@ TEST_F(ChannelSdkManagerTest, StartsOnTheSdkObjectAndListensToTheWrapper) {
     EXPECT_FALSE(glue->isInit);
     Listener()->onInitSuccess();
     EXPECT_TRUE(glue->isInit);
-    EXPECT_EQ(log->Count(platform::LogType::Error, "----------------onInitSuccess------------------"), 1);
+    EXPECT_EQ(log.Count(platform::LogType::Error, "----------------onInitSuccess------------------"), 1);
 }
 
 TEST_F(ChannelSdkManagerTest, CallsGoToTheWrapperWithTheRoleMappedFieldByField) {
@@ -93,6 +75,9 @@ TEST_F(ChannelSdkManagerTest, CallsGoToTheWrapperWithTheRoleMappedFieldByField) 
     glue->onRoleLogin("1700000000", "1001", "12", "刘备", "3", "桃园", "0", "99999", "500", "");
     glue->onRoleLevelUp("1700000000", "1001", "13", "刘备", "3", "桃园", "0", "99999", "500", "");
     glue->onRoleExitServer("1700000000", "1001", "13", "刘备", "3", "桃园", "0", "99999", "500", "");
+    platform::Device::SetOs(platform::OsKind::Android);
+    platform::NativeBridge::Script(std::string(platform::NativeBridge::kActivity), "CallSDKFunc",
+                                   [](const std::vector<std::string>&) { return std::string(); });
     glue->hideSplash();
     EXPECT_EQ(sdk.calls, (std::vector<std::string>{"login", "showToolBar 5", "hideToolBar", "enterUserCenter", "logout",
                                                    "showPrivace", "createRole", "enterGame", "updateRole"}));
@@ -108,7 +93,9 @@ TEST_F(ChannelSdkManagerTest, CallsGoToTheWrapperWithTheRoleMappedFieldByField) 
     EXPECT_EQ(r.roleCreateTime, "1700000000");
     EXPECT_EQ(r.gameRolePower, "") << "power is not passed";
     EXPECT_EQ(sdk.reportedRoles[2].gameRoleLevel, "13");
-    EXPECT_EQ(bridged, (std::vector<std::string>{"hideSplash {}"}));
+    const auto bridged = platform::NativeBridge::CallsOf(platform::NativeBridge::kActivity, "CallSDKFunc");
+    ASSERT_EQ(bridged.size(), 1u) << "through the generic bridge";
+    EXPECT_EQ(bridged[0].args, (std::vector<std::string>{"hideSplash", "{}"}));
 }
 
 TEST_F(ChannelSdkManagerTest, ALoginIsVerifiedAndASwitchOrLogoutClearsIt) {
@@ -116,7 +103,7 @@ TEST_F(ChannelSdkManagerTest, ALoginIsVerifiedAndASwitchOrLogoutClearsIt) {
     EXPECT_EQ(ChannelSdkManager::openid, "ch-1");
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_NE(posted[0].find(R"("uid":"ch-1","sdk_userName":"player","sdk_token":"secret-token-1")"), std::string::npos);
-    for (const auto& m : log->Messages()) EXPECT_EQ(m.message.find("secret-token-1"), std::string::npos) << m.message;
+    for (const auto& m : log.Messages()) EXPECT_EQ(m.message.find("secret-token-1"), std::string::npos) << m.message;
 
     using Raise = void (*)(platform::ChannelLoginListener*);
     const Raise endings[] = {[](platform::ChannelLoginListener* l) { l->onSwitchAccountSuccess({"ch-2", "", ""}); },
@@ -168,7 +155,7 @@ TEST_F(ChannelSdkManagerTest, TheJsonHandlerFollowsItsTable) {
     const auto process = [&](const std::string& text) { glue->ProcessCallback(TezJson::JsonMapper::ToObject(text)); };
     process(R"({"funName":"SDKInit","code":"1"})");
     EXPECT_FALSE(glue->isInit);
-    EXPECT_EQ(log->Count(platform::LogType::Error, "初始化失败，请检查sdk接入。"), 1);
+    EXPECT_EQ(log.Count(platform::LogType::Error, "初始化失败，请检查sdk接入。"), 1);
     process(R"({"funName":"SDKInit","code":0})");
     EXPECT_TRUE(glue->isInit) << "a number code counts by its text";
 

@@ -6,6 +6,7 @@
 #include "login/base/LoginManager.h"
 #include "login/base/SDKLoginCheck.h"
 #include "login/base/SDKManager.h"
+#include "login/base/SDK_Object.h"
 
 namespace tez {
 
@@ -20,6 +21,7 @@ void ResetLoginBaseForTests() {
     SDKManager::ResetForTests();
     SDKLoginCheck::ResetForTests();
     ChannelSdkManager::ResetForTests();
+    SDK_Object::ResetForTests();
 }
 
 }  // namespace tez

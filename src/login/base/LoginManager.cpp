@@ -35,6 +35,7 @@ void LoginManager::ResetForTests() {
     reConnectCalls.clear();
     reConnectRuns = 0;
     reConnMsgboxes.clear();
+    loginComplete = nullptr;
 }
 
 }  // namespace tez

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "login/base/SDKLoginCheck.h"
+
 namespace tez {
 
 class LoginManager {
@@ -17,6 +19,10 @@ class LoginManager {
         std::string textKey;  // "net_long_relink", followed by the local date and time
         std::vector<std::string> buttons;
     };
+
+    // The completion of the account login that runs now; the SDK logins that finish later hand
+    // it to the verification.
+    static inline SDKLoginCheck::LoginComplete loginComplete;
 
     // The login layer's reconnect permission.
     static inline bool needReConnect = false;

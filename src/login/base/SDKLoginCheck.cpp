@@ -9,6 +9,7 @@
 #include "core/json/JsonReads.h"
 #include "login/base/AccountCls.h"
 #include "login/base/LoginConfig.h"
+#include "login/base/SDKBasic.h"
 #include "platform/net/UrlPolicy.h"
 
 namespace tez {
@@ -157,7 +158,7 @@ void SDKLoginCheck::VerifyCallback(bool isError, const std::string& reply) {
                        facts.sdkType, false);
     if (AccountCls::bind == 0) {
         Logger::Info("------start bindplayer--------");
-        bindPlayer(AccountCls::openid, AccountCls::user_name);
+        if (SDKBasic::nowSdk != nullptr) SDKBasic::nowSdk->BindPlayer(AccountCls::openid, AccountCls::user_name);
     }
     if (facts.loginTypeSetting == 1 && facts.idCheck == 1 && AccountCls::id_pi.empty() &&
         AccountCls::reg_time > facts.realNameThreshold)

@@ -13,6 +13,8 @@
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 
+#include "core/json/JsonData.h"
+
 namespace tez {
 
 // What the verification request and the real-name check read of the launch configuration, the
@@ -43,6 +45,7 @@ class SDKLoginCheck {
   public:
     // (success, the reply record, or {"msg": text} on failure).
     using LoginCallback = std::function<void(bool ok, const TezJson::JsonData& record)>;
+    using LoginComplete = LoginCallback;
     // (network error, reply text).
     using TokenCallback = std::function<void(bool isError, const std::string& reply)>;
     using PostCallback = std::function<void(bool isError, const std::string& text)>;
@@ -76,9 +79,6 @@ class SDKLoginCheck {
     // LoginManager.StatSetUser(uid); default: nothing (no analytics service yet).
     static inline ServiceHook<void(const std::string& uid)> statSetUser{"SDKLoginCheck.statSetUser",
                                                                        [](const std::string&) {}};
-    // SDKBasic.nowSdk.BindPlayer(openid, userName) when an SDK object exists; default: none.
-    static inline ServiceHook<void(const std::string& openid, const std::string& userName)> bindPlayer{
-        "SDKLoginCheck.bindPlayer", [](const std::string&, const std::string&) {}};
 
     static SDKLoginCheck& Instance();
 

@@ -2,46 +2,295 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 
 #include "core/Logger.h"
-#include "core/json/JsonData.h"
+#include "core/json/JsonMapper.h"
+#include "core/json/JsonReads.h"
 #include "login/base/AccountCls.h"
 #include "login/base/CommonSDK.h"
+#include "login/base/DesktopStoreApi.h"
+#include "login/base/PhoneOsSdk.h"
+#include "login/base/SDKType.h"
+#include "login/base/ChannelSdkManager.h"
+#include "login/base/SDK_Object.h"
+#include "login/base/SdkApi.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tez {
 
 using TezJson::JsonData;
 using TezJson::JsonType;
 
+namespace {
+
+constexpr double kInitTimeOutSeconds = 5.0;
+constexpr std::string_view kPhoneOsObject = "PhoneOsSdk";
+
+bool PreLogin(const SdkLaunchFacts& facts) { return facts.exists && facts.sdkInitPre == "1"; }
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+DeviceInfo::DeviceInfo(const SdkRawDeviceFacts& raw)
+    : deviceName(raw.deviceName),
+      deviceType(raw.systemTypeName),
+      osVersion(raw.operatingSystem),
+      networkName(raw.hostName),
+      operatorName(raw.reachability) {}
+
+void SDKManager::GlueMissing(const std::string& what) {
+    Logger::Warning("[SDKManager] " + what + ": the glue of sdkType " + sdkType + " is not built; nothing done");
+}
+
+// The started channel glue; a missing one is logged.
+ChannelSdkManager* SDKManager::ChannelGlue() {
+    ChannelSdkManager* glue = ChannelSdkManager::getInstance();
+    if (glue == nullptr) Logger::Warning("[SDKManager] the channel glue is not started; nothing done");
+    return glue;
+}
+
 platform::Routine SDKManager::InitSDK() {
-    OnStart();
     const SdkLaunchFacts facts = launchFacts();
-    JsonData params(JsonType::Object);
-    params.SetJsonData("gameId", facts.appId);
-    params.SetJsonData("gameKey", facts.appKey);
-    params.SetJsonData("gameName", facts.gameName);
-    // An SDK that the bridge cannot reach is not waited for.
-    if (CommonSDK::CallFunction("SDKInit", params)) {
-        while (!CommonSDK::initDone) co_await platform::NextFrame();
-    }
-    if (facts.sdkInitPre == "1" && OnLogin()) {
-        while (CommonSDK::loginResult.empty()) co_await platform::NextFrame();
+    if (PreLogin(facts)) {
+        co_await Init();
+        OnLogin(nullptr, false);
+        // Bounded as the init is: an SDK that never logs in leaves the login to the account window.
+        platform::RoutineHandle limit = platform::RoutineHost::Persistent().Start(InitTimeOutIE());
+        while (!CommonSDK::sdkLoginJson && limit.IsRunning()) {
+            Logger::Warning("wait for sdk login success...");
+            co_await platform::NextFrame();
+        }
+        if (!CommonSDK::sdkLoginJson) {
+            Logger::Error("[SDKManager] no SDK login record in time; the login runs from the account window");
+        }
+    } else {
+        co_await Init();
     }
     refreshDevice();
 }
 
-void SDKManager::OnStart() {
-    Logger::Info("[SDKManager] OnStart sdkType = " + launchFacts().sdkType);
+platform::Routine SDKManager::Init() {
+    sdkType = launchFacts().sdkType;
+    co_await PerTypeStart();
 }
 
-bool SDKManager::OnLogin() {
-    return CommonSDK::CallFunction("SDKLogin", JsonData(JsonType::Object));
+platform::Routine SDKManager::InitTimeOutIE() {
+    co_await platform::WaitSeconds(kInitTimeOutSeconds);
+    Logger::Warning("-------------------InitCor  time out------------------");
 }
 
-std::string SDKManager::OsVersionOf(const std::string& operatingSystem) {
-    std::string text = operatingSystem.substr(0, operatingSystem.find('/'));
+platform::Routine SDKManager::PerTypeStart() {
+    platform::SceneObject* object = platform::SceneObject::Find(SDK_Object::kObjectName);
+    SDK_ObjectObj = object != nullptr ? object->GetComponent<SDK_Object>() : nullptr;
+    const platform::RoutineHost host =
+        SDK_ObjectObj != nullptr ? platform::RoutineHost::OnObject(object) : platform::RoutineHost::Persistent();
+    initCor = host.Start(InitTimeOutIE());
+
+    // Every wait for the SDK's init report ends with the time-out routine.
+    bool reported = true;
+    if (sdkType == SDKType::android_common) {
+        CommonSDK::initSDK(true, true);
+        while (!CommonSDK::isInit && initCor.IsRunning()) co_await platform::NextFrame();
+        reported = CommonSDK::isInit;
+    } else if (sdkType == SDKType::android_publisher) {
+        GlueMissing("PublisherSdkInfo.Init");
+    } else if (sdkType == SDKType::channel_sdk) {
+        // The glue is put on "SDK_Object" here when the first scene did not: the start needs it.
+        ChannelSdkManager* glue = ChannelSdkManager::getInstance();
+        if (glue == nullptr) glue = ChannelSdkManager::addComponent();
+        glue->initSDK(true, true);
+        while (!glue->isInit && initCor.IsRunning()) co_await platform::NextFrame();
+        reported = glue->isInit;
+    } else if (sdkType == SDKType::phone_os) {
+        platform::SceneObject* sdkObject = platform::SceneObject::Create(std::string(kPhoneOsObject));
+        platform::SceneObject::DontDestroyOnLoad(sdkObject);
+        PhoneOsSdk* sdk = sdkObject->AddComponent<PhoneOsSdk>();
+        SDKBasic::nowSdk = sdk;
+        sdk->Init();
+        while (SDKBasic::nowSdk == sdk && !sdk->isInit && initCor.IsRunning()) co_await platform::NextFrame();
+        reported = SDKBasic::nowSdk == sdk && sdk->isInit;
+    }
+    if (!reported) Logger::Error("[SDKManager] the SDK " + sdkType + " did not report its init; start-up goes on");
+
+    co_await platform::NextFrame();
+    if (initCor.IsRunning()) {
+        initCor.Stop();
+        Logger::Info("-------------------DisposeInitCor------------------");
+    }
+}
+
+void SDKManager::OnLogin(SDKLoginCheck::LoginComplete loginComplete, bool isContinueLogin) {
+    const SdkLaunchFacts facts = launchFacts();
+    const std::string& type = facts.sdkType;
+    if (type == SDKType::android_publisher) {
+        GlueMissing("PublisherSdkManager.Login");
+    } else if (type == SDKType::phone_os) {
+        if (SDKBasic::nowSdk != nullptr) SDKBasic::nowSdk->Login();
+    } else if (type == SDKType::pc_store) {
+        DesktopStoreApi::Login(std::move(loginComplete));
+    } else if (type == SDKType::channel_sdk) {
+        if (ChannelSdkManager* glue = ChannelGlue()) glue->login(1, true);
+    } else if (type == SDKType::pc_wangba) {
+        openMod("LoginWebMod");
+    } else if (type == SDKType::android_common) {
+        if (PreLogin(facts) && CommonSDK::sdkLoginJson) {
+            SDKLoginCheck::Instance().ClientEditorLoginDone(*CommonSDK::sdkLoginJson, std::move(loginComplete));
+        } else {
+            CommonSDK::login(SDKLoginCheck::Instance().loginType, isContinueLogin);
+        }
+    }
+}
+
+platform::Routine SDKManager::OnLogout() {
+    const std::string type = launchFacts().sdkType;
+    Logger::Warning("-----------------OnLogout-----------------:" + type);
+    if (type == SDKType::phone_os || type == SDKType::pc_q) {
+        // the player stays in the game
+    } else if (type == SDKType::android_common) {
+        // The SDK's "SDKLogout" answer completes it.
+        CommonSDK::logout();
+    } else if (type == SDKType::android_publisher) {
+        GlueMissing("PublisherSdkInfo.Logout");
+    } else if (type == SDKType::channel_sdk) {
+        // The channel's logout-success callback completes it.
+        if (ChannelSdkManager* glue = ChannelGlue()) glue->logout();
+    } else {
+        logoutToUidLogin();
+    }
+    co_return;
+}
+
+void SDKManager::LogoutClear() {
+    if (launchFacts().sdkType == SDKType::android_common) CommonSDK::onRoleExitServer(GatherRoleReport(false));
+}
+
+void SDKManager::OnExit(bool forceQuit) {
+    const std::string type = launchFacts().sdkType;
+    if (type == SDKType::android_common) {
+        CommonSDK::sdkExit();
+    } else if (ChannelSdkManager* glue = type == SDKType::channel_sdk ? ChannelGlue() : nullptr;
+               glue != nullptr && glue->isChannelHasExitDialog()) {
+        glue->sdkExit();
+    } else if (forceQuit) {
+        tryQuit(true);
+    } else if (type == SDKType::phone_os) {
+        confirmQuit("tip_quit", [] {
+            if (SDKBasic::nowSdk != nullptr) SDKBasic::nowSdk->ShowDesktop();
+        });
+    }
+}
+
+void SDKManager::OnRelease() { platform::Application::Quit(); }
+
+RoleReport SDKManager::GatherRoleReport(bool channelGlue) {
+    const SdkRoleFacts facts = roleFacts();
+    RoleReport report;
+    report.roleCreateTime = std::to_string(facts.regTimestamp);
+    report.roleId = AccountCls::current_role_id;
+    // The role's level comes with the login manager.
+    report.roleLv = "0";
+    report.roleName = facts.nick;
+    report.serverId = std::to_string(AccountCls::current_srv_index);
+    const SrvCls* server = AccountCls::current_srv();
+    report.serverName = server != nullptr ? server->name : std::string();
+    report.power = std::to_string(facts.power);
+    report.ownerMoney = std::to_string(facts.gold);
+    report.party = channelGlue ? "" : "0";
+    return report;
+}
+
+SDKBasic::RoleMap SDKManager::PhoneOsRoleMap() {
+    const RoleReport report = GatherRoleReport(false);
+    const SdkRoleFacts facts = roleFacts();
+    return {{"power", report.power},
+            {"ownerMoney", report.ownerMoney},
+            {"country", "0"},
+            {"vipLv", "0"},
+            {"roleLv", report.roleLv},
+            {"roleName", report.roleName},
+            {"roleId", report.roleId},
+            {"serverId", report.serverId},
+            {"serverName", report.serverName},
+            {"roleUpgradeTime", std::to_string(facts.serverTimestamp)},
+            {"roleCreateTime", report.roleCreateTime},
+            {"balance", std::to_string(facts.goldWealth)},
+            {"openid", AccountCls::openid}};
+}
+
+void SDKManager::OnCreateRoleLog() {
+    const std::string type = launchFacts().sdkType;
+    if (type == SDKType::android_common) {
+        CommonSDK::onRoleCreate(GatherRoleReport(false));
+    } else if (type == SDKType::channel_sdk) {
+        if (ChannelSdkManager* glue = ChannelGlue()) {
+            const RoleReport r = GatherRoleReport(true);
+            glue->onRoleCreate(r.roleCreateTime, r.roleId, r.roleLv, r.roleName, r.serverId, r.serverName, r.vipLv, r.power,
+                         r.ownerMoney, r.party);
+        }
+    }
+}
+
+void SDKManager::OnRoleLogEnter() {
+    const std::string type = launchFacts().sdkType;
+    if (type == SDKType::android_common) {
+        CommonSDK::onRoleLogin(GatherRoleReport(false));
+    } else if (type == SDKType::channel_sdk) {
+        if (ChannelSdkManager* glue = ChannelGlue()) {
+            const RoleReport r = GatherRoleReport(true);
+            glue->onRoleLogin(r.roleCreateTime, r.roleId, r.roleLv, r.roleName, r.serverId, r.serverName, r.vipLv, r.power,
+                         r.ownerMoney, r.party);
+        }
+    } else if (type == SDKType::phone_os && SDKBasic::nowSdk != nullptr) {
+        SDKBasic::nowSdk->ReportPlayerRole(PhoneOsRoleMap());
+    }
+}
+
+void SDKManager::OnRoleLevelUpLog() {
+    const std::string type = launchFacts().sdkType;
+    if (type == SDKType::android_common) {
+        CommonSDK::onRoleLevelUp(GatherRoleReport(false));
+    } else if (type == SDKType::channel_sdk) {
+        if (ChannelSdkManager* glue = ChannelGlue()) {
+            const RoleReport r = GatherRoleReport(true);
+            glue->onRoleLevelUp(r.roleCreateTime, r.roleId, r.roleLv, r.roleName, r.serverId, r.serverName, r.vipLv, r.power,
+                         r.ownerMoney, r.party);
+        }
+    }
+}
+
+void SDKManager::OnJoinQQ(const std::string& qKey) {
+    Logger::Info("OnJoinQQ:" + qKey);
+    JsonData params(JsonType::Object);
+    params.SetJsonData("qqKey", qKey);
+    SdkApi::CallSDKFunc(std::string(SDKFunName::JOIN_QQ), params.ToJson());
+}
+
+std::string SDKManager::MaskedJson(const JsonData& json) {
+    if (!json.IsObject() || !json.ContainsKey("sdk_token")) return json.IsNull() ? "null" : json.ToJson();
+    // A copy of its own: the record itself keeps its token.
+    JsonData copy = TezJson::JsonMapper::ToObject(json.ToJson());
+    copy.SetJsonData("sdk_token", "***");
+    return copy.ToJson();
+}
+
+void SDKManager::ProcessSDKCallback(const JsonData& json) {
+    Logger::Info(" ProcessSDKCallback 0============= " + MaskedJson(json));
+    const std::string type = launchFacts().sdkType;
+    if (type == SDKType::android_common || type == SDKType::android_publisher) CommonSDK::ProcessCallback(json);
+}
+
+void SDKManager::ResetDeviceCutout(bool force) { resetDeviceCutout(force); }
+
+std::string SDKManager::filterSystemverson(const std::string& osStr) {
+    std::string text = osStr.substr(0, osStr.find('/'));
     text.erase(std::remove_if(text.begin(), text.end(),
-                              [](unsigned char c) { return std::isalpha(c) != 0; }),
+                              [](unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }),
                text.end());
     const auto notSpace = [](unsigned char c) { return std::isspace(c) == 0; };
     text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
@@ -49,57 +298,53 @@ std::string SDKManager::OsVersionOf(const std::string& operatingSystem) {
     return text;
 }
 
-SdkDeviceInfo SDKManager::GetDeviceInfo() {
+DeviceInfo SDKManager::GetDeviceInfo() {
     const SdkRawDeviceFacts raw = rawDeviceFacts();
-    SdkDeviceInfo info;
-    info.deviceType = raw.systemTypeName;
-    std::transform(info.deviceType.begin(), info.deviceType.end(), info.deviceType.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    DeviceInfo info(raw);
+    info.deviceId = "";
+    info.deviceName = "";
+    info.deviceType = Lower(raw.systemTypeName);
     info.appVersion = raw.appVersion;
-    info.osVersion = OsVersionOf(raw.operatingSystem);
+    info.osVersion = filterSystemverson(raw.operatingSystem);
+    info.networkName = "";
+    info.operatorName = "";
     info.packageName = raw.packageName;
     info.platform = raw.platform;
     return info;
 }
 
-void SDKManager::LogoutClear() {
-    accountSignedIn = false;
-    JsonData params(JsonType::Object);
-    const RoleCls* role = AccountCls::current_role();
-    params.SetJsonData("serverId", std::to_string(role != nullptr ? role->server_id : 0));
-    params.SetJsonData("roleId", role != nullptr ? role->role_id : std::string());
-    CommonSDK::CallFunction("SDKRoleExit", params);
+std::string SDKManager::GetSDKOpenId() { return AccountCls::openid; }
+
+std::string SDKManager::GetRealFinalPlatform(const std::string& platformId, const std::string& gameId) {
+    return !sdkType.empty() ? sdkType : platformId + "_" + gameId;
 }
 
-void SDKManager::OnExit(bool forceQuit) {
-    const std::string sdkType = launchFacts().sdkType;
-    if (sdkType == "android_common") {
-        CommonSDK::CallFunction("SDKExit", JsonData(JsonType::Object));
-    } else if (sdkType == "quicksdk" && channelExitDialog) {
-        CommonSDK::CallFunction("SDKChannelExit", JsonData(JsonType::Object));
-    } else if (forceQuit) {
-        tryQuit(true);
-    } else if (sdkType == "HarmonyNext") {
-        confirmQuit("tip_quit");
-    }
+bool SDKManager::ShowPrivace() {
+    const SdkLaunchFacts facts = launchFacts();
+    if (facts.sdkType != SDKType::android_common || facts.source != "and_quellan") return false;
+    CommonSDK::showPrivace();
+    return true;
 }
 
-void SDKManager::OnJoinQQ(const std::string& key) {
-    JsonData params(JsonType::Object);
-    params.SetJsonData("qqKey", key);
-    CommonSDK::CallFunction("JOINQQ", params);
+void SDKManager::OnLoginSuccessLog(const JsonData* obj) {
+    if (launchFacts().sdkType != SDKType::android_common || obj == nullptr || !obj->IsObject()) return;
+    if (obj->ContainsKey("nickName")) CommonSDK::sdkNick = TezJson::JsonReads::TextForm(*obj, "nickName");
 }
 
-void SDKManager::OnRelease() { platform::Application::Quit(); }
+bool SDKManager::IsNewClient() { return clientResCopy() != 1; }
 
-void SDKManager::ResetDeviceCutout(bool force) {
-    refreshDevice();
-    resetDeviceCutout(force);
+platform::Routine SDKManager::CopyToPersistant() {
+    if (IsNewClient()) setClientResCopy(1);
+    co_return;
 }
 
 void SDKManager::ResetForTests() {
-    accountSignedIn = false;
-    channelExitDialog = false;
+    sdkType.clear();
+    SDK_ObjectObj = nullptr;
+    initCor.Stop();
+    isChannelHasExitDialog = false;
+    clientResCopyKept = 0;
+    SDKBasic::ResetForTests();
 }
 
 }  // namespace tez

@@ -117,7 +117,7 @@ TEST_F(SdkLayer, DeviceRecordFormatsTheEngineFacts) {
     SDKManager::rawDeviceFacts.Install([] {
         return SdkRawDeviceFacts{"Android", "1.2.3", "com.tez.client", "Android OS 13 / API-33 (TQ3A)", "android"};
     });
-    const SdkDeviceInfo info = SDKManager::GetDeviceInfo();
+    const DeviceInfo info = SDKManager::GetDeviceInfo();
     EXPECT_EQ(info.deviceType, "android");
     EXPECT_EQ(info.osVersion, "13");
     EXPECT_EQ(info.appVersion, "1.2.3");

@@ -1,7 +1,9 @@
-// The component of the scene object "SDK_Object": takes the native SDK's answers and reads the
-// manifest's meta-data. Main thread only.
+// The component of the scene object "SDK_Object": takes the native SDK's callbacks and hands them
+// to the SDK switch, and reads the manifest's meta-data. The first scene keeps the object across
+// scene loads, so answers that come during later scenes find it. Main thread only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,15 +15,31 @@ namespace tez {
 class SDK_Object : public platform::Component, public platform::NativeMessageReceiver {
   public:
     static constexpr std::string_view kObjectName = "SDK_Object";
-    // The method the native side sends the SDK's answers to.
-    static constexpr std::string_view kAnswerMethod = "OnSdkAnswer";
     // The native class whose "GetMetaData" reads the manifest.
-    static constexpr std::string_view kAndroidClass = "com.tez.sdk.SDKObject";
+    static constexpr std::string_view kMetaDataClass = "com.tez.MetaDataReader";
 
-    // The manifest's meta-data entry; "" when missing or the bridge fails (logged).
-    static std::string GetAndMeta(const std::string& key);
+    // The component, set when it starts.
+    static inline SDK_Object* instance = nullptr;
+    // The application context was taken when it started (none without an activity).
+    static inline bool context = false;
+
+    ~SDK_Object() override;
+    void Start() override;
+
+    void CallBackFromAndroid(const std::string& message);
+    void CallBackFromIos(const std::string& message);
+
+    // The manifest's meta-data entry; "" when the native side fails (logged).
+    static std::string GetAndMeta(const std::string& metaKey);
+    // The static method of the meta-data class, with the application context and the key.
+    static std::optional<std::string> CallAndroidMethod(const std::string& methodName, const std::string& key);
 
     bool OnNativeMessage(std::string_view method, const std::string& text) override;
+
+    static void ResetForTests() {
+        instance = nullptr;
+        context = false;
+    }
 };
 
 }  // namespace tez

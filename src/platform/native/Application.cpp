@@ -6,8 +6,11 @@
 
 namespace tez::platform {
 
-void Application::Quit() {
+void Application::Quit() { Quit(0); }
+
+void Application::Quit(int exitCode) {
     ++quitRequests_;
+    quitCodes_.push_back(exitCode);
     Engine::Quit();
 }
 
@@ -22,6 +25,7 @@ bool Application::OpenURL(std::string_view url) {
 
 void Application::ResetForTests() {
     quitRequests_ = 0;
+    quitCodes_.clear();
     openedUrls_.clear();
     neverSleep_ = false;
     version.clear();

@@ -14,7 +14,11 @@ namespace tez::platform {
 class Application {
   public:
     static void Quit();
+    // The quit with the process's exit code, recorded with the request.
+    static void Quit(int exitCode);
     static int QuitRequests() { return quitRequests_; }
+    // The exit code of every quit request, in order (0 for the plain Quit).
+    static const std::vector<int>& QuitCodes() { return quitCodes_; }
 
     // False, with a warning, for an address that is not https (or http on a loopback host).
     static bool OpenURL(std::string_view url);
@@ -33,6 +37,7 @@ class Application {
 
   private:
     static inline int quitRequests_ = 0;
+    static inline std::vector<int> quitCodes_;
     static inline std::vector<std::string> openedUrls_;
     static inline bool neverSleep_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/native/NativeBridge.h"
 
+#include "platform/device/Device.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/scene/SceneObject.h"
@@ -9,6 +10,11 @@ namespace tez::platform {
 std::string NativeBridge::CallStatic(std::string_view className, std::string_view method,
                                      std::vector<std::string> args) {
     calls_.push_back(NativeCall{std::string(className), std::string(method), args});
+    return Answered(className, method, args);
+}
+
+std::string NativeBridge::Answered(std::string_view className, std::string_view method,
+                                   const std::vector<std::string>& args) {
     auto it = answers_.find(std::pair<std::string, std::string>(className, method));
     if (it != answers_.end()) {
         // A copy: the answer may script the bridge again.
@@ -17,6 +23,29 @@ std::string NativeBridge::CallStatic(std::string_view className, std::string_vie
     }
     if (method == "GetMetaData" && args.size() == 1) return MetaData(args[0]).value_or("");
     throw NativeBridgeException("no native method " + std::string(className) + "." + std::string(method));
+}
+
+std::string NativeBridge::CallActivity(std::string_view method, std::vector<std::string> args) {
+    if (Device::Os() != OsKind::Android) {
+        calls_.push_back(NativeCall{std::string(kActivity), std::string(method), std::move(args)});
+        throw NativeBridgeException("no current activity");
+    }
+    return CallStatic(kActivity, method, std::move(args));
+}
+
+bool NativeBridge::TakeApplicationContext() {
+    hasContext_ = Device::Os() == OsKind::Android;
+    return hasContext_;
+}
+
+std::string NativeBridge::CallStaticWithContext(std::string_view className, std::string_view method,
+                                                std::vector<std::string> args) {
+    if (!hasContext_) {
+        calls_.push_back(NativeCall{std::string(className), std::string(method), std::move(args), true});
+        throw NativeBridgeException("no application context");
+    }
+    calls_.push_back(NativeCall{std::string(className), std::string(method), args, true});
+    return Answered(className, method, args);
 }
 
 void NativeBridge::Script(std::string className, std::string method, Answer answer) {
@@ -78,6 +107,7 @@ void NativeBridge::ResetForTests() {
     delivery_.Reset();
     metaData_.clear();
     splashShown_ = true;
+    hasContext_ = false;
 }
 
 }  // namespace tez::platform

@@ -36,6 +36,8 @@ struct NativeCall {
     std::string className;
     std::string method;
     std::vector<std::string> args;
+    // A static call that received the application context before its arguments.
+    bool withContext = false;
 };
 
 class NativeBridge {
@@ -49,6 +51,19 @@ class NativeBridge {
     static std::string CallStatic(std::string_view className, std::string_view method,
                                   std::vector<std::string> args = {});
     static void Script(std::string className, std::string method, Answer answer);
+
+    // The host activity (the engine's current activity): its instance methods are recorded and
+    // scripted as static calls of this class name. Refused as a missing activity (throws) unless
+    // the device reports Android.
+    static constexpr std::string_view kActivity = "currentActivity";
+    static std::string CallActivity(std::string_view method, std::vector<std::string> args = {});
+    // Takes the application context from the host activity; false (and none held) without one.
+    static bool TakeApplicationContext();
+    static bool HasApplicationContext() { return hasContext_; }
+    // A static call that receives the application context first; throws as a missing context
+    // when none was taken, else as CallStatic.
+    static std::string CallStaticWithContext(std::string_view className, std::string_view method,
+                                             std::vector<std::string> args = {});
     // The call throws NativeBridgeException with the message.
     static void ScriptError(std::string className, std::string method, std::string message);
     // Every static call in the order made, those that failed too.
@@ -79,6 +94,8 @@ class NativeBridge {
         std::string text;
     };
     static void DeliverMessages();
+    static std::string Answered(std::string_view className, std::string_view method,
+                                const std::vector<std::string>& args);
 
     static inline std::map<std::pair<std::string, std::string>, Answer, std::less<>> answers_;
     static inline std::vector<NativeCall> calls_;
@@ -86,6 +103,7 @@ class NativeBridge {
     static inline Hook delivery_;
     static inline std::map<std::string, std::string, std::less<>> metaData_;
     static inline bool splashShown_ = true;
+    static inline bool hasContext_ = false;
 };
 
 }  // namespace tez::platform

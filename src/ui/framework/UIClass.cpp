@@ -236,16 +236,16 @@ SceneObject* UIClass::CreatTopTip(Vector2 screenPoint, SceneObject* tip, float i
     return tip;
 }
 
-void UIClass::ResetDeviceCutout() {
+void UIClass::ResetDeviceCutout(bool force) {
     BangsInfo::GetBangsInfo();
-    ResetDeviceCutoutRun();
+    ResetDeviceCutoutRun(force);
 }
 
-void UIClass::ResetDeviceCutoutRun() {
+void UIClass::ResetDeviceCutoutRun(bool force) {
     AppDevice::SetCutoutSizeAndStatusBarHeight(BangsInfo::LEFT, BangsInfo::RIGHT, BangsInfo::TOP, BangsInfo::BOTTOM,
                                                BangsInfo::SCREEN_WIDTH, BangsInfo::SCREEN_HEIGHT);
     UiConfig::ResetCustScreen(static_cast<float>(AppDevice::ScreenWidth()),
-                              static_cast<float>(AppDevice::ScreenHeight()), false);
+                              static_cast<float>(AppDevice::ScreenHeight()), force);
     TezSceneBase::SetLH(AppDevice::TOP_, AppDevice::BOTTOM_, AppDevice::LEFT_, AppDevice::RIGHT_);
 }
 

@@ -196,8 +196,8 @@ class UIClass {
                                               float itemPivotX, float itemPivotY);
 
     // Measures the cut-outs again and applies them.
-    static void ResetDeviceCutout();
-    static void ResetDeviceCutoutRun();
+    static void ResetDeviceCutout(bool force = false);
+    static void ResetDeviceCutoutRun(bool force = false);
 
     // --- templates and the component pool. Window templates sit in modList under
     // name + "_" + the length of their path; every loaded template in uiPrefabList by path.

@@ -100,7 +100,7 @@ void RegisterUiFramework() {
     }
     // Scene roots and scene loading.
     ModPar::Register<ModPar_GameLoadingMod>("ModPar_GameLoadingMod");
-    SDKManager::resetDeviceCutout.Install([](bool /*force*/) { UIClass::ResetDeviceCutout(); });
+    SDKManager::resetDeviceCutout.Install([](bool force) { UIClass::ResetDeviceCutout(force); });
     UIClass::clearWaitingLoadingModSignal.Install([] {
         if (auto* manager = GameSceneManager::instance()) manager->waitingLoadingModSignal = false;
     });
