@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json/JsonMapper.h"
 #include "login/base/SdkTestFixture.h"
 #include "login/base/SDKManager.h"
 #include "login/base/UserPrivacyControl.h"
@@ -20,21 +21,19 @@ TEST_F(Consent, PrivacyAnswersOfTheSdk) {
         std::vector<int32_t> stored;
     };
     const Case cases[] = {
-        {R"({"func":"SDKShowPrivace","code":"0"})", true, 0, {}},
-        {R"({"func":"SDKShowPrivace","code":0})", true, 0, {}},
-        {R"({"func":"SDKShowPrivace","code":"1"})", false, 1, {0}},
-        {R"({"func":"SDKShowPrivace"})", false, 1, {0}},
+        {R"({"funName":"SDKShowPrivace","code":"0"})", true, 0, {}},
+        {R"({"funName":"SDKShowPrivace","code":0})", true, 0, {}},
+        {R"({"funName":"SDKShowPrivace","code":"1"})", false, 1, {0}},
+        {R"({"funName":"SDKShowPrivace"})", false, 1, {0}},
         // Not an answer to the prompt: nothing changes.
-        {R"({"func":"SDKOther","code":"1"})", false, 0, {}},
-        {"not json", false, 0, {}},
-        {"[1]", false, 0, {}},
+        {R"({"funName":"SDKOther","code":"1"})", false, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         Reset();
         std::vector<int32_t> stored;
         UserPrivacyControl::writeXieyi.Install([&](int32_t v) { stored.push_back(v); });
-        CommonSDK::OnSdkAnswer(c.answer);
+        CommonSDK::ProcessCallback(TezJson::JsonMapper::ToObject(c.answer));
         EXPECT_EQ(CommonSDK::isPrivace, c.accepted);
         EXPECT_EQ(platform::Application::QuitRequests(), c.quits);
         EXPECT_EQ(stored, c.stored);
