@@ -12,7 +12,9 @@
 #include "login/base/LoginConfig.h"
 #include "platform/frame/Engine.h"
 #include "platform/native/Application.h"
+#include "login/base/SDKManager.h"
 #include "login/base/SdkTestFixture.h"
+#include "platform/frame/Routine.h"
 #include "platform/device/Device.h"
 #include "platform/native/NativeBridge.h"
 
@@ -38,6 +40,8 @@ class ChannelSdkManagerTest : public SdkTest {
         platform::Engine::Step(1);
         glue->initSDK(false, false);
     }
+    // The tests' listeners live on their stacks.
+    ~ChannelSdkManagerTest() override { Notice::ResetForTests(); }
     platform::ChannelLoginListener* Listener() { return ChannelLoginSdk::Instance().listener(); }
 
     ChannelSdkManager* glue = nullptr;
@@ -177,6 +181,36 @@ TEST_F(ChannelSdkManagerTest, TheJsonHandlerFollowsItsTable) {
     process(R"({"funName":"Other","code":"0"})");
     process(R"({"funName":"SDKExit","code":"9"})");
     EXPECT_EQ(platform::Application::QuitRequests(), 1);
+}
+
+// The SDK switch's channel branches reach the started glue and, through it, the wrapper.
+TEST_F(ChannelSdkManagerTest, TheSdkSwitchReachesTheGlue) {
+    SdkLaunchFacts facts;
+    facts.exists = true;
+    facts.sdkType = "quicksdk";
+    SDKManager::launchFacts.Install([facts] { return facts; });
+    ChannelLoginSdk& sdk = ChannelLoginSdk::Instance();
+    sdk.calls.clear();
+
+    platform::RoutineHandle start = platform::RoutineHost::Persistent().Start(SDKManager::InitSDK());
+    EXPECT_EQ(sdk.calls, (std::vector<std::string>{"setListener", "init"}));
+    platform::Engine::Step(2);
+    EXPECT_TRUE(start.IsRunning()) << "waits for the channel's init";
+    Listener()->onInitSuccess();
+    platform::Engine::Step(3);
+    EXPECT_FALSE(start.IsRunning());
+
+    sdk.calls.clear();
+    SDKManager::OnLogin(nullptr, true);
+    platform::RoutineHandle logout = platform::RoutineHost::Persistent().Start(SDKManager::OnLogout());
+    sdk.hasExitDialog = true;
+    SDKManager::OnExit(false);
+    EXPECT_EQ(sdk.calls, (std::vector<std::string>{"login", "logout", "isChannelHasExitDialog", "exit"}));
+    EXPECT_EQ(logouts, 0) << "the channel's logout success completes it";
+    Listener()->onLogoutSuccess();
+    EXPECT_EQ(logouts, 1);
+    Listener()->onExitSuccess();
+    EXPECT_EQ(platform::Application::QuitRequests(), 1) << "the channel's exit success quits";
 }
 
 }  // namespace
