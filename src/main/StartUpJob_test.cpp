@@ -31,6 +31,7 @@
 #include "core/json/JsonMapper.h"
 #include "login/LoginScene.h"
 #include "login/base/AccountCls.h"
+#include "login/base/ChannelSdkManager.h"
 #include "login/base/SDKLoginCheck.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
@@ -533,6 +534,33 @@ TEST_F(StartUpJobRun, ThePhoneLoginAndTheTokenRenewalLogNoSecret) {
         EXPECT_EQ(m.message.find(std::to_string(firstToken)), std::string::npos);
         EXPECT_EQ(m.message.find(std::to_string(AccountCls::token)), std::string::npos);
     }
+}
+
+// An account switch in the channel's user centre ends where a logout ends: the login record
+// cleared, and the logout back to the account login, through the real registrations.
+TEST_F(StartUpJobRun, AChannelAccountSwitchLogsOutToTheAccountLogin) {
+    (void)Start({servers.InitUrl()});
+    ASSERT_TRUE(StepUntil([] { return platform::Scenes::ActiveSceneName() == "Login"; }));
+    ChannelSdkManager* glue = ChannelSdkManager::addComponent();
+    glue->initSDK(false, false);
+    platform::ChannelLoginListener* channel = platform::ChannelLoginSdk::Instance().listener();
+    ASSERT_EQ(channel, glue);
+    channel->onLoginSuccess({"standin", "player", "channel-token"});
+    ASSERT_FALSE(ChannelSdkManager::sdkLoginJson.IsNull());
+
+    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+    int logouts = 0;
+    struct Count {
+        int* n;
+        void On(const std::string&, const std::any&) { ++*n; }
+    } count{&logouts};
+    Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Count::On>(&count), 0);
+    channel->onSwitchAccountSuccess({"other", "", ""});
+    EXPECT_TRUE(ChannelSdkManager::sdkLoginJson.IsNull());
+    EXPECT_EQ(ApplicationState::state, ApplicationState::STATE_CHANGING);
+    EXPECT_TRUE(StepUntil([&] { return logouts == 1 && platform::Scenes::ActiveSceneName() == "Login"; }));
+    Notice::RemoveListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Count::On>(&count));
+    EXPECT_TRUE(glue->isInit);
 }
 
 }  // namespace
