@@ -21,6 +21,7 @@
 #include "core/Logger.h"
 #include "login/base/CommonSDK.h"
 #include "login/base/SDK_Object.h"
+#include "login/base/SdkApi.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -66,10 +67,10 @@ class StartUpRun : public LaunchTest {
     ~StartUpRun() override { ResetHere(); }
     // The SDK answers each call at once, with success.
     void ScriptSdk() {
-        NativeBridge::Script(std::string(SDK_Object::kAndroidClass), "GetMetaData",
+        NativeBridge::Script(std::string(SDK_Object::kMetaDataClass), "GetMetaData",
                              [this](const auto&) { return packageSource; });
-        NativeBridge::Script(std::string(CommonSDK::kAndroidClass), "CallFunction", [](const auto& args) {
-            NativeBridge::SendMessage("SDK_Object", "OnSdkAnswer", R"({"func":")" + args.at(0) + R"(","code":"0"})");
+        NativeBridge::Script(std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod), [](const auto& args) {
+            NativeBridge::SendMessage("SDK_Object", "CallBackFromAndroid", R"({"funName":")" + args.at(0) + R"(","code":"0"})");
             return std::string();
         });
     }

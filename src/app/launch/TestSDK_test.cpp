@@ -8,6 +8,7 @@
 #include "app/launch/DialogManager.h"
 #include "login/base/CommonSDK.h"
 #include "login/base/SDK_Object.h"
+#include "login/base/SdkApi.h"
 #include "platform/native/Application.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/scene/Scenes.h"
@@ -26,8 +27,8 @@ class Scene0 : public test::LaunchTest {
         ResetAppLaunchForTests();
         platform::Scenes::Register("Launch", [] {});
         platform::Scenes::Register("GameStart", [] {});
-        NativeBridge::Script(std::string(CommonSDK::kAndroidClass), "CallFunction", [](const auto& args) {
-            NativeBridge::SendMessage("SDK_Object", "OnSdkAnswer", R"({"func":")" + args.at(0) + R"(","code":"0"})");
+        NativeBridge::Script(std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod), [](const auto& args) {
+            NativeBridge::SendMessage("SDK_Object", "CallBackFromAndroid", R"({"funName":")" + args.at(0) + R"(","code":"0"})");
             return std::string();
         });
         NativeBridge::Script(std::string(DialogManager::kDialogClass), "showDialog",
@@ -107,21 +108,21 @@ TEST_F(Scene0, ConsentSteps) {
 }
 
 TEST_F(Scene0, BothPrivacyPromptsAskTheSdkTwice) {
-    WriteLaunchFile(R"({"sdkPrivace":true,"sdkPrivace1":true})");
+    WriteLaunchFile(R"({"sdkType":"android_common","sdkPrivace":true,"sdkPrivace1":true})");
     StartScene();
     ASSERT_TRUE(StepUntil(&GameStartAsked, 60));
-    EXPECT_EQ(Calls(CommonSDK::kAndroidClass, "CallFunction", "SDKShowPrivace"), 2u);
-    EXPECT_EQ(Calls(CommonSDK::kAndroidClass, "CallFunction", "SDKInit"), 1u);
+    EXPECT_EQ(Calls(NativeBridge::kActivity, SdkApi::kActivityMethod, "SDKShowPrivace"), 2u);
+    EXPECT_EQ(Calls(NativeBridge::kActivity, SdkApi::kActivityMethod, "SDKInit"), 1u);
     EXPECT_TRUE(log.Contains("[初始化] LaunchManager.InitLaunchConfig总消耗（秒）："));
 }
 
 TEST_F(Scene0, ARefusedSdkPromptQuitsAndClearsTheConsent) {
-    NativeBridge::Script(std::string(CommonSDK::kAndroidClass), "CallFunction", [](const auto& args) {
-        NativeBridge::SendMessage("SDK_Object", "OnSdkAnswer", R"({"func":")" + args.at(0) + R"(","code":"1"})");
+    NativeBridge::Script(std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod), [](const auto& args) {
+        NativeBridge::SendMessage("SDK_Object", "CallBackFromAndroid", R"({"funName":")" + args.at(0) + R"(","code":"1"})");
         return std::string();
     });
     CookieUtils::SetBaseVal("xieyi", 1);
-    WriteLaunchFile(R"({"sdkPrivace":true})");
+    WriteLaunchFile(R"({"sdkType":"android_common","sdkPrivace":true})");
     StartScene();
     StepUntil([] { return platform::Application::QuitRequests() > 0; }, 60);
     EXPECT_EQ(platform::Application::QuitRequests(), 1);
