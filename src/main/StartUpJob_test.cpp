@@ -499,13 +499,25 @@ TEST_F(StartUpJobRun, FiveEmptyRepliesGiveFivePostsThenOneFailure) {
     EXPECT_EQ(outcome.msg, "[QDSdkManager] VerifyCallback 通信信息为空 oauthStr = ");
     EXPECT_EQ(servers.LoginRequests() - before, 5);
 
+    // A record key that is a body key takes the record's value in place; the body keeps its order.
+    servers.SetLoginEmptyReplies(0);
+    ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"standin","sdkType":"steam"})").ok);
+    const TezJson::JsonData body = TezJson::JsonMapper::ToObject(servers.LastLoginBody());
+    std::vector<std::string> keys;
+    for (const auto& member : body.Members()) keys.emplace_back(member.key.View());
+    EXPECT_EQ(keys, (std::vector<std::string>{"qdapi_uid", "qdapi_ext", "qdapi_name", "server_id", "version",
+                                              "language", "source", "sdkType", "device_id", "device_type",
+                                              "resolution", "os", "ip", "uid"}));
+    EXPECT_EQ(body["sdkType"].ToText(), "steam");
+    const int afterSuccess = servers.LoginRequests();
+
     // A server error and a transport failure end the same way, at once.
     servers.SetLoginError("账号已封禁");
     EXPECT_EQ(VerifyAgainstStandIn(R"({"uid":"standin"})").msg, "账号已封禁");
     servers.SetLoginError("");
     servers.SetLoginDown(true);
     EXPECT_TRUE(VerifyAgainstStandIn(R"({"uid":"standin"})").msg.starts_with("VerifyCallback 网络通讯失败 oauthStr = "));
-    EXPECT_EQ(servers.LoginRequests() - before, 7);
+    EXPECT_EQ(servers.LoginRequests() - afterSuccess, 2);
 }
 
 // The phone record is checked against the sample account's salted digest; neither the password

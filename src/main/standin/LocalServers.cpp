@@ -238,8 +238,17 @@ std::string LoginError(const std::string& text) {
 // "role_login": a phone record ("verifyPwd" 1) whose phone and password match an account, or the
 // test login's bare uid (an unknown one gets a new account without roles); "login_acc_get_token":
 // a verified account's new token.
+std::string LocalServers::LastLoginBody() {
+    std::lock_guard lock(loginMutex_);
+    return lastLoginBody_;
+}
+
 HttpAnswer LocalServers::AnswerLogin(const std::string& query, const HttpExchange& request) {
     ++loginRequests_;
+    {
+        std::lock_guard lock(loginMutex_);
+        lastLoginBody_ = request.body;
+    }
     if (loginDown_) return HttpAnswer{503, "down"};
     JsonData body;
     try {

@@ -54,6 +54,8 @@ class LocalServers {
     // The login server answers 503 to every request.
     void SetLoginDown(bool down) { loginDown_ = down; }
     int LoginRequests() const { return loginRequests_; }
+    // The body of the latest login request.
+    std::string LastLoginBody();
 
     // How many requests each service answered (down or not), and the texts the game server got.
     int InitRequests() const { return initRequests_; }
@@ -81,6 +83,7 @@ class LocalServers {
     // Guards the accounts and the error text.
     std::mutex loginMutex_;
     std::string loginError_;
+    std::string lastLoginBody_;
     std::mutex tellMutex_;
     std::function<void(const std::string&)> tell_;
     // Last: their threads call the members above until they stop.
