@@ -33,6 +33,9 @@
 #include "login/base/AccountCls.h"
 #include "login/base/ChannelSdkManager.h"
 #include "login/base/SDKLoginCheck.h"
+#include "login/base/CommonSDK.h"
+#include "login/base/SdkApi.h"
+#include "platform/native/NativeBridge.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
 #include "net/LongConnectionManager.h"
@@ -207,6 +210,40 @@ TEST_F(StartUpJobRun, TheLoginSceneArrivesBehindTheLoadingScreen) {
     EXPECT_EQ(std::count(windows.closed.begin(), windows.closed.end(), "GameLoadingMod"), 1);
     EXPECT_EQ(platform::Scenes::ActiveSceneName(), "Login");
     EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+}
+
+// A launch configuration that names the generic Android SDK: the start waits for the SDK's init
+// report (the job's scripted native side answers at once) or, when the SDK never answers, for the
+// 5 s time-out, and reaches the login either way.
+TEST_F(StartUpJobRun, AStartWithTheGenericSdkReachesTheLogin) {
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "the SDK answers" : "the SDK never answers");
+        FreshDataAndPackage();
+        Restart();
+        test::LogCapture startLog;
+        // The package's own configuration, naming the SDK.
+        const std::string launchFile = package / "aa/Android/configok.json";
+        std::string launch = test::ReadFileText(launchFile);
+        launch.insert(launch.rfind('}'), R"(,"sdkType":"android_common")");
+        test::WriteFileText(launchFile, launch);
+        std::ostringstream out;
+        StartUpJob job(out);
+        job.Begin({servers.InitUrl()});
+        if (!answers) {
+            platform::NativeBridge::Script(std::string(platform::NativeBridge::kActivity),
+                                           std::string(SdkApi::kActivityMethod),
+                                           [](const auto&) { return std::string(); });
+        }
+        ASSERT_TRUE(StepUntil([&] { return job.Done(); })) << out.str();
+        EXPECT_EQ(job.Lines().back(), StartUpJob::kLoginLine);
+        const auto calls = platform::NativeBridge::CallsOf(platform::NativeBridge::kActivity, SdkApi::kActivityMethod);
+        ASSERT_FALSE(calls.empty());
+        EXPECT_EQ(calls[0].args.at(0), "SDKInit");
+        EXPECT_EQ(CommonSDK::isInit, answers);
+        EXPECT_EQ(startLog.Count(platform::LogType::Warning, "-------------------InitCor  time out------------------"),
+                  answers ? 0 : 1);
+        EXPECT_EQ(startLog.Count(platform::LogType::Error, "did not report its init"), answers ? 0 : 1);
+    }
 }
 
 TEST_F(StartUpJobRun, ASecondStartReusesTheCache) {

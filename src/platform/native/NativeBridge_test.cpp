@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/device/Device.h"
 #include "platform/frame/Engine.h"
+#include "platform/native/Application.h"
+#include "platform/sdk/PhoneOsSide.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/support/LogCapture.h"
 
@@ -17,6 +20,7 @@ class Bridge : public ::testing::Test {
         NativeBridge::ResetForTests();
         SceneObject::ResetForTests();
         Engine::ResetForTests();
+        Device::ResetForTests();
     }
 };
 
@@ -82,6 +86,63 @@ TEST_F(Bridge, MessagesReachTheNamedObjectAtTheNextFrame) {
     NativeBridge::SendMessage("SDK_Object", "OnDialogResult", "cancel");
     Engine::Step();
     EXPECT_EQ(receiver->got.back(), "cancel");
+}
+
+// The host activity's methods and the application context exist only on Android; every call is
+// recorded, refused ones too.
+TEST_F(Bridge, ActivityCallsAndTheApplicationContext) {
+    for (const OsKind os : {OsKind::Android, OsKind::IOS}) {
+        SCOPED_TRACE(os == OsKind::Android ? "Android" : "iOS");
+        Reset();
+        Device::SetOs(os);
+        const bool android = os == OsKind::Android;
+        NativeBridge::Script(std::string(NativeBridge::kActivity), "CallSDKFunc",
+                             [](const std::vector<std::string>& args) { return args.at(0) + "!"; });
+        NativeBridge::Script("com.x.Meta", "GetMetaData", [](const std::vector<std::string>&) { return "m"; });
+        EXPECT_THROW(NativeBridge::CallStaticWithContext("com.x.Meta", "GetMetaData", {"k"}), NativeBridgeException)
+            << "no context taken yet";
+        EXPECT_EQ(NativeBridge::TakeApplicationContext(), android);
+        if (android) {
+            EXPECT_EQ(NativeBridge::CallActivity("CallSDKFunc", {"SDKInit", "{}"}), "SDKInit!");
+            EXPECT_EQ(NativeBridge::CallStaticWithContext("com.x.Meta", "GetMetaData", {"k"}), "m");
+        } else {
+            EXPECT_THROW(NativeBridge::CallActivity("CallSDKFunc", {"SDKInit", "{}"}), NativeBridgeException);
+            EXPECT_THROW(NativeBridge::CallStaticWithContext("com.x.Meta", "GetMetaData", {"k"}), NativeBridgeException);
+        }
+        ASSERT_EQ(NativeBridge::Calls().size(), 3u);
+        EXPECT_EQ(NativeBridge::Calls()[1].className, NativeBridge::kActivity);
+        EXPECT_EQ(NativeBridge::Calls()[1].args, (std::vector<std::string>{"SDKInit", "{}"}));
+        EXPECT_TRUE(NativeBridge::Calls()[2].withContext);
+    }
+}
+
+TEST_F(Bridge, QuitKeepsItsExitCodeAndThePhoneOsSideAnswersItsObject) {
+    Application::ResetForTests();
+    Application::Quit(3);
+    Application::Quit();
+    EXPECT_EQ(Application::QuitRequests(), 2);
+    EXPECT_EQ(Application::QuitCodes(), (std::vector<int>{3, 0}));
+    Application::ResetForTests();
+
+    struct Listener : PhoneOsListener {
+        std::vector<std::string> got;
+        void OnInitDone() override { got.push_back("done"); }
+        void OnInitError() override { got.push_back("error"); }
+        void OnLogin(const std::string& record) override { got.push_back(record); }
+    } listener;
+    PhoneOsSide::ResetForTests();
+    EXPECT_FALSE(PhoneOsSide::ReportInitDone()) << "no object listens yet";
+    PhoneOsSide::Init(&listener);
+    EXPECT_TRUE(PhoneOsSide::ReportInitError());
+    EXPECT_TRUE(PhoneOsSide::ReportInitDone());
+    EXPECT_TRUE(PhoneOsSide::ReportLogin("{}"));
+    PhoneOsSide::BindPlayer("u", "n");
+    PhoneOsSide::Detach(&listener);
+    EXPECT_FALSE(PhoneOsSide::ReportInitDone());
+    EXPECT_EQ(listener.got, (std::vector<std::string>{"error", "done", "{}"}));
+    ASSERT_EQ(PhoneOsSide::Calls().size(), 2u);
+    EXPECT_EQ(PhoneOsSide::Calls()[1].args, (std::vector<std::string>{"u", "n"}));
+    PhoneOsSide::ResetForTests();
 }
 
 TEST_F(Bridge, SplashStaysUntilHidden) {
