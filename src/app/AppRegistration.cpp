@@ -21,7 +21,11 @@
 #include "login/base/AccountCls.h"
 #include "core/json/JsonFieldRegistry.h"
 #include "core/json/JsonMapper.h"
+#include "login/base/ChannelSdkManager.h"
+#include "login/base/LoginConfig.h"
+#include "login/base/SDKLoginCheck.h"
 #include "login/base/SDKManager.h"
+#include "net/HttpNetworkManager.h"
 #include "login/base/UserPrivacyControl.h"
 #include "net/LongConnection.h"
 
@@ -51,6 +55,32 @@ void WriteXieyi(int32_t value) {
     CookieUtils::Flush(true);
 }
 
+LoginVerifyFacts VerifyFacts() {
+    LoginVerifyFacts facts;
+    const std::shared_ptr<LaunchBaseConfig> config = LaunchManager::config;
+    if (config) {
+        facts.source = config->source;
+        facts.sdkType = config->sdkType;
+        facts.idCheck = config->idCheck;
+    }
+    facts.version = ApplicationConfigure::CLIENT_VER();
+    facts.language = ApplicationConfigure::Language;
+    const AppDevice& device = AppDevice::Instance();
+    facts.deviceId = device.deviceId;
+    facts.deviceType = device.deviceType;
+    facts.os = device.os;
+    facts.resolution = std::to_string(AppDevice::ScreenWidth()) + "*" + std::to_string(AppDevice::ScreenHeight());
+    facts.ip = AppDevice::GetIP();
+    try {
+        facts.loginTypeSetting = CookieUtils::GetBaseInt("loginType", 0);
+    } catch (const std::exception&) {
+        // A value of another kind names no login type.
+        facts.loginTypeSetting = 0;
+    }
+    facts.realNameThreshold = GameTime::GetFormatStr_TimestampUTC("2025-02-18 00:00:00");
+    return facts;
+}
+
 // A value of another kind counts as not copied.
 int64_t ReadClientResCopy() {
     try {
@@ -63,6 +93,15 @@ int64_t ReadClientResCopy() {
 }  // namespace
 
 void RegisterApp() {
+    LoginConfig::loginSrvHost.Install(&ApplicationConfigure::LOGIN_SRV_HOST);
+    LoginConfig::roleLoginUrl.Install([] { return ApplicationConfigure::ROLE_LOGIN_URL; });
+    SDKLoginCheck::verifyFacts.Install(&VerifyFacts);
+    ChannelSdkManager::setFirst1.Install(
+        [](int32_t value) { CookieUtils::SetBaseVal("first1", TezJson::JsonData(value)); });
+    SDKLoginCheck::postJson.Install(
+        [](const std::string& url, const std::string& body, SDKLoginCheck::PostCallback done) {
+            HttpNetworkManager::Instance()->PostJson(url, body, std::move(done));
+        });
     SDKManager::launchFacts.Install(&SdkFacts);
     SrvCls::daysSinceOpen.Install([](int64_t openTime) { return GameTime::GetDaysBetweenTms(GameTime::GetTimestamp(), openTime); });
     UserPrivacyControl::readXieyi.Install(&ReadXieyi);
@@ -81,6 +120,11 @@ void RegisterApp() {
 }
 
 void ResetAppForTests() {
+    LoginConfig::loginSrvHost.ResetForTests();
+    LoginConfig::roleLoginUrl.ResetForTests();
+    SDKLoginCheck::verifyFacts.ResetForTests();
+    ChannelSdkManager::setFirst1.ResetForTests();
+    SDKLoginCheck::postJson.ResetForTests();
     SDKManager::launchFacts.ResetForTests();
     SrvCls::daysSinceOpen.ResetForTests();
     UserPrivacyControl::readXieyi.ResetForTests();

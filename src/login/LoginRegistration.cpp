@@ -7,8 +7,12 @@
 #include "app/launch/LaunchScenes.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginScene.h"
+#include "login/base/ChannelSdkManager.h"
+#include "login/base/SDKLoginCheck.h"
 #include "platform/assets/ComponentTypes.h"
+#include "ui/controls/FlyUpText.h"
 #include "ui/framework/GameSceneManager.h"
+#include "ui/framework/MessageManager.h"
 #include "ui/framework/WindowClasses.h"
 
 namespace tez {
@@ -40,6 +44,10 @@ void RegisterLogin() {
     ApplicationLogout::loadScene.Install(&LoadSceneBehindLoading);
     ApplicationLogout::isSceneLoading.Install(
         [] { return !GameSceneManager::instance()->loadingSceneName.empty(); });
+    SDKLoginCheck::flyUpText.Install([](const std::string& text) { FlyUpText::AddFlyUpText(text); });
+    ChannelSdkManager::logoutToUIDLogin.Install(&ApplicationLogout::LogoutToUIDLogin);
+    ChannelSdkManager::showMsg.Install(
+        [](const std::string& text) { MessageManager::ShowMsg(ChannelSdkManager::ClassName, text); });
 }
 
 // The component types go with the platform's reset, the listeners with the event bus's, the
@@ -52,6 +60,9 @@ void ResetLoginForTests() {
     GameStart::loadScene.ResetForTests();
     ApplicationLogout::loadScene.ResetForTests();
     ApplicationLogout::isSceneLoading.ResetForTests();
+    SDKLoginCheck::flyUpText.ResetForTests();
+    ChannelSdkManager::logoutToUIDLogin.ResetForTests();
+    ChannelSdkManager::showMsg.ResetForTests();
     GameLoadingMod::ResetForTests();
 }
 

@@ -31,6 +31,8 @@
 #include "core/json/JsonMapper.h"
 #include "login/LoginScene.h"
 #include "login/base/AccountCls.h"
+#include "login/base/ChannelSdkManager.h"
+#include "login/base/SDKLoginCheck.h"
 #include "login/base/CommonSDK.h"
 #include "login/base/SdkApi.h"
 #include "platform/native/NativeBridge.h"
@@ -475,6 +477,139 @@ TEST_F(StartUpJobRun, ThenTheGameConnectionRunsAgainstTheStandIn) {
     Notice::RemoveListener("s2c_heart", NoticeCallback::Of<&Recorder::On>(&recorder));
     RDataSystem::Dispose();
     LongConnectionManager::DisConnectServer();
+}
+
+// The login record of the test login, and a phone record, through the verification against the
+// stand-in's login server: the account model ends filled from its servers and role.
+struct VerifyOutcome {
+    bool done = false;
+    bool ok = false;
+    std::string msg;
+};
+
+VerifyOutcome VerifyAgainstStandIn(const std::string& record) {
+    auto outcome = std::make_shared<VerifyOutcome>();
+    SDKLoginCheck::Instance().ClientEditorLoginDone(TezJson::JsonMapper::ToObject(record),
+                                                    [outcome](bool ok, const TezJson::JsonData& js) {
+                                                        outcome->done = true;
+                                                        outcome->ok = ok;
+                                                        if (!ok) outcome->msg = js["msg"].ToText();
+                                                    });
+    EXPECT_TRUE(StepUntil([&] { return outcome->done; })) << record;
+    return *outcome;
+}
+
+TEST_F(StartUpJobRun, TheTestLoginVerifiesAgainstTheStandInsLoginServer) {
+    (void)Start({servers.InitUrl()});
+    const VerifyOutcome outcome = VerifyAgainstStandIn(R"({"uid":"standin"})");
+    ASSERT_TRUE(outcome.ok) << outcome.msg;
+    EXPECT_EQ(AccountCls::uid, 100001);
+    EXPECT_EQ(AccountCls::openid, "standin-100001");
+    EXPECT_NE(AccountCls::token, 0);
+    ASSERT_EQ(AccountCls::servers.size(), 3u);
+    const SrvCls* first = AccountCls::GetSrvCls(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->host, "127.0.0.1");
+    EXPECT_EQ("ws://127.0.0.1:" + std::to_string(first->port) + "/", servers.GameUrl());
+    EXPECT_TRUE(first->CaseReCmd()) << "the recommended server";
+    EXPECT_EQ(AccountCls::GetSrvCls(101)->status, 4) << "under maintenance";
+    ASSERT_EQ(AccountCls::roles.size(), 1u);
+    const RoleCls* role = AccountCls::GetRoleCls("1001");
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(role->server_id, 1);
+    EXPECT_EQ(SDKLoginCheck::Instance().checkTimes, 0);
+
+    // An unknown uid is a new account without roles, as a test server makes one.
+    ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"newcomer"})").ok);
+    EXPECT_NE(AccountCls::uid, 100001);
+    EXPECT_TRUE(AccountCls::roles.empty());
+    EXPECT_EQ(AccountCls::servers.size(), 3u);
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+}
+
+TEST_F(StartUpJobRun, FiveEmptyRepliesGiveFivePostsThenOneFailure) {
+    (void)Start({servers.InitUrl()});
+    servers.SetLoginEmptyReplies(5);
+    const int before = servers.LoginRequests();
+    const VerifyOutcome outcome = VerifyAgainstStandIn(R"({"uid":"standin"})");
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.msg, "[QDSdkManager] VerifyCallback 通信信息为空 oauthStr = ");
+    EXPECT_EQ(servers.LoginRequests() - before, 5);
+
+    // A record key that is a body key takes the record's value in place; the body keeps its order.
+    servers.SetLoginEmptyReplies(0);
+    ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"standin","sdkType":"steam"})").ok);
+    const TezJson::JsonData body = TezJson::JsonMapper::ToObject(servers.LastLoginBody());
+    std::vector<std::string> keys;
+    for (const auto& member : body.Members()) keys.emplace_back(member.key.View());
+    EXPECT_EQ(keys, (std::vector<std::string>{"qdapi_uid", "qdapi_ext", "qdapi_name", "server_id", "version",
+                                              "language", "source", "sdkType", "device_id", "device_type",
+                                              "resolution", "os", "ip", "uid"}));
+    EXPECT_EQ(body["sdkType"].ToText(), "steam");
+    const int afterSuccess = servers.LoginRequests();
+
+    // A server error and a transport failure end the same way, at once.
+    servers.SetLoginError("账号已封禁");
+    EXPECT_EQ(VerifyAgainstStandIn(R"({"uid":"standin"})").msg, "账号已封禁");
+    servers.SetLoginError("");
+    servers.SetLoginDown(true);
+    EXPECT_TRUE(VerifyAgainstStandIn(R"({"uid":"standin"})").msg.starts_with("VerifyCallback 网络通讯失败 oauthStr = "));
+    EXPECT_EQ(servers.LoginRequests() - afterSuccess, 2);
+}
+
+// The phone record is checked against the sample account's salted digest; neither the password
+// nor any token reaches the log, through a verification and a token renewal.
+TEST_F(StartUpJobRun, ThePhoneLoginAndTheTokenRenewalLogNoSecret) {
+    (void)Start({servers.InitUrl()});
+    const std::string password = "standin-pass-1";
+    EXPECT_EQ(VerifyAgainstStandIn(R"({"uid":"13800000001","verifyPwd":1,"phone":"13800000001","pwd":"wrong"})").msg,
+              "手机号或密码错误");
+    ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"13800000001","verifyPwd":1,"phone":"13800000001","pwd":")" +
+                                     password + R"("})")
+                    .ok);
+    EXPECT_EQ(AccountCls::uid, 100001);
+    const int64_t firstToken = AccountCls::token;
+
+    bool renewed = false;
+    SDKLoginCheck::Instance().ReClientLoginAccGetToken([&](bool isError, const std::string&) {
+        EXPECT_FALSE(isError);
+        renewed = true;
+    });
+    ASSERT_TRUE(StepUntil([&] { return renewed; }));
+    EXPECT_NE(AccountCls::token, firstToken) << "a new random token";
+    for (const auto& m : log.Messages()) {
+        SCOPED_TRACE(m.message);
+        EXPECT_EQ(m.message.find(password), std::string::npos);
+        EXPECT_EQ(m.message.find(std::to_string(firstToken)), std::string::npos);
+        EXPECT_EQ(m.message.find(std::to_string(AccountCls::token)), std::string::npos);
+    }
+}
+
+// An account switch in the channel's user centre ends where a logout ends: the login record
+// cleared, and the logout back to the account login, through the real registrations.
+TEST_F(StartUpJobRun, AChannelAccountSwitchLogsOutToTheAccountLogin) {
+    (void)Start({servers.InitUrl()});
+    ASSERT_TRUE(StepUntil([] { return platform::Scenes::ActiveSceneName() == "Login"; }));
+    ChannelSdkManager* glue = ChannelSdkManager::addComponent();
+    glue->initSDK(false, false);
+    platform::ChannelLoginListener* channel = platform::ChannelLoginSdk::Instance().listener();
+    ASSERT_EQ(channel, glue);
+    channel->onLoginSuccess({"standin", "player", "channel-token"});
+    ASSERT_FALSE(ChannelSdkManager::sdkLoginJson.IsNull());
+
+    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+    int logouts = 0;
+    struct Count {
+        int* n;
+        void On(const std::string&, const std::any&) { ++*n; }
+    } count{&logouts};
+    Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Count::On>(&count), 0);
+    channel->onSwitchAccountSuccess({"other", "", ""});
+    EXPECT_TRUE(ChannelSdkManager::sdkLoginJson.IsNull());
+    EXPECT_EQ(ApplicationState::state, ApplicationState::STATE_CHANGING);
+    EXPECT_TRUE(StepUntil([&] { return logouts == 1 && platform::Scenes::ActiveSceneName() == "Login"; }));
+    Notice::RemoveListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Count::On>(&count));
+    EXPECT_TRUE(glue->isInit);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void PrintUsage(std::ostream& out) {
            "  --port N       the init server's port, 1 to 65535 (default: one the system chooses);\n"
            "                 the sync and the notice are served there too, the game server elsewhere\n"
            "  --tables DIR   the tables the sync serves (default: the sample tables, assets/tables)\n"
-           "  --answers DIR  appInfo.json, notice.json and role.json (default: assets/standin)\n"
+           "  --answers DIR  appInfo.json, notice.json, role.json and accounts.json (default: assets/standin)\n"
            "  --verbose      print a line for every request answered: method, path and status\n"
            "Exit codes: 0 stopped, 1 the data does not read or the port cannot be taken,\n"
            "2 bad command line, 4 stdout cannot be written.\n";

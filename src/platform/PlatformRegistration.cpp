@@ -21,6 +21,7 @@
 #include "platform/sdk/DesktopStoreClient.h"
 #include "platform/sdk/PhoneOsSide.h"
 #include "platform/scene/Light.h"
+#include "platform/sdk/ChannelLoginSdk.h"
 #include "platform/scene/Physics.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/QualitySettings.h"
@@ -38,6 +39,7 @@ void RegisterPlatform() {
 }
 
 void ResetPlatformForTests() {
+    ChannelLoginSdk::ResetForTests();
     Engine::ResetForTests();
     EngineLog::ResetForTests();
     EngineRandom::ResetForTests();

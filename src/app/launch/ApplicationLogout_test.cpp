@@ -14,6 +14,7 @@
 #include "app/launch/AppLaunchRegistration.h"
 #include "core/Notice.h"
 #include "login/base/LoginManager.h"
+#include "login/base/LoginConfig.h"
 #include "login/base/SDKLoginCheck.h"
 #include "net/Launch.h"
 #include "platform/scene/SceneObject.h"
@@ -41,6 +42,12 @@ class ApplicationLogoutTest : public LaunchTest {
         Scenes::Register("WorldMap", [] {});
         Scenes::Register("Login", [] { platform::SceneObject::Create("LoginRoot"); });
         ApplicationLogout::clearChatRoom.Install([this] { seen.push_back("chat cleared"); });
+        // The token renewal's post, held unanswered.
+        LoginConfig::loginSrvHost.Install([] { return std::string("https://login.example"); });
+        SDKLoginCheck::postJson.Install(
+            [this](const std::string& url, const std::string&, SDKLoginCheck::PostCallback) {
+                tokenPosts.push_back(url);
+            });
         Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Events::On>(&events), 0);
         Notice::AddListener("SceneLoadCompleted", NoticeCallback::Of<&Events::On>(&events), 0);
         LoginManager::reConnectStarted = true;
@@ -52,6 +59,8 @@ class ApplicationLogoutTest : public LaunchTest {
         ApplicationLogout::clearChatRoom.ResetForTests();
         ApplicationState::ResetForTests();
         SDKLoginCheck::ResetForTests();
+        SDKLoginCheck::postJson.ResetForTests();
+        LoginConfig::loginSrvHost.ResetForTests();
         LoginManager::ResetForTests();
         MessageManager::ResetForTests();
         ModManage::ResetForTests();
@@ -67,6 +76,7 @@ class ApplicationLogoutTest : public LaunchTest {
     }
 
     std::vector<std::string> seen;
+    std::vector<std::string> tokenPosts;
     Events events{&seen};
 };
 
@@ -103,9 +113,9 @@ TEST_F(ApplicationLogoutTest, BothLogoutsWaitForALoadThenLoadLoginAndDisposeAfte
         if (c.loadUnderWay) LoadWorldMapUnderWay();
 
         if (c.toSelectServer) {
+            tokenPosts.clear();
             ApplicationLogout::LogoutToSelectServer(c.autoOpenServerList);
-            EXPECT_EQ(SDKLoginCheck::Instance().waitingTokenCallbacks.size(), 1u) << "a fresh token, not waited for";
-            SDKLoginCheck::ResetForTests();
+            EXPECT_EQ(tokenPosts.size(), 1u) << "a fresh token, not waited for";
         } else {
             ApplicationLogout::LogoutToUIDLogin();
         }
@@ -146,7 +156,7 @@ TEST_F(ApplicationLogoutTest, LogoutWhileReadyIsIgnored) {
     platform::Engine::Step(10);
     EXPECT_EQ(ApplicationState::state, ApplicationState::READY);
     EXPECT_TRUE(seen.empty());
-    EXPECT_TRUE(SDKLoginCheck::Instance().waitingTokenCallbacks.empty());
+    EXPECT_TRUE(tokenPosts.empty());
     EXPECT_EQ(Scenes::ActiveSceneName(), "");
 }
 

@@ -1,6 +1,7 @@
 #include "login/base/LoginBaseRegistration.h"
 
 #include "login/base/AccountCls.h"
+#include "login/base/ChannelSdkManager.h"
 #include "login/base/CommonSDK.h"
 #include "login/base/LoginManager.h"
 #include "login/base/SDKLoginCheck.h"
@@ -19,6 +20,7 @@ void ResetLoginBaseForTests() {
     LoginManager::ResetForTests();
     SDKManager::ResetForTests();
     SDKLoginCheck::ResetForTests();
+    ChannelSdkManager::ResetForTests();
     SDK_Object::ResetForTests();
 }
 

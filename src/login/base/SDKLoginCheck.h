@@ -1,48 +1,110 @@
-// The account checks against the login server, as far as the shell's logout and the SDK logins
-// call them. Its least form keeps each ReClientLoginAccGetToken call-back, and each login record
-// handed to ClientEditorLoginDone with its completion, waiting; the posts to the login server,
-// which answer them, come with the login verification. Main thread only.
+// The exchange with the login server: a login record (from a platform SDK, the phone account or
+// the test login) posted with the client's and the device's facts becomes the signed-in account;
+// an empty reply is sent again, up to five requests since the last success. Also renews the
+// account token for reconnects and server switches. What it needs of the layers above (the HTTP
+// layer, the launch and device facts, the fly-up notice, the windows, the analytics and user
+// binding) comes through the hooks below. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
+
+#include "core/ServiceHook.h"
+#include "core/json/JsonData.h"
 
 #include "core/json/JsonData.h"
 
 namespace tez {
 
+// What the verification request and the real-name check read of the launch configuration, the
+// settings and the device.
+struct LoginVerifyFacts {
+    std::string version;
+    std::string language;
+    std::string source;
+    std::string sdkType;
+    std::string deviceId;
+    std::string deviceType;
+    // "{width}*{height}".
+    std::string resolution;
+    std::string os;
+    std::string ip;
+    // The launch configuration's real-name switch.
+    int32_t idCheck = 0;
+    // The device-scope setting "loginType": 1 phone account, 2 SDK login.
+    int32_t loginTypeSetting = 0;
+    // Accounts registered after this (Unix seconds) need the real-name check.
+    int64_t realNameThreshold = 0;
+};
+
+// The user binding's stand-in until the publisher SDK's services exist: logs that it did nothing.
+void LogNoPublisherBinding();
+
 class SDKLoginCheck {
   public:
-    // (ok, reply text).
-    using TokenCallback = std::function<void(bool ok, const std::string& reply)>;
-    // The login's completion: success, and the reply record (with "msg" on failure).
-    using LoginComplete = std::function<void(bool ok, TezJson::JsonData record)>;
-    struct WaitingLogin {
-        TezJson::JsonData record;
-        LoginComplete callback;
-    };
+    // (success, the reply record, or {"msg": text} on failure).
+    using LoginCallback = std::function<void(bool ok, const TezJson::JsonData& record)>;
+    using LoginComplete = LoginCallback;
+    // (network error, reply text).
+    using TokenCallback = std::function<void(bool isError, const std::string& reply)>;
+    using PostCallback = std::function<void(bool isError, const std::string& text)>;
+    // The user binding's answers: (age, uid, errMsg) and (errMsg).
+    using BindDone = std::function<void(int32_t age, const std::string& uid, const std::string& errMsg)>;
+    using BindError = std::function<void(const std::string& errMsg)>;
+
+    // A JSON post through the HTTP layer; default: fails at once (no HTTP layer).
+    static inline ServiceHook<void(const std::string& url, const std::string& body, PostCallback)> postJson{
+        "SDKLoginCheck.postJson",
+        [](const std::string&, const std::string&, PostCallback done) {
+            if (done) done(true, "no HTTP layer");
+        }};
+    // The facts of the request; default: all empty.
+    static inline ServiceHook<LoginVerifyFacts()> verifyFacts{"SDKLoginCheck.verifyFacts",
+                                                             [] { return LoginVerifyFacts{}; }};
+    // FlyUpText.AddFlyUpText; default: nothing (no notice layer).
+    static inline ServiceHook<void(const std::string& text)> flyUpText{"SDKLoginCheck.flyUpText",
+                                                                      [](const std::string&) {}};
+    // Opens a window by name without a parameter record; default: nothing.
+    static inline ServiceHook<void(const std::string& modName)> openWindow{"SDKLoginCheck.openWindow",
+                                                                          [](const std::string&) {}};
+    // PublisherSdkInfo.OtherLoginDone(done, error, sdkUID, platform, false); default: logged only,
+    // the publisher SDK's services are not built yet.
+    static inline ServiceHook<void(BindDone, BindError, const std::string& sdkUID, const std::string& platform,
+                                   bool)>
+        otherLoginDone{"SDKLoginCheck.otherLoginDone",
+                       [](BindDone, BindError, const std::string&, const std::string&, bool) {
+                           LogNoPublisherBinding();
+                       }};
+    // LoginManager.StatSetUser(uid); default: nothing (no analytics service yet).
+    static inline ServiceHook<void(const std::string& uid)> statSetUser{"SDKLoginCheck.statSetUser",
+                                                                       [](const std::string&) {}};
 
     static SDKLoginCheck& Instance();
 
-    // Asks a fresh account token for the current account; the call-back runs with the reply.
-    void ReClientLoginAccGetToken(TokenCallback callback);
+    int32_t loginType = 1;
+    int32_t checkTimes = 0;
+    LoginCallback LoginResult;
+    TezJson::JsonData loginExtJson{nullptr};
+    std::string sdkUID;
 
-    // Verifies an SDK login record with the login server; the completion runs with the result.
-    void ClientEditorLoginDone(TezJson::JsonData record, LoginComplete callback);
+    // Verifies the login record; the call-back runs once.
+    void ClientEditorLoginDone(const TezJson::JsonData& extJson, LoginCallback callBackFun);
+    // Asks a fresh account token for the current account; the call-back (optional) runs once the
+    // request has finished.
+    void ReClientLoginAccGetToken(TokenCallback reloginCompFunc);
 
-    // The login type the SDK logins ask for.
-    int loginType = 1;
+    // The request body of a record, in the server's key order, the record's keys merged in.
+    static TezJson::JsonData BuildRequest(const TezJson::JsonData& extJson);
 
-    // The call-backs not answered yet, oldest first.
-    std::vector<TokenCallback> waitingTokenCallbacks;
-    // The login records not verified yet, oldest first.
-    std::vector<WaitingLogin> waitingLogins;
+    static void loginDoneFunPublisher(int32_t age, const std::string& uid, const std::string& errMsg);
+    static void loginErrorFunPublisher(const std::string& errMsg);
 
-    static void ResetForTests() {
-        Instance().waitingTokenCallbacks.clear();
-        Instance().waitingLogins.clear();
-    }
+    static void ResetForTests();
+
+  private:
+    void VerifyCallback(bool isError, const std::string& reply);
+    void Fail(const std::string& msg);
 };
 
 }  // namespace tez

@@ -12,6 +12,7 @@
 #include "login/base/DesktopStoreApi.h"
 #include "login/base/PhoneOsSdk.h"
 #include "login/base/SDKType.h"
+#include "login/base/ChannelSdkManager.h"
 #include "login/base/SDK_Object.h"
 #include "login/base/SdkApi.h"
 #include "platform/scene/SceneObject.h"
@@ -45,6 +46,13 @@ DeviceInfo::DeviceInfo(const SdkRawDeviceFacts& raw)
 
 void SDKManager::GlueMissing(const std::string& what) {
     Logger::Warning("[SDKManager] " + what + ": the glue of sdkType " + sdkType + " is not built; nothing done");
+}
+
+// The started channel glue; a missing one is logged.
+ChannelSdkManager* SDKManager::ChannelGlue() {
+    ChannelSdkManager* glue = ChannelSdkManager::getInstance();
+    if (glue == nullptr) Logger::Warning("[SDKManager] the channel glue is not started; nothing done");
+    return glue;
 }
 
 platform::Routine SDKManager::InitSDK() {
@@ -93,7 +101,12 @@ platform::Routine SDKManager::PerTypeStart() {
     } else if (sdkType == SDKType::android_publisher) {
         GlueMissing("PublisherSdkInfo.Init");
     } else if (sdkType == SDKType::channel_sdk) {
-        GlueMissing("ChannelSdkManager.initSDK");
+        // The glue is put on "SDK_Object" here when the first scene did not: the start needs it.
+        ChannelSdkManager* glue = ChannelSdkManager::getInstance();
+        if (glue == nullptr) glue = ChannelSdkManager::addComponent();
+        glue->initSDK(true, true);
+        while (!glue->isInit && initCor.IsRunning()) co_await platform::NextFrame();
+        reported = glue->isInit;
     } else if (sdkType == SDKType::phone_os) {
         platform::SceneObject* sdkObject = platform::SceneObject::Create(std::string(kPhoneOsObject));
         platform::SceneObject::DontDestroyOnLoad(sdkObject);
@@ -122,7 +135,7 @@ void SDKManager::OnLogin(SDKLoginCheck::LoginComplete loginComplete, bool isCont
     } else if (type == SDKType::pc_store) {
         DesktopStoreApi::Login(std::move(loginComplete));
     } else if (type == SDKType::channel_sdk) {
-        GlueMissing("ChannelSdkManager.login");
+        if (ChannelSdkManager* glue = ChannelGlue()) glue->login(1, true);
     } else if (type == SDKType::pc_wangba) {
         openMod("LoginWebMod");
     } else if (type == SDKType::android_common) {
@@ -145,7 +158,8 @@ platform::Routine SDKManager::OnLogout() {
     } else if (type == SDKType::android_publisher) {
         GlueMissing("PublisherSdkInfo.Logout");
     } else if (type == SDKType::channel_sdk) {
-        GlueMissing("ChannelSdkManager.logout");
+        // The channel's logout-success callback completes it.
+        if (ChannelSdkManager* glue = ChannelGlue()) glue->logout();
     } else {
         logoutToUidLogin();
     }
@@ -160,8 +174,9 @@ void SDKManager::OnExit(bool forceQuit) {
     const std::string type = launchFacts().sdkType;
     if (type == SDKType::android_common) {
         CommonSDK::sdkExit();
-    } else if (type == SDKType::channel_sdk && isChannelHasExitDialog) {
-        GlueMissing("ChannelSdkManager.sdkExit");
+    } else if (ChannelSdkManager* glue = type == SDKType::channel_sdk ? ChannelGlue() : nullptr;
+               glue != nullptr && glue->isChannelHasExitDialog()) {
+        glue->sdkExit();
     } else if (forceQuit) {
         tryQuit(true);
     } else if (type == SDKType::phone_os) {
@@ -213,7 +228,11 @@ void SDKManager::OnCreateRoleLog() {
     if (type == SDKType::android_common) {
         CommonSDK::onRoleCreate(GatherRoleReport(false));
     } else if (type == SDKType::channel_sdk) {
-        GlueMissing("ChannelSdkManager.onRoleCreate");
+        if (ChannelSdkManager* glue = ChannelGlue()) {
+            const RoleReport r = GatherRoleReport(true);
+            glue->onRoleCreate(r.roleCreateTime, r.roleId, r.roleLv, r.roleName, r.serverId, r.serverName, r.vipLv, r.power,
+                         r.ownerMoney, r.party);
+        }
     }
 }
 
@@ -222,7 +241,11 @@ void SDKManager::OnRoleLogEnter() {
     if (type == SDKType::android_common) {
         CommonSDK::onRoleLogin(GatherRoleReport(false));
     } else if (type == SDKType::channel_sdk) {
-        GlueMissing("ChannelSdkManager.onRoleLogin");
+        if (ChannelSdkManager* glue = ChannelGlue()) {
+            const RoleReport r = GatherRoleReport(true);
+            glue->onRoleLogin(r.roleCreateTime, r.roleId, r.roleLv, r.roleName, r.serverId, r.serverName, r.vipLv, r.power,
+                         r.ownerMoney, r.party);
+        }
     } else if (type == SDKType::phone_os && SDKBasic::nowSdk != nullptr) {
         SDKBasic::nowSdk->ReportPlayerRole(PhoneOsRoleMap());
     }
@@ -233,7 +256,11 @@ void SDKManager::OnRoleLevelUpLog() {
     if (type == SDKType::android_common) {
         CommonSDK::onRoleLevelUp(GatherRoleReport(false));
     } else if (type == SDKType::channel_sdk) {
-        GlueMissing("ChannelSdkManager.onRoleLevelUp");
+        if (ChannelSdkManager* glue = ChannelGlue()) {
+            const RoleReport r = GatherRoleReport(true);
+            glue->onRoleLevelUp(r.roleCreateTime, r.roleId, r.roleLv, r.roleName, r.serverId, r.serverName, r.vipLv, r.power,
+                         r.ownerMoney, r.party);
+        }
     }
 }
 

@@ -19,6 +19,8 @@
 
 namespace tez {
 
+class ChannelSdkManager;
+
 class SDK_Object;
 
 // What the SDK layer reads of the launch configuration.
@@ -198,6 +200,7 @@ class SDKManager {
     static platform::Routine PerTypeStart();
     static platform::Routine InitTimeOutIE();
     static void GlueMissing(const std::string& what);
+    static ChannelSdkManager* ChannelGlue();
 };
 
 }  // namespace tez

@@ -7,6 +7,7 @@
 #include "login/base/AccountCls.h"
 #include "login/base/CommonSDK.h"
 #include "login/base/DesktopStoreApi.h"
+#include "login/base/LoginConfig.h"
 #include "login/base/LoginManager.h"
 #include "login/base/SDKLoginCheck.h"
 #include "login/base/SDK_Object.h"
@@ -29,8 +30,22 @@ using platform::NativeBridge;
 int loginFailures = 0;
 void CountLoginFailure(const std::string&, const std::any&) { ++loginFailures; }
 
+// A verification as it reaches the login server: the kept record and completion.
+struct Verification {
+    TezJson::JsonData record;
+    SDKLoginCheck::LoginCallback callback;
+};
+
 class SdkLayer : public test::SdkTest {
   protected:
+    SdkLayer() {
+        Verifications().clear();
+        // The login server stands apart: each post is held, unanswered.
+        LoginConfig::loginSrvHost.Install([] { return std::string("https://login.example"); });
+        SDKLoginCheck::postJson.Install([](const std::string&, const std::string&, SDKLoginCheck::PostCallback) {
+            Verifications().push_back({SDKLoginCheck::Instance().loginExtJson, SDKLoginCheck::Instance().LoginResult});
+        });
+    }
     static void Facts(SdkLaunchFacts facts) {
         facts.exists = true;
         SDKManager::launchFacts.ResetForTests();
@@ -74,8 +89,9 @@ class SdkLayer : public test::SdkTest {
     static void StepFor(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) platform::Engine::StepSeconds(0.1);
     }
-    static std::vector<SDKLoginCheck::WaitingLogin>& Verifications() {
-        return SDKLoginCheck::Instance().waitingLogins;
+    static std::vector<Verification>& Verifications() {
+        static std::vector<Verification> posted;
+        return posted;
     }
 };
 
@@ -228,7 +244,7 @@ TEST_F(SdkLayer, LoginAndLogoutFollowTheSdkType) {
         {"pc_q", {}, 0, {}},
         {"HarmonyNext", {}, 0, {}},
         {"pc_wb", {}, 1, {"LoginWebMod"}},
-        // The glue of these SDKs is not built: logged, nothing else.
+        // No channel glue started, and the publisher's glue not built: logged, nothing else.
         {"quicksdk", {}, 0, {}},
         {"android_tap", {}, 0, {}},
     };

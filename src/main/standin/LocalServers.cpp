@@ -3,10 +3,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
 
+#include "core/HashUtils.h"
 #include "core/json/JsonData.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
@@ -58,7 +60,48 @@ std::string Push(const std::string& cmd, const std::string& values) {
            R"(,"millisecond_timestamp":)" + std::to_string(ms) + R"(,"values":)" + values + "}";
 }
 
+// A number read from a number or a decimal text; the fallback otherwise.
+int64_t LongOf(const JsonData& obj, const char* key, int64_t fallback) {
+    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return fallback;
+    const JsonData v = obj[key];
+    if (JsonReads::IsNumber(v)) return v.ToLong();
+    if (v.IsString()) {
+        try {
+            return std::stoll(v.ToText());
+        } catch (const std::exception&) {
+            return fallback;
+        }
+    }
+    return fallback;
+}
+
+// Equal lengths compared whole, so the time says nothing of where they differ.
+bool SameDigest(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    unsigned char diff = 0;
+    for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
 }  // namespace
+
+// A sample account (or one the test login made), as the login server keeps it.
+struct LoginAccount {
+    std::string phone;
+    std::string salt;
+    std::string pwdSha256;
+    std::string testUid;
+    int64_t uid = 0;
+    std::string openid;
+    std::string userName;
+    int32_t bind = 0;
+    int64_t playerId = 0;
+    int64_t regTime = 0;
+    std::string idPi;
+    bool hasRoles = false;
+    // 0 until verified.
+    int64_t token = 0;
+};
 
 struct LocalServers::Data {
     // The tables in the versions record's order, with their versions.
@@ -69,6 +112,11 @@ struct LocalServers::Data {
     int64_t roleId = 0;
     JsonData roleData;  // data key to its value
     int32_t roleValCount = 1;
+    std::vector<LoginAccount> accounts;
+    JsonData servers;    // "server_list"."servers"
+    JsonData roleEntry;  // the sample role's member of "role_list"."roles"
+    int64_t nextUid = 200001;
+    std::mt19937_64 random{std::random_device{}()};
 };
 
 LocalServers::LocalServers(const std::string& tableDir, const std::string& answerDir, uint16_t initPort)
@@ -92,6 +140,8 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
     data_->roleData =
         role.ContainsKey("data") && role["data"].IsObject() ? role["data"] : JsonData::NewObject();
 
+    ReadAccounts(answerDir + "/accounts.json");
+
     game_.OnOpen(
         {PeerStep::Text(Push("s2c_role_id_login", R"([{"roleId":)" + std::to_string(data_->roleId) +
                                                       R"(,"area":1,"key":"","value":{"result":0}}])")),
@@ -106,6 +156,154 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
                          std::to_string(answer.status));
         return answer;
     });
+}
+
+void LocalServers::ReadAccounts(const std::string& path) {
+    const JsonData file = ReadObject(path);
+    try {
+        for (const JsonData& a : file["accounts"].Elements()) {
+            LoginAccount account;
+            account.phone = JsonReads::TextIfText(a, "phone");
+            account.salt = JsonReads::TextIfText(a, "salt");
+            account.pwdSha256 = JsonReads::TextIfText(a, "pwdSha256");
+            account.testUid = JsonReads::TextIfText(a, "testUid");
+            account.uid = LongOf(a, "uid", 0);
+            account.openid = JsonReads::TextIfText(a, "openid");
+            account.userName = JsonReads::TextIfText(a, "user_name");
+            account.bind = static_cast<int32_t>(LongOf(a, "bind", 0));
+            account.playerId = LongOf(a, "player_id", 0);
+            account.regTime = LongOf(a, "reg_time", 0);
+            account.idPi = JsonReads::TextIfText(a, "id_pi");
+            account.hasRoles = a.ContainsKey("roles") && a["roles"].IsBoolean() && a["roles"].ToBool();
+            if (account.uid >= data_->nextUid) data_->nextUid = account.uid + 1;
+            data_->accounts.push_back(std::move(account));
+        }
+        data_->servers = JsonData::NewArray();
+        for (const JsonData& srv : file["servers"].Elements()) {
+            JsonData element = JsonMapper::ToObject(srv.ToJson());
+            element.SetString("ip", "127.0.0.1");
+            element.SetInt("port", game_.Port());
+            data_->servers.Add(element);
+        }
+        data_->roleEntry = JsonMapper::ToObject(file["role"].ToJson());
+        data_->roleEntry.SetString("role_id", std::to_string(data_->roleId));
+    } catch (const std::exception& e) {
+        throw std::runtime_error("stand-in: " + path + " does not read: " + e.what());
+    }
+}
+
+void LocalServers::SetLoginError(const std::string& errText) {
+    std::lock_guard lock(loginMutex_);
+    loginError_ = errText;
+}
+
+namespace {
+
+std::string AccountRecord(const LoginAccount& a, const JsonData& servers, const JsonData& roleEntry,
+                          int64_t roleId) {
+    JsonData js = JsonData::NewObject();
+    js.SetInt("err_code", 0);
+    js.SetString("err_text", "");
+    js.SetInt64("uid", a.uid);
+    js.SetInt64("token", a.token);
+    js.SetString("openid", a.openid);
+    js.SetString("user_name", a.userName);
+    js.SetInt("bind", a.bind);
+    js.SetInt64("player_id", a.playerId);
+    js.SetInt64("reg_time", a.regTime);
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    js.SetInt64("timestamp", std::chrono::duration_cast<std::chrono::seconds>(now).count());
+    js.SetString("id_pi", a.idPi);
+    js.SetString("phone", a.phone);
+    JsonData serverList = JsonData::NewObject();
+    serverList.SetJsonData("servers", servers);
+    js.SetJsonData("server_list", serverList);
+    JsonData roles = JsonData::NewObject();
+    if (a.hasRoles) roles.SetJsonData(std::to_string(roleId), roleEntry);
+    JsonData roleList = JsonData::NewObject();
+    roleList.SetJsonData("roles", roles);
+    js.SetJsonData("role_list", roleList);
+    return js.ToJson();
+}
+
+std::string LoginError(const std::string& text) {
+    JsonData js = JsonData::NewObject();
+    js.SetInt("err_code", 1);
+    js.SetString("err_text", text);
+    return js.ToJson();
+}
+
+}  // namespace
+
+// "role_login": a phone record ("verifyPwd" 1) whose phone and password match an account, or the
+// test login's bare uid (an unknown one gets a new account without roles); "login_acc_get_token":
+// a verified account's new token.
+std::string LocalServers::LastLoginBody() {
+    std::lock_guard lock(loginMutex_);
+    return lastLoginBody_;
+}
+
+HttpAnswer LocalServers::AnswerLogin(const std::string& query, const HttpExchange& request) {
+    ++loginRequests_;
+    {
+        std::lock_guard lock(loginMutex_);
+        lastLoginBody_ = request.body;
+    }
+    if (loginDown_) return HttpAnswer{503, "down"};
+    JsonData body;
+    try {
+        body = JsonMapper::ToObject(request.body);
+    } catch (const std::exception&) {
+        body = JsonData();
+    }
+    if (body.IsNull() || !body.IsObject()) return HttpAnswer{200, LoginError("请求无法解析")};
+    std::lock_guard lock(loginMutex_);
+    if (query == "login_acc_get_token") {
+        const std::string openid = JsonReads::TextIfText(body, "openid");
+        const int64_t uid = LongOf(body, "uid", -1);
+        for (LoginAccount& a : data_->accounts) {
+            if (a.uid != uid || a.openid != openid || a.token == 0) continue;
+            a.token = static_cast<int64_t>(data_->random() >> 1) | 1;
+            return HttpAnswer{200, R"({"err_code":0,"err_text":"","token":)" + std::to_string(a.token) + "}"};
+        }
+        return HttpAnswer{200, LoginError("账号未登录")};
+    }
+    if (query != "role_login") return HttpAnswer{404, ""};
+    if (loginEmpty_ > 0) {
+        --loginEmpty_;
+        return HttpAnswer{200, ""};
+    }
+    if (!loginError_.empty()) return HttpAnswer{200, LoginError(loginError_)};
+
+    LoginAccount* found = nullptr;
+    if (LongOf(body, "verifyPwd", 0) == 1) {
+        const std::string phone = JsonReads::TextIfText(body, "phone");
+        const std::string pwd = JsonReads::TextIfText(body, "pwd");
+        for (LoginAccount& a : data_->accounts)
+            if (!a.phone.empty() && a.phone == phone &&
+                SameDigest(HashUtils::Sha256Hex(a.salt + pwd), a.pwdSha256))
+                found = &a;
+        if (found == nullptr) return HttpAnswer{200, LoginError("手机号或密码错误")};
+    } else {
+        const std::string uid = JsonReads::TextIfText(body, "uid");
+        if (uid.empty()) return HttpAnswer{200, LoginError("缺少uid")};
+        for (LoginAccount& a : data_->accounts)
+            if (a.testUid == uid) found = &a;
+        if (found == nullptr) {
+            LoginAccount made;
+            made.testUid = uid;
+            made.uid = data_->nextUid++;
+            made.openid = uid;
+            made.userName = uid;
+            made.bind = 1;
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            made.regTime = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+            data_->accounts.push_back(std::move(made));
+            found = &data_->accounts.back();
+        }
+    }
+    found->token = static_cast<int64_t>(data_->random() >> 1) | 1;
+    return HttpAnswer{200, AccountRecord(*found, data_->servers, data_->roleEntry, data_->roleId)};
 }
 
 void LocalServers::OnAnswered(std::function<void(const std::string&)> tell) {
@@ -141,6 +339,10 @@ HttpAnswer LocalServers::AnswerHttp(const HttpExchange& request) {
         return AnswerSync(request);
     }
     if (path.starts_with("/notice")) return HttpAnswer{200, data_->notice};
+    if (path == "/user") {
+        const size_t q = request.target.find('?');
+        return AnswerLogin(q == std::string::npos ? "" : request.target.substr(q + 1), request);
+    }
     return HttpAnswer{404, ""};
 }
 

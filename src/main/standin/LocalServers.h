@@ -2,8 +2,9 @@
 // init-information endpoint (an app-information reply whose hosts point back here), the
 // configuration server (the sync over the sample tables), the login notice, and the game server
 // over WebSocket (the role login answer and its extra push on every link, the role-data fetch
-// over the sample role, "s2c_heart" for every "c2s_heart", updates on cue). It binds 127.0.0.1
-// only. Serves on its own threads; every member may be called from any thread.
+// over the sample role, "s2c_heart" for every "c2s_heart", updates on cue), and the login server
+// (the verification of a phone record or a test-login uid against the sample accounts, and the
+// account-token renewal). It binds 127.0.0.1 only. Serves on its own threads; every member may be called from any thread.
 #pragma once
 
 #include <atomic>
@@ -46,6 +47,16 @@ class LocalServers {
     void PushRoleUpdate(const std::string& key, const std::string& updateJson, int valCountStart,
                         int valCount);
 
+    // The login verification's next `count` answers are empty.
+    void SetLoginEmptyReplies(int count) { loginEmpty_ = count; }
+    // Non-empty: the verification answers this "err_text" with "err_code" 1.
+    void SetLoginError(const std::string& errText);
+    // The login server answers 503 to every request.
+    void SetLoginDown(bool down) { loginDown_ = down; }
+    int LoginRequests() const { return loginRequests_; }
+    // The body of the latest login request.
+    std::string LastLoginBody();
+
     // How many requests each service answered (down or not), and the texts the game server got.
     int InitRequests() const { return initRequests_; }
     int ConfigRequests() const { return configRequests_; }
@@ -57,6 +68,8 @@ class LocalServers {
 
     HttpAnswer AnswerHttp(const HttpExchange& request);
     HttpAnswer AnswerSync(const HttpExchange& request) const;
+    void ReadAccounts(const std::string& path);
+    HttpAnswer AnswerLogin(const std::string& query, const HttpExchange& request);
     std::vector<PeerStep> AnswerGame(const std::string& text) const;
 
     std::unique_ptr<Data> data_;
@@ -64,6 +77,13 @@ class LocalServers {
     std::atomic<bool> configDown_{false};
     std::atomic<int> initRequests_{0};
     std::atomic<int> configRequests_{0};
+    std::atomic<int> loginEmpty_{0};
+    std::atomic<bool> loginDown_{false};
+    std::atomic<int> loginRequests_{0};
+    // Guards the accounts and the error text.
+    std::mutex loginMutex_;
+    std::string loginError_;
+    std::string lastLoginBody_;
     std::mutex tellMutex_;
     std::function<void(const std::string&)> tell_;
     // Last: their threads call the members above until they stop.
