@@ -18,6 +18,8 @@ class LoginManager {
         std::vector<std::string> buttons;
     };
 
+    // The login is a test login: internal data may be shown.
+    static inline bool isTest = false;
     // The login layer's reconnect permission.
     static inline bool needReConnect = false;
     // A reconnect routine is marked as started.
