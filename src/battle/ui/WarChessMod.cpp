@@ -1,5 +1,6 @@
 #include "battle/ui/WarChessMod.h"
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -25,6 +26,8 @@
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/controls/VideoControl.h"
+#include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
 
@@ -40,6 +43,12 @@ bool Landscape() {
     return platform::Screen::width() > platform::Screen::height();
 }
 
+bool IsTemplateName(const std::string& name) {
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return !name.empty();
+}
+
 bool IsObj(const JsonData& v) {
     return !v.IsNull() && v.IsObject();
 }
@@ -52,7 +61,8 @@ void Show(SceneObject* obj, bool on) {
 
 void WarChessMod::CloseForBack() {
     Logger::Warning("[WarChessMod] back to the world map: the world map is not there, the battle window closes");
-    if (warChessMod != nullptr) warChessMod->ReleaseMe(true, true);
+    // Level 2, the only level at which the battle window closes.
+    if (warChessMod != nullptr) TezModBase::closeUIModByObj(*warChessMod, 2, true);
 }
 
 std::vector<std::string> WarChessMod::GetResPathList(const std::string& modname) {
@@ -66,6 +76,7 @@ void WarChessMod::ResetForTests() {
     noStartGenList = {};
     cacheDicSkillButName.clear();
     cullingMaskBackup = -1;
+    stageLoadTimeOut = 30;
 }
 
 // ---- creation and parameters
@@ -176,7 +187,7 @@ void WarChessMod::FailStart(const std::string& reason) {
         SceneObject::Destroy(warChessRootObj);
         warChessRootObj = nullptr;
     }
-    backToMainMap();
+    MessageManager::ShowMsg(kModName, kFailMsg, [] { backToMainMap(); }, {}, {}, ModPar_CommonWindow::WindowType::Strong);
 }
 
 platform::Routine WarChessMod::StartGame(JsonData result) {
@@ -199,7 +210,12 @@ platform::Routine WarChessMod::StartGame(JsonData result) {
     if (warData->isRePlay && infoBut != nullptr) SetText(infoBut, "退出");
     // 2. the cover video
     coverVideoDone = true;
-    const std::string coverVideo = JsonReads::TextIfText(stage, "coverVideo");
+    std::string coverVideo = JsonReads::TextIfText(stage, "coverVideo");
+    // Stored and shared battles carry the name too: only a shipped video plays.
+    if (!coverVideo.empty() && !VideoControl::VideoExists(coverVideo)) {
+        Logger::Warning("[WarChessMod] cover video skipped, not a shipped video: " + coverVideo);
+        coverVideo.clear();
+    }
     if (!coverVideo.empty()) {
         UnLockLoading();
         PlayFullScreenVideo(coverVideo, nullptr, kCoverVideoTimeOut);
@@ -216,7 +232,7 @@ platform::Routine WarChessMod::StartGame(JsonData result) {
     UIClass::LoadPrefabAsync(stagePath_, std::string(kModName));
     const double since = platform::Engine::RealtimeSinceStartup();
     while (!UIClass::CaseResDone(stagePath_)) {
-        if (platform::Engine::RealtimeSinceStartup() - since > kStageLoadTimeOut) {
+        if (platform::Engine::RealtimeSinceStartup() - since > stageLoadTimeOut) {
             FailStart("the stage template " + stagePath_ + " did not load");
             co_return;
         }
@@ -288,6 +304,10 @@ platform::Routine WarChessMod::StartGame(JsonData result) {
     // 15.
     std::string topPrefab = JsonReads::TextIfText(stage, "topPrefab");
     if (MapLogic::isRePlay) topPrefab = "SkipReplay";
+    if (!topPrefab.empty() && !IsTemplateName(topPrefab)) {
+        Logger::Warning("[WarChessMod] top template refused, not a name of letters, digits and _: " + topPrefab);
+        topPrefab.clear();
+    }
     if (!topPrefab.empty()) topPrefabStr = topPrefab;
 }
 
@@ -410,21 +430,35 @@ void WarChessMod::ExportMeshDone(const std::string&, const std::any&) {
 // ---- cover video
 
 void WarChessMod::PlayFullScreenVideo(const std::string& videoUrl, std::function<void()> callback, float timeOut) {
+    std::string url = videoUrl;
+    if (Landscape() && url.ends_with(".mp4")) {
+        const std::string wide = url.substr(0, url.size() - 4) + "_h.mp4";
+        if (VideoControl::VideoExists(wide)) url = wide;
+    }
     coverVideoDone = false;
     playVideoCallback = std::move(callback);
-    Show(GetObjByName("VideoCanvas"), true);
+    SceneObject* canvas = GetObjByName("VideoCanvas");
+    Show(canvas, true);
     SortModUI();
-    Logger::Warning("[WarChessMod] cover video " + videoUrl);
-    // No video player yet: the time-out ends the video.
-    StartRoutine([](WarChessMod* self, float seconds) -> platform::Routine {
-        co_await platform::WaitSeconds(seconds);
-        self->PlayCoverVideoFinish();
-    }(this, timeOut)).Detach();
+    VideoControl* player = canvas != nullptr ? canvas->GetComponentInChildren<VideoControl>(true) : nullptr;
+    if (player == nullptr) {
+        // A template without a player: the time-out ends the video.
+        StartRoutine([](WarChessMod* self, float seconds) -> platform::Routine {
+            co_await platform::WaitSeconds(seconds);
+            if (!self->coverVideoDone) self->PlayCoverVideoFinish();
+        }(this, timeOut)).Detach();
+        return;
+    }
+    player->SetCallBackFun([this] { PlayCoverVideoFinish(); }, timeOut);
+    player->PlayVideo(url);
 }
 
 void WarChessMod::PlayCoverVideoFinish() {
     coverVideoDone = true;
     if (playVideoCallback) playVideoCallback();
+    SceneObject* canvas = GetObjByName("VideoCanvas");
+    if (VideoControl* player = canvas != nullptr ? canvas->GetComponentInChildren<VideoControl>(true) : nullptr)
+        player->Stop();
 }
 
 void WarChessMod::PlayCoverVideoClose() { StartRoutine(CoverVideoCloseIE()).Detach(); }

@@ -48,7 +48,8 @@ class WarChessMod : public TezModBase {
     static constexpr float kPortraitWidth = 100;
     static constexpr float kCoverVideoTimeOut = 20;
     // The real-time wait for the stage template before the window gives up on it.
-    static constexpr double kStageLoadTimeOut = 30;
+    static inline double stageLoadTimeOut = 30;
+    static constexpr const char* kFailMsg = "战斗场景加载失败，返回地图";
 
     // ---- hooks of the world map (defaults until it is there: the scene's main camera, no stored
     // mask, no preload list, no game canvas image, no shared map root)
@@ -115,6 +116,9 @@ class WarChessMod : public TezModBase {
     void PlayCoverVideoClose();
     // The main camera's mask for the window now on top.
     void ModChange(const std::string& eventType, const std::any& data);
+    // "ANY_MISS_DATA_CHANGED" and "SETTING_CHANGE" (InitEvt).
+    void OnMissData(const std::string& eventType, const std::any& data);
+    void OnSettingChange(const std::string& eventType, const std::any& data);
     // The terrain copies, once per window.
     void ExportMeshDone(const std::string& eventType, const std::any& data);
     static void CloneMesh(platform::SceneObject& terrain, const std::string& name, float scaleX, float scaleZ,
@@ -242,8 +246,6 @@ class WarChessMod : public TezModBase {
     void OnResolution(const std::string& eventType, const std::any& data);
     void OnWizardStart(const std::string& eventType, const std::any& data);
     void OnAppPause(const std::string& eventType, const std::any& data);
-    void OnMissData(const std::string& eventType, const std::any& data);
-    void OnSettingChange(const std::string& eventType, const std::any& data);
     void FindElements();
     void SetOverrideSorting(bool on);
     // Logs the reason, lifts the lock, tears down what was built and goes back to the map.

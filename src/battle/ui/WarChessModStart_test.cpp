@@ -22,7 +22,15 @@
 #include "battle/ui/BattleUiRegistration.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/GameCFG.h"
+#include "app/audio/ZRGameSetting.h"
 #include "core/Notice.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/text/Text.h"
+#include "ui/controls/PreText.h"
+#include "ui/controls/TextControl.h"
+#include "ui/controls/UiControlsRegistration.h"
+#include "ui/controls/VideoControl.h"
+#include "ui/framework/MessageManager.h"
 #include "core/SingletonComponent.h"
 #include "platform/graphics/MobileScreenEffect.h"
 #include "platform/assets/AssetCatalogue.h"
@@ -51,11 +59,20 @@ constexpr const char* kElements[] = {"CityClickCanvas", "TipCanvas", "EntranceBu
 
 struct WarChessModStartTest : BoardTest {
     SceneObject* windowObj = nullptr;
+    std::weak_ptr<SceneObject> windowHandle;
     WarChessMod* mod = nullptr;
     int initDone = 0;
     NoticeCallback onInitDone = NoticeCallback::Of<&WarChessModStartTest::OnInitDone>(this);
 
-    void OnInitDone(const std::string&, const std::any&) { ++initDone; }
+    std::vector<double> initDoneTimes;
+    std::vector<bool> gensMadeAtInitDone;
+
+    void OnInitDone(const std::string&, const std::any&) {
+        ++initDone;
+        initDoneTimes.push_back(Engine::Time());
+        gensMadeAtInitDone.push_back(mod != nullptr && mod->warData != nullptr && !mod->warData->teamList.empty() &&
+                                     mod->warData->teamList[0]->genList[0]->itemObj.lock() != nullptr);
+    }
 
     void SetUp() override {
         platform::ResetPlatformAssetsForTests();
@@ -66,6 +83,7 @@ struct WarChessModStartTest : BoardTest {
                     R"("BeforeRoundDefOperation":{"type":1,"effectiveID":"beforeRound","name":"sys","effArr":[]}})");
         RegisterUiFramework();
         RegisterBattleScene3d();
+        RegisterUiControls();
         RegisterBattleUi();
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
         platform::BuiltinResources::SetRoot(TEZ_SAMPLE_BUILTIN);
@@ -99,13 +117,14 @@ struct WarChessModStartTest : BoardTest {
     }
     void TearDown() override {
         Notice::RemoveListener(WarChessMod::WarChessMod_INIT_DONE, onInitDone);
-        if (windowObj != nullptr && !windowObj->IsDestroyed()) SceneObject::Destroy(windowObj);
+        CloseObject();
         Engine::Step(1);
         MapLogic::ClearWarData();
         TezSceneBase::screenWidth = TezSceneBase::screenHeight = 0;
         BridgingClass::ResetForTests();
         LaunchManager::config.reset();
         ResetBattleUiForTests();
+        ResetUiControlsForTests();
         ResetUiFrameworkForTests();
         ResManager::ResetForTests();
         platform::ResetPlatformAssetsForTests();
@@ -129,9 +148,21 @@ struct WarChessModStartTest : BoardTest {
         return text;
     }
 
+    // Destroys the window's object when it is still there.
+    void CloseObject() {
+        if (const auto obj = windowHandle.lock(); obj != nullptr && !obj->IsDestroyed()) SceneObject::Destroy(obj.get());
+        windowObj = nullptr;
+        Engine::Step(1);
+    }
     void Open(const std::string& stage) {
         windowObj = SceneObject::Create("WarChessMod");
+        windowHandle = windowObj->Handle();
         for (const char* name : kElements) SceneObject::Create(name, windowObj);
+        SceneObject* label = SceneObject::Create("Text", SceneObject::Find("InfoBut"));
+        label->AddComponent<platform::Text>();
+        label->AddComponent<TextControl>();
+        SceneObject::Find("InfoBut")->AddComponent<PreText>();
+        SceneObject::Find("VideoCanvas")->AddComponent<platform::CanvasGroup>();
         mod = windowObj->AddComponent<WarChessMod>();
         auto par = std::make_shared<ModPar_WarChessMod>();
         par->stageData = Parse(stage);
@@ -150,9 +181,19 @@ struct WarChessModStartTest : BoardTest {
     void PlayStart(const JsonData& results) {
         ASSERT_FALSE(results.IsNull());
         ASSERT_EQ(results[0]["t"].ToString(), "startGame");
-        platform::RoutineHandle h = platform::RoutineHost::Persistent().Start(mod->StartGame(results[0]));
-        for (int i = 0; i < 2000 && h.IsRunning(); ++i) RunSeconds(0.02);
+        PlayStartResult(results[0]);
+    }
+    void PlayStartResult(const JsonData& result) {
+        platform::RoutineHandle h = platform::RoutineHost::Persistent().Start(mod->StartGame(result));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (h.IsRunning() && std::chrono::steady_clock::now() < until) RunSeconds(0.02);
         ASSERT_FALSE(h.IsRunning());
+    }
+    // Opens the window on the stage and plays the engine's answer.
+    void OpenAndStart(const std::string& stage) {
+        Open(stage);
+        Engine::Step(1);
+        PlayStart(NextResults());
     }
 };
 
@@ -198,6 +239,155 @@ TEST_F(WarChessModStartTest, StartOrderBuildsTheSceneAndHandsTheDeploymentToTheB
     EXPECT_EQ(logs.Count(platform::LogType::Error), 0);
     for (const auto& m : logs.Messages())
         if (m.type == platform::LogType::Error) ADD_FAILURE() << m.message;
+}
+
+TEST_F(WarChessModStartTest, ACoverVideoRaisesInitDoneTwiceAndTheGeneralsComeAfterIt) {
+    VideoControl::videoList = "cover01.mp4\n";
+    VideoControl::videoListLoaded = true;
+    Open(Stage(R"("noMusic":true,"coverVideo":"cover01.mp4")"));
+    Engine::Step(1);
+    const JsonData results = NextResults();
+    const double start = Engine::Time();
+    PlayStart(results);
+    ASSERT_EQ(initDone, 2);
+    // 0.5 s after the video starts, before any general; then at the end of the build, after the
+    // video's 20 s time-out and the short 0.2 s wait
+    EXPECT_NEAR(initDoneTimes[0] - start, 0.5, 0.05);
+    EXPECT_FALSE(gensMadeAtInitDone[0]);
+    EXPECT_TRUE(gensMadeAtInitDone[1]);
+    EXPECT_GE(initDoneTimes[1] - start, 20.2 - 0.05);
+    EXPECT_LT(initDoneTimes[1] - start, 20.5 + 0.5);
+    EXPECT_FALSE(mod->IsLockLoading());
+    RunSeconds(1);
+    EXPECT_FALSE(mod->GetObjByName("VideoCanvas")->ActiveSelf());
+    VideoControl::ResetForTests();
+}
+
+TEST_F(WarChessModStartTest, AVideoThatIsNotShippedIsSkipped) {
+    VideoControl::videoListLoaded = true;
+    OpenAndStart(Stage(R"("noMusic":true,"coverVideo":"../../evil.mp4")"));
+    EXPECT_EQ(initDone, 1);
+    EXPECT_EQ(logs.Count(platform::LogType::Warning, "not a shipped video"), 1);
+    VideoControl::ResetForTests();
+}
+
+TEST_F(WarChessModStartTest, AReplayShowsTheExitButtonStartsAtSpeedZeroAndTakesTheSkipTemplate) {
+    ZRGameSetting::SetPlaySpeedIndex(2);
+    Open(Stage(R"("noMusic":true,"isRePlay":true,"topPrefab":"Other_1")"));
+    Engine::Step(1);
+    EXPECT_EQ(MapLogic::playSpeedScaleIndex, 0);
+    PlayStart(NextResults());
+    EXPECT_TRUE(mod->warData->isRePlay);
+    EXPECT_EQ(mod->infoBut->GetComponentInChildren<TextControl>(true)->textKey, "退出");
+    EXPECT_EQ(mod->topPrefabStr, "SkipReplay");
+}
+
+TEST_F(WarChessModStartTest, ATopTemplateNameOtherThanLettersDigitsAndUnderscoreIsRefused) {
+    OpenAndStart(Stage(R"("noMusic":true,"topPrefab":"../Main/x")"));
+    EXPECT_EQ(mod->topPrefabStr, "");
+}
+
+// What cannot be built is logged, nothing stays half-built, and the box's confirm goes back.
+TEST_F(WarChessModStartTest, AResultThatCannotBeBuiltOffersTheWayBack) {
+    std::string noSpace = Stage(R"("noMusic":true)");
+    noSpace.replace(noSpace.find(R"("spaceID":"sp_taoyuan")"), 22, R"("spaceID":"")");
+    const struct {
+        const char* name;
+        std::string result;
+        const char* reason;
+    } cases[] = {
+        {"no stage", R"({"t":"startGame","stageID":""})", "no stage"},
+        {"no space id", R"({"t":"startGame","stage":)" + noSpace + "}", "no spaceID"},
+    };
+    MessageManager::recordShown = true;
+    // The window is not on the manager's stack here: its close at once stands for the manager's.
+    std::vector<int> closeLevels;
+    TezModBase::closeUIModByObj.ResetForTests();
+    TezModBase::closeUIModByObj.Install([&closeLevels](TezModBase& m, int level, bool) {
+        closeLevels.push_back(level);
+        if (!m.CanClose(level)) return false;
+        m.DisposeBase();
+        return true;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageManager::shown.clear();
+        Open(Stage(R"("noMusic":true)"));
+        Engine::Step(1);
+        NextResults();
+        PlayStartResult(Parse(c.result));
+        EXPECT_NE(mod->FailReason().find(c.reason), std::string::npos) << mod->FailReason();
+        EXPECT_FALSE(mod->IsLockLoading());
+        EXPECT_EQ(mod->warChessRootObj, nullptr);
+        ASSERT_EQ(MessageManager::shown.size(), 1u);
+        EXPECT_EQ(MessageManager::shown[0].msg, WarChessMod::kFailMsg);
+        // the default way back closes the window
+        MessageManager::shown[0].confirmFun();
+        EXPECT_EQ(closeLevels.back(), 2);
+        EXPECT_EQ(WarChessMod::warChessMod, nullptr);
+        CloseObject();
+    }
+    logs.Clear();
+    MessageManager::ResetForTests();
+}
+
+TEST_F(WarChessModStartTest, AStageTemplateThatNeverLoadsGivesUpAfterTheTimeOut) {
+    WarChessMod::stageLoadTimeOut = 0.3;
+    MessageManager::recordShown = true;
+    std::string stage = Stage(R"("noMusic":true)");
+    stage.replace(stage.find(R"("spaceID":"sp_taoyuan")"), 22, R"("spaceID":"sp_never")");
+    Open(stage);
+    Engine::Step(1);
+    const JsonData results = NextResults();
+    platform::RoutineHandle h = platform::RoutineHost::Persistent().Start(mod->StartGame(results[0]));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (h.IsRunning() && std::chrono::steady_clock::now() < until) {
+        Engine::Step(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_FALSE(h.IsRunning());
+    EXPECT_NE(mod->FailReason().find("StageScenes/sp_never.prefab"), std::string::npos);
+    EXPECT_FALSE(mod->IsLockLoading());
+    EXPECT_EQ(MessageManager::shown.size(), 1u);
+    logs.Clear();
+    MessageManager::ResetForTests();
+}
+
+TEST_F(WarChessModStartTest, TeardownReleasesTheStageUnlessKeepIsAutoAndLeavesNothing) {
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "keepIsAuto" : "not kept");
+        OpenAndStart(Stage(R"("noMusic":true)"));
+        WarChessMod* opened = mod;
+        WarChessMod::keepIsAuto = keep;
+        // the manager's close: the disposal, then the object goes
+        ASSERT_TRUE(mod->CanClose(2));
+        mod->DisposeBase();
+        CloseObject();
+        EXPECT_EQ(WarChessMod::warChessMod, nullptr);
+        EXPECT_EQ(UIClass::CaseResDone(kStage), keep);
+        EXPECT_EQ(MapLogic::warData, nullptr);
+        EXPECT_FALSE(Notice::HasListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(opened)));
+        EXPECT_FALSE(Notice::HasListener("SETTING_CHANGE", NoticeCallback::Of<&WarChessMod::OnSettingChange>(opened)));
+        if (keep) {
+            // the next battle's start needs the stage again
+            WarChessMod::keepIsAuto = false;
+        }
+    }
+}
+
+TEST_F(WarChessModStartTest, TheCameraShowsTheBattleLayersWhileTheWindowIsOnTop) {
+    OpenAndStart(Stage(R"("noMusic":true)"));
+    platform::Camera* cam = platform::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    WarChessMod::worldMapCamera.Install([cam] { return cam; });
+    WarChessMod::gameCanvasImage.Install([] { return true; });
+    WarChessMod::cullingMaskBackup = 0x7fff;
+    mod->Deactive("OtherMod", "test");
+    Notice::DispatchEvent("MOD_CHANGE");
+    EXPECT_EQ(cam->cullingMask(), WarChessMod::kReducedMask);
+    mod->Activation();
+    Notice::DispatchEvent("MOD_CHANGE");
+    EXPECT_EQ(cam->cullingMask(), 0x7fff);
 }
 
 }  // namespace
