@@ -280,5 +280,33 @@ TEST_F(SampleConfig, EveryStageHasItsLightAndEveryPresetItsValues) {
     platform::SceneObject::ResetForTests();
 }
 
+
+// The skills' animation sequences play clips the sample controllers hold and effects that exist
+// as "FX/" templates; nested sequences exist; a quality-4 active skill has one (the camera turn).
+TEST_F(SampleConfig, EverySkillSequenceUsesSampleClipsAndEffects) {
+    ASSERT_TRUE(StartStore());
+    const JsonData skillTable = Table("warChessSkill");
+    const JsonData anis = skillTable["aniObj"];
+    const std::string controller =
+        ReadFileText(std::string(TEZ_SAMPLE_ASSET_DIR) + "/GenModel/Controller/b1000_00.controller");
+    bool quality4 = false;
+    for (const std::string& name : Keys(anis)) {
+        SCOPED_TRACE(name);
+        if (skillTable["skillObj"].ContainsKey(name)) {
+            const JsonData skill = skillTable["skillObj"][name];
+            quality4 = quality4 || (skill["type"].ToInt() == 0 && skill["quality"].ToInt() == 4);
+        }
+        for (const JsonData& step : anis[name].Elements()) {
+            const int type = step["animType"].ToInt();
+            const std::string par = step.ContainsKey("animPar") ? step["animPar"].ToText() : "";
+            if (type == 1) EXPECT_NE(controller.find("\"" + par + "\""), std::string::npos) << par;
+            if (type == 2 || type == 5)
+                EXPECT_FALSE(ReadFileText(std::string(TEZ_SAMPLE_ASSET_DIR) + "/FX/" + par + ".prefab").empty()) << par;
+            if (type == 3) EXPECT_TRUE(anis.ContainsKey(par)) << par;
+        }
+    }
+    EXPECT_TRUE(quality4);
+}
+
 }  // namespace
 }  // namespace tez::test

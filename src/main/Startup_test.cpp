@@ -79,6 +79,21 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the battle window
     {"WarChessMod.gameCanvasImage", "the framework's full-screen game-canvas image (UIClass.gameCanvasImage) is not built yet"},
     {"WarChessMod.backToMainMap", "the world map's re-entry (RFightTeams.BackToMainMapMod) is not built yet; the battle window closes"},
+    // the board's playback asks these of the battle window
+    {"BoardWindow.gameOver", "the battle window (WarChessMod) is not built yet"},
+    {"BoardWindow.defSelectGen", "the battle window (WarChessMod) is not built yet"},
+    {"BoardWindow.showJudgeInfo", "the battle window (WarChessMod) is not built yet"},
+    {"BoardWindow.submitWarData", "the battle window (WarChessMod) is not built yet"},
+    {"BoardWindow.startGameCase", "the battle window (WarChessMod) is not built yet"},
+    {"BoardWindow.caseStory", "the battle window (WarChessMod) is not built yet"},
+    {"BoardWindow.casePlayRound", "the battle window (WarChessMod) is not built yet"},
+    {"BoardWindow.rotAngle", "the battle window (WarChessMod) is not built yet"},
+    {"BoardWindow.lensJitter", "the battle window (WarChessMod) is not built yet"},
+    {"BoardWindow.creatShowActiveSkill", "the battle window (WarChessMod) is not built yet"},
+    {"BoardWindow.clearLightChange", "the battle window (WarChessMod) is not built yet"},
+    {"BoardWindow.lifeHighlight", "the battle window (WarChessMod) is not built yet"},
+    {"BoardWindow.clearLifeHighlight", "the battle window (WarChessMod) is not built yet"},
+    {"BoardWindow.checkWarData", "what the integrity check of the board's battle copy compares is not known; it passes"},
     {"WorldMapPVEScene.PushRecordMod", "the world-map scene (WorldMapPVEScene) is not built yet"},
     // the login scene
     {"LoginScene.openFirstMod", "the login background window (LoginBackAnimationMod) is not built yet"},

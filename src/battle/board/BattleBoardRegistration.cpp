@@ -3,6 +3,7 @@
 #include "app/audio/ZRGameSetting.h"
 #include "battle/board/AlphaInGrid.h"
 #include "battle/board/MapLogic.h"
+#include "battle/board/SkillShow.h"
 #include "battle/board/SkillShowGridFunction.h"
 #include "battle/board/WarGenCon.h"
 #include "battle/board/ServerToClient.h"
@@ -98,6 +99,8 @@ void ResetBattleBoardForTests() {
     ZRGameSetting::caseGenShadows.ResetForTests();
     SkillShowGridFunction::ResetForTests();
     WarGenCon::ResetForTests();
+    BoardWindow::ResetForTests();
+    SkillShowGrid::fightDarkDelayStartTime = -1e9;
 }
 
 }  // namespace tez

@@ -19,6 +19,13 @@ void BoardTest::SetUp() {
     Reset();
     platform::Engine::UseManualClock();
     RegisterBattleBoard();
+    // The batches go on to the real playback; the suites read what the engine handed back.
+    handedBack.clear();
+    ClientToServer::boardTakeOrders.ResetForTests();
+    ClientToServer::boardTakeOrders.Install([](JsonData batch) {
+        handedBack.push_back(batch);
+        ServerToClient::TakeOrders(batch);
+    });
     MapLogic::warData = war;
 }
 
@@ -73,9 +80,15 @@ BoardTest::Cells BoardTest::CellsOf(const std::vector<BoardMarker>& list) {
 
 std::vector<std::string> BoardTest::PlayedKinds() {
     std::vector<std::string> kinds;
-    if (ServerToClient::playQueue.empty()) return kinds;
-    for (const JsonData& r : ServerToClient::playQueue.front().Elements()) kinds.push_back(r["t"].ToString());
+    if (handedBack.empty()) return kinds;
+    for (const JsonData& r : handedBack.front().Elements()) kinds.push_back(r["t"].ToString());
     return kinds;
+}
+
+void BoardTest::HoldPlayback() {
+    ServerToClient::takeOrdersCor = platform::RoutineHost::Persistent().Start([]() -> platform::Routine {
+        for (;;) co_await platform::NextFrame();
+    }());
 }
 
 void BoardTest::RunSeconds(double seconds) {

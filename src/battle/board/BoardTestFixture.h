@@ -33,6 +33,10 @@ class BoardTest : public BattleRulesTest {
     static Cells CellsOf(const std::vector<BoardMarker>& list);
     // The first result array the engine handed back, as "t" texts.
     static std::vector<std::string> PlayedKinds();
+    // The result batches the engine handed to the board, oldest first.
+    static inline std::vector<TezJson::JsonData> handedBack;
+    // Stands for a playback already running: batches handed over stay queued.
+    static void HoldPlayback();
     // Frames of 20 ms for that long (one long frame would be cut to the longest frame time).
     static void RunSeconds(double seconds);
 };

@@ -1,5 +1,7 @@
 #include "battle/board/GenModelTestFixture.h"
 
+#include "platform/ui/text/RichText.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -149,6 +151,16 @@ std::vector<std::string> GenModelTest::ChildNames(const platform::SceneObject* o
     for (const auto& child : object->Children())
         if (!child->IsDestroyed()) names.push_back(child->Name());
     return names;
+}
+
+std::vector<std::string> GenModelTest::Shown() const {
+    std::vector<std::string> texts;
+    for (const auto& child : topCanvas->Children()) {
+        if (child->IsDestroyed()) continue;
+        auto* text = child->GetComponentInChildren<platform::RichText>(true);
+        texts.push_back(text != nullptr ? text->text() : "<none>");
+    }
+    return texts;
 }
 
 }  // namespace tez::test

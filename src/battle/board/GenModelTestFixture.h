@@ -46,6 +46,8 @@ class GenModelTest : public BoardTest {
     static void StepFor(double seconds);
     // Preloads templates through the window framework, as the battle window does.
     static void Preload(const std::vector<std::string>& paths);
+    // The floating texts shown on the top canvas now, by their text.
+    std::vector<std::string> Shown() const;
     // The names of the children of an object (the pool names instances after their path).
     static std::vector<std::string> ChildNames(const platform::SceneObject* object);
 

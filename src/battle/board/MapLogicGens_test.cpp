@@ -124,10 +124,11 @@ TEST_F(MapLogicGensTest, ReplayPlaysTheLogFromAfterStartGame) {
         war->actionList.clear();
         war->additional = nullptr;
         ServerToClient::ResetForTests();
+        HoldPlayback();
         for (const char* r : c.log) MapLogic::SetActionList(Parse(r));
         MapLogic::StartRePlay();
-        ASSERT_EQ(ServerToClient::playQueue.size(), 1u);
-        EXPECT_EQ(ServerToClient::playQueue.front().ToJson(), c.played);
+        ASSERT_EQ(ServerToClient::waitRunOrders.size(), 1u);
+        EXPECT_EQ(ServerToClient::waitRunOrders.front().ToJson(), c.played);
         EXPECT_EQ(war->additional.ToJson(), R"({"autoBtnHide":1})");
         // The log itself stays whole.
         EXPECT_EQ(war->actionList.size(), c.log.size());
@@ -146,7 +147,8 @@ TEST_F(MapLogicGensTest, ReplayListThatIsNotAListOfResultsIsRefused) {
         SCOPED_TRACE(list);
         logs.Clear();
         MapLogic::doStarReplayActList(Parse(list));
-        EXPECT_TRUE(ServerToClient::playQueue.empty());
+        EXPECT_TRUE(handedBack.empty());
+        EXPECT_FALSE(ServerToClient::IsTaking());
         EXPECT_EQ(logs.Count(platform::LogType::Error, "[MapLogic] the replay"), 1);
     }
 }
@@ -232,7 +234,8 @@ TEST_F(MapLogicGensTest, PlaybackPlaysJoinGenIntoTheBoardCopy) {
     ServerToClient::TakeOrders(batch);
     ServerToClient::TakeOrders(Parse(R"([{"t":"joinGen","genList":[)" +
                                      GenText("late", R"("flag":0,"hash":9,"XY":[0,0])") + "]}]"));
-    EXPECT_EQ(ServerToClient::playQueue.size(), 2u);
+    // The second batch waits for the first.
+    EXPECT_EQ(ServerToClient::waitRunOrders.size(), 1u);
     ASSERT_EQ(war->teamList[1]->genList.size(), 1u);
     EXPECT_TRUE(war->teamList[0]->genList.empty());
     StepFor(2);

@@ -394,11 +394,11 @@ TEST_F(MapLogicSelectTest, FirstTapPreviewsSecondConfirmsTheMove) {
 
     // A plain second tap is refused: only the stand-by path confirms a bare move.
     EXPECT_FALSE(MapLogic::CaseGotoGrid(5, 2, false, false));
-    EXPECT_EQ(ServerToClient::RunningPasses(), 0);
+    EXPECT_EQ(ServerToClient::dispatchOrdersCor.IsRunning(), false);
     EXPECT_TRUE(MapLogic::IsSelGen());
 
     MapLogic::StandbyFun();
-    EXPECT_EQ(ServerToClient::RunningPasses(), 1);
+    EXPECT_EQ(ServerToClient::dispatchOrdersCor.IsRunning(), true);
     EXPECT_EQ(MapLogic::okTipButType, -1);
     EXPECT_TRUE(View().CellsOf(MapLogic::P_CanRun).empty());
     EXPECT_TRUE(View().CellsOf(MapLogic::goPointPath).empty());
@@ -451,7 +451,7 @@ TEST_F(MapLogicSelectTest, ConfirmRefusedForCooldownAndSentOnceItIsOver) {
         MapLogic::nowAttXY = GridCell{4, 2};
         MapLogic::useSkillIndex = 1;
         EXPECT_FALSE(MapLogic::CaseGotoGrid(3, 2, false, true));
-        EXPECT_EQ(ServerToClient::RunningPasses(), c.sent ? 1 : 0);
+        EXPECT_EQ(ServerToClient::dispatchOrdersCor.IsRunning(), c.sent);
         EXPECT_EQ(MapLogic::nowAttXY.has_value(), !c.sent);
         EXPECT_EQ(logs.Count(platform::LogType::Warning, "该技能[冷却技]正在冷却中"), c.sent ? 0 : 1);
     }
@@ -462,9 +462,9 @@ TEST_F(MapLogicSelectTest, StandByOnTheOwnCellSendsAnEmptyRoute) {
     MapLogic::ClickReadyRun(0, 0, true);
     // The own cell is the destination from the start; only the stand-by path confirms it.
     EXPECT_FALSE(MapLogic::CaseGotoGrid(3, 2, false, false));
-    EXPECT_EQ(ServerToClient::RunningPasses(), 0);
+    EXPECT_EQ(ServerToClient::dispatchOrdersCor.IsRunning(), false);
     EXPECT_FALSE(MapLogic::CaseGotoGrid(3, 2, false, true));
-    EXPECT_EQ(ServerToClient::RunningPasses(), 1);
+    EXPECT_EQ(ServerToClient::dispatchOrdersCor.IsRunning(), true);
     EXPECT_EQ(MapLogic::moveRouteList.ToJson(), "[]");
     platform::Engine::Step();
     EXPECT_EQ(g->XY, (GridCell{3, 2}));

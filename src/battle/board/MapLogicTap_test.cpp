@@ -191,7 +191,7 @@ TEST_F(MapLogicTapTest, EnemyTapPreviewsFromTheStandCellThenConfirmsMoveAndAttac
         EXPECT_EQ(MapLogic::nowSelMoveXY, stand);
         // The second tap on the same enemy keeps the stand cell and sends move and attack.
         ASSERT_TRUE(MapLogic::ClickEnemy(v, 5, 3));
-        EXPECT_EQ(ServerToClient::RunningPasses(), 1);
+        EXPECT_EQ(ServerToClient::dispatchOrdersCor.IsRunning(), true);
         platform::Engine::Step();
         EXPECT_EQ(g->XY, stand);
         const std::vector<std::string> kinds = PlayedKinds();
@@ -361,7 +361,7 @@ TEST_F(MapLogicTapTest, CancelAttackDropsTheTargetAndKeepsTheMove) {
     EXPECT_EQ(MapLogic::gotoGrid, (GridCell{5, 2}));
     platform::Engine::Step(30);
     EXPECT_EQ(MapLogic::okTipButType, 1);
-    EXPECT_EQ(ServerToClient::RunningPasses(), 0);
+    EXPECT_EQ(ServerToClient::dispatchOrdersCor.IsRunning(), false);
 }
 
 TEST_F(MapLogicTapTest, CooldownRoundsLeftCountDownToZero) {
@@ -388,7 +388,7 @@ TEST_F(MapLogicTapTest, SkillVideoPlaysBeforeTheOrdersWhenRegistered) {
     MapLogic::ClickSkillArea(3, 3);
     EXPECT_TRUE(Called("ShowSkillVideo g1_blast"));
     // Without a window there is no video: the orders go as when it ends.
-    EXPECT_EQ(ServerToClient::RunningPasses(), 1);
+    EXPECT_EQ(ServerToClient::dispatchOrdersCor.IsRunning(), true);
 }
 
 TEST_F(MapLogicTapTest, SkillTipShowsTheSlotsSkill) {

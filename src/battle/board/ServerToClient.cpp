@@ -1,66 +1,376 @@
 #include "battle/board/ServerToClient.h"
 
-#include <algorithm>
+#include <utility>
 
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
+#include "battle/board/SkillShow.h"
+#include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/ClientToServer.h"
 #include "battle/engine/ServerLogic.h"
+#include "battle/engine/TeamData.h"
+#include "battle/engine/WarBasicCfg.h"
+#include "battle/engine/WarData.h"
+#include "core/Logger.h"
 #include "core/json/JsonReads.h"
+#include "ui/framework/UIClass.h"
+#include "ui/framework/base/TezSceneBase.h"
 
 namespace tez {
 
 using TezJson::JsonData;
+using TezJson::JsonReads;
 
-void ServerToClient::TakeOrders(JsonData jsonDatas) {
-    playQueue.push_back(jsonDatas);
-    isPlaying = true;
-    if (jsonDatas.IsNull() || !jsonDatas.IsArray()) return;
-    for (const JsonData& result : jsonDatas.Elements())
-        if (TezJson::JsonReads::TextIfText(result, "t") == "joinGen") joinQueue.push_back(result);
-    if (!joinQueue.empty() && !joinCor.IsRunning())
-        joinCor = platform::RoutineHost::Persistent().Start(JoinGensIE());
+void BoardWindow::EndPause(int, int, const std::any&) {
+    ServerToClient::takeOrderPauseBol = true;
 }
 
-platform::Routine ServerToClient::JoinGensIE() {
-    while (!joinQueue.empty()) {
-        const JsonData result = joinQueue.front();
-        joinQueue.pop_front();
-        co_await MapLogic::JoinGen(result);
-    }
+void BoardWindow::ResetForTests() {
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{&exists, &startGame, &initGame, &entranceDone,
+                                  &gameOver, &refUI, &defSelectGen, &showJudgeInfo, &submitWarData, &startGameCase,
+                                  &caseStory, &casePlayRound, &lockLoading, &unLockLoading, &rotAngle, &lensJitter,
+                                  &creatShowActiveSkill, &clearLightChange, &lifeHighlight, &clearLifeHighlight,
+                                  &checkWarData})
+        hook->ResetForTests();
 }
 
-void ServerToClient::DispatchOrders(JsonData jsonDatas) {
-    if (MapLogic::warData && MapLogic::warData->isRePlay) return;
+namespace {
+
+bool ScenePaused() {
+    return UIClass::nowScene && UIClass::nowScene->pauseStatus;
+}
+
+bool InReplay() {
+    return MapLogic::isRePlay || (MapLogic::warData && MapLogic::warData->isRePlay);
+}
+
+platform::RoutineHandle StartPersistent(platform::Routine routine) {
+    return platform::RoutineHost::Persistent().Start(std::move(routine));
+}
+
+}  // namespace
+
+std::string ServerToClient::CellKey(int step, int x, int y) {
+    return "t" + std::to_string(step) + "_" + std::to_string(x) + "_" + std::to_string(y);
+}
+
+std::string ServerToClient::GenKey(const std::string& id, int step, int x, int y) {
+    return id + "_" + CellKey(step, x, y);
+}
+
+void ServerToClient::DispatchOrders(JsonData _jsonDatas) {
+    if (InReplay()) return;
     if (ServerLogic::isAITest) {
-        ClientToServer::TakeOrdersRun(jsonDatas);
+        ClientToServer::TakeOrdersRun(_jsonDatas);
         return;
     }
-    lockText = "加载中...";
-    // Finished passes are dropped first so the list only holds running ones.
-    std::erase_if(passes, [](const platform::RoutineHandle& h) { return !h.IsRunning(); });
-    passes.push_back(platform::RoutineHost::Persistent().Start(PassIE(jsonDatas)));
+    if (BoardWindow::exists()) BoardWindow::lockLoading(0, "加载中...");
+    dispatchOrdersCor = StartPersistent(DispatchOrdersIE(std::move(_jsonDatas)));
 }
 
-platform::Routine ServerToClient::PassIE(JsonData jsonDatas) {
+platform::Routine ServerToClient::DispatchOrdersIE(JsonData _jsonDatas) {
     // Enemy steps with their animations skipped run without the frame's wait.
     if (!MapLogic::IsFastMode()) co_await platform::NextFrame();
-    co_await ClientToServer::TakeOrders(jsonDatas);
-    lockText.clear();
-    takeOrderPauseBol = true;
+    co_await ClientToServer::TakeOrders(std::move(_jsonDatas));
+    dispatchOrdersCor.Detach();
+    dispatchOrdersCor = {};
 }
 
-int ServerToClient::RunningPasses() {
-    return static_cast<int>(
-        std::count_if(passes.begin(), passes.end(), [](const auto& h) { return h.IsRunning(); }));
+void ServerToClient::TakeOrders(JsonData _jsonDatas) {
+    waitRunOrders.push_back(std::move(_jsonDatas));
+    if (!takeOrdersCor.IsRunning()) StartTakeOrders(false);
+}
+
+void ServerToClient::StartTakeOrders(bool _isCreatGen) {
+    // The loop runs up to its first wait inside Start: when it has let go of the handle by then,
+    // the new handle is not kept either.
+    clearedEarly = false;
+    platform::RoutineHandle handle = StartPersistent(TakeOrdersIE(_isCreatGen));
+    if (clearedEarly)
+        handle.Detach();
+    else
+        takeOrdersCor = std::move(handle);
+}
+
+bool ServerToClient::IsTaking() {
+    return dispatchOrdersCor.IsRunning() || takeOrdersCor.IsRunning() || !waitRunOrders.empty();
+}
+
+void ServerToClient::StopTakeOrdersCor() {
+    if (!takeOrdersCor.IsRunning()) return;
+    Logger::Error("StopTakeOrdersCor()");
+    takeOrdersCor.Stop();
+    takeOrdersCor = {};
+}
+
+void ServerToClient::AppFocus(const std::string&, const std::any&) {
+    if (ScenePaused() || waitRunOrders.empty()) return;
+    Logger::Error("后台回来啦，有事情做咯");
+    if (!takeOrdersCor.IsRunning()) StartTakeOrders(isCreatGen);
+}
+
+void ServerToClient::ClearTakeOrdersCor() {
+    // Called from inside the routine: the handle lets go without stopping it.
+    takeOrdersCor.Detach();
+    takeOrdersCor = {};
+    clearedEarly = true;
+}
+
+platform::Routine ServerToClient::TakeOrdersIE(bool _isCreatGen) {
+    isCreatGen = _isCreatGen;
+    while (!waitRunOrders.empty()) {
+        const JsonData batch = waitRunOrders.front();
+        waitRunOrders.pop_front();
+        if (batch.IsArray()) {
+            const int n = batch.Count();
+            for (int i = 0; i < n; ++i) {
+                isLastOrder = i == n - 1;
+                co_await TakeOrder(batch[i]);
+            }
+        } else {
+            Logger::Error("客户端执行缺少t节点，无法获知指令类型: {0}", batch.IsNull() ? "null" : batch.ToJson());
+        }
+        if (ScenePaused()) {
+            Logger::Error("退到后台啦，等会再说咯");
+            ClearTakeOrdersCor();
+            co_return;
+        }
+    }
+    ClearTakeOrdersCor();
+    MapLogic::ShowGenDefAction();
+    if (nearTakeOrder != "entranceDone") {
+        if (!MapLogic::IsFastMode()) co_await platform::WaitSeconds(WarBasicCfg::fightGenCaseDelay);
+        BoardWindow::defSelectGen();
+    }
+    if (!MapLogic::IsFastMode()) co_await platform::NextFrame();
+    if (BoardWindow::exists()) BoardWindow::unLockLoading();
+}
+
+platform::Routine ServerToClient::TakeOrderPause(int _type, int _parInt, std::any _par) {
+    BoardWindow::startGameCase(false);
+    takeOrderPauseBol = false;
+    if (_type == 99)
+        BoardWindow::casePlayRound(99, _parInt, _par);
+    else
+        BoardWindow::caseStory(_type, _parInt, _par);
+    while (!takeOrderPauseBol) co_await platform::NextFrame();
+}
+
+platform::Routine ServerToClient::PauseAtCell(int x, int y) {
+    const WarDataPtr war = MapLogic::warData;
+    if (!war) co_return;
+    const std::string cellKey = CellKey(war->nowRoundStep, x, y);
+    co_await TakeOrderPause(-1, -1, std::any(cellKey));
+    const GenDataPtr gen = BasicDataLogic::GetGenData(x, y, *war);
+    if (!gen) co_return;
+    const std::string genKey = GenKey(gen->id, war->nowRoundStep, x, y);
+    co_await TakeOrderPause(-1, -1, std::any(genKey));
+}
+
+namespace {
+
+platform::Routine PlayMove(JsonData result) {
+    const WarDataPtr war = MapLogic::warData;
+    const JsonData route = result.ContainsKey("moveRouteList") ? result["moveRouteList"] : JsonData(nullptr);
+    const bool hasCells = route.IsArray() && route.Count() > 0;
+    const int teamIndex = JsonReads::IntIfNumber(result, "teamIndex", -1);
+    const int genIndex = JsonReads::IntIfNumber(result, "genIndex", -1);
+    if (InReplay() && hasCells) {
+        MapLogic::ClickGen(teamIndex, genIndex, true);
+        MapLogic::CaseGotoGrid(JsonReads::IntIfNumber(route[0], "x", -1), JsonReads::IntIfNumber(route[0], "y", -1),
+                               false, false);
+        while (MapLogic::movePreviewCor.IsRunning()) co_await platform::NextFrame();
+    }
+    co_await MapLogic::MoveRunIE(result);
+    if (route.IsArray() && MapLogic::warData) {
+        int x = INT_MIN, y = INT_MIN;
+        if (hasCells) {
+            x = JsonReads::IntIfNumber(route[0], "x", INT_MIN);
+            y = JsonReads::IntIfNumber(route[0], "y", INT_MIN);
+        } else if (war && teamIndex >= 0 && teamIndex < static_cast<int>(war->teamList.size()) &&
+                   war->teamList[teamIndex] && genIndex >= 0 &&
+                   genIndex < static_cast<int>(war->teamList[teamIndex]->genList.size()) &&
+                   war->teamList[teamIndex]->genList[genIndex]) {
+            const GridCell xy = war->teamList[teamIndex]->genList[genIndex]->XY;
+            x = xy.x;
+            y = xy.y;
+        }
+        if (x != INT_MIN && y != INT_MIN) co_await ServerToClient::PauseAtCell(x, y);
+    }
+    if (InReplay()) MapLogic::ClearSelect(true);
+}
+
+}  // namespace
+
+platform::Routine ServerToClient::SkillIE(JsonData result) {
+    const WarDataPtr war = MapLogic::warData;
+    if (!war) co_return;
+    std::vector<size_t> deadBefore;
+    for (const TeamDataPtr& team : war->teamList) {
+        deadBefore.push_back(team ? team->dieGenList.size() : 0);
+        if (!team) continue;
+        for (const GenDataPtr& g : team->genList) {
+            if (!g) continue;
+            genLifeBack[g->hash] = g->life;
+            genXBack[g->hash] = g->XY.x;
+            genYBack[g->hash] = g->XY.y;
+        }
+    }
+    co_await SkillShow::SkillShowIE(result);
+    // The board supports two sides: deaths are counted for teams 0 and 1.
+    for (int y = 0; y < 2 && y < static_cast<int>(war->teamList.size()); ++y) {
+        const TeamDataPtr team = war->teamList[y];
+        if (!team) continue;
+        const int s = static_cast<int>(team->dieGenList.size());
+        const int n = s - static_cast<int>(deadBefore[y]);
+        for (int k = 0; k < n; ++k) {
+            co_await TakeOrderPause(6, y, std::any(s - n + k + 1));
+            // Arguments are built before the co_await: GCC 12 mishandles temporaries inside one.
+            const GenDataPtr dead = team->dieGenList[s - 1 - k];
+            std::string deadId;
+            if (dead) deadId = dead->id;
+            co_await TakeOrderPause(5, y, std::any(deadId));
+        }
+    }
+    for (int y = 0; y < static_cast<int>(war->teamList.size()); ++y) {
+        const TeamDataPtr team = war->teamList[y];
+        if (!team) continue;
+        // A pause may change the list: walk a copy.
+        const std::vector<GenDataPtr> gens = team->genList;
+        for (const GenDataPtr& g : gens) {
+            if (!g || g->isDie || !genLifeBack.contains(g->hash)) continue;
+            if (g->XY.x != genXBack[g->hash] || g->XY.y != genYBack[g->hash]) {
+                const int step = war->nowRoundStep;
+                const std::string cellKey = CellKey(step, g->XY.x, g->XY.y);
+                const std::string genKey = GenKey(g->id, step, g->XY.x, g->XY.y);
+                co_await TakeOrderPause(-1, -1, std::any(cellKey));
+                co_await TakeOrderPause(-1, -1, std::any(genKey));
+            }
+            if (g->life < genLifeBack[g->hash]) {
+                // A general without a maximum pauses with 0 percent rather than a division by zero.
+                const int percent = g->maxLife > 0 ? static_cast<int>(static_cast<double>(g->life) / g->maxLife * 100) : 0;
+                const std::string id = g->id;
+                co_await TakeOrderPause(8, percent + 1000 * y, std::any(id));
+            }
+        }
+    }
+}
+
+platform::Routine ServerToClient::TakeOrder(JsonData result) {
+    if (!result.IsObject() || !result.ContainsKey("t")) {
+        Logger::Error("客户端执行缺少t节点，无法获知指令类型: {0}", result.IsNull() ? "null" : result.ToJson());
+        co_return;
+    }
+    const std::string t = JsonReads::TextForm(result, "t");
+    nearTakeOrder = t;
+    bool toActList = true;
+    if (t == "startGame") {
+        if (!BoardWindow::exists()) {
+            Logger::Error("开始游戏出错，warChessMod模块不存在。");
+            co_return;
+        }
+        co_await BoardWindow::startGame(result);
+        toActList = false;
+    } else if (t == "initGame") {
+        BoardWindow::initGame(result);
+    } else if (t == "entranceDone") {
+        if (!BoardWindow::exists()) {
+            Logger::Error("开始游戏出错，warChessMod模块不存在。");
+            co_return;
+        }
+        if (!InReplay()) {
+            BoardWindow::entranceDone(result);
+        } else {
+            const WarDataPtr board = MapLogic::warData;
+            const WarDataPtr engine = ServerLogic::warData;
+            if (board && engine && !board->teamList.empty() && !engine->teamList.empty() && board->teamList[0] &&
+                engine->teamList[0]) {
+                const auto& from = board->teamList[0]->genList;
+                const auto& to = engine->teamList[0]->genList;
+                for (size_t i = 0; i < from.size() && i < to.size(); ++i)
+                    if (from[i] && to[i]) to[i]->XY = from[i]->XY;
+            }
+            JsonData friendly(TezJson::JsonType::Array);
+            const bool stamped = engine && engine->cVer != 0;
+            if (!stamped && engine) {
+                // A record from before the version stamp: the friendly reinforcements come now.
+                ServerLogic::CaseFriendly(friendly, *engine);
+                for (const JsonData& r : friendly.Elements()) co_await TakeOrder(r);
+            }
+            if (board) {
+                BasicDataLogic::EntranceDone(result, *board);
+                MapLogic::SetGenMoveToPos(board->userTeamIndex);
+            }
+            co_await platform::WaitSeconds(0.5);
+            if (!stamped && friendly.Count() > 0) {
+                JsonData init(TezJson::JsonType::Object);
+                init.Add("t", JsonData("initGame"));
+                co_await TakeOrder(init);
+            }
+            BoardWindow::entranceDone(result);
+        }
+        isLastOrder = true;
+    } else if (t == "move") {
+        co_await PlayMove(result);
+    } else if (t == "round") {
+        co_await TakeOrderPause(1, -1, std::any());
+        co_await TakeOrderPause(10, -1, std::any());
+        co_await MapLogic::RoundIE(result);
+    } else if (t == "joinGen") {
+        if (JsonReads::IntIfNumber(result, "inReplayList", 0) != 1) isCreatGen = true;
+        co_await MapLogic::JoinGen(result);
+    } else if (t == "skill") {
+        co_await SkillIE(result);
+    } else if (t == "gameOver") {
+        co_await BoardWindow::gameOver(result);
+        MapLogic::SetActionList(result);
+        toActList = false;
+    } else {
+        Logger::Error("未指定节点t，无法执行: {0}", result.ToJson());
+    }
+
+    if (!BoardWindow::exists()) co_return;
+    if (isLastOrder) {
+        MapLogic::CaseGenDarken(true);
+        MapLogic::ShowDangerArea_Ref();
+        while (MapLogic::isPause) co_await platform::NextFrame();
+    }
+    if (!BoardWindow::exists()) co_return;
+    BoardWindow::refUI(false);
+    if (nearTakeOrder == "entranceDone" || nearTakeOrder == "round") {
+        co_await TakeOrderPause(99, -1, std::any());
+        MapLogic::CaseGenDarken(true);
+        co_await TakeOrderPause(0, -1, std::any());
+        co_await TakeOrderPause(9, -1, std::any());
+    }
+    if (nearTakeOrder == "startGame") {
+        if (MapLogic::warData && MapLogic::warData->isEntrance != 0) {
+            if (InReplay()) MapLogic::StartRePlay();
+        } else {
+            BoardWindow::defSelectGen();
+            co_await TakeOrderPause(7, -1, std::any());
+            BoardWindow::showJudgeInfo(false);
+            if (InReplay()) MapLogic::StartRePlay();
+        }
+    }
+    if (toActList && !InReplay() && !isCreatGen) {
+        MapLogic::SetActionList(result);
+        if (isLastOrder && BoardWindow::exists()) BoardWindow::submitWarData();
+    }
 }
 
 void ServerToClient::ResetForTests() {
-    passes.clear();
-    joinCor.Stop();
-    joinQueue.clear();
-    playQueue.clear();
-    isPlaying = false;
-    lockText.clear();
+    dispatchOrdersCor.Stop();
+    dispatchOrdersCor = {};
+    takeOrdersCor.Stop();
+    takeOrdersCor = {};
+    waitRunOrders.clear();
+    isLastOrder = false;
+    isCreatGen = false;
+    nearTakeOrder.clear();
+    genLifeBack.clear();
+    genXBack.clear();
+    genYBack.clear();
     takeOrderPauseBol = true;
 }
 

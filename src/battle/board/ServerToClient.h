@@ -1,12 +1,13 @@
-// The board's end of the order channel: order arrays go to the engine (DispatchOrders) and
-// result arrays come back for playback (TakeOrders). This least form of the playback queues the
-// arrays in order and plays their "joinGen" results (MapLogic::JoinGen, one after the other), so
-// that the board's copy keeps every general; the other kinds wait for the playback. Main thread
-// only.
+// The board's end of the order channel: order arrays go to the engine (DispatchOrders) and the
+// engine's result batches come back (TakeOrders) to one playback routine, which plays them in
+// arrival order, result by result, stopping where the stage's battle plays may run
+// (TakeOrderPause). Routines run on the window manager's persistent host. Main thread only.
 #pragma once
 
+#include <any>
 #include <deque>
-#include <vector>
+#include <map>
+#include <string>
 
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
@@ -15,30 +16,52 @@ namespace tez {
 
 class ServerToClient {
   public:
-    // Result arrays waiting for playback, oldest first.
-    static inline std::deque<TezJson::JsonData> playQueue;
-    static inline bool isPlaying = false;
-    // The battle window's lock text while a dispatched pass runs; empty when unlocked.
-    static inline std::string lockText;
-    // True while no scripted pause holds the playback; a battle play sets it false and the battle
-    // window sets it true again when the play ends.
+    // True while no scripted pause runs; a battle play sets it false and the battle window sets
+    // it true again when the play ends.
     static inline bool takeOrderPauseBol = true;
+    static inline platform::RoutineHandle dispatchOrdersCor;
+    static inline platform::RoutineHandle takeOrdersCor;
+    // Result batches waiting for playback, oldest first.
+    static inline std::deque<TezJson::JsonData> waitRunOrders;
+    // The result playing is the last of its batch ("entranceDone" forces it).
+    static inline bool isLastOrder = false;
+    // Set by a "joinGen" outside the replay list: played results are neither logged nor snapshot.
+    static inline bool isCreatGen = false;
+    // The "t" of the result started last, nested ones included.
+    static inline std::string nearTakeOrder;
+    // Life and cell of every general by hash, taken just before a "skill" result plays.
+    static inline std::map<int, int> genLifeBack;
+    static inline std::map<int, int> genXBack;
+    static inline std::map<int, int> genYBack;
 
-    static void TakeOrders(TezJson::JsonData jsonDatas);
-    // Ignored during a replay; at once while the AI runs; otherwise a pass on a later frame.
-    static void DispatchOrders(TezJson::JsonData jsonDatas);
-    // The passes started and still running.
-    static int RunningPasses();
+    // Dropped in a replay; at once during the engine's AI test; otherwise locked and dispatched.
+    static void DispatchOrders(TezJson::JsonData _jsonDatas);
+    // Queues a batch; starts the playback when none runs.
+    static void TakeOrders(TezJson::JsonData _jsonDatas);
+    static bool IsTaking();
+    static void StopTakeOrdersCor();
+    // Listener of "ApplicationPause": resumes a playback stopped by the background.
+    static void AppFocus(const std::string& _str, const std::any& _pauseStatus);
+    // One scripted pause: type 99 the round banner, the others the stage's battle plays.
+    static platform::Routine TakeOrderPause(int _type, int _parInt, std::any _par);
+    static platform::Routine TakeOrdersIE(bool _isCreatGen);
+    static platform::Routine TakeOrder(TezJson::JsonData result);
+    static platform::Routine DispatchOrdersIE(TezJson::JsonData _jsonDatas);
+
+    // The cell key "t<step>_<x>_<y>" and the general key "<id>_t<step>_<x>_<y>".
+    static std::string CellKey(int step, int x, int y);
+    static std::string GenKey(const std::string& id, int step, int x, int y);
+
+    // The pauses of a cell: its cell key, then the key of the general standing on it.
+    static platform::Routine PauseAtCell(int x, int y);
 
     static void ResetForTests();
 
   private:
-    static platform::Routine PassIE(TezJson::JsonData jsonDatas);
-    static platform::Routine JoinGensIE();
-    static inline std::vector<platform::RoutineHandle> passes;
-    // "joinGen" results not played yet, oldest first, and the routine playing them.
-    static inline std::deque<TezJson::JsonData> joinQueue;
-    static inline platform::RoutineHandle joinCor;
+    static platform::Routine SkillIE(TezJson::JsonData result);
+    static void ClearTakeOrdersCor();
+    static void StartTakeOrders(bool _isCreatGen);
+    static inline bool clearedEarly = false;
 };
 
 }  // namespace tez

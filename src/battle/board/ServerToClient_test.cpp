@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/board/BattleBoardRegistration.h"
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "battle/testing/BattleTestFixture.h"
 #include "battle/engine/ClientToServer.h"
@@ -39,15 +40,21 @@ class ServerToClientTest : public BattleTest {
 
 }  // namespace
 
-TEST_F(ServerToClientTest, DispatchRunsAPassOnTheNextFrameAndQueuesItsResults) {
+TEST_F(ServerToClientTest, DispatchLocksRunsAPassOnTheNextFrameAndPlaysItsResults) {
+    std::vector<std::string> calls;
+    BoardWindow::exists.Install([] { return true; });
+    BoardWindow::lockLoading.Install([&](float a, const std::string& t) { calls.push_back(t + std::to_string(a)); });
+    BoardWindow::unLockLoading.Install([&] { calls.push_back("unlock"); });
+    MapLogic::warData = ServerLogic::warData->Clone(true);
     ServerToClient::DispatchOrders(Parse(R"([{"t":"roundOver","nowRound":0,"teamIndex":0}])"));
-    EXPECT_EQ(ServerToClient::lockText, "加载中...");
-    EXPECT_TRUE(ServerToClient::playQueue.empty());
-    platform::Engine::Step();
-    ASSERT_EQ(ServerToClient::playQueue.size(), 1u);
-    EXPECT_EQ(ServerToClient::playQueue.front()[0]["t"].ToString(), "round");
-    EXPECT_TRUE(ServerToClient::lockText.empty());
-    EXPECT_EQ(ServerToClient::RunningPasses(), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"加载中...0.000000"}));
+    EXPECT_TRUE(ServerToClient::IsTaking());
+    for (int i = 0; i < 100 && ServerToClient::IsTaking(); ++i) platform::Engine::StepSeconds(0.02);
+    EXPECT_FALSE(ServerToClient::IsTaking());
+    EXPECT_EQ(MapLogic::warData->nowRoundStep, 1);
+    EXPECT_EQ(ServerToClient::nearTakeOrder, "round");
+    for (int i = 0; i < 30; ++i) platform::Engine::StepSeconds(0.02);
+    EXPECT_EQ(calls.back(), "unlock");
 }
 
 TEST_F(ServerToClientTest, AiRunsAtOnceAndReplayIgnoresOrders) {
@@ -55,14 +62,19 @@ TEST_F(ServerToClientTest, AiRunsAtOnceAndReplayIgnoresOrders) {
     ServerToClient::DispatchOrders(Parse(R"([{"t":"roundOver","nowRound":0,"teamIndex":0}])"));
     EXPECT_EQ(ServerLogic::warData->nowRoundStep, 1);
     EXPECT_FALSE(ServerLogic::isAITest);
-    EXPECT_TRUE(ServerToClient::playQueue.empty());
+    EXPECT_FALSE(ServerToClient::IsTaking());
 
     MapLogic::warData = ServerLogic::warData;
     MapLogic::warData->isRePlay = true;
     ServerToClient::DispatchOrders(Parse(R"([{"t":"roundOver","nowRound":0,"teamIndex":1}])"));
     platform::Engine::Step();
     EXPECT_EQ(ServerLogic::warData->nowRoundStep, 1);
-    EXPECT_TRUE(ServerToClient::playQueue.empty());
+    EXPECT_FALSE(ServerToClient::IsTaking());
+}
+
+TEST_F(ServerToClientTest, PauseKeys) {
+    EXPECT_EQ(ServerToClient::CellKey(1, 3, 5), "t1_3_5");
+    EXPECT_EQ(ServerToClient::GenKey("1001", 1, 3, 5), "1001_t1_3_5");
 }
 
 TEST_F(ServerToClientTest, EntranceOrderCarriesTheUserTeamCells) {

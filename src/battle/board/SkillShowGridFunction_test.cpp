@@ -47,16 +47,6 @@ class SkillShowGridFunctionTest : public GenModelTest {
         SceneObject* o = AliveObject(model->genItem);
         return o != nullptr ? o->GetComponent<platform::Animator>() : nullptr;
     }
-    // The floating texts shown on the top canvas now, by their text.
-    std::vector<std::string> Shown() const {
-        std::vector<std::string> texts;
-        for (const auto& child : topCanvas->Children()) {
-            if (child->IsDestroyed()) continue;
-            auto* text = child->GetComponentInChildren<platform::RichText>(true);
-            texts.push_back(text != nullptr ? text->text() : "<none>");
-        }
-        return texts;
-    }
 };
 
 // aniPlayScale 1.25 and speed index 2 (2.2): a 1.25 s clip takes 1.25 / (1.25 x 1) = 1.0 s by

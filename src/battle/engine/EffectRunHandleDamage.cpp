@@ -248,7 +248,7 @@ void EffectRunHandle::ReVal(const GenDataPtr& genData, int mode, float lvVal, st
         Logger::Error("未找到节点：{0}", key);
         return;
     }
-    if (field->kind == GenDataFields::Kind::Other) {
+    if (!GenDataFields::IsNumber(field->kind)) {
         // A text, array or cell has no value to record: refused before anything is written.
         Logger::Error("节点类型有问题，目前仅支持调整int、float数据：{0}", key);
         return;

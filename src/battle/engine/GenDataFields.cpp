@@ -21,7 +21,28 @@ constexpr Field F(std::string_view name, float GenData::*f) {
 constexpr Field B(std::string_view name, bool GenData::*f) {
     return Field{name, Kind::Bool, nullptr, nullptr, f};
 }
-// Texts, arrays, cells and board handles: fields a number cannot be stored in.
+constexpr Field IA(std::string_view name, std::span<int> (*f)(GenData&)) {
+    Field r{name, Kind::IntArray};
+    r.intArray = f;
+    return r;
+}
+constexpr Field FA(std::string_view name, std::span<float> (*f)(GenData&)) {
+    Field r{name, Kind::FloatArray};
+    r.floatArray = f;
+    return r;
+}
+constexpr Field S(std::string_view name, std::string* (*f)(GenData&)) {
+    Field r{name, Kind::String};
+    r.text = f;
+    return r;
+}
+constexpr Field SA(std::string_view name, std::span<std::string> (*f)(GenData&)) {
+    Field r{name, Kind::StringArray};
+    r.textArray = f;
+    return r;
+}
+// Cells, immunities, equipment, vice generals and board handles: fields no number or text is
+// stored in.
 constexpr Field O(std::string_view name) {
     return Field{name, Kind::Other, nullptr, nullptr, nullptr};
 }
@@ -31,7 +52,7 @@ const auto kFields = std::to_array<Field>({
     I("flag", &GenData::flag),
     I("tid", &GenData::tid),
     I("lv", &GenData::lv),
-    O("id"),
+    S("id", [](GenData& g) { return &g.id; }),
     F("cmd", &GenData::cmd),
     F("frc", &GenData::frc),
     F("iq", &GenData::iq),
@@ -58,9 +79,9 @@ const auto kFields = std::to_array<Field>({
     F("def1Ratio", &GenData::def1Ratio),
     F("def0Add", &GenData::def0Add),
     F("def1Add", &GenData::def1Add),
-    O("damageAdaptRatio"),
+    FA("damageAdaptRatio", [](GenData& g) { return std::span<float>(g.damageAdaptRatio); }),
     B("isNPC", &GenData::isNPC),
-    O("showName"),
+    S("showName", [](GenData& g) { return &g.showName; }),
     O("canSelObj"),
     O("vice"),
     I("cfol", &GenData::cfol),
@@ -94,22 +115,22 @@ const auto kFields = std::to_array<Field>({
     I("lifeBK", &GenData::lifeBK),
     I("maxLife", &GenData::maxLife),
     I("killNum", &GenData::killNum),
-    O("skillIDArr"),
-    O("skillLvArr"),
-    O("skillAddIDArr"),
-    O("skillAddLvArr"),
-    O("skillRunRound"),
-    O("skillMPArr"),
-    O("buffIDArr"),
-    O("buffLvArr"),
-    O("buffRunRound"),
-    O("buffTimesArr"),
-    O("buffRoundArr"),
-    O("buffVal0"),
-    O("buffVal1"),
+    SA("skillIDArr", [](GenData& g) { return std::span<std::string>(g.skillIDArr); }),
+    IA("skillLvArr", [](GenData& g) { return std::span<int>(g.skillLvArr); }),
+    SA("skillAddIDArr", [](GenData& g) { return std::span<std::string>(g.skillAddIDArr); }),
+    IA("skillAddLvArr", [](GenData& g) { return std::span<int>(g.skillAddLvArr); }),
+    IA("skillRunRound", [](GenData& g) { return std::span<int>(g.skillRunRound); }),
+    IA("skillMPArr", [](GenData& g) { return std::span<int>(g.skillMPArr); }),
+    SA("buffIDArr", [](GenData& g) { return std::span<std::string>(g.buffIDArr); }),
+    IA("buffLvArr", [](GenData& g) { return std::span<int>(g.buffLvArr); }),
+    IA("buffRunRound", [](GenData& g) { return std::span<int>(g.buffRunRound); }),
+    IA("buffTimesArr", [](GenData& g) { return std::span<int>(g.buffTimesArr); }),
+    IA("buffRoundArr", [](GenData& g) { return std::span<int>(g.buffRoundArr); }),
+    FA("buffVal0", [](GenData& g) { return std::span<float>(g.buffVal0); }),
+    FA("buffVal1", [](GenData& g) { return std::span<float>(g.buffVal1); }),
     O("debuff"),
-    O("fumoIDArr"),
-    O("fumoLvArr"),
+    SA("fumoIDArr", [](GenData& g) { return std::span<std::string>(g.fumoIDArr); }),
+    IA("fumoLvArr", [](GenData& g) { return std::span<int>(g.fumoLvArr); }),
     I("chk_result", &GenData::chk_result),
     O("XY"),
     O("XYBackup"),
@@ -123,9 +144,9 @@ const auto kFields = std::to_array<Field>({
     I("stepNumAdj", &GenData::stepNumAdj),
     B("isKingSign", &GenData::isKingSign),
     B("isDoctor", &GenData::isDoctor),
-    O("shareLifeIDArr"),
-    O("shareLifeRatioArr"),
-    O("shareLifeDisArr"),
+    IA("shareLifeIDArr", [](GenData& g) { return std::span<int>(g.shareLifeIDArr); }),
+    FA("shareLifeRatioArr", [](GenData& g) { return std::span<float>(g.shareLifeRatioArr); }),
+    IA("shareLifeDisArr", [](GenData& g) { return std::span<int>(g.shareLifeDisArr); }),
     I("aiType", &GenData::aiType),
     I("aiArea", &GenData::aiArea),
     I("moveRound", &GenData::moveRound),
@@ -164,7 +185,7 @@ float GenDataFields::Get(const GenData& genData, const Field& field) {
             return genData.*field.floatField;
         case Kind::Bool:
             return genData.*field.boolField ? 1.0f : 0.0f;
-        case Kind::Other:
+        default:
             break;
     }
     return 0;
@@ -178,8 +199,7 @@ bool GenDataFields::Set(GenData& genData, const Field& field, float value) {
         case Kind::Float:
             genData.*field.floatField = value;
             return true;
-        case Kind::Bool:
-        case Kind::Other:
+        default:
             break;
     }
     return false;

@@ -25,9 +25,12 @@ TEST(GenDataFields, FindsFieldsByKind) {
         {"healRatioAddTmpPri", Kind::Float},
         {"isRun", Kind::Bool},
         {"isDie", Kind::Bool},
-        {"id", Kind::Other},
-        {"buffIDArr", Kind::Other},
-        {"shareLifeIDArr", Kind::Other},
+        {"id", Kind::String},
+        {"buffIDArr", Kind::StringArray},
+        {"shareLifeIDArr", Kind::IntArray},
+        {"buffVal0", Kind::FloatArray},
+        {"XY", Kind::Other},
+        {"debuff", Kind::Other},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 #include "battle/ui/BattleUiRegistration.h"
 
 #include "app/audio/ZRGameSetting.h"
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "battle/ui/WarChessMod.h"
 #include "platform/assets/ComponentTypes.h"
@@ -9,6 +10,12 @@
 #include "ui/framework/WindowClasses.h"
 
 namespace tez {
+
+namespace {
+
+platform::Routine NoWindow(TezJson::JsonData) { co_return; }
+
+}  // namespace
 
 void RegisterBattleUi() {
     // (the framework's reset forgets the window classes, not ours)
@@ -19,6 +26,27 @@ void RegisterBattleUi() {
     RunRwdListWindow::battleRunning.Install(&WarChessMod::IsInWarChess);
     MapLogic::tipCanvasTr.Install([]() -> platform::SceneObject* {
         return WarChessMod::warChessMod != nullptr ? WarChessMod::warChessMod->tipCanvasTr : nullptr;
+    });
+    // the playback's window table
+    BoardWindow::exists.Install(&WarChessMod::IsInWarChess);
+    BoardWindow::startGame.Install([](TezJson::JsonData result) {
+        WarChessMod* mod = WarChessMod::warChessMod;
+        return mod != nullptr ? mod->StartGame(std::move(result)) : NoWindow(std::move(result));
+    });
+    BoardWindow::initGame.Install([](const TezJson::JsonData& result) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->InitGame(result);
+    });
+    BoardWindow::entranceDone.Install([](const TezJson::JsonData& result) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->EntranceDone(result);
+    });
+    BoardWindow::refUI.Install([](bool reForstRun) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->RefUI(reForstRun);
+    });
+    BoardWindow::lockLoading.Install([](float alpha, const std::string& text) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->LockLoading(alpha, text);
+    });
+    BoardWindow::unLockLoading.Install([] {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->UnLockLoading();
     });
     // the board's reload reopens the window on the engine's own copy
     MapLogic::openWarChessMod.Install([](const std::string& stageID) {
@@ -37,6 +65,10 @@ void ResetBattleUiForTests() {
     MapLogic::tipCanvasTr.ResetForTests();
     MapLogic::setDisableMouseEventVal.ResetForTests();
     MapLogic::openWarChessMod.ResetForTests();
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &BoardWindow::exists, &BoardWindow::startGame, &BoardWindow::initGame, &BoardWindow::entranceDone,
+             &BoardWindow::refUI, &BoardWindow::lockLoading, &BoardWindow::unLockLoading})
+        hook->ResetForTests();
     WarChessMod::ResetForTests();
 }
 

@@ -8,6 +8,7 @@
 #include "app/audio/RU3BG.h"
 #include "app/audio/ZRGameSetting.h"
 #include "battle/board/MapLogic.h"
+#include "battle/board/ServerToClient.h"
 #include "battle/board/SkillShowGridFunction.h"
 #include "battle/board/ZRPathData.h"
 #include "battle/engine/BasicDataLogic.h"
@@ -409,8 +410,8 @@ void WarChessMod::OnResolution(const std::string&, const std::any&) { ReWSizeRat
 void WarChessMod::OnWizardStart(const std::string&, const std::any&) {
     // Leaving auto play is the controls' (RefreshAutoUI); nothing runs auto play before them.
 }
-void WarChessMod::OnAppPause(const std::string&, const std::any&) {
-    // The playback's pause handler (ServerToClient.AppFocus) comes with the playback queue.
+void WarChessMod::OnAppPause(const std::string& eventType, const std::any& data) {
+    ServerToClient::AppFocus(eventType, data);
 }
 
 void WarChessMod::ModChange(const std::string&, const std::any&) {
@@ -534,6 +535,7 @@ void WarChessMod::Dispose() {
     // 3.
     MapLogic::RecoveryPost();
     RU3BG::StopBG();
+    ServerToClient::StopTakeOrdersCor();
     WarChessAI::StopAI();
     MapLogic::playSpeedScaleIndex = 0;
     const std::string spaceID = warData != nullptr ? warData->spaceID : std::string();
@@ -567,6 +569,12 @@ void WarChessMod::Dispose() {
         topPrefabObj = nullptr;
     }
     if (warChessMod == this) warChessMod = nullptr;
+}
+
+void WarChessMod::OnDestroy() {
+    // An object destroyed without the manager's close must not stay the open battle window.
+    if (warChessMod == this) warChessMod = nullptr;
+    TezModBase::OnDestroy();
 }
 
 // ---- developer buttons

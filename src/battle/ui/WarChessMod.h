@@ -240,6 +240,7 @@ class WarChessMod : public TezModBase {
   protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
   private:
     void ReWSizeRatio();

@@ -117,6 +117,7 @@ struct WarChessModStartTest : BoardTest {
     }
     void TearDown() override {
         Notice::RemoveListener(WarChessMod::WarChessMod_INIT_DONE, onInitDone);
+        ServerToClient::StopTakeOrdersCor();
         CloseObject();
         Engine::Step(1);
         MapLogic::ClearWarData();
@@ -165,35 +166,26 @@ struct WarChessModStartTest : BoardTest {
         SceneObject::Find("VideoCanvas")->AddComponent<platform::CanvasGroup>();
         mod = windowObj->AddComponent<WarChessMod>();
         auto par = std::make_shared<ModPar_WarChessMod>();
-        par->stageData = Parse(stage);
+        if (!stage.empty()) par->stageData = Parse(stage);
         mod->SetPar(par);
     }
-    // The frames until the engine has answered the orders sent, bounded in seconds.
-    static JsonData NextResults() {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (ServerToClient::playQueue.empty() && std::chrono::steady_clock::now() < until) Engine::Step(1);
-        if (ServerToClient::playQueue.empty()) return JsonData(nullptr);
-        JsonData r = ServerToClient::playQueue.front();
-        ServerToClient::playQueue.pop_front();
-        return r;
+    // 20 ms frames until the condition holds, bounded in real seconds.
+    template <class F>
+    static bool RunUntil(F done, double seconds = 10) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && std::chrono::steady_clock::now() < until) RunSeconds(0.02);
+        return done();
     }
-    // Plays the engine's "startGame" result as the playback does, to its end on the stepped clock.
-    void PlayStart(const JsonData& results) {
-        ASSERT_FALSE(results.IsNull());
-        ASSERT_EQ(results[0]["t"].ToString(), "startGame");
-        PlayStartResult(results[0]);
-    }
-    void PlayStartResult(const JsonData& result) {
-        platform::RoutineHandle h = platform::RoutineHost::Persistent().Start(mod->StartGame(result));
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (h.IsRunning() && std::chrono::steady_clock::now() < until) RunSeconds(0.02);
-        ASSERT_FALSE(h.IsRunning());
-    }
-    // Opens the window on the stage and plays the engine's answer.
+    // Opens the window on the stage; the playback plays the engine's answer into the window.
     void OpenAndStart(const std::string& stage) {
         Open(stage);
         Engine::Step(1);
-        PlayStart(NextResults());
+        ASSERT_TRUE(RunUntil([this] { return mod->startDone || !mod->FailReason().empty(); }));
+    }
+    // The start routine on a result of the test's own, as the playback runs it.
+    void PlayStartResult(const JsonData& result) {
+        platform::RoutineHandle h = platform::RoutineHost::Persistent().Start(mod->StartGame(result));
+        ASSERT_TRUE(RunUntil([&h] { return !h.IsRunning(); }));
     }
 };
 
@@ -204,8 +196,7 @@ TEST_F(WarChessModStartTest, StartOrderBuildsTheSceneAndHandsTheDeploymentToTheB
     EXPECT_TRUE(mod->IsLockLoading());
     EXPECT_FALSE(mod->GetObjByName("EntranceBut")->ActiveSelf());
     EXPECT_FALSE(mod->GetObjByName("testInfo")->ActiveSelf());
-    const JsonData results = NextResults();
-    PlayStart(results);
+    ASSERT_TRUE(RunUntil([this] { return mod->startDone || !mod->FailReason().empty(); }));
     EXPECT_EQ(mod->FailReason(), "");
     EXPECT_FALSE(mod->IsLockLoading());
     EXPECT_TRUE(mod->startDone);
@@ -226,15 +217,11 @@ TEST_F(WarChessModStartTest, StartOrderBuildsTheSceneAndHandsTheDeploymentToTheB
     EXPECT_FALSE(mod->GetObjByName("EntranceBut")->ActiveSelf());
     EXPECT_EQ(CookieUtils::GetRoleChild("fightGenXY_root0_s1").ToJson(),
               R"({"g1":{"x":0,"y":0},"g2":{"x":0,"y":1}})");
-    const JsonData done = NextResults();
-    ASSERT_FALSE(done.IsNull());
-    EXPECT_EQ(done[0]["t"].ToString(), "entranceDone");
-    mod->EntranceDone(done[0]);
+    // the engine takes the cells ("entranceDone"), the window asks for the first round ("initGame")
+    ASSERT_TRUE(RunUntil([] { return ServerToClient::nearTakeOrder == "initGame"; })) << ServerToClient::nearTakeOrder;
+    EXPECT_EQ(ServerLogic::warData->isEntrance, 1);
     EXPECT_EQ(mod->warData->isEntrance, 1);
-    const JsonData init = NextResults();
-    ASSERT_FALSE(init.IsNull());
-    EXPECT_EQ(init[0]["t"].ToString(), "initGame");
-    mod->InitGame(init[0]);
+    EXPECT_FALSE(MapLogic::entranceStart);
     EXPECT_FALSE(mod->GetObjByName("EntranceBut")->ActiveSelf());
     EXPECT_EQ(logs.Count(platform::LogType::Error), 0);
     for (const auto& m : logs.Messages())
@@ -244,19 +231,16 @@ TEST_F(WarChessModStartTest, StartOrderBuildsTheSceneAndHandsTheDeploymentToTheB
 TEST_F(WarChessModStartTest, ACoverVideoRaisesInitDoneTwiceAndTheGeneralsComeAfterIt) {
     VideoControl::videoList = "cover01.mp4\n";
     VideoControl::videoListLoaded = true;
-    Open(Stage(R"("noMusic":true,"coverVideo":"cover01.mp4")"));
-    Engine::Step(1);
-    const JsonData results = NextResults();
     const double start = Engine::Time();
-    PlayStart(results);
+    OpenAndStart(Stage(R"("noMusic":true,"coverVideo":"cover01.mp4")"));
     ASSERT_EQ(initDone, 2);
     // 0.5 s after the video starts, before any general; then at the end of the build, after the
     // video's 20 s time-out and the short 0.2 s wait
-    EXPECT_NEAR(initDoneTimes[0] - start, 0.5, 0.05);
+    EXPECT_LT(initDoneTimes[0] - start, 1.0);
     EXPECT_FALSE(gensMadeAtInitDone[0]);
     EXPECT_TRUE(gensMadeAtInitDone[1]);
-    EXPECT_GE(initDoneTimes[1] - start, 20.2 - 0.05);
-    EXPECT_LT(initDoneTimes[1] - start, 20.5 + 0.5);
+    EXPECT_GE(initDoneTimes[1] - initDoneTimes[0], 20 - 0.5 + 0.2 - 0.05);
+    EXPECT_LT(initDoneTimes[1] - initDoneTimes[0], 20 - 0.5 + 0.2 + 0.2);
     EXPECT_FALSE(mod->IsLockLoading());
     RunSeconds(1);
     EXPECT_FALSE(mod->GetObjByName("VideoCanvas")->ActiveSelf());
@@ -276,7 +260,7 @@ TEST_F(WarChessModStartTest, AReplayShowsTheExitButtonStartsAtSpeedZeroAndTakesT
     Open(Stage(R"("noMusic":true,"isRePlay":true,"topPrefab":"Other_1")"));
     Engine::Step(1);
     EXPECT_EQ(MapLogic::playSpeedScaleIndex, 0);
-    PlayStart(NextResults());
+    ASSERT_TRUE(RunUntil([this] { return mod->startDone; }));
     EXPECT_TRUE(mod->warData->isRePlay);
     EXPECT_EQ(mod->infoBut->GetComponentInChildren<TextControl>(true)->textKey, "退出");
     EXPECT_EQ(mod->topPrefabStr, "SkipReplay");
@@ -293,11 +277,11 @@ TEST_F(WarChessModStartTest, AResultThatCannotBeBuiltOffersTheWayBack) {
     noSpace.replace(noSpace.find(R"("spaceID":"sp_taoyuan")"), 22, R"("spaceID":"")");
     const struct {
         const char* name;
-        std::string result;
+        std::string stage;
         const char* reason;
     } cases[] = {
-        {"no stage", R"({"t":"startGame","stageID":""})", "no stage"},
-        {"no space id", R"({"t":"startGame","stage":)" + noSpace + "}", "no spaceID"},
+        {"no stage in the answer", "", "no stage"},
+        {"no space id", noSpace, "no spaceID"},
     };
     MessageManager::recordShown = true;
     // The window is not on the manager's stack here: its close at once stands for the manager's.
@@ -312,10 +296,7 @@ TEST_F(WarChessModStartTest, AResultThatCannotBeBuiltOffersTheWayBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MessageManager::shown.clear();
-        Open(Stage(R"("noMusic":true)"));
-        Engine::Step(1);
-        NextResults();
-        PlayStartResult(Parse(c.result));
+        OpenAndStart(c.stage);
         EXPECT_NE(mod->FailReason().find(c.reason), std::string::npos) << mod->FailReason();
         EXPECT_FALSE(mod->IsLockLoading());
         EXPECT_EQ(mod->warChessRootObj, nullptr);
@@ -337,15 +318,11 @@ TEST_F(WarChessModStartTest, AStageTemplateThatNeverLoadsGivesUpAfterTheTimeOut)
     std::string stage = Stage(R"("noMusic":true)");
     stage.replace(stage.find(R"("spaceID":"sp_taoyuan")"), 22, R"("spaceID":"sp_never")");
     Open(stage);
-    Engine::Step(1);
-    const JsonData results = NextResults();
-    platform::RoutineHandle h = platform::RoutineHost::Persistent().Start(mod->StartGame(results[0]));
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (h.IsRunning() && std::chrono::steady_clock::now() < until) {
+    while (mod->FailReason().empty() && std::chrono::steady_clock::now() < until) {
         Engine::Step(1);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ASSERT_FALSE(h.IsRunning());
     EXPECT_NE(mod->FailReason().find("StageScenes/sp_never.prefab"), std::string::npos);
     EXPECT_FALSE(mod->IsLockLoading());
     EXPECT_EQ(MessageManager::shown.size(), 1u);

@@ -567,7 +567,7 @@ TEST_F(WarChessAITest, StopAIEndsTheAnimatedMove) {
         WarChessAI::StopAI();
         EXPECT_FALSE(WarChessAI::IsAIRun());
         for (int i = 0; i < 200; ++i) platform::Engine::Step();
-        EXPECT_EQ(ServerToClient::RunningPasses(), 0);
+        EXPECT_EQ(ServerToClient::dispatchOrdersCor.IsRunning(), false);
         EXPECT_EQ(engineBattle->teamList[0]->genList[0]->XY, (GridCell{3, 2}));
         EXPECT_FALSE(engineBattle->teamList[0]->genList[0]->isRun);
         EXPECT_EQ(engineBattle->teamList[1]->genList[0]->life, At(1, 0)->life);
@@ -581,7 +581,7 @@ TEST_F(WarChessAITest, StopAIEndsTheAnimatedMove) {
 TEST_F(WarChessAITest, NoEnemyStandsByAndEndsTheStep) {
     Build({{"g1", {2, 3}, kAttack}}, {});
     EXPECT_TRUE(WarChessAI::CaseAI(war, 0, false));
-    EXPECT_EQ(ServerToClient::RunningPasses(), 1);
+    EXPECT_EQ(ServerToClient::dispatchOrdersCor.IsRunning(), true);
     platform::Engine::Step();
     EXPECT_EQ(war->nowRoundStep, 1);
 }
@@ -603,7 +603,7 @@ TEST_F(WarChessAITest, BothBattleSlotsAreRestoredAndTheMoveIsPlayedOnTheBoard) {
     EXPECT_TRUE(WarChessAI::CaseAI(war, 0, false));
     for (int i = 0; i < 200 && WarChessAI::IsAIRun(); ++i) platform::Engine::Step();
     EXPECT_FALSE(WarChessAI::IsAIRun());
-    EXPECT_EQ(ServerToClient::RunningPasses(), 1);
+    EXPECT_EQ(ServerToClient::dispatchOrdersCor.IsRunning(), true);
     platform::Engine::Step();
     EXPECT_LT(engineBattle->teamList[1]->genList[0]->life, At(1, 0)->life);
     EXPECT_EQ(engineBattle->teamList[0]->genList[0]->XY, (GridCell{5, 2}));
