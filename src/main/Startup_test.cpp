@@ -54,6 +54,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"MapLogic.caseRetreat", "the battle window's retreat hint (WarChessMod.CaseRetreat) is not built yet"},
     {"MapLogic.focusWizardPoint", "the tutorial's guide pointer (WizardPlayClass.FocusWizardPoint) is not built yet"},
     {"MapLogic.startMaskAni", "the tutorial's guide mask (WizardPlayClass.StartMaskAni) is not built yet"},
+    {"MapLogic.setStoryPlayerGlobalMask", "the story player (StoryPlayer.globalMask) is not built yet"},
     {"SkillShowGridFunction.refFightTeamTip", "the world map's army records (ItemObjDicInfo.RefFightTeamTip, the board's life bars) are not built yet"},
     {"MissionCFG.getMissionsCache", "the missions subsystem (AreaMissions) is not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},

@@ -237,7 +237,7 @@ void MapLogic::ResetForTests() {
     entranceSelFxObj.reset();
     entranceStart = false;
     warChessActionArrJson = nullptr;
-    warChessActionArrIndex = 0;
+    warChessActionArrIndex = -1;
     warChessActionArrCB = nullptr;
     creatGenReturnDatas = creatGenListJson = nullptr;
     playVideoCallback = moveCam_WarChessAction_CallBack = posToGenCallBack = nullptr;
@@ -250,7 +250,8 @@ void MapLogic::ResetForTests() {
              &showSkillVideo, &cancelSkillAreaBut, &showSkillDetail, &aiTryRun, &aiCaseAtTheEndSkill, &aiCaseAI,
              &setTestInfo, &caseStory, &isWizarding, &focusWizardPoint, &startMaskAni, &initFightTeamTip,
              &refWarChessClickRect, &disFightTeamTip, &setClickRectScale, &setDisableMouseEventVal, &caseRetreat,
-             &openWarChessMod, &tipCanvasTr})
+             &openWarChessMod, &tipCanvasTr, &playFullScreenVideo, &playCoverVideoClose,
+             &setTipLayerAlpha, &setStoryPlayerGlobalMask})
         hook->ResetForTests();
     view_ = nullptr;
     HeightCache().clear();

@@ -9,7 +9,8 @@
 // overlay), MapLogicSelect.cpp (selection, target tests, orders, confirm and preview),
 // MapLogicTap.cpp (taps on generals, enemies, skills and skill areas, next and default general),
 // MapLogicLight.cpp (stage light, battle shaders, post-processing and the "PostEff" action),
-// MapLogicInput.cpp (the pointer's cell, see-through scenery, click rectangles, tutorial cells).
+// MapLogicInput.cpp (the pointer's cell, see-through scenery, click rectangles, tutorial cells),
+// MapLogicAction.cpp and MapLogicActionCam.cpp (stage-script actions).
 //
 // The battle window's calls (skill buttons, general panel, confirm button, danger button, skill
 // video, skill tip) are hooks that the battle window installs; until it does, each default
@@ -28,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -159,7 +161,7 @@ class MapLogic {
     // Stage-script runs: the action array, its index and completion; the script's general
     // creation; the completions of a video, a camera move and a move onto a general.
     static inline JsonData warChessActionArrJson{nullptr};
-    static inline int warChessActionArrIndex = 0;
+    static inline int warChessActionArrIndex = -1;
     static inline std::function<void(bool)> warChessActionArrCB;
     static inline JsonData creatGenReturnDatas{nullptr};
     static inline JsonData creatGenListJson{nullptr};
@@ -685,6 +687,72 @@ class MapLogic {
     static inline ServiceHook<void(void* itemDicObj)> disFightTeamTip{"MapLogic.disFightTeamTip", [](void*) {}};
     static inline ServiceHook<void(platform::Vector3 scale)> setClickRectScale{"MapLogic.setClickRectScale",
                                                                                [](platform::Vector3) {}};
+
+    // ---- stage scripts (MapLogicAction.cpp: dispatcher, lists, table; MapLogicActionCam.cpp:
+    // camera and presentation kinds)
+    using ActionCallback = std::function<void(bool)>;
+    using WarChessActionFun = void (*)(const JsonData& action, const ActionCallback& callback);
+    struct WarChessActionEntry {
+        std::string_view kind;
+        WarChessActionFun fun;
+    };
+    // Every kind a stage script may name; the ones without a handler yet answer as unknown.
+    static const std::array<std::string_view, 36> warChessActionKinds;
+    // The handlers by kind, built once from the registration list.
+    static const std::map<std::string_view, WarChessActionFun>& WarChessActionTable();
+    // The table of a registration list; a kind listed twice throws std::logic_error naming it.
+    static std::map<std::string_view, WarChessActionFun> BuildWarChessActionTable(
+        std::span<const WarChessActionEntry> entries);
+    // Runs one action and reports through callback (may be empty). A handler's script error
+    // (missing or mistyped key) is logged and reported false.
+    static void WarChessAction(const JsonData& action, const ActionCallback& callback);
+    // Runs the "normalPar" of every record of type 2006 in order, each after the previous one's
+    // report, then callback(true).
+    static void WarChessActionArr(const JsonData& records, const ActionCallback& callback);
+    static void WarChessActionArrCB(bool result);
+    // The kind "ReLight": SetLight with the action.
+    static void ReLight_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    // Camera kinds.
+    static void MoveCam_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void MoveCam_WarChessActionCB();
+    static void PosToGen_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void PosToGen_CallBack();
+    static void ChangeCamInfo_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static platform::Routine ChangeCamInfoIE(float time, platform::Vector3 start, platform::Vector3 end);
+    static void ChangeCamInfoBasic_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static platform::Routine ChangeCamInfoBasicIE(float time, platform::Vector3 posS, platform::Vector3 posD,
+                                                  platform::Vector3 rotS, platform::Vector3 rotD, float fovFrom,
+                                                  float fovTo);
+    static void ChangeCamDisLimit_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void LensJitter_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    // Presentation kinds.
+    static void ShowFX_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void PlaySound_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void PlaySoundFX_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void PlayVideo_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void PlayVideoDone();
+    static void Delay_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static platform::Routine DelayIE(float wait, ActionCallback callback);
+    // Flag setters.
+    static void SetUI_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void SetSkillAni_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void CreatGenNoCam_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void SetStoryPlayerGlobalMask_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    // WarChessMod.PlayFullScreenVideo(url, done, timeOut) and PlayCoverVideoClose of the battle
+    // window. Default: no window, so no video: recorded, then done() at once.
+    static inline ServiceHook<void(const std::string& url, std::function<void()> done, float timeOut)>
+        playFullScreenVideo{"MapLogic.playFullScreenVideo",
+                            [](const std::string& url, std::function<void()> done, float) {
+                                RecordWindowCall("PlayFullScreenVideo " + url);
+                                if (done) done();
+                            }};
+    static inline ServiceHook<void()> playCoverVideoClose{"MapLogic.playCoverVideoClose",
+                                                          [] { RecordWindowCall("PlayCoverVideoClose"); }};
+    // The opacity of the battle window's layer of tips over the board. Default: no window, recorded.
+    static inline ServiceHook<void(float alpha)> setTipLayerAlpha{
+        "MapLogic.setTipLayerAlpha", [](float alpha) { RecordWindowCall("SetTipLayerAlpha " + std::to_string(alpha)); }};
+    // StoryPlayer.globalMask = true, installed by the story player. Default: no story player, nothing.
+    static inline ServiceHook<void()> setStoryPlayerGlobalMask{"MapLogic.setStoryPlayerGlobalMask", [] {}};
 
     static void ResetForTests();
 

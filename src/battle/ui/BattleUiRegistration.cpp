@@ -5,6 +5,7 @@
 #include "battle/board/MapLogic.h"
 #include "battle/ui/WarChessMod.h"
 #include "platform/assets/ComponentTypes.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/controls/RunRwdListWindow.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
@@ -48,6 +49,20 @@ void RegisterBattleUi() {
     BoardWindow::unLockLoading.Install([] {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->UnLockLoading();
     });
+    // the stage script's full-screen video and layer of over-board tips
+    MapLogic::playFullScreenVideo.Install([](const std::string& url, std::function<void()> done, float timeOut) {
+        if (WarChessMod::warChessMod != nullptr)
+            WarChessMod::warChessMod->PlayFullScreenVideo(url, std::move(done), timeOut);
+        else if (done)
+            done();
+    });
+    MapLogic::playCoverVideoClose.Install([] {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->PlayCoverVideoClose();
+    });
+    MapLogic::setTipLayerAlpha.Install([](float alpha) {
+        if (WarChessMod* mod = WarChessMod::warChessMod; mod != nullptr && mod->cityClickCanvasCG != nullptr)
+            mod->cityClickCanvasCG->SetAlpha(alpha);
+    });
     // the board's reload reopens the window on the engine's own copy
     MapLogic::openWarChessMod.Install([](const std::string& stageID) {
         auto par = std::make_shared<ModPar_WarChessMod>();
@@ -67,7 +82,8 @@ void ResetBattleUiForTests() {
     MapLogic::openWarChessMod.ResetForTests();
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
              &BoardWindow::exists, &BoardWindow::startGame, &BoardWindow::initGame, &BoardWindow::entranceDone,
-             &BoardWindow::refUI, &BoardWindow::lockLoading, &BoardWindow::unLockLoading})
+             &BoardWindow::refUI, &BoardWindow::lockLoading, &BoardWindow::unLockLoading,
+             &MapLogic::playFullScreenVideo, &MapLogic::playCoverVideoClose, &MapLogic::setTipLayerAlpha})
         hook->ResetForTests();
     WarChessMod::ResetForTests();
 }
