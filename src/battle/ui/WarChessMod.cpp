@@ -24,6 +24,10 @@
 #include "login/base/LoginManager.h"
 #include "platform/frame/Engine.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Mesh.h"
+#include "platform/scene/MeshFilter.h"
+#include "platform/scene/Renderer.h"
+#include "platform/terrain/TerrainMeshKit.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -115,7 +119,9 @@ void WarChessMod::Start() {
     TezModBase::Start();
     if (!listening_) {
         listening_ = true;
-        Notice::AddListener("ExportMeshAndBasemapDone", NoticeCallback::Of<&WarChessMod::ExportMeshDone>(this), 0);
+        // the terrain converter says when the stage terrain has become a mesh
+        meshReadyHook_ = platform::TerrainMeshKit::AddMeshReadyHook(
+            [this](std::string_view, SceneObject* mesh) { ExportMeshDone(mesh); });
         Notice::AddListener("EVENT_WIZARD_PLAY_START", NoticeCallback::Of<&WarChessMod::OnWizardStart>(this), 0);
         Notice::AddListener("ResolutionChangeEvent", NoticeCallback::Of<&WarChessMod::OnResolution>(this), 0);
         Notice::AddListener("ApplicationPause", NoticeCallback::Of<&WarChessMod::OnAppPause>(this), 0);
@@ -423,9 +429,40 @@ void WarChessMod::ModChange(const std::string&, const std::any&) {
         cam->SetCullingMask(kReducedMask);
 }
 
-void WarChessMod::ExportMeshDone(const std::string&, const std::any&) {
+void WarChessMod::ExportMeshDone(SceneObject* terrainMesh) {
     if (cloneMapMesh) return;
     cloneMapMesh = true;
+    SceneObject* terrain = terrainMesh != nullptr ? terrainMesh
+                                                  : SceneObject::Find(platform::TerrainMeshKit::kMeshObjectName);
+    if (terrain == nullptr) return;
+    auto* filter = terrain->GetComponent<platform::MeshFilter>();
+    const auto mesh = filter != nullptr ? filter->sharedMesh() : nullptr;
+    if (mesh == nullptr) return;
+    const platform::Vector3 ext = mesh->bounds().extents;
+    // Mirrored tiles all round the terrain: suffix, scale x, scale z, offset x, offset z.
+    const struct {
+        int suffix;
+        float sx, sz, ox, oz;
+    } copies[] = {{0, -1, 1, 0, 0},           {1, 1, -1, 0, 0},
+                  {2, -1, -1, 0, 0},          {2, 1, -1, 0, 4 * ext.z},
+                  {2, -1, -1, 0, 4 * ext.z},  {2, -1, 1, 4 * ext.x, 0},
+                  {2, -1, -1, 4 * ext.x, 0},  {2, -1, -1, 4 * ext.x, 4 * ext.z}};
+    for (const auto& c : copies)
+        CloneMesh(*terrain, terrain->Name() + " " + std::to_string(c.suffix), c.sx, c.sz, c.ox, c.oz);
+}
+
+void WarChessMod::CloneMesh(SceneObject& terrain, const std::string& name, float scaleX, float scaleZ, float offsetX,
+                            float offsetZ) {
+    SceneObject* copy = SceneObject::Create(name, terrain.Parent());
+    platform::Transform& from = terrain.GetTransform();
+    platform::Transform& to = copy->GetTransform();
+    to.SetLocalPosition(from.LocalPosition() + platform::Vector3{offsetX, 0, offsetZ});
+    to.SetLocalRotation(from.LocalRotation());
+    to.SetLocalScale({scaleX, from.LocalScale().y, scaleZ});
+    copy->AddComponent<platform::MeshFilter>()->SetSharedMesh(terrain.GetComponent<platform::MeshFilter>()->sharedMesh());
+    auto* renderer = copy->AddComponent<platform::MeshRenderer>();
+    renderer->SetShadowCastingMode(platform::ShadowCastingMode::Off);
+    if (auto* own = terrain.GetComponent<platform::MeshRenderer>()) renderer->SetSharedMaterials(own->sharedMaterials());
 }
 
 // ---- cover video
@@ -524,7 +561,7 @@ void WarChessMod::Dispose() {
     if (platform::Camera* cam = platform::Camera::main()) cam->SetClearFlags(platform::CameraClearFlags::SolidColor);
     if (listening_) {
         listening_ = false;
-        Notice::RemoveListener("ExportMeshAndBasemapDone", NoticeCallback::Of<&WarChessMod::ExportMeshDone>(this));
+        meshReadyHook_ = {};
         Notice::RemoveListener("EVENT_WIZARD_PLAY_START", NoticeCallback::Of<&WarChessMod::OnWizardStart>(this));
         Notice::RemoveListener("ResolutionChangeEvent", NoticeCallback::Of<&WarChessMod::OnResolution>(this));
         Notice::RemoveListener("ApplicationPause", NoticeCallback::Of<&WarChessMod::OnAppPause>(this));

@@ -17,6 +17,7 @@
 #include "battle/engine/WarData.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "platform/frame/HookList.h"
 #include "platform/frame/Routine.h"
 #include "platform/input/KeyCode.h"
 #include "platform/scene/SceneObject.h"
@@ -119,8 +120,8 @@ class WarChessMod : public TezModBase {
     // "ANY_MISS_DATA_CHANGED" and "SETTING_CHANGE" (InitEvt).
     void OnMissData(const std::string& eventType, const std::any& data);
     void OnSettingChange(const std::string& eventType, const std::any& data);
-    // The terrain copies, once per window.
-    void ExportMeshDone(const std::string& eventType, const std::any& data);
+    // The terrain copies around the stage's terrain mesh, once per window.
+    void ExportMeshDone(platform::SceneObject* terrainMesh);
     static void CloneMesh(platform::SceneObject& terrain, const std::string& name, float scaleX, float scaleZ,
                           float offsetX, float offsetZ);
     void SaveBut_ClickFun(const std::any& eventData, const std::string& par);
@@ -254,6 +255,7 @@ class WarChessMod : public TezModBase {
     platform::Routine LoadTopPrefab();
     platform::Routine CoverVideoCloseIE();
 
+    platform::Hook meshReadyHook_;
     bool elementsFound_ = false;
     bool listening_ = false;
     std::string failReason_;

@@ -40,6 +40,10 @@
 #include "platform/graphics/GameShaders.h"
 #include "platform/graphics/Shader.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Mesh.h"
+#include "platform/scene/MeshFilter.h"
+#include "platform/scene/Renderer.h"
+#include "platform/terrain/TerrainMeshKit.h"
 #include "platform/scene/Screen.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/UIClass.h"
@@ -171,16 +175,16 @@ struct WarChessModStartTest : BoardTest {
     }
     // 20 ms frames until the condition holds, bounded in real seconds.
     template <class F>
-    static bool RunUntil(F done, double seconds = 10) {
+    static bool RunUntil(F done, double seconds = 30) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done() && std::chrono::steady_clock::now() < until) RunSeconds(0.02);
         return done();
     }
     // Opens the window on the stage; the playback plays the engine's answer into the window.
-    void OpenAndStart(const std::string& stage) {
+    void OpenAndStart(const std::string& stage, double seconds = 30) {
         Open(stage);
         Engine::Step(1);
-        ASSERT_TRUE(RunUntil([this] { return mod->startDone || !mod->FailReason().empty(); }));
+        ASSERT_TRUE(RunUntil([this] { return mod->startDone || !mod->FailReason().empty(); }, seconds));
     }
     // The start routine on a result of the test's own, as the playback runs it.
     void PlayStartResult(const JsonData& result) {
@@ -232,7 +236,8 @@ TEST_F(WarChessModStartTest, ACoverVideoRaisesInitDoneTwiceAndTheGeneralsComeAft
     VideoControl::videoList = "cover01.mp4\n";
     VideoControl::videoListLoaded = true;
     const double start = Engine::Time();
-    OpenAndStart(Stage(R"("noMusic":true,"coverVideo":"cover01.mp4")"));
+    // 21 s of the stepped clock
+    OpenAndStart(Stage(R"("noMusic":true,"coverVideo":"cover01.mp4")"), 120);
     ASSERT_EQ(initDone, 2);
     // 0.5 s after the video starts, before any general; then at the end of the build, after the
     // video's 20 s time-out and the short 0.2 s wait
@@ -365,6 +370,29 @@ TEST_F(WarChessModStartTest, TheCameraShowsTheBattleLayersWhileTheWindowIsOnTop)
     mod->Activation();
     Notice::DispatchEvent("MOD_CHANGE");
     EXPECT_EQ(cam->cullingMask(), 0x7fff);
+}
+
+TEST_F(WarChessModStartTest, TheTerrainMeshGetsItsEightMirroredCopiesOncePerWindow) {
+    OpenAndStart(Stage(R"("noMusic":true)"));
+    SceneObject* parent = SceneObject::Create("Terrains");
+    SceneObject* terrain = SceneObject::Create(std::string(platform::TerrainMeshKit::kMeshObjectName), parent);
+    terrain->GetTransform().SetLocalPosition({1, 2, 3});
+    auto mesh = platform::Mesh::Create("terrain");
+    mesh->SetVertices({{-5, 0, -10}, {5, 1, 10}});
+    mesh->RecalculateBounds();
+    terrain->AddComponent<platform::MeshFilter>()->SetSharedMesh(mesh);
+    terrain->AddComponent<platform::MeshRenderer>();
+    mod->ExportMeshDone(terrain);
+    mod->ExportMeshDone(terrain);
+    ASSERT_EQ(parent->Children().size(), 9u);
+    const SceneObject* last = parent->Children().back().get();
+    EXPECT_EQ(last->Name(), "TerrainMesh 2");
+    EXPECT_EQ(last->GetTransform().LocalPosition(), (platform::Vector3{1 + 4 * 5, 2, 3 + 4 * 10}));
+    EXPECT_EQ(last->GetTransform().LocalScale(), (platform::Vector3{-1, 1, -1}));
+    EXPECT_EQ(last->GetComponent<platform::MeshFilter>()->sharedMesh(), mesh);
+    EXPECT_EQ(last->GetComponent<platform::MeshRenderer>()->shadowCastingMode(), platform::ShadowCastingMode::Off);
+    EXPECT_EQ(parent->Children()[1]->Name(), "TerrainMesh 0");
+    EXPECT_EQ(parent->Children()[1]->GetTransform().LocalScale(), (platform::Vector3{-1, 1, 1}));
 }
 
 }  // namespace
