@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +28,7 @@
 #include "config/GameCFG.h"
 #include "app/audio/ZRGameSetting.h"
 #include "core/Notice.h"
+#include "core/json/JsonMapper.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/text/Text.h"
 #include "ui/controls/PreText.h"
@@ -393,6 +398,31 @@ TEST_F(WarChessModStartTest, TheTerrainMeshGetsItsEightMirroredCopiesOncePerWind
     EXPECT_EQ(last->GetComponent<platform::MeshRenderer>()->shadowCastingMode(), platform::ShadowCastingMode::Off);
     EXPECT_EQ(parent->Children()[1]->Name(), "TerrainMesh 0");
     EXPECT_EQ(parent->Children()[1]->GetTransform().LocalScale(), (platform::Vector3{-1, 1, 1}));
+}
+
+// The sample template carries every element the window finds by name, under its window component.
+TEST(WarChessModTemplate, TheSampleTemplateHasEveryElementTheWindowFinds) {
+    std::ifstream in(std::string(TEZ_SAMPLE_UI) + "/Prefab/UI/WarChessMod.prefab");
+    std::stringstream text;
+    text << in.rdbuf();
+    const JsonData doc = TezJson::JsonMapper::ToObject(text.str());
+    std::set<std::string> names;
+    std::function<void(const JsonData&)> walk = [&](const JsonData& node) {
+        names.insert(node["name"].ToString());
+        if (node.ContainsKey("children"))
+            for (int i = 0; i < node["children"].Count(); ++i) walk(node["children"][i]);
+    };
+    walk(doc);
+    EXPECT_EQ(doc["components"][0]["type"].ToString(), "WarChessMod");
+    for (const char* name :
+         {"CityClickCanvas", "CityClickCanvasBackup", "VSInfo", "CameraAngleAdj", "CameraAnglePointBK", "TipCanvas",
+          "GridClick", "SkillButCanvas", "SkillButCanvasEx", "DownClickObj", "StandbyBut", "SelNextGenBut", "MasterBut",
+          "RightUpClickObj", "InfoBut", "AutoBut", "SpeedBut", "BtnRestraint", "VSRoundPlay", "PreText_SelectSkillRunArea",
+          "CancelSkillAreaBut", "AttackBut", "SpellBut", "RoundOverBut", "AttAreaBtn", "ShowHelpBtn|kuaijiejian",
+          "CancelAutoBut", "FastModeCanvas", "EntranceBut", "SkillBut|1", "SkillBut|2", "SkillBut|3", "testInfo",
+          "PreText_DownIntro", "CanvasLeft", "CanvasRight", "VideoCanvas", "SkillVideoCanvas", "SkillVideoCanvasBK",
+          "RetreatTip"})
+        EXPECT_TRUE(names.contains(name)) << name;
 }
 
 }  // namespace
