@@ -138,6 +138,11 @@ function(tez_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tez_test_main tez_test_support GTest::gtest GTest::gmock)
   tez_apply_flags(${name})
+  if(TEZ_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang 14 cannot emit the function-type check for some test files either ("Cannot represent a
+    # difference across sections"), as for the instrumented libraries.
+    target_compile_options(${name} PRIVATE -fno-sanitize=function)
+  endif()
   tez_test_speed(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -175,8 +175,8 @@ void SkillShowGrid::CaseRunList(const JsonData& _runData) {
         case 3: {
             const int attX = JsonReads::IntIfNumber(_runData, "attX", gen->XY.x);
             const int attY = JsonReads::IntIfNumber(_runData, "attY", gen->XY.y);
-            gen->CaseToward(platform::Vector3(static_cast<float>(gen->XY.x), 0, static_cast<float>(gen->XY.y)),
-                            platform::Vector3(static_cast<float>(attX), 0, static_cast<float>(attY)));
+            gen->CaseToward(platform::Vector3{static_cast<float>(gen->XY.x), 0, static_cast<float>(gen->XY.y)},
+                            platform::Vector3{static_cast<float>(attX), 0, static_cast<float>(attY)});
             gen->SetToward();
             break;
         }
