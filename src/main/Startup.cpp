@@ -8,7 +8,6 @@
 #include "battle/engine/BattleEngineRegistration.h"
 #include "battle/engine/ai/BattleAIRegistration.h"
 #include "battle/scene3d/BattleScene3dRegistration.h"
-#include "battle/ui/BattleUiRegistration.h"
 #include "battle/ui/base/BattleUiBaseRegistration.h"
 #include "config/ConfigRegistration.h"
 #include "core/CoreRegistration.h"
@@ -67,7 +66,6 @@ void RegisterSubsystems() {
     RegisterRoleDataListen();
     RegisterBattleBoard();
     RegisterBattleAI();
-    RegisterBattleUi();
     RegisterStory();
     RegisterWorldMap();
     RegisterSocial();
@@ -84,7 +82,6 @@ void ResetSubsystemsForTests() {
     ResetWorldMapForTests();
     ResetStoryForTests();
     ResetBattleAIForTests();
-    ResetBattleUiForTests();
     ResetBattleBoardForTests();
     ResetRoleDataListenForTests();
     ResetBattleScene3dForTests();
