@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace tez::platform {
@@ -171,9 +172,13 @@ void PixelBuffer::Fill(Color color) {
     const int size = BytesPerPixel(format_);
     if (data_.empty()) return;
     Store(format_, data_.data(), color);
-    for (std::size_t at = static_cast<std::size_t>(size); at < data_.size();
-         at += static_cast<std::size_t>(size)) {
-        std::copy_n(data_.data(), size, data_.data() + at);
+    // Doubling the filled prefix: a camera clears its target every frame, and a copy per pixel
+    // made that most of a frame's time.
+    std::size_t filled = static_cast<std::size_t>(size);
+    while (filled < data_.size()) {
+        const std::size_t chunk = std::min(filled, data_.size() - filled);
+        std::memcpy(data_.data() + filled, data_.data(), chunk);
+        filled += chunk;
     }
 }
 

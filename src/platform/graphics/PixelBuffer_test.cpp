@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace tez::platform {
@@ -112,6 +113,14 @@ TEST(PixelBuffer, FillWritesEveryPixelAndRowsRunFromTheBottom) {
     // (2, 1) is the last pixel of the second row, the last 4 bytes.
     EXPECT_EQ(pixels.bytes()[5 * 4], 255);
     EXPECT_EQ(PixelBuffer(-3, 2, TextureFormat::RGBA32).bytes().size(), 0u);
+    // Sizes that are no power of two, in a 3-byte format: the fill reaches the last byte.
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{7, 5}, std::pair{33, 17}}) {
+        PixelBuffer odd(w, h, TextureFormat::RGB24);
+        odd.Fill({1, 0, 1, 1});
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) ExpectColor(odd.Get(x, y), {1, 0, 1, 1});
+        }
+    }
 }
 
 TEST(PixelBuffer, OutsideTheBufferWritesAreDroppedAndReadsAreClear) {
