@@ -118,12 +118,16 @@ void CommonSDK::ProcessCallback(const JsonData& json) {
 }
 
 void CommonSDK::LoginSuccess(const JsonData& json) {
+    // Every value read before any is kept: an answer that fails on one (a platform that is no
+    // number) leaves the earlier login whole.
+    const int32_t platform =
+        json.ContainsKey("sdk_platform") ? JsonReads::ToIntIfPresent(json, "sdk_platform", sdk_platform) : sdk_platform;
     openid = JsonReads::TextIfText(json, LoginKey::SDK_OPENID);
     if (json.ContainsKey(LoginKey::SDK_TOKEN)) sdkToken = JsonReads::TextIfText(json, LoginKey::SDK_TOKEN);
     if (json.ContainsKey(LoginKey::SDK_NICK)) sdkNick = JsonReads::TextIfText(json, LoginKey::SDK_NICK);
     if (json.ContainsKey(LoginKey::SDK_USERNAME)) sdkUserName = JsonReads::TextIfText(json, LoginKey::SDK_USERNAME);
     if (json.ContainsKey(LoginKey::SDK_CHANNELUID)) channelUid = JsonReads::TextForm(json, LoginKey::SDK_CHANNELUID);
-    if (json.ContainsKey("sdk_platform")) sdk_platform = JsonReads::ToIntIfPresent(json, "sdk_platform", sdk_platform);
+    sdk_platform = platform;
     const std::string extend = json.ContainsKey("sdk_extend") ? JsonReads::TextForm(json, "sdk_extend") : "";
     JsonData record(JsonType::Object);
     record.SetJsonData("uid", openid);

@@ -483,6 +483,34 @@ TEST_F(GenericBridge, LoginSuccessBuildsTheRecordAndAFailureClearsIt) {
     EXPECT_EQ(log.Count(platform::LogType::Error, "cancelled"), 1);
 }
 
+// A login answer with a value of the wrong kind fails whole, on either bridge: the earlier
+// login keeps its user, token and record, nothing is verified, and the answers after it in the
+// same frame still arrive.
+TEST_F(GenericBridge, ALoginAnswerThatCannotBeReadLeavesTheEarlierLoginWhole) {
+    Type("android_common");
+    AddSdkObject();
+    Callback(R"({"funName":"SDKLogin","code":"0","sdk_openid":"u1","sdk_token":"t0k","sdk_platform":3})");
+    const std::string record = CommonSDK::sdkLoginJson->ToJson();
+    for (const char* method : {"CallBackFromAndroid", "CallBackFromIos"}) {
+        SCOPED_TRACE(method);
+        test::LogCapture caseLog;
+        CommonSDK::isInit = false;
+        NativeBridge::SendMessage("SDK_Object", method,
+                                  R"({"funName":"SDKLogin","code":"0","sdk_openid":"u2","sdk_token":"t2","sdk_nick":"n2","sdk_platform":"4"})");
+        NativeBridge::SendMessage("SDK_Object", method, R"({"funName":"SDKInit","code":"0"})");
+        platform::Engine::Step();
+        EXPECT_EQ(CommonSDK::openid, "u1");
+        EXPECT_EQ(CommonSDK::sdkToken, "t0k");
+        EXPECT_EQ(CommonSDK::sdkNick, "");
+        EXPECT_EQ(CommonSDK::sdk_platform, 3);
+        ASSERT_TRUE(CommonSDK::sdkLoginJson.has_value());
+        EXPECT_EQ(CommonSDK::sdkLoginJson->ToJson(), record);
+        EXPECT_EQ(Verifications().size(), 1u);
+        EXPECT_TRUE(CommonSDK::isInit) << "the next answer of the frame was lost";
+        EXPECT_TRUE(caseLog.Contains("doesn't hold an int"));
+    }
+}
+
 TEST_F(GenericBridge, ANativeFailureIsLoggedWithoutTheApplicationKey) {
     Facts({.sdkType = "android_common", .appKey = "k3y"});
     NativeBridge::ScriptError(std::string(NativeBridge::kActivity), std::string(SdkApi::kActivityMethod), "boom");

@@ -3,6 +3,7 @@
 #include "platform/device/Device.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
+#include "platform/frame/FaultReport.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez::platform {
@@ -83,7 +84,12 @@ void NativeBridge::DeliverMessages() {
             for (Component* component : object->GetComponents<Component>()) {
                 auto* receiver = dynamic_cast<NativeMessageReceiver*>(component);
                 if (receiver == nullptr || !component->Enabled()) continue;
-                taken = receiver->OnNativeMessage(message.method, message.text) || taken;
+                // Each message is a call of its own on the native side: one that fails is
+                // reported and the rest of the frame's messages still arrive.
+                bool took = true;
+                FaultReport::Guard("native message " + message.method,
+                                   [&] { took = receiver->OnNativeMessage(message.method, message.text); });
+                taken = took || taken;
             }
         }
         if (!taken) {

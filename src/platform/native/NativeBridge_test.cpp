@@ -81,6 +81,21 @@ TEST_F(Bridge, MessagesReachTheNamedObjectAtTheNextFrame) {
     EXPECT_EQ(log.Count(LogType::Warning, "no receiver takes it"), 1);
     EXPECT_EQ(log.Count(LogType::Warning, "no such object"), 1);
 
+    // A receiver that fails on one message is reported; the frame's other messages still arrive.
+    struct Failing : Component, NativeMessageReceiver {
+        bool OnNativeMessage(std::string_view, const std::string& text) override {
+            if (text == "bad") throw std::runtime_error("cannot read bad");
+            return false;
+        }
+    };
+    object->AddComponent<Failing>();
+    NativeBridge::SendMessage("SDK_Object", "OnDialogResult", "bad");
+    NativeBridge::SendMessage("SDK_Object", "OnDialogResult", "after");
+    Engine::Step();
+    EXPECT_EQ(receiver->got, (std::vector<std::string>{"confirm", "bad", "after"}));
+    EXPECT_EQ(log.Count(LogType::Exception, "native message OnDialogResult: cannot read bad"), 1);
+    EXPECT_EQ(log.Count(LogType::Warning, "no receiver takes it"), 1) << "a failed message counts as taken";
+
     // Later messages still arrive once the delivery went idle.
     Engine::Step(3);
     NativeBridge::SendMessage("SDK_Object", "OnDialogResult", "cancel");
