@@ -187,10 +187,14 @@ void MapLogic::CreatGen_WarChessAction(const JsonData& action, const ActionCallb
     const JsonData returnDatas = creatGenReturnDatas;
     creatGenListJson = nullptr;
     creatGenReturnDatas = nullptr;
-    if (const WarDataPtr engine = ServerLogic::warData)
-        ServerLogic::CaseCreatGen(returnDatas, *engine, list, std::string(), stepByStep, coincide, false);
-    else
+    const WarDataPtr engine = ServerLogic::warData;
+    if (!engine || !warData) {
+        // Nothing can create the batch: it is dropped, and the script hears so.
         Logger::Error("CreatGen_WarChessAction 没有战斗数据，无法创建武将：{0}", Logger::Excerpt(id));
+        Report(callback, false);
+        return;
+    }
+    ServerLogic::CaseCreatGen(returnDatas, *engine, list, std::string(), stepByStep, coincide, false);
     UIClass::StartRoutine(CreatGenWaitDoneIE(callback, returnDatas, list)).Detach();
 }
 

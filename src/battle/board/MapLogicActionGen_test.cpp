@@ -253,6 +253,11 @@ TEST_F(MapLogicActionGenTest, DelayedCreationsWaitForTheNextAndAllJoinBothCopies
     EXPECT_EQ(Run(R"({"t": "CreatGen", "teamIndex": 4, "id": "g1", "diff": 1, "x": 1, "y": 1})").Last(), false);
     EXPECT_EQ(Errors("CreatGen_WarChessAction 没有这个阵营：4"), 1);
     EXPECT_TRUE(MapLogic::creatGenListJson.IsNull());
+    // Without the engine's battle nothing creates the general: reported false, not done.
+    ServerLogic::warData = nullptr;
+    EXPECT_EQ(Run(R"({"t": "CreatGen", "teamIndex": 1, "id": "g1", "diff": 1, "x": 1, "y": 1})").Last(), false);
+    EXPECT_EQ(Errors("CreatGen_WarChessAction 没有战斗数据，无法创建武将：g1"), 1);
+    EXPECT_TRUE(MapLogic::creatGenListJson.IsNull());
 }
 
 // ---- changes
