@@ -260,7 +260,9 @@ void MapLogic::MoveGen_WarChessAction(const JsonData& action, const ActionCallba
         Report(callback, true);
         return;
     }
-    const float speed = JsonReads::ToFloatIfKey(action, "speed", 1);
+    // A cell takes fightMoveGridFps / speed / 45 s: a speed of 0 or less would never arrive.
+    float speed = JsonReads::ToFloatIfKey(action, "speed", 1);
+    if (!(speed > 0)) speed = 1;
     const float aniSpeed = JsonReads::ToFloatIfKey(action, "aniSpeed", 1);
     const bool imm = JsonReads::ToIntIfPresent(action, "imm", 0) != 0;
     const int back = JsonReads::ToIntIfPresent(action, "back", 0);

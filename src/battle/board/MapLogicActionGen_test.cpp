@@ -204,6 +204,10 @@ TEST_F(MapLogicActionGenTest, MoveGenFindsItsGeneralByIdOrCellOrFailsWithItsErro
         EXPECT_EQ(Run(c.json).Last(), false);
         EXPECT_EQ(Errors(c.error), 1);
     }
+    // A speed of 0 walks at 1 rather than never arriving.
+    const Answer still = Run(R"({"t": "MoveGen", "teamIndex": 0, "id": "a", "dX": 1, "dY": 3, "speed": 0})");
+    RunSeconds(1);
+    EXPECT_EQ(still.Last(), true);
     // By its cell, placed with "imm".
     EXPECT_EQ(Run(R"({"t": "MoveGen", "teamIndex": 0, "genX": 2, "genY": 1, "dX": 2, "dY": 3, "imm": 1})").Last(), true);
     EXPECT_EQ(war->teamList[0]->genList[1]->XY, (GridCell{2, 3}));
