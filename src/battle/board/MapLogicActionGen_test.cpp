@@ -509,6 +509,7 @@ TEST_F(MapLogicActionSampleTest, TheSampleScriptLeavesBothCopiesAgreeingForTheEn
     war = MapLogic::warData;
     platform::RoutineHost::Persistent().Start(MapLogic::CreatItem(war->teamList, false, false)).Detach();
 
+    log.Clear();  // what the set-up of a test without the program's assets says
     Answer done;
     MapLogic::WarChessActionArr(
         TezJson::JsonMapper::ToObject(ReadText(std::filesystem::path(TEZ_SAMPLE_SCRIPTS) / "root0_s1.json")),
@@ -526,6 +527,13 @@ TEST_F(MapLogicActionSampleTest, TheSampleScriptLeavesBothCopiesAgreeingForTheEn
     EXPECT_EQ(war->teamList[1]->teamName, "曹操军");
     ExpectCopiesAgree(*war, *engine);
 
+    // A general changes sides in both copies.
+    ASSERT_EQ(Run(R"({"t": "ChangeGen", "teamIndex": 1, "id": "g_xiahoudun", "re_teamIndex": 0, "re_life": 500})")
+                  .Last(),
+              true);
+    ASSERT_EQ(war->teamList[0]->genList.size(), 4u);
+    ExpectCopiesAgree(*war, *engine);
+
     // The engine's next pass: the player's first general steps beside its cell, the step ends;
     // the board plays the results on its copy without a data error.
     const GenDataPtr first = war->teamList[0]->genList[0];
@@ -537,7 +545,11 @@ TEST_F(MapLogicActionSampleTest, TheSampleScriptLeavesBothCopiesAgreeingForTheEn
     RunSeconds(5);
     EXPECT_EQ(first->XY, to);
     EXPECT_EQ(war->nowRoundStep, 1);
+    EXPECT_EQ(engine->nowRoundStep, 1);
     EXPECT_EQ(DataErrors(), 0);
+    // No error but the walk's own line.
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_EQ(Errors("开始移动，不是瞬移"), 1);
     ExpectCopiesAgree(*war, *engine);
 }
 
