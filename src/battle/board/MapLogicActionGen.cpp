@@ -277,6 +277,15 @@ void MapLogic::MoveGen_WarChessAction(const JsonData& action, const ActionCallba
 
     if (s != gen->XY) SetGenPos(*gen, s.x, s.y, 0);
     gen->DisCanSel();
+    // Both copies hold the destination before the walk starts: a walk without a model ends at
+    // once, and its callback may run the next action.
+    gen->XY = t;
+    TeamData* engineTeam = EngineTeam(teamIndex);
+    const GenDataPtr twin = engineTeam != nullptr && index < static_cast<int>(engineTeam->genList.size())
+                                ? engineTeam->genList[index]
+                                : nullptr;
+    if (twin) twin->XY = t;
+    if (dir && twin) twin->toward = *dir;
     if (s != t) {
         Logger::Error("开始移动，不是瞬移");
         // The walk turns the general at every step; at its end it takes "dir", as the engine's
@@ -292,16 +301,9 @@ void MapLogic::MoveGen_WarChessAction(const JsonData& action, const ActionCallba
                                                aniSpeed / SkillShowGridFunction::FightPlaySpeed(), back))
             .Detach();
     }
-    gen->XY = t;
-    TeamData* engineTeam = EngineTeam(teamIndex);
-    const GenDataPtr twin = engineTeam != nullptr && index < static_cast<int>(engineTeam->genList.size())
-                                ? engineTeam->genList[index]
-                                : nullptr;
-    if (twin) twin->XY = t;
     if (dir) {
         gen->toward = *dir;
         gen->SetToward();
-        if (twin) twin->toward = *dir;
     }
     if (imm || s == t) Report(callback, true);
 }

@@ -129,6 +129,19 @@ TEST_F(MapLogicActionGenTest, MoveGenToATakenCellWalksToTheNearestFreeOneAndImmC
     EXPECT_EQ(moved.Count(), 1u);  // the walk's end reports nothing more
 }
 
+TEST_F(MapLogicActionGenTest, AWalkWithoutAModelEndsAtOnceWithBothCopiesAtTheDestination) {
+    const GenDataPtr a = AddGen(0, "a", {1, 1});
+    engine = war->Clone(true);
+    ServerLogic::warData = engine;  // no board objects: every step at once
+    std::vector<GridCell> seen;
+    MapLogic::WarChessAction(Parse(R"({"t": "MoveGen", "teamIndex": 0, "id": "a", "dX": 3, "dY": 1, "dir": 1})"),
+                             [&](bool ok) {
+                                 EXPECT_TRUE(ok);
+                                 seen = {a->XY, Twin(a)->XY, {a->toward, Twin(a)->toward}};
+                             });
+    EXPECT_EQ(seen, (std::vector<GridCell>{{3, 1}, {3, 1}, {1, 1}}));
+}
+
 TEST_F(MapLogicActionGenTest, MoveGenPathsFollowTheRoutingGridOrTheStraightLShape) {
     AddGen(0, "a", {1, 1});
     // A wall of the other side across column 3.
