@@ -462,6 +462,13 @@ TEST_F(MapLogicActionGenTest, ABlockingObjectOnAGeneralMovesItToTheFirstFreeCell
     ExpectCopiesAgree(*war, *engine);
 }
 
+TEST_F(MapLogicActionGenTest, EveryTypeHasItsTemplateInTheSampleFolder) {
+    for (std::string_view type : MapLogic::specialObjectTypes)
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TEZ_SAMPLE_UI) / "StageScenes/SpecialObj" /
+                                            (std::string(type) + ".prefab")))
+            << type;
+}
+
 TEST_F(MapLogicActionGenTest, ABlockingObjectWithNoFreeCellAroundLeavesTheGeneral) {
     war->maxX = war->maxY = 0;  // a board of one cell
     const GenDataPtr a = AddGen(0, "a", {0, 0});
