@@ -24,6 +24,7 @@
 #include "config/tables/TimeFormatUtils.h"
 #include "core/json/JsonMapper.h"
 #include "roledata/RwdList.h"
+#include "tools/base/GenGridFun.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
@@ -32,6 +33,7 @@ void RegisterConfig() {
     // The reward reader and the map-change drop read the tables when they run, not now: both can
     // be installed before the tables are loaded, and the reward ids resolve once they are.
     RwdList::configTable.Install(&GameCFG::GetConfig);
+    GenGridFun::configTable.Install(&GameCFG::GetConfig);
     RwdListCFG::Init();
     RCurMapInfo::mapIndexChanged.Install(&BuildInfoCFG::ClearCache);
     TezJson::JsonFieldRegistry::Register<GenCfgClass>("GenCfgClass");
@@ -57,6 +59,7 @@ void ResetConfigForTests() {
     StoryCFGRep::ResetForTests();
     TimeFormatUtils::ResetForTests();
     RwdList::configTable.ResetForTests();
+    GenGridFun::configTable.ResetForTests();
     RCurMapInfo::mapIndexChanged.ResetForTests();
     TezJson::JsonFieldRegistry::RemoveForTests(typeid(GenCfgClass));
 }

@@ -3,6 +3,8 @@
 // object pool reset around each test, a manual clock, and readers of what the headless view shows.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,16 @@
 #include "battle/testing/BattleRulesTestFixture.h"
 
 namespace tez::test {
+
+// What a stage-script action reported: none until it does.
+struct Answer {
+    std::shared_ptr<std::vector<bool>> got = std::make_shared<std::vector<bool>>();
+    MapLogic::ActionCallback Callback() const {
+        return [got = got](bool ok) { got->push_back(ok); };
+    }
+    std::optional<bool> Last() const { return got->empty() ? std::nullopt : std::optional<bool>(got->back()); }
+    size_t Count() const { return got->size(); }
+};
 
 class BoardTest : public BattleRulesTest {
   protected:

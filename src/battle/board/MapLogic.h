@@ -10,7 +10,7 @@
 // MapLogicTap.cpp (taps on generals, enemies, skills and skill areas, next and default general),
 // MapLogicLight.cpp (stage light, battle shaders, post-processing and the "PostEff" action),
 // MapLogicInput.cpp (the pointer's cell, see-through scenery, click rectangles, tutorial cells),
-// MapLogicAction.cpp and MapLogicActionCam.cpp (stage-script actions).
+// MapLogicAction.cpp, MapLogicActionCam.cpp and MapLogicActionGen.cpp (stage-script actions).
 //
 // The battle window's calls (skill buttons, general panel, confirm button, danger button, skill
 // video, skill tip) are hooks that the battle window installs; until it does, each default
@@ -738,6 +738,40 @@ class MapLogic {
     static void SetSkillAni_WarChessAction(const JsonData& action, const ActionCallback& callback);
     static void CreatGenNoCam_WarChessAction(const JsonData& action, const ActionCallback& callback);
     static void SetStoryPlayerGlobalMask_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    // Kinds of generals (MapLogicActionGen.cpp). "CreatGen" batches its record in
+    // creatGenListJson; the engine creates the batch, then CreatGenWaitDoneIE plays the "joinGen"
+    // results and waits until each created general is on the board with its model loaded (or
+    // failed).
+    static void CreatGen_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static platform::Routine CreatGenWaitDoneIE(ActionCallback callback, JsonData returnDatas, JsonData list);
+    static void MoveGen_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    // The walk of "MoveGen" from s to t, index cells from t back to s: along the side's routing
+    // grid of 200 points when routing and reachable, else along t's row, then s's column.
+    static std::vector<GridCell> MoveGenPath(int teamIndex, GridCell s, GridCell t, bool routing);
+    static void ChangeGen_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void ChangeGenSkill_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void Toward_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void SelGen_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void SetGenDest_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void SetGenCameraFollow_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void SetAI_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void GenDoAct_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void GenHideWeapon_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void GenCanAni_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void ClearEnemy_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    // Takes the general with the hash off the side of a battle copy (searched from the end):
+    // marked dead, into the dead list unless keepAlive.
+    static void ClearGen(WarData& war, int side, int hash, bool keepAlive);
+    static void ClearDieList_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    // Special objects and battle values.
+    static constexpr std::array<std::string_view, 18> specialObjectTypes{
+        "fog0", "fog1", "portal",  "huodui", "smoke",    "box",       "tipTxt",     "snow",     "rain",
+        "fire", "juma", "zhaohuo", "rwdObj", "redgrid", "greengrid", "orangegrid", "quanquan", "liba"};
+    static void SpecialObjectCreat_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void SpecialObjectRef_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    static void SetWarVal_WarChessAction(const JsonData& action, const ActionCallback& callback);
+    // Also refreshes the battle window's top bar (BoardWindow::refUI).
+    static void ReTeamName_WarChessAction(const JsonData& action, const ActionCallback& callback);
     // WarChessMod.PlayFullScreenVideo(url, done, timeOut) and PlayCoverVideoClose of the battle
     // window. Default: no window, so no video: recorded, then done() at once.
     static inline ServiceHook<void(const std::string& url, std::function<void()> done, float timeOut)>

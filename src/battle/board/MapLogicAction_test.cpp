@@ -35,16 +35,6 @@ using platform::LogType;
 using platform::SceneObject;
 using platform::Vector3;
 
-// What an action reported: none until it does.
-struct Answer {
-    std::shared_ptr<std::vector<bool>> got = std::make_shared<std::vector<bool>>();
-    MapLogic::ActionCallback Callback() const {
-        return [got = got](bool ok) { got->push_back(ok); };
-    }
-    std::optional<bool> Last() const { return got->empty() ? std::nullopt : std::optional<bool>(got->back()); }
-    size_t Count() const { return got->size(); }
-};
-
 class MapLogicActionTest : public BoardTest {
   protected:
     void SetUp() override {
@@ -186,19 +176,19 @@ TEST_F(MapLogicActionTest, TheTableListsEveryKindOnceAndAKindListedTwiceIsRefuse
         EXPECT_TRUE(kinds.count(kind)) << kind;
         EXPECT_NE(fun, nullptr) << kind;
     }
-    // Every named kind either has its handler or answers as not yet supported (the kinds of
-    // generals, special objects and battle values come with their own work).
+    // Every named kind has its handler: none answers as not yet supported.
     int unsupported = 0;
     for (std::string_view kind : MapLogic::warChessActionKinds) {
         log.Clear();
         MapLogic::isRePlay = false;
         MapLogic::WarChessAction(Parse("{\"t\": \"" + std::string(kind) + "\"}"), nullptr);
         const bool answered = Errors("尚未支持操作") > 0;
-        EXPECT_EQ(answered, table.count(kind) == 0) << kind;
+        EXPECT_FALSE(answered) << kind;
+        EXPECT_EQ(table.count(kind), 1u) << kind;
         unsupported += answered;
     }
-    EXPECT_EQ(table.size(), 18u);
-    EXPECT_EQ(unsupported, 18);
+    EXPECT_EQ(table.size(), 36u);
+    EXPECT_EQ(unsupported, 0);
 
     const MapLogic::WarChessActionEntry twice[] = {{"Delay", &MapLogic::Delay_WarChessAction},
                                                    {"MoveCam", &MapLogic::MoveCam_WarChessAction},
