@@ -287,7 +287,7 @@ void MapLogic::MoveGen_WarChessAction(const JsonData& action, const ActionCallba
     if (twin) twin->XY = t;
     if (dir && twin) twin->toward = *dir;
     if (s != t) {
-        Logger::Error("开始移动，不是瞬移");
+        Logger::Info("开始移动，不是瞬移");
         // The walk turns the general at every step; at its end it takes "dir", as the engine's
         // copy already has.
         auto done = [gen, dir, callback = imm ? ActionCallback() : callback](bool ok) {
@@ -558,7 +558,7 @@ void MapLogic::ClearDieList_WarChessAction(const JsonData&, const ActionCallback
     const int side = warData ? 1 - warData->userTeamIndex : -1;
     for (TeamData* team : {BoardTeam(side), EngineTeam(side)})
         if (team != nullptr) team->dieGenList.clear();
-    Logger::Error("清理完毕。");
+    Logger::Info("清理完毕。");
     Report(callback, true);
 }
 

@@ -106,6 +106,7 @@ class MapLogicActionGenTest : public BoardTest {
         return gen.itemObj.lock()->GetTransform().LocalPosition();
     }
     int Errors(const std::string& containing) const { return log.Count(LogType::Error, containing); }
+    int Infos(const std::string& containing) const { return log.Count(LogType::Log, containing); }
 
     LogCapture log;
     WarDataPtr engine;
@@ -123,7 +124,7 @@ TEST_F(MapLogicActionGenTest, MoveGenToATakenCellWalksToTheNearestFreeOneAndImmC
     EXPECT_EQ(a->XY, (GridCell{5, 4}));
     EXPECT_EQ(Twin(a)->XY, (GridCell{5, 4}));
     EXPECT_NE(ModelAt(*a), MapLogic::GetGridPos(5, 4));  // still walking
-    EXPECT_EQ(Errors("开始移动，不是瞬移"), 1);
+    EXPECT_EQ(Infos("开始移动，不是瞬移"), 1);
     RunSeconds(3);
     EXPECT_EQ(ModelAt(*a), MapLogic::GetGridPos(5, 4));
     EXPECT_EQ(moved.Count(), 1u);  // the walk's end reports nothing more
@@ -175,7 +176,7 @@ TEST_F(MapLogicActionGenTest, MoveGenPlacesOnItsStartAndADirectionOutlastsTheWal
     EXPECT_EQ(a->XY, (GridCell{2, 2}));
     EXPECT_EQ(Twin(a)->XY, (GridCell{2, 2}));
     EXPECT_EQ(ModelAt(*a), MapLogic::GetGridPos(2, 2));
-    EXPECT_EQ(Errors("开始移动"), 0);
+    EXPECT_EQ(Infos("开始移动"), 0);
 
     // A walk east with "dir" 3: the walk turns the general east at each step, then it faces 3
     // in both copies; the callback comes at the walk's end.
@@ -422,7 +423,7 @@ TEST_F(MapLogicActionGenTest, ClearEnemyKeepsTheWhiteListAndFillsTheDeadListsOnl
         EXPECT_EQ(Run(R"({"t": "ClearDieList"})").Last(), true);
         EXPECT_TRUE(war->teamList[1]->dieGenList.empty());
         EXPECT_TRUE(engine->teamList[1]->dieGenList.empty());
-        EXPECT_EQ(Errors("清理完毕。"), 1);
+        EXPECT_EQ(Infos("清理完毕。"), 1);
         log.Clear();
     }
 }
@@ -567,9 +568,9 @@ TEST_F(MapLogicActionSampleTest, TheSampleScriptLeavesBothCopiesAgreeingForTheEn
     EXPECT_EQ(war->nowRoundStep, 1);
     EXPECT_EQ(engine->nowRoundStep, 1);
     EXPECT_EQ(DataErrors(), 0);
-    // No error but the walk's own line.
-    EXPECT_EQ(log.Count(LogType::Error), 1);
-    EXPECT_EQ(Errors("开始移动，不是瞬移"), 1);
+    // No error; the walk's own line is an info line.
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+    EXPECT_EQ(Infos("开始移动，不是瞬移"), 1);
     ExpectCopiesAgree(*war, *engine);
 }
 
