@@ -75,6 +75,11 @@ void PublisherSdkInfo::Init() {
     Logger::Info(" taptap init 0============= ");
     if (isInit) return;
     ReadSettings();
+    if (ServerUrl.empty()) {
+        // A deployment without the publisher's backend: the SDK's tasks still answer, unstarted.
+        Logger::Info("[PublisherSdkInfo] no SDK backend address in the launch settings; SDK not started");
+        return;
+    }
     if (!platform::UrlPolicy::IsSecureOrLoopback(ServerUrl)) {
         // The SDK would send the player's login there: only https, or a loopback stand-in.
         Logger::Error("[PublisherSdkInfo] the SDK backend address is not https: " + ServerUrl + "; SDK not started");
