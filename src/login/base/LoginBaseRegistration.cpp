@@ -19,6 +19,7 @@ void RegisterLoginBase() {
 }
 
 void ResetLoginBaseForTests() {
+    SDKLoginCheck::otherLoginDone.ResetForTests();
     AccountCls::ResetForTests();
     CommonSDK::ResetForTests();
     LoginManager::ResetForTests();

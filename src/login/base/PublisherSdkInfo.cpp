@@ -34,9 +34,11 @@ Slot<T> NewSlot() {
     return std::make_shared<std::optional<T>>();
 }
 
+// The condition is built before the co_await: GCC 12 destroys a capturing lambda written inside
+// a co_await expression twice.
 template <class T>
-platform::WaitAwaiter Answered(const Slot<T>& slot) {
-    return platform::WaitUntil([slot] { return slot->has_value(); });
+std::function<bool()> Answered(const Slot<T>& slot) {
+    return [slot] { return slot->has_value(); };
 }
 
 void Run(platform::Routine routine) { platform::RoutineHost::Persistent().Start(std::move(routine)).Detach(); }
@@ -126,7 +128,8 @@ platform::Routine PublisherSdkInfo::LoginIE() {
     if (!currentToken) {
         auto screen = NewSlot<platform::PublisherLoginAnswer>();
         sdk.LoginScreen([screen](const platform::PublisherLoginAnswer& a) { *screen = a; });
-        co_await Answered(screen);
+        const std::function<bool()> screenAnswered = Answered(screen);
+        co_await platform::WaitUntil(screenAnswered);
         const platform::PublisherLoginAnswer& answer = **screen;
         if (answer.kind != platform::PublisherLoginAnswer::Kind::Token || answer.token.empty()) {
             const std::string why = answer.kind == platform::PublisherLoginAnswer::Kind::Cancel
@@ -148,7 +151,8 @@ platform::Routine PublisherSdkInfo::LoginIE() {
     sdk.FetchProfile([fetched](bool ok, const platform::PublisherProfile& p, const platform::PublisherError& e) {
         *fetched = ProfileAnswer{ok, p, e};
     });
-    co_await Answered(fetched);
+    const std::function<bool()> fetchedAnswered = Answered(fetched);
+    co_await platform::WaitUntil(fetchedAnswered);
     platform::PublisherError error = (*fetched)->error;
     const platform::PublisherProfile profile = (*fetched)->profile;
     const bool ok = (*fetched)->ok;
@@ -247,7 +251,8 @@ platform::Routine PublisherSdkInfo::BindIE(std::string id, std::string platformN
                        [login](bool ok, const std::string& objectId, const platform::PublisherError& e) {
                            *login = StoreAnswer{ok, objectId, e};
                        });
-    co_await Answered(login);
+    const std::function<bool()> loginAnswered = Answered(login);
+    co_await platform::WaitUntil(loginAnswered);
     if (!(*login)->ok || (*login)->objectId.empty()) {
         Logger::Info("[PublisherSdkInfo] user store login failed: " + (*login)->error.message);
         co_return;
@@ -260,7 +265,8 @@ platform::Routine PublisherSdkInfo::BindIE(std::string id, std::string platformN
     sdk.UserStoreSet("nickname", id);
     auto saved = NewSlot<bool>();
     sdk.UserStoreSave([saved](bool ok) { *saved = ok; });
-    co_await Answered(saved);
+    const std::function<bool()> savedAnswered = Answered(saved);
+    co_await platform::WaitUntil(savedAnswered);
     if (!**saved) {
         Logger::Info("[PublisherSdkInfo] user store save failed");
         co_return;
@@ -301,7 +307,8 @@ platform::Routine PublisherSdkInfo::Logout() {
     PublisherAnalytics::ClearUser();
     auto out = NewSlot<bool>();
     sdk.UserStoreLogout([out] { *out = true; });
-    co_await Answered(out);
+    const std::function<bool()> outAnswered = Answered(out);
+    co_await platform::WaitUntil(outAnswered);
 }
 
 void PublisherSdkInfo::Exit() {

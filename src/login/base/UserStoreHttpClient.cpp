@@ -61,7 +61,9 @@ platform::Routine SendAll() {
                 platform::HttpRequest::PostRaw(url, BodyFor(next.openId), "application/json");
             for (const auto& [name, value] : client.headers) request->SetHeader(name, value);
             request->Send();
-            co_await platform::WaitUntil([request] { return request->IsDone(); });
+            // Built before the co_await: GCC 12 destroys a capturing lambda written inside one twice.
+            const std::function<bool()> isDone = [request] { return request->IsDone(); };
+            co_await platform::WaitUntil(isDone);
             reply = request->Text();
             const long status = request->ResponseCode();
             if (request->IsNetworkError())
