@@ -23,6 +23,7 @@
 #include "core/json/JsonMapper.h"
 #include "login/base/ChannelSdkManager.h"
 #include "login/base/LoginConfig.h"
+#include "login/base/PublisherSdkInfo.h"
 #include "login/base/SDKLoginCheck.h"
 #include "login/base/SDKManager.h"
 #include "net/HttpNetworkManager.h"
@@ -81,6 +82,19 @@ LoginVerifyFacts VerifyFacts() {
     return facts;
 }
 
+PublisherLaunchSettings PublisherSettings() {
+    PublisherLaunchSettings settings;
+    if (const std::shared_ptr<LaunchBaseConfig> config = LaunchManager::config) {
+        settings.clientId = config->publisherClientId;
+        settings.clientToken = config->publisherClientToken;
+        settings.serverUrl = config->publisherServerUrl;
+        settings.pageKey = config->publisherPageKey;
+        settings.source = config->source;
+    }
+    settings.clientVersion = ApplicationConfigure::CLIENT_VER_show();
+    return settings;
+}
+
 // A value of another kind counts as not copied.
 int64_t ReadClientResCopy() {
     try {
@@ -103,6 +117,7 @@ void RegisterApp() {
             HttpNetworkManager::Instance()->PostJson(url, body, std::move(done));
         });
     SDKManager::launchFacts.Install(&SdkFacts);
+    PublisherSdkInfo::launchSettings.Install(&PublisherSettings);
     SrvCls::daysSinceOpen.Install([](int64_t openTime) { return GameTime::GetDaysBetweenTms(GameTime::GetTimestamp(), openTime); });
     UserPrivacyControl::readXieyi.Install(&ReadXieyi);
     UserPrivacyControl::writeXieyi.Install(&WriteXieyi);
@@ -126,6 +141,7 @@ void ResetAppForTests() {
     ChannelSdkManager::setFirst1.ResetForTests();
     SDKLoginCheck::postJson.ResetForTests();
     SDKManager::launchFacts.ResetForTests();
+    PublisherSdkInfo::launchSettings.ResetForTests();
     SrvCls::daysSinceOpen.ResetForTests();
     UserPrivacyControl::readXieyi.ResetForTests();
     UserPrivacyControl::writeXieyi.ResetForTests();

@@ -131,6 +131,7 @@ platform::Routine LaunchManager::InitLaunchConfig(std::function<void(bool)> call
         config->initPhp2 = o.size() > 2 ? o[2] : std::string();
         Logger::Info("init addresses named by the program: " + std::to_string(std::min<size_t>(o.size(), 3)));
     }
+    if (!publisherServerOverride.empty()) config->publisherServerUrl = publisherServerOverride;
     InitLocalSwitchConfig();
     co_await platform::NextFrame();
     if (callBackResult) callBackResult(true);
@@ -170,6 +171,7 @@ void LaunchManager::ResetForTests() {
     initFontDone = false;
     initFontError.clear();
     initAddressOverride.clear();
+    publisherServerOverride.clear();
     LaunchManagerVal::ResetForTests();
 }
 

@@ -52,6 +52,13 @@ struct LaunchBaseConfig {
     std::string isRemoteRes;
     std::string showPrivacy;
     bool iosTrack = false;
+    // The publisher SDK's deployment: its client id, its client token (also the user store's
+    // application key: a secret, never logged), its backend address (https, or a loopback
+    // stand-in) and the community's page key.
+    std::string publisherClientId;
+    std::string publisherClientToken;
+    std::string publisherServerUrl;
+    std::string publisherPageKey;
 
     // One line per field, for reading and writing (JsonMapper).
     template <class Table>
@@ -143,6 +150,9 @@ class LaunchManager {
     // launch configuration's init addresses: the program's embedded stand-in, or servers named
     // on its command line. The app information's address rules still apply to them.
     static inline std::vector<std::string> initAddressOverride;
+    // When not empty, InitLaunchConfig puts it in place of the publisher SDK's backend address:
+    // the program's embedded stand-in.
+    static inline std::string publisherServerOverride;
 
     static void ResetForTests();
 
@@ -182,7 +192,11 @@ void LaunchBaseConfig::BindJsonFields(Table& t) {
         .Field("RepResPath", &LaunchBaseConfig::RepResPath)
         .Field("isRemoteRes", &LaunchBaseConfig::isRemoteRes)
         .Field("showPrivacy", &LaunchBaseConfig::showPrivacy)
-        .Field("iosTrack", &LaunchBaseConfig::iosTrack);
+        .Field("iosTrack", &LaunchBaseConfig::iosTrack)
+        .Field("publisherClientId", &LaunchBaseConfig::publisherClientId)
+        .Field("publisherClientToken", &LaunchBaseConfig::publisherClientToken)
+        .Field("publisherServerUrl", &LaunchBaseConfig::publisherServerUrl)
+        .Field("publisherPageKey", &LaunchBaseConfig::publisherPageKey);
 }
 
 template <class Table>

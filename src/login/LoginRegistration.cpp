@@ -7,6 +7,7 @@
 #include "app/launch/LaunchScenes.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginScene.h"
+#include "login/PublisherCommunityCanvas.h"
 #include "login/base/ChannelSdkManager.h"
 #include "login/base/SDKLoginCheck.h"
 #include "platform/assets/ComponentTypes.h"
@@ -32,6 +33,7 @@ void LoadSceneBehindLoading(const std::string& sceneName, const std::string& loa
 void RegisterLogin() {
     LaunchScenes::buildLogin.Install(&LoginScene::BuildScene);
     platform::ComponentTypes::RegisterOnce<LoginScene>(std::string(LoginScene::ClassName));
+    platform::ComponentTypes::RegisterOnce<PublisherCommunityCanvas>(std::string(PublisherCommunityCanvas::ClassName));
     // the shared loading screen and the loaders' three calls
     // (the framework's reset forgets the window classes, not ours)
     if (WindowClasses::Find(GameLoadingMod::kModName) == nullptr)

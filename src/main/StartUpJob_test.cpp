@@ -33,6 +33,9 @@
 #include "login/base/AccountCls.h"
 #include "login/base/ChannelSdkManager.h"
 #include "login/base/SDKLoginCheck.h"
+#include "login/base/PublisherSdkInfo.h"
+#include "platform/net/HttpRequest.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "login/base/CommonSDK.h"
 #include "login/base/SdkApi.h"
 #include "platform/native/NativeBridge.h"
@@ -583,6 +586,50 @@ TEST_F(StartUpJobRun, ThePhoneLoginAndTheTokenRenewalLogNoSecret) {
         EXPECT_EQ(m.message.find(std::to_string(firstToken)), std::string::npos);
         EXPECT_EQ(m.message.find(std::to_string(AccountCls::token)), std::string::npos);
     }
+}
+
+// The web phone binding's direct request to the stand-in's user store: answered with the phone's
+// object id under the configured application id and key (two requests in a row, one after the
+// other), refused with another key; the key never reaches the log.
+TEST_F(StartUpJobRun, TheUserStoreRequestGetsTheObjectIdOnlyWithTheConfiguredKey) {
+    LaunchManager::publisherServerOverride = servers.Host();
+    (void)Start({servers.InitUrl()});
+    ASSERT_TRUE(LaunchManager::config);
+    const std::string key = LaunchManager::config->publisherClientToken;
+    ASSERT_FALSE(key.empty());
+    std::vector<std::string> answered;
+    servers.OnAnswered([&answered](const std::string& line) { answered.push_back(line); });
+    std::vector<std::string> done;
+    std::vector<std::string> errors;
+    const auto onDone = [&done](int32_t age, const std::string& uid, const std::string& msg) {
+        done.push_back(std::to_string(age) + " " + uid + msg);
+    };
+    const auto onError = [&errors](const std::string& msg) { errors.push_back(msg); };
+    PublisherSdkInfo::SMSLoginDoneWeb(onDone, onError, "13800000001");
+    PublisherSdkInfo::SMSLoginDoneWeb(onDone, onError, "13800000002");
+    ASSERT_TRUE(StepUntil([&] { return done.size() + errors.size() == 2; }));
+    const std::string second = platform::PublisherSdk::ObjectIdFor("mobileSMS", "13800000002");
+    EXPECT_EQ(done, (std::vector<std::string>{"18 " + platform::PublisherSdk::ObjectIdFor("mobileSMS", "13800000001"),
+                                              "18 " + second}));
+    EXPECT_EQ(PublisherSdkInfo::userIdentifier, second);
+    EXPECT_TRUE(errors.empty());
+
+    LaunchManager::config->publisherClientToken = "not-the-configured-key";
+    PublisherSdkInfo::SMSLoginDoneWeb(onDone, onError, "13800000001");
+    ASSERT_TRUE(StepUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors, std::vector<std::string>{"链接发生错误"});
+    EXPECT_EQ(done.size(), 2u);
+    EXPECT_EQ(PublisherSdkInfo::userIdentifier, second);
+    EXPECT_EQ(answered, (std::vector<std::string>{"POST /1.1/users 200", "POST /1.1/users 200", "POST /1.1/users 401"}));
+    for (const auto& m : log.Messages()) EXPECT_EQ(m.message.find(key), std::string::npos) << m.message;
+    servers.OnAnswered(nullptr);
+
+    // Without the headers the stand-in refuses.
+    const auto bare = platform::HttpRequest::PostRaw(servers.Host() + "/1.1/users",
+                                                     R"({"authData":{"self":{"openid":"13800000001"}}})", "application/json");
+    bare->Send();
+    bare->Wait();
+    EXPECT_EQ(bare->ResponseCode(), 401);
 }
 
 // An account switch in the channel's user centre ends where a logout ends: the login record

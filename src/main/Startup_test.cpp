@@ -72,7 +72,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
     // login verification
     {"SDKLoginCheck.openWindow", "the real-name window (IDCheckMod) is not built yet"},
-    {"SDKLoginCheck.otherLoginDone", "the publisher SDK's user binding (PublisherSdkInfo.OtherLoginDone) is not built yet"},
     {"SDKLoginCheck.statSetUser", "the analytics user (LoginManager.StatSetUser) is not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},

@@ -428,6 +428,7 @@ int RunStartUp(const Options& options) {
     if (initUrls.empty()) {
         servers = std::make_unique<standin::LocalServers>(TEZ_STANDIN_TABLE_DIR, TEZ_STANDIN_ANSWER_DIR);
         initUrls.push_back(servers->InitUrl());
+        LaunchManager::publisherServerOverride = servers->Host();
         std::cout << "tez-client: local stand-in servers at " << servers->Host() << ", game server "
                   << servers->GameUrl() << "\n";
     }

@@ -20,6 +20,7 @@
 #include "platform/native/NativeBridge.h"
 #include "platform/sdk/DesktopStoreClient.h"
 #include "platform/sdk/PhoneOsSide.h"
+#include "platform/sdk/PublisherSdk.h"
 #include "platform/scene/Light.h"
 #include "platform/sdk/ChannelLoginSdk.h"
 #include "platform/scene/Physics.h"
@@ -56,6 +57,7 @@ void ResetPlatformForTests() {
     NativeBridge::ResetForTests();
     DesktopStoreClient::ResetForTests();
     PhoneOsSide::ResetForTests();
+    PublisherSdk::ResetForTests();
     AppInstaller::ResetForTests();
     ImageCodec::ResetForTests();
     RenderTarget::ResetForTests();

@@ -4,6 +4,9 @@
 #include "login/base/ChannelSdkManager.h"
 #include "login/base/CommonSDK.h"
 #include "login/base/LoginManager.h"
+#include "login/base/PublisherSdkInfo.h"
+#include "login/base/PublisherSdkManager.h"
+#include "login/base/UserStoreHttpClient.h"
 #include "login/base/SDKLoginCheck.h"
 #include "login/base/SDKManager.h"
 #include "login/base/SDK_Object.h"
@@ -11,10 +14,12 @@
 namespace tez {
 
 void RegisterLoginBase() {
-    // Answers no hook of a lower library and registers no names yet.
+    // Every verified login is bound to a user of the publisher's store.
+    SDKLoginCheck::otherLoginDone.Install(&PublisherSdkInfo::OtherLoginDone);
 }
 
 void ResetLoginBaseForTests() {
+    SDKLoginCheck::otherLoginDone.ResetForTests();
     AccountCls::ResetForTests();
     CommonSDK::ResetForTests();
     LoginManager::ResetForTests();
@@ -22,6 +27,9 @@ void ResetLoginBaseForTests() {
     SDKLoginCheck::ResetForTests();
     ChannelSdkManager::ResetForTests();
     SDK_Object::ResetForTests();
+    PublisherSdkInfo::ResetForTests();
+    PublisherSdkManager::ResetForTests();
+    UserStoreHttpClient::ResetForTests();
 }
 
 }  // namespace tez

@@ -10,6 +10,7 @@
 #include "login/base/AccountCls.h"
 #include "login/base/LoginConfig.h"
 #include "login/base/SDKBasic.h"
+#include "login/base/SDKType.h"
 #include "platform/net/UrlPolicy.h"
 
 namespace tez {
@@ -24,9 +25,10 @@ constexpr int kMaxRequests = 5;
 const std::string kEmptyReply = "[QDSdkManager] VerifyCallback 通信信息为空 oauthStr = ";
 const std::string kDecodeError = "[QDSdkManager] VerifyCallback 通信解码错误 oauthStr = ";
 
-// Login types whose own SDK binds the user already.
+// Login types whose own SDK binds the user already: the launch configuration's values, not the
+// constants' names.
 bool SkipsUserBinding(const std::string& sdkType) {
-    return sdkType == "android_publisher" || sdkType == "phone_os";
+    return sdkType == SDKType::android_publisher || sdkType == SDKType::phone_os;
 }
 
 std::string TextOf(const JsonData& v) {
@@ -199,7 +201,7 @@ void SDKLoginCheck::loginErrorFunPublisher(const std::string& errMsg) {
 }
 
 void LogNoPublisherBinding() {
-    Logger::Info("[SDKLoginCheck] user binding skipped: no publisher SDK services in this client yet");
+    Logger::Info("[SDKLoginCheck] user binding skipped: no publisher SDK services installed");
 }
 
 void SDKLoginCheck::ResetForTests() {

@@ -38,7 +38,8 @@ struct LoginVerifyFacts {
     int64_t realNameThreshold = 0;
 };
 
-// The user binding's stand-in until the publisher SDK's services exist: logs that it did nothing.
+// The user binding's default, where start-up installs no publisher SDK services: logs that it
+// did nothing.
 void LogNoPublisherBinding();
 
 class SDKLoginCheck {
@@ -68,8 +69,8 @@ class SDKLoginCheck {
     // Opens a window by name without a parameter record; default: nothing.
     static inline ServiceHook<void(const std::string& modName)> openWindow{"SDKLoginCheck.openWindow",
                                                                           [](const std::string&) {}};
-    // PublisherSdkInfo.OtherLoginDone(done, error, sdkUID, platform, false); default: logged only,
-    // the publisher SDK's services are not built yet.
+    // PublisherSdkInfo.OtherLoginDone(done, error, sdkUID, platform, false), installed by the
+    // library's registration; default: logged only.
     static inline ServiceHook<void(BindDone, BindError, const std::string& sdkUID, const std::string& platform,
                                    bool)>
         otherLoginDone{"SDKLoginCheck.otherLoginDone",

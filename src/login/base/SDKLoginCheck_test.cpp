@@ -135,7 +135,8 @@ TEST_F(SDKLoginCheckTest, FailuresCompleteWithTheirTexts) {
 }
 
 TEST_F(SDKLoginCheckTest, SuccessFillsTheAccountAndBindsTheUserUnlessTheSdkDoes) {
-    for (const std::string type : {"pc_store", "", "android_publisher", "phone_os"}) {
+    // The launch configuration's values: "android_tap" and "HarmonyNext" bind through their own SDK.
+    for (const std::string type : {"steam", "", "android_tap", "HarmonyNext"}) {
         SCOPED_TRACE(type);
         facts.sdkType = type;
         bindings.clear();
@@ -154,7 +155,7 @@ TEST_F(SDKLoginCheckTest, SuccessFillsTheAccountAndBindsTheUserUnlessTheSdkDoes)
         EXPECT_EQ(AccountCls::token, 123456);
         EXPECT_EQ(SDKLoginCheck::Instance().checkTimes, 0);
         EXPECT_EQ(events, 1);
-        const bool binds = type != "android_publisher" && type != "phone_os";
+        const bool binds = type != "android_tap" && type != "HarmonyNext";
         EXPECT_EQ(bindings, binds ? std::vector<std::string>{"sdk7@" + type} : std::vector<std::string>{});
         Notice::ResetForTests();
     }

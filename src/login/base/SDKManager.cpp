@@ -11,6 +11,8 @@
 #include "login/base/CommonSDK.h"
 #include "login/base/DesktopStoreApi.h"
 #include "login/base/PhoneOsSdk.h"
+#include "login/base/PublisherSdkInfo.h"
+#include "login/base/PublisherSdkManager.h"
 #include "login/base/SDKType.h"
 #include "login/base/ChannelSdkManager.h"
 #include "login/base/SDK_Object.h"
@@ -43,10 +45,6 @@ DeviceInfo::DeviceInfo(const SdkRawDeviceFacts& raw)
       osVersion(raw.operatingSystem),
       networkName(raw.hostName),
       operatorName(raw.reachability) {}
-
-void SDKManager::GlueMissing(const std::string& what) {
-    Logger::Warning("[SDKManager] " + what + ": the glue of sdkType " + sdkType + " is not built; nothing done");
-}
 
 // The started channel glue; a missing one is logged.
 ChannelSdkManager* SDKManager::ChannelGlue() {
@@ -99,7 +97,7 @@ platform::Routine SDKManager::PerTypeStart() {
         while (!CommonSDK::isInit && initCor.IsRunning()) co_await platform::NextFrame();
         reported = CommonSDK::isInit;
     } else if (sdkType == SDKType::android_publisher) {
-        GlueMissing("PublisherSdkInfo.Init");
+        PublisherSdkInfo::Init();
     } else if (sdkType == SDKType::channel_sdk) {
         // The glue is put on "SDK_Object" here when the first scene did not: the start needs it.
         ChannelSdkManager* glue = ChannelSdkManager::getInstance();
@@ -129,7 +127,13 @@ void SDKManager::OnLogin(SDKLoginCheck::LoginComplete loginComplete, bool isCont
     const SdkLaunchFacts facts = launchFacts();
     const std::string& type = facts.sdkType;
     if (type == SDKType::android_publisher) {
-        GlueMissing("PublisherSdkManager.Login");
+        // The publisher's record starts empty and nothing fills it: only a held one is verified.
+        if (PreLogin(facts) && PublisherSdkManager::sdkLoginJson.IsObject() &&
+            PublisherSdkManager::sdkLoginJson.Count() > 0) {
+            SDKLoginCheck::Instance().ClientEditorLoginDone(PublisherSdkManager::sdkLoginJson, std::move(loginComplete));
+        } else {
+            PublisherSdkInfo::CaseCurrentToken([](bool) { PublisherSdkManager::Login(); });
+        }
     } else if (type == SDKType::phone_os) {
         if (SDKBasic::nowSdk != nullptr) SDKBasic::nowSdk->Login();
     } else if (type == SDKType::pc_store) {
@@ -156,7 +160,8 @@ platform::Routine SDKManager::OnLogout() {
         // The SDK's "SDKLogout" answer completes it.
         CommonSDK::logout();
     } else if (type == SDKType::android_publisher) {
-        GlueMissing("PublisherSdkInfo.Logout");
+        co_await PublisherSdkInfo::Logout();
+        logoutToUidLogin();
     } else if (type == SDKType::channel_sdk) {
         // The channel's logout-success callback completes it.
         if (ChannelSdkManager* glue = ChannelGlue()) glue->logout();

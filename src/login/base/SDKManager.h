@@ -199,7 +199,6 @@ class SDKManager {
   private:
     static platform::Routine PerTypeStart();
     static platform::Routine InitTimeOutIE();
-    static void GlueMissing(const std::string& what);
     static ChannelSdkManager* ChannelGlue();
 };
 

@@ -244,7 +244,8 @@ TEST_F(SdkLayer, LoginAndLogoutFollowTheSdkType) {
         {"pc_q", {}, 0, {}},
         {"HarmonyNext", {}, 0, {}},
         {"pc_wb", {}, 1, {"LoginWebMod"}},
-        // No channel glue started, and the publisher's glue not built: logged, nothing else.
+        // No channel glue started: logged, nothing else. The publisher SDK answers its login and
+        // logout on later frames, and this case steps none.
         {"quicksdk", {}, 0, {}},
         {"android_tap", {}, 0, {}},
     };

@@ -12,6 +12,7 @@
 #include "core/json/JsonData.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
+#include "platform/sdk/PublisherSdk.h"
 
 namespace tez::standin {
 
@@ -24,6 +25,9 @@ namespace {
 constexpr const char* kVersionsTable = "___cfgVers";
 // The path the app information names for the sync.
 constexpr const char* kSyncPath = "/req_get_all_cfg_to_client_v1.php";
+constexpr const char* kUserStoreUsersPath = "/1.1/users";
+// The platform name under which the SDK's store keeps phone users.
+constexpr const char* kUserStorePhonePlatform = "mobileSMS";
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -117,6 +121,10 @@ struct LocalServers::Data {
     JsonData roleEntry;  // the sample role's member of "role_list"."roles"
     int64_t nextUid = 200001;
     std::mt19937_64 random{std::random_device{}()};
+    // The user store's application id, and a digest of its key (the key itself is a secret of
+    // the deployment's launch configuration).
+    std::string userStoreId;
+    std::string userStoreKeySha256;
 };
 
 LocalServers::LocalServers(const std::string& tableDir, const std::string& answerDir, uint16_t initPort)
@@ -186,6 +194,9 @@ void LocalServers::ReadAccounts(const std::string& path) {
             data_->servers.Add(element);
         }
         data_->roleEntry = JsonMapper::ToObject(file["role"].ToJson());
+        const JsonData store = file.ContainsKey("userStore") ? file["userStore"] : JsonData();
+        data_->userStoreId = JsonReads::TextIfText(store, "appId");
+        data_->userStoreKeySha256 = JsonReads::TextIfText(store, "appKeySha256");
         data_->roleEntry.SetString("role_id", std::to_string(data_->roleId));
     } catch (const std::exception& e) {
         throw std::runtime_error("stand-in: " + path + " does not read: " + e.what());
@@ -343,7 +354,36 @@ HttpAnswer LocalServers::AnswerHttp(const HttpExchange& request) {
         const size_t q = request.target.find('?');
         return AnswerLogin(q == std::string::npos ? "" : request.target.substr(q + 1), request);
     }
+    if (path == kUserStoreUsersPath) return AnswerUserStore(request);
     return HttpAnswer{404, ""};
+}
+
+// The publisher's user store: only a request that names the configured application id and key
+// is answered, with the object id of the user that the authentication data names (made when
+// missing; the same id as the SDK's store gives a phone number).
+HttpAnswer LocalServers::AnswerUserStore(const HttpExchange& request) const {
+    const auto header = [&request](const char* name) {
+        const auto found = request.headers.find(name);
+        return found == request.headers.end() ? std::string() : found->second;
+    };
+    const bool known = request.method == "POST" && !data_->userStoreId.empty() &&
+                       header("x-lc-id") == data_->userStoreId &&
+                       SameDigest(HashUtils::Sha256Hex(header("x-lc-key")), data_->userStoreKeySha256);
+    if (!known) return HttpAnswer{401, R"({"code":401,"error":"Unauthorized."})"};
+    JsonData body;
+    try {
+        body = JsonMapper::ToObject(request.body);
+    } catch (const std::exception&) {
+        body = JsonData();
+    }
+    const JsonData authData = !body.IsNull() && body.IsObject() && body.ContainsKey("authData") ? body["authData"] : JsonData();
+    const JsonData self = !authData.IsNull() && authData.IsObject() && authData.ContainsKey("self") ? authData["self"] : JsonData();
+    const std::string openid = JsonReads::TextIfText(self, "openid");
+    if (openid.empty()) return HttpAnswer{400, R"({"code":1,"error":"authData.self.openid is required."})"};
+    JsonData reply = JsonData::NewObject();
+    reply.SetString("objectId", platform::PublisherSdk::ObjectIdFor(kUserStorePhonePlatform, openid));
+    reply.SetString("username", openid);
+    return HttpAnswer{200, reply.ToJson()};
 }
 
 // The sync: every table whose version differs from the one the client names (or that it does

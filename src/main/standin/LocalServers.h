@@ -4,7 +4,8 @@
 // over WebSocket (the role login answer and its extra push on every link, the role-data fetch
 // over the sample role, "s2c_heart" for every "c2s_heart", updates on cue), and the login server
 // (the verification of a phone record or a test-login uid against the sample accounts, and the
-// account-token renewal). It binds 127.0.0.1 only. Serves on its own threads; every member may be called from any thread.
+// account-token renewal), and the publisher's user store (its users path, answered only to the
+// application id and key of "accounts.json"'s "userStore"). It binds 127.0.0.1 only. Serves on its own threads; every member may be called from any thread.
 #pragma once
 
 #include <atomic>
@@ -70,6 +71,7 @@ class LocalServers {
     HttpAnswer AnswerSync(const HttpExchange& request) const;
     void ReadAccounts(const std::string& path);
     HttpAnswer AnswerLogin(const std::string& query, const HttpExchange& request);
+    HttpAnswer AnswerUserStore(const HttpExchange& request) const;
     std::vector<PeerStep> AnswerGame(const std::string& text) const;
 
     std::unique_ptr<Data> data_;
