@@ -13,6 +13,7 @@
 #include "generals/roster/base/RGenerals.h"
 #include "roledata/RoleDataClass.h"
 #include "teams/base/RFightTeams.h"
+#include "tests/support/RoleMap.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {
@@ -210,7 +211,7 @@ TEST_F(WarDataUtilsTest, BattleOfAFightTeamAgainstAStage) {
     EXPECT_EQ(WarData::GetWarData(Parse(text), false)->GetJson().ToJson(), text);
 
     // The player's own city: no stratagem.
-    RCurMapInfo::SetMyCitiesForTests({"c9"});
+    test::OverrideRoleCities(R"({"c9":{"value":1}})");
     EXPECT_FALSE(
         WarDataUtils::GetBarrierFightData(2, "c9", "st1", "i1", JsonData(nullptr))["additional"].ContainsKey(
             "addinfo"));
