@@ -61,6 +61,8 @@ class WarDataUtilsTest : public BattleTest {
         const std::string stage =
             StageText(SideText("P", "", R"("aiType":1,"injuryRate":[0.3,0.4])") + "," + enemy);
         GameCFG::SetConfigForTests("barriers", Parse(R"({"st1":)" + stage + "}"));
+        // The tree runs, on the first map, before its roots are filled by hand.
+        test::OverrideRoleMap(0, "root0");
         RoleDataClass& role = RoleDataClass::Instance();
         role.basic = std::make_shared<BasicDtCls>();
         role.basic->nick = "玩家";
