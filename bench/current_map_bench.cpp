@@ -58,6 +58,7 @@ void Role(const std::string& mapID, int cities) {
 
 void Setup() {
     static const bool done = [] {
+        tez::GameCFG::ResetForTests();  // an empty store in memory
         tez::GameInfoBase::gameInfo = std::make_shared<tez::GameInfoBase>();
         tez::RegisterConfig();
         tez::RegisterWorldMapBase();
@@ -75,6 +76,11 @@ void Setup() {
 void BM_HopSearchFromTheCapital200(benchmark::State& state) {
     Setup();
     Role("m200", 200);
+    // 21 hops from c0 to c199 over the links.
+    if (RCurMapInfo::GetPatchLenBetweenCity(RCurMapInfo::GetCurMapCFG(), "c0", "c199") != 21) {
+        state.SkipWithError("the chapter is not read");
+        return;
+    }
     for (auto _ : state) {
         const JsonData map = RCurMapInfo::GetCurMapCFG();
         benchmark::DoNotOptimize(RCurMapInfo::GetPatchLenBetweenCity(map, RCurMapInfo::GetCapital(), "c199"));
@@ -93,6 +99,12 @@ BENCHMARK(BM_DisFromCapitalCached200);
 void BM_CalcCityNum60(benchmark::State& state) {
     Setup();
     Role("m60", 60);
+    int held = 0, counted = 0;
+    RCurMapInfo::CalcCityNum(held, counted);
+    if (counted != 52 || held == 0) {
+        state.SkipWithError("the chapter is not read");
+        return;
+    }
     for (auto _ : state) {
         int cur = 0, top = 0;
         RCurMapInfo::CalcCityNum(cur, top);

@@ -9,6 +9,7 @@
 #include "core/json/JsonReads.h"
 #include "net/LongCmdDispatchValue.h"
 #include "roledata/CityRecordDicCls.h"
+#include "roledata/DataDictionary.h"
 #include "roledata/DicValues.h"
 #include "roledata/RDicValues.h"
 #include "roledata/RoleDataClass.h"
@@ -57,27 +58,46 @@ struct MapView {
     std::string mapID;
     JsonData cityDict{nullptr};
     std::string capital;
+    std::shared_ptr<DataDictionary> strings;
+    std::shared_ptr<DataDictionary> cityValues;
+    // "map_kingID_<map>_", the dictionary keys' common head.
+    std::string kingKey;
 };
 
 MapView ViewOf(const std::string& mapID, const JsonData& mapCfg) {
-    MapView view{mapID, Child(mapCfg, "cityDict"), JsonReads::TextForm(mapCfg, "capitalID")};
+    MapView view{mapID, Child(mapCfg, "cityDict"), JsonReads::TextForm(mapCfg, "capitalID"), nullptr, nullptr, {}};
+    RoleDataClass& root = RoleDataClass::Instance();
+    view.strings = root.strings;
+    if (MapInfoDtCls* node = MapNode()) view.cityValues = node->cityValues;
+    view.kingKey = DicValues::city_kingID(mapID, "");
     return view;
 }
 
-std::optional<std::string> DictKing(std::string_view mapID, std::string_view city) {
-    std::string id = RDicValues::GetString(DicValues::city_kingID(mapID, city));
+std::optional<std::string> DictKing(const MapView& view, std::string_view city) {
+    std::string key;
+    key.reserve(view.kingKey.size() + city.size());
+    key.append(view.kingKey).append(city);
+    std::string id = RDicValues::GetDictString(view.strings, key);
     // A king the general table does not know is ignored.
     if (id.empty() || !RCurMapInfo::genKnown(id)) return std::nullopt;
     return id;
 }
 
+bool IsSelfKing(const JsonData& cityCfg) {
+    const JsonData king = Child(cityCfg, "kingID");
+    return !king.IsNull() && king.IsString() && king.GetString().View() == "self";
+}
+
 bool IsMine(const MapView& view, std::string_view city, const JsonData& cityCfg) {
-    if (DictKing(view.mapID, city)) return false;
-    if ((!view.capital.empty() && view.capital == city) || JsonReads::TextIfText(cityCfg, "kingID") == "self") {
-        return true;
-    }
-    const auto record = CityRecord(city);
+    if (DictKing(view, city)) return false;
+    if ((!view.capital.empty() && view.capital == city) || IsSelfKing(cityCfg)) return true;
+    const auto record = view.cityValues ? view.cityValues->Get<CityRecordDicCls>(city) : nullptr;
     return record && record->value == 1;
+}
+
+MapView CurrentView() {
+    const std::string mapID = RCurMapInfo::GetMapID();
+    return ViewOf(mapID, RCurMapInfo::mapCFG(mapID));
 }
 
 int CityTypeOf(const JsonData& cityCfg) {
@@ -149,8 +169,7 @@ bool RCurMapInfo::CaseMapFanWai() {
 void RCurMapInfo::CalcCityNum(int& curNum, int& topNum) {
     curNum = 0;
     topNum = 0;
-    const std::string mapID = GetMapID();
-    const MapView view = ViewOf(mapID, mapCFG(mapID));
+    const MapView view = CurrentView();
     if (view.cityDict.IsNull() || !view.cityDict.IsObject()) return;
     for (const auto& member : view.cityDict.Members()) {
         if (CityTypeOf(member.value) == 2) continue;
@@ -242,7 +261,7 @@ std::string RCurMapInfo::GetSpecitalCityKey(std::string_view specialKey) {
 }
 
 std::optional<std::string> RCurMapInfo::GetDictCityKingID(std::string_view city) {
-    return DictKing(GetMapID(), city);
+    return DictKing(CurrentView(), city);
 }
 
 int RCurMapInfo::GetDictCityMX(std::string_view city) {
@@ -277,8 +296,7 @@ std::optional<std::string> RCurMapInfo::GetCityFightStageID(std::string_view cit
 }
 
 bool RCurMapInfo::CaseMyCity(std::string_view city) {
-    const std::string mapID = GetMapID();
-    const MapView view = ViewOf(mapID, mapCFG(mapID));
+    const MapView view = CurrentView();
     return IsMine(view, city, Child(view.cityDict, city));
 }
 
@@ -302,8 +320,7 @@ int RCurMapInfo::GetCityRecruitTime(std::string_view city) {
 }
 
 bool RCurMapInfo::CaseCityLinkMyCity(std::string_view checkCityID) {
-    const std::string mapID = GetMapID();
-    const MapView view = ViewOf(mapID, mapCFG(mapID));
+    const MapView view = CurrentView();
     const JsonData links = Child(Child(view.cityDict, checkCityID), "cityLinkIDArr");
     if (links.IsNull() || !links.IsArray()) return false;
     for (int i = links.Count() - 1; i >= 0; --i) {
