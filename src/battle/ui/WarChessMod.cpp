@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <sstream>
 
 #include "app/CookieUtils.h"
@@ -82,6 +83,11 @@ void WarChessMod::ResetForTests() {
     cacheDicSkillButName.clear();
     cullingMaskBackup = -1;
     stageLoadTimeOut = 30;
+    ownCamera = nullptr;
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &worldMapCamera, &setWorldMapCamera, &worldMapMaskBackup, &getResPathListBasic, &setMapRootTr,
+             &gameCanvasImage, &backToMainMap})
+        hook->ResetForTests();
 }
 
 // ---- creation and parameters
@@ -555,18 +561,30 @@ bool WarChessMod::CanClose(int level) {
     return level == 2 && TezModBase::CanClose(level);
 }
 
+void WarChessMod::StopListening() {
+    DisEvt();
+    if (!listening_) return;
+    listening_ = false;
+    meshReadyHook_ = {};
+    Notice::RemoveListener("EVENT_WIZARD_PLAY_START", NoticeCallback::Of<&WarChessMod::OnWizardStart>(this));
+    Notice::RemoveListener("ResolutionChangeEvent", NoticeCallback::Of<&WarChessMod::OnResolution>(this));
+    Notice::RemoveListener("ApplicationPause", NoticeCallback::Of<&WarChessMod::OnAppPause>(this));
+    Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(this));
+}
+
 void WarChessMod::Dispose() {
     // 1.
-    DisEvt();
+    StopListening();
     if (platform::Camera* cam = platform::Camera::main()) cam->SetClearFlags(platform::CameraClearFlags::SolidColor);
-    if (listening_) {
-        listening_ = false;
-        meshReadyHook_ = {};
-        Notice::RemoveListener("EVENT_WIZARD_PLAY_START", NoticeCallback::Of<&WarChessMod::OnWizardStart>(this));
-        Notice::RemoveListener("ResolutionChangeEvent", NoticeCallback::Of<&WarChessMod::OnResolution>(this));
-        Notice::RemoveListener("ApplicationPause", NoticeCallback::Of<&WarChessMod::OnAppPause>(this));
-        Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(this));
-    }
+    // The base's disposal destroys the window's object and may free this window with it: what the
+    // later steps need is taken now, and nothing of the window is touched after it.
+    const std::string spaceID = warData != nullptr ? warData->spaceID : std::string();
+    const bool hadRoot = warChessRootObj != nullptr;
+    warChessRootObj = nullptr;
+    const std::weak_ptr<SceneObject> topPrefab = topPrefabObj != nullptr ? topPrefabObj->Handle()
+                                                                         : std::weak_ptr<SceneObject>();
+    topPrefabObj = nullptr;
+    const bool wasOpen = warChessMod == this;
     // 2.
     TezModBase::Dispose();
     // 3.
@@ -575,14 +593,10 @@ void WarChessMod::Dispose() {
     ServerToClient::StopTakeOrdersCor();
     WarChessAI::StopAI();
     MapLogic::playSpeedScaleIndex = 0;
-    const std::string spaceID = warData != nullptr ? warData->spaceID : std::string();
     MapLogic::DisSpaceObj();
     MapLogic::ClearWarData();
     // 4.
-    if (warChessRootObj != nullptr) {
-        MapLogic::DisHeightClickObj();
-        warChessRootObj = nullptr;
-    }
+    if (hadRoot) MapLogic::DisHeightClickObj();
     // 5.
     if (!keepIsAuto) {
         if (!spaceID.empty()) UIClass::ReleasePrefab(kStageScenesDir + spaceID + ".prefab");
@@ -601,15 +615,15 @@ void WarChessMod::Dispose() {
     }
     // 6.
     SkillShowGridFunction::Clear();
-    if (topPrefabObj != nullptr) {
-        SceneObject::Destroy(topPrefabObj);
-        topPrefabObj = nullptr;
-    }
-    if (warChessMod == this) warChessMod = nullptr;
+    // (under the window's object it has gone with it)
+    if (SceneObject* top = AliveObject(topPrefab)) SceneObject::Destroy(top);
+    if (wasOpen) warChessMod = nullptr;
 }
 
 void WarChessMod::OnDestroy() {
-    // An object destroyed without the manager's close must not stay the open battle window.
+    // An object destroyed without the manager's close must not stay the open battle window, nor
+    // leave its listeners pointing at freed memory.
+    StopListening();
     if (warChessMod == this) warChessMod = nullptr;
     TezModBase::OnDestroy();
 }

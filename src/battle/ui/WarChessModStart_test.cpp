@@ -362,11 +362,32 @@ TEST_F(WarChessModStartTest, TeardownReleasesTheStageUnlessKeepIsAutoAndLeavesNo
     }
 }
 
+// What a window destroyed without the manager's close leaves: no open window and no listener
+// that would call into freed memory on the next event.
+TEST_F(WarChessModStartTest, AWindowDestroyedWithoutItsCloseLeavesNoListener) {
+    OpenAndStart(Stage(R"("noMusic":true)"));
+    WarChessMod* opened = mod;
+    const std::string name = opened->MODNAME;
+    ASSERT_TRUE(Notice::HasListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(opened)));
+    ASSERT_TRUE(Notice::HasListener(name, "ANY_MISS_DATA_CHANGED", NoticeCallback::Of<&WarChessMod::OnMissData>(opened)));
+    CloseObject();
+    mod = nullptr;
+    EXPECT_EQ(WarChessMod::warChessMod, nullptr);
+    EXPECT_FALSE(Notice::HasListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(opened)));
+    EXPECT_FALSE(Notice::HasListener("SETTING_CHANGE", NoticeCallback::Of<&WarChessMod::OnSettingChange>(opened)));
+    EXPECT_FALSE(
+        Notice::HasListener(name, "ANY_MISS_DATA_CHANGED", NoticeCallback::Of<&WarChessMod::OnMissData>(opened)));
+    for (const char* event : {"MOD_CHANGE", "SETTING_CHANGE", "ResolutionChangeEvent", "ApplicationPause",
+                              "EVENT_WIZARD_PLAY_START"})
+        Notice::DispatchEvent(event);
+}
+
 TEST_F(WarChessModStartTest, TheCameraShowsTheBattleLayersWhileTheWindowIsOnTop) {
     OpenAndStart(Stage(R"("noMusic":true)"));
     platform::Camera* cam = platform::Camera::main();
     ASSERT_NE(cam, nullptr);
-    WarChessMod::worldMapCamera.Install([cam] { return cam; });
+    // Without the world map the window keeps its own link to the scene's main camera.
+    EXPECT_EQ(WarChessMod::worldMapCamera(), cam);
     WarChessMod::gameCanvasImage.Install([] { return true; });
     WarChessMod::cullingMaskBackup = 0x7fff;
     mod->Deactive("OtherMod", "test");
@@ -375,6 +396,15 @@ TEST_F(WarChessModStartTest, TheCameraShowsTheBattleLayersWhileTheWindowIsOnTop)
     mod->Activation();
     Notice::DispatchEvent("MOD_CHANGE");
     EXPECT_EQ(cam->cullingMask(), 0x7fff);
+    // The camera goes (a scene change): the link answers none, and the next change of windows
+    // and the next window's creation take no freed camera.
+    SceneObject::Destroy(cam->Object());
+    Engine::Step(1);
+    EXPECT_EQ(WarChessMod::worldMapCamera(), nullptr);
+    Notice::DispatchEvent("MOD_CHANGE");
+    CloseObject();
+    Open(Stage(R"("noMusic":true)"));
+    EXPECT_EQ(WarChessMod::worldMapCamera(), nullptr);
 }
 
 TEST_F(WarChessModStartTest, TheTerrainMeshGetsItsEightMirroredCopiesOncePerWindow) {
