@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/CookieUtils.h"
+#include "app/FileManager.h"
 #include "app/audio/RU3BG.h"
 #include "app/audio/ZRGameSetting.h"
 #include "battle/board/MapLogic.h"
@@ -24,6 +25,7 @@
 #include "core/json/JsonReads.h"
 #include "login/base/LoginManager.h"
 #include "platform/frame/Engine.h"
+#include "platform/io/AppPaths.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/MeshFilter.h"
@@ -631,7 +633,14 @@ void WarChessMod::OnDestroy() {
 // ---- developer buttons
 
 void WarChessMod::SaveBut_ClickFun(const std::any&, const std::string&) {
-    // The developer save needs the application's data path, which the platform layer does not offer yet.
+#ifdef NDEBUG
+    // A developer's tool: a released build writes nothing, whatever a template or a server asks.
+#else
+    if (warData == nullptr) return;
+    FileManager::WriteFile(platform::AppPaths::PersistentDataPath() + kDemoStageDir, kDemoStageFile,
+                           warData->GetJson());
+    Logger::Error("文件保存完毕");
+#endif
 }
 
 void WarChessMod::LoadBut_ClickFun(const std::any&, const std::string&) { backToMainMap(); }

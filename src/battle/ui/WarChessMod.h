@@ -52,6 +52,9 @@ class WarChessMod : public TezModBase {
     // The real-time wait for the stage template before the window gives up on it.
     static inline double stageLoadTimeOut = 30;
     static constexpr const char* kFailMsg = "战斗场景加载失败，返回地图";
+    // The developer save (debug builds only): a fixed name in a fixed folder below the data path.
+    static constexpr const char* kDemoStageDir = "/AssetsPackage/Stages/";
+    static constexpr const char* kDemoStageFile = "demoStage.txt";
 
     // ---- hooks of the world map (defaults until it is there: the scene's main camera, no stored
     // mask, no preload list, no game canvas image, no shared map root)
