@@ -321,10 +321,37 @@ JsonData SkillOrder(GridCell at, int round, int teamIndex, int genIndex, int slo
     return order.Build();
 }
 
-// Step 8 of the search for one usable skill: every candidate cell x target on a copy.
+// The best score among the candidates listed so far.
+int BestListed() {
+    int best = std::numeric_limits<int>::min();
+    for (const AIRunInfoPtr& info : WarChessAI::aiRunInfoList) best = std::max(best, info->basicScore);
+    return best;
+}
+
+// Data-only, the pick runs on its own tried battle, and only a candidate of the best score can be
+// picked: an outscored try lets its battle go at once, so that the copies alive stay few and
+// come back warm from the pool, instead of one per candidate. The try's battle is the engine's.
+void KeepIfBest(AIRunInfo& info, int& best) {
+    if (info.basicScore < best) {
+        ServerLogic::SetWarData(WarChessAI::warDataServer);
+        WarData::DisWarData(info.warData);
+        info.warData = nullptr;
+        return;
+    }
+    if (info.basicScore == best) return;
+    best = info.basicScore;
+    for (const AIRunInfoPtr& other : WarChessAI::aiRunInfoList) {
+        if (!other->warData) continue;
+        WarData::DisWarData(other->warData);
+        other->warData = nullptr;
+    }
+}
+
+// Step 8 of the search for one usable skill: every candidate cell x target on a copy. bestKept:
+// the best score listed so far (see KeepIfBest).
 void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own, const TeamData& enemy,
               const GenData& g, int slot, const SkillPlan& plan, const WorkGrid& reach, const GenData* aim,
-              bool smart, size_t moveCount) {
+              bool smart, size_t moveCount, int& bestKept) {
     const WarData& war = *warData;
     int best = 0;
     for (size_t c = 0; c < moveCount; ++c) {
@@ -375,6 +402,7 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
             info->attXY = a;
             info->warData = tried;
             info->basicScore = WrapAdd(WrapAdd(total, move->basicScore), -p);
+            if (WarChessAI::isOnlyDataRun) KeepIfBest(*info, bestKept);
             WarChessAI::aiRunInfoList.push_back(std::move(info));
         }
         if (!plan.isAllArea) best = count;
@@ -410,9 +438,10 @@ bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, b
         // The tries, up to the choice (which may play on the board).
         const BasicDataLogic::SteadyTables steady;
         SkillPlan plan;
+        int bestKept = BestListed();
         for (int slot = 0; slot < static_cast<int>(g->skillIDArr.size()); ++slot) {
             if (!PlanSkill(war, *g, slot, aiType, plan)) continue;
-            TrySkill(warData, T, gIndex, team, *enemy, *g, slot, plan, reach, aim, smart, moveCount);
+            TrySkill(warData, T, gIndex, team, *enemy, *g, slot, plan, reach, aim, smart, moveCount, bestKept);
         }
     }
 
