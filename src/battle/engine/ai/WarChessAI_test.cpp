@@ -472,7 +472,9 @@ TEST_F(WarChessAITest, DataOnlyOnlyTheBestScoredTriesKeepTheirBattles) {
             ++outscored;
             EXPECT_FALSE(c->warData) << "outscored try at " << c->attXY.x << "," << c->attXY.y;
         }
-        if (c->warData) EXPECT_EQ(c->basicScore, best);
+        if (c->warData) {
+            EXPECT_EQ(c->basicScore, best);
+        }
     }
     EXPECT_GT(outscored, 0u);
     EXPECT_NE(ServerLogic::warData, before);
