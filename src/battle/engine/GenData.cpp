@@ -589,13 +589,18 @@ bool SameText(const std::string& a, const std::string& b) {
 
 // The copy `to` of `from` takes the cooldowns last read for `from` when they were read for the
 // same skills from the table as it stands; false when they must be read again.
-bool TakeSkillMP(GenData& to, const GenData& from) {
+bool CooldownsHold(const std::array<std::string, 4>& skills, const GenData& from) {
     if (from.skillMPStamp == 0 || from.skillMPStamp != BasicDataLogic::SkillFactsStamp()) return false;
     for (int i = 1; i < 4; ++i) {
         const std::string* read = from.skillMPIds[i];
-        const std::string& now = to.skillIDArr[i];
+        const std::string& now = skills[i];
         if (now.empty() ? read != nullptr : (read == nullptr || !SameText(*read, now))) return false;
     }
+    return true;
+}
+
+bool TakeSkillMP(GenData& to, const GenData& from) {
+    if (!CooldownsHold(to.skillIDArr, from)) return false;
     to.skillMPArr = from.skillMPRead;
     to.skillMPRead = from.skillMPRead;
     to.skillMPIds = from.skillMPIds;
@@ -785,6 +790,57 @@ GenDataPtr GenData::Clone() const {
         skillMPStamp = c.skillMPStamp;
     }
     return g;
+}
+
+namespace {
+
+// Most slots are empty on both sides and the rest mostly equal: neither costs a call or a write.
+inline void TakeText(std::string& to, const std::string& from) {
+    const size_t n = from.size();
+    if (to.size() == n && (n == 0 || std::char_traits<char>::compare(to.data(), from.data(), n) == 0)) return;
+    to = from;
+}
+
+inline void TakeText(std::optional<std::string>& to, const std::optional<std::string>& from) {
+    if (to.has_value() && from.has_value()) {
+        TakeText(*to, *from);
+    } else if (to.has_value() != from.has_value()) {
+        to = from;
+    }
+}
+
+template <class Text, size_t N>
+void TakeTexts(std::array<Text, N>& to, const std::array<Text, N>& from) {
+    for (size_t i = 0; i < N; ++i) TakeText(to[i], from[i]);
+}
+
+}  // namespace
+
+void GenData::TakeBackFrom(const GenData& pristine) {
+    static_cast<GenDataValues&>(*this) = pristine;
+    TakeText(id, pristine.id);
+    TakeText(showName, pristine.showName);
+    if (vice != pristine.vice) vice = pristine.vice;
+    TakeTexts(skillIDArr, pristine.skillIDArr);
+    TakeTexts(skillAddIDArr, pristine.skillAddIDArr);
+    TakeTexts(buffIDArr, pristine.buffIDArr);
+    TakeTexts(debuff, pristine.debuff);
+    for (size_t i = 0; i < equips.size(); ++i) {
+        if (equips[i] != pristine.equips[i]) equips[i] = pristine.equips[i];
+    }
+    TakeTexts(fumoIDArr, pristine.fumoIDArr);
+    itemObj.reset();
+    itemDicObj.reset();
+    warGenCon = LiveComponent<WarGenCon>();
+    tezAnimatorControl = LiveComponent<TezAnimatorControlBase>();
+}
+
+bool GenData::CopyTakesCooldowns() const {
+    bool anySkill = false;
+    for (int i = 1; i < 4; ++i) anySkill = anySkill || !skillIDArr[i].empty();
+    // Without skills a copy reads nothing either.
+    if (!anySkill) return true;
+    return CooldownsHold(skillIDArr, *this);
 }
 
 void GenData::SetGenXY(JsonData _genJson, int x, int y) {

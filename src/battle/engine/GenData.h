@@ -220,6 +220,11 @@ class GenData : public GenDataValues {
     // a reused record field by field: a new field is either copied there or reset to a new
     // record's value, or a reused record would keep its former battle's.
     GenDataPtr Clone() const;
+    // A copy this record, a copy the AI tried, is put back to: `pristine`, a copy of the same
+    // general left untried, field by field (texts already equal are not written).
+    void TakeBackFrom(const GenData& pristine);
+    // A copy of this general takes its cooldowns over as last read: no table read, nothing told.
+    bool CopyTakesCooldowns() const;
 
     TezJson::JsonData GetJson(bool _isAllKey) const;
     // Reads the JSON form; a required key missing or of the wrong kind raises and nothing is

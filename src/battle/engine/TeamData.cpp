@@ -202,6 +202,57 @@ TeamDataPtr TeamData::Clone(bool isFull) const {
     return team;
 }
 
+namespace {
+
+// Both empty or both a record, and ours held here only.
+bool SamePlace(const GenDataPtr& ours, const GenDataPtr& theirs) {
+    if (!ours || !theirs) return !ours && !theirs;
+    return ours.use_count() == 1;
+}
+
+void TakeBackRecord(GenDataPtr& ours, const GenDataPtr& theirs) {
+    if (ours) ours->TakeBackFrom(*theirs);
+}
+
+}  // namespace
+
+bool TeamData::CanTakeBackFrom(const TeamData& pristine) const {
+    if (genList.size() != pristine.genList.size() || !dieGenList.empty() || !pristine.dieGenList.empty())
+        return false;
+    for (size_t i = 0; i < genList.size(); ++i) {
+        if (!SamePlace(genList[i], pristine.genList[i])) return false;
+    }
+    return SamePlace(kingSign, pristine.kingSign) && SamePlace(kingSign1, pristine.kingSign1) &&
+           SamePlace(doctor, pristine.doctor) && SamePlace(doctor1, pristine.doctor1);
+}
+
+void TeamData::TakeBackFrom(TeamData& pristine) {
+    // The side's own values by the record's own copy, the records kept out of it on both sides.
+    std::vector<GenDataPtr> gens = std::move(genList), theirGens = std::move(pristine.genList);
+    std::array<GenDataPtr, 4> units{std::move(kingSign), std::move(kingSign1), std::move(doctor),
+                                    std::move(doctor1)};
+    std::array<GenDataPtr, 4> theirUnits{std::move(pristine.kingSign), std::move(pristine.kingSign1),
+                                         std::move(pristine.doctor), std::move(pristine.doctor1)};
+    std::vector<GenDataPtr> dead = std::move(dieGenList);
+    *this = pristine;
+    pristine.genList = std::move(theirGens);
+    pristine.kingSign = std::move(theirUnits[0]);
+    pristine.kingSign1 = std::move(theirUnits[1]);
+    pristine.doctor = std::move(theirUnits[2]);
+    pristine.doctor1 = std::move(theirUnits[3]);
+    genList = std::move(gens);
+    dieGenList = std::move(dead);
+    kingSign = std::move(units[0]);
+    kingSign1 = std::move(units[1]);
+    doctor = std::move(units[2]);
+    doctor1 = std::move(units[3]);
+    for (size_t i = 0; i < genList.size(); ++i) TakeBackRecord(genList[i], pristine.genList[i]);
+    TakeBackRecord(kingSign, pristine.kingSign);
+    TakeBackRecord(kingSign1, pristine.kingSign1);
+    TakeBackRecord(doctor, pristine.doctor);
+    TakeBackRecord(doctor1, pristine.doctor1);
+}
+
 JsonData TeamData::GetJson() const {
     JsonData js = JsonData::NewObject();
     JsonData rates = JsonData::NewArray();

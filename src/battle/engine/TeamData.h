@@ -62,6 +62,12 @@ class TeamData {
                                    float def0Ratio, float def1Ratio);
     // isSmart and destPoint are not copied; fallen generals only when full.
     TeamDataPtr Clone(bool isFull) const;
+    // A side of a tried copy (Clone(false)) that can be put back to `pristine`, a copy of the
+    // same side left untried: the same places hold a record (none dead), each held here only.
+    bool CanTakeBackFrom(const TeamData& pristine) const;
+    // Puts it back: the side's values as `pristine`'s, and each record in its place as
+    // `pristine`'s there (GenData::TakeBackFrom). Only after CanTakeBackFrom.
+    void TakeBackFrom(TeamData& pristine);
     void SetFlagAndHash(bool setHash);
     TezJson::JsonData GetJson() const;
 

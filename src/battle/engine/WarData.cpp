@@ -134,6 +134,24 @@ WarDataPtr WarData::Clone(bool isFull) {
     return c;
 }
 
+bool WarData::TakeBackFrom(WarData& pristine) {
+    if (teamList.size() != pristine.teamList.size() || !teamStartList.empty() ||
+        !pristine.teamStartList.empty())
+        return false;
+    for (size_t i = 0; i < teamList.size(); ++i) {
+        const TeamDataPtr& ours = teamList[i];
+        const TeamDataPtr& theirs = pristine.teamList[i];
+        if (!ours || !theirs || ours.use_count() != 1 || !ours->CanTakeBackFrom(*theirs)) return false;
+    }
+    // The battle's own values by the record's own copy, the sides kept out of it on both sides.
+    std::vector<TeamDataPtr> sides = std::move(teamList), theirSides = std::move(pristine.teamList);
+    *this = pristine;
+    pristine.teamList = std::move(theirSides);
+    teamList = std::move(sides);
+    for (size_t i = 0; i < teamList.size(); ++i) teamList[i]->TakeBackFrom(*pristine.teamList[i]);
+    return true;
+}
+
 void WarData::ClearValTmp() {
     for (const auto& t : teamList) t->ClearValTmp();
 }

@@ -100,6 +100,11 @@ class WarData {
     // shares the start sides and the log with its original (neither changes once written), so
     // that a copy costs the same late in a long battle as early.
     WarDataPtr Clone(bool isFull);
+    // A tried copy (Clone(false)) put back in place: this battle becomes equal to `pristine`, a
+    // copy of the same battle left untried, keeping its own records. False, and nothing
+    // changed, when a side no longer holds records in the same places (a general died, was
+    // added or is held elsewhere) or the copy is one with a replay's lists.
+    bool TakeBackFrom(WarData& pristine);
 
     // ---- per round
     void ClearValTmp();

@@ -248,6 +248,72 @@ TEST_F(WarDataTest, CloneSharesWhatItShouldAndNoMore) {
     EXPECT_NE(w->Clone(true)->actionList[0], w->actionList[0]);
 }
 
+TEST_F(WarDataTest, ATriedCopyIsPutBackInPlaceOrRefused) {
+    const WarDataPtr w = SmallBattle();
+    // Everything a copy carries of its generals, as text.
+    const auto Sides = [](const WarData& b) {
+        std::string text = std::to_string(b.nowRound) + "/" + std::to_string(b.nowRoundStep);
+        for (const TeamDataPtr& t : b.teamList) {
+            text += "|" + std::to_string(t->aiType) + t->teamName;
+            for (const GenDataPtr& g : t->genList) {
+                text += g->GetJson(true).ToJson() + std::to_string(g->att0RatioTmp) +
+                        std::to_string(g->lifeCheck) + std::to_string(g->skillMPArr[1]);
+            }
+            if (t->kingSign) text += t->kingSign->GetJson(true).ToJson();
+        }
+        return text;
+    };
+    WarDataPtr pristine = w->Clone(false);
+    const std::string fresh = Sides(*w->Clone(false));
+    ASSERT_EQ(Sides(*pristine), fresh);
+
+    struct Case {
+        const char* name;
+        void (*change)(WarData&, GenDataPtr& held);
+        bool putBack;
+    };
+    const Case cases[] = {
+        {"changed in place",
+         [](WarData& b, GenDataPtr&) {
+             b.nowRound = 7;
+             b.nowRoundStep = 0;
+             b.teamList[0]->aiType = 3;
+             GenData& g = *b.teamList[0]->genList[1];
+             g.life = 1;
+             g.XY = GridCell{5, 5};
+             g.buffIDArr[2] = "buffA_ZZ";
+             g.att0RatioTmp = 0.5f;
+             g.lifeCheck = 9;
+             b.teamList[0]->kingSign->showName = "changed";
+             b.teamList[1]->genList[0]->debuff[0] = "x";
+         },
+         true},
+        {"a general fell",
+         [](WarData& b, GenDataPtr&) {
+             TeamData& t = *b.teamList[0];
+             t.dieGenList.push_back(t.genList.back());
+             t.genList.pop_back();
+         },
+         false},
+        {"a general is held elsewhere", [](WarData& b, GenDataPtr& held) { held = b.teamList[1]->genList[0]; },
+         false},
+        {"a general was added",
+         [](WarData& b, GenDataPtr&) { b.teamList[1]->genList.push_back(GenData::GetGenData()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WarDataPtr tried = w->Clone(false);
+        const GenData* first = tried->teamList[0]->genList[0].get();
+        GenDataPtr held;
+        c.change(*tried, held);
+        const std::string changed = Sides(*tried);
+        EXPECT_EQ(tried->TakeBackFrom(*pristine), c.putBack);
+        EXPECT_EQ(Sides(*tried), c.putBack ? fresh : changed);
+        EXPECT_EQ(tried->teamList[0]->genList[0].get(), first) << "the records stay the copy's own";
+        EXPECT_EQ(Sides(*pristine), fresh) << "the untried copy stays as it was";
+    }
+}
+
 TEST_F(WarDataTest, PooledRecordComesBackClean) {
     WarDataPtr w = SmallBattle(R"({"warID":"w77","fightType":"pve","hideBut":1})");
     w->hideBut = true;

@@ -321,10 +321,111 @@ JsonData SkillOrder(GridCell at, int round, int teamIndex, int genIndex, int slo
     return order.Build();
 }
 
-// Step 8 of the search for one usable skill: every candidate cell x target on a copy.
+// The battles a decision's tries run on. Each try starts from a copy of the decision's battle;
+// a try whose battle is let go hands it back, and the next try puts it back in place to an
+// untried copy made once (WarData::TakeBackFrom) instead of copying the whole battle again. A
+// copy that cannot be put back (a general died, was added or is held elsewhere), a copy with a
+// replay's lists, or cooldowns a copy would read again (and tell of) go the way of a new copy.
+class TryBattles {
+  public:
+    explicit TryBattles(const WarDataPtr& source) : source_(source) {}
+    TryBattles(const TryBattles&) = delete;
+    TryBattles& operator=(const TryBattles&) = delete;
+    ~TryBattles() {
+        if (spare_) WarData::DisWarData(spare_);
+        if (pristine_) WarData::DisWarData(pristine_);
+    }
+
+    WarDataPtr Next() {
+        if (!started_) {
+            // The first try takes the first record the pool gives, as a copy of its own would.
+            WarDataPtr first = source_->Clone(false);
+            Start();
+            return Lend(std::move(first));
+        }
+        if (spare_) {
+            WarDataPtr battle = std::move(spare_);
+            spare_ = nullptr;
+            lent_ = nullptr;
+            if (pristine_ && battle.use_count() == 1 && BasicDataLogic::SkillFactsStamp() == stamp_ &&
+                battle->TakeBackFrom(*pristine_))
+                return Lend(std::move(battle));
+            WarData::DisWarData(battle);
+        }
+        return Lend(source_->Clone(false));
+    }
+
+    // A try's battle nothing holds any more; the engine must have let go of it. Only the copy
+    // lent last is kept (the orders may have left the engine another battle).
+    void LetGo(const WarDataPtr& tried) {
+        if (pristine_ && !spare_ && tried.get() == lent_) {
+            spare_ = tried;
+            return;
+        }
+        WarData::DisWarData(tried);
+    }
+
+  private:
+    WarDataPtr Lend(WarDataPtr battle) {
+        lent_ = battle.get();
+        return battle;
+    }
+
+    void Start() {
+        started_ = true;
+        if (ServerLogic::creatReviewData) return;
+        for (const TeamDataPtr& team : source_->teamList) {
+            if (!team) return;
+            for (const GenDataPtr& g : team->genList) {
+                if (g && !g->CopyTakesCooldowns()) return;
+            }
+            for (const GenDataPtr* unit : {&team->kingSign, &team->kingSign1, &team->doctor, &team->doctor1}) {
+                if (*unit && !(*unit)->CopyTakesCooldowns()) return;
+            }
+        }
+        stamp_ = BasicDataLogic::SkillFactsStamp();
+        pristine_ = source_->Clone(false);
+    }
+
+    const WarDataPtr& source_;
+    WarDataPtr pristine_;
+    WarDataPtr spare_;
+    const WarData* lent_ = nullptr;
+    uint64_t stamp_ = 0;
+    bool started_ = false;
+};
+
+// The best score among the candidates listed so far.
+int BestListed() {
+    int best = std::numeric_limits<int>::min();
+    for (const AIRunInfoPtr& info : WarChessAI::aiRunInfoList) best = std::max(best, info->basicScore);
+    return best;
+}
+
+// Data-only, the pick runs on its own tried battle, and only a candidate of the best score can be
+// picked: an outscored try lets its battle go at once, so that the copies alive stay few and
+// come back warm from the pool, instead of one per candidate. The try's battle is the engine's.
+void KeepIfBest(AIRunInfo& info, int& best, TryBattles& battles) {
+    if (info.basicScore < best) {
+        ServerLogic::SetWarData(WarChessAI::warDataServer);
+        battles.LetGo(info.warData);
+        info.warData = nullptr;
+        return;
+    }
+    if (info.basicScore == best) return;
+    best = info.basicScore;
+    for (const AIRunInfoPtr& other : WarChessAI::aiRunInfoList) {
+        if (!other->warData) continue;
+        WarData::DisWarData(other->warData);
+        other->warData = nullptr;
+    }
+}
+
+// Step 8 of the search for one usable skill: every candidate cell x target on a copy. bestKept:
+// the best score listed so far (see KeepIfBest).
 void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own, const TeamData& enemy,
               const GenData& g, int slot, const SkillPlan& plan, const WorkGrid& reach, const GenData* aim,
-              bool smart, size_t moveCount) {
+              bool smart, size_t moveCount, int& bestKept, TryBattles& battles) {
     const WarData& war = *warData;
     int best = 0;
     for (size_t c = 0; c < moveCount; ++c) {
@@ -352,7 +453,7 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
                 orders.SetJsonData(1, skill);
             else
                 orders.AddJsonData(skill);
-            WarChessAI::TestSkill(warData, orders);
+            WarChessAI::TestSkillOn(battles.Next(), orders);
             const WarDataPtr tried = ServerLogic::warData;
 
             // A move the rules refused leaves the general free to act, which the tempo term
@@ -363,9 +464,9 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
                                                               AIWarDataScoreInfo::Creat(*tried)) +
                                       plan.bonus;
             if (total == 0) {
-                // Nothing holds this copy: straight back to the pool once the engine lets go.
+                // Nothing holds this copy: straight back once the engine lets go.
                 ServerLogic::SetWarData(WarChessAI::warDataServer);
-                WarData::DisWarData(tried);
+                battles.LetGo(tried);
                 continue;
             }
             if (smart) total = WrapAdd(total, WarChessAI::GetExScore(*tried, g));
@@ -375,6 +476,7 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
             info->attXY = a;
             info->warData = tried;
             info->basicScore = WrapAdd(WrapAdd(total, move->basicScore), -p);
+            if (WarChessAI::isOnlyDataRun) KeepIfBest(*info, bestKept, battles);
             WarChessAI::aiRunInfoList.push_back(std::move(info));
         }
         if (!plan.isAllArea) best = count;
@@ -410,9 +512,12 @@ bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, b
         // The tries, up to the choice (which may play on the board).
         const BasicDataLogic::SteadyTables steady;
         SkillPlan plan;
+        TryBattles battles(warData);
+        int bestKept = BestListed();
         for (int slot = 0; slot < static_cast<int>(g->skillIDArr.size()); ++slot) {
             if (!PlanSkill(war, *g, slot, aiType, plan)) continue;
-            TrySkill(warData, T, gIndex, team, *enemy, *g, slot, plan, reach, aim, smart, moveCount);
+            TrySkill(warData, T, gIndex, team, *enemy, *g, slot, plan, reach, aim, smart, moveCount, bestKept,
+                     battles);
         }
     }
 
@@ -609,7 +714,11 @@ void WarChessAI::StopAI() {
 
 void WarChessAI::TestSkill(const WarDataPtr& warData, const JsonData& orders) {
     if (!warData) return;
-    ServerLogic::SetWarData(warData->Clone(false));
+    TestSkillOn(warData->Clone(false), orders);
+}
+
+void WarChessAI::TestSkillOn(const WarDataPtr& copy, const JsonData& orders) {
+    ServerLogic::SetWarData(copy);
     ServerLogic::isAITest = true;
     ServerToClient::DispatchOrders(orders);
 }

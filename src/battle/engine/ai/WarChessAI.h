@@ -116,6 +116,8 @@ class WarChessAI {
     static void StopAI();
     // Runs the orders on a copy of warData that becomes the engine's battle (left in place).
     static void TestSkill(const WarDataPtr& warData, const JsonData& orders);
+    // The same on a copy already made: it becomes the engine's battle.
+    static void TestSkillOn(const WarDataPtr& copy, const JsonData& orders);
     // The board's preview: its selected general's orders to (x, y) run on a copy; the engine's
     // own battle is put back.
     static void TryRun(const WarDataPtr& warData, int x, int y, WarDataPtr& result);

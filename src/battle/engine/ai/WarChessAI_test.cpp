@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -453,6 +454,32 @@ TEST_F(WarChessAITest, ATryWhoseMoveTheRulesRefuseScoresNothing) {
         EXPECT_TRUE(c->warData->teamList[0]->genList[0]->isRun);
         EXPECT_LT(c->basicScore, WarBasicCfg::canRunGenScore);
     }
+}
+
+TEST_F(WarChessAITest, DataOnlyOnlyTheBestScoredTriesKeepTheirBattles) {
+    // Two enemies in reach from several cells: the tries score apart. Data-only, a tried battle
+    // outscored by a listed candidate is let go, and the pick's battle is the engine's.
+    Build({{"g1", {3, 2}, kAttack}}, {{"c1", {5, 2}}, {"c2", {5, 4}}});
+    const WarDataPtr before = ServerLogic::warData;
+    EXPECT_FALSE(DecideData(0));
+    const std::vector<AIRunInfoPtr> skills = SkillCandidates();
+    ASSERT_GE(skills.size(), 2u);
+    int best = std::numeric_limits<int>::min();
+    for (const AIRunInfoPtr& c : WarChessAI::aiRunInfoList) best = std::max(best, c->basicScore);
+    size_t outscored = 0;
+    for (const AIRunInfoPtr& c : skills) {
+        if (c->basicScore < best) {
+            ++outscored;
+            EXPECT_FALSE(c->warData) << "outscored try at " << c->attXY.x << "," << c->attXY.y;
+        }
+        if (c->warData) {
+            EXPECT_EQ(c->basicScore, best);
+        }
+    }
+    EXPECT_GT(outscored, 0u);
+    EXPECT_NE(ServerLogic::warData, before);
+    EXPECT_TRUE(EngineAt(0, 0)->isRun);
+    EXPECT_TRUE(EngineAt(1, 0)->life < At(1, 0)->life || EngineAt(1, 1)->life < At(1, 1)->life);
 }
 
 TEST_F(WarChessAITest, ASkillThatGrantsAnotherActionIsNoRefusedMove) {
