@@ -34,9 +34,7 @@ class VSGenSignUIControl : public TezCtrlExtend {
     void ClearUICtrl() override;
 
     template <class Table>
-    static void BindJsonFields(Table& t) {
-        t.Field("type", &VSGenSignUIControl::type);
-    }
+    static void BindJsonFields(Table&) {}
 
   protected:
     void IntUiFunc() override;
