@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <sstream>
 
 #include "app/CookieUtils.h"
+#include "app/FileManager.h"
 #include "app/audio/RU3BG.h"
 #include "app/audio/ZRGameSetting.h"
 #include "battle/board/MapLogic.h"
@@ -24,6 +26,7 @@
 #include "core/json/JsonReads.h"
 #include "login/base/LoginManager.h"
 #include "platform/frame/Engine.h"
+#include "platform/io/AppPaths.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/MeshFilter.h"
@@ -83,6 +86,11 @@ void WarChessMod::ResetForTests() {
     cacheDicSkillButName.clear();
     cullingMaskBackup = -1;
     stageLoadTimeOut = 30;
+    ownCamera = nullptr;
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &worldMapCamera, &setWorldMapCamera, &worldMapMaskBackup, &getResPathListBasic, &setMapRootTr,
+             &gameCanvasImage, &backToMainMap})
+        hook->ResetForTests();
 }
 
 // ---- creation and parameters
@@ -564,18 +572,30 @@ bool WarChessMod::CanClose(int level) {
     return level == 2 && TezModBase::CanClose(level);
 }
 
+void WarChessMod::StopListening() {
+    DisEvt();
+    if (!listening_) return;
+    listening_ = false;
+    meshReadyHook_ = {};
+    Notice::RemoveListener("EVENT_WIZARD_PLAY_START", NoticeCallback::Of<&WarChessMod::OnWizardStart>(this));
+    Notice::RemoveListener("ResolutionChangeEvent", NoticeCallback::Of<&WarChessMod::OnResolution>(this));
+    Notice::RemoveListener("ApplicationPause", NoticeCallback::Of<&WarChessMod::OnAppPause>(this));
+    Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(this));
+}
+
 void WarChessMod::Dispose() {
     // 1.
-    DisEvt();
+    StopListening();
     if (platform::Camera* cam = platform::Camera::main()) cam->SetClearFlags(platform::CameraClearFlags::SolidColor);
-    if (listening_) {
-        listening_ = false;
-        meshReadyHook_ = {};
-        Notice::RemoveListener("EVENT_WIZARD_PLAY_START", NoticeCallback::Of<&WarChessMod::OnWizardStart>(this));
-        Notice::RemoveListener("ResolutionChangeEvent", NoticeCallback::Of<&WarChessMod::OnResolution>(this));
-        Notice::RemoveListener("ApplicationPause", NoticeCallback::Of<&WarChessMod::OnAppPause>(this));
-        Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(this));
-    }
+    // The base's disposal destroys the window's object and may free this window with it: what the
+    // later steps need is taken now, and nothing of the window is touched after it.
+    const std::string spaceID = warData != nullptr ? warData->spaceID : std::string();
+    const bool hadRoot = warChessRootObj != nullptr;
+    warChessRootObj = nullptr;
+    const std::weak_ptr<SceneObject> topPrefab = topPrefabObj != nullptr ? topPrefabObj->Handle()
+                                                                         : std::weak_ptr<SceneObject>();
+    topPrefabObj = nullptr;
+    const bool wasOpen = warChessMod == this;
     // 2.
     TezModBase::Dispose();
     // 3.
@@ -584,14 +604,10 @@ void WarChessMod::Dispose() {
     ServerToClient::StopTakeOrdersCor();
     WarChessAI::StopAI();
     MapLogic::playSpeedScaleIndex = 0;
-    const std::string spaceID = warData != nullptr ? warData->spaceID : std::string();
     MapLogic::DisSpaceObj();
     MapLogic::ClearWarData();
     // 4.
-    if (warChessRootObj != nullptr) {
-        MapLogic::DisHeightClickObj();
-        warChessRootObj = nullptr;
-    }
+    if (hadRoot) MapLogic::DisHeightClickObj();
     // 5.
     if (!keepIsAuto) {
         if (!spaceID.empty()) UIClass::ReleasePrefab(kStageScenesDir + spaceID + ".prefab");
@@ -610,15 +626,15 @@ void WarChessMod::Dispose() {
     }
     // 6.
     SkillShowGridFunction::Clear();
-    if (topPrefabObj != nullptr) {
-        SceneObject::Destroy(topPrefabObj);
-        topPrefabObj = nullptr;
-    }
-    if (warChessMod == this) warChessMod = nullptr;
+    // (under the window's object it has gone with it)
+    if (SceneObject* top = AliveObject(topPrefab)) SceneObject::Destroy(top);
+    if (wasOpen) warChessMod = nullptr;
 }
 
 void WarChessMod::OnDestroy() {
-    // An object destroyed without the manager's close must not stay the open battle window.
+    // An object destroyed without the manager's close must not stay the open battle window, nor
+    // leave its listeners pointing at freed memory.
+    StopListening();
     if (warChessMod == this) warChessMod = nullptr;
     TezModBase::OnDestroy();
 }
@@ -626,7 +642,14 @@ void WarChessMod::OnDestroy() {
 // ---- developer buttons
 
 void WarChessMod::SaveBut_ClickFun(const std::any&, const std::string&) {
-    // The developer save needs the application's data path, which the platform layer does not offer yet.
+#ifdef NDEBUG
+    // A developer's tool: a released build writes nothing, whatever a template or a server asks.
+#else
+    if (warData == nullptr) return;
+    FileManager::WriteFile(platform::AppPaths::PersistentDataPath() + kDemoStageDir, kDemoStageFile,
+                           warData->GetJson());
+    Logger::Error("文件保存完毕");
+#endif
 }
 
 void WarChessMod::LoadBut_ClickFun(const std::any&, const std::string&) { backToMainMap(); }

@@ -21,6 +21,8 @@
 #include "platform/frame/HookList.h"
 #include "platform/frame/Routine.h"
 #include "platform/input/KeyCode.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/LiveComponent.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
 #include "battle/ui/ModPar_WarChessMod.h"
@@ -32,7 +34,6 @@ class MapMoveAndScale;
 class VSInfoControl;
 
 namespace platform {
-class Camera;
 class CanvasGroup;
 }
 
@@ -52,15 +53,20 @@ class WarChessMod : public TezModBase {
     // The real-time wait for the stage template before the window gives up on it.
     static inline double stageLoadTimeOut = 30;
     static constexpr const char* kFailMsg = "战斗场景加载失败，返回地图";
+    // The developer save (debug builds only): a fixed name in a fixed folder below the data path.
+    static constexpr const char* kDemoStageDir = "/AssetsPackage/Stages/";
+    static constexpr const char* kDemoStageFile = "demoStage.txt";
 
     // ---- hooks of the world map (defaults until it is there: the scene's main camera, no stored
     // mask, no preload list, no game canvas image, no shared map root)
-    // WorldMapSupport.mainCamera: read, and set when unset.
-    static inline ServiceHook<platform::Camera*()> worldMapCamera{"WarChessMod.worldMapCamera", [] {
-        return static_cast<platform::Camera*>(nullptr);
-    }};
-    static inline ServiceHook<void(platform::Camera*)> setWorldMapCamera{"WarChessMod.setWorldMapCamera",
-                                                                        [](platform::Camera*) {}};
+    // WorldMapSupport.mainCamera: read, and set when unset. Whatever answers must hold a live link
+    // (null once the camera's object is gone), never a bare pointer: the camera outlives no scene.
+    // Until the world map installs its own, the window keeps the link itself.
+    static inline LiveComponent<platform::Camera> ownCamera;
+    static inline ServiceHook<platform::Camera*()> worldMapCamera{"WarChessMod.worldMapCamera",
+                                                                  [] { return ownCamera.Get(); }};
+    static inline ServiceHook<void(platform::Camera*)> setWorldMapCamera{
+        "WarChessMod.setWorldMapCamera", [](platform::Camera* cam) { ownCamera = cam; }};
     // WorldMapSupport.cullingMaskBackup; -1 when none is stored.
     static inline ServiceHook<int32_t()> worldMapMaskBackup{"WarChessMod.worldMapMaskBackup", [] { return -1; }};
     static inline ServiceHook<std::vector<std::string>()> getResPathListBasic{
@@ -251,6 +257,8 @@ class WarChessMod : public TezModBase {
     void OnResolution(const std::string& eventType, const std::any& data);
     void OnWizardStart(const std::string& eventType, const std::any& data);
     void OnAppPause(const std::string& eventType, const std::any& data);
+    // Takes the window off the terrain hook and the listeners of its start and of InitEvt.
+    void StopListening();
     void FindElements();
     void SetOverrideSorting(bool on);
     // Logs the reason, lifts the lock, tears down what was built and goes back to the map.

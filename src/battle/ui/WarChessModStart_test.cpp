@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -42,6 +43,7 @@
 #include "platform/assets/BuiltinResources.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/frame/Engine.h"
+#include "platform/io/AppPaths.h"
 #include "platform/graphics/GameShaders.h"
 #include "platform/graphics/Shader.h"
 #include "platform/scene/Camera.h"
@@ -54,6 +56,7 @@
 #include "ui/framework/UIClass.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/base/TezSceneBase.h"
+#include "tests/support/TempDir.h"
 
 namespace tez::test {
 namespace {
@@ -237,6 +240,32 @@ TEST_F(WarChessModStartTest, StartOrderBuildsTheSceneAndHandsTheDeploymentToTheB
         if (m.type == platform::LogType::Error) ADD_FAILURE() << m.message;
 }
 
+// As the world map opens it: by name through the window manager, from the sample template, once
+// the framework has preloaded the window's list.
+TEST_F(WarChessModStartTest, OpensByNameFromItsTemplateThroughTheWindowManager) {
+    // the window table of the samples, which says where the window's template is
+    std::ifstream table(std::string(TEZ_SAMPLE_UI) + "/../tables/prefabInfo.json");
+    std::stringstream text;
+    text << table.rdbuf();
+    GameCFG::SetConfigForTests("prefabInfo", TezJson::JsonMapper::ToObject(text.str()));
+    auto par = std::make_shared<ModPar_WarChessMod>();
+    par->stageData = Parse(Stage(R"("noMusic":true)"));
+    UIClass::OpenUIMod(WarChessMod::kModName, par, "test");
+    ASSERT_TRUE(RunUntil([] { return WarChessMod::warChessMod != nullptr && WarChessMod::warChessMod->startDone; }));
+    mod = WarChessMod::warChessMod;
+    windowHandle = mod->Object()->Handle();
+    EXPECT_TRUE(UIClass::CaseModOpen(WarChessMod::kModName));
+    EXPECT_EQ(mod->FailReason(), "");
+    EXPECT_TRUE(mod->ElementsFound());
+    ASSERT_NE(mod->entranceButObj, nullptr);
+    ASSERT_NE(mod->roundOverBut, nullptr);
+    EXPECT_TRUE(mod->entranceButObj->ActiveSelf());
+    EXPECT_FALSE(mod->roundOverBut->ActiveSelf());
+    EXPECT_EQ(logs.Count(platform::LogType::Error), 0);
+    for (const auto& m : logs.Messages())
+        if (m.type == platform::LogType::Error) ADD_FAILURE() << m.message;
+}
+
 TEST_F(WarChessModStartTest, ACoverVideoRaisesInitDoneTwiceAndTheGeneralsComeAfterIt) {
     VideoControl::videoList = "cover01.mp4\n";
     VideoControl::videoListLoaded = true;
@@ -362,11 +391,55 @@ TEST_F(WarChessModStartTest, TeardownReleasesTheStageUnlessKeepIsAutoAndLeavesNo
     }
 }
 
+// The developer save writes the battle under its fixed name, and only in debug builds.
+TEST_F(WarChessModStartTest, TheDeveloperSaveWritesTheBattleOnlyInDebugBuilds) {
+    OpenAndStart(Stage(R"("noMusic":true)"));
+    TempDir dir;
+    const std::string before = platform::AppPaths::PersistentDataPath();
+    platform::AppPaths::SetPersistentDataPath(dir.Path());
+    mod->SaveBut_ClickFun({}, "");
+    const std::string file = dir.Path() + "/AssetsPackage/Stages/demoStage.txt";
+#ifdef NDEBUG
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(logs.Count(platform::LogType::Error), 0);
+#else
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const JsonData doc = TezJson::JsonMapper::ToObject(text.str());
+    EXPECT_EQ(doc["spaceID"].ToString(), "sp_taoyuan");
+    EXPECT_EQ(logs.Count(platform::LogType::Error, "文件保存完毕"), 1);
+#endif
+    platform::AppPaths::SetPersistentDataPath(before);
+    logs.Clear();
+}
+
+// What a window destroyed without the manager's close leaves: no open window and no listener
+// that would call into freed memory on the next event.
+TEST_F(WarChessModStartTest, AWindowDestroyedWithoutItsCloseLeavesNoListener) {
+    OpenAndStart(Stage(R"("noMusic":true)"));
+    WarChessMod* opened = mod;
+    const std::string name = opened->MODNAME;
+    ASSERT_TRUE(Notice::HasListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(opened)));
+    ASSERT_TRUE(Notice::HasListener(name, "ANY_MISS_DATA_CHANGED", NoticeCallback::Of<&WarChessMod::OnMissData>(opened)));
+    CloseObject();
+    mod = nullptr;
+    EXPECT_EQ(WarChessMod::warChessMod, nullptr);
+    EXPECT_FALSE(Notice::HasListener("MOD_CHANGE", NoticeCallback::Of<&WarChessMod::ModChange>(opened)));
+    EXPECT_FALSE(Notice::HasListener("SETTING_CHANGE", NoticeCallback::Of<&WarChessMod::OnSettingChange>(opened)));
+    EXPECT_FALSE(
+        Notice::HasListener(name, "ANY_MISS_DATA_CHANGED", NoticeCallback::Of<&WarChessMod::OnMissData>(opened)));
+    for (const char* event : {"MOD_CHANGE", "SETTING_CHANGE", "ResolutionChangeEvent", "ApplicationPause",
+                              "EVENT_WIZARD_PLAY_START"})
+        Notice::DispatchEvent(event);
+}
+
 TEST_F(WarChessModStartTest, TheCameraShowsTheBattleLayersWhileTheWindowIsOnTop) {
     OpenAndStart(Stage(R"("noMusic":true)"));
     platform::Camera* cam = platform::Camera::main();
     ASSERT_NE(cam, nullptr);
-    WarChessMod::worldMapCamera.Install([cam] { return cam; });
+    // Without the world map the window keeps its own link to the scene's main camera.
+    EXPECT_EQ(WarChessMod::worldMapCamera(), cam);
     WarChessMod::gameCanvasImage.Install([] { return true; });
     WarChessMod::cullingMaskBackup = 0x7fff;
     mod->Deactive("OtherMod", "test");
@@ -375,6 +448,15 @@ TEST_F(WarChessModStartTest, TheCameraShowsTheBattleLayersWhileTheWindowIsOnTop)
     mod->Activation();
     Notice::DispatchEvent("MOD_CHANGE");
     EXPECT_EQ(cam->cullingMask(), 0x7fff);
+    // The camera goes (a scene change): the link answers none, and the next change of windows
+    // and the next window's creation take no freed camera.
+    SceneObject::Destroy(cam->Object());
+    Engine::Step(1);
+    EXPECT_EQ(WarChessMod::worldMapCamera(), nullptr);
+    Notice::DispatchEvent("MOD_CHANGE");
+    CloseObject();
+    Open(Stage(R"("noMusic":true)"));
+    EXPECT_EQ(WarChessMod::worldMapCamera(), nullptr);
 }
 
 TEST_F(WarChessModStartTest, TheTerrainMeshGetsItsEightMirroredCopiesOncePerWindow) {
@@ -398,6 +480,13 @@ TEST_F(WarChessModStartTest, TheTerrainMeshGetsItsEightMirroredCopiesOncePerWind
     EXPECT_EQ(last->GetComponent<platform::MeshRenderer>()->shadowCastingMode(), platform::ShadowCastingMode::Off);
     EXPECT_EQ(parent->Children()[1]->Name(), "TerrainMesh 0");
     EXPECT_EQ(parent->Children()[1]->GetTransform().LocalScale(), (platform::Vector3{-1, 1, 1}));
+}
+
+// The framework preloads the window's list before it opens the window by name: every template of
+// it is shipped with the samples (the effects and panels of later issues as placeholders).
+TEST(WarChessModTemplate, EveryTemplateTheWindowPreloadsIsShipped) {
+    for (const std::string& path : WarChessMod::GetResPathList(WarChessMod::kModName))
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::string(TEZ_SAMPLE_UI) + "/" + path)) << path;
 }
 
 // The sample template carries every element the window finds by name, under its window component.
