@@ -22,6 +22,7 @@
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
+#include "platform/ui/text/Text.h"
 #include "tests/support/FileText.h"
 #include "ui/controls/ControlsTestFixture.h"
 #include "ui/controls/UiControlsRegistration.h"
@@ -96,6 +97,11 @@ class HudTest : public ControlsTest {
         return war;
     }
 
+    // What the first plain text on or below the object shows; "<none>" without one.
+    static std::string TextOf(const platform::SceneObject* o) {
+        const auto* t = o == nullptr ? nullptr : o->GetComponentInChildren<platform::Text>(true);
+        return t != nullptr ? t->text() : "<none>";
+    }
     // Frames until one fixed step has run (a handful at most).
     static void FixedStep() {
         const auto steps = platform::Engine::FixedStepCount();

@@ -2,7 +2,6 @@
 
 #include "battle/ui/VSBloodBarControl.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/controls/PreRichText.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/base/TezSceneBase.h"
 
@@ -71,8 +70,8 @@ platform::Routine VSGenDetailUIControl::LayoutIE(std::weak_ptr<platform::SceneOb
     co_await platform::NextFrame();
     co_await platform::NextFrame();
     if (life.expired()) co_return;
-    if (self->PreText_LV != nullptr && self->PreText_LV->Object()->Parent() != nullptr)
-        if (auto* element = self->PreText_LV->Object()->Parent()->GetComponent<TezUIBase>())
+    if (self->PreText_LV != nullptr && self->PreText_LV->Parent() != nullptr)
+        if (auto* element = self->PreText_LV->Parent()->GetComponent<TezUIBase>())
             element->AdjustInfo(true, true);
     co_await platform::NextFrame();
     if (life.expired()) co_return;

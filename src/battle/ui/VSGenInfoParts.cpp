@@ -16,7 +16,6 @@
 #include "ui/controls/ImageBase.h"
 #include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/NamedBelow.h"
-#include "ui/controls/PreRichText.h"
 #include "ui/controls/RawImageControl.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/controls/TezCtrlExtend.h"
@@ -52,8 +51,8 @@ bool HiddenState(const std::string& id) {
     return JsonReads::IntOrNumberText(table[id], "asMode", 0) == -2;
 }
 
-void SetPreText(PreRichText* text, const std::string& value) {
-    if (text != nullptr) text->SetText(value);
+void SetPreText(platform::SceneObject* text, const std::string& value) {
+    if (text != nullptr) TextDispatch::SetTextOnTarget(text, value);
 }
 
 }  // namespace
@@ -63,9 +62,9 @@ void VSGenInfoParts::FindParts(const TezCtrlExtend& self) {
     GenIcon = self.GetComponentByObjName<RawImageControl>("GenIcon");
     AdaptStateSign = self.GetComponentByObjName<ImageGroupControl>("AdaptStateSign");
     KingDoctorSign = self.GetComponentByObjName<ImageGroupControl>("KingDoctorSign");
-    PreText_Name = self.GetComponentByObjName<PreRichText>("PreText_Name0");
-    PreText_LV = self.GetComponentByObjName<PreRichText>("PreText_LV");
-    PreText_Priod = self.GetComponentByObjName<PreRichText>("PreText_Priod");
+    PreText_Name = self.GetObjByName("PreText_Name0");
+    PreText_LV = self.GetObjByName("PreText_LV");
+    PreText_Priod = self.GetObjByName("PreText_Priod");
     DownArrangeUI = self.GetComponentByObjName<ArrangeChildren>("DownArrangeUI");
     viceIconList = self.GetComponentByObjName<VSViceIconListUIControl>("viceIconList");
 }
@@ -80,7 +79,11 @@ void VSGenInfoParts::DropParts() {
 }
 
 void VSGenInfoParts::RefreshHead(const GenData& g, int genType) const {
-    if (GenIcon != nullptr) GenIcon->SetImageName(GenCFG::GetGenIconURL(g.id));
+    if (GenIcon != nullptr) {
+        const std::string icon = GenIconURL(g.id);
+        GenIcon->Object()->SetActive(!icon.empty());
+        if (!icon.empty()) GenIcon->SetImageName(icon);
+    }
     // A show name comes from battle data (other players' battles): no markup gets through.
     SetPreText(PreText_Name, g.showName.empty() ? g.GetName() : LanguageCFG::EscapeMarkup(g.showName));
     SetPreText(PreText_LV, std::to_string(g.lv));
@@ -93,6 +96,10 @@ void VSGenInfoParts::RefreshHead(const GenData& g, int genType) const {
         AdaptStateSign->Object()->SetActive(genType == 0);
         AdaptStateSign->SetImageIndex(g.adapt, false, false);
     }
+}
+
+std::string VSGenInfoParts::GenIconURL(const std::string& genID) {
+    return GenCFG::GetGenIconID(genID).empty() ? std::string() : GenCFG::GetGenIconURL(genID);
 }
 
 VSBloodBarControl* VSGenInfoParts::FirstBloodBar(platform::SceneObject* root) {

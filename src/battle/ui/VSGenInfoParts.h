@@ -11,7 +11,6 @@ namespace tez {
 
 class ArrangeChildren;
 class ImageGroupControl;
-class PreRichText;
 class RawImageControl;
 class TezCtrlExtend;
 class VSBloodBarControl;
@@ -29,9 +28,10 @@ class VSGenInfoParts {
     RawImageControl* GenIcon = nullptr;
     ImageGroupControl* AdaptStateSign = nullptr;
     ImageGroupControl* KingDoctorSign = nullptr;
-    PreRichText* PreText_Name = nullptr;
-    PreRichText* PreText_LV = nullptr;
-    PreRichText* PreText_Priod = nullptr;
+    // One-line texts (PreText or PreTextMeshPro): elements "PreText_Name0", "PreText_LV", "PreText_Priod".
+    platform::SceneObject* PreText_Name = nullptr;
+    platform::SceneObject* PreText_LV = nullptr;
+    platform::SceneObject* PreText_Priod = nullptr;
     ArrangeChildren* DownArrangeUI = nullptr;
     VSViceIconListUIControl* viceIconList = nullptr;
 
@@ -53,6 +53,8 @@ class VSGenInfoParts {
     // Fills the entries "VSSkillInfoUI0".."3" with the skills after the basic attack and gives the
     // vice list its ids. spaceRoot: where the panel's "Space" children are (null for the tooltip).
     void RefreshSkillListUI(platform::SceneObject* spaceRoot, const GenDataPtr& g, int genType, bool preview) const;
+    // The general's head icon; "" for a general the table gives no icon (no picture to load).
+    static std::string GenIconURL(const std::string& genID);
     // The first life bar below root, inactive ones included.
     static VSBloodBarControl* FirstBloodBar(platform::SceneObject* root);
 };

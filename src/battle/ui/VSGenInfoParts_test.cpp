@@ -36,10 +36,7 @@ class VSGenInfoPartsTest : public HudTest {
     ~VSGenInfoPartsTest() override { BasicDataLogic::skillCfg = TezJson::JsonData(nullptr); }
 
     std::string Row(const char* column, int i) const {
-        return TextBelow(panel->Object()->FindChild(std::string("NormalInfoUI/") + column + "/Status" + std::to_string(i)));
-    }
-    static std::string TextBelow(SceneObject* o) {
-        return o != nullptr ? ShownBelow(o->GetComponent<TezUIBase>()) : "<none>";
+        return TextOf(panel->Object()->FindChild(std::string("NormalInfoUI/") + column + "/Status" + std::to_string(i)));
     }
     SceneObject* State(int i) const { return panel->Object()->FindChild("StateUI/State" + std::to_string(i)); }
 
@@ -70,14 +67,14 @@ TEST_F(VSGenInfoPartsTest, AttributeRowsTruncateTowardZero) {
     EXPECT_EQ(Row("StatusUI0", 2), "统率：80");
     EXPECT_EQ(Row("StatusUI0", 3), "魅力：61");
     EXPECT_EQ(Row("StatusUI1", 3), "谋防：-3");
-    EXPECT_EQ(TextBelow(panel->SwitchBtn), "收起");
+    EXPECT_EQ(TextOf(panel->SwitchBtn), "收起");
     EXPECT_FLOAT_EQ(panel->SwitchBtn->FindChild("Arrow")->GetTransform().LocalEulerAngles().z, 180);
 
     // The simple layout leaves the rows as they were.
     g->frc = 10;
     panel->SetGenInfo(g, 0, false, 0);
     EXPECT_EQ(Row("StatusUI0", 0), "武力：73");
-    EXPECT_EQ(TextBelow(panel->SwitchBtn), "展开");
+    EXPECT_EQ(TextOf(panel->SwitchBtn), "展开");
     EXPECT_FALSE(panel->NormalInfoUI->ActiveSelf());
 }
 
@@ -142,12 +139,12 @@ TEST_F(VSGenInfoPartsTest, TheHeadEscapesAShowNameAndTheLifeBarOpensTheLifeMessa
     g->lv = 32;
     g->showName = "<size=90>大</size>";
     panel->SetGenInfo(g, 0, false, 0);
-    EXPECT_EQ(ShownBelow(panel->PreText_Name), LanguageCFG::EscapeMarkup(g->showName));
-    EXPECT_EQ(ShownBelow(panel->PreText_LV), "32");
-    EXPECT_EQ(ShownBelow(panel->PreText_Priod), "初醒·突破0");
+    EXPECT_EQ(TextOf(panel->PreText_Name), LanguageCFG::EscapeMarkup(g->showName));
+    EXPECT_EQ(TextOf(panel->PreText_LV), "32");
+    EXPECT_EQ(TextOf(panel->PreText_Priod), "初醒·突破0");
     g->showName.clear();
     panel->SetGenInfo(g, 0, false, 0);
-    EXPECT_EQ(ShownBelow(panel->PreText_Name), "刘备");
+    EXPECT_EQ(TextOf(panel->PreText_Name), "刘备");
 
     MessageManager::shown.clear();
     ClickByName(*panel, "BloodBar_ClickFun");

@@ -1,6 +1,6 @@
 #include "battle/ui/VSGenSignUIControl.h"
 
-#include "config/tables/GenCFG.h"
+#include "battle/ui/VSGenInfoParts.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/RawImageControl.h"
@@ -41,8 +41,9 @@ void VSGenSignUIControl::RefreshUi() {
     if (Back0 != nullptr) Back0->SetActive(!has);
     if (Back1 != nullptr) Back1->SetActive(has);
     if (RawImagePlayerIcon != nullptr) {
-        RawImagePlayerIcon->Object()->SetActive(has);
-        if (has) RawImagePlayerIcon->SetImageName(GenCFG::GetGenIconURL(genID));
+        const std::string icon = has ? VSGenInfoParts::GenIconURL(genID) : std::string();
+        RawImagePlayerIcon->Object()->SetActive(has && !icon.empty());
+        if (!icon.empty()) RawImagePlayerIcon->SetImageName(icon);
     }
     if (canvasGroup != nullptr) canvasGroup->SetAlpha(has ? 1.0f : 0.5f);
     if (Sign != nullptr) {

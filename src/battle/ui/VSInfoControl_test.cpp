@@ -15,7 +15,6 @@
 #include "core/Notice.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/controls/ImageControlBase.h"
-#include "ui/controls/PreRichText.h"
 #include "ui/controls/RawImageControl.h"
 
 namespace tez::test {
@@ -52,7 +51,7 @@ class VSInfoControlTest : public HudTest {
         auto* bar = team->Object()->GetComponentInChildren<VSBloodBarControl>(true);
         return bar->Blood2->Object()->GetComponent<ImageControlBase>()->ImageName;
     }
-    static std::string ShownName(const VSTeamInfoUIControl* team) { return ShownBelow(team->PreText_PlayerName); }
+    static std::string ShownName(const VSTeamInfoUIControl* team) { return TextOf(team->PreText_PlayerName); }
 
     VSInfoControl* info = nullptr;
 };

@@ -5,12 +5,12 @@
 
 #include "battle/board/MapLogic.h"
 #include "battle/ui/VSBloodBarControl.h"
+#include "battle/ui/VSGenInfoParts.h"
 #include "battle/ui/VSGenInfoUIEvent.h"
 #include "battle/ui/VSGenSignUIControl.h"
 #include "config/LanguageCFG.h"
-#include "config/tables/GenCFG.h"
 #include "roledata/URLManager.h"
-#include "ui/controls/PreRichText.h"
+#include "ui/controls/TextDispatch.h"
 #include "ui/controls/RawImageControl.h"
 
 namespace tez {
@@ -38,7 +38,7 @@ void VSTeamInfoUIControl::IntUiFunc() {
         KingSign = king->GetComponent<VSGenSignUIControl>();
     if (platform::SceneObject* doctor = Object()->FindChild("Canvas/DoctorSign"))
         DoctorSign = doctor->GetComponent<VSGenSignUIControl>();
-    PreText_PlayerName = GetComponentByObjName<PreRichText>("PreText_PlayerName");
+    PreText_PlayerName = GetObjByName("PreText_PlayerName");
     RawIconImage = GetComponentByObjName<RawImageControl>("RawIconImage");
 }
 
@@ -62,7 +62,7 @@ std::string VSTeamInfoUIControl::GetIconURL() const {
     if (teamData == nullptr) return "";
     if (!teamData->iconID.empty() && PlainIconID(teamData->iconID)) return URLManager::GetPlayerIconURL(teamData->iconID);
     for (const GenDataPtr& g : teamData->genList)
-        if (g != nullptr) return GenCFG::GetGenIconURL(g->id);
+        if (g != nullptr) return VSGenInfoParts::GenIconURL(g->id);
     return "";
 }
 
@@ -105,7 +105,8 @@ void VSTeamInfoUIControl::RefreshUi() {
         forstRun = false;
         RefreshKingDoctor(nullptr, true);
         // Other players' team names come from battle data: no markup gets into the bar.
-        if (PreText_PlayerName != nullptr) PreText_PlayerName->SetText(LanguageCFG::EscapeMarkup(teamData->teamName));
+        if (PreText_PlayerName != nullptr)
+            TextDispatch::SetTextOnTarget(PreText_PlayerName, LanguageCFG::EscapeMarkup(teamData->teamName));
         if (RawIconImage != nullptr) {
             const std::string url = GetIconURL();
             RawIconImage->Object()->SetActive(!url.empty());

@@ -15,7 +15,6 @@
 
 namespace tez {
 
-class PreRichText;
 class RawImageControl;
 class VSGenSignUIControl;
 
@@ -27,7 +26,8 @@ class VSTeamInfoUIControl : public TezCtrlExtend {
     int teamIndex = 0;
     VSGenSignUIControl* KingSign = nullptr;
     VSGenSignUIControl* DoctorSign = nullptr;
-    PreRichText* PreText_PlayerName = nullptr;
+    // A one-line text (PreText or PreTextMeshPro).
+    platform::SceneObject* PreText_PlayerName = nullptr;
     RawImageControl* RawIconImage = nullptr;
     bool forstRun = true;
     GenDataPtr clickKing;
