@@ -224,8 +224,10 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), root).generic_string();
-        // The board's confirm buttons sit on the battle window's canvas: they are drawn.
-        const bool board3d = key.starts_with("Prefab/Main/WarChess/") && !key.ends_with("TipBut.prefab");
+        // The board's confirm buttons and the general tooltip sit on the battle window's canvases:
+        // they are drawn.
+        const bool board3d = key.starts_with("Prefab/Main/WarChess/") && !key.ends_with("TipBut.prefab") &&
+                             !key.ends_with("VSGenDetailUI.prefab");
         // The battle window's template starts a battle as it wakes: its own tests read it.
         if (key == "Prefab/UI/WarChessMod.prefab") continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") && !board3d)

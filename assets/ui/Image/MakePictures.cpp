@@ -282,6 +282,26 @@ int main(int argc, char** argv) {
     });
     ok = battle.Write(root) && ok;
 
+    // Sample head icons of the battle's panels: a face under a coloured cap on a plain ground.
+    const std::pair<const char*, uint32_t> heads[] = {{"liubei", 0x30a050}, {"zhangjiao", 0xd0b020}, {"gy", 0xb03020}};
+    for (const auto& [name, cap] : heads) {
+        Sheet head(64, 64);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                Rgba c = Mix(Hex(0x3a3048), Hex(0x6a5a70), y / 64.0f);
+                // y counts from the bottom: shoulders low, the cap on top.
+                const float face = std::hypot((x - 32) / 14.0f, (y - 32) / 17.0f);
+                if (y < 14 && std::abs(x - 32) < 26) c = Hex(cap);
+                if (face < 1) c = Hex(0xe8c8a0);
+                if (face < 1 && y > 33 && y < 38 && (std::abs(x - 26) < 3 || std::abs(x - 38) < 3)) c = Hex(0x302018);
+                if (face < 1 && y > 21 && y < 24 && std::abs(x - 32) < 5) c = Hex(0x902020);
+                if (y > 44 && y < 58 && std::abs(x - 32) < 18 - (y - 44) / 2) c = Hex(cap);
+                head.Set(x, y, c);
+            }
+        }
+        ok = head.Write(root + "/GenIcon/" + name + ".png") && ok;
+    }
+
     // An item's icon: a medicine gourd with a red tie.
     Sheet gourd(64, 64);
     for (int y = 0; y < 64; ++y) {
