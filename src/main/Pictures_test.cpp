@@ -179,6 +179,13 @@ TEST_F(Pictures, BattleWindowGoldenDrawnByTheSnapshotTool) {
     ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1"}, "battle_window_root0_s1_deployment.png");
 }
 
+// The same with the sample selection: both general panels of the heads-up display, the previewed
+// loss on the target's life bar, and the top bar of both sides.
+TEST_F(Pictures, BattleWindowWithASelectedGeneralAndATargetGolden) {
+    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--select"},
+                       "battle_window_root0_s1_selection.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {
@@ -202,6 +209,8 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
          "no window is registered as 'NoSuchMod'"},
         {"a stage without the battle window", {"--out", dir / "f.png", "--stage", "root0_s1"}, 2,
          "--stage goes with --window battle"},
+        {"a selection without the battle window", {"--out", dir / "h.png", "--select"}, 2,
+         "--select goes with --window battle"},
         {"a stage the samples do not have",
          {"--out", dir / "g.png", "--width", "320", "--height", "480", "--window", "battle", "--stage", "nope",
           "--assets", TEZ_SAMPLE_ASSET_DIR},

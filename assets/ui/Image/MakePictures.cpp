@@ -273,7 +273,7 @@ int main(int argc, char** argv) {
         const bool cross = (std::abs(x - 16) < 4 && y > 5 && y < 27) || (std::abs(y - 16) < 4 && x > 5 && x < 27);
         return cross ? Hex(0xf04040) : Hex(0xf0f0e0);
     });
-    battle.Add("arrow", 24, 24, [](int x, int y) {  // points up; turned half round it points down
+    battle.Add("arrow", 24, 24, [](int x, int y) {  // points down; turned half round it points up
         const float dx = std::abs(x - 11.5f);
         return y > 5 && y < 19 && dx < (y - 5) * 0.8f ? Hex(0xffe0a0) : Rgba{0, 0, 0, 0};
     });
@@ -283,7 +283,10 @@ int main(int argc, char** argv) {
     ok = battle.Write(root) && ok;
 
     // Sample head icons of the battle's panels: a face under a coloured cap on a plain ground.
-    const std::pair<const char*, uint32_t> heads[] = {{"liubei", 0x30a050}, {"zhangjiao", 0xd0b020}, {"gy", 0xb03020}};
+    // (the sample table's generals, and the ids of the HUD tests' own)
+    const std::pair<const char*, uint32_t> heads[] = {
+        {"liubei", 0x30a050},   {"guanyu", 0xb03020}, {"zhangfei", 0x303030},  {"zhugeliang", 0xe0e0d0},
+        {"caocao", 0x3050b0},   {"xiahoudun", 0x6a40a0}, {"zhangjiao", 0xd0b020}, {"gy", 0xb03020}};
     for (const auto& [name, cap] : heads) {
         Sheet head(64, 64);
         for (int y = 0; y < 64; ++y) {
