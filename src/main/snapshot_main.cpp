@@ -33,6 +33,7 @@
 #include "core/SingletonComponent.h"
 #include "battle/board/MapLogic.h"
 #include "battle/engine/WarDataUtils.h"
+#include "battle/ui/VSBloodBarControl.h"
 #include "battle/ui/VSGenInfoUIEvent.h"
 #include "battle/ui/WarChessMod.h"
 #include "core/Notice.h"
@@ -52,6 +53,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/text/RichText.h"
 #include "platform/ui/text/Text.h"
@@ -314,6 +316,15 @@ void SelectSample() {
     Notice::DispatchEvent(VSGenInfoUIEvent::VSShowGenInfo_skillTarget, target);
 }
 
+// The previewed change pulses with real time; the picture shows it at full strength, so that it is
+// the same every run.
+void HoldSamplePulse() {
+    if (WarChessMod::warChessMod == nullptr || WarChessMod::warChessMod->Object() == nullptr) return;
+    for (VSBloodBarControl* bar : WarChessMod::warChessMod->Object()->GetComponentsInChildren<VSBloodBarControl>(true))
+        if (bar->changeNum != 0 && bar->PreViewCanvasGroup != nullptr)
+            bar->PreViewCanvasGroup->SetAlpha(VSBloodBarControl::ALPHA_END);
+}
+
 // The window on the sample window's canvas, in its place, after the built pack's tables are in; a
 // scratch folder takes the store's cache. False when the window does not open.
 bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
@@ -366,6 +377,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     }
     // Pictures come in on later frames, bars and motions ease in: let them land.
     for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+    if (open && o.select) HoldSamplePulse();
     fs::remove_all(scratch, ec);
     if (!open && error.empty()) error = "it did not open within " + std::to_string(kMaxLoadFrames) + " frames";
     return open;

@@ -147,7 +147,9 @@ TEST_F(VSGenInfoPartsTest, TheHeadEscapesAShowNameAndTheLifeBarOpensTheLifeMessa
     EXPECT_EQ(TextOf(panel->PreText_Name), "刘备");
 
     MessageManager::shown.clear();
+    MessageManager::recordShown = true;
     ClickByName(*panel, "BloodBar_ClickFun");
+    MessageManager::recordShown = false;
     ASSERT_EQ(MessageManager::shown.size(), 1u);
     EXPECT_EQ(MessageManager::shown[0].msg, "兵力280 伤兵70 上限500");
     EXPECT_EQ(MessageManager::shown[0].title, "刘备的兵力");
