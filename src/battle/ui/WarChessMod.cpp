@@ -38,6 +38,7 @@
 #include "ui/controls/VideoControl.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
+#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 
 namespace tez {
@@ -153,6 +154,11 @@ void WarChessMod::Start() {
         Show(hidden, false);
     MapLogic::setSkillButVisable(false, nullptr);
     MapLogic::disOKTipButWindow();
+    // A held skill button shows the skill's detail.
+    for (SceneObject* but : skillButArr) {
+        if (TezUIBase* ui = but != nullptr ? but->GetComponent<TezUIBase>() : nullptr)
+            ui->SetLongPress(WarBasicCfg::fight_mouseDownSkillDelay);
+    }
     if (skillButCanvasObj != nullptr) {
         if (auto* cg = skillButCanvasObj->GetComponent<platform::CanvasGroup>()) cg->SetAlpha(0);
     }

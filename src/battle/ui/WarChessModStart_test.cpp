@@ -53,6 +53,7 @@
 #include "platform/terrain/TerrainMeshKit.h"
 #include "platform/scene/Screen.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -261,6 +262,23 @@ TEST_F(WarChessModStartTest, OpensByNameFromItsTemplateThroughTheWindowManager) 
     ASSERT_NE(mod->roundOverBut, nullptr);
     EXPECT_TRUE(mod->entranceButObj->ActiveSelf());
     EXPECT_FALSE(mod->roundOverBut->ActiveSelf());
+    // The skill buttons answer a press held 0.5 s (sent to the button itself: the fixture's
+    // canvas has no event system).
+    std::vector<float> longPresses;
+    // (in place of the input manager's effect, which the framework's registration installs)
+    TezUIBase::showLongPressEffect.ResetForTests();
+    TezUIBase::showLongPressEffect.Install([&longPresses](float seconds) { longPresses.push_back(seconds); });
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_NE(mod->skillButArr[i], nullptr);
+        auto* button = mod->skillButArr[i]->GetComponent<TezUIBase>();
+        ASSERT_NE(button, nullptr);
+        platform::PointerEventData press;
+        button->OnPointerDown(press);
+        ASSERT_TRUE(RunUntil([&] { return longPresses.size() == static_cast<size_t>(i); }, 5));
+        EXPECT_FLOAT_EQ(longPresses.back(), 0.5f);
+        button->OnPointerUp(press);
+    }
+    TezUIBase::showLongPressEffect.ResetForTests();
     EXPECT_EQ(logs.Count(platform::LogType::Error), 0);
     for (const auto& m : logs.Messages())
         if (m.type == platform::LogType::Error) ADD_FAILURE() << m.message;
