@@ -1,7 +1,5 @@
 #include "battle/ui/VSGenInfoParts.h"
 
-#include <cmath>
-
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/ui/VSBloodBarControl.h"
 #include "battle/ui/VSSkillInfoUIControl.h"
@@ -9,6 +7,7 @@
 #include "config/LanguageCFG.h"
 #include "config/tables/BasicCFG.h"
 #include "config/tables/GenCFG.h"
+#include "core/NumberUtils.h"
 #include "core/json/JsonReads.h"
 #include "platform/ui/CanvasGroup.h"
 #include "roledata/URLManager.h"
@@ -128,8 +127,7 @@ void VSGenInfoParts::RefreshStateUI(platform::SceneObject* root, const GenData& 
 }
 
 std::string VSGenInfoParts::GetValSortedStr(float v) {
-    if (!std::isfinite(v)) return "0";
-    return std::to_string(static_cast<long long>(std::trunc(v)));
+    return std::to_string(NumberUtils::TruncToInt(v));
 }
 
 std::string VSGenInfoParts::GetStatSortedStr(const GenData& g, const std::string& key) {
