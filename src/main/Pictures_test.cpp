@@ -179,6 +179,13 @@ TEST_F(Pictures, BattleWindowGoldenDrawnByTheSnapshotTool) {
     ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1"}, "battle_window_root0_s1_deployment.png");
 }
 
+// The same with the sample selection: both general panels of the heads-up display, the previewed
+// loss on the target's life bar, and the top bar of both sides.
+TEST_F(Pictures, BattleWindowWithASelectedGeneralAndATargetGolden) {
+    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--select"},
+                       "battle_window_root0_s1_selection.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {
@@ -202,6 +209,8 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
          "no window is registered as 'NoSuchMod'"},
         {"a stage without the battle window", {"--out", dir / "f.png", "--stage", "root0_s1"}, 2,
          "--stage goes with --window battle"},
+        {"a selection without the battle window", {"--out", dir / "h.png", "--select"}, 2,
+         "--select goes with --window battle"},
         {"a stage the samples do not have",
          {"--out", dir / "g.png", "--width", "320", "--height", "480", "--window", "battle", "--stage", "nope",
           "--assets", TEZ_SAMPLE_ASSET_DIR},
@@ -242,8 +251,10 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), root).generic_string();
-        // The board's confirm buttons sit on the battle window's canvas: they are drawn.
-        const bool board3d = key.starts_with("Prefab/Main/WarChess/") && !key.ends_with("TipBut.prefab");
+        // The board's confirm buttons and the general tooltip sit on the battle window's canvases:
+        // they are drawn.
+        const bool board3d = key.starts_with("Prefab/Main/WarChess/") && !key.ends_with("TipBut.prefab") &&
+                             !key.ends_with("VSGenDetailUI.prefab");
         // The battle window's template starts a battle as it wakes: its own tests read it.
         if (key == "Prefab/UI/WarChessMod.prefab") continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") && !board3d)

@@ -33,7 +33,10 @@
 #include "core/SingletonComponent.h"
 #include "battle/board/MapLogic.h"
 #include "battle/engine/WarDataUtils.h"
+#include "battle/ui/VSBloodBarControl.h"
+#include "battle/ui/VSGenInfoUIEvent.h"
 #include "battle/ui/WarChessMod.h"
+#include "core/Notice.h"
 #include "login/GameLoadingMod.h"
 #include "main/BoardSnapshot.h"
 #include "main/ConfigStart.h"
@@ -50,6 +53,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/text/RichText.h"
 #include "platform/ui/text/Text.h"
@@ -82,7 +86,7 @@ constexpr const char* kFontName = "SIMLI";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
-           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID]]\n"
+           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select]]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
            "  --width W        screen width in pixels, 16 to 8192 (default 1920)\n"
@@ -93,6 +97,8 @@ void PrintUsage(std::ostream& out) {
            "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
            "                   battle: the battle window at the deployment of a sample stage\n"
            "  --stage ID       the sample stage of --window battle (default root0_s1)\n"
+           "  --select         with --window battle: the player's first general selected and the other\n"
+           "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
            "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
            "                   with the configuration pack)\n"
            "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
@@ -105,6 +111,7 @@ constexpr const char* kDefaultStage = "root0_s1";
 
 struct Options {
     std::string out, templateKey, window, assets, stage;
+    bool select = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -124,7 +131,7 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
     line.Valued("--out").Valued("--template").Valued("--window").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
-        "--text").Valued("--stage");
+        "--text").Valued("--stage").Flag("--select");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
@@ -134,6 +141,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         else if (arg.name == "--window") o.window = value;
         else if (arg.name == "--assets") o.assets = value;
         else if (arg.name == "--stage") o.stage = value;
+        else if (arg.name == "--select") o.select = true;
         else if (arg.name == "--width") ok = ParseNumber(value, 16, 8192, o.width);
         else if (arg.name == "--height") ok = ParseNumber(value, 16, 8192, o.height);
         else if (arg.name == "--dpi") ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
@@ -153,6 +161,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         if (o.stage.empty()) o.stage = kDefaultStage;
     } else if (!o.stage.empty()) {
         return line.Fail(std::cerr, "--stage goes with --window battle");
+    } else if (o.select) {
+        return line.Fail(std::cerr, "--select goes with --window battle");
     }
     return std::nullopt;
 }
@@ -283,6 +293,38 @@ void OpenWithSampleData(const std::string& name) {
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);
 }
 
+// The sample selection of the battle's picture: the heads-up display shows the player's first
+// general and, as the target of a previewed attack, the other side's first general after a loss of
+// a third of its life. The preview is made up for the picture, not worked out by the battle rules.
+void SelectSample() {
+    WarChessMod* mod = WarChessMod::warChessMod;
+    if (mod == nullptr || mod->warData == nullptr) return;
+    const WarData& war = *mod->warData;
+    const auto first = [&](int team) -> GenDataPtr {
+        if (team < 0 || team >= static_cast<int>(war.teamList.size()) || war.teamList[team] == nullptr) return nullptr;
+        for (const GenDataPtr& g : war.teamList[team]->genList)
+            if (g != nullptr) return g;
+        return nullptr;
+    };
+    const GenDataPtr own = first(war.userTeamIndex), target = first(1 - war.userTeamIndex);
+    if (own == nullptr || target == nullptr) return;
+    MapLogic::tryRunWarData = mod->warData->Clone(true);
+    const TeamDataPtr& after = MapLogic::tryRunWarData->teamList[target->flag];
+    if (GenDataPtr hit = after != nullptr ? after->GetGenDataInGenList(target->hash) : nullptr)
+        hit->life = target->life - target->life / 3;
+    Notice::DispatchEvent(VSGenInfoUIEvent::VSShowGenInfo, own);
+    Notice::DispatchEvent(VSGenInfoUIEvent::VSShowGenInfo_skillTarget, target);
+}
+
+// The previewed change pulses with real time; the picture shows it at full strength, so that it is
+// the same every run.
+void HoldSamplePulse() {
+    if (WarChessMod::warChessMod == nullptr || WarChessMod::warChessMod->Object() == nullptr) return;
+    for (VSBloodBarControl* bar : WarChessMod::warChessMod->Object()->GetComponentsInChildren<VSBloodBarControl>(true))
+        if (bar->changeNum != 0 && bar->PreViewCanvasGroup != nullptr)
+            bar->PreViewCanvasGroup->SetAlpha(VSBloodBarControl::ALPHA_END);
+}
+
 // The window on the sample window's canvas, in its place, after the built pack's tables are in; a
 // scratch folder takes the store's cache. False when the window does not open.
 bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
@@ -328,12 +370,14 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             platform::Engine::StepSeconds(kSettleFrame);
         const WarChessMod* mod = WarChessMod::warChessMod;
         open = mod != nullptr && mod->startDone;
+        if (open && o.select) SelectSample();
         if (!open) error = mod == nullptr ? "it closed as it started" : !mod->FailReason().empty()
                                                                             ? mod->FailReason()
                                                                             : "its battle did not start";
     }
     // Pictures come in on later frames, bars and motions ease in: let them land.
     for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+    if (open && o.select) HoldSamplePulse();
     fs::remove_all(scratch, ec);
     if (!open && error.empty()) error = "it did not open within " + std::to_string(kMaxLoadFrames) + " frames";
     return open;

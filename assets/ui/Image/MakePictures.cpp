@@ -11,6 +11,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -217,6 +218,92 @@ int main(int argc, char** argv) {
         }
     }
     ok = tabs.Write(root) && ok;
+
+    // The battle's heads-up display: life bars (back "1" dim, front "2" bright) by side, state
+    // icons, troop kinds, the king and doctor signs, the panel switch's arrow and an empty slot.
+    Atlas battle{"UI/Other/WarChessBattle", Sheet(640, 40), ""};
+    const std::pair<const char*, uint32_t> bars[] = {
+        {"red", 0xd04030}, {"blue", 0x3070d0}, {"green", 0x40a040}, {"lightgreen", 0x90d060}};
+    for (const auto& [name, rgb] : bars) {
+        const Rgba bright = Hex(rgb), dim = Mix(Hex(rgb), Hex(0x000000), 0.55f);
+        battle.Add(std::string("bar_") + name + "1", 12, 12, [=](int, int) { return dim; }, 3);
+        battle.Add(std::string("bar_") + name + "2", 12, 12, [=](int, int y) {
+            return y > 7 ? Mix(bright, Hex(0xffffff), 0.3f) : bright;
+        }, 3);
+    }
+    // States: an up arrow (attack up), a down arrow (defence down), a drop (poison), a star (stun).
+    const std::pair<const char*, uint32_t> states[] = {
+        {"bi_atkUp", 0xe07020}, {"bi_defDown", 0x4070c0}, {"bi_poison", 0x50a040}, {"bi_stun", 0xd0b030}};
+    for (const auto& [name, rgb] : states) {
+        const char k = name[3];
+        battle.Add(name, 32, 32, [=](int x, int y) {
+            if (Edge(x, y, 32, 32) < 2) return Hex(0xe8c878);
+            const float dx = x - 15.5f, dy = y - 15.5f;
+            bool mark = false;
+            if (k == 'a') mark = (std::abs(dx) < 3 && dy < 8) || (dy >= 2 && dy < 11 && std::abs(dx) < 11 - dy);
+            else if (k == 'd') mark = (std::abs(dx) < 3 && dy > -8) || (dy <= -2 && dy > -11 && std::abs(dx) < 11 + dy);
+            else if (k == 'p') mark = std::hypot(dx, dy + 3) < 8 || (dy >= 0 && std::abs(dx) < 8 - dy * 0.7f && dy < 11);
+            else mark = std::abs(std::abs(dx) - std::abs(dy)) < 2.5f && std::hypot(dx, dy) < 12;
+            return mark ? Hex(0xffffff) : Hex(rgb);
+        });
+    }
+    // Troop kinds 0 to 3 as a letter-like sign on a round badge.
+    const uint32_t kinds[] = {0xa04030, 0x3080a0, 0x608030, 0x806090};
+    for (int a = 0; a < 4; ++a) {
+        battle.Add("adapt" + std::to_string(a), 32, 32, [=](int x, int y) {
+            const float d = std::hypot(x - 15.5f, y - 15.5f);
+            if (d > 15) return Rgba{0, 0, 0, 0};
+            if (d > 13) return Hex(0xe8c878);
+            // 1 to 4 bars across the badge.
+            const bool bar = x > 8 && x < 24 && y > 6 && y < 26 && (y - 7) % 5 < 2 && (y - 7) / 5 <= a;
+            return bar ? Hex(0xffffff) : Hex(kinds[a]);
+        });
+    }
+    battle.Add("sign_none", 32, 32, [](int x, int y) {
+        return Edge(x, y, 32, 32) < 2 ? Hex(0x807060) : Hex(0x302820, 160);
+    });
+    battle.Add("sign_king", 32, 32, [](int x, int y) {  // a crown
+        if (Edge(x, y, 32, 32) < 2) return Hex(0xe8c878);
+        const bool crown = (y > 6 && y < 14 && x > 5 && x < 27) ||
+                           (y >= 14 && y < 25 && (std::abs(x - 8) < 3 || std::abs(x - 16) < 3 || std::abs(x - 24) < 3));
+        return crown ? Hex(0xf0c030) : Hex(0x6a2018);
+    });
+    battle.Add("sign_doctor", 32, 32, [](int x, int y) {  // a cross
+        if (Edge(x, y, 32, 32) < 2) return Hex(0xe8c878);
+        const bool cross = (std::abs(x - 16) < 4 && y > 5 && y < 27) || (std::abs(y - 16) < 4 && x > 5 && x < 27);
+        return cross ? Hex(0xf04040) : Hex(0xf0f0e0);
+    });
+    battle.Add("arrow", 24, 24, [](int x, int y) {  // points down; turned half round it points up
+        const float dx = std::abs(x - 11.5f);
+        return y > 5 && y < 19 && dx < (y - 5) * 0.8f ? Hex(0xffe0a0) : Rgba{0, 0, 0, 0};
+    });
+    battle.Add("empty", 32, 32, [](int x, int y) {
+        return Edge(x, y, 32, 32) < 2 ? Hex(0x807060) : Hex(0x201812, 180);
+    });
+    ok = battle.Write(root) && ok;
+
+    // Sample head icons of the battle's panels: a face under a coloured cap on a plain ground.
+    // (the sample table's generals, and the ids of the HUD tests' own)
+    const std::pair<const char*, uint32_t> heads[] = {
+        {"liubei", 0x30a050},   {"guanyu", 0xb03020}, {"zhangfei", 0x303030},  {"zhugeliang", 0xe0e0d0},
+        {"caocao", 0x3050b0},   {"xiahoudun", 0x6a40a0}, {"zhangjiao", 0xd0b020}, {"gy", 0xb03020}};
+    for (const auto& [name, cap] : heads) {
+        Sheet head(64, 64);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                Rgba c = Mix(Hex(0x3a3048), Hex(0x6a5a70), y / 64.0f);
+                // y counts from the bottom: shoulders low, the cap on top.
+                const float face = std::hypot((x - 32) / 14.0f, (y - 32) / 17.0f);
+                if (y < 14 && std::abs(x - 32) < 26) c = Hex(cap);
+                if (face < 1) c = Hex(0xe8c8a0);
+                if (face < 1 && y > 33 && y < 38 && (std::abs(x - 26) < 3 || std::abs(x - 38) < 3)) c = Hex(0x302018);
+                if (face < 1 && y > 21 && y < 24 && std::abs(x - 32) < 5) c = Hex(0x902020);
+                if (y > 44 && y < 58 && std::abs(x - 32) < 18 - (y - 44) / 2) c = Hex(cap);
+                head.Set(x, y, c);
+            }
+        }
+        ok = head.Write(root + "/GenIcon/" + name + ".png") && ok;
+    }
 
     // An item's icon: a medicine gourd with a red tie.
     Sheet gourd(64, 64);

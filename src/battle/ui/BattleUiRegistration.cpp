@@ -3,6 +3,16 @@
 #include "app/audio/ZRGameSetting.h"
 #include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
+#include "battle/ui/VSBloodBarControl.h"
+#include "battle/ui/VSGenDetailUIControl.h"
+#include "battle/ui/VSGenInfoUIControl.h"
+#include "battle/ui/VSGenMainUIControl.h"
+#include "battle/ui/VSGenSignUIControl.h"
+#include "battle/ui/VSInfoControl.h"
+#include "battle/ui/VSRoundUIControl.h"
+#include "battle/ui/VSSkillInfoUIControl.h"
+#include "battle/ui/VSTeamInfoUIControl.h"
+#include "battle/ui/VSViceIconListUIControl.h"
 #include "battle/ui/WarChessMod.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/ui/CanvasGroup.h"
@@ -23,6 +33,18 @@ void RegisterBattleUi() {
     if (WindowClasses::Find(WarChessMod::kModName) == nullptr)
         WindowClasses::Register<WarChessMod>(WarChessMod::kModName);
     platform::ComponentTypes::RegisterOnce<WarChessMod>(WarChessMod::kModName);
+    // the heads-up display's widgets
+    using platform::ComponentTypes;
+    ComponentTypes::RegisterOnce<VSGenMainUIControl>(VSGenMainUIControl::NAME);
+    ComponentTypes::RegisterOnce<VSGenInfoUIControl>(VSGenInfoUIControl::NAME);
+    ComponentTypes::RegisterOnce<VSGenDetailUIControl>(VSGenDetailUIControl::NAME);
+    ComponentTypes::RegisterOnce<VSBloodBarControl>(VSBloodBarControl::NAME);
+    ComponentTypes::RegisterOnce<VSViceIconListUIControl>(VSViceIconListUIControl::NAME);
+    ComponentTypes::RegisterOnce<VSInfoControl>(VSInfoControl::NAME);
+    ComponentTypes::RegisterOnce<VSTeamInfoUIControl>(VSTeamInfoUIControl::NAME);
+    ComponentTypes::RegisterOnce<VSGenSignUIControl>(VSGenSignUIControl::NAME);
+    ComponentTypes::RegisterOnce<VSRoundUIControl>(VSRoundUIControl::NAME);
+    ComponentTypes::RegisterOnce<VSSkillInfoUIControl>(VSSkillInfoUIControl::NAME);
     ZRGameSetting::battleWindowOpen.Install(&WarChessMod::IsInWarChess);
     RunRwdListWindow::battleRunning.Install(&WarChessMod::IsInWarChess);
     MapLogic::tipCanvasTr.Install([]() -> platform::SceneObject* {
@@ -86,6 +108,8 @@ void ResetBattleUiForTests() {
              &MapLogic::playFullScreenVideo, &MapLogic::playCoverVideoClose, &MapLogic::setTipLayerAlpha})
         hook->ResetForTests();
     WarChessMod::ResetForTests();
+    VSGenMainUIControl::ResetForTests();
+    VSGenDetailUIControl::ResetForTests();
 }
 
 }  // namespace tez

@@ -20,6 +20,7 @@
 #include "battle/engine/ai/WarChessAI.h"
 #include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/MapMoveAndScale.h"
+#include "battle/ui/VSInfoControl.h"
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "core/json/JsonReads.h"
@@ -185,6 +186,7 @@ void WarChessMod::FindElements() {
     speedBut = GetObjByName("SpeedBut");
     btnRestraintObj = GetObjByName("BtnRestraint");
     VSRoundPlay = GetObjByName("VSRoundPlay");
+    if (platform::SceneObject* vsInfo = GetObjByName("VSInfo")) vsInfoControl = vsInfo->GetComponent<VSInfoControl>();
     PreText_SelectSkillRunArea = GetObjByName("PreText_SelectSkillRunArea");
     cancelSkillAreaButObj = GetObjByName("CancelSkillAreaBut");
     attackButObj = GetObjByName("AttackBut");
@@ -248,6 +250,7 @@ platform::Routine WarChessMod::StartGame(JsonData result) {
     // 3. and 4.
     skipFormation = JsonReads::ToBoolIfKey(stage, "skipFormation", false);
     MapLogic::SetWarData(warData);
+    if (vsInfoControl != nullptr) vsInfoControl->Init(warData);
     // 5. the stage template, with a time-out so a stage that never loads does not lock for good
     stagePath_ = kStageScenesDir + warData->spaceID + ".prefab";
     UIClass::LoadPrefabAsync(stagePath_, std::string(kModName));
@@ -392,8 +395,14 @@ void WarChessMod::EntranceDone(const JsonData& /*result*/) {
     BasicDataLogic::EntranceDoneCase(*warData);
 }
 
-void WarChessMod::RefUI(bool /*reForstRun*/) {
-    // The top bar (VSInfoControl) is the heads-up display's; nothing to refresh until it is built.
+void WarChessMod::RefUI(bool reForstRun) {
+    if (warData == nullptr || vsInfoControl == nullptr) return;
+    if (reForstRun) vsInfoControl->ReForstRun();
+    vsInfoControl->RefData(false);
+}
+
+void WarChessMod::ShowGenStateListDetail(const GenDataPtr& /*genData*/) {
+    // The state list is a widget of the round banner's set, not built yet: nothing opens.
 }
 
 platform::Routine WarChessMod::LoadTopPrefab() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/engine/GenData.h"
 #include "battle/engine/WarData.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
@@ -116,6 +117,8 @@ class WarChessMod : public TezModBase {
     static std::string FormationKey(const WarData& war);
     void CookieGenXY_YWT();
     void RefUI(bool reForstRun);
+    // The state list of the general, opened from the state icons of the general panels.
+    void ShowGenStateListDetail(const GenDataPtr& genData);
     void InitEvt();
     void DisEvt();
     void PlayFullScreenVideo(const std::string& videoUrl, std::function<void()> callback, float timeOut);
