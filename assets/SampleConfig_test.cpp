@@ -1,5 +1,6 @@
 // The shipped sample pack, unpacked through the store into a temporary data folder: every table
 // parses, the lists of tables agree, and every id a table names exists where it is defined.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -165,15 +166,24 @@ TEST_F(SampleConfig, EveryIdNamedByATableExists) {
         }
     }
 
-    // Maps: campaign maps exist, cities are ruled by known generals.
+    // Maps: campaign maps exist, cities are ruled by known generals (or start as the player's),
+    // links name cities of the map and run both ways.
     const JsonData maps = Table("allMapInfo");
     for (const JsonData& entry : Table("mapListConfig")["pveMapList"].Elements()) {
         const std::string mapId = entry["mapId"].ToText();
         SCOPED_TRACE(mapId);
         ASSERT_TRUE(maps.ContainsKey(mapId));
-        for (const std::string& city : Keys(maps[mapId]["cityDict"]))
-            EXPECT_TRUE(generals.contains(maps[mapId]["cityDict"][city]["kingID"].ToText())) << city;
-        EXPECT_TRUE(KeySet(maps[mapId]["cityDict"]).contains(maps[mapId]["capitalID"].ToText()));
+        const JsonData cityDict = maps[mapId]["cityDict"];
+        for (const std::string& city : Keys(cityDict)) {
+            const std::string king = cityDict[city]["kingID"].ToText();
+            EXPECT_TRUE(king == "self" || generals.contains(king)) << city;
+            for (const std::string& link : Texts(cityDict[city]["cityLinkIDArr"])) {
+                ASSERT_TRUE(cityDict.ContainsKey(link)) << city << " " << link;
+                const std::vector<std::string> back = Texts(cityDict[link]["cityLinkIDArr"]);
+                EXPECT_NE(std::find(back.begin(), back.end(), city), back.end()) << city << " " << link;
+            }
+        }
+        EXPECT_TRUE(KeySet(cityDict).contains(maps[mapId]["capitalID"].ToText()));
     }
     EXPECT_TRUE(generals.contains(Table("mapListConfig")["fanwai"]["rebelKingID0"].ToText()));
 

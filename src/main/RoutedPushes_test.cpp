@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameTime.h"
+#include "core/Notice.h"
 #include "login/base/AccountCls.h"
 #include "main/Startup.h"
 #include "net/LinkTestFixture.h"
@@ -15,15 +16,22 @@
 #include "roledata/listen/RConf.h"
 #include "roledata/listen/RGM.h"
 #include "roledata/readers/RDataSystem.h"
+#include "teams/base/RFightTeams.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackGamePeer.h"
 #include "ui/framework/MessageManager.h"
+#include "worldmap/base/RCurMapInfo.h"
 #include "tests/support/CurrentRole.h"
 
 namespace tez {
 namespace {
+
+int ownerChanges = 0;
+void CountOwnerChange(const std::string&, const std::any&) {
+    ++ownerChanges;
+}
 
 using platform::LogType;
 using test::LoopbackGamePeer;
@@ -90,6 +98,36 @@ TEST_F(RoutedPushes, EachPushReachesTheServiceThatListensForIt) {
     EXPECT_EQ(MessageManager::shown[0].opener, "RGM");
     EXPECT_EQ(MessageManager::shown[0].msg, "客户端与服务器端配置：\npushOnlyTable_S4 C0\n合并配置版本对比：\n");
 
+    EXPECT_EQ(log.Count(LogType::Error), 0);
+}
+
+// The server's map node and its confirmation of a chapter change reach the current map.
+TEST_F(RoutedPushes, TheCurrentMapFollowsTheServer) {
+    test::LogCapture log;
+    ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }));
+    ownerChanges = 0;
+    const auto count = NoticeCallback::Of<&CountOwnerChange>();
+    Notice::AddListener(RCurMapInfo::CITY_OWNNER_CHANGE, count, 0);
+    std::vector<bool> reentries;
+    // Stands for the world-map scene root, which is not built yet.
+    RFightTeams::backToMainMapMod.Install([&reentries](bool force) { reentries.push_back(force); });
+
+    peer.Play({PeerStep::Text(test::PushText(
+        "s2c_rid_main_dt_override",
+        R"([{"roleId":1001,"area":1,"key":"map_info","value":{"valCount":3,"data":)"
+        R"({"map_id":"root0","map_index":0,"map_time":1700000000,"cityValues":{"c_julu":{"value":1,"rounds":4}}}}}])"))});
+    ASSERT_TRUE(PumpFramesUntil([] { return RCurMapInfo::CaseMyCity("c_julu"); }));
+    EXPECT_EQ(RCurMapInfo::GetCityRounds("c_julu"), 4);
+    EXPECT_EQ(RCurMapInfo::GetMapTime(), 1700000000);
+    EXPECT_TRUE(PumpFramesUntil([] { return ownerChanges > 0; })) << "the map node's listener";
+
+    // A refused change is not checked: the map is entered again all the same.
+    Send("s2c_pve_map_to_next_complete", R"({"map_index":1,"map_id":"root1","result":1})");
+    ASSERT_TRUE(PumpFramesUntil([&reentries] { return !reentries.empty(); }));
+    EXPECT_EQ(reentries, std::vector<bool>{true});
+    EXPECT_EQ(RCurMapInfo::GetMapID(), "root0") << "the map node changes by the role data only";
+
+    Notice::RemoveListener(RCurMapInfo::CITY_OWNNER_CHANGE, count);
     EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 

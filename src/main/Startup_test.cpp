@@ -115,6 +115,10 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"WorldMapPVEScene.PushRecordMod", "the world-map scene (WorldMapPVEScene) is not built yet"},
     // the login scene
     {"LoginScene.openFirstMod", "the login background window (LoginBackAnimationMod) is not built yet"},
+    // the current map
+    {"RCurMapInfo.canMissionCompleteRep", "the missions subsystem (ModOpen.CanMissionCompleteRep) is not built yet"},
+    {"RCurMapInfo.statSetLevel", "the login manager's level report (LoginManager.StatSetLevel) is not built yet"},
+    {"RFightTeams.backToMainMapMod", "the world-map scene root (WorldMapPVEScene.GoNowMod) is not built yet"},
 };
 
 class Startup : public ::testing::Test {
@@ -163,12 +167,13 @@ TEST_F(Startup, TheRoleDataSystemDrivesTheServicesOfEverySubsystem) {
     ASSERT_TRUE(RDataSystem::done);
     RDataSystem::Start();
     EXPECT_NE(RTime::instance().ls_id, 0u) << "the heartbeat's timer runs";
-    EXPECT_TRUE(RCurMapInfo::started);
+    EXPECT_TRUE(RCurMapInfo::EventsRegistered());
     RoleDataClass::Instance().map_info->map_index = 4;
     RoleDataClass::Instance().map_info->map_id = "root4";
     EXPECT_EQ(RCurMapInfo::GetMapID(), "root4") << "the current map is read from the role data";
     RDataSystem::Dispose();
     EXPECT_EQ(RCurMapInfo::GetMapID(), "root0");
+    EXPECT_FALSE(RCurMapInfo::EventsRegistered());
     EXPECT_EQ(RTime::instance().ls_id, 0u);
     EXPECT_EQ(AreaMissions::calls, (std::vector<std::string>{"Init", "Start", "Dispose"}));
     EXPECT_EQ(RMails::lifeCalls, (std::vector<std::string>{"Init", "Dispose"}));

@@ -11,7 +11,6 @@
 #include "core/StringUtils.h"
 #include "core/json/JsonReads.h"
 #include "roledata/RwdPm.h"
-#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 
@@ -120,7 +119,7 @@ std::optional<RwdList::ObjPackageDecode> RwdList::GetNumInPackage(std::string_vi
 }
 
 JsonData RwdList::GetRwdCFG_auto(std::string_view _rwdID) {
-    JsonData entry = EntryIn(configTable("rwdCon_" + RCurMapInfo::GetMapID()), _rwdID);
+    JsonData entry = EntryIn(configTable("rwdCon_" + curMapID()), _rwdID);
     if (!entry.IsNull()) return entry;
     return EntryIn(configTable(std::string(kRwdListCon)), _rwdID);
 }
@@ -270,6 +269,7 @@ void RwdList::SetProbability(const JsonData& _outPackage, int32_t _type, const s
 
 void RwdList::ResetForTests() {
     configTable.ResetForTests();
+    curMapID.ResetForTests();
 }
 
 }  // namespace tez

@@ -5,7 +5,8 @@
 //
 // Reward definitions are configuration tables, and the configuration subsystem is built on top
 // of role data: it installs its table reader (GameCFG::GetConfig) in `configTable` at start-up
-// (RegisterConfig). Until then no reward id is known.
+// (RegisterConfig). Until then no reward id is known. The current map sits above as well (the
+// world map's low part installs `curMapID`).
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,10 @@ class RwdList {
     static inline ServiceHook<JsonData(const std::string& cfgName)> configTable{
         "RwdList.configTable", [](const std::string&) { return JsonData(nullptr); }};
 
+    // The id of the map the player is on (RCurMapInfo::GetMapID); default "root0", the map of a
+    // role outside the role data.
+    static inline ServiceHook<std::string()> curMapID{"RwdList.curMapID", [] { return std::string("root0"); }};
+
     // One roll of the reward id, entries of the same type and id summed; with _justShowComp the
     // preview instead. An unknown id logs "错误的RwdID " + id and gives a new empty array.
     static JsonData GetRealRwdList(std::string_view _rwdId, bool _justShowComp = false);
@@ -51,7 +56,7 @@ class RwdList {
     // children; none when there is no such leaf or the id is unknown (logged).
     static std::optional<ObjPackageDecode> GetNumInPackage(std::string_view _rwdId, int32_t type, std::string_view id);
 
-    // The definition in the current map's table "rwdCon_" + RCurMapInfo::GetMapID(), else in
+    // The definition in the current map's table "rwdCon_" + the current map id, else in
     // "rwdListCon"; null.
     static JsonData GetRwdCFG_auto(std::string_view _rwdID);
     // Walks one node of a package tree into PmArr (a new array when null) and returns it.

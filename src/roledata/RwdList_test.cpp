@@ -10,8 +10,10 @@
 #include "core/json/JsonMapper.h"
 #include "roledata/RwdIDResorted.h"
 #include "roledata/RwdPm.h"
+#include "roledata/RoleDataClass.h"
 #include "tests/support/LogCapture.h"
-#include "worldmap/base/RCurMapInfo.h"
+#include "tests/support/RoleMap.h"
+#include "worldmap/base/WorldMapBaseRegistration.h"
 
 namespace tez {
 namespace {
@@ -27,6 +29,8 @@ JsonData Js(const std::string& text) {
 class RwdListTest : public ::testing::Test {
   protected:
     RwdListTest() {
+        // The current map comes from the role data, through the current-map facade.
+        RegisterWorldMapBase();
         RwdList::configTable.Install([this](const std::string& name) {
             auto it = tables.find(name);
             return it == tables.end() ? JsonData(nullptr) : it->second;
@@ -34,7 +38,8 @@ class RwdListTest : public ::testing::Test {
     }
     ~RwdListTest() override {
         RwdList::ResetForTests();
-        RCurMapInfo::ResetForTests();
+        ResetWorldMapBaseForTests();
+        RoleDataClass::ResetForTests();
         MathUtils::ResetForTests();
     }
     void Define(const std::string& id, const std::string& package, const std::string& table = "rwdListCon") {
@@ -67,7 +72,7 @@ TEST_F(RwdListTest, TheCurrentMapTableComesFirst) {
     EXPECT_EQ(RwdList::GetRealRwdList("r").ToJson(), R"([{"type":3,"id":"p1","num":2}])");
     EXPECT_EQ(RwdList::GetRealRwdList("only").ToJson(), R"([{"type":9,"id":"gold","num":10}])");
 
-    RCurMapInfo::SetRoleMapForTests(1, "root1");
+    test::OverrideRoleMap(1, "root1");
     EXPECT_EQ(RwdList::GetRealRwdList("r").ToJson(), R"([{"type":9,"id":"gold","num":10}])");
     Define("r", R"({"packType":1,"type":3,"id":"p2","numA":1})", "rwdCon_root1");
     EXPECT_EQ(RwdList::GetRealRwdList("r").ToJson(), R"([{"type":3,"id":"p2","num":1}])");

@@ -3,7 +3,17 @@
 #include <memory>
 
 #include "battle/board/MapLogic.h"
+#include "config/CFGUtils.h"
+#include "config/ExcelCfgInfo.h"
+#include "config/LanguageCFG.h"
+#include "config/tables/GenCFG.h"
+#include "config/tables/IndexMapListCFG.h"
+#include "config/tables/MissionCFG.h"
+#include "core/json/StpKeys.h"
+#include "roledata/listen/DataSyncListener.h"
+#include "teams/base/RFightTeams.h"
 #include "worldmap/ItemObjDicInfo.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 
@@ -11,6 +21,51 @@ namespace {
 
 ItemObjDicInfo* Info(void* itemDicObj) {
     return static_cast<ItemObjDicInfo*>(itemDicObj);
+}
+
+// The current map's own answers to the tables, texts and listeners it cannot reach.
+void InstallCurMapInfo() {
+    using TezJson::StpKeys;
+    RCurMapInfo::mapCFG.Install([](std::string_view mapID) { return IndexMapListCFG::GetMapCFG(mapID); });
+    RCurMapInfo::indexMapCFG.Install(&IndexMapListCFG::GetIndexMapCFG);
+    RCurMapInfo::customCityDefGenID.Install([](const std::string& key) {
+        return CFGUtils::GetStpString(std::string(ExcelCfgInfo::mapListConfig),
+                                      StpKeys::GetKeys("custom_city_info", key, "def_gen_id"), "");
+    });
+    RCurMapInfo::rebelKingID0.Install(&IndexMapListCFG::GetRebelKingID0);
+    RCurMapInfo::genKnown.Install([](const std::string& genID) { return GenCFG::GetGenCFG(genID) != nullptr; });
+    RCurMapInfo::genName.Install([](const std::string& genID) { return GenCFG::GetGenName(genID); });
+    RCurMapInfo::getText.Install([](const std::string& key) { return LanguageCFG::GetText(key); });
+    RCurMapInfo::addIndexColor.Install(
+        [](const std::string& text, int index) { return LanguageCFG::AddIndexColor(text, index); });
+    RCurMapInfo::missCFG.Install(
+        [](const std::string& area, const std::string& mid) { return MissionCFG::GetMissCFG(area, mid); });
+    RCurMapInfo::backToMainMapMod.Install(&RFightTeams::BackToMainMapMod);
+
+    DataSyncListener::RegisterClass(
+        std::string(RCurMapInfo::NAME),
+        {{"CurMapCityValueChangeEvt", [](const DataValue&) { RCurMapInfo::CurMapCityValueChangeEvt(); }},
+         {"SetCityKingEvt", [](const DataValue&) { RCurMapInfo::SetCityKingEvt(); }}});
+    RCurMapInfo::newDataSyncListener.Install(
+        [](const std::string& path, const std::string& fun, float rate) -> std::shared_ptr<void> {
+            auto* listener = new DataSyncListener(path, fun, std::string(RCurMapInfo::NAME), rate);
+            return std::shared_ptr<void>(listener, [](void* p) {
+                auto* l = static_cast<DataSyncListener*>(p);
+                l->Dispose();
+                delete l;
+            });
+        });
+}
+
+void ResetCurMapInfo() {
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &RCurMapInfo::mapCFG, &RCurMapInfo::indexMapCFG, &RCurMapInfo::customCityDefGenID,
+             &RCurMapInfo::rebelKingID0, &RCurMapInfo::genKnown, &RCurMapInfo::genName, &RCurMapInfo::getText,
+             &RCurMapInfo::addIndexColor, &RCurMapInfo::missCFG, &RCurMapInfo::backToMainMapMod,
+             &RCurMapInfo::newDataSyncListener}) {
+        hook->ResetForTests();
+    }
+    DataSyncListener::UnregisterClass(RCurMapInfo::NAME);
 }
 
 }  // namespace
@@ -27,6 +82,7 @@ void RegisterWorldMap() {
         [](void* info, int adapt) { Info(info)->RefWarChessClickRect(adapt); });
     MapLogic::disFightTeamTip.Install([](void* info) { Info(info)->DisObj(); });
     MapLogic::setClickRectScale.Install([](platform::Vector3 scale) { ItemObjDicInfo::scale = scale; });
+    InstallCurMapInfo();
 }
 
 void ResetWorldMapForTests() {
@@ -35,6 +91,7 @@ void ResetWorldMapForTests() {
     MapLogic::disFightTeamTip.ResetForTests();
     MapLogic::setClickRectScale.ResetForTests();
     ItemObjDicInfo::ResetForTests();
+    ResetCurMapInfo();
 }
 
 }  // namespace tez

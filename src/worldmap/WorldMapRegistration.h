@@ -1,5 +1,5 @@
-// The world map's start-up registration: so far the board's click-rectangle hooks, answered by
-// ItemObjDicInfo.
+// The world map's start-up registration: the board's click-rectangle hooks, answered by
+// ItemObjDicInfo, and the current map's (RCurMapInfo) tables, texts, listeners and re-entry.
 #pragma once
 
 namespace tez {

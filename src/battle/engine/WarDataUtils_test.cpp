@@ -13,6 +13,7 @@
 #include "generals/roster/base/RGenerals.h"
 #include "roledata/RoleDataClass.h"
 #include "teams/base/RFightTeams.h"
+#include "tests/support/RoleMap.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {
@@ -60,6 +61,8 @@ class WarDataUtilsTest : public BattleTest {
         const std::string stage =
             StageText(SideText("P", "", R"("aiType":1,"injuryRate":[0.3,0.4])") + "," + enemy);
         GameCFG::SetConfigForTests("barriers", Parse(R"({"st1":)" + stage + "}"));
+        // The tree runs, on the first map, before its roots are filled by hand.
+        test::OverrideRoleMap(0, "root0");
         RoleDataClass& role = RoleDataClass::Instance();
         role.basic = std::make_shared<BasicDtCls>();
         role.basic->nick = "玩家";
@@ -210,7 +213,7 @@ TEST_F(WarDataUtilsTest, BattleOfAFightTeamAgainstAStage) {
     EXPECT_EQ(WarData::GetWarData(Parse(text), false)->GetJson().ToJson(), text);
 
     // The player's own city: no stratagem.
-    RCurMapInfo::SetMyCitiesForTests({"c9"});
+    test::OverrideRoleCities(R"({"c9":{"value":1}})");
     EXPECT_FALSE(
         WarDataUtils::GetBarrierFightData(2, "c9", "st1", "i1", JsonData(nullptr))["additional"].ContainsKey(
             "addinfo"));

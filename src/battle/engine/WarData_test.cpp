@@ -15,6 +15,7 @@
 #include "core/json/JsonWriter.h"
 #include "net/ByteArray.h"
 #include "platform/scene/SceneObject.h"
+#include "tests/support/RoleMap.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {
@@ -319,7 +320,7 @@ TEST_F(WarDataTest, Lookups) {
         asked.push_back(area);
         return true;
     });
-    RCurMapInfo::SetRoleMapForTests(2, "root2");
+    test::OverrideRoleMap(2, "root2");
     w->CaseMissComplete("m");
     BattleServices::isTestDemo.Install([] { return true; });
     w->CaseMissComplete("m");

@@ -13,6 +13,7 @@
 #include "platform/scene/Renderer.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RoleMap.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
@@ -41,6 +42,7 @@ class DrawColorTextureMapTest : public ::testing::Test {
     ~DrawColorTextureMapTest() override {
         DrawColorTextureMap::ResetForTests();
         RCurMapInfo::ResetForTests();
+        RoleDataClass::ResetForTests();
     }
     std::shared_ptr<platform::Texture2D> Draw(const std::string& cities) {
         return DrawColorTextureMap::DrawTexture(&plane_->GetTransform(), TezJson::JsonMapper::ToObject(cities), "");
@@ -64,7 +66,7 @@ class DrawColorTextureMapTest : public ::testing::Test {
 };
 
 TEST_F(DrawColorTextureMapTest, TwoCitiesMeetOnTheirPerpendicularBisector) {
-    RCurMapInfo::SetMyCitiesForTests({"c1"});
+    test::OverrideRoleCities(R"({"c1":{"value":1}})");
     const auto texture = Draw(R"({"c1":{"positionX":2,"positionZ":2,"cityType":1,"kingID":"self"},
                                   "c2":{"positionX":8,"positionZ":6}})");
     ASSERT_NE(texture, nullptr);
@@ -99,7 +101,7 @@ TEST_F(DrawColorTextureMapTest, TwoCitiesMeetOnTheirPerpendicularBisector) {
 
 TEST_F(DrawColorTextureMapTest, WhereEveryWeightVanishesThePixelTakesTheNearestCity) {
     // One city: the whole map in its colour, nowhere a NaN.
-    RCurMapInfo::SetMyCitiesForTests({"c1"});
+    test::OverrideRoleCities(R"({"c1":{"value":1}})");
     auto texture = Draw(R"({"c1":{"positionX":3,"positionZ":7}})");
     ASSERT_NE(texture, nullptr);
     const Color red = Stored({1, 0, 0, 1});
@@ -125,7 +127,7 @@ TEST_F(DrawColorTextureMapTest, WhereEveryWeightVanishesThePixelTakesTheNearestC
 }
 
 TEST_F(DrawColorTextureMapTest, NearerCitiesWeighMore) {
-    RCurMapInfo::SetMyCitiesForTests({"a"});
+    test::OverrideRoleCities(R"({"a":{"value":1}})");
     // A red city, a teal one and a far teal one that weighs nothing.
     ASSERT_NE(Draw(R"({"a":{"positionX":0,"positionZ":0},"b":{"positionX":4,"positionZ":0},
                        "c":{"positionX":10,"positionZ":10}})"), nullptr);
@@ -152,7 +154,7 @@ TEST_F(DrawColorTextureMapTest, AMapWithoutItsPartsIsRefusedWithAnError) {
 }
 
 TEST_F(DrawColorTextureMapTest, ACityWithoutAPlaceIsLeftOutAndNamed) {
-    RCurMapInfo::SetMyCitiesForTests({"c1"});
+    test::OverrideRoleCities(R"({"c1":{"value":1}})");
     const auto texture = Draw(R"({"c1":{"positionX":5,"positionZ":5},"c2":{"positionX":"far"},"c3":{}})");
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(DrawColorTextureMap::cityPos.size(), 1u);

@@ -20,7 +20,7 @@ TEST_F(BuildCFGTest, RolesWithoutPerMapTablesReadBuildInfoOnEveryMap) {
     // Map index 0 names table "buildInfo2", but the role value "newBuildCfg1" is 0.
     for (int mapIndex : {0, 1}) {
         SCOPED_TRACE(mapIndex);
-        RCurMapInfo::SetRoleMapForTests(mapIndex, "root" + std::to_string(mapIndex));
+        OverrideRoleMap(mapIndex, "root" + std::to_string(mapIndex));
         EXPECT_EQ(BuildCFG::GetBuildTotalCFG(), GameCFG::GetConfig("buildInfo"));
         EXPECT_EQ(BuildCFG::GetBuildName("b_a"), "军营");
         EXPECT_EQ(BuildInfoCFG::GetBuildName("b_a"), "军营");
@@ -43,7 +43,7 @@ TEST_F(BuildCFGTest, RolesWithPerMapTablesReadTheTableOfTheirMap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mapIndex);
-        RCurMapInfo::SetRoleMapForTests(c.mapIndex, "root" + std::to_string(c.mapIndex));
+        OverrideRoleMap(c.mapIndex, "root" + std::to_string(c.mapIndex));
         EXPECT_EQ(BuildCFG::GetBuildTotalCFG(), GameCFG::GetConfig(c.table));
         EXPECT_EQ(BuildCFG::GetBuildName("b_a"), c.name);
         EXPECT_EQ(BuildInfoCFG::GetBuildName("b_a"), c.infoName);
@@ -55,10 +55,10 @@ TEST_F(BuildInfoCFGTest, CachedTableIsDroppedWhenTheMapChanges) {
     GameCFG::SetConfigForTests("buildInfo", Js(R"({"ver":2,"b_a":{"buildName":"新营"}})"));
     // A refresh reaches the cache only once it is dropped.
     EXPECT_EQ(BuildInfoCFG::GetBuildName("b_a"), "军营");
-    RCurMapInfo::SetRoleMapForTests(0, "root0");
+    OverrideRoleMap(0, "root0");
     RCurMapInfo::GetMapIndex();
     EXPECT_EQ(BuildInfoCFG::GetBuildName("b_a"), "军营");  // same index: kept
-    RCurMapInfo::SetRoleMapForTests(1, "root1");
+    OverrideRoleMap(1, "root1");
     EXPECT_EQ(RCurMapInfo::GetMapIndex(), 1);
     EXPECT_EQ(BuildInfoCFG::GetBuildName("b_a"), "新营");
     GameCFG::SetConfigForTests("buildInfo", Js(R"({"ver":3,"b_a":{"buildName":"又营"}})"));

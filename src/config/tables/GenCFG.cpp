@@ -68,6 +68,8 @@ GenCfgDic ParseGenerals(const std::string& text) {
     GenCfgDic dic;
     if (table.IsNull() || !table.IsObject()) return dic;
     for (const auto& member : table.Members()) {
+        // The table's own version number sits beside the generals.
+        if (member.key.View() == "ver" && !member.value.IsObject()) continue;
         auto record = std::make_shared<GenCfgClass>();
         GenCfgClass::Fill(member.value, *record);
         dic.Set(std::string(member.key.View()), std::move(record));

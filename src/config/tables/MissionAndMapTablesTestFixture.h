@@ -13,6 +13,7 @@
 #include "config/tables/MissionCFGTerm.h"
 #include "config/tables/StoryCFG.h"
 #include "config/tables/TableAccessorTestFixture.h"
+#include "tests/support/RoleMap.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez::test {

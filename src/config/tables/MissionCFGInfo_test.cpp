@@ -15,16 +15,16 @@ class MissionCFGInfoTest : public MissionAndMapTablesTest {
   protected:
     MissionCFGInfoTest() {
         Load("missions.json");
-        RCurMapInfo::SetRoleMapForTests(1, "root1");
+        OverrideRoleMap(1, "root1");
     }
 };
 
 TEST_F(MissionCFGInfoTest, AreasAndTheirRecords) {
     EXPECT_EQ(MissionCFGInfo::GetRealArea("AREA_P_Pve"), "storyCfg_root1");
-    RCurMapInfo::SetRoleMapForTests(3, "m3");
+    OverrideRoleMap(3, "m3");
     EXPECT_EQ(MissionCFGInfo::GetRealArea("AREA_P_Pve"), "storyCfg_m3");
     EXPECT_EQ(MissionCFGInfo::GetRealArea("P_Nor_Miss"), "P_Nor_Miss");
-    RCurMapInfo::SetRoleMapForTests(1, "root1");
+    OverrideRoleMap(1, "root1");
 
     struct Case {
         const char* K;
@@ -86,7 +86,7 @@ TEST_F(MissionCFGInfoTest, TableNamesFromTheServerPassTheStoreNameCheck) {
     EXPECT_EQ(MissionCFGInfo::GetAreaStoryCFGName("storyCfg_evil"), std::nullopt);
     EXPECT_TRUE(StoryCFG::GetStoryCFG("storyCfg_evil", "s1").IsNull());
     EXPECT_TRUE(MissionCFG::GetAreaMissCFGs("../storyCfg_root1").IsNull());
-    RCurMapInfo::SetRoleMapForTests(1, "root1/../../x");
+    OverrideRoleMap(1, "root1/../../x");
     EXPECT_TRUE(MissionCFG::GetMissCFG("AREA_P_Pve", "m1").IsNull());
     EXPECT_GE(log.Count(platform::LogType::Error, "table name refused"), 3);
 }

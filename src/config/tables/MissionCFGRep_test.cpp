@@ -14,7 +14,7 @@ class MissionCFGRepTest : public MissionAndMapTablesTest {
   protected:
     MissionCFGRepTest() {
         Load("missions.json");
-        RCurMapInfo::SetRoleMapForTests(1, "root1");
+        OverrideRoleMap(1, "root1");
     }
 };
 

@@ -11,7 +11,7 @@ class MissionCFGTermTest : public MissionAndMapTablesTest {
   protected:
     MissionCFGTermTest() {
         Load("missions.json");
-        RCurMapInfo::SetRoleMapForTests(1, "root1");
+        OverrideRoleMap(1, "root1");
     }
 };
 

@@ -12,7 +12,7 @@ class MissionCFGTest : public MissionAndMapTablesTest {
   protected:
     MissionCFGTest() {
         Load("missions.json");
-        RCurMapInfo::SetRoleMapForTests(1, "root1");
+        OverrideRoleMap(1, "root1");
     }
 };
 

@@ -13,7 +13,7 @@ class StoryCFGTest : public MissionAndMapTablesTest {
   protected:
     StoryCFGTest() {
         Load("missions.json");
-        RCurMapInfo::SetRoleMapForTests(1, "root1");
+        OverrideRoleMap(1, "root1");
     }
 };
 
@@ -21,7 +21,7 @@ using StoryCFGRepTest = StoryCFGTest;
 
 TEST_F(StoryCFGTest, StoriesOfTheCurrentCampaignArea) {
     EXPECT_EQ(StoryCFG::GetStoryCFG("AREA_P_Pve", "s1"), StoryCFG::GetStoryCFG("storyCfg_root1", "s1"));
-    RCurMapInfo::SetRoleMapForTests(2, "root2");
+    OverrideRoleMap(2, "root2");
     EXPECT_EQ(StoryCFG::GetStoryCFG("AREA_P_Pve", "s1")["0"]["text"].ToText(), "二图");
     EXPECT_TRUE(StoryCFG::GetStoryCFG("AREA_P_Pve", "nosuch").IsNull());
     EXPECT_TRUE(StoryCFG::GetTotalStoryCFG("nowhere").IsNull());

@@ -215,6 +215,10 @@ void DataSyncListener::RegisterClass(std::string className, std::vector<std::pai
     Classes().emplace(std::move(className), std::move(funs));
 }
 
+void DataSyncListener::UnregisterClass(std::string_view className) {
+    if (const auto it = Classes().find(className); it != Classes().end()) Classes().erase(it);
+}
+
 void DataSyncListener::ResetClassesForTests() {
     Classes().clear();
 }

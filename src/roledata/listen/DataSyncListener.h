@@ -83,6 +83,8 @@ class DataSyncListener {
     // registered twice raises ArgumentException.
     using ClassFun = void (*)(const DataValue&);
     static void RegisterClass(std::string className, std::vector<std::pair<std::string, ClassFun>> funs);
+    // Takes the class out (its registration's undo); nothing for a class not registered.
+    static void UnregisterClass(std::string_view className);
     static void ResetClassesForTests();
 
   private:

@@ -5,7 +5,6 @@
 #include "generals/roster/base/RGenComboList.h"
 #include "generals/roster/base/RGenerals.h"
 #include "net/requests/ReqRIDMainDt.h"
-#include "roledata/RoleDataClass.h"
 #include "roledata/readers/GameLocalData.h"
 #include "roledata/readers/RDataSystem.h"
 #include "roledata/readers/RIms.h"
@@ -29,13 +28,6 @@ void RegisterRoleDataReaders() {
         [](const std::string& key) { return RDataSystem::GetMainDtTimeChangeVal(key); });
     RDataSystem::reqRIDMainDtList.Install(&ReqRIDMainDt::ReqRIDMainDtList);
     RGenerals::genLifePlus.Install([] { return RPlayerGain::GetAllValueInt(RPlayerGain::GEN_LIFE_MAX); });
-    RCurMapInfo::readRoleMap.Install([](int& mapIndex, std::string& mapID) {
-        const auto& mapInfo = RoleDataClass::Instance().map_info;
-        if (!RDataSystem::running || !mapInfo) return false;
-        mapIndex = mapInfo->map_index;
-        mapID = mapInfo->map_id;
-        return true;
-    });
 
     // The data services of this library and of the ones below it, which cannot reach the slots.
     using Step = RDataSystem::Step;
@@ -67,7 +59,6 @@ void ResetRoleDataReadersForTests() {
     RDataSystem::reqRIDMainDtList.ResetForTests();
     RDataSystem::ResetForTests();
     RDataSystem::ClearSlotsForTests();
-    RCurMapInfo::readRoleMap.ResetForTests();
     RResPoints::instance().life.ResetForTests();
     RCityResPoints::instance().life.ResetForTests();
     RAtvMiCai::ResetForTests();

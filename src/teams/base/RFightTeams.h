@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ServiceHook.h"
 #include "roledata/FightTeamDicCls.h"
 #include "roledata/FightTeamGenDicCls.h"
 
@@ -21,6 +22,12 @@ class RFightTeams {
     static std::shared_ptr<FightTeamDicCls> GetFightTeamGenData(int index);
     // The team's entry at that slot, or null (also for a null team).
     static std::shared_ptr<FightTeamGenDicCls> GetTeamGenFromData(const FightTeamDicCls* team, int pos);
+
+    // Back to the world map; with `force` it is entered again and rebuilt (a chapter change).
+    static void BackToMainMapMod(bool force) { backToMainMapMod(force); }
+    // The world map re-entered through the scene root (WorldMapPVEScene.GoNowMod). Default
+    // nothing: no world-map scene to enter.
+    static inline ServiceHook<void(bool force)> backToMainMapMod{"RFightTeams.backToMainMapMod", [](bool) {}};
 };
 
 }  // namespace tez

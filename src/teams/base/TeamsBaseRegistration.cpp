@@ -1,5 +1,7 @@
 #include "teams/base/TeamsBaseRegistration.h"
 
+#include "teams/base/RFightTeams.h"
+
 namespace tez {
 
 void RegisterTeamsBase() {
@@ -7,7 +9,7 @@ void RegisterTeamsBase() {
 }
 
 void ResetTeamsBaseForTests() {
-    // Keeps no static state.
+    RFightTeams::backToMainMapMod.ResetForTests();
 }
 
 }  // namespace tez

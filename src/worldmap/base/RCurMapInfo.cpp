@@ -1,78 +1,437 @@
 #include "worldmap/base/RCurMapInfo.h"
 
-#include <algorithm>
+#include <deque>
+#include <set>
+
+#include "app/GameTime.h"
+#include "core/Logger.h"
+#include "core/Notice.h"
+#include "core/json/JsonReads.h"
+#include "net/LongCmdDispatchValue.h"
+#include "roledata/CityRecordDicCls.h"
+#include "roledata/DataDictionary.h"
+#include "roledata/DicValues.h"
+#include "roledata/RDicValues.h"
+#include "roledata/RoleDataClass.h"
 
 namespace tez {
+
+using TezJson::JsonData;
+using TezJson::JsonReads;
+
+namespace {
+
+// Ids already reported as missing from the configuration, so a list that asks every frame
+// writes one line.
+std::set<std::string, std::less<>>& LoggedIds() {
+    static std::set<std::string, std::less<>> ids;
+    return ids;
+}
+
+void LogOnce(std::string_view what, std::string_view id) {
+    std::string key = std::string(what) + "|" + std::string(id);
+    if (!LoggedIds().insert(key).second) return;
+    Logger::Warning(std::string(what) + " " + std::string(id));
+}
+
+// The member, or null when the value is no object or lacks the key.
+JsonData Child(const JsonData& obj, std::string_view key) {
+    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return JsonData(nullptr);
+    return obj[key];
+}
+
+// The map node while the role data runs, else null.
+MapInfoDtCls* MapNode() {
+    RoleDataClass& root = RoleDataClass::Instance();
+    if (!root.running || !root.map_info) return nullptr;
+    return root.map_info.get();
+}
+
+std::shared_ptr<CityRecordDicCls> CityRecord(std::string_view city) {
+    MapInfoDtCls* node = MapNode();
+    if (node == nullptr || !node->cityValues) return nullptr;
+    return node->cityValues->Get<CityRecordDicCls>(city);
+}
+
+// What ownership reads of one map, looked up once for a walk over many cities.
+struct MapView {
+    std::string mapID;
+    JsonData cityDict{nullptr};
+    std::string capital;
+    std::shared_ptr<DataDictionary> strings;
+    std::shared_ptr<DataDictionary> cityValues;
+    // "map_kingID_<map>_", the dictionary keys' common head.
+    std::string kingKey;
+};
+
+MapView ViewOf(const std::string& mapID, const JsonData& mapCfg) {
+    MapView view{mapID, Child(mapCfg, "cityDict"), JsonReads::TextForm(mapCfg, "capitalID"), nullptr, nullptr, {}};
+    RoleDataClass& root = RoleDataClass::Instance();
+    view.strings = root.strings;
+    if (MapInfoDtCls* node = MapNode()) view.cityValues = node->cityValues;
+    view.kingKey = DicValues::city_kingID(mapID, "");
+    return view;
+}
+
+std::optional<std::string> DictKing(const MapView& view, std::string_view city) {
+    std::string key;
+    key.reserve(view.kingKey.size() + city.size());
+    key.append(view.kingKey).append(city);
+    std::string id = RDicValues::GetDictString(view.strings, key);
+    // A king the general table does not know is ignored.
+    if (id.empty() || !RCurMapInfo::genKnown(id)) return std::nullopt;
+    return id;
+}
+
+bool IsSelfKing(const JsonData& cityCfg) {
+    const JsonData king = Child(cityCfg, "kingID");
+    return !king.IsNull() && king.IsString() && king.GetString().View() == "self";
+}
+
+bool IsMine(const MapView& view, std::string_view city, const JsonData& cityCfg) {
+    if (DictKing(view, city)) return false;
+    if ((!view.capital.empty() && view.capital == city) || IsSelfKing(cityCfg)) return true;
+    const auto record = view.cityValues ? view.cityValues->Get<CityRecordDicCls>(city) : nullptr;
+    return record && record->value == 1;
+}
+
+MapView CurrentView() {
+    const std::string mapID = RCurMapInfo::GetMapID();
+    return ViewOf(mapID, RCurMapInfo::mapCFG(mapID));
+}
+
+int CityTypeOf(const JsonData& cityCfg) {
+    return JsonReads::IntIfNumber(cityCfg, "cityType", 0);
+}
+
+}  // namespace
+
+// ---- the map and chapter
+
+std::string RCurMapInfo::GetMapID() {
+    MapInfoDtCls* node = MapNode();
+    return node != nullptr ? node->map_id : std::string("root0");
+}
+
+int RCurMapInfo::GetMapIndex() {
+    MapInfoDtCls* node = MapNode();
+    const int index = node != nullptr ? node->map_index : 0;
+    if (index != _cacheMapIndex) {
+        mapIndexChanged();
+        _cacheMapIndex = index;
+    }
+    return index;
+}
+
+int RCurMapInfo::GetMapTime() {
+    MapInfoDtCls* node = MapNode();
+    return node != nullptr ? node->map_time : 0;
+}
+
+int RCurMapInfo::GetMapDayIndex(int64_t Ts) {
+    if (Ts == 0) Ts = GameTime::GetTimestamp();
+    return GameTime::GetDaysBetweenTms(Ts, GetMapTime());
+}
 
 std::string RCurMapInfo::GetPveArea() {
     return "storyCfg_" + GetMapID();
 }
 
-namespace {
+JsonData RCurMapInfo::GetPveMissCFG(std::string_view MID) {
+    return missCFG(std::string(AREA_P_Pve), std::string(MID));
+}
 
-// The test's map, else the role data's, else none.
-bool RoleMap(bool testMap, int testIndex, const std::string& testID, int& index, std::string& id) {
-    if (testMap) {
-        index = testIndex;
-        id = testID;
-        return true;
+std::string RCurMapInfo::GetMapCardId() {
+    return JsonReads::TextForm(indexMapCFG(GetMapIndex()), "card_id");
+}
+
+int RCurMapInfo::GetMapTopGenLv(int MapIndex) {
+    if (MapIndex == -1) MapIndex = GetMapIndex();
+    return JsonReads::IntIfNumber(indexMapCFG(MapIndex), "topGenLv", 1);
+}
+
+JsonData RCurMapInfo::GetCurMapCFG() {
+    return mapCFG(GetMapID());
+}
+
+std::string RCurMapInfo::GetChapterName() {
+    std::string title = RDicValues::GetString(DicValues::dic_str_mapTitle);
+    if (!title.empty()) return title;
+    return JsonReads::TextForm(indexMapCFG(GetMapIndex()), "name");
+}
+
+bool RCurMapInfo::CaseMapFanWai() {
+    return RDicValues::GetInt(GetMapID() + "_fanwai", 0) == 1;
+}
+
+// ---- counts
+
+void RCurMapInfo::CalcCityNum(int& curNum, int& topNum) {
+    curNum = 0;
+    topNum = 0;
+    const MapView view = CurrentView();
+    if (view.cityDict.IsNull() || !view.cityDict.IsObject()) return;
+    for (const auto& member : view.cityDict.Members()) {
+        if (CityTypeOf(member.value) == 2) continue;
+        ++topNum;
+        if (IsMine(view, member.key, member.value)) ++curNum;
     }
-    return RCurMapInfo::readRoleMap(index, id);
 }
 
-}  // namespace
-
-void RCurMapInfo::Start() {
-    ++startCalls;
-    started = true;
+std::string RCurMapInfo::GetCityNumStr(int style) {
+    int curNum = 0;
+    int topNum = 0;
+    CalcCityNum(curNum, topNum);
+    std::string cur = std::to_string(curNum);
+    if (style != 1 && style != 11) return cur;
+    if (topNum > 0 && curNum >= topNum) cur = addIndexColor(cur, 0);
+    if (style == 1) return cur;
+    return cur + "/" + std::to_string(topNum);
 }
 
-void RCurMapInfo::Dispose() {
-    ++disposeCalls;
-    started = false;
+int RCurMapInfo::GetCanAttCityNum() {
+    return JsonReads::IntIfNumber(GetCurMapCFG(), "canAttCityNum", 0);
 }
 
-int RCurMapInfo::GetMapIndex() {
-    int index = 0;
-    std::string id;
-    if (!RoleMap(running_, mapIndex_, mapID_, index, id)) index = 0;
-    if (index != lastMapIndex_) {
-        mapIndexChanged();
-        lastMapIndex_ = index;
+int RCurMapInfo::GetPveCityNumAttacked() {
+    MapInfoDtCls* node = MapNode();
+    if (node == nullptr || !node->cityValues) return 0;
+    const std::string mapID = node->map_id;
+    const MapView view = ViewOf(mapID, mapCFG(mapID));
+    int n = 0;
+    for (const auto& [city, record] : *node->cityValues) {
+        if (IsMine(view, city, Child(view.cityDict, city))) ++n;
     }
-    return index;
+    return n;
 }
 
-std::string RCurMapInfo::GetMapID() {
-    int index = 0;
-    std::string id;
-    return RoleMap(running_, mapIndex_, mapID_, index, id) ? id : std::string("root0");
+int RCurMapInfo::GetPveCityNumLeftToWin() {
+    return GetCanAttCityNum() - GetPveCityNumAttacked();
 }
 
-bool RCurMapInfo::CaseMyCity(std::string_view cityId) {
-    return std::find(myCities_.begin(), myCities_.end(), cityId) != myCities_.end();
+// ---- cities
+
+JsonData RCurMapInfo::GetCityCFG(std::string_view city) {
+    return Child(Child(GetCurMapCFG(), "cityDict"), city);
 }
 
-void RCurMapInfo::SetRoleMapForTests(int mapIndex, std::string_view mapID) {
-    running_ = true;
-    mapIndex_ = mapIndex;
-    mapID_ = mapID;
+std::string RCurMapInfo::GetCityName(std::string_view city) {
+    return JsonReads::TextForm(GetCityCFG(city), "cityName");
 }
 
-void RCurMapInfo::SetMyCitiesForTests(std::vector<std::string> cityIds) {
-    myCities_ = std::move(cityIds);
+std::string RCurMapInfo::GetCityIntro(std::string_view city) {
+    return JsonReads::TextForm(GetCityCFG(city), "cityIntro");
+}
+
+int RCurMapInfo::GetCityLv(std::string_view city) {
+    return JsonReads::IntIfNumber(GetCityCFG(city), "cityLv", 0);
+}
+
+int RCurMapInfo::GetCityType(std::string_view city) {
+    const JsonData cfg = GetCityCFG(city);
+    if (cfg.IsNull() || !cfg.IsObject()) {
+        LogOnce("RCurMapInfo: no configuration for the city", city);
+        return -1;
+    }
+    return CityTypeOf(cfg);
+}
+
+bool RCurMapInfo::CaseCityType2(std::string_view city) {
+    return GetCityType(city) == 2;
+}
+
+bool RCurMapInfo::CaseCanAtkType(std::string_view city) {
+    const int type = GetCityType(city);
+    return type == 0 || type == 1;
+}
+
+std::string RCurMapInfo::GetCapital() {
+    const std::string mapID = GetMapID();
+    const JsonData cfg = mapCFG(mapID);
+    if (cfg.IsNull() || !cfg.IsObject()) {
+        LogOnce("RCurMapInfo: no configuration for the map", mapID);
+        return {};
+    }
+    return JsonReads::TextForm(cfg, "capitalID");
+}
+
+std::string RCurMapInfo::GetSpecitalCityKey(std::string_view specialKey) {
+    const JsonData id = Child(Child(GetCurMapCFG(), "capNearID"), specialKey);
+    return id.IsNull() ? std::string(specialKey) : JsonReads::TextForm(id);
+}
+
+std::optional<std::string> RCurMapInfo::GetDictCityKingID(std::string_view city) {
+    return DictKing(CurrentView(), city);
+}
+
+int RCurMapInfo::GetDictCityMX(std::string_view city) {
+    return static_cast<int>(RDicValues::GetInt(DicValues::city_mx(GetMapID(), city), 0));
+}
+
+std::optional<std::string> RCurMapInfo::GetCityKingID(std::string_view city) {
+    if (auto king = GetDictCityKingID(city)) return king;
+    const JsonData king = Child(GetCityCFG(city), "kingID");
+    if (king.IsNull()) return std::nullopt;
+    return JsonReads::TextForm(king);
+}
+
+std::optional<std::string> RCurMapInfo::GetCityFtTeamMainGenID(std::string_view city) {
+    std::string def = customCityDefGenID(GetMapID() + "_" + std::string(city));
+    if (!def.empty()) return def;
+    return GetCityKingID(city);
+}
+
+std::string RCurMapInfo::GetCityFtTeamMainGenName(std::string_view city) {
+    const auto id = GetCityFtTeamMainGenID(city);
+    if (!id) return {};
+    const auto rebel = rebelKingID0();
+    if (rebel && *rebel == *id) return getText("city_mainGenName_rebel0");
+    return genName(*id);
+}
+
+std::optional<std::string> RCurMapInfo::GetCityFightStageID(std::string_view city) {
+    const JsonData stage = Child(GetCityCFG(city), "fightStageID");
+    if (stage.IsNull()) return std::nullopt;
+    return JsonReads::TextForm(stage);
+}
+
+bool RCurMapInfo::CaseMyCity(std::string_view city) {
+    const MapView view = CurrentView();
+    return IsMine(view, city, Child(view.cityDict, city));
+}
+
+std::shared_ptr<CityRecordDicCls> RCurMapInfo::GetCityData(std::string_view city) {
+    return CityRecord(city);
+}
+
+int RCurMapInfo::GetCityRounds(std::string_view city) {
+    const auto record = CityRecord(city);
+    return record ? record->rounds : 0;
+}
+
+int RCurMapInfo::GetCityLife(std::string_view city) {
+    const auto record = CityRecord(city);
+    return record ? record->war_life : 0;
+}
+
+int RCurMapInfo::GetCityRecruitTime(std::string_view city) {
+    const auto record = CityRecord(city);
+    return record ? record->recruit_time : 0;
+}
+
+bool RCurMapInfo::CaseCityLinkMyCity(std::string_view checkCityID) {
+    const MapView view = CurrentView();
+    const JsonData links = Child(Child(view.cityDict, checkCityID), "cityLinkIDArr");
+    if (links.IsNull() || !links.IsArray()) return false;
+    for (int i = links.Count() - 1; i >= 0; --i) {
+        const std::string id = JsonReads::TextForm(links[i]);
+        if (IsMine(view, id, Child(view.cityDict, id))) return true;
+    }
+    return false;
+}
+
+bool RCurMapInfo::CanAttackTargetCityChkMissTermList(std::string_view City, bool MsgIfNot) {
+    const std::string area(AREA_P_Pve);
+    const std::string mid = "canAtkCity_" + std::string(City);
+    if (missCFG(area, mid).IsNull()) return true;
+    return canMissionCompleteRep(area, mid, MsgIfNot, false);
+}
+
+int RCurMapInfo::GetDisFromCapital(std::string_view city) {
+    auto& byCity = disFromCapitals[GetMapID()];
+    const std::string key(city);
+    if (const auto it = byCity.find(key); it != byCity.end()) return it->second;
+    int dis = DIS_UNKNOWN;
+    try {
+        dis = GetPatchLenBetweenCity(GetCurMapCFG(), GetCapital(), city);
+    } catch (const std::exception& e) {
+        Logger::Warning(std::string("RCurMapInfo: distance of ") + key + " from the capital failed: " + e.what());
+        dis = DIS_UNKNOWN;
+    }
+    byCity.emplace(key, dis);
+    return dis;
+}
+
+int RCurMapInfo::GetPatchLenBetweenCity(const JsonData& rootConfig, std::string_view cityA, std::string_view cityB) {
+    if (cityA == cityB) return 0;
+    const JsonData cityDict = Child(rootConfig, "cityDict");
+    if (cityDict.IsNull() || !cityDict.IsObject() || !cityDict.ContainsKey(cityA) || !cityDict.ContainsKey(cityB)) {
+        return DIS_UNKNOWN;
+    }
+    // Each city is counted once, so cycles and one-way links end the search.
+    std::unordered_map<std::string, int> counts;
+    std::deque<std::string> queue;
+    counts.emplace(std::string(cityA), 0);
+    queue.emplace_back(cityA);
+    while (!queue.empty()) {
+        const std::string cur = std::move(queue.front());
+        queue.pop_front();
+        // A linked city without a record fails the whole search, as a missing map does.
+        if (!cityDict.ContainsKey(cur)) return DIS_UNKNOWN;
+        const int next = counts[cur] + 1;
+        const JsonData links = Child(cityDict[cur], "cityLinkIDArr");
+        if (links.IsNull() || !links.IsArray()) continue;
+        for (const JsonData& link : links.Elements()) {
+            std::string id = JsonReads::TextForm(link);
+            if (id == cityB) return next;
+            if (counts.emplace(id, next).second) queue.push_back(std::move(id));
+        }
+    }
+    return DIS_UNKNOWN;
+}
+
+// ---- life and events
+
+void RCurMapInfo::InitEvent() {
+    if (evtExist) return;
+    evtExist = true;
+    Notice::AddListener(NAME, PVE_MAP_TO_NEXT_COMPLETE, NoticeCallback::Of<&RCurMapInfo::OnPveMapToNextComplete>(), 0);
+    ls_citys = newDataSyncListener("map_info.cityValues", "CurMapCityValueChangeEvt", 0.5f);
+    ls_any_set_king = newDataSyncListener("any.set_city_king_times", "SetCityKingEvt", 0.5f);
+}
+
+void RCurMapInfo::DisposeEvent() {
+    if (!evtExist) return;
+    evtExist = false;
+    Notice::RemoveListener(NAME, PVE_MAP_TO_NEXT_COMPLETE, NoticeCallback::Of<&RCurMapInfo::OnPveMapToNextComplete>());
+    ls_citys.reset();
+    ls_any_set_king.reset();
+}
+
+void RCurMapInfo::CurMapCityValueChangeEvt() {
+    Notice::DispatchEvent(CITY_OWNNER_CHANGE);
+    statSetLevel();
+}
+
+void RCurMapInfo::SetCityKingEvt() {
+    Notice::DispatchEvent(CITY_OWNNER_CHANGE);
+}
+
+void RCurMapInfo::OnPveMapToNextComplete(const std::string&, const std::any& data) {
+    // The answer is read and not checked: a refused change rebuilds the map on the old chapter,
+    // as the server's own client does.
+    const JsonData* value = LongCmdDispatchValue::ValueOf(data);
+    if (value != nullptr) {
+        Logger::Info("RCurMapInfo: chapter change answered, map_index " +
+                     JsonReads::TextForm(*value, "map_index") + ", map_id " + JsonReads::TextForm(*value, "map_id") +
+                     ", result " + JsonReads::TextForm(*value, "result"));
+    }
+    backToMainMapMod(true);
+    statSetLevel();
 }
 
 void RCurMapInfo::ResetForTests() {
-    running_ = false;
-    mapIndex_ = 0;
-    mapID_.clear();
-    lastMapIndex_ = 0;
-    myCities_.clear();
-    mapIndexChanged.ResetForTests();
-    readRoleMap.ResetForTests();
-    initCalls = startCalls = disposeCalls = 0;
-    started = false;
+    DisposeEvent();
+    evtExist = false;
+    _cacheMapIndex = 0;
+    disFromCapitals.clear();
+    LoggedIds().clear();
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &mapIndexChanged, &mapCFG, &indexMapCFG, &customCityDefGenID, &rebelKingID0, &genKnown, &genName,
+             &getText, &addIndexColor, &missCFG, &canMissionCompleteRep, &statSetLevel, &backToMainMapMod,
+             &newDataSyncListener}) {
+        hook->ResetForTests();
+    }
 }
 
 }  // namespace tez

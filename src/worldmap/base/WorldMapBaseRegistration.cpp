@@ -1,5 +1,6 @@
 #include "worldmap/base/WorldMapBaseRegistration.h"
 
+#include "roledata/RwdList.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/WorldMapPVEMod.h"
 #include "worldmap/base/WorldMapPVEScene.h"
@@ -7,10 +8,11 @@
 namespace tez {
 
 void RegisterWorldMapBase() {
-    // Answers no hook of a lower library and registers no names yet.
+    RwdList::curMapID.Install(&RCurMapInfo::GetMapID);
 }
 
 void ResetWorldMapBaseForTests() {
+    RwdList::curMapID.ResetForTests();
     RCurMapInfo::ResetForTests();
     WorldMapPVEMod::ResetForTests();
     WorldMapPVEScene::ResetForTests();
