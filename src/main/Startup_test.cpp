@@ -32,8 +32,6 @@ struct LeftOnDefault {
 
 // The hooks that start-up leaves on their defaults: the subsystem that answers each is not built.
 constexpr LeftOnDefault kLeftOnDefault[] = {
-    {"BattleServices.isMissComplete", "the missions subsystem (AreaMissions) is not built yet"},
-    {"BattleServices.getMissStartTimestamp", "the missions subsystem (AreaMissions) is not built yet"},
     {"BattleServices.isTestDemo", "the world-map scene (WorldMapPVEScene) is not built yet"},
     {"BattleServices.getCityTrickObj", "the battle interface's stratagems (RTrick) are not built yet"},
     {"BattleServices.ywtGetTeamData", "the arena (RYwt) is not built yet"},
@@ -63,7 +61,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"MapLogic.setStoryPlayerGlobalMask", "the story player (StoryPlayer.globalMask) is not built yet"},
     {"ItemObjDicInfo.clickCanvas", "the battle window's click canvas (WarChessMod.cityClickCanvasTr) is not built yet; a root of the click rectangles' own stands in"},
     {"SkillShowGridFunction.refFightTeamTip", "the world map's army records (ItemObjDicInfo.RefFightTeamTip, the board's life bars) are not built yet"},
-    {"MissionCFG.getMissionsCache", "the missions subsystem (AreaMissions) is not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},
     {"ZRGameSetting.canModOpen", "the missions subsystem's unlocks (ModOpen.CanModOpen) are not built yet"},
     {"ZRGameSetting.battleWindowOpen", "the battle window (WarChessMod.warChessMod) is not built yet"},

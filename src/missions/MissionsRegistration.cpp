@@ -1,6 +1,12 @@
 #include "missions/MissionsRegistration.h"
 
+#include "battle/engine/BattleServices.h"
+#include "config/tables/MissionCFG.h"
 #include "missions/AreaMissions.h"
+#include "missions/GameCFGCalcMission.h"
+#include "missions/MissSltTerm.h"
+#include "missions/Mission.h"
+#include "missions/MissionFun.h"
 #include "missions/MissionTermReport.h"
 #include "roledata/readers/RDataSystem.h"
 
@@ -12,12 +18,26 @@ void RegisterMissions() {
     RDataSystem::FillSlot("AreaMissions", Step::Init,    &AreaMissions::Init);
     RDataSystem::FillSlot("AreaMissions", Step::Start,   &AreaMissions::Start);
     RDataSystem::FillSlot("AreaMissions", Step::Dispose, &AreaMissions::Dispose);
+
+    BattleServices::isMissComplete.Install(
+        [](const std::string& area, const std::string& id) { return AreaMissions::IsMissComplete(area, id); });
+    BattleServices::getMissStartTimestamp.Install(
+        [](const std::string& area, const std::string& id) { return AreaMissions::GetMissStartTimestamp(area, id); });
+    MissionCFG::getMissionsCache.Install(
+        [](const std::string& area) { return GameCFGCalcMission::GetMissionsCache(area); });
 }
 
 void ResetMissionsForTests() {
     AreaMissions::ResetForTests();
     RDataSystem::ClearSlotsForTests("AreaMissions");
     MissionTermReport::ResetForTests();
+    BattleServices::isMissComplete.ResetForTests();
+    BattleServices::getMissStartTimestamp.ResetForTests();
+    MissionCFG::getMissionsCache.ResetForTests();
+    GameCFGCalcMission::ResetForTests();
+    MissSltTerm::ResetForTests();
+    MissSignList::ResetForTests();
+    MissionFun::ResetForTests();
 }
 
 }  // namespace tez
