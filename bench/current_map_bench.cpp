@@ -1,7 +1,8 @@
 // The current-map facade on generated chapters: the hop search from the capital to the farthest
 // city of a 200-city chapter (what GetDisFromCapital computes once per city), the same question
 // answered from its cache, and the city count of a 60-city chapter with a third of the cities
-// held. Goals: under 50 us uncached, under 0.1 us cached, under 5 us for the count.
+// held and three kings set in the role strings. Goals: under 50 us uncached, under 0.1 us
+// cached, under 5 us for the count.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -54,6 +55,19 @@ void Role(const std::string& mapID, int cities) {
     node.SetString("map_id", mapID);
     node.SetJsonData("cityValues", values);
     root.DoRootChildOverride("map_info", node);
+    // Role strings as a role holds them: some unrelated values and three kings set by the server.
+    JsonData strings = JsonData::NewObject();
+    for (int i = 0; i < 20; ++i) {
+        JsonData entry = JsonData::NewObject();
+        entry.SetString("value", "text" + std::to_string(i));
+        strings.SetJsonData("key_" + std::to_string(i), entry);
+    }
+    for (int i : {5, 17, 40}) {
+        JsonData entry = JsonData::NewObject();
+        entry.SetString("value", "g_caocao");
+        strings.SetJsonData("map_kingID_" + mapID + "_c" + std::to_string(i), entry);
+    }
+    root.DoRootChildOverride("strings", strings);
 }
 
 void Setup() {

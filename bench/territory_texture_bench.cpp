@@ -16,6 +16,8 @@
 #include "platform/graphics/Shader.h"
 #include "platform/scene/Renderer.h"
 #include "platform/scene/SceneObject.h"
+#include "core/json/JsonMapper.h"
+#include "roledata/RoleDataClass.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 using tez::DrawColorTextureMap;
@@ -35,7 +37,7 @@ void BM_TerritoryTexture(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     tez::bench::Gen random(86);
     JsonData cities = JsonData::NewObject();
-    std::vector<std::string> mine;
+    JsonData mine = JsonData::NewObject();
     for (int i = 0; i < count; ++i) {
         JsonData city = JsonData::NewObject();
         city.SetDouble("positionX", random.Between(0, 1000));
@@ -43,9 +45,14 @@ void BM_TerritoryTexture(benchmark::State& state) {
         city.SetInt("cityType", 1);
         const std::string id = "city" + std::to_string(i);
         cities.SetJsonData(id, city);
-        if (i % 3 == 0) mine.push_back(id);
+        if (i % 3 == 0) mine.SetJsonData(id, TezJson::JsonMapper::ToObject(R"({"value":1})"));
     }
-    tez::RCurMapInfo::SetMyCitiesForTests(mine);
+    // Every third city the player's, as the role data's map node says.
+    tez::RoleDataClass::Instance().Init();
+    JsonData mapInfo = JsonData::NewObject();
+    mapInfo.SetString("map_id", "root0");
+    mapInfo.SetJsonData("cityValues", mine);
+    tez::RoleDataClass::Instance().DoRootChildOverride("map_info", mapInfo);
     int64_t allocations = 0;
     for (auto _ : state) {
         const int64_t before = tez::bench::allocations.load();
@@ -56,6 +63,7 @@ void BM_TerritoryTexture(benchmark::State& state) {
     state.counters["allocations_per_draw"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["pixels"] = 512.0 * 512.0;
     tez::RCurMapInfo::ResetForTests();
+    tez::RoleDataClass::ResetForTests();
     DrawColorTextureMap::ResetForTests();
     SceneObject::ResetForTests();
     tez::platform::Shader::ResetForTests();

@@ -113,7 +113,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the login scene
     {"LoginScene.openFirstMod", "the login background window (LoginBackAnimationMod) is not built yet"},
     // the current map
-    {"RCurMapInfo.canMissionCompleteRep", "the missions subsystem (ModOpen.CanMissionCompleteRep) is not built yet"},
     {"RCurMapInfo.statSetLevel", "the login manager's level report (LoginManager.StatSetLevel) is not built yet"},
     {"RFightTeams.backToMainMapMod", "the world-map scene root (WorldMapPVEScene.GoNowMod) is not built yet"},
 };

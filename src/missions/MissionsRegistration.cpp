@@ -8,7 +8,9 @@
 #include "missions/Mission.h"
 #include "missions/MissionFun.h"
 #include "missions/MissionTermReport.h"
+#include "missions/ModOpen.h"
 #include "roledata/readers/RDataSystem.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 
@@ -25,6 +27,10 @@ void RegisterMissions() {
         [](const std::string& area, const std::string& id) { return AreaMissions::GetMissStartTimestamp(area, id); });
     MissionCFG::getMissionsCache.Install(
         [](const std::string& area) { return GameCFGCalcMission::GetMissionsCache(area); });
+    RCurMapInfo::canMissionCompleteRep.Install(
+        [](const std::string& area, const std::string& mid, bool msgIfNot, bool resultIfIDNull) {
+            return ModOpen::CanMissionCompleteRep(area, mid, TezJson::JsonData(nullptr), msgIfNot, resultIfIDNull);
+        });
 }
 
 void ResetMissionsForTests() {
@@ -38,6 +44,7 @@ void ResetMissionsForTests() {
     MissSltTerm::ResetForTests();
     MissSignList::ResetForTests();
     MissionFun::ResetForTests();
+    RCurMapInfo::canMissionCompleteRep.ResetForTests();
 }
 
 }  // namespace tez

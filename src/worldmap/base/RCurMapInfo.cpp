@@ -1,7 +1,7 @@
 #include "worldmap/base/RCurMapInfo.h"
 
-#include <deque>
 #include <set>
+#include <vector>
 
 #include "app/GameTime.h"
 #include "core/Logger.h"
@@ -13,6 +13,7 @@
 #include "roledata/DicValues.h"
 #include "roledata/RDicValues.h"
 #include "roledata/RoleDataClass.h"
+#include "roledata/StringDicCls.h"
 
 namespace tez {
 
@@ -73,25 +74,36 @@ MapView ViewOf(const std::string& mapID, const JsonData& mapCfg) {
     return view;
 }
 
+// The member of a small record by a walk over its keys (cheaper than the keyed look-up for the
+// handful of keys a city record has); null when absent.
+JsonData SmallMember(const JsonData& obj, std::string_view key) {
+    if (obj.IsNull() || !obj.IsObject()) return JsonData(nullptr);
+    for (const auto& member : obj.Members())
+        if (member.key.View() == key) return member.value;
+    return JsonData(nullptr);
+}
+
 std::optional<std::string> DictKing(const MapView& view, std::string_view city) {
-    std::string key;
-    key.reserve(view.kingKey.size() + city.size());
-    key.append(view.kingKey).append(city);
-    std::string id = RDicValues::GetDictString(view.strings, key);
+    if (!view.strings) return std::nullopt;
+    // One buffer for the keys of a walk: most are longer than a short string holds.
+    static std::string key;
+    key.assign(view.kingKey).append(city);
+    const auto entry = view.strings->Get<StringDicCls>(key);
     // A king the general table does not know is ignored.
-    if (id.empty() || !RCurMapInfo::genKnown(id)) return std::nullopt;
-    return id;
+    if (!entry || entry->value.empty() || !RCurMapInfo::genKnown(entry->value)) return std::nullopt;
+    return entry->value;
 }
 
 bool IsSelfKing(const JsonData& cityCfg) {
-    const JsonData king = Child(cityCfg, "kingID");
+    const JsonData king = SmallMember(cityCfg, "kingID");
     return !king.IsNull() && king.IsString() && king.GetString().View() == "self";
 }
 
 bool IsMine(const MapView& view, std::string_view city, const JsonData& cityCfg) {
     if (DictKing(view, city)) return false;
     if ((!view.capital.empty() && view.capital == city) || IsSelfKing(cityCfg)) return true;
-    const auto record = view.cityValues ? view.cityValues->Get<CityRecordDicCls>(city) : nullptr;
+    if (!view.cityValues) return false;
+    const auto record = view.cityValues->Get<CityRecordDicCls>(city);
     return record && record->value == 1;
 }
 
@@ -101,7 +113,7 @@ MapView CurrentView() {
 }
 
 int CityTypeOf(const JsonData& cityCfg) {
-    return JsonReads::IntIfNumber(cityCfg, "cityType", 0);
+    return JsonReads::IntIfNumber(SmallMember(cityCfg, "cityType"), 0);
 }
 
 }  // namespace
@@ -355,26 +367,52 @@ int RCurMapInfo::GetDisFromCapital(std::string_view city) {
 int RCurMapInfo::GetPatchLenBetweenCity(const JsonData& rootConfig, std::string_view cityA, std::string_view cityB) {
     if (cityA == cityB) return 0;
     const JsonData cityDict = Child(rootConfig, "cityDict");
-    if (cityDict.IsNull() || !cityDict.IsObject() || !cityDict.ContainsKey(cityA) || !cityDict.ContainsKey(cityB)) {
-        return DIS_UNKNOWN;
-    }
-    // Each city is counted once, so cycles and one-way links end the search.
-    std::unordered_map<std::string, int> counts;
-    std::deque<std::string> queue;
-    counts.emplace(std::string(cityA), 0);
-    queue.emplace_back(cityA);
-    while (!queue.empty()) {
-        const std::string cur = std::move(queue.front());
-        queue.pop_front();
-        // A linked city without a record fails the whole search, as a missing map does.
-        if (!cityDict.ContainsKey(cur)) return DIS_UNKNOWN;
+    if (cityDict.IsNull() || !cityDict.IsObject()) return DIS_UNKNOWN;
+    // The cities by position in the table; the search runs on positions.
+    const auto members = cityDict.Members();
+    std::unordered_map<std::string_view, int> index;
+    index.reserve(members.size());
+    for (size_t i = 0; i < members.size(); ++i) index.emplace(members[i].key.View(), static_cast<int>(i));
+    const auto a = index.find(cityA);
+    const auto b = index.find(cityB);
+    if (a == index.end() || b == index.end()) return DIS_UNKNOWN;
+    const int target = b->second;
+    // Each city is counted once, so cycles and one-way links end the search. A linked city
+    // without a record fails the whole search when its turn comes, as a missing map does; -1
+    // stands for it in the queue (the first one queued is the first one taken).
+    constexpr int kUnknown = -1;
+    std::vector<int> counts(members.size(), -1);
+    std::vector<int> queue;
+    queue.reserve(members.size() + 1);
+    bool unknownQueued = false;
+    counts[a->second] = 0;
+    queue.push_back(a->second);
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const int cur = queue[head];
+        if (cur == kUnknown) return DIS_UNKNOWN;
         const int next = counts[cur] + 1;
-        const JsonData links = Child(cityDict[cur], "cityLinkIDArr");
+        const JsonData links = SmallMember(members[cur].value, "cityLinkIDArr");
         if (links.IsNull() || !links.IsArray()) continue;
         for (const JsonData& link : links.Elements()) {
-            std::string id = JsonReads::TextForm(link);
-            if (id == cityB) return next;
-            if (counts.emplace(id, next).second) queue.push_back(std::move(id));
+            std::string text;
+            std::string_view id;
+            if (link.IsString()) {
+                id = link.GetString().View();
+            } else {
+                text = JsonReads::TextForm(link);
+                id = text;
+            }
+            const auto found = index.find(id);
+            if (found == index.end()) {
+                if (!unknownQueued) queue.push_back(kUnknown);
+                unknownQueued = true;
+                continue;
+            }
+            if (found->second == target) return next;
+            if (counts[found->second] < 0) {
+                counts[found->second] = next;
+                queue.push_back(found->second);
+            }
         }
     }
     return DIS_UNKNOWN;

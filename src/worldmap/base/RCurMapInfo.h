@@ -149,8 +149,8 @@ class RCurMapInfo {
     // The configuration of a mission of an area, or null. Default: no missions.
     static inline ServiceHook<JsonData(const std::string& area, const std::string& MID)> missCFG{
         "RCurMapInfo.missCFG", [](const std::string&, const std::string&) { return JsonData(nullptr); }};
-    // The mission-completion check (ModOpen.CanMissionCompleteRep, no replacements). Default:
-    // the last argument.
+    // The mission-completion check (ModOpen.CanMissionCompleteRep, no replacements), installed
+    // by the missions (RegisterMissions). Default: the last argument.
     static inline ServiceHook<bool(const std::string& area, const std::string& MID, bool MsgIfNot,
                                    bool ResultIfIDNull)>
         canMissionCompleteRep{"RCurMapInfo.canMissionCompleteRep",

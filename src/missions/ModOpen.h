@@ -1,0 +1,22 @@
+// Feature and mission checks by mission id. Its least form: the mission-completion check over
+// the missions' records (a configured mission counts as complete once its record is finished or
+// closed); the term lists, their notices and the feature unlocks come with the missions
+// subsystem. Main thread only.
+#pragma once
+
+#include <string_view>
+
+#include "core/json/JsonData.h"
+
+namespace tez {
+
+class ModOpen {
+  public:
+    // A mission of the area that is not configured (or an empty id) gives _ResultIfIDNull; a
+    // configured one is complete when the role's record of it is finished (2) or closed (3).
+    // RepObj is not read in this form; with MsgIfNot an incomplete mission is logged.
+    static bool CanMissionCompleteRep(std::string_view Area, std::string_view MID, const TezJson::JsonData& RepObj,
+                                      bool MsgIfNot, bool _ResultIfIDNull);
+};
+
+}  // namespace tez
