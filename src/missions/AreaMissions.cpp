@@ -91,7 +91,8 @@ bool AreaMissions::IsMissObjLegal(std::string_view area, std::string_view missId
     auto& byId = missionChace[Key(area)];
     auto it = byId.find(Key(missId));
     if (it == byId.end()) {
-        const bool legal = !MissionCFG::GetMissCFG(area, missId, record).IsNull();
+        // An entry that is not an object is no configuration either.
+        const bool legal = IsJsonObject(MissionCFG::GetMissCFG(area, missId, record));
         it = byId.emplace(Key(missId), legal ? 1 : 0).first;
         if (!legal && errorMissReportDict.emplace(Key(missId), 1).second) {
             ReqMission::TryDeleteErrMission(area, missId);

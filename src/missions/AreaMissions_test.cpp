@@ -12,6 +12,9 @@
 #include "missions/MissionFun.h"
 #include "missions/MissionsRegistration.h"
 #include "roledata/RoleDataClass.h"
+#include "ui/controls/FlyUpText.h"
+#include "worldmap/WorldMapRegistration.h"
+#include "worldmap/base/WorldMapBaseRegistration.h"
 
 namespace tez {
 namespace {
@@ -43,7 +46,10 @@ class AreaMissionsTest : public test::MissionAndMapTablesTest {
                       "genIcon": ["cityBubble|x&y&z", "Default|q", "cityBubble", "g4"]},
             "c1": {"type": 0, "name": "s1", "groupIndex": 1, "actionType": 0},
             "c2": {"type": 0, "name": "s2", "groupIndex": 2, "actionType": 0},
-            "c3": {"type": 0, "name": "s3", "groupIndex": 3, "actionType": 0}})"));
+            "c3": {"type": 0, "name": "s3", "groupIndex": 3, "actionType": 0},
+            "values": {"type": 0, "name": "v", "genName": "cfgName", "genIcon": ["g_cfg"], "city": "capNearB_com",
+                       "actionType": 0},
+            "bad": "not an entry"})"));
         const std::string ts = std::to_string(kNoon), old = std::to_string(kYesterday);
         RoleDataClass::Instance().Init();
         RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({
@@ -59,7 +65,14 @@ class AreaMissionsTest : public test::MissionAndMapTablesTest {
             "c1": {"cfgMissId": "c1", "state": 2, "finish_timestamp": 10},
             "c2": {"cfgMissId": "c2", "state": 1},
             "c3": {"cfgMissId": "c3", "state": 1},
-            "lost": {"cfgMissId": "lost", "state": 1}})"));
+            "lost": {"cfgMissId": "lost", "state": 1},
+            "values": {"cfgMissId": "values", "state": 1, "finish_times": 3,
+                       "ints": {"k": {"value": 7}, "minus": {"value": -1}, "finish": {"value": 1}},
+                       "floats": {"f": {"value": 1.5}},
+                       "strings": {"js": {"value": "{\"a\": 1}"}, "broken": {"value": "{oops"}, "empty": {"value": ""},
+                                   "show_gen_id": {"value": "g_rec"}}},
+            "bad": {"cfgMissId": "bad", "state": 2, "finish_timestamp": 5}})"));
+        RoleDataClass::Instance().DoRootChildUpdate("ints", test::Js(R"({"P_Nor_Miss_values_minus": {"value": 9}})"));
     }
     ~AreaMissionsTest() override {
         ResetMissionsForTests();
@@ -99,10 +112,72 @@ TEST_F(AreaMissionsTest, CompletionAndRunningStates) {
     EXPECT_EQ(BattleServices::getMissStartTimestamp("P_Nor_Miss", "daily"), kNoon);
 }
 
+TEST_F(AreaMissionsTest, RecordValuesAndTheirDefaults) {
+    constexpr std::string_view A = "P_Nor_Miss";
+    EXPECT_EQ(AreaMissions::GetInt(A, "values", "k"), 7);
+    EXPECT_EQ(AreaMissions::GetInt(A, "values", "none", 4), 4);
+    EXPECT_EQ(AreaMissions::GetInt(A, "nothing", "k", 4), 4);
+    EXPECT_DOUBLE_EQ(AreaMissions::GetFloat(A, "values", "f"), 1.5);
+    EXPECT_DOUBLE_EQ(AreaMissions::GetFloat(A, "values", "none", 2), 2.0);
+    EXPECT_EQ(AreaMissions::GetString(A, "values", "empty"), std::optional<std::string>(""));
+    EXPECT_EQ(AreaMissions::GetString(A, "values", "none"), std::nullopt);
+    EXPECT_EQ(AreaMissions::GetJsonData(A, "values", "js")["a"].ToInt(), 1);
+    EXPECT_TRUE(AreaMissions::GetJsonData(A, "values", "broken").IsNull());
+    EXPECT_EQ(AreaMissions::GetJsonData(A, "values", "empty", test::Js("[5]")).ToJson(), "[5]");
+    EXPECT_EQ(AreaMissions::GetMissFinishTimes(A, "values"), 3);
+    // The record int, else the role's "{area}_{id}_{key}", else the default; -1 counts as absent.
+    EXPECT_EQ(AreaMissions::GetIntChkDic(A, "values", "k", -1), 7);
+    EXPECT_EQ(AreaMissions::GetIntChkDic(A, "values", "minus", -1), 9);
+    EXPECT_EQ(AreaMissions::GetIntChkDic(A, "values", "none", -1), -1);
+    EXPECT_TRUE(AreaMissions::CaseMissClosedAndFinishSign(A, "closedOnce") == false);
+    EXPECT_EQ(AreaMissions::GetMissCFGMissID(A, "values"), "values");
+    Mission* m = AreaMissions::GetMission(A, "values");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->cfgMissId(), "values");
+    EXPECT_EQ(m->dicValues()->GetInt("k", 0), 7);
+    EXPECT_EQ(m->dicValues()->GetString("none", "d"), std::optional<std::string>("d"));
+    EXPECT_EQ(m->groupIndex(), 0);
+    // The record's general replaces the configured one, but a configured name stays.
+    const MissCFGCacheDirect& summary = AreaMissions::GetMissCFGValueDirect(A, "values");
+    EXPECT_EQ(summary.genID, std::optional<std::string>("g_rec"));
+    EXPECT_EQ(summary.genName, "cfgName");
+    EXPECT_EQ(m->showSign()->GetGenIconID(), "g_rec");
+}
+
+TEST_F(AreaMissionsTest, CitiesOfTheCurrentMap) {
+    Install("allMapInfo", test::Js(R"({"root1": {"cityDict": {}, "capitalID": "c_cap",
+                                                  "capNearID": {"capNearB": "c_b"}}})"));
+    RegisterWorldMapBase();
+    RegisterWorldMap();
+    test::OverrideRoleMap(1, "root1");
+    EXPECT_EQ(AreaMissions::GetSortedCityKey("capital"), "c_cap");
+    EXPECT_EQ(AreaMissions::GetSortedCityKey("capital_com"), "c_cap");
+    EXPECT_EQ(AreaMissions::GetSortedCityKey("capNearB_com"), "c_b");
+    EXPECT_EQ(AreaMissions::GetSortedCityKey("capNearB_x"), "capNearB_x");
+    EXPECT_EQ(AreaMissions::GetSortedCityKey("c9"), "c9");
+    // No record city: the configured one, normalised.
+    EXPECT_EQ(AreaMissions::GetMissCity("P_Nor_Miss", "values"), std::optional<std::string>("c_b"));
+    ResetWorldMapForTests();
+    ResetWorldMapBaseForTests();
+}
+
+TEST_F(AreaMissionsTest, NotRunningGivesOneNotice) {
+    FlyUpText::ResetForTests();
+    EXPECT_FALSE(AreaMissions::CheckCanRunMissAction("P_Nor_Miss", "ready", false));
+    EXPECT_EQ(FlyUpText::flyUpInfoList.size() + FlyUpText::flyUpRt.size(), 0u);
+    EXPECT_FALSE(AreaMissions::CheckCanRunMissAction("P_Nor_Miss", "ready", true));
+    EXPECT_EQ(FlyUpText::flyUpInfoList.size() + FlyUpText::flyUpRt.size(), 1u);
+    EXPECT_TRUE(AreaMissions::CheckCanRunMissAction("P_Nor_Miss", "running", true));
+    FlyUpText::ResetForTests();
+}
+
 TEST_F(AreaMissionsTest, ARecordWithoutConfigurationIsHiddenAndReportedOnce) {
     EXPECT_EQ(AreaMissions::GetMissObj("P_Nor_Miss", "lost"), nullptr);
     EXPECT_EQ(AreaMissions::GetMission("P_Nor_Miss", "lost"), nullptr);
     EXPECT_EQ(AreaMissions::errorMissReportDict.size(), 1u);
+    // An entry that is not an object is no configuration: hidden, never complete.
+    EXPECT_FALSE(AreaMissions::IsMissComplete("P_Nor_Miss", "bad"));
+    EXPECT_EQ(AreaMissions::errorMissReportDict.size(), 2u);
     EXPECT_EQ(AreaMissions::missionChace["P_Nor_Miss"]["lost"], 0);
     EXPECT_NE(AreaMissions::GetMissObj("P_Nor_Miss", "running"), nullptr);
     // One view per mission until logout.
@@ -175,9 +250,9 @@ TEST_F(AreaMissionsTest, SelectionFilterByState) {
         return out;
     };
     using V = std::vector<std::string>;
-    EXPECT_EQ(ids(MissSltTerm::GetInstance(true)), (V{"running", "icons", "g5", "g2", "c2", "c3"}));
+    EXPECT_EQ(ids(MissSltTerm::GetInstance(true)), (V{"running", "icons", "g5", "g2", "c2", "c3", "values"}));
     EXPECT_EQ(ids(MissSltTerm::GetInstance(true).SetState(MissionState::FINISH, -1, -1, -1, -1)),
-              (V{"daily", "dailyOld", "running", "finished", "icons", "g5", "g2", "c1", "c2", "c3"}));
+              (V{"daily", "dailyOld", "running", "finished", "icons", "g5", "g2", "c1", "c2", "c3", "values"}));
     EXPECT_EQ(ids(MissSltTerm::GetInstance(true).SetMissType(5, -1, -1, -1, -1, -1).SetState(2, -1, -1, -1, -1)),
               (V{"daily", "dailyOld"}));
     EXPECT_TRUE(ids(MissSltTerm::GetInstance(true).SetArea("", "", "", "", "", "")).empty());
