@@ -269,6 +269,12 @@ TEST_F(AreaMissionsTest, PoolsRefuseASecondReturn) {
     EXPECT_TRUE(log.Contains("Mission.DisObject"));
     Mission::DisObject(nullptr);
     Mission::DisObjectVec(nullptr);
+    Mission::List* list = Mission::GetObjectVec();
+    Mission::DisObjectVec(list);
+    const int freeLists = Mission::objVecCacheLen;
+    Mission::DisObjectVec(list);
+    EXPECT_EQ(Mission::objVecCacheLen, freeLists);
+    EXPECT_TRUE(log.Contains("Mission.DisObjectVec"));
     // Taken again: no extensions, fresh configuration.
     Mission* again = Mission::GetObject("P_Nor_Miss", "g5");
     EXPECT_EQ(again, m);

@@ -40,6 +40,13 @@ Mission::List* Mission::GetObjectVec() {
 
 void Mission::DisObjectVec(List* list) {
     if (!list) return;
+    // A list already free here would get two owners.
+    for (int i = 0; i < objVecCacheLen; ++i) {
+        if (objVecCache[i].get() == list) {
+            Logger::Error("Mission.DisObjectVec: a list that is already free is not taken back twice");
+            return;
+        }
+    }
     list->clear();
     auto owned = std::unique_ptr<List>(list);
     if (objVecCacheLen < static_cast<int>(objVecCache.size())) {
