@@ -32,8 +32,6 @@ struct LeftOnDefault {
 
 // The hooks that start-up leaves on their defaults: the subsystem that answers each is not built.
 constexpr LeftOnDefault kLeftOnDefault[] = {
-    {"BattleServices.isMissComplete", "the missions subsystem (AreaMissions) is not built yet"},
-    {"BattleServices.getMissStartTimestamp", "the missions subsystem (AreaMissions) is not built yet"},
     {"BattleServices.isTestDemo", "the world-map scene (WorldMapPVEScene) is not built yet"},
     {"BattleServices.getCityTrickObj", "the battle interface's stratagems (RTrick) are not built yet"},
     {"BattleServices.ywtGetTeamData", "the arena (RYwt) is not built yet"},
@@ -56,7 +54,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"MapLogic.startMaskAni", "the tutorial's guide mask (WizardPlayClass.StartMaskAni) is not built yet"},
     {"MapLogic.setStoryPlayerGlobalMask", "the story player (StoryPlayer.globalMask) is not built yet"},
     {"SkillShowGridFunction.refFightTeamTip", "the world map's army records (ItemObjDicInfo.RefFightTeamTip, the board's life bars) are not built yet"},
-    {"MissionCFG.getMissionsCache", "the missions subsystem (AreaMissions) is not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},
     {"ZRGameSetting.canModOpen", "the missions subsystem's unlocks (ModOpen.CanModOpen) are not built yet"},
     {"TezModBase.canModOpen", "the missions' feature unlocks (ModOpen.CanModOpen) are not built yet"},

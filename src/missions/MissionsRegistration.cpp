@@ -1,6 +1,12 @@
 #include "missions/MissionsRegistration.h"
 
+#include "battle/engine/BattleServices.h"
+#include "config/tables/MissionCFG.h"
 #include "missions/AreaMissions.h"
+#include "missions/GameCFGCalcMission.h"
+#include "missions/MissSltTerm.h"
+#include "missions/Mission.h"
+#include "missions/MissionFun.h"
 #include "missions/MissionTermReport.h"
 #include "missions/ModOpen.h"
 #include "roledata/readers/RDataSystem.h"
@@ -14,6 +20,13 @@ void RegisterMissions() {
     RDataSystem::FillSlot("AreaMissions", Step::Init,    &AreaMissions::Init);
     RDataSystem::FillSlot("AreaMissions", Step::Start,   &AreaMissions::Start);
     RDataSystem::FillSlot("AreaMissions", Step::Dispose, &AreaMissions::Dispose);
+
+    BattleServices::isMissComplete.Install(
+        [](const std::string& area, const std::string& id) { return AreaMissions::IsMissComplete(area, id); });
+    BattleServices::getMissStartTimestamp.Install(
+        [](const std::string& area, const std::string& id) { return AreaMissions::GetMissStartTimestamp(area, id); });
+    MissionCFG::getMissionsCache.Install(
+        [](const std::string& area) { return GameCFGCalcMission::GetMissionsCache(area); });
     RCurMapInfo::canMissionCompleteRep.Install(
         [](const std::string& area, const std::string& mid, bool msgIfNot, bool resultIfIDNull) {
             return ModOpen::CanMissionCompleteRep(area, mid, TezJson::JsonData(nullptr), msgIfNot, resultIfIDNull);
@@ -24,6 +37,13 @@ void ResetMissionsForTests() {
     AreaMissions::ResetForTests();
     RDataSystem::ClearSlotsForTests("AreaMissions");
     MissionTermReport::ResetForTests();
+    BattleServices::isMissComplete.ResetForTests();
+    BattleServices::getMissStartTimestamp.ResetForTests();
+    MissionCFG::getMissionsCache.ResetForTests();
+    GameCFGCalcMission::ResetForTests();
+    MissSltTerm::ResetForTests();
+    MissSignList::ResetForTests();
+    MissionFun::ResetForTests();
     RCurMapInfo::canMissionCompleteRep.ResetForTests();
 }
 
