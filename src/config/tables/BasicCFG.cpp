@@ -112,8 +112,10 @@ bool BasicCFG::OpenVice(std::string_view genId) {
 }
 
 std::string BasicCFG::GetGenAwakeBreakStr(int awakeTimes, int breakTimes) {
+    // A table without the names shows none, as an awakening past the list's end does.
+    const JsonData names = GetCfgJson("gen", "breakNameArr");
     const std::string name =
-        ListUtils::GetIndexVal(GetCfgJson("gen", "breakNameArr"), awakeTimes, false).ToText();
+        !names.IsNull() && names.IsArray() ? ListUtils::GetIndexVal(names, awakeTimes, false).ToText() : "";
     // The remainder keeps the dividend's sign, so 0 break-throughs show 0.
     const int64_t shown = (static_cast<int64_t>(breakTimes) - 1) % 10 + 1;
     return TextFormat::Format("{0}·突破{1}", name, shown);

@@ -74,6 +74,12 @@ TEST_F(BasicCFGTest, AwakeBreakLabel) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(BasicCFG::GetGenAwakeBreakStr(c.awake, c.breakTimes), c.label);
     }
+    // A basic table without the names (or without "gen") labels the break-throughs alone.
+    for (const char* table : {R"({"ver":2,"gen":{}})", R"({"ver":2,"gen":{"breakNameArr":"x"}})", R"({"ver":2})"}) {
+        SCOPED_TRACE(table);
+        GameCFG::SetConfigForTests("basic", Js(table));
+        EXPECT_EQ(BasicCFG::GetGenAwakeBreakStr(1, 2), "·突破2");
+    }
 }
 
 TEST_F(BasicCFGTest, ItemCellLookTakesTheFirstMatchingRuleElseTheLast) {
