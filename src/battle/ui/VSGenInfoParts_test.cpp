@@ -125,6 +125,12 @@ TEST_F(VSGenInfoPartsTest, SkillEntriesListTheSkillsAfterTheBasicAttackAndTheVic
         EXPECT_TRUE(vices->gridCtrlList[i]->Object()->ActiveSelf());
         EXPECT_FALSE(vices->emptyList[i]->ActiveSelf());
     }
+    // A vice general the table does not know is a placeholder.
+    g->vice = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"g_guan", "g_unknown"});
+    vices->SetViceIconList(g->vice.get());
+    EXPECT_TRUE(vices->gridCtrlList[0]->Object()->ActiveSelf());
+    EXPECT_FALSE(vices->gridCtrlList[1]->Object()->ActiveSelf());
+    EXPECT_TRUE(vices->emptyList[1]->ActiveSelf());
     // No vice generals: six placeholders.
     vices->SetViceIconList(nullptr);
     for (int i = 0; i < 6; ++i) {

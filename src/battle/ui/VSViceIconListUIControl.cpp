@@ -34,11 +34,13 @@ void VSViceIconListUIControl::RefreshUi() {
     TezCtrlExtend::RefreshUi();
     for (int i = 0; i < kCells; ++i) {
         const std::string& id = vice_ids[i];
-        if (emptyList[i] != nullptr) emptyList[i]->SetActive(id.empty());
+        // A general the table does not know has no icon to show: its cell stays a placeholder.
+        const bool shown = !id.empty() && GenCFG::GetGenCFG(id) != nullptr;
+        if (emptyList[i] != nullptr) emptyList[i]->SetActive(!shown);
         GridGenStyle0Control* cell = gridCtrlList[i];
         if (cell == nullptr) continue;
-        cell->Object()->SetActive(!id.empty());
-        if (!id.empty()) cell->SetGridNormal(GenCFG::GetMiniIconURLIfHave(id), "", GenCFG::GetQlt(id), "", 1);
+        cell->Object()->SetActive(shown);
+        if (shown) cell->SetGridNormal(GenCFG::GetMiniIconURLIfHave(id), "", GenCFG::GetQlt(id), "", 1);
     }
 }
 
