@@ -93,6 +93,9 @@ TEST(JsonTreeBuilder, StrictLoopGivesTheReadersTree) {
         {manyMembers, true},
         {R"(["a\"b","\u00e9\ud83d\ude00","曹操","\/\b\f\n\r\t",'x'])", false},
         {R"(["a\"b","\u00e9\ud83d\ude00","曹操","\/\b\f\n\r\t"])", true},
+        // Names from the lexer's buffers and in place, before texts and numbers of both kinds.
+        {R"({"k\n1":"v\t1","k\n2":12.5e1,"曹操":"v\"2","k3":"\u4e09","k4":01,"k\n5":"x"})", true},
+        {R"({"k1":"v","k2":tru})", false},
         {"[12345678,123456789,-12345678,-123456789,1234567.8,12345678.9,0.12345678,0.123456789]", true},
         {"[123456789012345678,1234567890123456789,-9223372036854775808,2147483648,1e2,1.5E-3]", true},
         {"[01,1x,-0,0.0]", true},
