@@ -95,11 +95,6 @@ class JsonReader {
     // The same for a name of `units` UTF-16 units at the next position of the container open at
     // `level`, into `out`.
     static void InternNameAt(int level, std::string_view text, int units, JsonString& out);
-    // InternNameAt in two steps: the guess at the next position of `level`, into `out` when it
-    // holds the text (true); else `guess` is the place for the name (null past the far
-    // positions), which KeepName interns and remembers there.
-    static bool GuessName(int level, std::string_view text, JsonString& out, JsonString*& guess);
-    static void KeepName(JsonString* guess, std::string_view text, int units, JsonString& out);
     bool ReadValue(Context& at, Context after, int base);
     // The number token from the lexer's value when it has one, else from its text.
     void TakeNumber();
@@ -133,28 +128,17 @@ class JsonReader {
 
 // ---- inline steps, shared with the tree builder's loop
 
-[[gnu::always_inline]] inline bool JsonReader::GuessName(int level, std::string_view text, JsonString& out,
-                                                          JsonString*& guess) {
+[[gnu::always_inline]] inline void JsonReader::InternNameAt(int level, std::string_view text, int units,
+                                                             JsonString& out) {
     const uint32_t position = memberPosition[level]++;
-    guess = position < kGuessedMembers ? &nameGuess[level][position] : FarGuess(level, position);
+    JsonString* guess = position < kGuessedMembers ? &nameGuess[level][position] : FarGuess(level, position);
     if (guess != nullptr && !guess->IsNull() && guess->size() == text.size() &&
         tez::core::internal::SameBytes(guess->data(), text.data(), text.size())) {
         out = *guess;
-        return true;
+        return;
     }
-    return false;
-}
-
-[[gnu::always_inline]] inline void JsonReader::KeepName(JsonString* guess, std::string_view text, int units,
-                                                         JsonString& out) {
     JsonStringIntern::Intern(text, units, out);
     if (guess != nullptr && out.IsImmortal()) *guess = out;
-}
-
-[[gnu::always_inline]] inline void JsonReader::InternNameAt(int level, std::string_view text, int units,
-                                                             JsonString& out) {
-    JsonString* guess;
-    if (!GuessName(level, text, out, guess)) KeepName(guess, text, units, out);
 }
 
 inline JsonString* JsonReader::FarGuess(int level, uint32_t position) {

@@ -307,7 +307,6 @@ class SharedIndex {
             }
         }
     }
-    void Prefetch(uint64_t h) const { __builtin_prefetch(&cells_[h & mask_]); }
     // `text` (immortal) must not be in the index yet.
     void Add(uint64_t h, const Text& text) {
         if (4 * (used_ + 1) > 3 * cells_.size()) Grow();
@@ -573,10 +572,6 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
     t.shared.Add(h, *shared);
     recent = MemoEntry{h, *shared};
     out = *shared;
-}
-
-void JsonStringIntern::Prefetch(std::string_view s) {
-    GetTables().shared.Prefetch(HashKey(s));
 }
 
 uint32_t JsonStringIntern::FastHash(const char16_t* buffer, int len) {

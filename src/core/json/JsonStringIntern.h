@@ -31,9 +31,6 @@ class JsonStringIntern {
     // Sets `out` to the shared instance for `utf8`, a valid UTF-8 text of `units` UTF-16 code
     // units (a new, unshared instance beyond the limits).
     static void Intern(std::string_view utf8, int units, Text& out);
-    // Starts fetching the first memory that Intern(utf8) reads in the tables of shared texts,
-    // so that the lookup's wait overlaps other work done before it.
-    static void Prefetch(std::string_view utf8);
 
     // 32-bit hashes over UTF-16 code units, as the hashed caches use them.
     static uint32_t FastHash(const char16_t* buffer, int len);

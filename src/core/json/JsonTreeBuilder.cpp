@@ -360,19 +360,16 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
         p = text + lexer.readerCharIndex + 1;
         return true;
     };
-    // The string just read as `value`, its text interned.
-    auto takeText = [&](JsonData& value) __attribute__((always_inline)) {
-        JsonString s;
-        JsonStringIntern::Intern(body, units, s);
-        value = JsonData::ReadText(std::move(s));
-    };
     // A value that is not a container into `value` (left absent for null); p moves past it.
     auto readScalar = [&](JsonData& value) __attribute__((always_inline)) -> bool {
         switch (*p) {
-            case '"':
+            case '"': {
                 if (!readString()) return false;
-                takeText(value);
+                JsonString s;
+                JsonStringIntern::Intern(body, units, s);
+                value = JsonData::ReadText(std::move(s));
                 return true;
+            }
             case 't':
                 if (end - p < 4 || std::memcmp(p, "true", 4) != 0) return false;
                 value = JsonData(true);
@@ -438,35 +435,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
     member:
         if (*p != '"' || !readString()) return false;
         members.push_back(JsonMember{JsonString(), JsonData(nullptr)});
-        {
-            JsonString* guess;
-            if (!JsonReader::GuessName(depth, body, members.back().key, guess)) {
-                const std::string_view name = body;
-                const int nameUnits = units;
-                if (!white() || *p != ':') return false;
-                ++p;
-                if (!white()) return false;
-                // A name read in place (not from the lexer's buffers, which the next token may
-                // reuse): its lookup is started now and made once the scalar's text is read,
-                // so the wait overlaps that scan; names and values are interned in text order.
-                if (*p == '{' || *p == '[' || name.data() < text || name.data() >= end) {
-                    JsonReader::KeepName(guess, name, nameUnits, members.back().key);
-                    if (*p == '{' || *p == '[') goto open;
-                    if (!readScalar(members.back().value)) return false;
-                    goto after;
-                }
-                JsonStringIntern::Prefetch(name);
-                if (*p == '"') {
-                    if (!readString()) return false;
-                    JsonReader::KeepName(guess, name, nameUnits, members.back().key);
-                    takeText(members.back().value);
-                    goto after;
-                }
-                if (!readScalar(members.back().value)) return false;
-                JsonReader::KeepName(guess, name, nameUnits, members.back().key);
-                goto after;
-            }
-        }
+        JsonReader::InternNameAt(depth, body, units, members.back().key);
         if (!white() || *p != ':') return false;
         ++p;
         if (!white()) return false;
