@@ -80,31 +80,48 @@ static_assert(sizeof(ArrayStore) % alignof(JsonData) == 0);
 
 // ---- ObjectStore
 
+// Moves the members into the store (which may already hold them in place, from its first
+// member on) through its empty index: the index is wanted for lookups anyway, and building it
+// finds the repeated keys.
+void ObjectStore::IndexMembers(ObjectStore* s, std::span<JsonMember> members) noexcept {
+    std::memset(s->slots, 0, std::size_t{s->slotCount} * 4);
+    const uint32_t mask = s->slotCount - 1;
+    JsonMember* kept = s->Members();
+    for (JsonMember& m : members) {
+        for (uint32_t slot = static_cast<uint32_t>(HashKey(m.key.View())) & mask;; slot = (slot + 1) & mask) {
+            const uint32_t v = s->slots[slot];
+            if (v == 0) {
+                // In place, a member moves down only over one already moved out.
+                if (kept + s->size != &m) new (kept + s->size) JsonMember(std::move(m));
+                s->slots[slot] = ++s->size;
+                break;
+            }
+            if (SameKey(kept[v - 1].key, m.key)) {
+                kept[v - 1].value = std::move(m.value);
+                m.key = JsonString();
+                break;
+            }
+        }
+    }
+    s->indexValid = true;
+}
+
+ObjectStore* ObjectStore::InBlock(void* block, uint32_t capacity, uint32_t count) {
+    const uint32_t slotCount = SlotCountFor(count);
+    auto* slots = static_cast<uint32_t*>(JsonBlockPool::Allocate(std::size_t{slotCount} * 4));
+    auto* s = new (block) ObjectStore;
+    s->capacity = capacity;
+    s->slotCount = slotCount;
+    s->slots = slots;
+    IndexMembers(s, {s->Members(), count});
+    return s;
+}
+
 ObjectStore* ObjectStore::FromMembers(std::span<JsonMember> members, bool internedKeysDistinct) {
     const auto n = static_cast<uint32_t>(members.size());
     if (n >= kIndexThreshold) {
-        // The index is wanted for lookups anyway: building it finds the repeated keys.
         ObjectStore* s = New(n, true);
-        std::memset(s->slots, 0, std::size_t{s->slotCount} * 4);
-        const uint32_t mask = s->slotCount - 1;
-        JsonMember* kept = s->Members();
-        for (JsonMember& m : members) {
-            for (uint32_t slot = static_cast<uint32_t>(HashKey(m.key.View())) & mask;;
-                 slot = (slot + 1) & mask) {
-                const uint32_t v = s->slots[slot];
-                if (v == 0) {
-                    new (kept + s->size) JsonMember(std::move(m));
-                    s->slots[slot] = ++s->size;
-                    break;
-                }
-                if (SameKey(kept[v - 1].key, m.key)) {
-                    kept[v - 1].value = std::move(m.value);
-                    m.key = JsonString();
-                    break;
-                }
-            }
-        }
-        s->indexValid = true;
+        IndexMembers(s, members);
         return s;
     }
     // Few members: the repeated keys are found in place. Keys of one parse that are interned

@@ -36,6 +36,9 @@ struct ObjectStore {
     // key keeps its first position and takes the last value; see JsonData::BuildObject for
     // `internedKeysDistinct`.
     static ObjectStore* FromMembers(std::span<TezJson::JsonMember> members, bool internedKeysDistinct);
+    // A store made in `block`, whose members (`count` of room for `capacity`) already follow the
+    // header; the index gets a block of its own. See JsonData::BuildObjectInBlock.
+    static ObjectStore* InBlock(void* block, uint32_t capacity, uint32_t count);
     // Frees the block; its members must be gone already (destroyed or moved out).
     static void Delete(ObjectStore* s) noexcept {
         if (!s->slotsInBlock && s->slots != nullptr) JsonBlockPool::Free(s->slots, std::size_t{s->slotCount} * 4);
@@ -71,6 +74,7 @@ struct ObjectStore {
         return n;
     }
     void BuildIndex();
+    static void IndexMembers(ObjectStore* s, std::span<TezJson::JsonMember> members) noexcept;
     void Place(uint32_t i) noexcept;
 };
 
@@ -139,6 +143,16 @@ inline JsonData JsonData::BuildObject(std::span<JsonMember> members, bool intern
     tez::core::internal::JsonNode* n = tez::core::internal::NewNode();
     JsonData d(n);
     n->inst_object = tez::core::internal::ObjectStore::FromMembers(members, internedKeysDistinct);
+    n->type = JsonType::Object;
+    return d;
+}
+
+inline JsonData JsonData::BuildObjectInBlock(void* block, uint32_t capacity, uint32_t count,
+                                             bool internedKeysDistinct) {
+    (void)internedKeysDistinct;  // the index finds repeated keys by their bytes anyway
+    tez::core::internal::JsonNode* n = tez::core::internal::NewNode();
+    JsonData d(n);
+    n->inst_object = tez::core::internal::ObjectStore::InBlock(block, capacity, count);
     n->type = JsonType::Object;
     return d;
 }

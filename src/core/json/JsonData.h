@@ -319,6 +319,12 @@ class JsonData {
     // (Both are defined in JsonContainers.h, which their callers include.)
     static JsonData BuildObject(std::span<JsonMember> members, bool internedKeysDistinct = false);
     static JsonData BuildArray(std::span<JsonData> elements);
+    // BuildObject for `count` members that lie in `block` (from ::operator new, with room for
+    // `capacity` members after tez::core::internal::ObjectStore's header): the block becomes the
+    // container's own, so a large object is not copied. Only for more members than a pool block
+    // holds; on an exception the block and its members stay the caller's.
+    static JsonData BuildObjectInBlock(void* block, uint32_t capacity, uint32_t count,
+                                       bool internedKeysDistinct);
     // The Double of a decimal text of `places` (1 to 15) places whose digits, the point left
     // out, make `digits`: the value digits / 10^places (negated), with no node of its own.
     // A Long read from a text, without a node of its own where it fits in 60 bits.

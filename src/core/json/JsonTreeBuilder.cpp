@@ -139,8 +139,9 @@ bool Opens(JsonToken t) {
 
 // Entries of the open containers. Unlike a vector it ends the entries of a closed container
 // without running their destructors: the container took everything out of them, and an empty
-// handle owns nothing.
-template <class T>
+// handle owns nothing. `kLead` bytes before the entries leave room for a container's header, so
+// a large container can take the whole block instead of a copy.
+template <class T, std::size_t kLead = 0>
 class EntryStack {
   public:
     EntryStack() = default;
@@ -148,9 +149,10 @@ class EntryStack {
     EntryStack& operator=(const EntryStack&) = delete;
     ~EntryStack() {
         clear();
-        ::operator delete(data_);
+        ::operator delete(block_);
     }
     std::size_t size() const noexcept { return size_; }
+    std::size_t capacity() const noexcept { return capacity_; }
     T& back() noexcept { return data_[size_ - 1]; }
     template <class... Args>
     void emplace_back(Args&&... args) {
@@ -162,6 +164,14 @@ class EntryStack {
     std::span<T> From(std::size_t start) noexcept { return {data_ + start, size_ - start}; }
     // Ends the entries from `start` on, which must all be empty.
     void DropEmptied(std::size_t start) noexcept { size_ = start; }
+    // The block (from ::operator new, `kLead` bytes before the first entry).
+    void* Block() const noexcept { return block_; }
+    // The block and its entries now belong to another owner; the stack starts again empty.
+    void GiveUpBlock() noexcept {
+        block_ = nullptr;
+        data_ = nullptr;
+        size_ = capacity_ = 0;
+    }
     void clear() noexcept {
         for (std::size_t i = 0; i < size_; ++i) data_[i].~T();
         size_ = 0;
@@ -170,16 +180,19 @@ class EntryStack {
   private:
     void Grow() {
         const std::size_t capacity = capacity_ == 0 ? 256 : capacity_ * 2;
-        T* bigger = static_cast<T*>(::operator new(capacity * sizeof(T)));
+        char* block = static_cast<char*>(::operator new(kLead + capacity * sizeof(T)));
+        T* bigger = reinterpret_cast<T*>(block + kLead);
         for (std::size_t i = 0; i < size_; ++i) {
             new (bigger + i) T(std::move(data_[i]));
             data_[i].~T();
         }
-        ::operator delete(data_);
+        ::operator delete(block_);
+        block_ = block;
         data_ = bigger;
         capacity_ = capacity;
     }
 
+    char* block_ = nullptr;
     T* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
@@ -187,9 +200,15 @@ class EntryStack {
 
 // The members and elements of the open containers, kept between parses (under the parse lock).
 struct BuildStacks {
-    EntryStack<JsonMember> members;
+    EntryStack<JsonMember, sizeof(tez::core::internal::ObjectStore)> members;
     EntryStack<JsonData> elements;
 };
+
+using MemberStack = decltype(BuildStacks::members);
+
+// An object of at least this many members that fills at least half the stack takes the
+// stack's block (the first tree of one large record would otherwise hold both at its end).
+constexpr std::size_t kOwnBlockMembers = 1024;
 
 // The stacks for one build. A failed build leaves entries behind: they go before the lock is
 // released.
@@ -218,6 +237,13 @@ Frame OpenFrame(const BuildStacks& s, bool object) {
 [[gnu::always_inline]] inline JsonData CloseFrame(BuildStacks& s, const Frame& f) {
     if (f.object) {
         // The keys of one parse are the reader's interned instances (or unshared ones).
+        const std::size_t n = s.members.size() - f.start;
+        if (f.start == 0 && n >= kOwnBlockMembers && 2 * n >= s.members.capacity()) {
+            JsonData done = JsonData::BuildObjectInBlock(
+                s.members.Block(), static_cast<uint32_t>(s.members.capacity()), static_cast<uint32_t>(n), true);
+            s.members.GiveUpBlock();
+            return done;
+        }
         JsonData done = JsonData::BuildObject(s.members.From(f.start), true);
         s.members.DropEmptied(f.start);
         return done;
@@ -245,7 +271,7 @@ JsonData JsonTreeBuilder::BuildTree(JsonReader& reader) {
         return ScalarOf(reader);
     }
     StacksLease lease;
-    EntryStack<JsonMember>& members = lease.s.members;
+    MemberStack& members = lease.s.members;
     EntryStack<JsonData>& elements = lease.s.elements;
     // The reader allows 24 open containers; the frames keep to that on their own as well.
     constexpr int kMaxFrames = 64;
@@ -307,7 +333,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
     };
     if (!white() || (*p != '{' && *p != '[')) return false;
     StacksLease lease;
-    EntryStack<JsonMember>& members = lease.s.members;
+    MemberStack& members = lease.s.members;
     EntryStack<JsonData>& elements = lease.s.elements;
     Frame frames[kStrictDepth + 1];
     int depth = 0;

@@ -93,6 +93,9 @@ TEST(JsonTreeBuilder, StrictLoopGivesTheReadersTree) {
         {manyMembers, true},
         {R"(["a\"b","\u00e9\ud83d\ude00","曹操","\/\b\f\n\r\t",'x'])", false},
         {R"(["a\"b","\u00e9\ud83d\ude00","曹操","\/\b\f\n\r\t"])", true},
+        // Names from the lexer's buffers and in place, before texts and numbers of both kinds.
+        {R"({"k\n1":"v\t1","k\n2":12.5e1,"曹操":"v\"2","k3":"\u4e09","k4":01,"k\n5":"x"})", true},
+        {R"({"k1":"v","k2":tru})", false},
         {"[12345678,123456789,-12345678,-123456789,1234567.8,12345678.9,0.12345678,0.123456789]", true},
         {"[123456789012345678,1234567890123456789,-9223372036854775808,2147483648,1e2,1.5E-3]", true},
         {"[01,1x,-0,0.0]", true},
@@ -394,6 +397,29 @@ TEST(JsonTreeBuilder, ParsesFromSeveralThreadsAtOnce) {
     EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
+// Appends member `i` (key `k`, value i) to the object text; `expected` keeps the first place of
+// each key with its last value.
+void AddMember(std::string& json, std::vector<std::pair<std::string, int>>& expected, const std::string& k, int i) {
+    json += (json.back() == '{' ? "\"" : ",\"") + k + "\":" + std::to_string(i);
+    auto it = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == k; });
+    if (it != expected.end()) {
+        it->second = i;
+    } else {
+        expected.emplace_back(k, i);
+    }
+}
+
+// The object's members are the expected ones in their order, and each is found by its key.
+void ExpectMembers(const JsonData& obj, const std::vector<std::pair<std::string, int>>& expected) {
+    const auto got = obj.Members();
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(got[i].key.View(), expected[i].first);
+        ASSERT_EQ(got[i].value.GetInt(), expected[i].second);
+        ASSERT_EQ(obj[expected[i].first].GetInt(), expected[i].second);
+    }
+}
+
 // Keys of every interning kind (shared by table or cache, unshared past 32 units), repeated in
 // small and in large objects: each keeps its first position and takes its last value.
 TEST(JsonTreeBuilder, RepeatedNamesOfEveryKindKeepTheirFirstPlace) {
@@ -417,26 +443,52 @@ TEST(JsonTreeBuilder, RepeatedNamesOfEveryKindKeepTheirFirstPlace) {
         std::string json = "{";
         std::vector<std::pair<std::string, int>> expected;
         for (int i = 0; i < members; ++i) {
-            const std::string& k = keys[rng() % keys.size()];
-            json += (i ? ",\"" : "\"") + k + "\":" + std::to_string(i);
-            auto it =
-                std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == k; });
-            if (it != expected.end()) {
-                it->second = i;
-            } else {
-                expected.emplace_back(k, i);
-            }
+            AddMember(json, expected, keys[rng() % keys.size()], i);
         }
         json += "}";
         SCOPED_TRACE(json);
-        const JsonData tree = JsonMapper::ToObject(json);
-        const auto got = tree.Members();
-        ASSERT_EQ(got.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_EQ(got[i].key.View(), expected[i].first);
-            EXPECT_EQ(got[i].value.GetInt(), expected[i].second);
-            EXPECT_EQ(tree[expected[i].first].GetInt(), expected[i].second);
+        ExpectMembers(JsonMapper::ToObject(json), expected);
+    }
+}
+
+// Large objects, which may take the reader's own block of members instead of a copy: at the
+// top, as an array's first element and as a member, in the strict loop and the reader's path
+// (a comment sends the text there), after a larger one and before a small one. Each keeps the
+// first place of a repeated key with its last value, finds every key, and grows and frees.
+TEST(JsonTreeBuilder, LargeObjectsKeepOrderAndGrow) {
+    struct Case {
+        int members;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {1024, "", ""},        {3000, "", ""},     {5000, "[", "]"},         {3000, "{\"a\":1,\"o\":", "}"},
+        {1100, "", ""},        {2048, "/*c*/", ""}, {1200, "[/*c*/", ",2]"}, {4096, "[", ",{\"x\":1}]"},
+    };
+    for (const Case& c : cases) {
+        std::string json = c.before;
+        json += "{";
+        std::vector<std::pair<std::string, int>> expected;
+        for (int i = 0; i < c.members; ++i) {
+            // Every seventh member repeats an earlier key.
+            AddMember(json, expected, "k" + std::to_string(i % 7 == 6 ? i / 2 : i), i);
         }
+        json += "}";
+        json += c.after;
+        SCOPED_TRACE(std::to_string(c.members) + " members in " + c.before + "..." + c.after);
+        JsonData tree = JsonMapper::ToObject(json);
+        JsonData obj = tree;
+        if (tree.IsArray()) obj = tree[0];
+        if (tree.IsObject() && tree.ContainsKey("o")) obj = tree["o"];
+        ASSERT_TRUE(obj.IsObject());
+        ExpectMembers(obj, expected);
+        for (int i = 0; i < 3000; ++i) obj.Add("new" + std::to_string(i), JsonData(i));
+        EXPECT_EQ(obj.Count(), static_cast<int>(expected.size()) + 3000);
+        EXPECT_EQ(obj["new2999"].GetInt(), 2999);
+        EXPECT_EQ(obj[expected.back().first].GetInt(), expected.back().second);
+        EXPECT_TRUE(obj.Remove(expected.front().first));
+        EXPECT_FALSE(obj.ContainsKey(expected.front().first));
+        EXPECT_EQ(JsonMapper::ToObject(R"({"small":1,"b":[1,2]})")["b"][1].GetInt(), 2);
     }
 }
 
