@@ -62,6 +62,21 @@ class Pictures : public ::testing::Test {
         TezSceneBase::ResetForTests();
         UIClass::ResetForTests();
     }
+    // A registered window as tez-snapshot draws it from the built pack at 1080 x 1920, texts as
+    // blocks, against its golden picture; nothing logged as an error on the way.
+    void ExpectWindowGolden(std::vector<std::string> window, const char* golden) {
+        const std::string file = dir / "window.png";
+        std::vector<std::string> args = {"--out", file, "--width", "1080", "--height", "1920", "--text", "cells",
+                                         "--assets", TEZ_SAMPLE_ASSET_DIR};
+        args.insert(args.end(), window.begin(), window.end());
+        const CommandResult r = RunTool(TEZ_SNAPSHOT_PATH, args);
+        ASSERT_EQ(r.code, 0) << r.out;
+        EXPECT_EQ(r.out.find("[Error]"), std::string::npos) << r.out;
+        std::string error;
+        const auto picture = PictureFile::ReadPng(file, &error);
+        ASSERT_TRUE(picture) << error;
+        EXPECT_EQ(PictureFile::MatchGolden(*picture, Golden(golden)), "");
+    }
     TempDir dir;
 };
 
@@ -155,16 +170,13 @@ TEST_F(Pictures, SampleBoardGoldenWithTheViewsMarkersAndRoute) {
 // The loading screen as tez-snapshot draws a registered window: the scene loader's key at 40 %
 // (the bar at twice that), a tip of the built pack's language table, the first background.
 TEST_F(Pictures, LoadingScreenGoldenDrawnByTheSnapshotTool) {
-    const std::string file = dir / "loading.png";
-    const CommandResult r =
-        RunTool(TEZ_SNAPSHOT_PATH, {"--out", file, "--width", "1080", "--height", "1920", "--text", "cells", "--window",
-                                    "GameLoadingMod", "--assets", TEZ_SAMPLE_ASSET_DIR});
-    ASSERT_EQ(r.code, 0) << r.out;
-    EXPECT_EQ(r.out.find("[Error]"), std::string::npos) << r.out;
-    std::string error;
-    const auto picture = PictureFile::ReadPng(file, &error);
-    ASSERT_TRUE(picture) << error;
-    EXPECT_EQ(PictureFile::MatchGolden(*picture, Golden("loading_screen_1080x1920.png")), "");
+    ExpectWindowGolden({"--window", "GameLoadingMod"}, "loading_screen_1080x1920.png");
+}
+
+// The battle window at the deployment of the first sample stage, as tez-snapshot draws it: the
+// window's UI (its entrance button) over the board's plan with the entrance cells marked.
+TEST_F(Pictures, BattleWindowGoldenDrawnByTheSnapshotTool) {
+    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1"}, "battle_window_root0_s1_deployment.png");
 }
 
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
@@ -188,6 +200,12 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
         {"a window nobody registers",
          {"--out", dir / "e.png", "--window", "NoSuchMod", "--assets", dir / "assets"}, 2,
          "no window is registered as 'NoSuchMod'"},
+        {"a stage without the battle window", {"--out", dir / "f.png", "--stage", "root0_s1"}, 2,
+         "--stage goes with --window battle"},
+        {"a stage the samples do not have",
+         {"--out", dir / "g.png", "--width", "320", "--height", "480", "--window", "battle", "--stage", "nope",
+          "--assets", TEZ_SAMPLE_ASSET_DIR},
+         0, "no sample stage is called 'nope'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,6 +244,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         const std::string key = std::filesystem::relative(entry.path(), root).generic_string();
         // The board's confirm buttons sit on the battle window's canvas: they are drawn.
         const bool board3d = key.starts_with("Prefab/Main/WarChess/") && !key.ends_with("TipBut.prefab");
+        // The battle window's template starts a battle as it wakes: its own tests read it.
+        if (key == "Prefab/UI/WarChessMod.prefab") continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") && !board3d)
             keys.push_back(key);
     }

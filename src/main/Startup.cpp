@@ -8,6 +8,7 @@
 #include "battle/engine/BattleEngineRegistration.h"
 #include "battle/engine/ai/BattleAIRegistration.h"
 #include "battle/scene3d/BattleScene3dRegistration.h"
+#include "battle/ui/BattleUiRegistration.h"
 #include "battle/ui/base/BattleUiBaseRegistration.h"
 #include "config/ConfigRegistration.h"
 #include "core/CoreRegistration.h"
@@ -66,6 +67,7 @@ void RegisterSubsystems() {
     RegisterRoleDataListen();
     RegisterBattleBoard();
     RegisterBattleAI();
+    RegisterBattleUi();
     RegisterStory();
     RegisterWorldMap();
     RegisterSocial();
@@ -82,6 +84,7 @@ void ResetSubsystemsForTests() {
     ResetWorldMapForTests();
     ResetStoryForTests();
     ResetBattleAIForTests();
+    ResetBattleUiForTests();
     ResetBattleBoardForTests();
     ResetRoleDataListenForTests();
     ResetBattleScene3dForTests();

@@ -7,23 +7,35 @@
 // its pictures and motions have settled. The layout pass runs at the screen size and density
 // given. A template that does not load is drawn as a visible placeholder and logged; the program
 // fails (exit 4) only when the picture cannot be written, and on a bad command line (exit 2).
+// `--window battle` opens the battle window on a sample stage (--stage) and draws it at its
+// deployment over the board's plan, which stands in for the 3D view the picture backend lacks.
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <fstream>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/LaunchManager.h"
+#include "app/audio/AudioManager.h"
 #include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
 #include "core/MathUtils.h"
+#include "core/json/JsonMapper.h"
+#include "core/json/JsonReads.h"
 #include "core/SingletonComponent.h"
+#include "battle/board/MapLogic.h"
+#include "battle/engine/WarDataUtils.h"
+#include "battle/ui/WarChessMod.h"
 #include "login/GameLoadingMod.h"
+#include "main/BoardSnapshot.h"
 #include "main/ConfigStart.h"
 #include "main/SampleWindow.h"
 #include "main/Startup.h"
@@ -33,6 +45,7 @@
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
 #include "platform/io/AppPaths.h"
+#include "platform/render/BoardPainter.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/scene/SceneObject.h"
@@ -62,12 +75,14 @@ constexpr platform::Color kFailedColor{0.85f, 0.1f, 0.75f, 0.9f};
 constexpr platform::Color kTemplateBack{0.3f, 0.4f, 0.5f, 1};
 // The time after building a template in which its pictures load and its motions end.
 constexpr double kSettleSeconds = 1.0, kSettleFrame = 0.02;
+// The stepped time a battle's start may take up to its deployment (a cover video times out at 20 s).
+constexpr double kBattleStartSeconds = 40;
 // The game's text font (of its font list), named as the text styles name it.
 constexpr const char* kFontName = "SIMLI";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
-           "                    [--template KEY --assets DIR | --window NAME --assets DIR]\n"
+           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID]]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
            "  --width W        screen width in pixels, 16 to 8192 (default 1920)\n"
@@ -75,15 +90,21 @@ void PrintUsage(std::ostream& out) {
            "  --dpi D          screen density in dots per inch, 50 to 2000 (default 304.8: 120 per cm)\n"
            "  --text M         glyphs (default: the CJK font) or cells (one block per character)\n"
            "  --template KEY   a template of the asset catalogue, e.g. Prefab/UI/LoginMod.prefab\n"
-           "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data\n"
+           "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
+           "                   battle: the battle window at the deployment of a sample stage\n"
+           "  --stage ID       the sample stage of --window battle (default root0_s1)\n"
            "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
            "                   with the configuration pack)\n"
            "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
            "2 bad command line, 4 the picture or stdout cannot be written.\n";
 }
 
+// The command line's name of the battle window, and the stage it shows by default.
+constexpr const char* kBattleWindow = "battle";
+constexpr const char* kDefaultStage = "root0_s1";
+
 struct Options {
-    std::string out, templateKey, window, assets;
+    std::string out, templateKey, window, assets, stage;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -103,7 +124,7 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
     line.Valued("--out").Valued("--template").Valued("--window").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
-        "--text");
+        "--text").Valued("--stage");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
@@ -112,6 +133,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         else if (arg.name == "--template") o.templateKey = value;
         else if (arg.name == "--window") o.window = value;
         else if (arg.name == "--assets") o.assets = value;
+        else if (arg.name == "--stage") o.stage = value;
         else if (arg.name == "--width") ok = ParseNumber(value, 16, 8192, o.width);
         else if (arg.name == "--height") ok = ParseNumber(value, 16, 8192, o.height);
         else if (arg.name == "--dpi") ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
@@ -126,6 +148,12 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     if (!o.window.empty() && o.assets.empty()) return line.Fail(std::cerr, "--window needs --assets DIR");
     if (!o.window.empty() && !o.templateKey.empty())
         return line.Fail(std::cerr, "--window and --template draw one thing each: give one");
+    if (o.window == kBattleWindow) {
+        o.window = WarChessMod::kModName;
+        if (o.stage.empty()) o.stage = kDefaultStage;
+    } else if (!o.stage.empty()) {
+        return line.Fail(std::cerr, "--stage goes with --window battle");
+    }
     return std::nullopt;
 }
 
@@ -216,6 +244,31 @@ bool LoadTemplate(const Options& o, SceneObject* window, std::string& error) {
     return true;
 }
 
+// The battle window on the sample stage, as the world map opens it; false when there is no such stage.
+bool OpenBattle(const Options& o, std::string& error) {
+    // What the launch reads and the game scene makes before a battle: the package's launch
+    // configuration (the client's version) and the root of the 3D objects.
+    if (LaunchManager::config == nullptr) {
+        std::ifstream in(std::filesystem::path(o.assets) / "aa/Android" / LaunchManager::configFileName);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (in) LaunchManager::config = LaunchBaseConfig::FromJson(TezJson::JsonMapper::ToObject(text.str()));
+    }
+    UIClass::RegisterSceneOther(SceneObject::Find("gameCanvas"), SceneObject::Create("Object3DRoot"), nullptr, nullptr);
+    // A picture has no sound: the battle's music stays off (the sample pack has no music table).
+    AudioManager::instance()->SetBGSwitch(false);
+    const std::string& stageID = o.stage;
+    const TezJson::JsonData stage = WarDataUtils::CreateWarData("", stageID, "", TezJson::JsonData(nullptr));
+    if (stage.IsNull()) {
+        error = "no sample stage is called '" + stageID + "'";
+        return false;
+    }
+    auto par = std::make_shared<ModPar_WarChessMod>();
+    par->stageData = stage;
+    UIClass::OpenUIMod(WarChessMod::kModName, par, "tez-snapshot");
+    return true;
+}
+
 // The sample data of a window as it opens: its record and what its loaders report.
 void OpenWithSampleData(const std::string& name) {
     if (name == GameLoadingMod::kModName) {
@@ -255,13 +308,69 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     SceneObject::Destroy(window);
     // The scene manager's fixed step places what the queue holds.
     (void)GameSceneManager::instance();
-    OpenWithSampleData(o.window);
-    const bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });
+    if (o.window == WarChessMod::kModName) {
+        if (!OpenBattle(o, error)) {
+            fs::remove_all(scratch, ec);
+            return false;
+        }
+    } else {
+        OpenWithSampleData(o.window);
+    }
+    bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });
+    if (open && o.window == WarChessMod::kModName) {
+        // The battle's start runs on the clock (the stage, the generals, a second's wait): up to
+        // the deployment, bounded in stepped time.
+        const auto started = [] {
+            const WarChessMod* mod = WarChessMod::warChessMod;
+            return mod == nullptr || mod->startDone || !mod->FailReason().empty();
+        };
+        for (double t = 0; t < kBattleStartSeconds && !started(); t += kSettleFrame)
+            platform::Engine::StepSeconds(kSettleFrame);
+        const WarChessMod* mod = WarChessMod::warChessMod;
+        open = mod != nullptr && mod->startDone;
+        if (!open) error = mod == nullptr ? "it closed as it started" : !mod->FailReason().empty()
+                                                                            ? mod->FailReason()
+                                                                            : "its battle did not start";
+    }
     // Pictures come in on later frames, bars and motions ease in: let them land.
     for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
     fs::remove_all(scratch, ec);
-    if (!open) error = "it did not open within " + std::to_string(kMaxLoadFrames) + " frames";
+    if (!open && error.empty()) error = "it did not open within " + std::to_string(kMaxLoadFrames) + " frames";
     return open;
+}
+
+// The battle's board as the picture backend plans it (cells, generals, the deployment's markers),
+// scaled to fit the screen and centred: the window's UI is drawn over it.
+void DrawBoardUnder(platform::PixelBuffer& screen, render::TextMode mode) {
+    const WarDataPtr battle = WarChessMod::warChessMod->warData;
+    if (battle == nullptr) return;
+    render::BoardPlan plan = BoardSnapshot::FromBattle(*battle);
+    BoardSnapshot::AddView(MapLogic::View(), battle->gridSize, plan);
+    // The deployment's markers stand on the scene's board, not in the view: its entrance cells.
+    const TezJson::JsonData& cells = battle->entranceGrid;
+    if (MapLogic::entranceStart && !cells.IsNull() && cells.IsArray()) {
+        for (int i = 0; i < cells.Count(); ++i) {
+            const TezJson::JsonData cell = cells[i];
+            if (cell.IsNull() || !cell.IsObject() || !TezJson::JsonReads::IsNumber(cell["x"]) ||
+                !TezJson::JsonReads::IsNumber(cell["y"]))
+                continue;
+            plan.markers.push_back({TezJson::JsonReads::IntIfNumber(cell, "x", 0),
+                                    TezJson::JsonReads::IntIfNumber(cell, "y", 0),
+                                    std::string(MapLogic::entranceMarkerPath)});
+        }
+    }
+    const platform::PixelBuffer board = render::BoardPainter::Draw(plan, render::TextPainter(mode));
+    if (board.width() <= 0 || board.height() <= 0) return;
+    const float scale = std::min(static_cast<float>(screen.width()) / static_cast<float>(board.width()),
+                                 static_cast<float>(screen.height()) / static_cast<float>(board.height()));
+    const int w = std::max(1, static_cast<int>(static_cast<float>(board.width()) * scale));
+    const int h = std::max(1, static_cast<int>(static_cast<float>(board.height()) * scale));
+    const int left = (screen.width() - w) / 2, top = (screen.height() - h) / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            screen.Set(left + x, top + y,
+                       board.Get(std::min(board.width() - 1, static_cast<int>(static_cast<float>(x) / scale)),
+                                 std::min(board.height() - 1, static_cast<int>(static_cast<float>(y) / scale))));
 }
 
 int Main(int argc, char** argv) {
@@ -293,9 +402,17 @@ int Main(int argc, char** argv) {
             Placeholder(SceneObject::Find("gameCanvas"), options.window);
         }
         platform::Canvas::ForceUpdateCanvases();
-        picture = options.templateKey.empty() && options.window.empty()
-                      ? render::SceneRenderer(options.text).Draw(options.width, options.height)
-                      : render::SceneRenderer(options.text).Draw(options.width, options.height, kTemplateBack);
+        if (options.window == WarChessMod::kModName && WarChessMod::warChessMod != nullptr &&
+            WarChessMod::warChessMod->startDone) {
+            picture = platform::PixelBuffer(options.width, options.height, platform::TextureFormat::RGBA32);
+            picture.Fill(kTemplateBack);
+            DrawBoardUnder(picture, options.text);
+            render::SceneRenderer(options.text).Draw(picture);
+        } else {
+            picture = options.templateKey.empty() && options.window.empty()
+                          ? render::SceneRenderer(options.text).Draw(options.width, options.height)
+                          : render::SceneRenderer(options.text).Draw(options.width, options.height, kTemplateBack);
+        }
     } catch (const std::exception& e) {
         // Whatever failed on the way, the picture says so rather than not being there.
         platform::EngineLog::LogError(std::string("tez-snapshot: the window cannot be drawn: ") + e.what());

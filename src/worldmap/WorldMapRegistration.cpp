@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/board/MapLogic.h"
+#include "battle/ui/WarChessMod.h"
 #include "config/CFGUtils.h"
 #include "config/ExcelCfgInfo.h"
 #include "config/LanguageCFG.h"
@@ -13,6 +14,7 @@
 #include "roledata/listen/DataSyncListener.h"
 #include "teams/base/RFightTeams.h"
 #include "worldmap/ItemObjDicInfo.h"
+#include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
@@ -83,6 +85,19 @@ void RegisterWorldMap() {
     MapLogic::disFightTeamTip.Install([](void* info) { Info(info)->DisObj(); });
     MapLogic::setClickRectScale.Install([](platform::Vector3 scale) { ItemObjDicInfo::scale = scale; });
     InstallCurMapInfo();
+    // the battle window's handles of the map's camera and board root
+    WarChessMod::worldMapCamera.Install([] { return WorldMapSupport::mainCamera.Get(); });
+    WarChessMod::setWorldMapCamera.Install([](platform::Camera* cam) { WorldMapSupport::mainCamera = cam; });
+    WarChessMod::worldMapMaskBackup.Install([] { return WorldMapSupport::cullingMaskBackup; });
+    WarChessMod::getResPathListBasic.Install(&WorldMapSupport::GetResPathListBasic);
+    WarChessMod::setMapRootTr.Install([](platform::SceneObject* root) {
+        ItemObjDicInfo::mapRootTr = root != nullptr ? root->Handle() : std::weak_ptr<platform::SceneObject>();
+    });
+    ItemObjDicInfo::clickCanvas.Install([]() -> platform::SceneObject* {
+        WarChessMod* mod = WarChessMod::warChessMod;
+        return mod != nullptr && mod->cityClickCanvasTr != nullptr ? mod->cityClickCanvasTr
+                                                                   : ItemObjDicInfo::OwnClickCanvas();
+    });
 }
 
 void ResetWorldMapForTests() {
@@ -90,8 +105,15 @@ void ResetWorldMapForTests() {
     MapLogic::refWarChessClickRect.ResetForTests();
     MapLogic::disFightTeamTip.ResetForTests();
     MapLogic::setClickRectScale.ResetForTests();
+    WarChessMod::worldMapCamera.ResetForTests();
+    WarChessMod::setWorldMapCamera.ResetForTests();
+    WarChessMod::worldMapMaskBackup.ResetForTests();
+    WarChessMod::getResPathListBasic.ResetForTests();
+    WarChessMod::setMapRootTr.ResetForTests();
+    ItemObjDicInfo::clickCanvas.ResetForTests();
     ItemObjDicInfo::ResetForTests();
     ResetCurMapInfo();
+    WorldMapSupport::ResetForTests();
 }
 
 }  // namespace tez

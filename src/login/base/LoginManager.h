@@ -24,6 +24,8 @@ class LoginManager {
     // it to the verification.
     static inline SDKLoginCheck::LoginComplete loginComplete;
 
+    // The login is a test login: internal data may be shown.
+    static inline bool isTest = false;
     // The login layer's reconnect permission.
     static inline bool needReConnect = false;
     // A reconnect routine is marked as started.

@@ -109,12 +109,16 @@ bool IsBoardTemplate(const std::string& key) {
 // login tests open it.
 bool IsLoginTemplate(const std::string& key) { return key == "Prefab/UI/GameLoadingMod.prefab"; }
 
+// Skipped: the battle window's template, whose window component is the battle interface's; its
+// tests read it.
+bool IsBattleWindowTemplate(const std::string& key) { return key == "Prefab/UI/WarChessMod.prefab"; }
+
 TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TEZ_SAMPLE_UI)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), TEZ_SAMPLE_UI).generic_string();
-        if (IsBoardTemplate(key) || IsLoginTemplate(key)) continue;
+        if (IsBoardTemplate(key) || IsLoginTemplate(key) || IsBattleWindowTemplate(key)) continue;
         SCOPED_TRACE(key);
         SceneObject* instance = nullptr;
         ASSERT_NO_THROW(instance = Template(key)->Instantiate(canvas));

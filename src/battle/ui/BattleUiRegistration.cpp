@@ -1,0 +1,91 @@
+#include "battle/ui/BattleUiRegistration.h"
+
+#include "app/audio/ZRGameSetting.h"
+#include "battle/board/BoardWindow.h"
+#include "battle/board/MapLogic.h"
+#include "battle/ui/WarChessMod.h"
+#include "platform/assets/ComponentTypes.h"
+#include "platform/ui/CanvasGroup.h"
+#include "ui/controls/RunRwdListWindow.h"
+#include "ui/framework/UIClass.h"
+#include "ui/framework/WindowClasses.h"
+
+namespace tez {
+
+namespace {
+
+platform::Routine NoWindow(TezJson::JsonData) { co_return; }
+
+}  // namespace
+
+void RegisterBattleUi() {
+    // (the framework's reset forgets the window classes, not ours)
+    if (WindowClasses::Find(WarChessMod::kModName) == nullptr)
+        WindowClasses::Register<WarChessMod>(WarChessMod::kModName);
+    platform::ComponentTypes::RegisterOnce<WarChessMod>(WarChessMod::kModName);
+    ZRGameSetting::battleWindowOpen.Install(&WarChessMod::IsInWarChess);
+    RunRwdListWindow::battleRunning.Install(&WarChessMod::IsInWarChess);
+    MapLogic::tipCanvasTr.Install([]() -> platform::SceneObject* {
+        return WarChessMod::warChessMod != nullptr ? WarChessMod::warChessMod->tipCanvasTr : nullptr;
+    });
+    // the playback's window table
+    BoardWindow::exists.Install(&WarChessMod::IsInWarChess);
+    BoardWindow::startGame.Install([](TezJson::JsonData result) {
+        WarChessMod* mod = WarChessMod::warChessMod;
+        return mod != nullptr ? mod->StartGame(std::move(result)) : NoWindow(std::move(result));
+    });
+    BoardWindow::initGame.Install([](const TezJson::JsonData& result) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->InitGame(result);
+    });
+    BoardWindow::entranceDone.Install([](const TezJson::JsonData& result) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->EntranceDone(result);
+    });
+    BoardWindow::refUI.Install([](bool reForstRun) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->RefUI(reForstRun);
+    });
+    BoardWindow::lockLoading.Install([](float alpha, const std::string& text) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->LockLoading(alpha, text);
+    });
+    BoardWindow::unLockLoading.Install([] {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->UnLockLoading();
+    });
+    // the stage script's full-screen video and layer of over-board tips
+    MapLogic::playFullScreenVideo.Install([](const std::string& url, std::function<void()> done, float timeOut) {
+        if (WarChessMod::warChessMod != nullptr)
+            WarChessMod::warChessMod->PlayFullScreenVideo(url, std::move(done), timeOut);
+        else if (done)
+            done();
+    });
+    MapLogic::playCoverVideoClose.Install([] {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->PlayCoverVideoClose();
+    });
+    MapLogic::setTipLayerAlpha.Install([](float alpha) {
+        if (WarChessMod* mod = WarChessMod::warChessMod; mod != nullptr && mod->cityClickCanvasCG != nullptr)
+            mod->cityClickCanvasCG->SetAlpha(alpha);
+    });
+    // the board's reload reopens the window on the engine's own copy
+    MapLogic::openWarChessMod.Install([](const std::string& stageID) {
+        auto par = std::make_shared<ModPar_WarChessMod>();
+        par->stageID = stageID;
+        UIClass::OpenUIMod(WarChessMod::kModName, par, "MapLogic");
+    });
+    MapLogic::setDisableMouseEventVal.Install([](int delta) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->SetDisableMouseEventVal(delta);
+    });
+}
+
+void ResetBattleUiForTests() {
+    ZRGameSetting::battleWindowOpen.ResetForTests();
+    RunRwdListWindow::battleRunning.ResetForTests();
+    MapLogic::tipCanvasTr.ResetForTests();
+    MapLogic::setDisableMouseEventVal.ResetForTests();
+    MapLogic::openWarChessMod.ResetForTests();
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &BoardWindow::exists, &BoardWindow::startGame, &BoardWindow::initGame, &BoardWindow::entranceDone,
+             &BoardWindow::refUI, &BoardWindow::lockLoading, &BoardWindow::unLockLoading,
+             &MapLogic::playFullScreenVideo, &MapLogic::playCoverVideoClose, &MapLogic::setTipLayerAlpha})
+        hook->ResetForTests();
+    WarChessMod::ResetForTests();
+}
+
+}  // namespace tez

@@ -1,0 +1,10 @@
+// The battle interface's start-up registration: the battle window's class and its answers to
+// the hooks of the board and the shell.
+#pragma once
+
+namespace tez {
+
+void RegisterBattleUi();
+void ResetBattleUiForTests();
+
+}  // namespace tez

@@ -1,0 +1,273 @@
+// The battle window "WarChessMod": every board battle is played in it. On start it locks input,
+// sends "startGame" to the in-process engine and, when the playback hands back the engine's
+// answer (StartGame), builds the battle record, the stage scene with its camera limits and
+// music, the generals and the special objects, then hands the deployment to the board. It keeps
+// the main camera's layers right as windows change and tears the battle down on disposal. At
+// most one exists; warChessMod points to it from its start to its disposal. Main thread only.
+#pragma once
+
+#include <any>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/engine/WarData.h"
+#include "core/ServiceHook.h"
+#include "core/json/JsonData.h"
+#include "platform/frame/HookList.h"
+#include "platform/frame/Routine.h"
+#include "platform/input/KeyCode.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/LiveComponent.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Vector.h"
+#include "battle/ui/ModPar_WarChessMod.h"
+#include "ui/framework/TezModBase.h"
+
+namespace tez {
+
+class MapMoveAndScale;
+class VSInfoControl;
+
+namespace platform {
+class CanvasGroup;
+}
+
+class WarChessMod : public TezModBase {
+  public:
+    static constexpr const char* kModName = "WarChessMod";
+    static constexpr const char* WarChessMod_INIT_DONE = "WarChessMod_INIT_DONE";
+    static constexpr const char* WarChessMod_MAP_MOUSE_CLICK_EVENT = "WarChessMod_MAP_MOUSE_CLICK_EVENT";
+    static constexpr const char* kLockText = "加载中...";
+    static constexpr const char* kStageScenesDir = "StageScenes/";
+    static constexpr const char* kTopPrefabDir = "Prefab/Main/WarChess/";
+    // Layers 3 and 12 only: the camera is reduced while a full-screen window covers the scene.
+    static constexpr int32_t kReducedMask = 4104;
+    static constexpr float kLandscapeWidth = 96.18f;
+    static constexpr float kPortraitWidth = 100;
+    static constexpr float kCoverVideoTimeOut = 20;
+    // The real-time wait for the stage template before the window gives up on it.
+    static inline double stageLoadTimeOut = 30;
+    static constexpr const char* kFailMsg = "战斗场景加载失败，返回地图";
+    // The developer save (debug builds only): a fixed name in a fixed folder below the data path.
+    static constexpr const char* kDemoStageDir = "/AssetsPackage/Stages/";
+    static constexpr const char* kDemoStageFile = "demoStage.txt";
+
+    // ---- hooks of the world map (defaults until it is there: the scene's main camera, no stored
+    // mask, no preload list, no game canvas image, no shared map root)
+    // WorldMapSupport.mainCamera: read, and set when unset. Whatever answers must hold a live link
+    // (null once the camera's object is gone), never a bare pointer: the camera outlives no scene.
+    // Until the world map installs its own, the window keeps the link itself.
+    static inline LiveComponent<platform::Camera> ownCamera;
+    static inline ServiceHook<platform::Camera*()> worldMapCamera{"WarChessMod.worldMapCamera",
+                                                                  [] { return ownCamera.Get(); }};
+    static inline ServiceHook<void(platform::Camera*)> setWorldMapCamera{
+        "WarChessMod.setWorldMapCamera", [](platform::Camera* cam) { ownCamera = cam; }};
+    // WorldMapSupport.cullingMaskBackup; -1 when none is stored.
+    static inline ServiceHook<int32_t()> worldMapMaskBackup{"WarChessMod.worldMapMaskBackup", [] { return -1; }};
+    static inline ServiceHook<std::vector<std::string>()> getResPathListBasic{
+        "WarChessMod.getResPathListBasic", [] { return std::vector<std::string>{}; }};
+    // ItemObjDicInfo.mapRootTr.
+    static inline ServiceHook<void(platform::SceneObject*)> setMapRootTr{
+        "WarChessMod.setMapRootTr", [](platform::SceneObject*) {}};
+    // UIClass.gameCanvasImage is enabled.
+    static inline ServiceHook<bool()> gameCanvasImage{"WarChessMod.gameCanvasImage", [] { return false; }};
+    // The way back to the world map after a battle that cannot be built (RFightTeams.BackToMainMapMod).
+    // Default, until the world map re-enters: the battle window closes, with a log line.
+    static void CloseForBack();
+    static inline ServiceHook<void()> backToMainMap{"WarChessMod.backToMainMap", &CloseForBack};
+
+    // ---- statics
+    static inline WarChessMod* warChessMod = nullptr;
+    static inline bool keepIsAuto = false;
+    static inline bool warChessFtDialogue = false;
+    static inline std::array<GenDataPtr, 2> noStartGenList{};
+    static inline std::map<std::string, std::string> cacheDicSkillButName;
+    static inline int32_t cullingMaskBackup = -1;
+
+    WarChessMod() : TezModBase(kModName) {}
+
+    static bool IsInWarChess() { return warChessMod != nullptr; }
+    static std::vector<std::string> GetResPathList(const std::string& modname);
+    static void ResetForTests();
+
+    // ---- framework answers, in slot order
+    bool NeedFullFPS() override { return true; }
+    void SetPar(std::shared_ptr<ModPar> par) override;
+    void AdjustWizardXY(const std::string& objName, const std::any& target) override;
+    void Activation() override;
+    using TezModBase::Deactive;
+    void Deactive(const std::string& modName, const std::string& opener) override;
+    bool CanClose(int level) override;
+    void Dispose() override;
+    int TryEscapeAndStop(bool /*doCustAction*/) override { return 2; }
+
+    // ---- the start and the deployment
+    platform::Routine StartGame(TezJson::JsonData result);
+    void InitGame(const TezJson::JsonData& result);
+    void EntranceDone(const TezJson::JsonData& result);
+    void CaseWarData(bool isStartGame);
+    void ShowEntranceBut(bool val);
+    void EntranceBut_ClickFun(const std::any& eventData, const std::string& par);
+    // The role-settings key of the formation memory; empty when none applies.
+    static std::string FormationKey(const WarData& war);
+    void CookieGenXY_YWT();
+    void RefUI(bool reForstRun);
+    void InitEvt();
+    void DisEvt();
+    void PlayFullScreenVideo(const std::string& videoUrl, std::function<void()> callback, float timeOut);
+    void PlayCoverVideoFinish();
+    void PlayCoverVideoClose();
+    // The main camera's mask for the window now on top.
+    void ModChange(const std::string& eventType, const std::any& data);
+    // "ANY_MISS_DATA_CHANGED" and "SETTING_CHANGE" (InitEvt).
+    void OnMissData(const std::string& eventType, const std::any& data);
+    void OnSettingChange(const std::string& eventType, const std::any& data);
+    // The terrain copies around the stage's terrain mesh, once per window.
+    void ExportMeshDone(platform::SceneObject* terrainMesh);
+    static void CloneMesh(platform::SceneObject& terrain, const std::string& name, float scaleX, float scaleZ,
+                          float offsetX, float offsetZ);
+    void SaveBut_ClickFun(const std::any& eventData, const std::string& par);
+    void LoadBut_ClickFun(const std::any& eventData, const std::string& par);
+
+    static void BindClickFuns(ClickFunBinder<WarChessMod>& t);
+    const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<WarChessMod>(); }
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("MODNAME", static_cast<std::string WarChessMod::*>(&WarChessMod::MODNAME));
+    }
+
+    // The window's width in layout units: 96.18 on landscape screens, else 100.
+    float wSizeRatio = kPortraitWidth;
+    // ---- parameters and battle
+    std::shared_ptr<ModPar_WarChessMod> modPar_WarChessMod;
+    WarDataPtr warData;
+    // ---- scene
+    platform::SceneObject* warChessRootObj = nullptr;
+    MapMoveAndScale* mapMoveAndScale = nullptr;
+    float defCamAngle = 0;
+    // ---- elements
+    platform::SceneObject* cityClickCanvasTr = nullptr;
+    platform::CanvasGroup* cityClickCanvasCG = nullptr;
+    platform::SceneObject* cityClickCanvasBackupTr = nullptr;
+    VSInfoControl* vsInfoControl = nullptr;
+    platform::SceneObject* cameraAngleAdjObj = nullptr;
+    platform::SceneObject* cameraAnglePointBKObj = nullptr;
+    platform::SceneObject* tipCanvasTr = nullptr;
+    platform::SceneObject* gridClickObj = nullptr;
+    platform::SceneObject* skillButCanvasObj = nullptr;
+    platform::SceneObject* skillButCanvasExObj = nullptr;
+    platform::SceneObject* downClickObj = nullptr;
+    platform::SceneObject* standbyButObj = nullptr;
+    platform::SceneObject* selNextGenButObj = nullptr;
+    platform::SceneObject* masterButObj = nullptr;
+    platform::SceneObject* rightUpClickObj = nullptr;
+    platform::SceneObject* infoBut = nullptr;
+    platform::SceneObject* autoBut = nullptr;
+    platform::SceneObject* speedBut = nullptr;
+    platform::SceneObject* btnRestraintObj = nullptr;
+    platform::SceneObject* VSRoundPlay = nullptr;
+    platform::SceneObject* PreText_SelectSkillRunArea = nullptr;
+    platform::SceneObject* cancelSkillAreaButObj = nullptr;
+    platform::SceneObject* attackButObj = nullptr;
+    platform::SceneObject* spellButObj = nullptr;
+    platform::SceneObject* roundOverBut = nullptr;
+    platform::SceneObject* attAreaBtnSB = nullptr;
+    platform::SceneObject* ShortcutBtn = nullptr;
+    platform::SceneObject* cancelAutoBut = nullptr;
+    platform::SceneObject* fastModeCanvasObj = nullptr;
+    platform::SceneObject* entranceButObj = nullptr;
+    std::array<platform::SceneObject*, 4> skillButArr{};
+    // ---- start and end
+    bool startDone = false;
+    bool coverVideoDone = true;
+    std::function<void()> playVideoCallback;
+    bool skipFormation = false;
+    std::string topPrefabStr;
+    platform::SceneObject* topPrefabObj = nullptr;
+    bool evtExist = false;
+    bool cloneMapMesh = false;
+    int gameOverIndex = 0;
+    int endTypeSave = 0;
+    bool withdrawSave = false;
+    platform::RoutineHandle caseNetCor;
+    // ---- battle plays
+    int findMidListNum = -1;
+    std::vector<std::string> playMids;
+    struct Cell {
+        int x = 0, y = 0;
+    } nearHashXY;
+    // ---- frame rate
+    float _interval = 0.5f;
+    int _frameCount = 0;
+    float _timeCount = 0;
+    float _frameRate = 0;
+    int lowFPSTimes = 0;
+    // ---- pointer and camera
+    bool isDown = false, isCanDragGen = false;
+    float downTime = 0;
+    platform::Vector2 downPos;
+    int tmpGotoGridX = 0, tmpGotoGridY = 0;
+    platform::RoutineHandle rotAngleCor, cancelAutoCor;
+    bool isCameraAngleAdjDown = false;
+    float cameraAnglePointStartY = 0, cameraStartRotAngle = 0, cameraStartRotAngleBK = 0, cameraAngleAdjH = 0;
+    platform::Vector2 cameraAngleFingerStart;
+    // ---- skill spotlight and retreat
+    bool isDark = false;
+    platform::RoutineHandle SpaceLightIntensityCor;
+    float camDisBK = 0;
+    float camAngleBK = -1;
+    platform::RoutineHandle hideRetreatTipCor;
+    long fixNum = 0;
+    // ---- keyboard
+    int nowSelGenIndex = 0;
+    platform::KeyCode KEY_SHOW_BATTLE_INFO = platform::KeyCode::Escape;
+    platform::KeyCode KEY_STAND_BY = platform::KeyCode::Space;
+    platform::KeyCode KEY_SWITCH_GEN = platform::KeyCode::Tab;
+    platform::KeyCode KEY_ATTACK0 = platform::KeyCode::A;
+    platform::KeyCode KEY_SKILL1 = platform::KeyCode::Q;
+    platform::KeyCode KEY_SKILL2 = platform::KeyCode::W;
+    platform::KeyCode KEY_SKILL3 = platform::KeyCode::E;
+    platform::KeyCode KEY_SWITCH_AUTO = platform::KeyCode::T;
+    platform::KeyCode KEY_LeftArrow = platform::KeyCode::LeftArrow;
+    platform::KeyCode KEY_RightArrow = platform::KeyCode::RightArrow;
+    platform::SceneObject* defKeyTezUi = nullptr;
+    // ---- tutorial
+    std::string nearGridClickObjName;
+    int nearGridClickX = 0, nearGridClickY = 0;
+
+    // The start found the elements.
+    bool ElementsFound() const { return elementsFound_; }
+    // Why the battle could not be built; empty while nothing failed.
+    const std::string& FailReason() const { return failReason_; }
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void ReWSizeRatio();
+    void OnResolution(const std::string& eventType, const std::any& data);
+    void OnWizardStart(const std::string& eventType, const std::any& data);
+    void OnAppPause(const std::string& eventType, const std::any& data);
+    // Takes the window off the terrain hook and the listeners of its start and of InitEvt.
+    void StopListening();
+    void FindElements();
+    void SetOverrideSorting(bool on);
+    // Logs the reason, lifts the lock, tears down what was built and goes back to the map.
+    void FailStart(const std::string& reason);
+    platform::Routine LoadTopPrefab();
+    platform::Routine CoverVideoCloseIE();
+
+    platform::Hook meshReadyHook_;
+    bool elementsFound_ = false;
+    bool listening_ = false;
+    std::string failReason_;
+    std::string stagePath_;
+};
+
+}  // namespace tez
