@@ -113,7 +113,8 @@ bool WorldMapPVEScene::OpenBattle() {
             why = e.what();
         }
         if (json.IsNull()) {
-            Logger::Error(std::string(kBadData) + data);
+            // The server's text: an excerpt, so one bad value cannot flood the log.
+            Logger::Error(std::string(kBadData) + Logger::Excerpt(data));
             Logger::Error(why.empty() ? std::string("no JSON in the fight data") : why);
             return false;
         }
