@@ -15,7 +15,7 @@
 #include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
-#include "worldmap/base/WorldMapPVEScene.h"
+#include "worldmap/base/WorldMapPVESceneBase.h"
 
 namespace tez {
 
@@ -81,7 +81,7 @@ void GameLoadingMod::SetProgress(float _progressVal, const std::string& _globalK
             corSetProgress.Detach();
         },
         [_globalKey] {
-            if (!WorldMapPVEScene::isTestDemo)
+            if (!WorldMapPVESceneBase::isTestDemo)
                 Logger::Error(" SetKeyPrc 模块找不到，加载进度挂掉了，肯定不对头啊：" + _globalKey);
             corSetProgress.Detach();
         }));
@@ -101,7 +101,7 @@ void GameLoadingMod::SetComplete(const std::string& _globalKey) {
     }
     UIClass::StartRoutine(DeferredIE([_globalKey](GameLoadingMod& mod) { mod.SetKeyComplete(_globalKey); },
                                      [_globalKey] {
-                                         if (!WorldMapPVEScene::isTestDemo)
+                                         if (!WorldMapPVESceneBase::isTestDemo)
                                              Logger::Warning("SetKeyComplete 模块找不到，加载进度挂掉了，肯定不对头啊：" +
                                                              _globalKey);
                                      }))

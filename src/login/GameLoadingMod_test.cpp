@@ -25,7 +25,7 @@
 #include "ui/controls/UiControlsRegistration.h"
 #include "ui/framework/ManagerTestFixture.h"
 #include "ui/framework/ModManage.h"
-#include "worldmap/base/WorldMapPVEScene.h"
+#include "worldmap/base/WorldMapPVESceneBase.h"
 
 namespace tez::test {
 namespace {
@@ -70,7 +70,7 @@ class GameLoadingModTest : public ManagerTestFixture {
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         MathUtils::ResetForTests();
-        WorldMapPVEScene::ResetForTests();
+        WorldMapPVESceneBase::ResetForTests();
         ManagerTestFixture::TearDown();
     }
     static void Tips(int count) {
@@ -209,7 +209,7 @@ TEST_F(GameLoadingModTest, ReportsBeforeTheWindowWaitForItAndAreGivenUpAfterTheL
         UIClass::CloseAllUIMod(-1);
         Fixed();
         ASSERT_EQ(Screen(), nullptr);
-        WorldMapPVEScene::isTestDemo = demo;
+        WorldMapPVESceneBase::isTestDemo = demo;
         log.Clear();
         GameLoadingMod::SetLoading("late", true);
         GameLoadingMod::SetProgress(10, "late");

@@ -31,7 +31,8 @@ struct SceneJumps : SceneRootTestFixture {
         // The start-up scenes, with the login library's root for "Login".
         RegisterLogin();
         LaunchScenes::Register();
-        platform::Scenes::Register("WorldMapPVE", [this] {
+        // Stands for the world map's own root: this suite follows the jump, not that root.
+        LaunchScenes::buildWorldMap.Install([this] {
             worldRoot = Root("WorldMapPVE");
             worldRoot->SCENENAME = "WorldMapPVE";
         });
@@ -49,6 +50,7 @@ struct SceneJumps : SceneRootTestFixture {
     }
     void TearDown() override {
         LoginScene::openFirstMod.ResetForTests();
+        LaunchScenes::buildWorldMap.ResetForTests();
         Launch::isInGame = false;
         InputManager::ResetForTests();
         RDataSystem::ResetForTests();

@@ -239,14 +239,14 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
 
 // Every sample template drawn by tez-snapshot loads what it builds from (a tab strip its tabs),
 // logs no error and shows something on the slate behind it. The window animations' overlays are
-// clear until an animation plays them. Left out: the board's 3D templates (general models,
-// horses, weapons, effects), which draw nothing on a canvas; the board's tests build them.
+// clear until an animation plays them. Left out: the 3D templates (general models, horses,
+// weapons, effects, the chapters' maps), which draw nothing on a canvas; their own tests build them.
 TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
     const std::string root = std::string(TEZ_GOLDEN_DIR) + "/../ui";
     const std::vector<std::string> clear = {"Prefab/Control/Component/Anim/LoadMod.prefab",
                                             "Prefab/Control/Component/Anim/CloseMod.prefab"};
     std::vector<std::string> keys;
-    // The 3D templates (stage scenes, general models, effects, the board's objects) draw on no
+    // The 3D templates (stage scenes, the chapters' maps, general models, effects, the board's objects) draw on no
     // canvas; the click rectangle and its unit tip stay empty until the tip's control is built.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".prefab") continue;
@@ -257,7 +257,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
                              !key.ends_with("VSGenDetailUI.prefab");
         // The battle window's template starts a battle as it wakes: its own tests read it.
         if (key == "Prefab/UI/WarChessMod.prefab") continue;
-        if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") && !board3d)
+        if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") &&
+            !key.starts_with("RootMap/") && !board3d)
             keys.push_back(key);
     }
     ASSERT_GE(keys.size(), 20u);

@@ -3,6 +3,7 @@
 // the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/GameTime.h"
@@ -16,12 +17,12 @@
 #include "roledata/listen/RConf.h"
 #include "roledata/listen/RGM.h"
 #include "roledata/readers/RDataSystem.h"
-#include "teams/base/RFightTeams.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackGamePeer.h"
 #include "ui/framework/MessageManager.h"
+#include "ui/framework/UIClass.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "tests/support/CurrentRole.h"
 
@@ -108,9 +109,11 @@ TEST_F(RoutedPushes, TheCurrentMapFollowsTheServer) {
     ownerChanges = 0;
     const auto count = NoticeCallback::Of<&CountOwnerChange>();
     Notice::AddListener(RCurMapInfo::CITY_OWNNER_CHANGE, count, 0);
-    std::vector<bool> reentries;
-    // Stands for the world-map scene root, which is not built yet.
-    RFightTeams::backToMainMapMod.Install([&reentries](bool force) { reentries.push_back(force); });
+    // The re-entry goes through the scene root, which asks the window manager for the map window.
+    const auto mapRequested = [] {
+        return std::any_of(UIClass::pendingModList.begin(), UIClass::pendingModList.end(),
+                           [](const auto& p) { return p->modName == "WorldMapPVEMod"; });
+    };
 
     peer.Play({PeerStep::Text(test::PushText(
         "s2c_rid_main_dt_override",
@@ -123,12 +126,17 @@ TEST_F(RoutedPushes, TheCurrentMapFollowsTheServer) {
 
     // A refused change is not checked: the map is entered again all the same.
     Send("s2c_pve_map_to_next_complete", R"({"map_index":1,"map_id":"root1","result":1})");
-    ASSERT_TRUE(PumpFramesUntil([&reentries] { return !reentries.empty(); }));
-    EXPECT_EQ(reentries, std::vector<bool>{true});
+    ASSERT_TRUE(PumpFramesUntil(mapRequested));
     EXPECT_EQ(RCurMapInfo::GetMapID(), "root0") << "the map node changes by the role data only";
 
     Notice::RemoveListener(RCurMapInfo::CITY_OWNNER_CHANGE, count);
-    EXPECT_EQ(log.Count(LogType::Error), 0);
+    // The map window's class is not built yet: its opening is the window manager's logged miss
+    // (no template path for it); nothing else may log an error.
+    for (const auto& m : log.Messages()) {
+        const bool miss = m.message.find("总表数据为空") != std::string::npos ||
+                          m.message.find("_modName = WorldMapPVEMod") != std::string::npos;
+        if (m.type == LogType::Error && !miss) ADD_FAILURE() << m.message;
+    }
 }
 
 }  // namespace

@@ -32,7 +32,6 @@ struct LeftOnDefault {
 
 // The hooks that start-up leaves on their defaults: the subsystem that answers each is not built.
 constexpr LeftOnDefault kLeftOnDefault[] = {
-    {"BattleServices.isTestDemo", "the world-map scene (WorldMapPVEScene) is not built yet"},
     {"BattleServices.getCityTrickObj", "the battle interface's stratagems (RTrick) are not built yet"},
     {"BattleServices.ywtGetTeamData", "the arena (RYwt) is not built yet"},
     {"BattleServices.wbAddDiffRatio1", "the world boss (RAtvWorldBoss) is not built yet"},
@@ -79,7 +78,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"GenDetailUIControl.ShowUI", "the general roster's tip (GenDetailUIControl) is not built yet"},
     // the battle window
     {"WarChessMod.gameCanvasImage", "the framework's full-screen game-canvas image (UIClass.gameCanvasImage) is not built yet"},
-    {"WarChessMod.backToMainMap", "the world map's re-entry (RFightTeams.BackToMainMapMod) is not built yet; the battle window closes"},
     // the board's playback asks these of the battle window
     {"BoardWindow.gameOver", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.defSelectGen", "the battle window (WarChessMod) is not built yet"},
@@ -95,12 +93,12 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BoardWindow.lifeHighlight", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.clearLifeHighlight", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.checkWarData", "what the integrity check of the board's battle copy compares is not known; it passes"},
-    {"WorldMapPVEScene.PushRecordMod", "the world-map scene (WorldMapPVEScene) is not built yet"},
     // the login scene
     {"LoginScene.openFirstMod", "the login background window (LoginBackAnimationMod) is not built yet"},
     // the current map
     {"RCurMapInfo.statSetLevel", "the login manager's level report (LoginManager.StatSetLevel) is not built yet"},
-    {"RFightTeams.backToMainMapMod", "the world-map scene root (WorldMapPVEScene.GoNowMod) is not built yet"},
+    // the world-map scene root
+    {"RFightTeams.GetFightDataString", "the fight watcher's stored fight data (RFightTeams.GetFightDataString) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

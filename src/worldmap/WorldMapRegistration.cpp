@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "app/launch/LaunchScenes.h"
 #include "battle/board/MapLogic.h"
+#include "battle/engine/BattleServices.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/CFGUtils.h"
 #include "config/ExcelCfgInfo.h"
@@ -11,9 +13,12 @@
 #include "config/tables/IndexMapListCFG.h"
 #include "config/tables/MissionCFG.h"
 #include "core/json/StpKeys.h"
+#include "platform/assets/ComponentTypes.h"
 #include "roledata/listen/DataSyncListener.h"
 #include "teams/base/RFightTeams.h"
+#include "ui/controls/RunRwdListWindow.h"
 #include "worldmap/ItemObjDicInfo.h"
+#include "worldmap/WorldMapPVEScene.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/RCurMapInfo.h"
 
@@ -98,6 +103,13 @@ void RegisterWorldMap() {
         return mod != nullptr && mod->cityClickCanvasTr != nullptr ? mod->cityClickCanvasTr
                                                                    : ItemObjDicInfo::OwnClickCanvas();
     });
+    // the scene root of the main game scene, and what the others ask of it
+    LaunchScenes::buildWorldMap.Install(&WorldMapPVEScene::BuildScene);
+    platform::ComponentTypes::RegisterOnce<WorldMapPVEScene>(std::string(WorldMapPVEScene::ClassName));
+    BattleServices::isTestDemo.Install([] { return WorldMapPVESceneBase::isTestDemo; });
+    RunRwdListWindow::pushRecordMod.Install(&WorldMapPVEScene::PushRecordMod);
+    RFightTeams::backToMainMapMod.Install([](bool) { WorldMapPVEScene::GoNowMod(); });
+    WarChessMod::backToMainMap.Install([] { RFightTeams::BackToMainMapMod(true); });
 }
 
 void ResetWorldMapForTests() {
@@ -111,6 +123,12 @@ void ResetWorldMapForTests() {
     WarChessMod::getResPathListBasic.ResetForTests();
     WarChessMod::setMapRootTr.ResetForTests();
     ItemObjDicInfo::clickCanvas.ResetForTests();
+    LaunchScenes::buildWorldMap.ResetForTests();
+    BattleServices::isTestDemo.ResetForTests();
+    RunRwdListWindow::pushRecordMod.ResetForTests();
+    RFightTeams::backToMainMapMod.ResetForTests();
+    WarChessMod::backToMainMap.ResetForTests();
+    WorldMapPVEScene::ResetForTests();
     ItemObjDicInfo::ResetForTests();
     ResetCurMapInfo();
     WorldMapSupport::ResetForTests();

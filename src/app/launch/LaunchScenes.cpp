@@ -72,11 +72,13 @@ void RegisterOnce(std::string_view name, const std::function<void()>& builder) {
 }  // namespace
 
 void LaunchScenes::BuildBareLogin() { platform::SceneObject::Create(std::string(kLogin)); }
+void LaunchScenes::BuildBareWorldMap() { platform::SceneObject::Create(std::string(kWorldMap)); }
 
 void LaunchScenes::Register() {
     RegisterOnce(kLaunch, &BuildLaunch);
     RegisterOnce(kGameStart, &BuildGameStart);
     RegisterOnce(kLogin, [] { buildLogin(); });
+    RegisterOnce(kWorldMap, [] { buildWorldMap(); });
 }
 
 }  // namespace tez

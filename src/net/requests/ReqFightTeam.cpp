@@ -3,7 +3,7 @@
 #include "core/Logger.h"
 #include "core/json/JsonObjectUtils.h"
 #include "net/requests/ReqInfo.h"
-#include "worldmap/base/WorldMapPVEScene.h"
+#include "worldmap/base/WorldMapPVESceneBase.h"
 
 namespace tez {
 
@@ -96,7 +96,7 @@ void ReqFightTeam::StartMopUp(std::string_view _cityID, int32_t _teamIndex, cons
 void ReqFightTeam::FightDataUp(const JsonData& FightJson) { Put("c2s_battle_data_up", "fightJson", FightJson); }
 
 void ReqFightTeam::SetFightResult(int32_t result, const JsonData& FightJson, bool withdraw) {
-    if (WorldMapPVEScene::isTestDemo) {
+    if (WorldMapPVESceneBase::isTestDemo) {
         Logger::Warning("调试模式不提交战斗结果！！");
         return;
     }

@@ -109,7 +109,7 @@ TEST_F(RequestLink, ReqFightTeamResultsAfterAForfeitAndInTestDemoMode) {
          {Env("c2s_battle_result", R"({"result":0,"fightJson":{"win":1},"withdraw":0})")}},
         {"2 after the forfeit", [&] { ReqFightTeam::SetFightResult(2, fight, true); },
          {Env("c2s_battle_result", R"({"result":2,"fightJson":{"win":1},"withdraw":1})")}},
-        {"test-demo mode", [] { WorldMapPVEScene::isTestDemo = true; }, {}},
+        {"test-demo mode", [] { WorldMapPVESceneBase::isTestDemo = true; }, {}},
         {"result in test-demo mode", [&] { ReqFightTeam::SetFightResult(2, fight, false); }, {}},
         {"other commands in test-demo mode", [&] { ReqFightTeam::FightDataUp(fight); },
          {Env("c2s_battle_data_up", R"({"fightJson":{"win":1}})")}},

@@ -2,7 +2,7 @@
 
 #include "net/requests/RefMissPm.h"
 #include "net/requests/ReqInfo.h"
-#include "worldmap/base/WorldMapPVEScene.h"
+#include "worldmap/base/WorldMapPVESceneBase.h"
 
 namespace tez {
 
@@ -113,6 +113,6 @@ void ReqMission::ReqGetMissExtraRwd(std::string_view Area, std::string_view MID)
 
 void ReqMission::ReqMissionDebug() { ReqInfo::Send(kCmd, ActInfo(DebugJs, DEBUG)); }
 
-bool ReqMission::CaseTestDemo() { return WorldMapPVEScene::isTestDemo; }
+bool ReqMission::CaseTestDemo() { return WorldMapPVESceneBase::isTestDemo; }
 
 }  // namespace tez

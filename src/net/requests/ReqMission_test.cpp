@@ -48,7 +48,7 @@ TEST_F(RequestLink, ReqMissionCompletionsAndTestDemoMode) {
          {Env("c2s_rid_mission", R"({"actType":1,"area":"a2","missId":"m3"})")}},
         {"ReqStpCompMission", [] { ReqMission::ReqStpCompMission("daily", "d1", true); },
          {Env("c2s_rid_mission", R"({"actType":3,"area":"daily","missId":"d1","autoCheckNext":1})")}},
-        {"test-demo mode", [] { WorldMapPVEScene::isTestDemo = true; }, {}},
+        {"test-demo mode", [] { WorldMapPVESceneBase::isTestDemo = true; }, {}},
         {"ReqCompleteMission in test-demo mode", [] { ReqMission::ReqCompleteMission("a1", "m4", {"m5"}); }, {}},
         {"ReqStpCompMission in test-demo mode", [] { ReqMission::ReqStpCompMission("daily", "d2", false); },
          {Env("c2s_rid_mission", R"({"actType":3,"area":"daily","missId":"d2","autoCheckNext":0})")}},

@@ -20,7 +20,7 @@
 #include "net/requests/ReqRIDMainDt.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/LoopbackGamePeer.h"
-#include "worldmap/base/WorldMapPVEScene.h"
+#include "worldmap/base/WorldMapPVESceneBase.h"
 
 namespace tez::test {
 
@@ -53,7 +53,7 @@ class RequestLink : public LinkTest {
         ReqFightTeam::isLose.ResetForTests();
         ReqGen::chkNetOkReConnect.ResetForTests();
         ReqRIDMainDt::getMainDtTimeChangeVal.ResetForTests();
-        WorldMapPVEScene::ResetForTests();
+        WorldMapPVESceneBase::ResetForTests();
         CookieUtils::ResetForTests();
     }
 

@@ -3,7 +3,7 @@
 #include "roledata/RwdList.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/WorldMapPVEMod.h"
-#include "worldmap/base/WorldMapPVEScene.h"
+#include "worldmap/base/WorldMapPVESceneBase.h"
 
 namespace tez {
 
@@ -15,7 +15,7 @@ void ResetWorldMapBaseForTests() {
     RwdList::curMapID.ResetForTests();
     RCurMapInfo::ResetForTests();
     WorldMapPVEMod::ResetForTests();
-    WorldMapPVEScene::ResetForTests();
+    WorldMapPVESceneBase::ResetForTests();
 }
 
 }  // namespace tez
