@@ -283,7 +283,7 @@ bool BasicDataLogic::GetIsSamrtAI() {
 float BasicDataLogic::GetHorizontalCamNearScale() {
     const float h = UiConfig::TranslatePxToCm(static_cast<float>(TezSceneBase::screenHeight));
     if (h >= WarBasicCfg::horizontalCamMinCmH) return 1.0f;
-    Logger::Error("横版，摄像机距离推进{0}", h / 10);
+    Logger::Info("横版，摄像机距离推进{0}", h / 10);
     return h / WarBasicCfg::horizontalCamMinCmH;
 }
 

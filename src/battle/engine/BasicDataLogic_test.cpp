@@ -430,7 +430,7 @@ TEST_F(BasicDataLogicTest, VipValuesAndCamera) {
     EXPECT_FLOAT_EQ(BasicDataLogic::GetHorizontalCamNearScale(), 1);
     TezSceneBase::screenHeight = 540;
     EXPECT_FLOAT_EQ(BasicDataLogic::GetHorizontalCamNearScale(), 5.4f / 10.8f);
-    EXPECT_EQ(logs.Count(platform::LogType::Error, "横版，摄像机距离推进0.54"), 1);
+    EXPECT_EQ(logs.Count(platform::LogType::Log, "横版，摄像机距离推进0.54"), 1);
 }
 
 TEST_F(BasicDataLogicTest, TableCache) {
