@@ -143,8 +143,9 @@ struct CityIndex {
     // The keys one after another; key i runs from keyStart[i] to keyStart[i + 1].
     std::string keys;
     std::vector<uint32_t> keyStart;
-    // Open addressing by the key's hash: position + 1, 0 for an empty slot.
-    std::vector<int32_t> slots;
+    // Open addressing by the key's hash: the hash's upper half over position + 1, 0 for an
+    // empty slot; the upper half rules out nearly every other key without reading its text.
+    std::vector<uint64_t> slots;
     // The city's type is not 2.
     std::vector<bool> counted;
     int countedNum = 0;
@@ -160,9 +161,17 @@ struct CityIndex {
 
     // The position of the city, -1 when the table lacks it.
     int Find(std::string_view key) const {
+        const uint64_t hash = tez::core::internal::HashKey(key);
+        const uint64_t tag = hash & ~uint64_t{0xFFFFFFFF};
         const size_t mask = slots.size() - 1;
-        for (size_t i = tez::core::internal::HashKey(key) & mask; slots[i] != 0; i = (i + 1) & mask)
-            if (Name(slots[i] - 1) == key) return slots[i] - 1;
+        for (size_t i = hash & mask; slots[i] != 0; i = (i + 1) & mask) {
+            if ((slots[i] & ~uint64_t{0xFFFFFFFF}) != tag) continue;
+            const int pos = static_cast<int>(slots[i] & 0xFFFFFFFF) - 1;
+            const uint32_t from = keyStart[pos];
+            if (keyStart[pos + 1] - from == key.size() &&
+                tez::core::internal::SameBytes(keys.data() + from, key.data(), key.size()))
+                return pos;
+        }
         return -1;
     }
 
@@ -179,9 +188,10 @@ struct CityIndex {
         while (capacity < 2 * static_cast<size_t>(size)) capacity *= 2;
         slots.assign(capacity, 0);
         for (int i = 0; i < size; ++i) {
-            size_t slot = tez::core::internal::HashKey(Name(i)) & (capacity - 1);
+            const uint64_t hash = tez::core::internal::HashKey(Name(i));
+            size_t slot = hash & (capacity - 1);
             while (slots[slot] != 0) slot = (slot + 1) & (capacity - 1);
-            slots[slot] = i + 1;
+            slots[slot] = (hash & ~uint64_t{0xFFFFFFFF}) | static_cast<uint64_t>(i + 1);
         }
         counted.resize(size);
         linkStart.reserve(size + 1);
