@@ -147,7 +147,7 @@ struct CityIndex {
     // empty slot; the upper half rules out nearly every other key without reading its text.
     std::vector<uint64_t> slots;
     // The city's type is not 2.
-    std::vector<bool> counted;
+    std::vector<char> counted;
     int countedNum = 0;
     // Counted cities whose configured king is "self".
     std::vector<int> selfKings;
@@ -196,12 +196,22 @@ struct CityIndex {
         counted.resize(size);
         linkStart.reserve(size + 1);
         for (int i = 0; i < size; ++i) {
+            // The three keys read here, in one walk over the city's members.
+            JsonData type(nullptr), king(nullptr), cityLinks(nullptr);
             const JsonData& city = members[i].value;
-            counted[i] = CityTypeOf(city) != 2;
+            if (!city.IsNull() && city.IsObject()) {
+                for (const auto& member : city.Members()) {
+                    const std::string_view key = member.key.View();
+                    if (key == "cityType" && type.IsNull()) type = member.value;
+                    else if (key == "kingID" && king.IsNull()) king = member.value;
+                    else if (key == "cityLinkIDArr" && cityLinks.IsNull()) cityLinks = member.value;
+                }
+            }
+            counted[i] = JsonReads::IntIfNumber(type, 0) != 2;
             if (counted[i]) ++countedNum;
-            if (counted[i] && IsSelfKing(city)) selfKings.push_back(i);
+            if (counted[i] && !king.IsNull() && king.IsString() && king.GetString().View() == "self")
+                selfKings.push_back(i);
             linkStart.push_back(static_cast<uint32_t>(links.size()));
-            const JsonData cityLinks = SmallMember(city, "cityLinkIDArr");
             if (cityLinks.IsNull() || !cityLinks.IsArray()) continue;
             for (const JsonData& link : cityLinks.Elements()) {
                 if (link.IsNull()) {
@@ -522,28 +532,34 @@ int RCurMapInfo::GetPatchLenBetweenCity(const JsonData& rootConfig, std::string_
     static std::vector<int> counts;
     static std::vector<int> queue;
     counts.assign(index.size, -1);
-    queue.clear();
+    // Each city enters the queue once, and the unknown one once.
+    if (queue.size() < static_cast<size_t>(index.size) + 1) queue.resize(index.size + 1);
+    int* const count = counts.data();
+    int* const queued = queue.data();
+    const uint32_t* const linkStart = index.linkStart.data();
+    const int32_t* const links = index.links.data();
+    size_t tail = 0;
     bool unknownQueued = false;
-    counts[start] = 0;
-    queue.push_back(start);
-    for (size_t head = 0; head < queue.size(); ++head) {
-        const int cur = queue[head];
+    count[start] = 0;
+    queued[tail++] = start;
+    for (size_t head = 0; head < tail; ++head) {
+        const int cur = queued[head];
         if (cur == kUnknown) return DIS_UNKNOWN;
-        const int next = counts[cur] + 1;
-        for (uint32_t i = index.linkStart[cur]; i < index.linkStart[cur + 1]; ++i) {
-            const int32_t link = index.links[i];
+        const int next = count[cur] + 1;
+        for (uint32_t i = linkStart[cur]; i < linkStart[cur + 1]; ++i) {
+            const int32_t link = links[i];
             // An absent link raises as reading it always has (GetDisFromCapital logs it).
             if (link == CityIndex::kAbsentLink)
                 throw InvalidOperationException("Object reference not set to an instance of an object.");
             if (link == CityIndex::kUnknownLink) {
-                if (!unknownQueued) queue.push_back(kUnknown);
+                if (!unknownQueued) queued[tail++] = kUnknown;
                 unknownQueued = true;
                 continue;
             }
             if (link == target) return next;
-            if (counts[link] < 0) {
-                counts[link] = next;
-                queue.push_back(link);
+            if (count[link] < 0) {
+                count[link] = next;
+                queued[tail++] = link;
             }
         }
     }
