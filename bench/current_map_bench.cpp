@@ -1,12 +1,14 @@
 // The current-map facade on generated chapters: the hop search from the capital to the farthest
-// city of a 200-city chapter (what GetDisFromCapital computes once per city), the same question
-// answered from its cache, and the city count of a 60-city chapter with a third of the cities
-// held and three kings set in the role strings. Goals: under 50 us uncached, under 0.1 us
-// cached, under 5 us for the count.
+// city of a 200-city chapter (what GetDisFromCapital computes once per city), the same search on
+// a table seen for the first time (its city index built), the same question answered from its
+// cache, and the city count of a 60-city chapter with a third of the cities held and three kings
+// set in the role strings. Goals: under 50 us uncached, under 0.1 us cached, under 5 us for the
+// count.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameInfoBase.h"
 #include "config/ConfigRegistration.h"
@@ -101,6 +103,19 @@ void BM_HopSearchFromTheCapital200(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HopSearchFromTheCapital200);
+
+// The first search on a table, which indexes its cities: five tables in turn, one more than the
+// indexes kept, so every search builds its table's index again.
+void BM_HopSearchIndexingTheTable200(benchmark::State& state) {
+    std::vector<JsonData> tables;
+    for (int i = 0; i < 5; ++i) tables.push_back(Chapter(200));
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RCurMapInfo::GetPatchLenBetweenCity(tables[next], "c0", "c199"));
+        next = (next + 1) % tables.size();
+    }
+}
+BENCHMARK(BM_HopSearchIndexingTheTable200);
 
 void BM_DisFromCapitalCached200(benchmark::State& state) {
     Setup();

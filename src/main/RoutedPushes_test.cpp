@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/GameTime.h"
+#include "config/GameCFG.h"
 #include "core/Notice.h"
+#include "core/json/JsonMapper.h"
 #include "login/base/AccountCls.h"
 #include "main/Startup.h"
 #include "net/LinkTestFixture.h"
@@ -17,6 +19,8 @@
 #include "roledata/listen/RConf.h"
 #include "roledata/listen/RGM.h"
 #include "roledata/readers/RDataSystem.h"
+#include "teams/base/RFightTeams.h"
+#include "tests/support/FileText.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
@@ -137,6 +141,45 @@ TEST_F(RoutedPushes, TheCurrentMapFollowsTheServer) {
                           m.message.find("_modName = WorldMapPVEMod") != std::string::npos;
         if (m.type == LogType::Error && !miss) ADD_FAILURE() << m.message;
     }
+}
+
+// A new map node and new role strings from the server change the city count at once.
+TEST_F(RoutedPushes, TheCityCountFollowsTheServer) {
+    test::LogCapture log;
+    ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }));
+    // The sample chapter and its kings, which the configuration sync would bring.
+    for (const char* table : {"allMapInfo", "genCon"})
+        GameCFG::SetConfigForTests(table, TezJson::JsonMapper::ToObject(test::ReadFileText(
+                                              std::string(TEZ_SAMPLE_TABLE_DIR) + "/" + table + ".json")));
+    const auto held = [] {
+        int cur = 0, top = 0;
+        RCurMapInfo::CalcCityNum(cur, top);
+        return cur;
+    };
+    peer.Play({PeerStep::Text(test::PushText(
+        "s2c_rid_main_dt_override",
+        R"([{"roleId":1001,"area":1,"key":"map_info","value":{"valCount":3,"data":)"
+        R"({"map_id":"root0","map_index":0,"cityValues":{"c_julu":{"value":1}}}}}])"))});
+    ASSERT_TRUE(PumpFramesUntil([] { return RCurMapInfo::CaseMyCity("c_julu"); }));
+    const int before = held();
+    EXPECT_EQ(before, 3) << "the capital, the \"self\" city and c_julu";
+
+    // One more city held.
+    peer.Play({PeerStep::Text(test::PushText(
+        "s2c_rid_main_dt_override",
+        R"([{"roleId":1001,"area":1,"key":"map_info","value":{"valCount":4,"data":{"map_id":"root0",)"
+        R"("map_index":0,"cityValues":{"c_julu":{"value":1},"c_xinye":{"value":1}}}}}])"))});
+    ASSERT_TRUE(PumpFramesUntil([] { return RCurMapInfo::CaseMyCity("c_xinye"); }));
+    EXPECT_EQ(held(), before + 1);
+
+    // A king set on a held city.
+    peer.Play({PeerStep::Text(test::PushText(
+        "s2c_rid_main_dt_override",
+        R"([{"roleId":1001,"area":1,"key":"strings","value":{"valCount":5,"data":)"
+        R"({"map_kingID_root0_c_julu":{"value":"g_caocao"}}}}])"))});
+    ASSERT_TRUE(PumpFramesUntil([] { return !RCurMapInfo::CaseMyCity("c_julu"); }));
+    EXPECT_EQ(held(), before);
+    EXPECT_EQ(log.Count(LogType::Error), 0);
 }
 
 }  // namespace

@@ -232,6 +232,30 @@ TEST_F(RCurMapInfoTest, CountsAndTheirText) {
     EXPECT_EQ(RCurMapInfo::GetCanAttCityNum(), 0);
 }
 
+// A new table for the same map, of the same size, is read again: the count and the hops follow it.
+TEST_F(RCurMapInfoTest, ANewTableOfTheSameMapIsReadAgain) {
+    JsonData maps = SampleTable("allMapInfo");
+    maps.SetJsonData("m10", TenCities());
+    GameCFG::SetConfigForTests("allMapInfo", maps);
+    OverrideRoleMap(0, "m10", R"({"c5":{"value":1}})");
+    int cur = 0, top = 0;
+    RCurMapInfo::CalcCityNum(cur, top);
+    EXPECT_EQ(cur, 2);
+    EXPECT_EQ(top, 10);
+    EXPECT_EQ(RCurMapInfo::GetPatchLenBetweenCity(RCurMapInfo::GetCurMapCFG(), "c0", "c9"), 9);
+
+    JsonData changed = TenCities();
+    changed["cityDict"]["c5"].SetInt("cityType", 2);
+    changed["cityDict"]["c0"]["cityLinkIDArr"].AddString("c9");
+    maps = SampleTable("allMapInfo");
+    maps.SetJsonData("m10", changed);
+    GameCFG::SetConfigForTests("allMapInfo", maps);
+    RCurMapInfo::CalcCityNum(cur, top);
+    EXPECT_EQ(cur, 1) << "c5 is no longer counted";
+    EXPECT_EQ(top, 9);
+    EXPECT_EQ(RCurMapInfo::GetPatchLenBetweenCity(RCurMapInfo::GetCurMapCFG(), "c0", "c9"), 1);
+}
+
 TEST_F(RCurMapInfoTest, HopCounts) {
     const JsonData ten = TenCities();
     JsonData oneWay = JsonMapper::ToObject(

@@ -1,11 +1,16 @@
 #include "worldmap/base/RCurMapInfo.h"
 
+#include <array>
+#include <memory>
 #include <set>
+#include <typeinfo>
 #include <vector>
 
 #include "app/GameTime.h"
+#include "core/CoreExceptions.h"
 #include "core/Logger.h"
 #include "core/Notice.h"
+#include "core/json/JsonKeyHash.h"
 #include "core/json/JsonReads.h"
 #include "net/LongCmdDispatchValue.h"
 #include "roledata/CityRecordDicCls.h"
@@ -70,7 +75,14 @@ MapView ViewOf(const std::string& mapID, const JsonData& mapCfg) {
     RoleDataClass& root = RoleDataClass::Instance();
     view.strings = root.strings;
     if (MapInfoDtCls* node = MapNode()) view.cityValues = node->cityValues;
-    view.kingKey = DicValues::city_kingID(mapID, "");
+    // The head depends on the map alone: made again only when the map changes.
+    static std::string headMapID;
+    static std::string head = DicValues::city_kingID(headMapID, "");
+    if (mapID != headMapID) {
+        headMapID = mapID;
+        head = DicValues::city_kingID(mapID, "");
+    }
+    view.kingKey = head;
     return view;
 }
 
@@ -114,6 +126,129 @@ MapView CurrentView() {
 
 int CityTypeOf(const JsonData& cityCfg) {
     return JsonReads::IntIfNumber(SmallMember(cityCfg, "cityType"), 0);
+}
+
+// The cities of one "cityDict" by position, with their links as positions: built once per table,
+// so that the count and the hop search look no text up in the table in their loops. Tables are
+// not changed once loaded (a reload brings new values, so a new index); a table whose number of
+// cities changed is indexed again.
+struct CityIndex {
+    // A link to an id the table lacks, and an absent link (reading it raises, as it always has).
+    static constexpr int32_t kUnknownLink = -1;
+    static constexpr int32_t kAbsentLink = -2;
+
+    // Held, so that its identity names no other table while the index lives.
+    JsonData cityDict{nullptr};
+    int size = 0;
+    // The keys one after another; key i runs from keyStart[i] to keyStart[i + 1].
+    std::string keys;
+    std::vector<uint32_t> keyStart;
+    // Open addressing by the key's hash: the hash's upper half over position + 1, 0 for an
+    // empty slot; the upper half rules out nearly every other key without reading its text.
+    std::vector<uint64_t> slots;
+    // The city's type is not 2.
+    std::vector<char> counted;
+    int countedNum = 0;
+    // Counted cities whose configured king is "self".
+    std::vector<int> selfKings;
+    // The links of city i are links[linkStart[i]] to links[linkStart[i + 1] - 1], in table order.
+    std::vector<uint32_t> linkStart;
+    std::vector<int32_t> links;
+
+    std::string_view Name(int i) const {
+        return std::string_view(keys).substr(keyStart[i], keyStart[i + 1] - keyStart[i]);
+    }
+
+    // The position of the city, -1 when the table lacks it.
+    int Find(std::string_view key) const {
+        const uint64_t hash = tez::core::internal::HashKey(key);
+        const uint64_t tag = hash & ~uint64_t{0xFFFFFFFF};
+        const size_t mask = slots.size() - 1;
+        for (size_t i = hash & mask; slots[i] != 0; i = (i + 1) & mask) {
+            if ((slots[i] & ~uint64_t{0xFFFFFFFF}) != tag) continue;
+            const int pos = static_cast<int>(slots[i] & 0xFFFFFFFF) - 1;
+            const uint32_t from = keyStart[pos];
+            if (keyStart[pos + 1] - from == key.size() &&
+                tez::core::internal::SameBytes(keys.data() + from, key.data(), key.size()))
+                return pos;
+        }
+        return -1;
+    }
+
+    explicit CityIndex(const JsonData& dict) : cityDict(dict) {
+        const auto members = dict.Members();
+        size = static_cast<int>(members.size());
+        keyStart.reserve(size + 1);
+        keyStart.push_back(0);
+        for (const auto& member : members) {
+            keys.append(member.key.View());
+            keyStart.push_back(static_cast<uint32_t>(keys.size()));
+        }
+        size_t capacity = 2;
+        while (capacity < 2 * static_cast<size_t>(size)) capacity *= 2;
+        slots.assign(capacity, 0);
+        for (int i = 0; i < size; ++i) {
+            const uint64_t hash = tez::core::internal::HashKey(Name(i));
+            size_t slot = hash & (capacity - 1);
+            while (slots[slot] != 0) slot = (slot + 1) & (capacity - 1);
+            slots[slot] = (hash & ~uint64_t{0xFFFFFFFF}) | static_cast<uint64_t>(i + 1);
+        }
+        counted.resize(size);
+        linkStart.reserve(size + 1);
+        for (int i = 0; i < size; ++i) {
+            // The three keys read here, in one walk over the city's members.
+            JsonData type(nullptr), king(nullptr), cityLinks(nullptr);
+            const JsonData& city = members[i].value;
+            if (!city.IsNull() && city.IsObject()) {
+                for (const auto& member : city.Members()) {
+                    const std::string_view key = member.key.View();
+                    if (key == "cityType" && type.IsNull()) type = member.value;
+                    else if (key == "kingID" && king.IsNull()) king = member.value;
+                    else if (key == "cityLinkIDArr" && cityLinks.IsNull()) cityLinks = member.value;
+                }
+            }
+            counted[i] = JsonReads::IntIfNumber(type, 0) != 2;
+            if (counted[i]) ++countedNum;
+            if (counted[i] && !king.IsNull() && king.IsString() && king.GetString().View() == "self")
+                selfKings.push_back(i);
+            linkStart.push_back(static_cast<uint32_t>(links.size()));
+            if (cityLinks.IsNull() || !cityLinks.IsArray()) continue;
+            for (const JsonData& link : cityLinks.Elements()) {
+                if (link.IsNull()) {
+                    links.push_back(kAbsentLink);
+                    continue;
+                }
+                const int found = link.IsString() ? Find(link.GetString().View()) : Find(JsonReads::TextForm(link));
+                links.push_back(found >= 0 ? found : kUnknownLink);
+            }
+        }
+        linkStart.push_back(static_cast<uint32_t>(links.size()));
+    }
+};
+
+// The last few tables indexed, the latest first: the current map's, and a few others the world
+// map may ask about.
+std::array<std::unique_ptr<CityIndex>, 4>& CityIndexes() {
+    static std::array<std::unique_ptr<CityIndex>, 4> indexes;
+    return indexes;
+}
+
+const CityIndex& IndexOf(const JsonData& cityDict) {
+    auto& indexes = CityIndexes();
+    const void* identity = cityDict.Identity();
+    const int size = cityDict.Count();
+    size_t i = 0;
+    while (i < indexes.size() && indexes[i] &&
+           !(indexes[i]->cityDict.Identity() == identity && indexes[i]->size == size))
+        ++i;
+    if (i == indexes.size()) {
+        --i;
+        indexes[i].reset();
+    }
+    if (!indexes[i]) indexes[i] = std::make_unique<CityIndex>(cityDict);
+    // The one found or built moves to the front.
+    for (; i > 0; --i) std::swap(indexes[i], indexes[i - 1]);
+    return *indexes[0];
 }
 
 }  // namespace
@@ -183,10 +318,27 @@ void RCurMapInfo::CalcCityNum(int& curNum, int& topNum) {
     topNum = 0;
     const MapView view = CurrentView();
     if (view.cityDict.IsNull() || !view.cityDict.IsObject()) return;
-    for (const auto& member : view.cityDict.Members()) {
-        if (CityTypeOf(member.value) == 2) continue;
-        ++topNum;
-        if (IsMine(view, member.key, member.value)) ++curNum;
+    const CityIndex& index = IndexOf(view.cityDict);
+    topNum = index.countedNum;
+    // A set king comes first, so only a city held by the capital rule, a "self" king or a record
+    // needs the king's look-up; each is looked at once.
+    static std::vector<char> seen;
+    seen.assign(index.size, 0);
+    const auto consider = [&](int city) {
+        if (city < 0 || !index.counted[city] || seen[city]) return;
+        seen[city] = 1;
+        if (!DictKing(view, index.Name(city))) ++curNum;
+    };
+    if (!view.capital.empty()) consider(index.Find(view.capital));
+    for (const int city : index.selfKings) consider(city);
+    if (!view.cityValues) return;
+    for (const auto& [city, node] : *view.cityValues) {
+        // The exact class first: cheaper than the cast, which still accepts a derived record.
+        const DataBase* base = node.get();
+        const auto* record = base != nullptr && typeid(*base) == typeid(CityRecordDicCls)
+                                 ? static_cast<const CityRecordDicCls*>(base)
+                                 : dynamic_cast<const CityRecordDicCls*>(base);
+        if (record != nullptr && record->value == 1) consider(index.Find(city));
     }
 }
 
@@ -368,50 +520,46 @@ int RCurMapInfo::GetPatchLenBetweenCity(const JsonData& rootConfig, std::string_
     if (cityA == cityB) return 0;
     const JsonData cityDict = Child(rootConfig, "cityDict");
     if (cityDict.IsNull() || !cityDict.IsObject()) return DIS_UNKNOWN;
-    // The cities by position in the table; the search runs on positions.
-    const auto members = cityDict.Members();
-    std::unordered_map<std::string_view, int> index;
-    index.reserve(members.size());
-    for (size_t i = 0; i < members.size(); ++i) index.emplace(members[i].key.View(), static_cast<int>(i));
-    const auto a = index.find(cityA);
-    const auto b = index.find(cityB);
-    if (a == index.end() || b == index.end()) return DIS_UNKNOWN;
-    const int target = b->second;
+    const CityIndex& index = IndexOf(cityDict);
+    const int start = index.Find(cityA);
+    const int target = index.Find(cityB);
+    if (start < 0 || target < 0) return DIS_UNKNOWN;
     // Each city is counted once, so cycles and one-way links end the search. A linked city
     // without a record fails the whole search when its turn comes, as a missing map does; -1
-    // stands for it in the queue (the first one queued is the first one taken).
+    // stands for it in the queue (the first one queued is the first one taken). The buffers are
+    // kept between calls.
     constexpr int kUnknown = -1;
-    std::vector<int> counts(members.size(), -1);
-    std::vector<int> queue;
-    queue.reserve(members.size() + 1);
+    static std::vector<int> counts;
+    static std::vector<int> queue;
+    counts.assign(index.size, -1);
+    // Each city enters the queue once, and the unknown one once.
+    if (queue.size() < static_cast<size_t>(index.size) + 1) queue.resize(index.size + 1);
+    int* const count = counts.data();
+    int* const queued = queue.data();
+    const uint32_t* const linkStart = index.linkStart.data();
+    const int32_t* const links = index.links.data();
+    size_t tail = 0;
     bool unknownQueued = false;
-    counts[a->second] = 0;
-    queue.push_back(a->second);
-    for (size_t head = 0; head < queue.size(); ++head) {
-        const int cur = queue[head];
+    count[start] = 0;
+    queued[tail++] = start;
+    for (size_t head = 0; head < tail; ++head) {
+        const int cur = queued[head];
         if (cur == kUnknown) return DIS_UNKNOWN;
-        const int next = counts[cur] + 1;
-        const JsonData links = SmallMember(members[cur].value, "cityLinkIDArr");
-        if (links.IsNull() || !links.IsArray()) continue;
-        for (const JsonData& link : links.Elements()) {
-            std::string text;
-            std::string_view id;
-            if (link.IsString()) {
-                id = link.GetString().View();
-            } else {
-                text = JsonReads::TextForm(link);
-                id = text;
-            }
-            const auto found = index.find(id);
-            if (found == index.end()) {
-                if (!unknownQueued) queue.push_back(kUnknown);
+        const int next = count[cur] + 1;
+        for (uint32_t i = linkStart[cur]; i < linkStart[cur + 1]; ++i) {
+            const int32_t link = links[i];
+            // An absent link raises as reading it always has (GetDisFromCapital logs it).
+            if (link == CityIndex::kAbsentLink)
+                throw InvalidOperationException("Object reference not set to an instance of an object.");
+            if (link == CityIndex::kUnknownLink) {
+                if (!unknownQueued) queued[tail++] = kUnknown;
                 unknownQueued = true;
                 continue;
             }
-            if (found->second == target) return next;
-            if (counts[found->second] < 0) {
-                counts[found->second] = next;
-                queue.push_back(found->second);
+            if (link == target) return next;
+            if (count[link] < 0) {
+                count[link] = next;
+                queued[tail++] = link;
             }
         }
     }
@@ -463,6 +611,7 @@ void RCurMapInfo::ResetForTests() {
     evtExist = false;
     _cacheMapIndex = 0;
     disFromCapitals.clear();
+    for (auto& index : CityIndexes()) index.reset();
     LoggedIds().clear();
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
              &mapIndexChanged, &mapCFG, &indexMapCFG, &customCityDefGenID, &rebelKingID0, &genKnown, &genName,
