@@ -72,7 +72,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
     // login verification
     {"SDKLoginCheck.openWindow", "the real-name window (IDCheckMod) is not built yet"},
-    {"SDKLoginCheck.statSetUser", "the analytics user (LoginManager.StatSetUser) is not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
     // help window
@@ -115,7 +114,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the login scene
     {"LoginScene.openFirstMod", "the login background window (LoginBackAnimationMod) is not built yet"},
     // the current map
-    {"RCurMapInfo.statSetLevel", "the login manager's level report (LoginManager.StatSetLevel) is not built yet"},
     {"RFightTeams.backToMainMapMod", "the world-map scene root (WorldMapPVEScene.GoNowMod) is not built yet"},
 };
 
