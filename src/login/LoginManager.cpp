@@ -382,6 +382,7 @@ void LoginManager::DelAccount() {
     body.SetInt64("time", time);
     body.SetString("openid", AccountCls::openid);
     body.SetString("sign", StringUtils::Md5Str(AccountCls::openid + std::to_string(time)));
+    Logger::Info("LoginManager.DelAccount: " + body.ToJson());
     PostToLoginServer(LoginConfig::delAccount(), body,
                       [](bool isError, const std::string& text) { Instance().DelAccountHandler(isError, text); });
 }
@@ -394,6 +395,7 @@ void LoginManager::DelAccountHandler(bool isNetError, const std::string& result)
         MessageManager::ShowMsg(kOpener, LanguageCFG::GetText("net_error"));
         return;
     }
+    Logger::Info("LoginManager.DelAccountHandler: " + result);
     const std::optional<int64_t> code = LongMember(*parsed, "err_code");
     const std::string text = TextMember(*parsed, "err_text");
     if (code && *code == 0) {

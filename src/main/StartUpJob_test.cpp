@@ -19,6 +19,7 @@
 #include "app/ApplicationState.h"
 #include "app/ConfigPack.h"
 #include "app/CookieUtils.h"
+#include "app/GameTime.h"
 #include "app/LaunchManager.h"
 #include "app/TimeTaskManager.h"
 #include "config/Configures.h"
@@ -26,6 +27,7 @@
 #include "config/GameCFGSystem.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
+#include "core/StringUtils.h"
 #include "core/Notice.h"
 #include "platform/scene/Scenes.h"
 #include "core/json/JsonMapper.h"
@@ -43,6 +45,7 @@
 #include "platform/native/NativeBridge.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
+#include "net/HttpNetworkManager.h"
 #include "net/LongConnectionManager.h"
 #include "net/handlers/CmdRIDLogin.h"
 #include "net/handlers/RTime.h"
@@ -583,6 +586,12 @@ TEST_F(StartUpJobRun, ANewAccountCreatesItsRoleAndLogsInWithTheIssuedToken) {
     ASSERT_NE(role, nullptr);
     EXPECT_EQ(role->server_id, 2);
     EXPECT_TRUE(role->role_name.starts_with("DN_"));
+    const TezJson::JsonData body = TezJson::JsonMapper::ToObject(servers.LastLoginBody());
+    std::vector<std::string> keys;
+    for (const auto& member : body.Members()) keys.emplace_back(member.key.View());
+    EXPECT_EQ(keys, (std::vector<std::string>{"game_id", "platform", "user_id", "openid", "server_id", "block",
+                                              "player_id", "token", "name", "gender", "character_id", "career_id"}))
+        << "no inner id for a source outside the inner list";
 
     ASSERT_TRUE(FetchRoleToken(2, roleId));
     EXPECT_TRUE(events.Saw("RID_GET_TOKEN_COMPLETE"));
@@ -646,6 +655,50 @@ TEST_F(StartUpJobRun, APhoneLoginToTheRoleLoginLogsNoSecret) {
     }
     LongConnectionManager::DisConnectServer();
     Notice::ResetForTests();
+}
+
+// The deletion request is signed with the open id and the time; the stand-in refuses a forged
+// signature and a stale time, and deletes on the login manager's request, which logs out.
+TEST_F(StartUpJobRun, TheSignedDeletionRemovesTheAccountAndAForgedOneIsRefused) {
+    (void)Start({servers.InitUrl()});
+    ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"leaver"})").ok);
+    const int accounts = servers.AccountCount();
+    const auto post = [this](int64_t time, const std::string& sign) {
+        TezJson::JsonData body = TezJson::JsonData::NewObject();
+        body.SetInt64("time", time);
+        body.SetString("openid", "leaver");
+        body.SetString("sign", sign);
+        std::string reply;
+        bool answered = false;
+        HttpNetworkManager::Instance()->PostJson(servers.Host() + "/user?del_openid", body.ToJson(),
+                                                 [&](bool, const std::string& text) {
+                                                     reply = text;
+                                                     answered = true;
+                                                 });
+        EXPECT_TRUE(StepUntil([&] { return answered; }));
+        return reply;
+    };
+    // The game clock as the game link sets it: the server's (the stand-in's) time.
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    GameTime::ReTimeSyns(now);
+    EXPECT_NE(post(now, std::string(32, '0')).find("\"err_code\":1"), std::string::npos);
+    const int64_t stale = now - 3600;
+    EXPECT_NE(post(stale, StringUtils::Md5Str("leaver" + std::to_string(stale))).find("\"err_code\":1"),
+              std::string::npos);
+    EXPECT_EQ(servers.AccountCount(), accounts);
+
+    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+    int logouts = 0;
+    struct Count {
+        int* n;
+        void On(const std::string&, const std::any&) { ++*n; }
+    } count{&logouts};
+    Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Count::On>(&count), 0);
+    LoginManager::Instance().DelAccount();
+    ASSERT_TRUE(StepUntil([&] { return servers.AccountCount() == accounts - 1; }));
+    EXPECT_TRUE(StepUntil([&] { return logouts == 1 && platform::Scenes::ActiveSceneName() == "Login"; }));
+    Notice::RemoveListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Count::On>(&count));
 }
 
 TEST_F(StartUpJobRun, FiveEmptyRepliesGiveFivePostsThenOneFailure) {
