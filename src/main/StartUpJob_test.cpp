@@ -490,6 +490,16 @@ struct LoginEvents {
     }
 };
 
+// Counts the logouts while it lives.
+struct LogoutCount {
+    int n = 0;
+    LogoutCount() { Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&LogoutCount::On>(this), 0); }
+    ~LogoutCount() { Notice::RemoveListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&LogoutCount::On>(this)); }
+    LogoutCount(const LogoutCount&) = delete;
+    LogoutCount& operator=(const LogoutCount&) = delete;
+    void On(const std::string&, const std::any&) { ++n; }
+};
+
 // After the login load and an account login: the role token, the game link to the stand-in, its
 // role login answer, the role-data
 // fetch over the sample role, the data services started and one heartbeat answered.
@@ -689,16 +699,10 @@ TEST_F(StartUpJobRun, TheSignedDeletionRemovesTheAccountAndAForgedOneIsRefused) 
     EXPECT_EQ(servers.AccountCount(), accounts);
 
     ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
-    int logouts = 0;
-    struct Count {
-        int* n;
-        void On(const std::string&, const std::any&) { ++*n; }
-    } count{&logouts};
-    Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Count::On>(&count), 0);
+    LogoutCount logouts;
     LoginManager::Instance().DelAccount();
     ASSERT_TRUE(StepUntil([&] { return servers.AccountCount() == accounts - 1; }));
-    EXPECT_TRUE(StepUntil([&] { return logouts == 1 && platform::Scenes::ActiveSceneName() == "Login"; }));
-    Notice::RemoveListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Count::On>(&count));
+    EXPECT_TRUE(StepUntil([&] { return logouts.n == 1 && platform::Scenes::ActiveSceneName() == "Login"; }));
 }
 
 TEST_F(StartUpJobRun, FiveEmptyRepliesGiveFivePostsThenOneFailure) {
@@ -816,17 +820,11 @@ TEST_F(StartUpJobRun, AChannelAccountSwitchLogsOutToTheAccountLogin) {
     ASSERT_FALSE(ChannelSdkManager::sdkLoginJson.IsNull());
 
     ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
-    int logouts = 0;
-    struct Count {
-        int* n;
-        void On(const std::string&, const std::any&) { ++*n; }
-    } count{&logouts};
-    Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Count::On>(&count), 0);
+    LogoutCount logouts;
     channel->onSwitchAccountSuccess({"other", "", ""});
     EXPECT_TRUE(ChannelSdkManager::sdkLoginJson.IsNull());
     EXPECT_EQ(ApplicationState::state, ApplicationState::STATE_CHANGING);
-    EXPECT_TRUE(StepUntil([&] { return logouts == 1 && platform::Scenes::ActiveSceneName() == "Login"; }));
-    Notice::RemoveListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Count::On>(&count));
+    EXPECT_TRUE(StepUntil([&] { return logouts.n == 1 && platform::Scenes::ActiveSceneName() == "Login"; }));
     EXPECT_TRUE(glue->isInit);
 }
 
