@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/LaunchManager.h"
+#include "config/GameCFG.h"
 #include "core/Notice.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonMapper.h"
@@ -18,6 +19,7 @@
 #include "login/base/LoginBaseRegistration.h"
 #include "login/base/LoginConfig.h"
 #include "login/base/PublisherSdkInfo.h"
+#include "login/base/SDKManager.h"
 #include "login/base/SDKLoginCheck.h"
 #include "platform/PlatformRegistration.h"
 #include "platform/frame/Engine.h"
@@ -308,6 +310,46 @@ TEST_F(LoginManagerTest, TheLevelIsReportedOnlyWhenItChanges) {
     EXPECT_EQ(levelCalls(), 1);
     EXPECT_EQ(platform::PublisherSdk::Instance().analyticsLevel, 3000);
     EXPECT_EQ(LoginManager::lastLv, 3000);
+    EXPECT_EQ(SDKManager::GatherRoleReport(false).roleLv, "3000") << "the SDK reports' level";
+}
+
+TEST_F(LoginManagerTest, TheInnerSourcesComeFromTheBasicTable) {
+    GameCFG::ResetForTests();
+    LaunchManager::config->source = "and_inner";
+    struct Case {
+        std::string basic;
+        bool inner;
+    } cases[] = {
+        {R"({})", false},
+        {R"({"public":{}})", false},
+        {R"({"public":{"innerAppSourceList":[]}})", false},
+        {R"({"public":{"innerAppSourceList":"and_inner"}})", false},
+        {R"({"public":{"innerAppSourceList":["and_other",3]}})", false},
+        {R"({"public":{"innerAppSourceList":["and_other","and_inner"]}})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.basic);
+        GameCFG::SetConfigForTests("basic", JsonMapper::ToObject(c.basic));
+        EXPECT_EQ(LoginManager::CaseInnerSource(), c.inner);
+    }
+    GameCFG::ResetForTests();
+}
+
+// Plain http reaches only a loopback host; another address is answered as a network failure.
+TEST_F(LoginManagerTest, TheLoginServerIsReachedOverHttpsOnly) {
+    LogCapture quiet;
+    LoginConfig::loginSrvHost.ResetForTests();
+    LoginConfig::loginSrvHost.Install([] { return std::string("http://login.example"); });
+    LoginConfig::appPaths.Install([] { return LoginAppPaths{"/user?role_create", "/user?role_get_token"}; });
+    SetCurrentRole(3, "1001", "old");
+    LoginManager& m = LoginManager::Instance();
+    m.CreateRole();
+    int called = 0;
+    m.GetRoleToken([&called] { ++called; });
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"NEW_RID_CREATE_ERROR|err_info login server address is not https",
+                                                     "RID_GET_TOKEN_ERROR|网络链接失败，请检查互联网，然后重试！"}));
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(quiet.Count(platform::LogType::Error, "not https"), 2);
 }
 
 TEST_F(LoginManagerTest, ADeletionReplyThatDoesNotReadChangesNothing) {
