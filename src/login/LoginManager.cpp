@@ -293,7 +293,7 @@ void LoginManager::GetRoleToken(std::function<void()> tokenCallFunc) {
     getTkPm.SetInt("server_id", AccountCls::current_srv_index);
     getTkPm.SetInt("block", CurrentBlock());
     getTkPm.SetInt64("token", AccountCls::token);
-    Logger::Info("LoginManager.GetRoleToken: " + getTkPm.ToJson());
+    Logger::Info("LoginManager.GetRoleToken request " + getTkPm.ToJson());
     PostToLoginServer(LoginConfig::loginGetRoleToken(), getTkPm,
                       [done = std::move(tokenCallFunc)](bool isError, const std::string& text) {
                           Instance().GetRoleTokenCallback(isError, text, done);
@@ -309,7 +309,7 @@ void LoginManager::GetRoleTokenCallback(bool /*isError*/, const std::string& rep
         RaiseTokenError("网络链接失败，请检查互联网，然后重试！");
     } else {
         const JsonData& js = *parsed;
-        Logger::Info("LoginManager.GetRoleTokenCallback: " + js.ToJson());
+        Logger::Info("LoginManager.GetRoleTokenCallback reply " + js.ToJson());
         const std::optional<int64_t> code = LongMember(js, "err_code");
         const int64_t current = RoleIdOf(AccountCls::current_role_id);
         const std::optional<int64_t> replyId = LongMember(js, "role_id");

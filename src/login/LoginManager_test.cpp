@@ -258,6 +258,7 @@ TEST_F(LoginManagerTest, RoleTokenRepliesStoreTheTokenOnlyForTheCurrentRole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        LogCapture log;
         RoleCls& role = SetCurrentRole(3, "1001", "old");
         events.seen.clear();
         int called = 0;
@@ -265,6 +266,9 @@ TEST_F(LoginManagerTest, RoleTokenRepliesStoreTheTokenOnlyForTheCurrentRole) {
         EXPECT_EQ(events.seen, std::vector<std::string>{c.event});
         EXPECT_EQ(role.token, c.token);
         EXPECT_EQ(called, 1) << "called in both cases";
+        EXPECT_EQ(log.Count(platform::LogType::Log, "rt-"), 0) << "the role token is masked";
+        if (c.reply.find("role_id") != std::string::npos)
+            EXPECT_EQ(log.Count(platform::LogType::Log, "\"role_id\":"), 1) << "the rest of the reply is shown";
     }
 }
 
