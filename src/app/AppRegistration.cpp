@@ -109,6 +109,11 @@ int64_t ReadClientResCopy() {
 void RegisterApp() {
     LoginConfig::loginSrvHost.Install(&ApplicationConfigure::LOGIN_SRV_HOST);
     LoginConfig::roleLoginUrl.Install([] { return ApplicationConfigure::ROLE_LOGIN_URL; });
+    LoginConfig::appPaths.Install([] {
+        return LoginAppPaths{ApplicationConfigure::ROLE_CREATE_URL, ApplicationConfigure::ROLE_GET_TOKEN_URL,
+                             ApplicationConfigure::ROLE_PHONE_CODE, ApplicationConfigure::ROLE_PHONE_CODE_REGISTER,
+                             ApplicationConfigure::ROLE_PHONE_BIND};
+    });
     SDKLoginCheck::verifyFacts.Install(&VerifyFacts);
     ChannelSdkManager::setFirst1.Install(
         [](int32_t value) { CookieUtils::SetBaseVal("first1", TezJson::JsonData(value)); });
@@ -137,6 +142,7 @@ void RegisterApp() {
 void ResetAppForTests() {
     LoginConfig::loginSrvHost.ResetForTests();
     LoginConfig::roleLoginUrl.ResetForTests();
+    LoginConfig::appPaths.ResetForTests();
     SDKLoginCheck::verifyFacts.ResetForTests();
     ChannelSdkManager::setFirst1.ResetForTests();
     SDKLoginCheck::postJson.ResetForTests();

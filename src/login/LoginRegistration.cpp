@@ -9,12 +9,15 @@
 #include "login/LoginScene.h"
 #include "login/PublisherCommunityCanvas.h"
 #include "login/base/ChannelSdkManager.h"
+#include "login/base/LoginManager.h"
+#include "login/base/SDKManager.h"
 #include "login/base/SDKLoginCheck.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/controls/FlyUpText.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/WindowClasses.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 
@@ -50,6 +53,10 @@ void RegisterLogin() {
     ChannelSdkManager::logoutToUIDLogin.Install(&ApplicationLogout::LogoutToUIDLogin);
     ChannelSdkManager::showMsg.Install(
         [](const std::string& text) { MessageManager::ShowMsg(ChannelSdkManager::ClassName, text); });
+    // the login manager's analytics, asked by the verification, the current map and the SDK reports
+    SDKLoginCheck::statSetUser.Install(&LoginManager::StatSetUser);
+    RCurMapInfo::statSetLevel.Install(&LoginManager::StatSetLevel);
+    SDKManager::roleLevel.Install(&LoginManager::GetLevel);
 }
 
 // The component types go with the platform's reset, the listeners with the event bus's, the
@@ -65,6 +72,9 @@ void ResetLoginForTests() {
     SDKLoginCheck::flyUpText.ResetForTests();
     ChannelSdkManager::logoutToUIDLogin.ResetForTests();
     ChannelSdkManager::showMsg.ResetForTests();
+    SDKLoginCheck::statSetUser.ResetForTests();
+    RCurMapInfo::statSetLevel.ResetForTests();
+    SDKManager::roleLevel.ResetForTests();
     GameLoadingMod::ResetForTests();
 }
 

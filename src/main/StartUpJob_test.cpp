@@ -19,6 +19,7 @@
 #include "app/ApplicationState.h"
 #include "app/ConfigPack.h"
 #include "app/CookieUtils.h"
+#include "app/GameTime.h"
 #include "app/LaunchManager.h"
 #include "app/TimeTaskManager.h"
 #include "config/Configures.h"
@@ -26,11 +27,14 @@
 #include "config/GameCFGSystem.h"
 #include "core/Logger.h"
 #include "core/MathUtils.h"
+#include "core/StringUtils.h"
 #include "core/Notice.h"
 #include "platform/scene/Scenes.h"
 #include "core/json/JsonMapper.h"
 #include "login/LoginScene.h"
+#include "login/LoginEvent.h"
 #include "login/base/AccountCls.h"
+#include "login/base/LoginManager.h"
 #include "login/base/ChannelSdkManager.h"
 #include "login/base/SDKLoginCheck.h"
 #include "login/base/PublisherSdkInfo.h"
@@ -41,6 +45,7 @@
 #include "platform/native/NativeBridge.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
+#include "net/HttpNetworkManager.h"
 #include "net/LongConnectionManager.h"
 #include "net/handlers/CmdRIDLogin.h"
 #include "net/handlers/RTime.h"
@@ -436,7 +441,67 @@ TEST_F(StartUpJobRun, TheSyncBringsATableOfAnotherVersion) {
     EXPECT_EQ(newer.ConfigRequests(), 1);
 }
 
-// After the login load: the game link to the stand-in, its role login answer, the role-data
+// The login record of the test login, and a phone record, through the verification against the
+// stand-in's login server: the account model ends filled from its servers and role.
+struct VerifyOutcome {
+    bool done = false;
+    bool ok = false;
+    std::string msg;
+};
+
+VerifyOutcome VerifyAgainstStandIn(const std::string& record) {
+    auto outcome = std::make_shared<VerifyOutcome>();
+    SDKLoginCheck::Instance().ClientEditorLoginDone(TezJson::JsonMapper::ToObject(record),
+                                                    [outcome](bool ok, const TezJson::JsonData& js) {
+                                                        outcome->done = true;
+                                                        outcome->ok = ok;
+                                                        if (!ok) outcome->msg = js["msg"].ToText();
+                                                    });
+    EXPECT_TRUE(StepUntil([&] { return outcome->done; })) << record;
+    return *outcome;
+}
+
+// The role token of a role of the verified account, through the login manager.
+bool FetchRoleToken(int32_t serverId, const std::string& roleId) {
+    AccountCls::current_srv_index = serverId;
+    AccountCls::current_role_id = roleId;
+    bool answered = false;
+    LoginManager::Instance().GetRoleToken([&answered] { answered = true; });
+    return StepUntil([&answered] { return answered; });
+}
+
+// The login events heard, with their text bodies.
+struct LoginEvents {
+    std::vector<std::string> seen;
+    void On(const std::string& event, const std::any& body) {
+        const auto* text = std::any_cast<std::string>(&body);
+        seen.push_back(event + (text != nullptr ? "|" + *text : ""));
+    }
+    bool Saw(std::string_view prefix) const {
+        return std::any_of(seen.begin(), seen.end(), [prefix](const std::string& e) { return e.starts_with(prefix); });
+    }
+    void Listen() {
+        for (std::string_view e : {std::string_view(LoginEvent::NEW_RID_CREATE_COMPLETE),
+                                   std::string_view(LoginEvent::NEW_RID_CREATE_ERROR),
+                                   std::string_view(LoginEvent::RID_GET_TOKEN_COMPLETE),
+                                   std::string_view(LoginEvent::RID_GET_TOKEN_ERROR), CmdRIDLogin::RID_LOGIN_ANSWER,
+                                   CmdRIDLogin::RID_LOGIN_ANSWER_ERROR, std::string_view("s2c_role_id_login_extra")})
+            Notice::AddListener(e, NoticeCallback::Of<&LoginEvents::On>(this), 0);
+    }
+};
+
+// Counts the logouts while it lives.
+struct LogoutCount {
+    int n = 0;
+    LogoutCount() { Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&LogoutCount::On>(this), 0); }
+    ~LogoutCount() { Notice::RemoveListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&LogoutCount::On>(this)); }
+    LogoutCount(const LogoutCount&) = delete;
+    LogoutCount& operator=(const LogoutCount&) = delete;
+    void On(const std::string&, const std::any&) { ++n; }
+};
+
+// After the login load and an account login: the role token, the game link to the stand-in, its
+// role login answer, the role-data
 // fetch over the sample role, the data services started and one heartbeat answered.
 TEST_F(StartUpJobRun, ThenTheGameConnectionRunsAgainstTheStandIn) {
     (void)Start({servers.InitUrl()});
@@ -450,9 +515,11 @@ TEST_F(StartUpJobRun, ThenTheGameConnectionRunsAgainstTheStandIn) {
         Notice::AddListener(e, NoticeCallback::Of<&Recorder::On>(&recorder), 0);
     auto saw = [&](std::string_view e) { return std::find(events.begin(), events.end(), e) != events.end(); };
 
-    test::SetCurrentRole(3, "1001", "tok");
+    ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"standin"})").ok);
+    ASSERT_TRUE(FetchRoleToken(1, "1001"));
     LongConnectionManager::ConnectServer(servers.GameUrl());
     ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; })) << "link OK";
+    LoginManager::Instance().ReqRoleIDLoginLongNetSrv(0);
     ASSERT_TRUE(StepUntil([&] { return saw(CmdRIDLogin::RID_LOGIN_ANSWER); }))
         << "the role login answer";
 
@@ -482,26 +549,6 @@ TEST_F(StartUpJobRun, ThenTheGameConnectionRunsAgainstTheStandIn) {
     LongConnectionManager::DisConnectServer();
 }
 
-// The login record of the test login, and a phone record, through the verification against the
-// stand-in's login server: the account model ends filled from its servers and role.
-struct VerifyOutcome {
-    bool done = false;
-    bool ok = false;
-    std::string msg;
-};
-
-VerifyOutcome VerifyAgainstStandIn(const std::string& record) {
-    auto outcome = std::make_shared<VerifyOutcome>();
-    SDKLoginCheck::Instance().ClientEditorLoginDone(TezJson::JsonMapper::ToObject(record),
-                                                    [outcome](bool ok, const TezJson::JsonData& js) {
-                                                        outcome->done = true;
-                                                        outcome->ok = ok;
-                                                        if (!ok) outcome->msg = js["msg"].ToText();
-                                                    });
-    EXPECT_TRUE(StepUntil([&] { return outcome->done; })) << record;
-    return *outcome;
-}
-
 TEST_F(StartUpJobRun, TheTestLoginVerifiesAgainstTheStandInsLoginServer) {
     (void)Start({servers.InitUrl()});
     const VerifyOutcome outcome = VerifyAgainstStandIn(R"({"uid":"standin"})");
@@ -528,6 +575,134 @@ TEST_F(StartUpJobRun, TheTestLoginVerifiesAgainstTheStandInsLoginServer) {
     EXPECT_TRUE(AccountCls::roles.empty());
     EXPECT_EQ(AccountCls::servers.size(), 3u);
     EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+}
+
+// An account without roles creates one on the chosen server; its role token opens the game
+// link's role login, another token is refused.
+TEST_F(StartUpJobRun, ANewAccountCreatesItsRoleAndLogsInWithTheIssuedToken) {
+    (void)Start({servers.InitUrl()});
+    LoginEvents events;
+    events.Listen();
+    ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"newcomer"})").ok);
+    ASSERT_TRUE(AccountCls::roles.empty());
+    AccountCls::current_srv_index = 2;
+    LoginManager::Instance().CreateRole();
+    ASSERT_TRUE(StepUntil([&] { return events.Saw("NEW_RID_CREATE_"); }));
+    ASSERT_EQ(events.seen.size(), 1u);
+    ASSERT_TRUE(events.seen[0].starts_with("NEW_RID_CREATE_COMPLETE|")) << events.seen[0];
+    const std::string roleId = events.seen[0].substr(events.seen[0].find('|') + 1);
+    ASSERT_EQ(AccountCls::roles.size(), 1u);
+    const RoleCls* role = AccountCls::GetRoleCls(roleId);
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(role->server_id, 2);
+    EXPECT_TRUE(role->role_name.starts_with("DN_"));
+    const TezJson::JsonData body = TezJson::JsonMapper::ToObject(servers.LastLoginBody());
+    std::vector<std::string> keys;
+    for (const auto& member : body.Members()) keys.emplace_back(member.key.View());
+    EXPECT_EQ(keys, (std::vector<std::string>{"game_id", "platform", "user_id", "openid", "server_id", "block",
+                                              "player_id", "token", "name", "gender", "character_id", "career_id"}))
+        << "no inner id for a source outside the inner list";
+
+    ASSERT_TRUE(FetchRoleToken(2, roleId));
+    EXPECT_TRUE(events.Saw("RID_GET_TOKEN_COMPLETE"));
+    const std::string issued = AccountCls::GetRoleCls(roleId)->token;
+    ASSERT_FALSE(issued.empty());
+    ASSERT_TRUE(FetchRoleToken(2, roleId));
+    EXPECT_NE(AccountCls::GetRoleCls(roleId)->token, issued) << "random per request";
+    const std::string latest = AccountCls::GetRoleCls(roleId)->token;
+
+    LongConnectionManager::ConnectServer(servers.GameUrl());
+    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; }));
+    AccountCls::roles[roleId].token = issued;
+    LoginManager::Instance().ReqRoleIDLoginLongNetSrv(0);
+    ASSERT_TRUE(StepUntil([&] { return events.Saw("RID_LOGIN_ANSWER"); }));
+    EXPECT_TRUE(events.Saw("RID_LOGIN_ANSWER_ERROR")) << "an older token is refused";
+    EXPECT_FALSE(events.Saw("s2c_role_id_login_extra"));
+    events.seen.clear();
+    AccountCls::roles[roleId].token = latest;
+    LoginManager::Instance().ReqRoleIDLoginLongNetSrv(1);
+    ASSERT_TRUE(StepUntil([&] { return events.Saw("s2c_role_id_login_extra"); }));
+    EXPECT_TRUE(events.Saw("RID_LOGIN_ANSWER"));
+    EXPECT_FALSE(events.Saw("RID_LOGIN_ANSWER_ERROR"));
+    std::string sent;
+    for (const std::string& text : servers.GameReceived())
+        if (text.find("\"c2s_role_id_login\"") != std::string::npos) sent = text;
+    EXPECT_NE(sent.find(R"("qdapi_uid":"newcomer")"), std::string::npos) << sent;
+    LongConnectionManager::DisConnectServer();
+    Notice::ResetForTests();
+}
+
+// A whole phone login through the login manager (the publisher's SMS binding, the age check,
+// the verification), then the role token and the role login: no password or token in the log.
+TEST_F(StartUpJobRun, APhoneLoginToTheRoleLoginLogsNoSecret) {
+    (void)Start({servers.InitUrl()});
+    LoginEvents events;
+    events.Listen();
+    const std::string password = "standin-pass-1";
+    bool done = false;
+    bool ok = false;
+    LoginManager::Instance().Login([&](bool success, const TezJson::JsonData&) {
+        done = true;
+        ok = success;
+    }, true);
+    LoginManager::Instance().ProcessMobileLogin("13800000001", password);
+    ASSERT_TRUE(StepUntil([&] { return done; }));
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(AccountCls::uid, 100001);
+    ASSERT_TRUE(FetchRoleToken(1, "1001"));
+    ASSERT_TRUE(events.Saw("RID_GET_TOKEN_COMPLETE"));
+    const std::string roleToken = AccountCls::GetRoleCls("1001")->token;
+    LongConnectionManager::ConnectServer(servers.GameUrl());
+    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; }));
+    LoginManager::Instance().ReqRoleIDLoginLongNetSrv(0);
+    ASSERT_TRUE(StepUntil([&] { return events.Saw("s2c_role_id_login_extra"); }));
+    EXPECT_FALSE(events.Saw("RID_LOGIN_ANSWER_ERROR"));
+    for (const auto& m : log.Messages()) {
+        SCOPED_TRACE(m.message);
+        EXPECT_EQ(m.message.find(password), std::string::npos);
+        EXPECT_EQ(m.message.find(roleToken), std::string::npos);
+        EXPECT_EQ(m.message.find(std::to_string(AccountCls::token)), std::string::npos);
+    }
+    LongConnectionManager::DisConnectServer();
+    Notice::ResetForTests();
+}
+
+// The deletion request is signed with the open id and the time; the stand-in refuses a forged
+// signature and a stale time, and deletes on the login manager's request, which logs out.
+TEST_F(StartUpJobRun, TheSignedDeletionRemovesTheAccountAndAForgedOneIsRefused) {
+    (void)Start({servers.InitUrl()});
+    ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"leaver"})").ok);
+    const int accounts = servers.AccountCount();
+    const auto post = [this](int64_t time, const std::string& sign) {
+        TezJson::JsonData body = TezJson::JsonData::NewObject();
+        body.SetInt64("time", time);
+        body.SetString("openid", "leaver");
+        body.SetString("sign", sign);
+        std::string reply;
+        bool answered = false;
+        HttpNetworkManager::Instance()->PostJson(servers.Host() + "/user?del_openid", body.ToJson(),
+                                                 [&](bool, const std::string& text) {
+                                                     reply = text;
+                                                     answered = true;
+                                                 });
+        EXPECT_TRUE(StepUntil([&] { return answered; }));
+        return reply;
+    };
+    // The game clock as the game link sets it: the server's (the stand-in's) time.
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    GameTime::ReTimeSyns(now);
+    EXPECT_NE(post(now, std::string(32, '0')).find("\"err_code\":1"), std::string::npos);
+    const int64_t stale = now - 3600;
+    EXPECT_NE(post(stale, StringUtils::Md5Str("leaver" + std::to_string(stale))).find("\"err_code\":1"),
+              std::string::npos);
+    EXPECT_EQ(servers.AccountCount(), accounts);
+
+    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+    LogoutCount logouts;
+    LoginManager::Instance().DelAccount();
+    ASSERT_TRUE(StepUntil([&] { return servers.AccountCount() == accounts - 1; }));
+    EXPECT_TRUE(StepUntil([&] { return logouts.n == 1 && platform::Scenes::ActiveSceneName() == "Login"; }));
 }
 
 TEST_F(StartUpJobRun, FiveEmptyRepliesGiveFivePostsThenOneFailure) {
@@ -645,17 +820,11 @@ TEST_F(StartUpJobRun, AChannelAccountSwitchLogsOutToTheAccountLogin) {
     ASSERT_FALSE(ChannelSdkManager::sdkLoginJson.IsNull());
 
     ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
-    int logouts = 0;
-    struct Count {
-        int* n;
-        void On(const std::string&, const std::any&) { ++*n; }
-    } count{&logouts};
-    Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Count::On>(&count), 0);
+    LogoutCount logouts;
     channel->onSwitchAccountSuccess({"other", "", ""});
     EXPECT_TRUE(ChannelSdkManager::sdkLoginJson.IsNull());
     EXPECT_EQ(ApplicationState::state, ApplicationState::STATE_CHANGING);
-    EXPECT_TRUE(StepUntil([&] { return logouts == 1 && platform::Scenes::ActiveSceneName() == "Login"; }));
-    Notice::RemoveListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Count::On>(&count));
+    EXPECT_TRUE(StepUntil([&] { return logouts.n == 1 && platform::Scenes::ActiveSceneName() == "Login"; }));
     EXPECT_TRUE(glue->isInit);
 }
 

@@ -60,7 +60,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
     // login verification
     {"SDKLoginCheck.openWindow", "the real-name window (IDCheckMod) is not built yet"},
-    {"SDKLoginCheck.statSetUser", "the analytics user (LoginManager.StatSetUser) is not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
     // help window
@@ -95,8 +94,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BoardWindow.checkWarData", "what the integrity check of the board's battle copy compares is not known; it passes"},
     // the login scene
     {"LoginScene.openFirstMod", "the login background window (LoginBackAnimationMod) is not built yet"},
-    // the current map
-    {"RCurMapInfo.statSetLevel", "the login manager's level report (LoginManager.StatSetLevel) is not built yet"},
     // the world-map scene root
     {"RFightTeams.GetFightDataString", "the fight watcher's stored fight data (RFightTeams.GetFightDataString) is not built yet"},
 };

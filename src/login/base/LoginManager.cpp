@@ -36,6 +36,18 @@ void LoginManager::ResetForTests() {
     reConnectRuns = 0;
     reConnMsgboxes.clear();
     loginComplete = nullptr;
+    isTest = false;
+    lastLv = 0;
+    ctNewRIDJs_ = TezJson::JsonData(nullptr);
+    instance_.reset();
+}
+
+TezJson::JsonData& LoginManager::CtNewRIDJs() {
+    if (ctNewRIDJs_.IsNull()) {
+        ctNewRIDJs_ = TezJson::JsonData::NewObject();
+        ctNewRIDJs_.SetJsonData("role_list", TezJson::JsonData::NewObject());
+    }
+    return ctNewRIDJs_;
 }
 
 }  // namespace tez

@@ -198,8 +198,7 @@ RoleReport SDKManager::GatherRoleReport(bool channelGlue) {
     RoleReport report;
     report.roleCreateTime = std::to_string(facts.regTimestamp);
     report.roleId = AccountCls::current_role_id;
-    // The role's level comes with the login manager.
-    report.roleLv = "0";
+    report.roleLv = std::to_string(roleLevel());
     report.roleName = facts.nick;
     report.serverId = std::to_string(AccountCls::current_srv_index);
     const SrvCls* server = AccountCls::current_srv();

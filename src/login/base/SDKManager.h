@@ -130,6 +130,8 @@ class SDKManager {
     static inline ServiceHook<void()> logoutToUidLogin{"SDKManager.logoutToUidLogin", [] {}};
     // The role's values for the reports; default: all zero (no role data).
     static inline ServiceHook<SdkRoleFacts()> roleFacts{"SDKManager.roleFacts", [] { return SdkRoleFacts{}; }};
+    // The role's level in the reports (LoginManager.GetLevel); default: 0.
+    static inline ServiceHook<int32_t()> roleLevel{"SDKManager.roleLevel", [] { return 0; }};
     // The device-scope setting "CLIENT_RES_COPY", read and written; default: kept here.
     static inline ServiceHook<int64_t()> clientResCopy{"SDKManager.clientResCopy",
                                                        [] { return clientResCopyKept; }};

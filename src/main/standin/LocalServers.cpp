@@ -1,8 +1,10 @@
 #include "main/standin/LocalServers.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -102,7 +104,8 @@ struct LoginAccount {
     int64_t playerId = 0;
     int64_t regTime = 0;
     std::string idPi;
-    bool hasRoles = false;
+    // Role id to its record, in the order made.
+    std::vector<std::pair<std::string, JsonData>> roles;
     // 0 until verified.
     int64_t token = 0;
 };
@@ -120,6 +123,9 @@ struct LocalServers::Data {
     JsonData servers;    // "server_list"."servers"
     JsonData roleEntry;  // the sample role's member of "role_list"."roles"
     int64_t nextUid = 200001;
+    int64_t nextRoleId = 0;
+    // The role token last issued per role id (a role login must bring it).
+    std::map<std::string, std::string> roleTokens;
     std::mt19937_64 random{std::random_device{}()};
     // The user store's application id, and a digest of its key (the key itself is a secret of
     // the deployment's launch configuration).
@@ -150,12 +156,6 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
 
     ReadAccounts(answerDir + "/accounts.json");
 
-    game_.OnOpen(
-        {PeerStep::Text(Push("s2c_role_id_login", R"([{"roleId":)" + std::to_string(data_->roleId) +
-                                                      R"(,"area":1,"key":"","value":{"result":0}}])")),
-         PeerStep::Text(
-             Push("s2c_role_id_login_extra", R"([{"roleId":)" + std::to_string(data_->roleId) +
-                                                 R"(,"area":1,"key":"","value":{"result":0}}])"))});
     game_.OnText([this](const std::string& text) { return AnswerGame(text); });
     http_.SetHandler([this](const HttpExchange& request) {
         HttpAnswer answer = AnswerHttp(request);
@@ -182,7 +182,8 @@ void LocalServers::ReadAccounts(const std::string& path) {
             account.playerId = LongOf(a, "player_id", 0);
             account.regTime = LongOf(a, "reg_time", 0);
             account.idPi = JsonReads::TextIfText(a, "id_pi");
-            account.hasRoles = a.ContainsKey("roles") && a["roles"].IsBoolean() && a["roles"].ToBool();
+            if (a.ContainsKey("roles") && a["roles"].IsBoolean() && a["roles"].ToBool())
+                account.roles.emplace_back(std::to_string(data_->roleId), JsonData());
             if (account.uid >= data_->nextUid) data_->nextUid = account.uid + 1;
             data_->accounts.push_back(std::move(account));
         }
@@ -198,6 +199,10 @@ void LocalServers::ReadAccounts(const std::string& path) {
         data_->userStoreId = JsonReads::TextIfText(store, "appId");
         data_->userStoreKeySha256 = JsonReads::TextIfText(store, "appKeySha256");
         data_->roleEntry.SetString("role_id", std::to_string(data_->roleId));
+        data_->nextRoleId = data_->roleId + 1;
+        // The sample accounts' roles are the sample role.
+        for (LoginAccount& account : data_->accounts)
+            for (auto& [id, entry] : account.roles) entry = data_->roleEntry;
     } catch (const std::exception& e) {
         throw std::runtime_error("stand-in: " + path + " does not read: " + e.what());
     }
@@ -210,8 +215,18 @@ void LocalServers::SetLoginError(const std::string& errText) {
 
 namespace {
 
-std::string AccountRecord(const LoginAccount& a, const JsonData& servers, const JsonData& roleEntry,
-                          int64_t roleId) {
+int64_t NowSeconds() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(now).count();
+}
+
+JsonData RoleMap(const LoginAccount& a) {
+    JsonData roles = JsonData::NewObject();
+    for (const auto& [id, entry] : a.roles) roles.SetJsonData(id, entry);
+    return roles;
+}
+
+std::string AccountRecord(const LoginAccount& a, const JsonData& servers) {
     JsonData js = JsonData::NewObject();
     js.SetInt("err_code", 0);
     js.SetString("err_text", "");
@@ -229,10 +244,8 @@ std::string AccountRecord(const LoginAccount& a, const JsonData& servers, const 
     JsonData serverList = JsonData::NewObject();
     serverList.SetJsonData("servers", servers);
     js.SetJsonData("server_list", serverList);
-    JsonData roles = JsonData::NewObject();
-    if (a.hasRoles) roles.SetJsonData(std::to_string(roleId), roleEntry);
     JsonData roleList = JsonData::NewObject();
-    roleList.SetJsonData("roles", roles);
+    roleList.SetJsonData("roles", RoleMap(a));
     js.SetJsonData("role_list", roleList);
     return js.ToJson();
 }
@@ -279,6 +292,9 @@ HttpAnswer LocalServers::AnswerLogin(const std::string& query, const HttpExchang
         }
         return HttpAnswer{200, LoginError("账号未登录")};
     }
+    if (query == "role_create") return AnswerRoleCreate(body);
+    if (query == "role_get_token") return AnswerRoleToken(body);
+    if (query == "del_openid") return AnswerDelete(body);
     if (query != "role_login") return HttpAnswer{404, ""};
     if (loginEmpty_ > 0) {
         --loginEmpty_;
@@ -314,7 +330,91 @@ HttpAnswer LocalServers::AnswerLogin(const std::string& query, const HttpExchang
         }
     }
     found->token = static_cast<int64_t>(data_->random() >> 1) | 1;
-    return HttpAnswer{200, AccountRecord(*found, data_->servers, data_->roleEntry, data_->roleId)};
+    return HttpAnswer{200, AccountRecord(*found, data_->servers)};
+}
+
+// The verified account that the body names by its id and open id, with its current token.
+LoginAccount* LocalServers::VerifiedAccount(const JsonData& body, const char* uidKey) {
+    const int64_t uid = LongOf(body, uidKey, -1);
+    const std::string openid = JsonReads::TextIfText(body, "openid");
+    const int64_t token = LongOf(body, "token", 0);
+    for (LoginAccount& a : data_->accounts)
+        if (a.uid == uid && a.openid == openid && a.token != 0 && a.token == token) return &a;
+    return nullptr;
+}
+
+// A role on a server of the list, for a verified account; the reply holds all its roles.
+HttpAnswer LocalServers::AnswerRoleCreate(const JsonData& body) {
+    LoginAccount* account = VerifiedAccount(body, "user_id");
+    if (account == nullptr) return HttpAnswer{200, LoginError("账号未登录")};
+    const int64_t serverId = LongOf(body, "server_id", -1);
+    bool known = false;
+    for (const JsonData& srv : data_->servers.Elements()) known = known || LongOf(srv, "server_id", -2) == serverId;
+    if (!known) return HttpAnswer{200, LoginError("服务器不存在")};
+    const std::string id = std::to_string(data_->nextRoleId++);
+    JsonData entry = JsonMapper::ToObject(data_->roleEntry.ToJson());
+    entry.SetString("role_id", id);
+    entry.SetInt("server_id", static_cast<int32_t>(serverId));
+    entry.SetInt("level", 0);
+    entry.SetString("role_name", JsonReads::TextIfText(body, "name"));
+    entry.SetInt64("register_time", NowSeconds());
+    account->roles.emplace_back(id, entry);
+    JsonData reply = JsonData::NewObject();
+    reply.SetInt("err_code", 0);
+    reply.SetString("err_text", "");
+    reply.SetJsonData("roles", RoleMap(*account));
+    return HttpAnswer{200, reply.ToJson()};
+}
+
+// A fresh random token for a role of the account whose token the body brings.
+HttpAnswer LocalServers::AnswerRoleToken(const JsonData& body) {
+    const int64_t token = LongOf(body, "token", 0);
+    const std::string roleId = std::to_string(LongOf(body, "role_id", -1));
+    for (LoginAccount& a : data_->accounts) {
+        if (a.token == 0 || a.token != token) continue;
+        for (const auto& [id, entry] : a.roles) {
+            if (id != roleId) continue;
+            char hex[33];
+            std::snprintf(hex, sizeof hex, "%016llx%016llx", static_cast<unsigned long long>(data_->random()),
+                          static_cast<unsigned long long>(data_->random()));
+            data_->roleTokens[id] = hex;
+            JsonData reply = JsonData::NewObject();
+            reply.SetInt("err_code", 0);
+            reply.SetString("err_text", "");
+            reply.SetInt64("role_id", LongOf(body, "role_id", -1));
+            reply.SetString("token", hex);
+            return HttpAnswer{200, reply.ToJson()};
+        }
+    }
+    JsonData reply = JsonData::NewObject();
+    reply.SetInt("err_code", 1);
+    reply.SetString("msg", "角色不存在或账号未登录");
+    return HttpAnswer{200, reply.ToJson()};
+}
+
+// The account of the open id, when the signature (MD5 of the open id and the time) matches and
+// the time is within five minutes of this clock.
+HttpAnswer LocalServers::AnswerDelete(const JsonData& body) {
+    constexpr int64_t kSkewSeconds = 300;
+    const std::string openid = JsonReads::TextIfText(body, "openid");
+    const int64_t time = LongOf(body, "time", 0);
+    const std::string sign = JsonReads::TextIfText(body, "sign");
+    const int64_t now = NowSeconds();
+    if (openid.empty() || time < now - kSkewSeconds || time > now + kSkewSeconds ||
+        !SameDigest(HashUtils::Md5Hex(openid + std::to_string(time)), sign))
+        return HttpAnswer{200, LoginError("签名错误")};
+    for (auto it = data_->accounts.begin(); it != data_->accounts.end(); ++it) {
+        if (it->openid != openid) continue;
+        for (const auto& [id, entry] : it->roles) data_->roleTokens.erase(id);
+        data_->accounts.erase(it);
+        return HttpAnswer{200, R"({"err_code":0,"err_text":"账号已删除"})"};
+    }
+    return HttpAnswer{200, LoginError("账号不存在")};
+}
+
+int LocalServers::AccountCount() {
+    std::lock_guard lock(loginMutex_);
+    return static_cast<int>(data_->accounts.size());
 }
 
 void LocalServers::OnAnswered(std::function<void(const std::string&)> tell) {
@@ -413,7 +513,7 @@ HttpAnswer LocalServers::AnswerSync(const HttpExchange& request) const {
                                R"(},"returndata":{"updateListCfgs":{},"overrideCfgs":{)" + overrides + "}}}"};
 }
 
-std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) const {
+std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
     std::vector<PeerStep> steps;
     JsonData js;
     try {
@@ -424,7 +524,25 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) const {
     if (js.IsNull() || !js.IsObject() || !js.ContainsKey("cmd")) return steps;
     const std::string cmd = js["cmd"].ToText();
     const std::string role = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")";
-    if (cmd == "c2s_heart") {
+    if (cmd == "c2s_role_id_login") {
+        const JsonData info = js.ContainsKey("info") && js["info"].IsObject() ? js["info"] : JsonData();
+        const std::string roleId = std::to_string(LongOf(info, "roleId", -1));
+        const std::string token = JsonReads::TextIfText(info, "token");
+        bool issued = false;
+        {
+            std::lock_guard lock(loginMutex_);
+            const auto found = data_->roleTokens.find(roleId);
+            issued = found != data_->roleTokens.end() && !token.empty() && SameDigest(found->second, token);
+        }
+        const std::string head = R"([{"roleId":)" + roleId + R"(,"area":1,"key":"","value":)";
+        if (!issued) {
+            steps.push_back(PeerStep::Text(
+                Push("s2c_role_id_login", head + R"({"result":1,"err_text":"角色令牌无效"}}])")));
+            return steps;
+        }
+        steps.push_back(PeerStep::Text(Push("s2c_role_id_login", head + R"({"result":0}}])")));
+        steps.push_back(PeerStep::Text(Push("s2c_role_id_login_extra", head + R"({"result":0}}])")));
+    } else if (cmd == "c2s_heart") {
         steps.push_back(PeerStep::Text(Push("s2c_heart", role + R"(","value":{}}])")));
     } else if (cmd == "c2s_rid_main_dt_get") {
         const JsonData info = js.ContainsKey("info") ? js["info"] : JsonData();

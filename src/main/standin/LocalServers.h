@@ -1,10 +1,11 @@
 // The local stand-in of the game's servers, on loopback ports chosen when it starts: the
 // init-information endpoint (an app-information reply whose hosts point back here), the
 // configuration server (the sync over the sample tables), the login notice, and the game server
-// over WebSocket (the role login answer and its extra push on every link, the role-data fetch
-// over the sample role, "s2c_heart" for every "c2s_heart", updates on cue), and the login server
-// (the verification of a phone record or a test-login uid against the sample accounts, and the
-// account-token renewal), and the publisher's user store (its users path, answered only to the
+// over WebSocket (the role login answered with its extra push only for the role token last
+// issued, the role-data fetch over the sample role, "s2c_heart" for every "c2s_heart", updates
+// on cue), and the login server (the verification of a phone record or a test-login uid against
+// the sample accounts, the account-token renewal, role creation, random role tokens, and the
+// signed account deletion), and the publisher's user store (its users path, answered only to the
 // application id and key of "accounts.json"'s "userStore"). It binds 127.0.0.1 only. Serves on its own threads; every member may be called from any thread.
 #pragma once
 
@@ -16,10 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "core/json/JsonData.h"
 #include "main/standin/LoopbackGamePeer.h"
 #include "main/standin/LoopbackHttpServer.h"
 
 namespace tez::standin {
+
+struct LoginAccount;
 
 class LocalServers {
   public:
@@ -55,6 +59,7 @@ class LocalServers {
     // The login server answers 503 to every request.
     void SetLoginDown(bool down) { loginDown_ = down; }
     int LoginRequests() const { return loginRequests_; }
+    int AccountCount();
     // The body of the latest login request.
     std::string LastLoginBody();
 
@@ -72,7 +77,12 @@ class LocalServers {
     void ReadAccounts(const std::string& path);
     HttpAnswer AnswerLogin(const std::string& query, const HttpExchange& request);
     HttpAnswer AnswerUserStore(const HttpExchange& request) const;
-    std::vector<PeerStep> AnswerGame(const std::string& text) const;
+    // Under loginMutex_.
+    LoginAccount* VerifiedAccount(const TezJson::JsonData& body, const char* uidKey);
+    HttpAnswer AnswerRoleCreate(const TezJson::JsonData& body);
+    HttpAnswer AnswerRoleToken(const TezJson::JsonData& body);
+    HttpAnswer AnswerDelete(const TezJson::JsonData& body);
+    std::vector<PeerStep> AnswerGame(const std::string& text);
 
     std::unique_ptr<Data> data_;
     std::atomic<bool> initDown_{false};
