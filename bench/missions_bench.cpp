@@ -28,7 +28,7 @@ void Area(const std::string& table, const std::string& rootKey, const std::strin
     for (int i = 0; i < count; ++i) {
         const std::string id = prefix + std::to_string(i);
         cfg.SetJsonData(id, TezJson::JsonMapper::ToObject(
-                                R"({"type": 0, "name": "n", "actionType": 0, "ruleObj": {"show_0": {}}})"));
+                                R"({"type": 0, "name": "n", "actionType": 0, "ruleObj": {"show_0": {"handleMode": "nowTimeComp", "mainPar": [0, 86400], "extPar": 0}}})"));
         records.SetJsonData(id, TezJson::JsonMapper::ToObject(R"({"cfgMissId": ")" + id + R"(", "state": 1})"));
     }
     tez::GameCFG::SetConfigForTests(table, cfg);
@@ -41,7 +41,6 @@ void Setup() {
         tez::GameInfoBase::gameInfo = std::make_shared<tez::GameInfoBase>();
         tez::RegisterConfig();
         tez::RegisterMissions();
-        tez::MissionFun::termListForTests = [](std::string_view, std::string_view, const auto&) { return 1; };
         tez::GameCFG::SetConfigForTests("missInfo", TezJson::JsonMapper::ToObject(R"({"ver": 1,
             "P_Nor_Miss": {"K": "nor", "story": "storyList_normal", "rootKey": "nor_miss"},
             "storyCfg_extendAtv": {"K": "atv", "story": "storyList_atv", "rootKey": "atv_miss"}})"));
