@@ -1,5 +1,6 @@
 #include "missions/MissionTimestamp.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/GameTime.h"
@@ -71,7 +72,9 @@ int64_t MissionTimestamp::GetOverTime(std::string_view Area, std::string_view MI
     int64_t start = startTimestamp, stop = stopTimestamp;
     // Each probe halves the window: 64 probes cover any 64-bit window.
     for (int probes = 0;; ++probes) {
-        const int64_t m = start + (stop - start) / 2;  // truncating, without overflow
+        // The truncated midpoint (the earlier second of an adjacent pair), without overflow.
+        const int64_t lo = std::min(start, stop), hi = std::max(start, stop);
+        const int64_t m = lo + (hi - lo) / 2;
         if (std::llabs(stop - start) <= step || probes >= 64) return m;
         if (Holds(Area, MID, termList, m) == findResult) stop = m;
         else start = m;
