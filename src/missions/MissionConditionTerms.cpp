@@ -92,22 +92,35 @@ int MissionCondition::GetTermResult(std::string_view Area, const JsonData& termO
                                     int64_t inCustTs, std::string_view termKey) {
     if (termObj.IsNull() || !termObj.IsObject()) return 0;
     const int64_t ts = inCustTs == 0 ? GameTime::GetTimestamp() : inCustTs;
+    // One pass over the few members instead of a look-up per key: this runs for every term of
+    // every mission on each timer pass.
+    JsonData modeJs(nullptr), midJs(nullptr), mainPar(nullptr), extPar(nullptr), handleData(nullptr);
+    for (const auto& member : termObj.Members()) {
+        const std::string_view key = member.key.View();
+        if (key == "handleMode") modeJs = member.value;
+        else if (key == "mainPar") mainPar = member.value;
+        else if (key == "extPar") extPar = member.value;
+        else if (key == "handleData") handleData = member.value;
+        else if (key == "missId") midJs = member.value;
+    }
     std::string mid(missId);
-    std::string mode;
+    std::string_view mode;  // held by modeJs
     try {
-        if (termObj.ContainsKey("missId")) mid = termObj["missId"].ToText();
-        if (termObj.ContainsKey("handleMode")) mode = termObj["handleMode"].ToText();
+        if (!midJs.IsNull()) mid = midJs.ToText();
+        if (!modeJs.IsNull()) {
+            if (!modeJs.IsString()) (void)modeJs.ToText();  // raises the cast error
+            mode = modeJs.GetString().View();
+        }
     } catch (const std::exception& ex) {
         // Same guard as an evaluation error: logged, shown once, raised again.
         ShowGuardError(Area, mid, termKey,
-                       "GetConditionResultErr " + std::string(Area) + " " + mid + " " + Encode(termObj["handleMode"]) +
-                           " null null null " + std::string(termKey) + " ex = " + ex.what());
+                       "GetConditionResultErr " + std::string(Area) + " " + mid + " " + Encode(modeJs) + " " +
+                           Encode(mainPar) + " " + Encode(extPar) + " " + Encode(handleData) + " " +
+                           std::string(termKey) + " ex = " + ex.what());
         throw;
     }
     if (mode.empty()) return 0;
-    auto opt = [&](std::string_view k) { return termObj.ContainsKey(k) ? termObj[k] : JsonData(nullptr); };
-    return TryGetConditionResult(Area, mode, opt("mainPar"), opt("extPar"), opt("handleData"), mid, ts, termKey,
-                                 true);
+    return TryGetConditionResult(Area, mode, mainPar, extPar, handleData, mid, ts, termKey, true);
 }
 
 int MissionCondition::TryGetConditionResult(std::string_view Area, std::string_view HandleMode,

@@ -61,17 +61,16 @@ JsonData MissionFun::GetRuleObj(const JsonData& cfg) {
 
 const MissionFun::SortedTermKeyVal* MissionFun::GetSortedTermKeyVal(std::string_view termKey) {
     if (termKey.empty()) return nullptr;
-    const std::string key(termKey);
-    auto it = cacheNotTerms.find(key);
+    auto it = cacheNotTerms.find(termKey);
     if (it == cacheNotTerms.end()) {
         SortedTermKeyVal val;
         if (termKey.front() == '!') {
             val.not_ = 1;
-            val.realTermKey = key.substr(1);
+            val.realTermKey = termKey.substr(1);
         } else {
-            val.realTermKey = key;
+            val.realTermKey = termKey;
         }
-        it = cacheNotTerms.emplace(key, std::move(val)).first;
+        it = cacheNotTerms.emplace(std::string(termKey), std::move(val)).first;
     }
     return &it->second;
 }
@@ -84,13 +83,14 @@ int MissionFun::CaseMatchTermList(std::string_view Area, std::string_view MID,
     if (rules.IsNull()) return CheckTermListResult::ERR_CFG_RULE_OBJ_NULL;
     if (clearCash) MissionCondition::DisposeRIDCache();
     if (TermList.empty()) return CheckTermListResult::TERM_LIST_EMPTY;
+    const int64_t ts = EvalTime(inCustTs);  // one clock read for the whole list
     for (const std::string& key : TermList) {
         const SortedTermKeyVal* val = GetSortedTermKeyVal(key);
         if (!val || !rules.ContainsKey(val->realTermKey)) return CheckTermListResult::TERM_KEY_ILLEGAL;
         // Read the key's parts before evaluating: a nested list may grow the cache.
         const bool negated = val->not_ == 1;
         const std::string realKey = val->realTermKey;
-        int result = SafeTermResult(Area, rules[realKey], MID, inCustTs, realKey);
+        int result = SafeTermResult(Area, rules[realKey], MID, ts, realKey);
         if (negated && result != -1) result = 1 - result;
         if (result != 1) {
             MissionTermReport::SetErrorMissTerm(Area, MID, key);

@@ -33,8 +33,12 @@ class MissionFun {
     };
 
 
-    // Every key ever seen; never emptied.
-    static inline std::unordered_map<std::string, SortedTermKeyVal> cacheNotTerms;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Every key ever seen; never emptied. Looked up by view: no text is built per term.
+    static inline std::unordered_map<std::string, SortedTermKeyVal, KeyHash, std::equal_to<>> cacheNotTerms;
 
     // false before the record's "show_start_ts" (inCustTs, or now).
     static bool CanMissShow(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash);
