@@ -1,5 +1,7 @@
 #include "missions/MissionFun.h"
 
+#include <optional>
+
 #include "app/GameTime.h"
 #include "config/tables/MissionCFG.h"
 #include "config/tables/MissionCFGTerm.h"
@@ -11,6 +13,7 @@
 #include "missions/base/MissionCondition.h"
 #include "roledata/DataBase.h"
 #include "roledata/MissDicCls.h"
+#include "roledata/RDicValues.h"
 #include "roledata/SrvWorld.h"
 #include "worldmap/base/RCurMapInfo.h"
 
@@ -46,6 +49,41 @@ int SafeTermResult(std::string_view Area, const JsonData& term, std::string_view
     }
 }
 
+int MatchRules(std::string_view Area, std::string_view MID, const JsonData& cfg,
+               const std::vector<std::string>& TermList, int64_t inCustTs, bool clearCash);
+
+// The member of that key, or nothing. A mission's rules have a handful of terms: one scan is
+// cheaper there than a test and a read by hash.
+std::optional<JsonData> FindMember(const JsonData& obj, std::string_view key) {
+    if (obj.Count() <= 8) {
+        for (const auto& member : obj.Members())
+            if (member.key.View() == key) return member.value;
+        return std::nullopt;
+    }
+    if (!obj.ContainsKey(key)) return std::nullopt;
+    return obj[key];
+}
+
+// The list of prefix evaluated for the record given, in a pooled list. When the record's
+// configured id is the mission id (the usual case) the list and the terms come from one
+// configuration read; otherwise the list is the configuration service's, as in EvalList.
+int EvalPrefixList(std::string_view Area, std::string_view MID, const MissDicCls* record, std::string_view prefix,
+                   int64_t ts, bool clearCash) {
+    std::vector<std::string> list = ListUtils::GetStringList();
+    int code = 0;
+    if (!record || record->cfgMissId == MID) {
+        const JsonData cfg = MissionCFG::GetMissCFG(Area, MID);
+        const JsonData rules = MissionFun::GetRuleObj(cfg);
+        if (!rules.IsNull()) MissionCFGTerm::GetTermKeyOneByOne(rules, prefix, &list);
+        code = MatchRules(Area, MID, cfg, list, ts, clearCash);
+    } else {
+        MissionCFGTerm::GetTermListFromPreKey(Area, MID, prefix, &list);
+        code = MatchRules(Area, MID, MissionCFG::GetMissCFG(Area, MID, record), list, ts, clearCash);
+    }
+    ListUtils::DisStringList(std::move(list));
+    return code;
+}
+
 }  // namespace
 
 JsonData MissionFun::GetRecordCFG(std::string_view Area, std::string_view MID) {
@@ -77,20 +115,29 @@ const MissionFun::SortedTermKeyVal* MissionFun::GetSortedTermKeyVal(std::string_
 
 int MissionFun::CaseMatchTermList(std::string_view Area, std::string_view MID,
                                   const std::vector<std::string>& TermList, int64_t inCustTs, bool clearCash) {
-    const JsonData cfg = GetRecordCFG(Area, MID);
+    return MatchRules(Area, MID, GetRecordCFG(Area, MID), TermList, inCustTs, clearCash);
+}
+
+namespace {
+
+int MatchRules(std::string_view Area, std::string_view MID, const JsonData& cfg,
+               const std::vector<std::string>& TermList, int64_t inCustTs, bool clearCash) {
+    using MF = MissionFun;
     if (cfg.IsNull() || !cfg.IsObject()) return CheckTermListResult::ERR_CFG_NULL;
-    const JsonData rules = GetRuleObj(cfg);
+    const JsonData rules = MF::GetRuleObj(cfg);
     if (rules.IsNull()) return CheckTermListResult::ERR_CFG_RULE_OBJ_NULL;
     if (clearCash) MissionCondition::DisposeRIDCache();
     if (TermList.empty()) return CheckTermListResult::TERM_LIST_EMPTY;
     const int64_t ts = EvalTime(inCustTs);  // one clock read for the whole list
     for (const std::string& key : TermList) {
-        const SortedTermKeyVal* val = GetSortedTermKeyVal(key);
-        if (!val || !rules.ContainsKey(val->realTermKey)) return CheckTermListResult::TERM_KEY_ILLEGAL;
+        const MF::SortedTermKeyVal* val = MF::GetSortedTermKeyVal(key);
+        if (!val) return CheckTermListResult::TERM_KEY_ILLEGAL;
+        const std::optional<JsonData> term = FindMember(rules, val->realTermKey);
+        if (!term) return CheckTermListResult::TERM_KEY_ILLEGAL;
         // Read the key's parts before evaluating: a nested list may grow the cache.
         const bool negated = val->not_ == 1;
         const std::string realKey = val->realTermKey;
-        int result = SafeTermResult(Area, rules[realKey], MID, ts, realKey);
+        int result = SafeTermResult(Area, *term, MID, ts, realKey);
         if (negated && result != -1) result = 1 - result;
         if (result != 1) {
             MissionTermReport::SetErrorMissTerm(Area, MID, key);
@@ -100,12 +147,14 @@ int MissionFun::CaseMatchTermList(std::string_view Area, std::string_view MID,
     return CheckTermListResult::LEGAL_TERM_LIST;
 }
 
+}  // namespace
+
 bool MissionFun::CanMissShow(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {
-    const int64_t showStart = AreaMissions::GetShowStartTS(Area, MID);
+    // One record look-up for the short cut and the list: this runs for every mission of a window.
+    const AreaMissions::Record record = AreaMissions::GetMissObj(Area, MID);
+    const int64_t showStart = record ? RDicValues::GetDictInt(record->ints, "show_start_ts", 0) : 0;
     if (showStart != 0 && EvalTime(inCustTs) < showStart) return false;
-    return HoldsOrEmpty(EvalList(Area, MID, inCustTs, clearCash, [&](std::vector<std::string>& l) {
-        MissionCFGTerm::GetShowTermList(Area, MID, &l);
-    }));
+    return HoldsOrEmpty(EvalPrefixList(Area, MID, record.get(), MissionCFGTerm::show_pre, inCustTs, clearCash));
 }
 
 bool MissionFun::CanMissStart(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {
