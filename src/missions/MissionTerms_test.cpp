@@ -40,7 +40,11 @@ class MissionTermsTest : public test::MissionAndMapTablesTest {
                 "no": {"handleMode": "weekJudge", "mainPar": []},
                 "broken": {"handleMode": "nowTimeComp", "extPar": 0},
                 "badMode": {"handleMode": 5},
-                "close_0": {"handleMode": "weekJudge", "mainPar": []}}},
+                "close_0": {"handleMode": "weekJudge", "mainPar": []},
+                "show_0": {"handleMode": "nowTimeComp", "mainPar": [0, 86400], "extPar": 0},
+                "show_1": {"handleMode": "weekJudge", "mainPar": []}}},
+            "shown": {"type": 0, "name": "s", "actionType": 0, "ruleObj": {
+                "show_0": {"handleMode": "nowTimeComp", "mainPar": [0, 86400], "extPar": 0}}},
             "bare": {"type": 0, "name": "b", "actionType": 0},
             "fin": {"type": 0, "name": "f", "actionType": 0, "ruleObj": {
                 "finish_0": {"handleMode": "rndPeriodJudge", "mainPar": [86400, 100000000], "extPar": 0}}},
@@ -51,7 +55,10 @@ class MissionTermsTest : public test::MissionAndMapTablesTest {
             "m": {"cfgMissId": "m", "state": 1, "ints": {"auto_close_ts": {"value": 0}}},
             "bare": {"cfgMissId": "bare", "state": 1},
             "fin": {"cfgMissId": "fin", "state": 2, "finish_timestamp": )" + std::to_string(kNoon) + R"(},
-            "early": {"cfgMissId": "early", "state": 1}})"));
+            "early": {"cfgMissId": "early", "state": 1},
+            "shown": {"cfgMissId": "shown", "state": 0, "ints": {"show_start_ts": {"value": )" +
+                                                         std::to_string(kNoon + 100) + R"(}}},
+            "alias": {"cfgMissId": "m", "state": 0}})"));
         Role(R"({"login": {"ints": {"login_timestamp": {"value": )" + std::to_string(kNoon) + R"(}}},
                  "any": {"k": {"value": 3}}})");
     }
@@ -272,6 +279,22 @@ TEST_F(MissionTermsTest, ATermThatThrowsShowsOneBoxAndFails) {
     boxes = 0;
     for (const auto& shown : MessageManager::shown) boxes += shown.opener == "MissionCondition" ? 1 : 0;
     EXPECT_EQ(boxes, 4);  // "x" above, then "broken" again
+}
+
+TEST_F(MissionTermsTest, ShowAndStartQueries) {
+    EXPECT_FALSE(MissionFun::CanMissShow(kArea, "m", 0, true));  // show_1 fails
+    EXPECT_EQ(MissionTermReport::err_termKey, "show_1");
+    EXPECT_FALSE(MissionFun::CanMissShow(kArea, "shown", 0, true));  // before "show_start_ts"
+    EXPECT_TRUE(MissionFun::CanMissShow(kArea, "shown", kNoon + 100, true));
+    // A record made from another configuration: the terms are that configuration's, the list
+    // the one of the mission id (none here, so an empty list that shows).
+    EXPECT_TRUE(MissionFun::CanMissShow(kArea, "alias", 0, true));
+    EXPECT_EQ(MissionFun::CaseMatchTermList(kArea, "alias", {"show_1"}, 0, true), 0);
+    // No show list and no start list: shown, not startable.
+    EXPECT_TRUE(MissionFun::CanMissShow(kArea, "fin", 0, true));
+    EXPECT_FALSE(MissionFun::CanMissStart(kArea, "fin", 0, true));
+    EXPECT_TRUE(MissionFun::CanMissStart(kArea, "early", 0, true));
+    EXPECT_FALSE(MissionFun::CanMissShow(kArea, "bare", 0, true));  // no "ruleObj"
 }
 
 TEST_F(MissionTermsTest, ParameterRingAndSharedPair) {
