@@ -1,18 +1,24 @@
 // The mission registry's selection with a cleared filter over 1,000 running records in three
-// areas (334, 333, 333), each mission with one show term that holds (the term engine is not
-// built: a stand-in answers 1 for every list). Goal: under 2 ms per selection.
+// areas (334, 333, 333), each mission with one show term that holds. Goal: under 2 ms per
+// selection.
+// The term engine: CanMissShow over 1,000 missions with two to six show terms each, mixing the
+// seven modes and role-data paths of depth 3 (goal under 2 ms for all 1,000), and
+// GetFinishTimestamp for 100 missions whose finish term is a window of the day, searched over
+// the 30-day window (goal under 5 ms for all 100).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "app/GameInfoBase.h"
+#include "app/GameTime.h"
 #include "config/ConfigRegistration.h"
 #include "config/GameCFG.h"
 #include "core/json/JsonMapper.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissSltTerm.h"
 #include "missions/MissionFun.h"
+#include "missions/MissionTimestamp.h"
 #include "missions/MissionsRegistration.h"
 #include "roledata/RoleDataClass.h"
 
@@ -28,11 +34,56 @@ void Area(const std::string& table, const std::string& rootKey, const std::strin
     for (int i = 0; i < count; ++i) {
         const std::string id = prefix + std::to_string(i);
         cfg.SetJsonData(id, TezJson::JsonMapper::ToObject(
-                                R"({"type": 0, "name": "n", "actionType": 0, "ruleObj": {"show_0": {}}})"));
+                                R"({"type": 0, "name": "n", "actionType": 0, "ruleObj": {"show_0": {"handleMode": "nowTimeComp", "mainPar": [0, 86400], "extPar": 0}}})"));
         records.SetJsonData(id, TezJson::JsonMapper::ToObject(R"({"cfgMissId": ")" + id + R"(", "state": 1})"));
     }
     tez::GameCFG::SetConfigForTests(table, cfg);
     tez::RoleDataClass::Instance().DoRootChildUpdate(rootKey, records);
+}
+
+constexpr const char* kTermArea = "storyCfg_common";
+constexpr int64_t kNow = 1'707'537'600;  // 2024-02-10 12:00 server-local
+
+// Term missions, none running (so the selection above does not see them): "s<i>" (state 0) with
+// 2 + i % 5 show terms that all hold, and "f<i>" (finished 6 hours before now) whose finish term
+// holds from 12:00 to 24:00.
+void TermArea() {
+    const char* terms[] = {
+        R"({"handleMode": "nowTimeComp", "mainPar": [0, 86400], "extPar": 0})",
+        R"({"handleMode": "weekJudge", "mainPar": [1, 2, 3, 4, 5, 6, 7]})",
+        R"({"handleMode": "dateJudge", "mainPar": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12], "extPar": 2})",
+        R"({"handleMode": "monthAndDateJudgeFalse", "mainPar": [13, 40], "extPar": 0})",
+        R"({"handleMode": "rndPeriodJudge", "mainPar": [0, 10], "extPar": 0})",
+        R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 0, "extPar": ">="})",
+        R"({"handleMode": "dataComp", "handleData": ["common_miss", "ID", "state"], "mainPar": 0, "extPar": "=="})",
+    };
+    JsonData cfg = JsonData::NewObject();
+    cfg.SetInt("ver", 1);
+    JsonData records = JsonData::NewObject();
+    for (int i = 0; i < 1000; ++i) {
+        const std::string id = "s" + std::to_string(i);
+        JsonData rules = JsonData::NewObject();
+        for (int k = 0; k < 2 + i % 5; ++k) {
+            std::string term = terms[(i + k) % 7];
+            if (const auto at = term.find("ID"); at != std::string::npos) term.replace(at, 2, id);
+            rules.SetJsonData("show_" + std::to_string(k), TezJson::JsonMapper::ToObject(term));
+        }
+        JsonData entry = TezJson::JsonMapper::ToObject(R"({"type": 0, "name": "n", "actionType": 0})");
+        entry.SetJsonData("ruleObj", rules);
+        cfg.SetJsonData(id, entry);
+        records.SetJsonData(id, TezJson::JsonMapper::ToObject(R"({"cfgMissId": ")" + id + R"(", "state": 0})"));
+    }
+    for (int i = 0; i < 100; ++i) {
+        const std::string id = "f" + std::to_string(i);
+        cfg.SetJsonData(id, TezJson::JsonMapper::ToObject(R"({"type": 0, "name": "n", "actionType": 0, "ruleObj": {
+            "finish_0": {"handleMode": "nowTimeComp", "mainPar": [43200, 86400], "extPar": 0}}})"));
+        records.SetJsonData(id, TezJson::JsonMapper::ToObject(R"({"cfgMissId": ")" + id +
+                                                              R"(", "state": 2, "finish_timestamp": )" +
+                                                              std::to_string(kNow - 6 * 3600) + "}"));
+    }
+    tez::GameCFG::SetConfigForTests(kTermArea, cfg);
+    tez::RoleDataClass::Instance().DoRootChildUpdate("common_miss", records);
+    tez::RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(R"({"any": {"k": {"value": 3}}})"), "");
 }
 
 void Setup() {
@@ -41,16 +92,17 @@ void Setup() {
         tez::GameInfoBase::gameInfo = std::make_shared<tez::GameInfoBase>();
         tez::RegisterConfig();
         tez::RegisterMissions();
-        tez::MissionFun::termListForTests = [](std::string_view, std::string_view, const auto&) { return 1; };
         tez::GameCFG::SetConfigForTests("missInfo", TezJson::JsonMapper::ToObject(R"({"ver": 1,
             "P_Nor_Miss": {"K": "nor", "story": "storyList_normal", "rootKey": "nor_miss"},
-            "storyCfg_extendAtv": {"K": "atv", "story": "storyList_atv", "rootKey": "atv_miss"}})"));
+            "storyCfg_extendAtv": {"K": "atv", "story": "storyList_atv", "rootKey": "atv_miss"},
+            "storyCfg_common": {"K": "com", "story": "storyList_common", "rootKey": "common_miss"}})"));
         tez::RoleDataClass::Instance().Init();
         tez::RoleDataClass::Instance().DoRootChildOverride(
             "map_info", TezJson::JsonMapper::ToObject(R"({"map_id": "root1", "map_index": 1, "cityValues": {}})"));
         Area("storyCfg_root1", "pve_miss", "p", 334);
         Area("P_Nor_Miss", "nor_miss", "n", 333);
         Area("storyCfg_extendAtv", "atv_miss", "a", 333);
+        TermArea();
         return true;
     }();
     (void)done;
@@ -66,5 +118,34 @@ void BM_SelectRunningMissions1000(benchmark::State& state) {
     if (list.size() != 1000) state.SkipWithError(("the selection found " + std::to_string(list.size()) + " of the 1,000 running missions").c_str());
 }
 BENCHMARK(BM_SelectRunningMissions1000)->Unit(benchmark::kMicrosecond);
+
+void BM_CanMissShow1000(benchmark::State& state) {
+    Setup();
+    tez::GameTime::ReTimeSyns(0, kNow * 1000);
+    std::vector<std::string> ids;
+    for (int i = 0; i < 1000; ++i) ids.push_back("s" + std::to_string(i));
+    int shown = 0;
+    for (auto _ : state) {
+        shown = 0;
+        for (const std::string& id : ids) shown += tez::MissionFun::CanMissShow(kTermArea, id, 0, true) ? 1 : 0;
+        benchmark::DoNotOptimize(shown);
+    }
+    if (shown != 1000) state.SkipWithError(("only " + std::to_string(shown) + " of 1,000 missions shown").c_str());
+}
+BENCHMARK(BM_CanMissShow1000)->Unit(benchmark::kMicrosecond);
+
+void BM_GetFinishTimestamp100(benchmark::State& state) {
+    Setup();
+    tez::GameTime::ReTimeSyns(0, kNow * 1000);
+    std::vector<std::string> ids;
+    for (int i = 0; i < 100; ++i) ids.push_back("f" + std::to_string(i));
+    int64_t ts = 0;
+    for (auto _ : state) {
+        for (const std::string& id : ids) ts = tez::MissionTimestamp::GetFinishTimestamp(kTermArea, id);
+        benchmark::DoNotOptimize(ts);
+    }
+    if (ts == 0) state.SkipWithError("no finish timestamp found");
+}
+BENCHMARK(BM_GetFinishTimestamp100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "missions/MissSltTerm.h"
 #include "missions/MissionCity.h"
 #include "missions/MissionFun.h"
+#include "missions/base/MissionCondition.h"
 #include "net/requests/ReqMission.h"
 #include "roledata/DataDictionary.h"
 #include "roledata/MissDicCls.h"
@@ -47,6 +48,7 @@ std::string RecordText(const MissDicCls& r) {
 void AreaMissions::Init() {
     calls.push_back("Init");
     running = true;
+    MissionCondition::Init();
 }
 
 void AreaMissions::Start() { calls.push_back("Start"); }
@@ -54,6 +56,8 @@ void AreaMissions::Start() { calls.push_back("Start"); }
 void AreaMissions::Dispose() {
     calls.push_back("Dispose");
     Dispose_AreaMissionGroup();
+    // Logout: the term engine's role cache and its shown-error marks go too.
+    MissionCondition::Dispose();
     running = false;
 }
 
@@ -491,6 +495,8 @@ std::optional<std::string> AreaMissions::GetMissStoryID(std::string_view area, s
 
 void AreaMissions::ResetForTests() {
     Dispose_AreaMissionGroup();
+    // Logout: the term engine's role cache and its shown-error marks go too.
+    MissionCondition::Dispose();
     running = false;
     calls.clear();
     forcusMissID.clear();

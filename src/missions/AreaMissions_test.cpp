@@ -33,22 +33,24 @@ class AreaMissionsTest : public test::MissionAndMapTablesTest {
         Install("missInfo", test::Js(R"({"ver": 1,
             "P_Nor_Miss": {"K": "nor", "story": "storyList_normal", "rootKey": "nor_miss"}})"));
         Install("P_Nor_Miss", test::Js(R"({"ver": 1,
-            "daily": {"type": 5, "name": "d", "finishType": 1, "actionType": 0},
-            "dailyOld": {"type": 5, "name": "d", "finishType": 1, "actionType": 0},
+            "daily": {"type": 5, "name": "d", "finishType": 1, "actionType": 0, "ruleObj": {}},
+            "dailyOld": {"type": 5, "name": "d", "finishType": 1, "actionType": 0, "ruleObj": {}},
             "closedOnce": {"type": 0, "name": "c", "finishType": 0, "actionType": 0},
-            "running": {"type": 0, "name": "r", "actionType": 0},
+            "running": {"type": 0, "name": "r", "actionType": 0, "ruleObj": {}},
             "ready": {"type": 0, "name": "r", "actionType": 0},
-            "finished": {"type": 0, "name": "f", "actionType": 0},
+            "finished": {"type": 0, "name": "f", "actionType": 0, "ruleObj": {}},
             "free": {"type": 7, "name": "n", "group": "needNotStart", "actionType": 0},
-            "g5": {"type": 0, "name": "a", "group": "pair", "groupIndex": 5, "actionType": 0},
-            "g2": {"type": 0, "name": "b", "group": "pair", "groupIndex": 2, "actionType": 0},
-            "icons": {"type": 0, "name": "i", "actionType": 0,
+            "g5": {"type": 0, "name": "a", "group": "pair", "groupIndex": 5, "actionType": 0, "ruleObj": {}},
+            "g2": {"type": 0, "name": "b", "group": "pair", "groupIndex": 2, "actionType": 0, "ruleObj": {}},
+            "icons": {"type": 0, "name": "i", "actionType": 0, "ruleObj": {},
                       "genIcon": ["cityBubble|x&y&z", "Default|q", "cityBubble", "g4"]},
-            "c1": {"type": 0, "name": "s1", "groupIndex": 1, "actionType": 0},
-            "c2": {"type": 0, "name": "s2", "groupIndex": 2, "actionType": 0},
-            "c3": {"type": 0, "name": "s3", "groupIndex": 3, "actionType": 0},
+            "c1": {"type": 0, "name": "s1", "groupIndex": 1, "actionType": 0, "ruleObj": {}},
+            "c2": {"type": 0, "name": "s2", "groupIndex": 2, "actionType": 0,
+                   "ruleObj": {"finish_0": {"handleMode": "weekJudge", "mainPar": []}}},
+            "c3": {"type": 0, "name": "s3", "groupIndex": 3, "actionType": 0,
+                   "ruleObj": {"finish_0": {"handleMode": "nowTimeComp", "mainPar": [0, 86400], "extPar": 0}}},
             "values": {"type": 0, "name": "v", "genName": "cfgName", "genIcon": ["g_cfg"], "city": "capNearB_com",
-                       "actionType": 0},
+                       "actionType": 0, "ruleObj": {}},
             "bad": "not an entry"})"));
         const std::string ts = std::to_string(kNoon), old = std::to_string(kYesterday);
         RoleDataClass::Instance().Init();
@@ -192,9 +194,7 @@ TEST_F(AreaMissionsTest, ARecordWithoutConfigurationIsHiddenAndReportedOnce) {
 }
 
 TEST_F(AreaMissionsTest, DisplayOrderPutsFinishableFirstThenOpenThenComplete) {
-    MissionFun::termListForTests = [](std::string_view, std::string_view id, const std::vector<std::string>&) {
-        return id == "c3" ? 1 : 0;
-    };
+    // c3's finish list holds all day, c2's never.
     Mission::List list = {AreaMissions::GetMission("P_Nor_Miss", "c1"), AreaMissions::GetMission("P_Nor_Miss", "c2"),
                           AreaMissions::GetMission("P_Nor_Miss", "c3")};
     AreaMissions::GetSortedMissList_SortType0(list);

@@ -1,11 +1,25 @@
 #include "missions/MissionFun.h"
 
+#include <optional>
+
 #include "app/GameTime.h"
+#include "config/tables/MissionCFG.h"
 #include "config/tables/MissionCFGTerm.h"
+#include "config/tables/TimeFormatUtils.h"
 #include "core/ListUtils.h"
 #include "missions/AreaMissions.h"
+#include "missions/MissionTermReport.h"
+#include "missions/MissionTimestamp.h"
+#include "missions/base/MissionCondition.h"
+#include "roledata/DataBase.h"
+#include "roledata/MissDicCls.h"
+#include "roledata/RDicValues.h"
+#include "roledata/SrvWorld.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
+
+using TezJson::JsonData;
 
 namespace {
 
@@ -21,34 +35,138 @@ int EvalList(std::string_view Area, std::string_view MID, int64_t ts, bool clear
     return code;
 }
 
-}  // namespace
-
-int MissionFun::CaseMatchTermList(std::string_view Area, std::string_view MID,
-                                  const std::vector<std::string>& TermList, int64_t, bool) {
-    if (termListForTests) return termListForTests(Area, MID, TermList);
-    return TermList.empty() ? EMPTY_LIST : 0;
+bool HoldsOrEmpty(int code) {
+    return code == CheckTermListResult::LEGAL_TERM_LIST || code == CheckTermListResult::TERM_LIST_EMPTY;
 }
 
+// The term's result, or -1 when its evaluation threw (the engine has logged and shown it).
+int SafeTermResult(std::string_view Area, const JsonData& term, std::string_view MID, int64_t ts,
+                   std::string_view realKey) {
+    try {
+        return MissionCondition::GetTermResult(Area, term, MID, ts, realKey);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int MatchRules(std::string_view Area, std::string_view MID, const JsonData& cfg,
+               const std::vector<std::string>& TermList, int64_t inCustTs, bool clearCash);
+
+// The member of that key, or nothing. A mission's rules have a handful of terms: one scan is
+// cheaper there than a test and a read by hash.
+std::optional<JsonData> FindMember(const JsonData& obj, std::string_view key) {
+    if (obj.Count() <= 8) {
+        for (const auto& member : obj.Members())
+            if (member.key.View() == key) return member.value;
+        return std::nullopt;
+    }
+    if (!obj.ContainsKey(key)) return std::nullopt;
+    return obj[key];
+}
+
+// The list of prefix evaluated for the record given, in a pooled list. When the record's
+// configured id is the mission id (the usual case) the list and the terms come from one
+// configuration read; otherwise the list is the configuration service's, as in EvalList.
+int EvalPrefixList(std::string_view Area, std::string_view MID, const MissDicCls* record, std::string_view prefix,
+                   int64_t ts, bool clearCash) {
+    std::vector<std::string> list = ListUtils::GetStringList();
+    int code = 0;
+    if (!record || record->cfgMissId == MID) {
+        const JsonData cfg = MissionCFG::GetMissCFG(Area, MID);
+        const JsonData rules = MissionFun::GetRuleObj(cfg);
+        if (!rules.IsNull()) MissionCFGTerm::GetTermKeyOneByOne(rules, prefix, &list);
+        code = MatchRules(Area, MID, cfg, list, ts, clearCash);
+    } else {
+        MissionCFGTerm::GetTermListFromPreKey(Area, MID, prefix, &list);
+        code = MatchRules(Area, MID, MissionCFG::GetMissCFG(Area, MID, record), list, ts, clearCash);
+    }
+    ListUtils::DisStringList(std::move(list));
+    return code;
+}
+
+}  // namespace
+
+JsonData MissionFun::GetRecordCFG(std::string_view Area, std::string_view MID) {
+    const AreaMissions::Record record = AreaMissions::GetMissObj(Area, MID);
+    return MissionCFG::GetMissCFG(Area, MID, record.get());
+}
+
+JsonData MissionFun::GetRuleObj(const JsonData& cfg) {
+    if (cfg.IsNull() || !cfg.IsObject() || !cfg.ContainsKey("ruleObj")) return nullptr;
+    JsonData rules = cfg["ruleObj"];
+    return !rules.IsNull() && rules.IsObject() ? rules : JsonData(nullptr);
+}
+
+const MissionFun::SortedTermKeyVal* MissionFun::GetSortedTermKeyVal(std::string_view termKey) {
+    if (termKey.empty()) return nullptr;
+    auto it = cacheNotTerms.find(termKey);
+    if (it == cacheNotTerms.end()) {
+        SortedTermKeyVal val;
+        if (termKey.front() == '!') {
+            val.not_ = 1;
+            val.realTermKey = termKey.substr(1);
+        } else {
+            val.realTermKey = termKey;
+        }
+        it = cacheNotTerms.emplace(std::string(termKey), std::move(val)).first;
+    }
+    return &it->second;
+}
+
+int MissionFun::CaseMatchTermList(std::string_view Area, std::string_view MID,
+                                  const std::vector<std::string>& TermList, int64_t inCustTs, bool clearCash) {
+    return MatchRules(Area, MID, GetRecordCFG(Area, MID), TermList, inCustTs, clearCash);
+}
+
+namespace {
+
+int MatchRules(std::string_view Area, std::string_view MID, const JsonData& cfg,
+               const std::vector<std::string>& TermList, int64_t inCustTs, bool clearCash) {
+    using MF = MissionFun;
+    if (cfg.IsNull() || !cfg.IsObject()) return CheckTermListResult::ERR_CFG_NULL;
+    const JsonData rules = MF::GetRuleObj(cfg);
+    if (rules.IsNull()) return CheckTermListResult::ERR_CFG_RULE_OBJ_NULL;
+    if (clearCash) MissionCondition::DisposeRIDCache();
+    if (TermList.empty()) return CheckTermListResult::TERM_LIST_EMPTY;
+    const int64_t ts = EvalTime(inCustTs);  // one clock read for the whole list
+    for (const std::string& key : TermList) {
+        const MF::SortedTermKeyVal* val = MF::GetSortedTermKeyVal(key);
+        if (!val) return CheckTermListResult::TERM_KEY_ILLEGAL;
+        const std::optional<JsonData> term = FindMember(rules, val->realTermKey);
+        if (!term) return CheckTermListResult::TERM_KEY_ILLEGAL;
+        // Read the key's parts before evaluating: a nested list may grow the cache.
+        const bool negated = val->not_ == 1;
+        const std::string realKey = val->realTermKey;
+        int result = SafeTermResult(Area, *term, MID, ts, realKey);
+        if (negated && result != -1) result = 1 - result;
+        if (result != 1) {
+            MissionTermReport::SetErrorMissTerm(Area, MID, key);
+            return 0;
+        }
+    }
+    return CheckTermListResult::LEGAL_TERM_LIST;
+}
+
+}  // namespace
+
 bool MissionFun::CanMissShow(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {
-    const int64_t showStart = AreaMissions::GetShowStartTS(Area, MID);
+    // One record look-up for the short cut and the list: this runs for every mission of a window.
+    const AreaMissions::Record record = AreaMissions::GetMissObj(Area, MID);
+    const int64_t showStart = record ? RDicValues::GetDictInt(record->ints, "show_start_ts", 0) : 0;
     if (showStart != 0 && EvalTime(inCustTs) < showStart) return false;
-    const int code = EvalList(Area, MID, inCustTs, clearCash, [&](std::vector<std::string>& l) {
-        MissionCFGTerm::GetShowTermList(Area, MID, &l);
-    });
-    return code == 1 || code == EMPTY_LIST;
+    return HoldsOrEmpty(EvalPrefixList(Area, MID, record.get(), MissionCFGTerm::show_pre, inCustTs, clearCash));
 }
 
 bool MissionFun::CanMissStart(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {
     return EvalList(Area, MID, inCustTs, clearCash, [&](std::vector<std::string>& l) {
                MissionCFGTerm::GetStartTermList(Area, MID, &l);
-           }) == 1;
+           }) == CheckTermListResult::LEGAL_TERM_LIST;
 }
 
 bool MissionFun::CanMissFinish(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {
-    const int code = EvalList(Area, MID, inCustTs, clearCash, [&](std::vector<std::string>& l) {
+    return HoldsOrEmpty(EvalList(Area, MID, inCustTs, clearCash, [&](std::vector<std::string>& l) {
         MissionCFGTerm::GetFinishTermList(Area, MID, &l);
-    });
-    return code == 1 || code == EMPTY_LIST;
+    }));
 }
 
 bool MissionFun::CanMissClose(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {
@@ -56,14 +174,14 @@ bool MissionFun::CanMissClose(std::string_view Area, std::string_view MID, int64
     if (autoClose != 0 && EvalTime(inCustTs) >= autoClose) return true;
     return EvalList(Area, MID, inCustTs, clearCash, [&](std::vector<std::string>& l) {
                MissionCFGTerm::GetCloseTermList(Area, MID, &l);
-           }) == 1;
+           }) == CheckTermListResult::LEGAL_TERM_LIST;
 }
 
 bool MissionFun::CanMissStepFinish(std::string_view Area, std::string_view MID, int stpIndex, int64_t inCustTs,
                                    bool clearCash) {
     return EvalList(Area, MID, inCustTs, clearCash, [&](std::vector<std::string>& l) {
                MissionCFGTerm::GetIndexStpTermList(Area, MID, stpIndex, &l);
-           }) == 1;
+           }) == CheckTermListResult::LEGAL_TERM_LIST;
 }
 
 bool MissionFun::CanMissCurrentStepFinish(std::string_view Area, std::string_view MID, int64_t inCustTs,
@@ -73,7 +191,65 @@ bool MissionFun::CanMissCurrentStepFinish(std::string_view Area, std::string_vie
 
 int MissionFun::GetTermResult(std::string_view Area, std::string_view MID, std::string_view termKey,
                               int64_t inCustTs) {
-    return EvalList(Area, MID, inCustTs, true, [&](std::vector<std::string>& l) { l.emplace_back(termKey); });
+    const SortedTermKeyVal* val = GetSortedTermKeyVal(termKey);
+    if (!val) return 0;
+    const bool negated = val->not_ == 1;
+    const std::string realKey = val->realTermKey;
+    const JsonData rules = GetRuleObj(MissionCFG::GetMissCFG(Area, MID));
+    const JsonData term = !rules.IsNull() && rules.ContainsKey(realKey) ? rules[realKey] : JsonData(nullptr);
+    const int result = SafeTermResult(Area, term, MID, inCustTs, realKey);
+    if (!negated || result == -1) return result;
+    return 1 - result;
+}
+
+bool MissionFun::GetMissTermKeyResult(std::string_view Area, std::string_view MID, std::string_view termKey,
+                                      int64_t inCustTs) {
+    const JsonData rules = GetRuleObj(GetRecordCFG(Area, MID));
+    if (rules.IsNull() || !rules.ContainsKey(termKey)) return false;
+    return SafeTermResult(Area, rules[termKey], MID, inCustTs, termKey) == 1;
+}
+
+std::string MissionFun::GetMissTermsResult(std::string_view Area, std::string_view MID, std::string_view,
+                                           std::string_view, int64_t inCustTs) {
+    const JsonData cfg = GetRecordCFG(Area, MID);
+    if (cfg.IsNull() || !cfg.IsObject()) return "missCfg Null.";
+    const JsonData rules = GetRuleObj(cfg);
+    if (rules.IsNull()) return "ruleObj null.";
+    auto truth = [](bool b) { return std::string(b ? "True" : "False"); };
+    std::string out = " 传入时间 = " + std::to_string(inCustTs);
+    for (const auto& member : rules.Members()) {
+        const std::string key(member.key.View());
+        const int r = SafeTermResult(Area, member.value, MID, inCustTs, key);
+        if (r == 1) out += " " + key + "(传入时间) = true \n";
+        else if (r == 0) out += " " + key + "(传入时间) = false \n";
+        else if (r == -1) out += " " + key + "(传入时间) 判定出错了 \n";
+    }
+    out += " canStart(传入时间) = " + truth(CanMissStart(Area, MID, inCustTs, true)) + "\n";
+    out += " canClose(传入时间) = " + truth(CanMissClose(Area, MID, inCustTs, true)) + "\n";
+    out += " canComplete(传入时间) = " + truth(CanMissFinish(Area, MID, inCustTs, true)) + "\n";
+    out += " isComplete(当前) = " + truth(AreaMissions::IsMissComplete(Area, MID)) + "\n";
+    const bool running = AreaMissions::IsMissRunning(Area, MID);
+    out += " IsRunning(当前) = " + truth(running) + "\n";
+    const int64_t ts = running ? MissionTimestamp::GetCloseTimestamp(Area, MID)
+                               : MissionTimestamp::GetStartTimestamp(Area, MID);
+    out += (running ? "isRunning & checkEndTs(当前) = " : "notRunning & checkStartTs(当前) = ") +
+           std::to_string(ts) + " " + TimeFormatUtils::GetTimestampFormat(ts, "time_yyNianMYuedRi_hhShimmFenssMiao") +
+           "\n";
+    out += " srvInfo\n       timestamp = " + std::to_string(GameTime::GetTimestamp());
+    out += "\n \t\topen_time = " + std::to_string(SrvWorld::openTime);
+    out += "\n \t\topen_timeReal = " + std::to_string(SrvWorld::openTimeReal);
+    out += "\n       GetDayIndex = " + std::to_string(SrvWorld::GetDayIndex());
+    out += "\n       GetDayIndexReal = " + std::to_string(SrvWorld::GetDayIndexReal());
+    out += "\n       GetWeakIndex = " + std::to_string(SrvWorld::GetWeakIndex());
+    out += "\n       GetWeakIndexReal = " + std::to_string(SrvWorld::GetWeakIndexReal());
+    out += "\n       get_map_id = " + RCurMapInfo::GetMapID();
+    out += "\n       get_map_index = " + std::to_string(RCurMapInfo::GetMapIndex());
+    out += "\n       get_map_time = " + std::to_string(RCurMapInfo::GetMapTime());
+    out += "\n       get_map_dayIndex = " + std::to_string(RCurMapInfo::GetMapDayIndex()) + "\n";
+    const AreaMissions::Record record = AreaMissions::GetMissObj(Area, MID);
+    out += " missObj = " + (record ? DataBase::GetDataBaseJson(*record).ToJson() : std::string("null")) + "\n";
+    out += " missCfg = " + cfg.ToJson() + "\n";
+    return out;
 }
 
 }  // namespace tez

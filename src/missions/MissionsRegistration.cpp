@@ -5,10 +5,12 @@
 #include "missions/AreaMissions.h"
 #include "missions/GameCFGCalcMission.h"
 #include "missions/MissSltTerm.h"
+#include "missions/MissTermParam.h"
 #include "missions/Mission.h"
 #include "missions/MissionFun.h"
 #include "missions/MissionTermReport.h"
 #include "missions/ModOpen.h"
+#include "missions/base/MissionCondition.h"
 #include "roledata/readers/RDataSystem.h"
 #include "worldmap/base/RCurMapInfo.h"
 
@@ -44,6 +46,8 @@ void ResetMissionsForTests() {
     MissSltTerm::ResetForTests();
     MissSignList::ResetForTests();
     MissionFun::ResetForTests();
+    MissionCondition::ResetForTests();
+    MissTermParam::ResetForTests();
     RCurMapInfo::canMissionCompleteRep.ResetForTests();
 }
 

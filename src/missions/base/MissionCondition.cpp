@@ -11,10 +11,7 @@ namespace tez {
 
 namespace {
 
-std::unordered_map<std::string, int64_t>& VersionCache() {
-    static std::unordered_map<std::string, int64_t> cache;
-    return cache;
-}
+std::unordered_map<std::string, int64_t>& VersionCache() { return MissionCondition::VerNumDict; }
 
 // A decimal int as the class library reads it: surrounding white space and one sign allowed.
 int32_t ParsePart(std::string_view part) {
@@ -55,6 +52,20 @@ int64_t MissionCondition::GetVersionValue(std::string_view ver) {
     return value;
 }
 
-void MissionCondition::ResetForTests() { VersionCache().clear(); }
+int MissionCondition::CompareVers(std::string_view v0, std::string_view v1) {
+    const int64_t a = GetVersionValue(v0), b = GetVersionValue(v1);
+    return a == b ? 0 : (a < b ? -1 : 1);
+}
+
+void MissionCondition::ResetForTests() {
+    VersionCache().clear();
+    running = false;
+    RST_CACHE = JsonData::NewObject();
+    LeftIntArr = {};
+    RightIntArr = {};
+    RT0 = RT1 = 0;
+    pathKeyArrDict.clear();
+    shownTermErrors.clear();
+}
 
 }  // namespace tez

@@ -1,0 +1,431 @@
+// The term members of MissionCondition (declared in missions/base/): they read the tables, the
+// role data and the message box, so they live in the feature layer.
+#include <charconv>
+#include <cstdlib>
+
+#include "app/GameTime.h"
+#include "config/tables/MissionCFGInfo.h"
+#include "core/CoreExceptions.h"
+#include "core/Logger.h"
+#include "core/NumberUtils.h"
+#include "core/StringUtils.h"
+#include "core/json/TypeUtils.h"
+#include "login/base/AccountCls.h"
+#include "missions/MissionConditionTuples.h"
+#include "missions/MissionTermReport.h"
+#include "missions/base/MissionCondition.h"
+#include "roledata/DataDictionary.h"
+#include "roledata/RAny.h"
+#include "roledata/RAnyFloat.h"
+#include "roledata/RAnyPeriod.h"
+#include "roledata/RDicValues.h"
+#include "roledata/RLogin.h"
+#include "roledata/RoleDataClass.h"
+#include "ui/framework/MessageManager.h"
+
+namespace tez {
+
+using TezJson::JsonData;
+
+namespace {
+
+constexpr uint64_t Hash(std::string_view s) {
+    uint64_t h = 1469598103934665603ull;
+    for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+    return h;
+}
+
+// A JSON value as the error line shows it.
+std::string Encode(const JsonData& v) { return v.IsNull() ? "null" : v.ToJson(); }
+
+// An element of a JSON number array, as a 32-bit integer (fractions cut off).
+int32_t Num(const JsonData& arr, int i) { return arr[i].ToInt(); }
+
+// A JSON string element holding a decimal integer.
+int32_t IntText(const JsonData& v) {
+    if (!v.IsString()) (void)v.ToText();  // the text read raises the cast error
+    return TezJson::TypeUtils::JsonDataToIntForce(v);
+}
+
+double RealText(const JsonData& v) {
+    const std::string text = v.ToText();
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) throw FormatException("Input string was not in a correct format.");
+    return value;
+}
+
+bool HasElements(const JsonData& js, int n) { return !js.IsNull() && js.IsArray() && js.Count() >= n; }
+
+void ShowGuardError(std::string_view Area, std::string_view MID, std::string_view termKey, const std::string& msg) {
+    Logger::Error(msg);
+    if (MissionCondition::shownTermErrors.emplace(std::string(Area), std::string(MID), std::string(termKey)).second)
+        MessageManager::ShowMsg("MissionCondition", msg, {}, {}, {}, MessageManager::WindowType::Common);
+}
+
+}  // namespace
+
+void MissionCondition::Init() {
+    if (running) return;
+    running = true;
+}
+
+void MissionCondition::Dispose() {
+    if (!running) return;
+    running = false;
+    DisposeRIDCache();
+    MissionCondition::shownTermErrors.clear();
+}
+
+void MissionCondition::DisposeRIDCache() {
+    if (RST_CACHE.IsNull() || RST_CACHE.Count() == 0) return;
+    if (AccountCls::current_role_id.empty()) {
+        RST_CACHE.Clear();
+    } else if (RST_CACHE.ContainsKey(AccountCls::current_role_id)) {
+        RST_CACHE[AccountCls::current_role_id].Clear();
+        RST_CACHE.Remove(AccountCls::current_role_id);
+    }
+}
+
+int MissionCondition::GetTermResult(std::string_view Area, const JsonData& termObj, std::string_view missId,
+                                    int64_t inCustTs, std::string_view termKey) {
+    if (termObj.IsNull() || !termObj.IsObject()) return 0;
+    const int64_t ts = inCustTs == 0 ? GameTime::GetTimestamp() : inCustTs;
+    // One pass over the few members instead of a look-up per key: this runs for every term of
+    // every mission on each timer pass.
+    JsonData modeJs(nullptr), midJs(nullptr), mainPar(nullptr), extPar(nullptr), handleData(nullptr);
+    for (const auto& member : termObj.Members()) {
+        const std::string_view key = member.key.View();
+        if (key == "handleMode") modeJs = member.value;
+        else if (key == "mainPar") mainPar = member.value;
+        else if (key == "extPar") extPar = member.value;
+        else if (key == "handleData") handleData = member.value;
+        else if (key == "missId") midJs = member.value;
+    }
+    std::string mid(missId);
+    std::string_view mode;  // held by modeJs
+    try {
+        if (!midJs.IsNull()) mid = midJs.ToText();
+        if (!modeJs.IsNull()) {
+            if (!modeJs.IsString()) (void)modeJs.ToText();  // raises the cast error
+            mode = modeJs.GetString().View();
+        }
+    } catch (const std::exception& ex) {
+        // Same guard as an evaluation error: logged, shown once, raised again.
+        ShowGuardError(Area, mid, termKey,
+                       "GetConditionResultErr " + std::string(Area) + " " + mid + " " + Encode(modeJs) + " " +
+                           Encode(mainPar) + " " + Encode(extPar) + " " + Encode(handleData) + " " +
+                           std::string(termKey) + " ex = " + ex.what());
+        throw;
+    }
+    if (mode.empty()) return 0;
+    return TryGetConditionResult(Area, mode, mainPar, extPar, handleData, mid, ts, termKey, true);
+}
+
+int MissionCondition::TryGetConditionResult(std::string_view Area, std::string_view HandleMode,
+                                            const JsonData& MainPar, const JsonData& ExtPar,
+                                            const JsonData& HandleData, std::string_view MID, int64_t inCustTs,
+                                            std::string_view termKey, bool clearTermsCache) {
+    try {
+        return GetConditionResult(Area, HandleMode, MainPar, ExtPar, HandleData, MID, inCustTs, clearTermsCache) ? 1
+                                                                                                                  : 0;
+    } catch (const std::exception& ex) {
+        const std::string msg = TextFormat::Format(
+            "GetConditionResultErr {0} {1} {2} {3} {4} {5} {6} ex = {7}", std::string(Area), std::string(MID),
+            std::string(HandleMode), Encode(MainPar), Encode(ExtPar), Encode(HandleData), std::string(termKey),
+            std::string(ex.what()));
+        ShowGuardError(Area, MID, termKey, msg);
+        throw;
+    }
+}
+
+bool MissionCondition::GetConditionResult(std::string_view Area, std::string_view HandleMode,
+                                          const JsonData& MainPar, const JsonData& ExtPar,
+                                          const JsonData& HandleData, std::string_view MID, int64_t Ts,
+                                          bool ClearTermsCache) {
+    switch (Hash(HandleMode)) {
+        case Hash("nowTimeComp"):
+            if (HandleMode == "nowTimeComp") return CompNowTime(MainPar, ExtPar.ToInt(), Ts);
+            break;
+        case Hash("dateJudge"):
+            if (HandleMode == "dateJudge") return InDateTime(MainPar, ExtPar.ToInt(), Ts);
+            break;
+        case Hash("dateJudgeFalse"):
+            if (HandleMode == "dateJudgeFalse") return !InDateTime(MainPar, ExtPar.ToInt(), Ts);
+            break;
+        case Hash("weekJudge"):
+            if (HandleMode == "weekJudge") return IsCustomWeekDayIndex(MainPar, Ts);
+            break;
+        case Hash("monthAndDateJudge"):
+            if (HandleMode == "monthAndDateJudge") return IsMonthAndDateJudge(MainPar, ExtPar.ToInt(), Ts);
+            break;
+        case Hash("monthAndDateJudgeFalse"):
+            if (HandleMode == "monthAndDateJudgeFalse") return !IsMonthAndDateJudge(MainPar, ExtPar.ToInt(), Ts);
+            break;
+        case Hash("rndPeriodJudge"):
+            if (HandleMode == "rndPeriodJudge") return RndPeriodJudge(MainPar, ExtPar.ToInt(), Ts);
+            break;
+        case Hash("dataComp"):
+            if (HandleMode == "dataComp")
+                return DataNumberComp(Area, HandleData, MainPar, ExtPar, MID, Ts, ClearTermsCache);
+            break;
+        default:
+            break;
+    }
+    Logger::Error(" 还未支持的条件判断类型 " + std::string(Area) + " " + std::string(MID) + " " + std::string(HandleMode));
+    return false;
+}
+
+bool MissionCondition::CompNowTime(const JsonData& ValArr, int ExtPar, int64_t Ts) {
+    const int32_t s = Num(ValArr, 0), e = Num(ValArr, 1);
+    if (s < e) {
+        const int64_t lead = int64_t{s} - int64_t{60} * ExtPar;
+        if (lead >= 1) {
+            LeftIntArr = {static_cast<int32_t>(lead), e};
+            return InDayTime(LeftIntArr, Ts);
+        }
+        LeftIntArr = {0, e};
+        // Below 0 the window covers the whole day anyway; the clamp keeps it in 32 bits.
+        RightIntArr = {static_cast<int32_t>(std::max<int64_t>(lead + 86400, 0)), 86400};
+    } else {
+        LeftIntArr = {0, e};
+        RightIntArr = {s, 86400};
+    }
+    return InDayTime(LeftIntArr, Ts) || InDayTime(RightIntArr, Ts);
+}
+
+bool MissionCondition::InDayTime(const std::array<int32_t, 2>& ValArr, int64_t Ts) {
+    const int32_t d = static_cast<int32_t>(Ts - GameTime::GetMidNightTimestamp(Ts));
+    RT0 = std::min(ValArr[0], ValArr[1]);
+    RT1 = std::max(ValArr[0], ValArr[1]);
+    MissionTermReport::SetDataCompNumVal(d, ">=", RT0);
+    return RT0 <= d && d <= RT1;
+}
+
+bool MissionCondition::InDateTime(const JsonData& ValIndexArr, int _Type, int64_t Ts) {
+    int value = 0;
+    switch (_Type) {
+        case 0: value = GameTimeLdDate::GetLdDate(Ts)[1]; break;
+        case 1: value = GameTimeLdDate::GetLdDate(Ts)[2]; break;
+        case 2: value = GameTime::GetTmMonthIndex(Ts) + 1; break;
+        case 3: value = GameTime::GetTmMonthDayIndex(Ts) + 1; break;
+        default: value = -100; break;
+    }
+    for (int i = ValIndexArr.Count() - 1; i >= 0; --i)
+        if (Num(ValIndexArr, i) == value) return true;
+    return false;
+}
+
+bool MissionCondition::IsCustomWeekDayIndex(const JsonData& ValArr, int64_t Ts) {
+    const int weekday = GameTime::GetTmWeekDayIndex(Ts) + 1;
+    const int n = ValArr.Count();
+    for (int i = 0; i < n; ++i)
+        if (Num(ValArr, i) == weekday) return true;
+    return false;
+}
+
+bool MissionCondition::IsMonthAndDateJudge(const JsonData& ValArr, int ExtPar, int64_t Ts) {
+    const int n = ValArr.Count();
+    if (n % 2 != 0) return false;
+    int month = 0, day = 0;
+    if (ExtPar != 0) {
+        const std::vector<int>& ld = GameTimeLdDate::GetLdDate(Ts);
+        month = ld[1];
+        day = ld[2];
+    } else {
+        month = GameTime::GetTmMonthIndex(Ts) + 1;
+        day = GameTime::GetTmMonthDayIndex(Ts) + 1;
+    }
+    for (int i = 0; i + 1 < n; i += 2)
+        if (Num(ValArr, i) == month && Num(ValArr, i + 1) == day) return true;
+    return false;
+}
+
+bool MissionCondition::RndPeriodJudge(const JsonData& ValArr, int ExtPar, int64_t Ts) {
+    const int64_t on = Num(ValArr, 0), off = Num(ValArr, 1);
+    const int64_t sinceLogin = Ts - RLogin::login_timestamp();
+    const int64_t period = on + off;
+    // C++ % truncates, so the phase keeps the sign of the time since login.
+    const int64_t x = period == 0 ? sinceLogin : sinceLogin % period;
+    return ExtPar == 1 ? x < on : x >= on;
+}
+
+bool MissionCondition::DataNumberComp(std::string_view Area, const JsonData& HandleData, const JsonData& MainPar,
+                                      const JsonData& ExtPar, std::string_view MID, int64_t Ts,
+                                      bool ClearTermsCache) {
+    const std::string root = HandleData[0].ToText();
+    if (root == "fun") return FunDataComp(Area, HandleData, MainPar, ExtPar, MID, Ts, ClearTermsCache);
+    const std::any cur = GetValFromKeyPath(root, HandleData);
+    const std::string relation = ExtPar.ToText();
+    const std::any target = MainPar;
+    if (cur.type() == typeid(double) || cur.type() == typeid(float) || (!MainPar.IsNull() && MainPar.IsDouble()))
+        return DataCompNumVal(GetDouble(cur), relation, GetDouble(target));
+    return DataCompNumVal(GetLong(cur), relation, GetLong(target));
+}
+
+bool MissionCondition::FunDataComp(std::string_view, const JsonData& HandleData, const JsonData&, const JsonData&,
+                                   std::string_view, int64_t, bool) {
+    Logger::Error("unsupported H1 = " + Encode(HandleData));
+    return false;
+}
+
+std::any MissionCondition::GetValFromKeyPath(std::string_view rootKey, const JsonData& HandleData) {
+    const int n = HandleData.Count();
+    auto counter = [&](auto read) -> std::any {
+        if (n < 2) return int64_t{0};
+        return read(HandleData[1].ToText());
+    };
+    switch (Hash(rootKey)) {
+        case Hash("any"):
+            if (rootKey == "any") return counter([](const std::string& k) { return RAny::GetNormalAny(k); });
+            break;
+        case Hash("day_any"):
+            if (rootKey == "day_any") return counter([](const std::string& k) { return RAny::GetDayAny(k); });
+            break;
+        case Hash("week_any"):
+            if (rootKey == "week_any") return counter([](const std::string& k) { return RAnyPeriod::GetWeekAny(k, 0); });
+            break;
+        case Hash("month_any"):
+            if (rootKey == "month_any")
+                return counter([](const std::string& k) { return RAnyPeriod::GetMonthAny(k, 0); });
+            break;
+        case Hash("any_float"):
+            if (rootKey == "any_float")
+                return counter([](const std::string& k) { return double{RAnyFloat::GetNormalAny(k)}; });
+            break;
+        case Hash("day_any_float"):
+            if (rootKey == "day_any_float")
+                return counter([](const std::string& k) { return double{RAnyFloat::GetDayAny(k)}; });
+            break;
+        case Hash("week_any_float"):
+            if (rootKey == "week_any_float")
+                return counter([](const std::string& k) { return double{RAnyPeriod::GetWeekAnyFloat(k, 0)}; });
+            break;
+        case Hash("month_any_float"):
+            if (rootKey == "month_any_float")
+                return counter([](const std::string& k) { return double{RAnyPeriod::GetMonthAnyFloat(k, 0)}; });
+            break;
+        case Hash("ints"):
+            if (rootKey == "ints") return counter([](const std::string& k) { return RDicValues::GetInt(k, 0); });
+            break;
+        default:
+            break;
+    }
+    std::vector<std::string>& path = pathKeyArrDict[n];
+    path.resize(n);
+    for (int i = 0; i < n; ++i) path[i] = HandleData[i].ToText();
+    const DataValue value = RoleDataClass::Instance().Get_ItemByArray(path);
+    if (const auto* v = std::get_if<int32_t>(&value)) return *v;
+    if (const auto* v = std::get_if<int64_t>(&value)) return *v;
+    if (const auto* v = std::get_if<float>(&value)) return double{*v};
+    if (const auto* v = std::get_if<bool>(&value)) return *v;
+    if (const auto* v = std::get_if<std::string>(&value)) return JsonData(*v);
+    if (std::holds_alternative<std::monostate>(value)) return int32_t{0};
+    // A node or a map reached: not a number (the comparison raises the cast error).
+    return std::string("node");
+}
+
+double MissionCondition::GetDouble(const std::any& val) {
+    if (const auto* v = std::any_cast<int32_t>(&val)) return *v;
+    if (const auto* v = std::any_cast<int64_t>(&val)) return static_cast<double>(*v);
+    if (const auto* v = std::any_cast<double>(&val)) return *v;
+    if (const auto* v = std::any_cast<float>(&val)) return *v;
+    if (const auto* v = std::any_cast<JsonData>(&val)) return v->ToDouble();
+    throw InvalidCastException("Specified cast is not valid.");
+}
+
+int64_t MissionCondition::GetLong(const std::any& val) {
+    if (const auto* v = std::any_cast<int32_t>(&val)) return *v;
+    if (const auto* v = std::any_cast<int64_t>(&val)) return *v;
+    if (const auto* v = std::any_cast<JsonData>(&val)) return v->IsInt() ? v->ToInt() : v->ToLong();
+    throw InvalidCastException("Specified cast is not valid.");
+}
+
+bool MissionCondition::DataCompNumVal(const std::any& CurValue, std::string_view Relation, const std::any& TarValue) {
+    MissionTermReport::SetDataCompNumVal(CurValue, Relation, TarValue);
+    return DataCompNumValCase(GetDouble(CurValue), Relation, GetDouble(TarValue));
+}
+
+bool MissionCondition::DataCompNumValCase(double curV, std::string_view Relation, double tarV) {
+    if (Relation == "==") return curV == tarV;
+    if (Relation == "!=") return curV != tarV;
+    if (Relation == ">") return curV > tarV;
+    if (Relation == "<") return curV < tarV;
+    if (Relation == ">=") return curV >= tarV;
+    if (Relation == "<=") return curV <= tarV;
+    return false;
+}
+
+bool MissionCondition::DataCompEqualBool(bool v0, bool v1) {
+    const bool r = v0 == v1;
+    MissionTermReport::SetDataCompNumVal(int32_t{r ? 1 : 0}, "==", int32_t{1});
+    return r;
+}
+
+bool MissionCondition::DataCompStrVal(std::string_view CurValue, std::string_view Relation,
+                                      std::string_view TarValue) {
+    MissionTermReport::SetDataCompNumVal(std::string(CurValue), Relation, std::string(TarValue));
+    if (Relation == "==") return CurValue == TarValue;
+    if (Relation == "!=") return CurValue != TarValue;
+    return false;
+}
+
+void MissionCondition::GetRealAreaAndMIDFromKAndMID(std::string_view AreaKAndMID, std::string_view DefArea,
+                                                    std::string& rtnArea, std::string& rtnMID) {
+    const auto parts = StringUtils::GetSplitArr(AreaKAndMID, "|", true);
+    if (parts->size() == 2) {
+        rtnArea = MissionCFGInfo::GetAreaFromK((*parts)[0]).value_or("");
+        rtnMID = (*parts)[1];
+    } else {
+        rtnArea = DefArea;
+        rtnMID = parts->empty() ? std::string() : (*parts)[0];
+    }
+}
+
+Tuple2IntInt* MissionCondition::GetTuple2IntIntFromJsArr(const JsonData& js) {
+    if (!HasElements(js, 2)) return nullptr;
+    return Tuple2IntInt::Instance().SetVals(Num(js, 0), Num(js, 1));
+}
+Tuple2StrStr* MissionCondition::GetTuple2StrStrFromJsArr(const JsonData& js) {
+    if (!HasElements(js, 2)) return nullptr;
+    return Tuple2StrStr::Instance().SetVals(js[0].ToText(), js[1].ToText());
+}
+Tuple2StrInt* MissionCondition::GetTuple2StrIntFromJsArr(const JsonData& js) {
+    if (!HasElements(js, 2)) return nullptr;
+    return Tuple2StrInt::Instance().SetVals(js[0].ToText(), IntText(js[1]));
+}
+Tuple2StrFloat* MissionCondition::GetTuple2StrFloatFromJsArr(const JsonData& js) {
+    if (!HasElements(js, 2)) return nullptr;
+    return Tuple2StrFloat::Instance().SetVals(js[0].ToText(), RealText(js[1]));
+}
+Tuple3IntStrInt* MissionCondition::GetTuple3IntStrIntFromJsArr(const JsonData& js) {
+    if (!HasElements(js, 3)) return nullptr;
+    return Tuple3IntStrInt::Instance().SetVals(IntText(js[0]), js[1].ToText(), IntText(js[2]));
+}
+Tuple3StrStrInt* MissionCondition::GetTuple3StrStrIntFromJsArr(const JsonData& js) {
+    if (!HasElements(js, 3)) return nullptr;
+    return Tuple3StrStrInt::Instance().SetVals(js[0].ToText(), js[1].ToText(), IntText(js[2]));
+}
+Tuple4StrStrStrInt* MissionCondition::GetTuple4StrStrStrIntFromJsArr(const JsonData& js) {
+    if (!HasElements(js, 4)) return nullptr;
+    return Tuple4StrStrStrInt::Instance().SetVals(js[0].ToText(), js[1].ToText(), js[2].ToText(), IntText(js[3]));
+}
+Tuple3StrStrFloat* MissionCondition::GetTuple3StrStrFloatFromJsArr(const JsonData& js) {
+    if (!HasElements(js, 3)) return nullptr;
+    return Tuple3StrStrFloat::Instance().SetVals(js[0].ToText(), js[1].ToText(), RealText(js[2]));
+}
+Tuple3StrStrStr* MissionCondition::GetTuple3StrStrStrFromJsArr(const JsonData& js) {
+    if (!HasElements(js, 3)) return nullptr;
+    return Tuple3StrStrStr::Instance().SetVals(js[0].ToText(), js[1].ToText(), js[2].ToText());
+}
+Tuple3StrIntInt* MissionCondition::GetTuple3StrIntIntFromJsArr(const JsonData& js) {
+    if (!HasElements(js, 3)) return nullptr;
+    return Tuple3StrIntInt::Instance().SetVals(js[0].ToText(), IntText(js[1]), IntText(js[2]));
+}
+Tuple3IntIntInt* MissionCondition::GetTuple3IntIntIntFromJsArr(const JsonData& js) {
+    if (!HasElements(js, 3)) return nullptr;
+    return Tuple3IntIntInt::Instance().SetVals(Num(js, 0), Num(js, 1), Num(js, 2));
+}
+
+}  // namespace tez
