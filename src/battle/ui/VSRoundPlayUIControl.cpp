@@ -50,7 +50,9 @@ platform::Routine VSRoundPlayUIBaseControl::RoundPlayIE(std::weak_ptr<platform::
     std::function<void()> func = std::move(self->endFunc);
     self->endFunc = nullptr;
     if (!func) co_return;
-    // Torn down before the call: a callback that sets the next banner keeps its own timer.
+    // Torn down before the call, so that a callback that sets the next banner keeps its own timer;
+    // the handle lets go of this routine first, which ends by itself.
+    self->corFrame.Detach();
     self->DisEvt();
     func();
 }

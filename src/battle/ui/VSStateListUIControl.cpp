@@ -1,10 +1,12 @@
 #include "battle/ui/VSStateListUIControl.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "core/Logger.h"
+#include "core/json/JsonReads.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/controls/ArrangeChildren.h"
@@ -18,16 +20,18 @@ namespace tez {
 
 namespace {
 
-// The battle skill table's entry of a state; null when the table lacks it.
-TezJson::JsonData SkillEntry(const std::string& id) {
+// The battle skill table's entry of a state; none when the table lacks it.
+std::optional<TezJson::JsonData> SkillEntry(const std::string& id) {
     const TezJson::JsonData& cfg = BasicDataLogic::skillCfg;
-    if (id.empty() || !cfg.IsObject() || !cfg.ContainsKey(id)) return TezJson::JsonData(nullptr);
-    return cfg[id];
+    if (id.empty() || cfg.IsNull() || !cfg.IsObject() || !cfg.ContainsKey(id)) return std::nullopt;
+    TezJson::JsonData entry = cfg[id];
+    if (!entry.IsObject()) return std::nullopt;
+    return entry;
 }
 
 bool HiddenState(const std::string& id) {
-    const TezJson::JsonData entry = SkillEntry(id);
-    return entry.IsObject() && entry.ContainsKey("asMode") && entry["asMode"].ToInt() == -2;
+    const auto entry = SkillEntry(id);
+    return entry && TezJson::JsonReads::IntIfNumber(*entry, "asMode", 0) == -2;
 }
 
 void ReturnToPool() {
@@ -82,10 +86,10 @@ void VSStateUIChildItemControl::RefreshUi() {
     TezCtrlExtend::RefreshUi();
     if (ImG_StateBack != nullptr)
         ImG_StateBack->SetImageIndex(buffID.find("buffA") != std::string::npos ? 1 : 0, false, false);
-    const TezJson::JsonData entry = SkillEntry(buffID);
-    if (entry.IsObject()) {
+    const auto entry = SkillEntry(buffID);
+    if (entry) {
         if (PreText_BuffName != nullptr)
-            TextDispatch::SetTextOnTarget(PreText_BuffName, entry.ContainsKey("name") ? entry["name"].ToString() : "");
+            TextDispatch::SetTextOnTarget(PreText_BuffName, entry->ContainsKey("name") ? (*entry)["name"].ToString() : "");
         if (Text_Intro != nullptr)
             TextDispatch::SetTextOnTarget(
                 Text_Intro, BasicDataLogic::GetSkillIntro(buffID, buffLv, 0, true, "", "", true, "", ""));
