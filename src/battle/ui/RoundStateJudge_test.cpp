@@ -18,6 +18,7 @@
 #include "battle/ui/WizardSelGridAni.h"
 #include "platform/input/Input.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/controls/HelpTip.h"
 #include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/TextControl.h"
 #include "ui/framework/BridgingClass.h"
@@ -274,6 +275,39 @@ TEST_F(StateListTest, APressOutsideHidesTheListAfterTwoTenthsUnlessShownAgain) {
     EXPECT_FALSE(VSStateListUIControl::pubStateListUI.expired());
     Run(0.15);
     EXPECT_TRUE(VSStateListUIControl::pubStateListUI.expired());
+}
+
+TEST_F(StateListTest, ALongPressOnTheBadgeShowsWhatItCountsUntilTheRelease) {
+    SetTable("helpInfo", R"({"helpInfos": {"state_times": {"msg": "剩余次数", "showType": 10},
+                                           "state_rounds": {"msg": "剩余回合", "showType": 10}}})");
+    UIClass::SetTopCanvas(Box("TopCanvas", nullptr, 1080, 1920));
+    UIClass::SetUiCacheRoot(SceneObject::Create("UICache"));
+    const std::vector<std::string> tips{HelpTip::HelpTipUIPath[0]};
+    UIClass::PreloadPrefab(tips);
+    for (int i = 0; i < 200 && !UIClass::PreloadPrefabDone(tips); ++i) Run(0.05);
+    ASSERT_TRUE(UIClass::PreloadPrefabDone(tips));
+    VSStateListUIControl* list = List();
+    ASSERT_NE(list, nullptr);
+    list->SetStateList({"buffB_LX", "buffA_GJ"}, {0, 0}, {0, 3}, {2, 0}, nullptr);
+    struct Case {
+        int row;
+        const char* msg;
+    } cases[] = {{0, "state_times"}, {1, "state_rounds"}};
+    for (const Case& c : cases) {
+        VSStateUIChildItemControl* row = list->itemList[c.row];
+        ClickByName(*row, "RoundObj_LongPressFun");
+        ASSERT_NE(row->longPressHelpObj, nullptr) << c.msg;
+        platform::Input::SetMouseButton(0, true);
+        platform::Engine::Step();
+        EXPECT_NE(row->longPressHelpObj, nullptr) << "while the press lasts";
+        platform::Input::SetMouseButton(0, false);
+        platform::Engine::Step();
+        EXPECT_EQ(row->longPressHelpObj, nullptr) << c.msg;
+    }
+    // A row without a badge shows no tip.
+    list->SetStateList({"buffB_LX"}, {0}, {0}, {0}, nullptr);
+    ClickByName(*list->itemList[0], "RoundObj_LongPressFun");
+    EXPECT_EQ(list->itemList[0]->longPressHelpObj, nullptr);
 }
 
 // ---- the end rules
