@@ -186,6 +186,12 @@ TEST_F(Pictures, BattleWindowWithASelectedGeneralAndATargetGolden) {
                        "battle_window_root0_s1_selection.png");
 }
 
+// The same at the player's step banner with the state list of the player's first general open:
+// the banner over the board, the top bar's round counter in digit images, the state rows.
+TEST_F(Pictures, BattleWindowAtAStepBannerWithAStateListGolden) {
+    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--banner"}, "battle_window_root0_s1_banner.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {
@@ -211,6 +217,8 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
          "--stage goes with --window battle"},
         {"a selection without the battle window", {"--out", dir / "h.png", "--select"}, 2,
          "--select goes with --window battle"},
+        {"a banner without the battle window", {"--out", dir / "i.png", "--banner"}, 2,
+         "--banner goes with --window battle"},
         {"a stage the samples do not have",
          {"--out", dir / "g.png", "--width", "320", "--height", "480", "--window", "battle", "--stage", "nope",
           "--assets", TEZ_SAMPLE_ASSET_DIR},

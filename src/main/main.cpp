@@ -39,6 +39,7 @@
 #include "core/LogMask.h"
 #include "core/Logger.h"
 #include "core/Notice.h"
+#include "core/json/JsonReads.h"
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/frame/Engine.h"
@@ -331,8 +332,11 @@ bool PrintSummary(bool listStages) {
     for (const auto& [id, record] : generals) genNames.push_back(GenCFG::GetGenName(id, 0, 0));
     std::vector<std::string> skillNames;
     for (const auto& member : skillTable["skillObj"].Members()) {
-        // The rules' own step-change entry is no general's skill.
+        // The rules' own step-change entry is no general's skill, nor are the states (mode 5
+        // favourable, 6 unfavourable) that skills put on generals.
         if (member.key.View() == "BeforeRoundDefOperation") continue;
+        const int mode = TezJson::JsonReads::IntIfNumber(member.value, "mode", 0);
+        if (mode == 5 || mode == 6) continue;
         const JsonData name = member.value.IsObject() && member.value.ContainsKey("name")
                                   ? member.value["name"]
                                   : JsonData(nullptr);

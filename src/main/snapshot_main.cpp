@@ -35,6 +35,7 @@
 #include "battle/engine/WarDataUtils.h"
 #include "battle/ui/VSBloodBarControl.h"
 #include "battle/ui/VSGenInfoUIEvent.h"
+#include "battle/ui/VSRoundPlayUIControl.h"
 #include "battle/ui/WarChessMod.h"
 #include "core/Notice.h"
 #include "login/GameLoadingMod.h"
@@ -86,7 +87,7 @@ constexpr const char* kFontName = "SIMLI";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
-           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select]]\n"
+           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner]]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
            "  --width W        screen width in pixels, 16 to 8192 (default 1920)\n"
@@ -99,6 +100,8 @@ void PrintUsage(std::ostream& out) {
            "  --stage ID       the sample stage of --window battle (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
+           "  --banner         with --window battle: the player's step banner, and the state list of the\n"
+           "                   player's first general with sample states\n"
            "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
            "                   with the configuration pack)\n"
            "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
@@ -112,6 +115,7 @@ constexpr const char* kDefaultStage = "root0_s1";
 struct Options {
     std::string out, templateKey, window, assets, stage;
     bool select = false;
+    bool banner = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -131,7 +135,7 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
     line.Valued("--out").Valued("--template").Valued("--window").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
-        "--text").Valued("--stage").Flag("--select");
+        "--text").Valued("--stage").Flag("--select").Flag("--banner");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
@@ -142,6 +146,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         else if (arg.name == "--assets") o.assets = value;
         else if (arg.name == "--stage") o.stage = value;
         else if (arg.name == "--select") o.select = true;
+        else if (arg.name == "--banner") o.banner = true;
         else if (arg.name == "--width") ok = ParseNumber(value, 16, 8192, o.width);
         else if (arg.name == "--height") ok = ParseNumber(value, 16, 8192, o.height);
         else if (arg.name == "--dpi") ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
@@ -163,6 +168,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         return line.Fail(std::cerr, "--stage goes with --window battle");
     } else if (o.select) {
         return line.Fail(std::cerr, "--select goes with --window battle");
+    } else if (o.banner) {
+        return line.Fail(std::cerr, "--banner goes with --window battle");
     }
     return std::nullopt;
 }
@@ -316,6 +323,33 @@ void SelectSample() {
     Notice::DispatchEvent(VSGenInfoUIEvent::VSShowGenInfo_skillTarget, target);
 }
 
+// The sample step banner of the battle's picture: the player's side begins its step, and the state
+// list of the player's first general is open on states made up for the picture (one of them
+// hidden, which the list leaves out).
+void BannerSample() {
+    WarChessMod* mod = WarChessMod::warChessMod;
+    if (mod == nullptr || mod->warData == nullptr) return;
+    const WarData& war = *mod->warData;
+    if (mod->VSRoundPlay != nullptr) {
+        mod->VSRoundPlay->SetActive(true);
+        if (auto* banner = mod->VSRoundPlay->GetComponent<VSRoundPlayUIBaseControl>()) {
+            const int maxRound = war.endJudgmentInfo != nullptr ? war.endJudgmentInfo->maxRoundNum_Fail : -1;
+            banner->SetRound(war.GetIndexSorted(war.nowRoundStep), war.nowRound, maxRound, nullptr);
+        }
+    }
+    const TeamData* team = war.TeamAt(war.userTeamIndex);
+    if (team == nullptr || team->genList.empty() || team->genList.front() == nullptr) return;
+    const GenDataPtr& own = team->genList.front();
+    const std::pair<const char*, std::pair<int, int>> states[] = {
+        {"buffB_LX", {3, 0}}, {"buffA_GJ", {0, 2}}, {"buffB_YC", {2, 0}}, {"buffB_ZS", {4, 0}}};
+    for (size_t i = 0; i < std::size(states) && i < own->buffIDArr.size(); ++i) {
+        own->buffIDArr[i] = states[i].first;
+        own->buffRoundArr[i] = states[i].second.first;
+        own->buffTimesArr[i] = states[i].second.second;
+    }
+    mod->ShowGenStateListDetail(own);
+}
+
 // The previewed change pulses with real time; the picture shows it at full strength, so that it is
 // the same every run.
 void HoldSamplePulse() {
@@ -371,6 +405,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         const WarChessMod* mod = WarChessMod::warChessMod;
         open = mod != nullptr && mod->startDone;
         if (open && o.select) SelectSample();
+        if (open && o.banner) BannerSample();
         if (!open) error = mod == nullptr ? "it closed as it started" : !mod->FailReason().empty()
                                                                             ? mod->FailReason()
                                                                             : "its battle did not start";

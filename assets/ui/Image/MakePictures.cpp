@@ -282,6 +282,46 @@ int main(int argc, char** argv) {
     });
     ok = battle.Write(root) && ok;
 
+    // The round counter's digits 0 to 9 (seven-segment) and its separator "/", the step banner's
+    // round marks (live, replay) and the state list's backs (harmful, beneficial) and badge signs
+    // (rounds, times).
+    Atlas round{"UI/Other/WarChessRound", Sheet(640, 40), ""};
+    // Segments a (top) .. g (middle) of each digit; y counts from the bottom.
+    const int segs[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+    for (int d = 0; d < 10; ++d) {
+        const int m = segs[d];
+        round.Add("num" + std::to_string(d), 24, 36, [=](int x, int y) {
+            const bool top = y >= 31 && y < 35, mid = y >= 16 && y < 20, low = y >= 1 && y < 5;
+            const bool across = x >= 5 && x < 19, left = x >= 2 && x < 6, right = x >= 18 && x < 22;
+            const bool up = y >= 18 && y < 34, down = y >= 2 && y < 18;
+            const bool on = ((m & 0x01) && top && across) || ((m & 0x02) && right && up) ||
+                            ((m & 0x04) && right && down) || ((m & 0x08) && low && across) ||
+                            ((m & 0x10) && left && down) || ((m & 0x20) && left && up) ||
+                            ((m & 0x40) && mid && across);
+            return on ? Hex(0xffe0a0) : Rgba{0, 0, 0, 0};
+        });
+    }
+    round.Add("sep", 24, 36, [](int x, int y) {
+        return std::abs((x - 4) * 36 / 16 - y) < 4 && x >= 3 && x < 21 ? Hex(0xffe0a0) : Rgba{0, 0, 0, 0};
+    });
+    round.Add("mark_live", 32, 32, [](int x, int y) {
+        return std::hypot(x - 15.5f, y - 15.5f) < 13 ? Hex(0xd04030) : Rgba{0, 0, 0, 0};
+    });
+    round.Add("mark_replay", 32, 32, [](int x, int y) {
+        return std::hypot(x - 15.5f, y - 15.5f) < 13 ? Hex(0x808890) : Rgba{0, 0, 0, 0};
+    });
+    round.Add("state_back0", 32, 32, Frame(32, 32, Hex(0x4a2020), Hex(0xa04030), 6), 6);
+    round.Add("state_back1", 32, 32, Frame(32, 32, Hex(0x203a24), Hex(0x40a050), 6), 6);
+    round.Add("sign_round", 24, 24, [](int x, int y) {  // an hourglass
+        const float dx = std::abs(x - 11.5f), dy = std::abs(y - 11.5f);
+        return dx < dy + 1 && dy < 10 ? Hex(0xe8c878) : Hex(0x302820, 200);
+    });
+    round.Add("sign_times", 24, 24, [](int x, int y) {  // a tally of three strokes
+        const bool stroke = y > 4 && y < 20 && (x == 6 || x == 7 || x == 11 || x == 12 || x == 16 || x == 17);
+        return stroke ? Hex(0xe8c878) : Hex(0x302820, 200);
+    });
+    ok = round.Write(root) && ok;
+
     // Sample head icons of the battle's panels: a face under a coloured cap on a plain ground.
     // (the sample table's generals, and the ids of the HUD tests' own)
     const std::pair<const char*, uint32_t> heads[] = {

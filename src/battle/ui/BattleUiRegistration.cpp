@@ -9,11 +9,15 @@
 #include "battle/ui/VSGenMainUIControl.h"
 #include "battle/ui/VSGenSignUIControl.h"
 #include "battle/ui/VSInfoControl.h"
+#include "battle/ui/VSRoundPlayUIControl.h"
 #include "battle/ui/VSRoundUIControl.h"
+#include "battle/ui/VSStateListUIControl.h"
 #include "battle/ui/VSSkillInfoUIControl.h"
 #include "battle/ui/VSTeamInfoUIControl.h"
 #include "battle/ui/VSViceIconListUIControl.h"
 #include "battle/ui/WarChessMod.h"
+#include "battle/ui/WarJudgeInfoUIControl.h"
+#include "battle/ui/WizardSelGridAni.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/controls/RunRwdListWindow.h"
@@ -45,6 +49,14 @@ void RegisterBattleUi() {
     ComponentTypes::RegisterOnce<VSGenSignUIControl>(VSGenSignUIControl::NAME);
     ComponentTypes::RegisterOnce<VSRoundUIControl>(VSRoundUIControl::NAME);
     ComponentTypes::RegisterOnce<VSSkillInfoUIControl>(VSSkillInfoUIControl::NAME);
+    // round banner, state list, end rules, tutorial cell pulse
+    ComponentTypes::RegisterOnce<VSRoundPlayUIStyle0Control>(VSRoundPlayUIStyle0Control::NAME);
+    ComponentTypes::RegisterOnce<VSRoundPlayUIStyle1Control>(VSRoundPlayUIStyle1Control::NAME);
+    ComponentTypes::RegisterOnce<VSStateListUIControl>(VSStateListUIControl::NAME);
+    ComponentTypes::RegisterOnce<VSStateUIChildItemControl>(VSStateUIChildItemControl::NAME);
+    ComponentTypes::RegisterOnce<WarJudgeInfoItemListUIControl>(WarJudgeInfoItemListUIControl::NAME);
+    ComponentTypes::RegisterOnce<WarJudgeInfoUIControl>(WarJudgeInfoUIControl::NAME);
+    ComponentTypes::RegisterOnce<WizardSelGridAni>(WizardSelGridAni::NAME);
     ZRGameSetting::battleWindowOpen.Install(&WarChessMod::IsInWarChess);
     RunRwdListWindow::battleRunning.Install(&WarChessMod::IsInWarChess);
     MapLogic::tipCanvasTr.Install([]() -> platform::SceneObject* {
@@ -110,6 +122,7 @@ void ResetBattleUiForTests() {
     WarChessMod::ResetForTests();
     VSGenMainUIControl::ResetForTests();
     VSGenDetailUIControl::ResetForTests();
+    VSStateListUIControl::ResetForTests();
 }
 
 }  // namespace tez

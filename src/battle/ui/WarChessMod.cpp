@@ -21,6 +21,7 @@
 #include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "battle/ui/VSInfoControl.h"
+#include "battle/ui/VSStateListUIControl.h"
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "core/json/JsonReads.h"
@@ -401,8 +402,10 @@ void WarChessMod::RefUI(bool reForstRun) {
     vsInfoControl->RefData(false);
 }
 
-void WarChessMod::ShowGenStateListDetail(const GenDataPtr& /*genData*/) {
-    // The state list is a widget of the round banner's set, not built yet: nothing opens.
+void WarChessMod::ShowGenStateListDetail(const GenDataPtr& genData) {
+    if (genData == nullptr) return;
+    const bool own = warData != nullptr && genData->flag == warData->userTeamIndex;
+    VSStateListUIControl::ShowStateList(GetObjByName(own ? "CanvasLeft" : "CanvasRight"), genData);
 }
 
 platform::Routine WarChessMod::LoadTopPrefab() {
