@@ -53,7 +53,7 @@ void ShowActiveSkill::RefeshUI(const GenDataPtr& gen, const std::string& skillID
     // A show name comes from battle data: no markup gets through.
     VSSkillParts::SetText(genNameTxt, gen->showName.empty() ? GenCFG::GetGenName(gen->id, 0, 0)
                                                             : LanguageCFG::EscapeMarkup(gen->showName));
-    platform::RoutineHost::Persistent().Start(RemoveIE(Object()->Handle(), ShownSeconds())).Detach();
+    removeCor_ = platform::RoutineHost::Persistent().Start(RemoveIE(Object()->Handle(), ShownSeconds()));
     auto* own = Object()->GetComponent<platform::Canvas>();
     TezModBase* owner = GetTezModBase(Object());
     const platform::Canvas* window =

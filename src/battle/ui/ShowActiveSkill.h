@@ -40,6 +40,8 @@ class ShowActiveSkill : public TezControlBase {
 
   private:
     static platform::Routine RemoveIE(std::weak_ptr<platform::SceneObject> life, float seconds);
+    // One removal per showing: a banner filled again waits from then.
+    platform::RoutineHandle removeCor_;
 };
 
 }  // namespace tez

@@ -69,14 +69,16 @@ void VSSkillAreaUIControl::SortGridValArr(bool& allArea) {
     if (!entry.IsNull()) {
         if (style == 1) {
             const TezJson::JsonData effArr = entry.ContainsKey("effArr") ? entry["effArr"] : TezJson::JsonData(nullptr);
-            for (int k = 0; effArr.IsArray() && k < effArr.Count(); ++k) {
+            for (int k = 0; !effArr.IsNull() && effArr.IsArray() && k < effArr.Count(); ++k) {
                 const TezJson::JsonData& eff = effArr[k];
+                if (eff.IsNull() || !eff.IsObject()) continue;
                 const std::string run = JsonReads::TextIfText(eff, "runAreaID");
                 if (!run.empty() && JsonReads::IntOrNumberText(eff, "showRunArea", 0) != 0) areaKeyList.push_back(run);
             }
         } else {
             const TezJson::JsonData sel = entry.ContainsKey("selAreaID") ? entry["selAreaID"] : TezJson::JsonData(nullptr);
-            for (int k = 0; sel.IsArray() && k < sel.Count(); ++k) areaKeyList.push_back(JsonReads::TextForm(sel[k]));
+            for (int k = 0; !sel.IsNull() && sel.IsArray() && k < sel.Count(); ++k)
+                areaKeyList.push_back(JsonReads::TextForm(sel[k]));
         }
     }
     for (const std::string& id : areaKeyList) {

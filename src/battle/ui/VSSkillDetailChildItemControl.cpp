@@ -44,9 +44,14 @@ void VSSkillDetailChildItemControl::RefreshUi() {
     }
     VSSkillParts::SetImage(GetComponentByObjName<ImageGroupControl>("SkillNameBackImG"), VSSkillParts::BackIndexOf(entry));
     VSSkillParts::SetText(GetObjByName("PreText_SkillName"),
-                          known ? WarChessSkillCFG::GetSkillNameLvStr(skillID, lv + 1, 0) : std::string());
+                          known ? VSSkillParts::SkillText(skillID, NAME, [&] {
+                              return WarChessSkillCFG::GetSkillNameLvStr(skillID, lv + 1, 0);
+                          })
+                                : std::string());
     VSSkillParts::SetText(GetObjByName("Text_SkillIntro"),
-                          known ? BasicDataLogic::GetSkillIntro(skillID, lv, 0, false, "C4C4C5", "", true, "", "")
+                          known ? VSSkillParts::SkillText(skillID, NAME, [&] {
+                              return BasicDataLogic::GetSkillIntro(skillID, lv, 0, false, "C4C4C5", "", true, "", "");
+                          })
                                 : std::string());
     VSSkillParts::SetImage(VSSkillLvSign, known ? WarChessSkillCFG::GetSkillQuality(skillID) : 0);
     const int type = known ? WarChessSkillCFG::SkillType(entry) : -1;

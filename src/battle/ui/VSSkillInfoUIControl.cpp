@@ -49,10 +49,16 @@ void VSSkillInfoUIControl::RefreshUi() {
     const bool known = !entry.IsNull();
     VSSkillParts::SetImage(GetComponentByObjName<ImageGroupControl>("SkillNameBackImG"), VSSkillParts::BackIndexOf(entry));
     VSSkillParts::SetText(GetObjByName("PreText_SkillName"),
-                          known ? WarChessSkillCFG::GetSkillNameLvStr(skillID, lv + 1, 0) : std::string());
+                          known ? VSSkillParts::SkillText(skillID, NAME, [&] {
+                              return WarChessSkillCFG::GetSkillNameLvStr(skillID, lv + 1, 0);
+                          })
+                                : std::string());
     const bool full = !previewSkillBrief;
     VSSkillParts::SetText(GetObjByName("Text_SkillIntro"),
-                          known ? BasicDataLogic::GetSkillBrief(skillID, false, false, "", full, full) : std::string());
+                          known ? VSSkillParts::SkillText(skillID, NAME, [&] {
+                              return BasicDataLogic::GetSkillBrief(skillID, false, false, "", full, full);
+                          })
+                                : std::string());
     VSSkillParts::SetActive(BtnDetail, full);
     VSSkillParts::SetImage(VSSkillLvSign, known ? WarChessSkillCFG::GetSkillQuality(skillID) : 0);
     const int type = known ? WarChessSkillCFG::SkillType(entry) : -1;

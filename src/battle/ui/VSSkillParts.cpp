@@ -23,6 +23,10 @@ TezJson::JsonData SkillEntry(const std::string& skillID, const char* widget) {
     return TezJson::JsonData(nullptr);
 }
 
+void WarnBadEntry(const std::string& skillID, const char* widget, const char* what) {
+    Logger::Warning("{0}: skill \"{1}\" cannot be shown: {2}", widget, skillID, what);
+}
+
 int BackIndexOf(const TezJson::JsonData& entry) {
     return entry.IsNull() ? 0 : BackIndexByMode(WarChessSkillCFG::SkillMode(entry, 0));
 }
