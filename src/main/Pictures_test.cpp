@@ -186,6 +186,12 @@ TEST_F(Pictures, BattleWindowWithASelectedGeneralAndATargetGolden) {
                        "battle_window_root0_s1_selection.png");
 }
 
+// The long press on a skill button: its detail popup with name, description and both diagrams.
+TEST_F(Pictures, BattleWindowWithASkillLongPressPopupGolden) {
+    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--skill-press"},
+                       "battle_window_root0_s1_skill_press.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {
@@ -211,6 +217,8 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
          "--stage goes with --window battle"},
         {"a selection without the battle window", {"--out", dir / "h.png", "--select"}, 2,
          "--select goes with --window battle"},
+        {"a skill press without the battle window", {"--out", dir / "i.png", "--skill-press"}, 2,
+         "--skill-press goes with --window battle"},
         {"a stage the samples do not have",
          {"--out", dir / "g.png", "--width", "320", "--height", "480", "--window", "battle", "--stage", "nope",
           "--assets", TEZ_SAMPLE_ASSET_DIR},
