@@ -157,6 +157,11 @@ TEST_F(SampleConfig, EveryIdNamedByATableExists) {
             continue;
         }
         EXPECT_FALSE(skill["name"].ToText().empty());
+        // A named state: a name for the descriptions, no areas or effects.
+        if (skill["type"].ToInt() == 3) {
+            EXPECT_FALSE(skill.ContainsKey("effArr"));
+            continue;
+        }
         EXPECT_TRUE(texts.contains(id + "_intro"));
         for (const std::string& area : Texts(skill["selAreaID"])) EXPECT_TRUE(areas.contains(area)) << area;
         for (const JsonData& eff : skill["effArr"].Elements()) {

@@ -333,6 +333,10 @@ bool PrintSummary(bool listStages) {
     for (const auto& member : skillTable["skillObj"].Members()) {
         // The rules' own step-change entry is no general's skill.
         if (member.key.View() == "BeforeRoundDefOperation") continue;
+        // Nor are the named states (type 3), which descriptions name.
+        if (member.value.IsObject() && member.value.ContainsKey("type") && member.value["type"].IsInt() &&
+            member.value["type"].GetInt() == 3)
+            continue;
         const JsonData name = member.value.IsObject() && member.value.ContainsKey("name")
                                   ? member.value["name"]
                                   : JsonData(nullptr);
