@@ -192,6 +192,12 @@ TEST_F(Pictures, BattleWindowAtAStepBannerWithAStateListGolden) {
     ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--banner"}, "battle_window_root0_s1_banner.png");
 }
 
+// The long press on a skill button: its detail popup with name, description and both diagrams.
+TEST_F(Pictures, BattleWindowWithASkillLongPressPopupGolden) {
+    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--skill-press"},
+                       "battle_window_root0_s1_skill_press.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {
@@ -219,6 +225,8 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
          "--select goes with --window battle"},
         {"a banner without the battle window", {"--out", dir / "i.png", "--banner"}, 2,
          "--banner goes with --window battle"},
+        {"a skill press without the battle window", {"--out", dir / "i.png", "--skill-press"}, 2,
+         "--skill-press goes with --window battle"},
         {"a stage the samples do not have",
          {"--out", dir / "g.png", "--width", "320", "--height", "480", "--window", "battle", "--stage", "nope",
           "--assets", TEZ_SAMPLE_ASSET_DIR},

@@ -45,7 +45,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"MapLogic.setAttAreaBtnType", "the battle window's danger button (WarChessMod) is not built yet"},
     {"MapLogic.showSkillVideo", "the battle window's skill videos (WarChessMod) are not built yet"},
     {"MapLogic.cancelSkillAreaBut", "the battle window's cancel button (WarChessMod) is not built yet"},
-    {"MapLogic.showSkillDetail", "the battle window's skill tip (VSSkillDetailUI) is not built yet"},
     {"MapLogic.setTestInfo", "the battle window's test line (WarChessMod.SetTestInfo) is not built yet"},
     {"MapLogic.caseStory", "the battle window's battle plays (WarChessMod.CaseStory) are not built yet"},
     {"MapLogic.caseRetreat", "the battle window's retreat hint (WarChessMod.CaseRetreat) is not built yet"},

@@ -32,10 +32,13 @@
 #include "core/json/JsonReads.h"
 #include "core/SingletonComponent.h"
 #include "battle/board/MapLogic.h"
+#include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/WarDataUtils.h"
 #include "battle/ui/VSBloodBarControl.h"
 #include "battle/ui/VSGenInfoUIEvent.h"
 #include "battle/ui/VSRoundPlayUIControl.h"
+#include "battle/ui/VSSkillBtnControl.h"
+#include "battle/ui/VSSkillDetailUIControl.h"
 #include "battle/ui/WarChessMod.h"
 #include "core/Notice.h"
 #include "login/GameLoadingMod.h"
@@ -87,7 +90,7 @@ constexpr const char* kFontName = "SIMLI";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
-           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner]]\n"
+           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press]]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
            "  --width W        screen width in pixels, 16 to 8192 (default 1920)\n"
@@ -102,6 +105,8 @@ void PrintUsage(std::ostream& out) {
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
            "  --banner         with --window battle: the player's step banner, and the state list of the\n"
            "                   player's first general with sample states\n"
+           "  --skill-press    with --window battle: the player's first general's skills on the skill bar\n"
+           "                   and a long press on its first skill with an area, its detail popup open\n"
            "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
            "                   with the configuration pack)\n"
            "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
@@ -116,6 +121,7 @@ struct Options {
     std::string out, templateKey, window, assets, stage;
     bool select = false;
     bool banner = false;
+    bool skillPress = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -135,7 +141,7 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
     line.Valued("--out").Valued("--template").Valued("--window").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
-        "--text").Valued("--stage").Flag("--select").Flag("--banner");
+        "--text").Valued("--stage").Flag("--select").Flag("--banner").Flag("--skill-press");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
@@ -147,6 +153,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         else if (arg.name == "--stage") o.stage = value;
         else if (arg.name == "--select") o.select = true;
         else if (arg.name == "--banner") o.banner = true;
+        else if (arg.name == "--skill-press") o.skillPress = true;
         else if (arg.name == "--width") ok = ParseNumber(value, 16, 8192, o.width);
         else if (arg.name == "--height") ok = ParseNumber(value, 16, 8192, o.height);
         else if (arg.name == "--dpi") ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
@@ -170,6 +177,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         return line.Fail(std::cerr, "--select goes with --window battle");
     } else if (o.banner) {
         return line.Fail(std::cerr, "--banner goes with --window battle");
+    } else if (o.skillPress) {
+        return line.Fail(std::cerr, "--skill-press goes with --window battle");
     }
     return std::nullopt;
 }
@@ -350,6 +359,57 @@ void BannerSample() {
     mod->ShowGenStateListDetail(own);
 }
 
+// The sample skill press of the battle's picture: the player's first general selected, its skills
+// on the skill bar (shown for the picture), and the board's long press on the first skill that has
+// a shown run area (else the first skill), which opens its detail popup over the button.
+void PressSampleSkill() {
+    WarChessMod* mod = WarChessMod::warChessMod;
+    if (mod == nullptr || mod->warData == nullptr || mod->Object() == nullptr) return;
+    const WarData& war = *mod->warData;
+    const TeamDataPtr team = war.userTeamIndex >= 0 && war.userTeamIndex < static_cast<int>(war.teamList.size())
+                                 ? war.teamList[war.userTeamIndex]
+                                 : nullptr;
+    if (team == nullptr) return;
+    const auto showsRunArea = [](const std::string& id) {
+        const TezJson::JsonData entry = BasicDataLogic::GetSkillObj(id);
+        const TezJson::JsonData effArr = entry.IsNull() || !entry.ContainsKey("effArr") ? TezJson::JsonData(nullptr)
+                                                                                         : entry["effArr"];
+        for (int i = 0; !effArr.IsNull() && effArr.IsArray() && i < effArr.Count(); ++i)
+            if (TezJson::JsonReads::IntOrNumberText(effArr[i], "showRunArea", 0) != 0) return true;
+        return false;
+    };
+    // The first general's first skill, unless a later one of the team shows a run area.
+    GenDataPtr g;
+    int slot = -1;
+    for (const GenDataPtr& each : team->genList) {
+        for (int k = 1; each != nullptr && k <= 3; ++k) {
+            if (each->skillIDArr[k].empty()) continue;
+            const bool better = slot < 0 || (showsRunArea(each->skillIDArr[k]) && !showsRunArea(g->skillIDArr[slot]));
+            if (better) {
+                g = each;
+                slot = k;
+            }
+        }
+    }
+    if (slot < 0) return;
+    // The game's top canvas is made by its scene; the picture's is the game canvas.
+    if (UIClass::topCanvas() == nullptr) UIClass::SetTopCanvas(SceneObject::Find("gameCanvas"));
+    MapLogic::nowSelGenData = g;
+    if (SceneObject* bar = mod->skillButCanvasObj) {
+        bar->SetActive(true);
+        if (auto* group = bar->GetComponent<platform::CanvasGroup>()) group->SetAlpha(1);
+    }
+    for (int k = 1; k <= 3; ++k) {
+        SceneObject* button = mod->skillButArr[k];
+        auto* skill = button != nullptr ? button->GetComponent<VSSkillBtnControl>() : nullptr;
+        if (skill == nullptr) continue;
+        button->SetActive(!g->skillIDArr[k].empty());
+        if (!g->skillIDArr[k].empty()) skill->SetSkill(g, g->skillIDArr[k], g->skillLvArr[k], g->skillRunRound[k], k);
+    }
+    VSSkillDetailUIControl::HideUI();
+    MapLogic::ShowIndexSkillDetail(slot, mod->skillButArr[slot]);
+}
+
 // The previewed change pulses with real time; the picture shows it at full strength, so that it is
 // the same every run.
 void HoldSamplePulse() {
@@ -413,6 +473,11 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     // Pictures come in on later frames, bars and motions ease in: let them land.
     for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
     if (open && o.select) HoldSamplePulse();
+    if (open && o.skillPress) {
+        PressSampleSkill();
+        // the popup settles over a few frames before it shows
+        for (int i = 0; i < 10; ++i) platform::Engine::StepSeconds(kSettleFrame);
+    }
     fs::remove_all(scratch, ec);
     if (!open && error.empty()) error = "it did not open within " + std::to_string(kMaxLoadFrames) + " frames";
     return open;

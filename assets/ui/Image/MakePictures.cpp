@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     bool ok = true;
 
     // Panels, buttons, the check box and the close cross of the common windows.
-    Atlas common{"UI/Public/Common", Sheet(256, 64), ""};
+    Atlas common{"UI/Public/Common", Sheet(384, 64), ""};
     common.Add("panel", 32, 32, Frame(32, 32, Hex(0xe8c878), Hex(0x3a2a1c), 10), 10);
     common.Add("title", 32, 32, Frame(32, 32, Hex(0xf0d890), Hex(0x8a2b1f), 8), 8);
     common.Add("btn_yellow", 40, 24, Button(40, 24, Hex(0xd8a030)), 10);
@@ -185,6 +185,17 @@ int main(int argc, char** argv) {
         if (dx * dx + dy * dy > 132) return Rgba{0, 0, 0, 0};
         return std::abs(std::abs(dx) - std::abs(dy)) < 2.2f && std::abs(dx) < 7 ? Hex(0xffffff) : Hex(0xb03020);
     });
+    // Skill quality D to S (skill entries, the skill detail popup, the skill banner): a diamond
+    // coloured by quality.
+    const std::pair<const char*, uint32_t> skillQualities[] = {
+        {"jn_D", 0x909090}, {"jn_C", 0x40a040}, {"jn_B", 0x3070d0}, {"jn_A", 0xa040d0}, {"jn_S", 0xe08020}};
+    for (const auto& [name, rgb] : skillQualities) {
+        common.Add(name, 24, 24, [=](int x, int y) {
+            const float d = std::abs(x - 11.5f) + std::abs(y - 11.5f);
+            if (d > 11.5f) return Rgba{0, 0, 0, 0};
+            return d > 9 ? Hex(0xf0e0b0) : Mix(Hex(rgb), Hex(0xffffff), d < 4 ? 0.35f : 0.0f);
+        });
+    }
     ok = common.Write(root) && ok;
 
     // Item frames by quality, 0 (white) to 5 (red).
@@ -221,7 +232,7 @@ int main(int argc, char** argv) {
 
     // The battle's heads-up display: life bars (back "1" dim, front "2" bright) by side, state
     // icons, troop kinds, the king and doctor signs, the panel switch's arrow and an empty slot.
-    Atlas battle{"UI/Other/WarChessBattle", Sheet(640, 40), ""};
+    Atlas battle{"UI/Other/WarChessBattle", Sheet(1024, 40), ""};
     const std::pair<const char*, uint32_t> bars[] = {
         {"red", 0xd04030}, {"blue", 0x3070d0}, {"green", 0x40a040}, {"lightgreen", 0x90d060}};
     for (const auto& [name, rgb] : bars) {
@@ -280,6 +291,48 @@ int main(int argc, char** argv) {
     battle.Add("empty", 32, 32, [](int x, int y) {
         return Edge(x, y, 32, 32) < 2 ? Hex(0x807060) : Hex(0x201812, 180);
     });
+    // Skill buttons' frames: a plain skill, a skill of the stronger modes, cooling down, stand by.
+    const std::pair<const char*, uint32_t> skillFrames[] = {
+        {"skill_frame0", 0x8a5a2a}, {"skill_frame1", 0x6a3a8a}, {"skill_frame2", 0x505050}, {"skill_frame3", 0x3a7a4a}};
+    for (const auto& [name, rgb] : skillFrames)
+        battle.Add(name, 40, 28, Frame(40, 28, Hex(0xe8c878), Hex(rgb), 8), 8);
+    // The type signs (a blade for an active skill, a ring for a passive one) and the lock.
+    battle.Add("skill_type0", 20, 20, [](int x, int y) {
+        const bool blade = std::abs(x - y) < 2 && x > 3 && x < 17;
+        const bool guard = std::abs(x + y - 19) < 2 && std::abs(x - 6) < 4;
+        return blade || guard ? Hex(0xffe0a0) : Hex(0x8a2b1f, 220);
+    });
+    battle.Add("skill_type1", 20, 20, [](int x, int y) {
+        const float d = std::hypot(x - 9.5f, y - 9.5f);
+        if (d > 9.5f) return Rgba{0, 0, 0, 0};
+        return d > 4 && d < 7 ? Hex(0xfff0c0) : Hex(0x2c62b3);
+    });
+    battle.Add("skill_lock", 24, 24, [](int x, int y) {
+        const bool body = x > 4 && x < 19 && y > 2 && y < 13;
+        const float d = std::hypot(x - 11.5f, y - 13.0f);
+        const bool shackle = y >= 13 && d > 4 && d < 7;
+        if (body) return std::abs(x - 11.5f) < 1.5f && y > 5 && y < 10 ? Hex(0x202020) : Hex(0xd0b030);
+        return shackle ? Hex(0xc0c0c0) : Rgba{0, 0, 0, 0};
+    });
+    // The cooldown badge.
+    battle.Add("skill_badge", 24, 24, [](int x, int y) {
+        const float d = std::hypot(x - 11.5f, y - 11.5f);
+        if (d > 11.5f) return Rgba{0, 0, 0, 0};
+        return d > 10 ? Hex(0xe8c878) : Hex(0x202830, 230);
+    });
+    // The area diagrams' cells: the selection area, the run area, the user's cell.
+    const std::pair<const char*, uint32_t> areaCells[] = {
+        {"area_sel", 0x3a8ad0}, {"area_run", 0xd04a30}, {"area_self", 0xf0c030}};
+    for (const auto& [name, rgb] : areaCells)
+        battle.Add(name, 16, 16, [=](int x, int y) { return Edge(x, y, 16, 16) < 1 ? Hex(0xffffff, 200) : Hex(rgb); });
+    // Skill quality C to S of the review build: a disc coloured by quality.
+    const std::pair<const char*, uint32_t> reviewQualities[] = {
+        {"BH_C", 0x40a040}, {"BH_B", 0x3070d0}, {"BH_A", 0xa040d0}, {"BH_S", 0xe08020}};
+    for (const auto& [name, rgb] : reviewQualities)
+        battle.Add(name, 24, 24, [=](int x, int y) {
+            const float d = std::hypot(x - 11.5f, y - 11.5f);
+            return d > 11.5f ? Rgba{0, 0, 0, 0} : d > 9.5f ? Hex(0xf0e0b0) : Hex(rgb);
+        });
     ok = battle.Write(root) && ok;
 
     // The round counter's digits 0 to 9 (seven-segment) and its separator "/", the step banner's

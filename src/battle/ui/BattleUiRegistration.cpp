@@ -12,6 +12,12 @@
 #include "battle/ui/VSRoundPlayUIControl.h"
 #include "battle/ui/VSRoundUIControl.h"
 #include "battle/ui/VSStateListUIControl.h"
+#include "battle/ui/ShowActiveSkill.h"
+#include "battle/ui/VSRoundUIControl.h"
+#include "battle/ui/VSSkillAreaUIControl.h"
+#include "battle/ui/VSSkillBtnControl.h"
+#include "battle/ui/VSSkillDetailChildItemControl.h"
+#include "battle/ui/VSSkillDetailUIControl.h"
 #include "battle/ui/VSSkillInfoUIControl.h"
 #include "battle/ui/VSTeamInfoUIControl.h"
 #include "battle/ui/VSViceIconListUIControl.h"
@@ -19,6 +25,7 @@
 #include "battle/ui/WarJudgeInfoUIControl.h"
 #include "battle/ui/WizardSelGridAni.h"
 #include "platform/assets/ComponentTypes.h"
+#include "ui/framework/TezUIBase.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/controls/RunRwdListWindow.h"
 #include "ui/framework/UIClass.h"
@@ -57,6 +64,25 @@ void RegisterBattleUi() {
     ComponentTypes::RegisterOnce<WarJudgeInfoItemListUIControl>(WarJudgeInfoItemListUIControl::NAME);
     ComponentTypes::RegisterOnce<WarJudgeInfoUIControl>(WarJudgeInfoUIControl::NAME);
     ComponentTypes::RegisterOnce<WizardSelGridAni>(WizardSelGridAni::NAME);
+    // the skill widgets
+    ComponentTypes::RegisterOnce<VSSkillBtnControl>(VSSkillBtnControl::NAME);
+    ComponentTypes::RegisterOnce<VSSkillAreaUIControl>(VSSkillAreaUIControl::NAME);
+    ComponentTypes::RegisterOnce<VSSkillDetailUIControl>(VSSkillDetailUIControl::NAME);
+    ComponentTypes::RegisterOnce<VSSkillDetailChildItemControl>(VSSkillDetailChildItemControl::NAME);
+    ComponentTypes::RegisterOnce<ShowActiveSkill>(ShowActiveSkill::NAME);
+    // the board's long-press tip over a skill button
+    MapLogic::showSkillDetail.Install([](const MapLogic::SkillDetail& d) {
+        auto* popup = d.tip != nullptr ? d.tip->GetComponent<VSSkillDetailUIControl>() : nullptr;
+        if (popup == nullptr) return;
+        if (auto* ui = d.tip->GetComponent<TezUIBase>(); ui != nullptr && d.layoutWidthPercent > 0) {
+            ui->Width.val = d.layoutWidthPercent;
+            ui->Width.unit = SetType::Percent;
+            ui->AdjustInfo(true);
+        }
+        VSSkillDetailUIControl::longPressSkillUI = popup;
+        popup->updateAutoHide = false;
+        popup->SetSkill(d.skillID, d.lv, d.runRound, d.addSkillID, d.addLv);
+    });
     ZRGameSetting::battleWindowOpen.Install(&WarChessMod::IsInWarChess);
     RunRwdListWindow::battleRunning.Install(&WarChessMod::IsInWarChess);
     MapLogic::tipCanvasTr.Install([]() -> platform::SceneObject* {
@@ -114,6 +140,7 @@ void ResetBattleUiForTests() {
     MapLogic::tipCanvasTr.ResetForTests();
     MapLogic::setDisableMouseEventVal.ResetForTests();
     MapLogic::openWarChessMod.ResetForTests();
+    MapLogic::showSkillDetail.ResetForTests();
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
              &BoardWindow::exists, &BoardWindow::startGame, &BoardWindow::initGame, &BoardWindow::entranceDone,
              &BoardWindow::refUI, &BoardWindow::lockLoading, &BoardWindow::unLockLoading,
@@ -123,6 +150,7 @@ void ResetBattleUiForTests() {
     VSGenMainUIControl::ResetForTests();
     VSGenDetailUIControl::ResetForTests();
     VSStateListUIControl::ResetForTests();
+    VSSkillDetailUIControl::ResetForTests();
 }
 
 }  // namespace tez

@@ -22,6 +22,7 @@
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "battle/ui/VSInfoControl.h"
 #include "battle/ui/VSStateListUIControl.h"
+#include "battle/ui/VSSkillDetailUIControl.h"
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "core/json/JsonReads.h"
@@ -402,6 +403,14 @@ void WarChessMod::RefUI(bool reForstRun) {
     vsInfoControl->RefData(false);
 }
 
+void WarChessMod::ShowSkillDetail(int flag, const std::string& skillID, int lv, int runRound,
+                                 const std::string& skillIDAdd, int lvAdd, const GenDataPtr& /*genData*/) {
+    VSStateListUIControl::HideStateList(false);
+    const bool right = warData != nullptr && warData->GetIndexSorted(flag) != 0;
+    VSSkillDetailUIControl::ShowSkillDetail(GetObjByName(right ? "CanvasRight" : "CanvasLeft"), skillID, lv, runRound,
+                                            skillIDAdd, lvAdd, nullptr);
+}
+
 void WarChessMod::ShowGenStateListDetail(const GenDataPtr& genData) {
     if (genData == nullptr) return;
     const bool own = warData != nullptr && genData->flag == warData->userTeamIndex;
@@ -595,6 +604,7 @@ void WarChessMod::StopListening() {
 void WarChessMod::Dispose() {
     // 1.
     StopListening();
+    VSSkillDetailUIControl::HideSkillDetail(false);
     if (platform::Camera* cam = platform::Camera::main()) cam->SetClearFlags(platform::CameraClearFlags::SolidColor);
     // The base's disposal destroys the window's object and may free this window with it: what the
     // later steps need is taken now, and nothing of the window is touched after it.

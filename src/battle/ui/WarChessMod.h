@@ -119,6 +119,10 @@ class WarChessMod : public TezModBase {
     void RefUI(bool reForstRun);
     // The state list of the general, opened from the state icons of the general panels.
     void ShowGenStateListDetail(const GenDataPtr& genData);
+    // The skill detail popup beside the HUD: "CanvasRight" for a team shown on the right, else
+    // "CanvasLeft".
+    void ShowSkillDetail(int flag, const std::string& skillID, int lv, int runRound, const std::string& skillIDAdd,
+                         int lvAdd, const GenDataPtr& genData);
     void InitEvt();
     void DisEvt();
     void PlayFullScreenVideo(const std::string& videoUrl, std::function<void()> callback, float timeOut);

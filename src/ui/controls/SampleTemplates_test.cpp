@@ -109,9 +109,11 @@ bool IsBoardTemplate(const std::string& key) {
 // login tests open it.
 bool IsLoginTemplate(const std::string& key) { return key == "Prefab/UI/GameLoadingMod.prefab"; }
 
-// Skipped: the battle window's template, whose window component is the battle interface's; its
-// tests read it.
-bool IsBattleWindowTemplate(const std::string& key) { return key == "Prefab/UI/WarChessMod.prefab"; }
+// Skipped: the battle window's template and its skill banners, whose components are the battle
+// interface's; its tests read them.
+bool IsBattleWindowTemplate(const std::string& key) {
+    return key == "Prefab/UI/WarChessMod.prefab" || key.starts_with("Prefab/Other/showActiveSkill");
+}
 
 TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
     int count = 0;
