@@ -88,25 +88,41 @@ void MissionCondition::DisposeRIDCache() {
     }
 }
 
-int MissionCondition::GetTermResult(std::string_view Area, const JsonData& termObj, std::string_view missId,
-                                    int64_t inCustTs, std::string_view termKey) {
-    if (termObj.IsNull() || !termObj.IsObject()) return 0;
-    const int64_t ts = inCustTs == 0 ? GameTime::GetTimestamp() : inCustTs;
-    // One pass over the few members instead of a look-up per key: this runs for every term of
-    // every mission on each timer pass.
-    JsonData modeJs(nullptr), midJs(nullptr), mainPar(nullptr), extPar(nullptr), handleData(nullptr);
+MissionCondition::TermParts MissionCondition::SplitTerm(const JsonData& termObj) {
+    TermParts parts;
+    if (termObj.IsNull() || !termObj.IsObject()) return parts;
+    parts.isObject = true;
+    // One pass over the few members instead of a look-up per key.
     for (const auto& member : termObj.Members()) {
         const std::string_view key = member.key.View();
-        if (key == "handleMode") modeJs = member.value;
-        else if (key == "mainPar") mainPar = member.value;
-        else if (key == "extPar") extPar = member.value;
-        else if (key == "handleData") handleData = member.value;
-        else if (key == "missId") midJs = member.value;
+        if (key == "handleMode") parts.mode = member.value;
+        else if (key == "mainPar") parts.mainPar = member.value;
+        else if (key == "extPar") parts.extPar = member.value;
+        else if (key == "handleData") parts.handleData = member.value;
+        else if (key == "missId") parts.mid = member.value;
     }
-    std::string mid(missId);
+    return parts;
+}
+
+int MissionCondition::GetTermResult(std::string_view Area, const JsonData& termObj, std::string_view missId,
+                                    int64_t inCustTs, std::string_view termKey) {
+    return GetTermResult(Area, SplitTerm(termObj), missId, inCustTs, termKey);
+}
+
+int MissionCondition::GetTermResult(std::string_view Area, const TermParts& term, std::string_view missId,
+                                    int64_t inCustTs, std::string_view termKey) {
+    if (!term.isObject) return 0;
+    const int64_t ts = inCustTs == 0 ? GameTime::GetTimestamp() : inCustTs;
+    const JsonData& modeJs = term.mode;
+    const JsonData& midJs = term.mid;
+    const JsonData& mainPar = term.mainPar;
+    const JsonData& extPar = term.extPar;
+    const JsonData& handleData = term.handleData;
+    std::string midText;  // only for a term that names its mission
+    std::string_view mid = missId;
     std::string_view mode;  // held by modeJs
     try {
-        if (!midJs.IsNull()) mid = midJs.ToText();
+        if (!midJs.IsNull()) mid = midText = midJs.ToText();
         if (!modeJs.IsNull()) {
             if (!modeJs.IsString()) (void)modeJs.ToText();  // raises the cast error
             mode = modeJs.GetString().View();
@@ -114,7 +130,7 @@ int MissionCondition::GetTermResult(std::string_view Area, const JsonData& termO
     } catch (const std::exception& ex) {
         // Same guard as an evaluation error: logged, shown once, raised again.
         ShowGuardError(Area, mid, termKey,
-                       "GetConditionResultErr " + std::string(Area) + " " + mid + " " + Encode(modeJs) + " " +
+                       "GetConditionResultErr " + std::string(Area) + " " + std::string(mid) + " " + Encode(modeJs) + " " +
                            Encode(mainPar) + " " + Encode(extPar) + " " + Encode(handleData) + " " +
                            std::string(termKey) + " ex = " + ex.what());
         throw;
