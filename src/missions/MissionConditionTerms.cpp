@@ -56,6 +56,14 @@ double RealText(const JsonData& v) {
     return value;
 }
 
+// The text of a JSON string without a copy (ToText's cast error for another kind). The view
+// lives as long as v: keep the handle, a short text may be held in it.
+std::string_view TextView(const JsonData& v) {
+    if (v.IsNull()) return {};
+    if (!v.IsString()) (void)v.ToText();
+    return v.GetString().View();
+}
+
 bool HasElements(const JsonData& js, int n) { return !js.IsNull() && js.IsArray() && js.Count() >= n; }
 
 void ShowGuardError(std::string_view Area, std::string_view MID, std::string_view termKey, const std::string& msg) {
@@ -270,10 +278,11 @@ bool MissionCondition::RndPeriodJudge(const JsonData& ValArr, int ExtPar, int64_
 bool MissionCondition::DataNumberComp(std::string_view Area, const JsonData& HandleData, const JsonData& MainPar,
                                       const JsonData& ExtPar, std::string_view MID, int64_t Ts,
                                       bool ClearTermsCache) {
-    const std::string root = HandleData[0].ToText();
+    const JsonData first = HandleData[0];
+    const std::string_view root = TextView(first);
     if (root == "fun") return FunDataComp(Area, HandleData, MainPar, ExtPar, MID, Ts, ClearTermsCache);
     const std::any cur = GetValFromKeyPath(root, HandleData);
-    const std::string relation = ExtPar.ToText();
+    const std::string_view relation = TextView(ExtPar);
     const std::any target = MainPar;
     if (cur.type() == typeid(double) || cur.type() == typeid(float) || (!MainPar.IsNull() && MainPar.IsDouble()))
         return DataCompNumVal(GetDouble(cur), relation, GetDouble(target));
@@ -290,40 +299,41 @@ std::any MissionCondition::GetValFromKeyPath(std::string_view rootKey, const Jso
     const int n = HandleData.Count();
     auto counter = [&](auto read) -> std::any {
         if (n < 2) return int64_t{0};
-        return read(HandleData[1].ToText());
+        const JsonData key = HandleData[1];
+        return read(TextView(key));
     };
     switch (Hash(rootKey)) {
         case Hash("any"):
-            if (rootKey == "any") return counter([](const std::string& k) { return RAny::GetNormalAny(k); });
+            if (rootKey == "any") return counter([](std::string_view k) { return RAny::GetNormalAny(k); });
             break;
         case Hash("day_any"):
-            if (rootKey == "day_any") return counter([](const std::string& k) { return RAny::GetDayAny(k); });
+            if (rootKey == "day_any") return counter([](std::string_view k) { return RAny::GetDayAny(k); });
             break;
         case Hash("week_any"):
-            if (rootKey == "week_any") return counter([](const std::string& k) { return RAnyPeriod::GetWeekAny(k, 0); });
+            if (rootKey == "week_any") return counter([](std::string_view k) { return RAnyPeriod::GetWeekAny(k, 0); });
             break;
         case Hash("month_any"):
             if (rootKey == "month_any")
-                return counter([](const std::string& k) { return RAnyPeriod::GetMonthAny(k, 0); });
+                return counter([](std::string_view k) { return RAnyPeriod::GetMonthAny(k, 0); });
             break;
         case Hash("any_float"):
             if (rootKey == "any_float")
-                return counter([](const std::string& k) { return double{RAnyFloat::GetNormalAny(k)}; });
+                return counter([](std::string_view k) { return double{RAnyFloat::GetNormalAny(k)}; });
             break;
         case Hash("day_any_float"):
             if (rootKey == "day_any_float")
-                return counter([](const std::string& k) { return double{RAnyFloat::GetDayAny(k)}; });
+                return counter([](std::string_view k) { return double{RAnyFloat::GetDayAny(k)}; });
             break;
         case Hash("week_any_float"):
             if (rootKey == "week_any_float")
-                return counter([](const std::string& k) { return double{RAnyPeriod::GetWeekAnyFloat(k, 0)}; });
+                return counter([](std::string_view k) { return double{RAnyPeriod::GetWeekAnyFloat(k, 0)}; });
             break;
         case Hash("month_any_float"):
             if (rootKey == "month_any_float")
-                return counter([](const std::string& k) { return double{RAnyPeriod::GetMonthAnyFloat(k, 0)}; });
+                return counter([](std::string_view k) { return double{RAnyPeriod::GetMonthAnyFloat(k, 0)}; });
             break;
         case Hash("ints"):
-            if (rootKey == "ints") return counter([](const std::string& k) { return RDicValues::GetInt(k, 0); });
+            if (rootKey == "ints") return counter([](std::string_view k) { return RDicValues::GetInt(k, 0); });
             break;
         default:
             break;
