@@ -92,8 +92,10 @@ AreaMissions::Record AreaMissions::GetMissObj(std::string_view area, std::string
 }
 
 bool AreaMissions::IsMissObjLegal(std::string_view area, std::string_view missId, const MissDicCls* record) {
-    auto& byId = missionChace[Key(area)];
-    auto it = byId.find(Key(missId));
+    auto areaIt = missionChace.find(area);
+    if (areaIt == missionChace.end()) areaIt = missionChace.emplace(Key(area), ViewMap<int>{}).first;
+    auto& byId = areaIt->second;
+    auto it = byId.find(missId);
     if (it == byId.end()) {
         // An entry that is not an object is no configuration either.
         const bool legal = IsJsonObject(MissionCFG::GetMissCFG(area, missId, record));

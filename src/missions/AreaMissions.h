@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,8 +35,15 @@ class AreaMissions {
 
     static inline const std::vector<std::string> ls_AreaKeyVec = {"AREA_P_Pve", "P_Nor_Miss",
                                                                   "storyCfg_extendAtv", "storyCfg_common"};
+    // Looked up by view: the legality check runs for every query of every mission.
+    struct ViewHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    template <class V>
+    using ViewMap = std::unordered_map<std::string, V, ViewHash, std::equal_to<>>;
     // area as passed -> mission id -> 1 legal, 0 without configuration
-    static inline std::unordered_map<std::string, std::unordered_map<std::string, int>> missionChace;
+    static inline ViewMap<ViewMap<int>> missionChace;
     // mission ids reported to the server as lacking a configuration
     static inline std::unordered_map<std::string, int> errorMissReportDict;
     // area as passed -> mission id -> view

@@ -56,6 +56,14 @@ double RealText(const JsonData& v) {
     return value;
 }
 
+// The text of a JSON string without a copy (ToText's cast error for another kind). The view
+// lives as long as v: keep the handle, a short text may be held in it.
+std::string_view TextView(const JsonData& v) {
+    if (v.IsNull()) return {};
+    if (!v.IsString()) (void)v.ToText();
+    return v.GetString().View();
+}
+
 bool HasElements(const JsonData& js, int n) { return !js.IsNull() && js.IsArray() && js.Count() >= n; }
 
 void ShowGuardError(std::string_view Area, std::string_view MID, std::string_view termKey, const std::string& msg) {
@@ -88,25 +96,41 @@ void MissionCondition::DisposeRIDCache() {
     }
 }
 
-int MissionCondition::GetTermResult(std::string_view Area, const JsonData& termObj, std::string_view missId,
-                                    int64_t inCustTs, std::string_view termKey) {
-    if (termObj.IsNull() || !termObj.IsObject()) return 0;
-    const int64_t ts = inCustTs == 0 ? GameTime::GetTimestamp() : inCustTs;
-    // One pass over the few members instead of a look-up per key: this runs for every term of
-    // every mission on each timer pass.
-    JsonData modeJs(nullptr), midJs(nullptr), mainPar(nullptr), extPar(nullptr), handleData(nullptr);
+MissionCondition::TermParts MissionCondition::SplitTerm(const JsonData& termObj) {
+    TermParts parts;
+    if (termObj.IsNull() || !termObj.IsObject()) return parts;
+    parts.isObject = true;
+    // One pass over the few members instead of a look-up per key.
     for (const auto& member : termObj.Members()) {
         const std::string_view key = member.key.View();
-        if (key == "handleMode") modeJs = member.value;
-        else if (key == "mainPar") mainPar = member.value;
-        else if (key == "extPar") extPar = member.value;
-        else if (key == "handleData") handleData = member.value;
-        else if (key == "missId") midJs = member.value;
+        if (key == "handleMode") parts.mode = member.value;
+        else if (key == "mainPar") parts.mainPar = member.value;
+        else if (key == "extPar") parts.extPar = member.value;
+        else if (key == "handleData") parts.handleData = member.value;
+        else if (key == "missId") parts.mid = member.value;
     }
-    std::string mid(missId);
+    return parts;
+}
+
+int MissionCondition::GetTermResult(std::string_view Area, const JsonData& termObj, std::string_view missId,
+                                    int64_t inCustTs, std::string_view termKey) {
+    return GetTermResult(Area, SplitTerm(termObj), missId, inCustTs, termKey);
+}
+
+int MissionCondition::GetTermResult(std::string_view Area, const TermParts& term, std::string_view missId,
+                                    int64_t inCustTs, std::string_view termKey) {
+    if (!term.isObject) return 0;
+    const int64_t ts = inCustTs == 0 ? GameTime::GetTimestamp() : inCustTs;
+    const JsonData& modeJs = term.mode;
+    const JsonData& midJs = term.mid;
+    const JsonData& mainPar = term.mainPar;
+    const JsonData& extPar = term.extPar;
+    const JsonData& handleData = term.handleData;
+    std::string midText;  // only for a term that names its mission
+    std::string_view mid = missId;
     std::string_view mode;  // held by modeJs
     try {
-        if (!midJs.IsNull()) mid = midJs.ToText();
+        if (!midJs.IsNull()) mid = midText = midJs.ToText();
         if (!modeJs.IsNull()) {
             if (!modeJs.IsString()) (void)modeJs.ToText();  // raises the cast error
             mode = modeJs.GetString().View();
@@ -114,7 +138,7 @@ int MissionCondition::GetTermResult(std::string_view Area, const JsonData& termO
     } catch (const std::exception& ex) {
         // Same guard as an evaluation error: logged, shown once, raised again.
         ShowGuardError(Area, mid, termKey,
-                       "GetConditionResultErr " + std::string(Area) + " " + mid + " " + Encode(modeJs) + " " +
+                       "GetConditionResultErr " + std::string(Area) + " " + std::string(mid) + " " + Encode(modeJs) + " " +
                            Encode(mainPar) + " " + Encode(extPar) + " " + Encode(handleData) + " " +
                            std::string(termKey) + " ex = " + ex.what());
         throw;
@@ -254,10 +278,11 @@ bool MissionCondition::RndPeriodJudge(const JsonData& ValArr, int ExtPar, int64_
 bool MissionCondition::DataNumberComp(std::string_view Area, const JsonData& HandleData, const JsonData& MainPar,
                                       const JsonData& ExtPar, std::string_view MID, int64_t Ts,
                                       bool ClearTermsCache) {
-    const std::string root = HandleData[0].ToText();
+    const JsonData first = HandleData[0];
+    const std::string_view root = TextView(first);
     if (root == "fun") return FunDataComp(Area, HandleData, MainPar, ExtPar, MID, Ts, ClearTermsCache);
     const std::any cur = GetValFromKeyPath(root, HandleData);
-    const std::string relation = ExtPar.ToText();
+    const std::string_view relation = TextView(ExtPar);
     const std::any target = MainPar;
     if (cur.type() == typeid(double) || cur.type() == typeid(float) || (!MainPar.IsNull() && MainPar.IsDouble()))
         return DataCompNumVal(GetDouble(cur), relation, GetDouble(target));
@@ -274,40 +299,41 @@ std::any MissionCondition::GetValFromKeyPath(std::string_view rootKey, const Jso
     const int n = HandleData.Count();
     auto counter = [&](auto read) -> std::any {
         if (n < 2) return int64_t{0};
-        return read(HandleData[1].ToText());
+        const JsonData key = HandleData[1];
+        return read(TextView(key));
     };
     switch (Hash(rootKey)) {
         case Hash("any"):
-            if (rootKey == "any") return counter([](const std::string& k) { return RAny::GetNormalAny(k); });
+            if (rootKey == "any") return counter([](std::string_view k) { return RAny::GetNormalAny(k); });
             break;
         case Hash("day_any"):
-            if (rootKey == "day_any") return counter([](const std::string& k) { return RAny::GetDayAny(k); });
+            if (rootKey == "day_any") return counter([](std::string_view k) { return RAny::GetDayAny(k); });
             break;
         case Hash("week_any"):
-            if (rootKey == "week_any") return counter([](const std::string& k) { return RAnyPeriod::GetWeekAny(k, 0); });
+            if (rootKey == "week_any") return counter([](std::string_view k) { return RAnyPeriod::GetWeekAny(k, 0); });
             break;
         case Hash("month_any"):
             if (rootKey == "month_any")
-                return counter([](const std::string& k) { return RAnyPeriod::GetMonthAny(k, 0); });
+                return counter([](std::string_view k) { return RAnyPeriod::GetMonthAny(k, 0); });
             break;
         case Hash("any_float"):
             if (rootKey == "any_float")
-                return counter([](const std::string& k) { return double{RAnyFloat::GetNormalAny(k)}; });
+                return counter([](std::string_view k) { return double{RAnyFloat::GetNormalAny(k)}; });
             break;
         case Hash("day_any_float"):
             if (rootKey == "day_any_float")
-                return counter([](const std::string& k) { return double{RAnyFloat::GetDayAny(k)}; });
+                return counter([](std::string_view k) { return double{RAnyFloat::GetDayAny(k)}; });
             break;
         case Hash("week_any_float"):
             if (rootKey == "week_any_float")
-                return counter([](const std::string& k) { return double{RAnyPeriod::GetWeekAnyFloat(k, 0)}; });
+                return counter([](std::string_view k) { return double{RAnyPeriod::GetWeekAnyFloat(k, 0)}; });
             break;
         case Hash("month_any_float"):
             if (rootKey == "month_any_float")
-                return counter([](const std::string& k) { return double{RAnyPeriod::GetMonthAnyFloat(k, 0)}; });
+                return counter([](std::string_view k) { return double{RAnyPeriod::GetMonthAnyFloat(k, 0)}; });
             break;
         case Hash("ints"):
-            if (rootKey == "ints") return counter([](const std::string& k) { return RDicValues::GetInt(k, 0); });
+            if (rootKey == "ints") return counter([](std::string_view k) { return RDicValues::GetInt(k, 0); });
             break;
         default:
             break;

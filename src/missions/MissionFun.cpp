@@ -1,6 +1,8 @@
 #include "missions/MissionFun.h"
 
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "app/GameTime.h"
 #include "config/tables/MissionCFG.h"
@@ -64,11 +66,92 @@ std::optional<JsonData> FindMember(const JsonData& obj, std::string_view key) {
     return obj[key];
 }
 
+// A mission's show list, looked up and split once per configuration value: a loaded table is
+// never changed in place (a reload or an update makes new values), so the list stays right while
+// the mission's configuration is the same value. The entry holds that value, so its address
+// cannot be taken by another one.
+struct CachedTerm {
+    std::string key;  // as listed, "!" included
+    std::string realKey;
+    bool negated = false;
+    bool named = false;  // false: the key names no term (-103 when reached)
+    MissionCondition::TermParts parts;
+};
+struct CachedList {
+    JsonData cfg{nullptr};
+    int code = 0;  // a code found before the list (no "ruleObj", empty list), else 0
+    std::vector<CachedTerm> terms;
+};
+std::unordered_map<const void*, std::shared_ptr<const CachedList>> showLists;
+constexpr size_t kMaxShowLists = 8192;  // a bound on what old tables can keep alive
+
+// Shared: a nested evaluation may clear the cache while a list is being evaluated.
+std::shared_ptr<const CachedList> ShowList(const JsonData& cfg) {
+    auto it = showLists.find(cfg.Identity());
+    if (it != showLists.end()) return it->second;
+    if (showLists.size() >= kMaxShowLists) showLists.clear();
+    auto made = std::make_shared<CachedList>();
+    CachedList& entry = *made;
+    entry.cfg = cfg;
+    const JsonData rules = MissionFun::GetRuleObj(cfg);
+    std::vector<std::string> list;
+    if (!rules.IsNull()) MissionCFGTerm::GetTermKeyOneByOne(rules, MissionCFGTerm::show_pre, &list);
+    if (rules.IsNull()) entry.code = CheckTermListResult::ERR_CFG_RULE_OBJ_NULL;
+    else if (list.empty()) entry.code = CheckTermListResult::TERM_LIST_EMPTY;
+    for (const std::string& key : list) {
+        CachedTerm term;
+        term.key = key;
+        const MissionFun::SortedTermKeyVal* val = MissionFun::GetSortedTermKeyVal(key);
+        if (val) {
+            term.negated = val->not_ == 1;
+            term.realKey = val->realTermKey;
+            if (const std::optional<JsonData> obj = FindMember(rules, term.realKey)) {
+                term.named = true;
+                term.parts = MissionCondition::SplitTerm(*obj);
+            }
+        }
+        const bool named = term.named;
+        entry.terms.push_back(std::move(term));
+        if (!named) break;  // evaluation stops here
+    }
+    return showLists.emplace(cfg.Identity(), std::move(made)).first->second;
+}
+
+// MatchRules over a cached list.
+int MatchShowList(std::string_view Area, std::string_view MID, const JsonData& cfg, int64_t inCustTs,
+                  bool clearCash) {
+    const std::shared_ptr<const CachedList> held = ShowList(cfg);
+    const CachedList& list = *held;
+    if (list.code == CheckTermListResult::ERR_CFG_RULE_OBJ_NULL) return list.code;
+    if (clearCash) MissionCondition::DisposeRIDCache();
+    if (list.code != 0) return list.code;
+    const int64_t ts = EvalTime(inCustTs);
+    for (const CachedTerm& term : list.terms) {
+        if (!term.named) return CheckTermListResult::TERM_KEY_ILLEGAL;
+        int result = -1;
+        try {
+            result = MissionCondition::GetTermResult(Area, term.parts, MID, ts, term.realKey);
+        } catch (const std::exception&) {
+        }
+        if (term.negated && result != -1) result = 1 - result;
+        if (result != 1) {
+            MissionTermReport::SetErrorMissTerm(Area, MID, term.key);
+            return 0;
+        }
+    }
+    return CheckTermListResult::LEGAL_TERM_LIST;
+}
+
 // The list of prefix evaluated for the record given, in a pooled list. When the record's
 // configured id is the mission id (the usual case) the list and the terms come from one
 // configuration read; otherwise the list is the configuration service's, as in EvalList.
 int EvalPrefixList(std::string_view Area, std::string_view MID, const MissDicCls* record, std::string_view prefix,
                    int64_t ts, bool clearCash) {
+    if ((!record || record->cfgMissId == MID) && prefix == MissionCFGTerm::show_pre) {
+        const JsonData cfg = MissionCFG::GetMissCFG(Area, MID);
+        if (cfg.IsNull() || !cfg.IsObject()) return CheckTermListResult::ERR_CFG_NULL;
+        return MatchShowList(Area, MID, cfg, ts, clearCash);
+    }
     std::vector<std::string> list = ListUtils::GetStringList();
     int code = 0;
     if (!record || record->cfgMissId == MID) {

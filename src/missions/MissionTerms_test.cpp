@@ -297,6 +297,28 @@ TEST_F(MissionTermsTest, ShowAndStartQueries) {
     EXPECT_FALSE(MissionFun::CanMissShow(kArea, "bare", 0, true));  // no "ruleObj"
 }
 
+// The show list is kept per configuration value: a new table and new role values must still
+// change the answer.
+TEST_F(MissionTermsTest, ShowAnswersFollowTableAndRoleChanges) {
+    const auto table = [](const std::string& show1) {
+        return test::Js(R"({"ver": 2, "m": {"type": 0, "name": "m", "actionType": 0, "ruleObj": {
+            "show_0": {"handleMode": "nowTimeComp", "mainPar": [0, 86400], "extPar": 0}, "show_1": )" +
+                        show1 + "}}}");
+    };
+    EXPECT_FALSE(MissionFun::CanMissShow(kArea, "m", 0, true));
+    Install("P_Nor_Miss", table(R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 3, "extPar": ">="})"));
+    EXPECT_TRUE(MissionFun::CanMissShow(kArea, "m", 0, true));
+    Role(R"({"any": {"k": {"value": 2}}})");
+    EXPECT_FALSE(MissionFun::CanMissShow(kArea, "m", 0, true));
+    EXPECT_EQ(MissionTermReport::err_termKey, "show_1");
+    Install("P_Nor_Miss", table(R"({"handleMode": "nowTimeComp", "mainPar": [0, 86400], "extPar": 0})"));
+    EXPECT_TRUE(MissionFun::CanMissShow(kArea, "m", 0, true));
+    Install("P_Nor_Miss", test::Js(R"({"ver": 3, "m": {"type": 0, "name": "m", "actionType": 0, "ruleObj": {
+        "show_0": {"handleMode": "weekJudge", "mainPar": []}}}})"));
+    EXPECT_FALSE(MissionFun::CanMissShow(kArea, "m", 0, true));
+    EXPECT_EQ(MissionTermReport::err_termKey, "show_0");
+}
+
 TEST_F(MissionTermsTest, ParameterRingAndSharedPair) {
     MissTermParam* first = MissTermParam::GetPm(kArea, "m", "k", true);
     EXPECT_EQ(first->cfgMissId, "m");

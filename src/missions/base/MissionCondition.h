@@ -62,6 +62,16 @@ class MissionCondition {
     static void Dispose();
     static void DisposeRIDCache();
 
+    // A term object's members, read in one pass; a list keeps them so a term is not re-read on
+    // every pass of the timer.
+    struct TermParts {
+        JsonData mode{nullptr}, mid{nullptr}, mainPar{nullptr}, extPar{nullptr}, handleData{nullptr};
+        bool isObject = false;  // false: the term counts as missing (0)
+    };
+    static TermParts SplitTerm(const JsonData& termObj);
+    static int GetTermResult(std::string_view Area, const TermParts& term, std::string_view missId,
+                             int64_t inCustTs, std::string_view termKey);
+
     // 1 holds, 0 does not. inCustTs 0 means now. Throws what the evaluation throws (after the
     // error guard has logged it).
     static int GetTermResult(std::string_view Area, const JsonData& termObj, std::string_view missId,
