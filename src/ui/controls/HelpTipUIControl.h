@@ -34,6 +34,10 @@ class HelpTipUIControl : public platform::Component {
     // Restores the template's values before the tip goes back to the pool.
     void ClearUICtrl();
 
+    // Templates carry the control without fields: its state is the shown entry's.
+    template <class Table>
+    static void BindJsonFields(Table& /*t*/) {}
+
   protected:
     void Awake() override { Init(); }
 

@@ -32,6 +32,7 @@
 #include "ui/controls/GridObjStyle0Control.h"
 #include "ui/controls/GridPropStyle0Control.h"
 #include "ui/controls/GridPropStyle1Control.h"
+#include "ui/controls/HelpTipUIControl.h"
 #include "ui/controls/ImageBase.h"
 #include "ui/controls/ImageControl.h"
 #include "ui/controls/ImageGroupControl.h"
@@ -249,6 +250,7 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<PreText>("PreText");
     ComponentTypes::RegisterOnce<PreRichText>("PreTextMeshPro");
     ComponentTypes::RegisterOnce<RichTextControl>("RichTextControl");
+    ComponentTypes::RegisterOnce<HelpTipUIControl>("HelpTipUIControl");
     ComponentTypes::RegisterOnce<ArrangeChildren>("ArrangeChildren");
     ComponentTypes::RegisterOnce<TezScrollRect>("TezScrollRect");
     ComponentTypes::RegisterOnce<VideoControl>("VideoControl");
