@@ -59,11 +59,14 @@ platform::Routine SDKManager::InitSDK() {
         co_await Init();
         OnLogin(nullptr, false);
         // Bounded as the init is: an SDK that never logs in leaves the login to the account window.
-        platform::RoutineHandle limit = platform::RoutineHost::Persistent().Start(InitTimeOutIE());
+        // A wait of its own: the init's time-out routine would log its time-out line after a login in time.
+        platform::RoutineHandle limit = platform::RoutineHost::Persistent().Start(
+            [](double seconds) -> platform::Routine { co_await platform::WaitSeconds(seconds); }(kInitTimeOutSeconds));
         while (!CommonSDK::sdkLoginJson && limit.IsRunning()) {
             Logger::Warning("wait for sdk login success...");
             co_await platform::NextFrame();
         }
+        limit.Stop();
         if (!CommonSDK::sdkLoginJson) {
             Logger::Error("[SDKManager] no SDK login record in time; the login runs from the account window");
         }

@@ -139,6 +139,7 @@ TEST_F(SdkLayer, AnSdkThatNeverReportsItsInitEndsTheStartAfterFiveSeconds) {
 }
 
 TEST_F(SdkLayer, PreLoginWaitsForTheLoginRecordAndVerifiesItWithoutACompletion) {
+    platform::Engine::UseManualClock();
     Facts({.sdkType = "android_common", .sdkInitPre = "1"});
     AnswerSdk("0");
     AddSdkObject();
@@ -167,6 +168,9 @@ TEST_F(SdkLayer, PreLoginWaitsForTheLoginRecordAndVerifiesItWithoutACompletion) 
     ASSERT_EQ(Verifications().size(), 1u);
     EXPECT_FALSE(Verifications()[0].callback);
     EXPECT_FALSE(log.Contains("t0k")) << "the token reached the log";
+    // A login in time leaves no time-out behind.
+    StepFor(6);
+    EXPECT_EQ(log.Count(platform::LogType::Warning, "-------------------InitCor  time out------------------"), 0);
 
     // The account window's login then verifies the held record at once.
     bool completed = false;
