@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/launch/BridgingActual.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/ui/VSStateListUIControl.h"
 #include "config/GameCFG.h"
@@ -48,7 +47,6 @@ class StateBadgeTip : public test::ControlsTest {
         ResetSubsystemsForTests();
         RegisterSubsystems();
         log = std::make_unique<test::LogCapture>();
-        BridgingClass::Install(std::make_shared<BridgingActual>());
         // What the launch scene makes and loads before any window: the managers' host, a font.
         SceneObject::DontDestroyOnLoad(SceneObject::Create(std::string(SingletonComponentHost::HostName)));
         TextStyleFormat::InitFont({Font(platform::AssetType::FontAsset, "Kai SDF")});

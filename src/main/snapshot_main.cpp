@@ -278,7 +278,10 @@ bool OpenBattle(const Options& o, std::string& error) {
         std::ifstream in(std::filesystem::path(o.assets) / "aa/Android" / LaunchManager::configFileName);
         std::stringstream text;
         text << in.rdbuf();
-        if (in) LaunchManager::config = LaunchBaseConfig::FromJson(TezJson::JsonMapper::ToObject(text.str()));
+        if (in) {
+            LaunchManager::config =
+                LaunchBaseConfig::FromJson(TezJson::JsonMapper::ToObject(LaunchManager::RemoveBOM(text.str())));
+        }
     }
     UIClass::RegisterSceneOther(SceneObject::Find("gameCanvas"), SceneObject::Create("Object3DRoot"), nullptr, nullptr);
     // A picture has no sound: the battle's music stays off (the sample pack has no music table).
@@ -317,8 +320,9 @@ void SelectSample() {
     if (mod == nullptr || mod->warData == nullptr) return;
     const WarData& war = *mod->warData;
     const auto first = [&](int team) -> GenDataPtr {
-        if (team < 0 || team >= static_cast<int>(war.teamList.size()) || war.teamList[team] == nullptr) return nullptr;
-        for (const GenDataPtr& g : war.teamList[team]->genList)
+        const TeamData* data = war.TeamAt(team);
+        if (data == nullptr) return nullptr;
+        for (const GenDataPtr& g : data->genList)
             if (g != nullptr) return g;
         return nullptr;
     };
@@ -366,9 +370,7 @@ void PressSampleSkill() {
     WarChessMod* mod = WarChessMod::warChessMod;
     if (mod == nullptr || mod->warData == nullptr || mod->Object() == nullptr) return;
     const WarData& war = *mod->warData;
-    const TeamDataPtr team = war.userTeamIndex >= 0 && war.userTeamIndex < static_cast<int>(war.teamList.size())
-                                 ? war.teamList[war.userTeamIndex]
-                                 : nullptr;
+    const TeamData* team = war.TeamAt(war.userTeamIndex);
     if (team == nullptr) return;
     const auto showsRunArea = [](const std::string& id) {
         const TezJson::JsonData entry = BasicDataLogic::GetSkillObj(id);

@@ -608,7 +608,7 @@ void WarChessMod::Dispose() {
     if (platform::Camera* cam = platform::Camera::main()) cam->SetClearFlags(platform::CameraClearFlags::SolidColor);
     // The base's disposal destroys the window's object and may free this window with it: what the
     // later steps need is taken now, and nothing of the window is touched after it.
-    const std::string spaceID = warData != nullptr ? warData->spaceID : std::string();
+    const std::string stagePath = stagePath_;
     const bool hadRoot = warChessRootObj != nullptr;
     warChessRootObj = nullptr;
     const std::weak_ptr<SceneObject> topPrefab = topPrefabObj != nullptr ? topPrefabObj->Handle()
@@ -629,7 +629,7 @@ void WarChessMod::Dispose() {
     if (hadRoot) MapLogic::DisHeightClickObj();
     // 5.
     if (!keepIsAuto) {
-        if (!spaceID.empty()) UIClass::ReleasePrefab(kStageScenesDir + spaceID + ".prefab");
+        if (!stagePath.empty()) UIClass::ReleasePrefab(stagePath);
         for (const auto& p : ZRPathData::fxPathArr) UIClass::ReleasePrefab(std::string(p));
         for (const auto& p : ZRPathData::gridsPath) UIClass::ReleasePrefab(std::string(p));
         for (const auto& p : ZRPathData::gridsDangerPath) UIClass::ReleasePrefab(std::string(p));
