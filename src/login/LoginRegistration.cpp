@@ -50,7 +50,6 @@ void RegisterLogin() {
     ApplicationLogout::isSceneLoading.Install(
         [] { return !GameSceneManager::instance()->loadingSceneName.empty(); });
     SDKLoginCheck::flyUpText.Install([](const std::string& text) { FlyUpText::AddFlyUpText(text); });
-    ChannelSdkManager::logoutToUIDLogin.Install(&ApplicationLogout::LogoutToUIDLogin);
     ChannelSdkManager::showMsg.Install(
         [](const std::string& text) { MessageManager::ShowMsg(ChannelSdkManager::ClassName, text); });
     // the login manager's analytics, asked by the verification, the current map and the SDK reports
@@ -70,7 +69,6 @@ void ResetLoginForTests() {
     ApplicationLogout::loadScene.ResetForTests();
     ApplicationLogout::isSceneLoading.ResetForTests();
     SDKLoginCheck::flyUpText.ResetForTests();
-    ChannelSdkManager::logoutToUIDLogin.ResetForTests();
     ChannelSdkManager::showMsg.ResetForTests();
     SDKLoginCheck::statSetUser.ResetForTests();
     RCurMapInfo::statSetLevel.ResetForTests();

@@ -5,6 +5,7 @@
 #include "core/json/JsonReads.h"
 #include "login/base/AccountCls.h"
 #include "login/base/LoginManager.h"
+#include "login/base/SDKManager.h"
 #include "login/base/SdkApi.h"
 #include "platform/native/Application.h"
 
@@ -185,7 +186,7 @@ void ChannelSdkManager::onCallbackFaild(const std::string&) { LogCallback("onCal
 
 void ChannelSdkManager::BackToAccountLogin() {
     sdkLoginJson = JsonData(nullptr);
-    logoutToUIDLogin();
+    SDKManager::logoutToUidLogin();
     isInit = true;
 }
 

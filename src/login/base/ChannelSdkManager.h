@@ -24,8 +24,6 @@ class ChannelSdkManager : public ChannelSdkListener {
     static constexpr std::string_view ClassName = "ChannelSdkManager";
     static constexpr std::string_view kObjectName = "SDK_Object";
 
-    // ApplicationLogout.LogoutToUIDLogin; default: nothing (no logout service).
-    static inline ServiceHook<void()> logoutToUIDLogin{"ChannelSdkManager.logoutToUIDLogin", [] {}};
     // Stores the device-scope setting "first1"; default: nothing (no settings store).
     static inline ServiceHook<void(int32_t value)> setFirst1{"ChannelSdkManager.setFirst1", [](int32_t) {}};
     // A message box with the text; default: nothing (no window framework).

@@ -33,7 +33,7 @@ class ChannelSdkManagerTest : public SdkTest {
                 posted.push_back(body);
             });
         LoginConfig::loginSrvHost.Install([] { return std::string("https://login.example"); });
-        ChannelSdkManager::logoutToUIDLogin.Install([this] { logouts++; });
+        SDKManager::logoutToUidLogin.Install([this] { logouts++; });
         ChannelSdkManager::setFirst1.Install([this](int32_t v) { first1.push_back(v); });
         ChannelSdkManager::showMsg.Install([this](const std::string& t) { shown.push_back(t); });
         glue = ChannelSdkManager::addComponent();
@@ -41,7 +41,10 @@ class ChannelSdkManagerTest : public SdkTest {
         glue->initSDK(false, false);
     }
     // The tests' listeners live on their stacks.
-    ~ChannelSdkManagerTest() override { Notice::ResetForTests(); }
+    ~ChannelSdkManagerTest() override {
+        Notice::ResetForTests();
+        SDKManager::logoutToUidLogin.ResetForTests();
+    }
     platform::ChannelLoginListener* Listener() { return ChannelLoginSdk::Instance().listener(); }
 
     ChannelSdkManager* glue = nullptr;
