@@ -301,7 +301,8 @@ TEST_F(RCurMapInfoTest, HopCounts) {
 
 TEST_F(RCurMapInfoTest, AttackTermsGoThroughTheMissionCheck) {
     std::vector<std::string> asked;
-    // Stands for the missions subsystem, not built yet.
+    // Records the question the facade asks: the missions library answers it in the program (its own
+    // tests cover the answer), and this test binary does not link it.
     RCurMapInfo::canMissionCompleteRep.Install([&asked](const std::string& area, const std::string& mid, bool msg, bool def) {
         asked.push_back(area + " " + mid + (msg ? " msg" : "") + (def ? " def" : ""));
         return false;
@@ -328,7 +329,7 @@ TEST_F(RCurMapInfoTest, ListenersAreRegisteredOnceAndRaiseTheOwnerChange) {
     const auto count = NoticeCallback::Of<&CountOwnerChange>();
     Notice::AddListener(RCurMapInfo::CITY_OWNNER_CHANGE, count, 0);
     int levels = 0;
-    RCurMapInfo::statSetLevel.Install([&levels] { ++levels; });  // stands for Login VI's level report
+    RCurMapInfo::statSetLevel.Install([&levels] { ++levels; });  // counts the login library's level reports
 
     RCurMapInfo::Start();
     RCurMapInfo::Start();
