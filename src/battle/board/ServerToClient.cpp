@@ -101,14 +101,14 @@ bool ServerToClient::IsTaking() {
 
 void ServerToClient::StopTakeOrdersCor() {
     if (!takeOrdersCor.IsRunning()) return;
-    Logger::Error("StopTakeOrdersCor()");
+    Logger::Info("StopTakeOrdersCor()");
     takeOrdersCor.Stop();
     takeOrdersCor = {};
 }
 
 void ServerToClient::AppFocus(const std::string&, const std::any&) {
     if (ScenePaused() || waitRunOrders.empty()) return;
-    Logger::Error("后台回来啦，有事情做咯");
+    Logger::Info("后台回来啦，有事情做咯");
     if (!takeOrdersCor.IsRunning()) StartTakeOrders(isCreatGen);
 }
 
@@ -134,7 +134,7 @@ platform::Routine ServerToClient::TakeOrdersIE(bool _isCreatGen) {
             Logger::Error("客户端执行缺少t节点，无法获知指令类型: {0}", batch.IsNull() ? "null" : batch.ToJson());
         }
         if (ScenePaused()) {
-            Logger::Error("退到后台啦，等会再说咯");
+            Logger::Info("退到后台啦，等会再说咯");
             ClearTakeOrdersCor();
             co_return;
         }

@@ -122,15 +122,15 @@ TEST_F(ServerToClientPlayTest, BackgroundStopsAfterTheBatchAndApplicationPauseRe
     holdPauses = false;
     ServerToClient::takeOrderPauseBol = true;
     for (int i = 0; i < 50; ++i) platform::Engine::StepSeconds(0.02);
-    EXPECT_EQ(logs.Count(platform::LogType::Error, "退到后台啦，等会再说咯"), 1);
+    EXPECT_EQ(logs.Count(platform::LogType::Log, "退到后台啦，等会再说咯"), 1);
     EXPECT_FALSE(ServerToClient::takeOrdersCor.IsRunning());
     EXPECT_EQ(ServerToClient::waitRunOrders.size(), 1u);
 
     ServerToClient::AppFocus("ApplicationPause", std::any(true));
-    EXPECT_EQ(logs.Count(platform::LogType::Error, "后台回来啦，有事情做咯"), 0) << "still in the background";
+    EXPECT_EQ(logs.Count(platform::LogType::Log, "后台回来啦，有事情做咯"), 0) << "still in the background";
     scene->pauseStatus = false;
     ServerToClient::AppFocus("ApplicationPause", std::any(false));
-    EXPECT_EQ(logs.Count(platform::LogType::Error, "后台回来啦，有事情做咯"), 1);
+    EXPECT_EQ(logs.Count(platform::LogType::Log, "后台回来啦，有事情做咯"), 1);
     PlayOut();
     EXPECT_EQ(war->actionList.back()["t"].ToString(), "b");
 }
