@@ -95,6 +95,9 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"LoginScene.openFirstMod", "the login background window (LoginBackAnimationMod) is not built yet"},
     // the world-map scene root
     {"RFightTeams.GetFightDataString", "the fight watcher's stored fight data (RFightTeams.GetFightDataString) is not built yet"},
+    // readers of the mission terms' data functions
+    {"RFightTeams.correntNowSelTeamCity", "the world map's army objects (WorldMapPVEMod.CorrectNowSelTeamCity) are not built yet"},
+    {"RGenComboList.flyUpText", "the general roster's combo window (its feature-layer registration) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

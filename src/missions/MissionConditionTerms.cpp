@@ -13,6 +13,7 @@
 #include "login/base/AccountCls.h"
 #include "missions/MissionConditionTuples.h"
 #include "missions/MissionTermReport.h"
+#include "missions/internal/TermReads.h"
 #include "missions/base/MissionCondition.h"
 #include "roledata/DataDictionary.h"
 #include "roledata/RAny.h"
@@ -29,23 +30,14 @@ using TezJson::JsonData;
 
 namespace {
 
-constexpr uint64_t Hash(std::string_view s) {
-    uint64_t h = 1469598103934665603ull;
-    for (char c : s) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
-    return h;
-}
-
-// A JSON value as the error line shows it.
-std::string Encode(const JsonData& v) { return v.IsNull() ? "null" : v.ToJson(); }
+using term_reads::Encode;
+using term_reads::HasElements;
+using term_reads::Hash;
+using term_reads::IntText;
+using term_reads::TextView;
 
 // An element of a JSON number array, as a 32-bit integer (fractions cut off).
 int32_t Num(const JsonData& arr, int i) { return arr[i].ToInt(); }
-
-// A JSON string element holding a decimal integer.
-int32_t IntText(const JsonData& v) {
-    if (!v.IsString()) (void)v.ToText();  // the text read raises the cast error
-    return TezJson::TypeUtils::JsonDataToIntForce(v);
-}
 
 double RealText(const JsonData& v) {
     const std::string text = v.ToText();
@@ -55,16 +47,6 @@ double RealText(const JsonData& v) {
     if (text.empty() || ec != std::errc() || ptr != end) throw FormatException("Input string was not in a correct format.");
     return value;
 }
-
-// The text of a JSON string without a copy (ToText's cast error for another kind). The view
-// lives as long as v: keep the handle, a short text may be held in it.
-std::string_view TextView(const JsonData& v) {
-    if (v.IsNull()) return {};
-    if (!v.IsString()) (void)v.ToText();
-    return v.GetString().View();
-}
-
-bool HasElements(const JsonData& js, int n) { return !js.IsNull() && js.IsArray() && js.Count() >= n; }
 
 void ShowGuardError(std::string_view Area, std::string_view MID, std::string_view termKey, const std::string& msg) {
     Logger::Error(msg);
@@ -151,6 +133,12 @@ int MissionCondition::TryGetConditionResult(std::string_view Area, std::string_v
                                             const JsonData& MainPar, const JsonData& ExtPar,
                                             const JsonData& HandleData, std::string_view MID, int64_t inCustTs,
                                             std::string_view termKey, bool clearTermsCache) {
+    // A nested evaluation sets its own key; the outer one is back once it returns or throws.
+    struct KeyScope {
+        std::string_view saved = term_reads::evaluatingTermKey;
+        ~KeyScope() { term_reads::evaluatingTermKey = saved; }
+    } keyScope;
+    term_reads::evaluatingTermKey = termKey;
     try {
         return GetConditionResult(Area, HandleMode, MainPar, ExtPar, HandleData, MID, inCustTs, clearTermsCache) ? 1
                                                                                                                   : 0;
@@ -287,12 +275,6 @@ bool MissionCondition::DataNumberComp(std::string_view Area, const JsonData& Han
     if (cur.type() == typeid(double) || cur.type() == typeid(float) || (!MainPar.IsNull() && MainPar.IsDouble()))
         return DataCompNumVal(GetDouble(cur), relation, GetDouble(target));
     return DataCompNumVal(GetLong(cur), relation, GetLong(target));
-}
-
-bool MissionCondition::FunDataComp(std::string_view, const JsonData& HandleData, const JsonData&, const JsonData&,
-                                   std::string_view, int64_t, bool) {
-    Logger::Error("unsupported H1 = " + Encode(HandleData));
-    return false;
 }
 
 std::any MissionCondition::GetValFromKeyPath(std::string_view rootKey, const JsonData& HandleData) {

@@ -6,6 +6,7 @@
 #include "missions/GameCFGCalcMission.h"
 #include "missions/MissSltTerm.h"
 #include "missions/MissTermParam.h"
+#include "missions/MissionConditionFuns.h"
 #include "missions/Mission.h"
 #include "missions/MissionFun.h"
 #include "missions/MissionTermReport.h"
@@ -47,6 +48,7 @@ void ResetMissionsForTests() {
     MissSignList::ResetForTests();
     MissionFun::ResetForTests();
     MissionCondition::ResetForTests();
+    MissionConditionFuns::ResetForTests();
     MissTermParam::ResetForTests();
     RCurMapInfo::canMissionCompleteRep.ResetForTests();
 }

@@ -1,6 +1,7 @@
 #include "roledata/readers/RoleDataReadersRegistration.h"
 
 #include "city/base/RAtvMiCai.h"
+#include "city/base/RBuilds.h"
 #include "city/base/RGenAffairs.h"
 #include "generals/roster/base/RGenComboList.h"
 #include "generals/roster/base/RGenerals.h"
@@ -28,6 +29,12 @@ void RegisterRoleDataReaders() {
         [](const std::string& key) { return RDataSystem::GetMainDtTimeChangeVal(key); });
     RDataSystem::reqRIDMainDtList.Install(&ReqRIDMainDt::ReqRIDMainDtList);
     RGenerals::genLifePlus.Install([] { return RPlayerGain::GetAllValueInt(RPlayerGain::GEN_LIFE_MAX); });
+    RBuilds::scaleRedifDivBarrackTop.Install([] {
+        const int32_t top = RPlayerGain::GetRedifTop(-1);
+        // No cap yet (no barracks) is an empty reserve, not a division by zero.
+        if (top <= 0) return 0.0f;
+        return static_cast<float>(RMaterials::GetRedif(-1)) / static_cast<float>(top);
+    });
 
     // The data services of this library and of the ones below it, which cannot reach the slots.
     using Step = RDataSystem::Step;
@@ -67,6 +74,7 @@ void ResetRoleDataReadersForTests() {
     RTeamDataSimple::ResetForTests();
     RSkills::ResetForTests();
     RGenerals::genLifePlus.ResetForTests();
+    RBuilds::scaleRedifDivBarrackTop.ResetForTests();
     RIms::ResetForTests();
     RMaterials::ResetForTests();
     ROthers::ResetForTests();

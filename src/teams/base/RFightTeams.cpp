@@ -1,6 +1,10 @@
 #include "teams/base/RFightTeams.h"
 
+#include <algorithm>
+
+#include "generals/roster/base/RGenerals.h"
 #include "roledata/RoleDataClass.h"
+#include "roledata/WorkGenDicCls.h"
 
 namespace tez {
 
@@ -20,6 +24,124 @@ std::shared_ptr<FightTeamDicCls> RFightTeams::GetFightTeamGenData(int index) {
 std::shared_ptr<FightTeamGenDicCls> RFightTeams::GetTeamGenFromData(const FightTeamDicCls* team, int pos) {
     if (team == nullptr || !team->teamGens) return nullptr;
     return team->teamGens->Get<FightTeamGenDicCls>(GetTeamGenKey(pos));
+}
+
+namespace {
+
+// The team records in map order.
+template <class F>
+void ForEachTeam(F&& visit) {
+    const auto& armys = RoleDataClass::Instance().armys;
+    if (!armys) return;
+    for (const auto& [key, node] : *armys)
+        if (const auto* team = dynamic_cast<const FightTeamDicCls*>(node.get())) visit(*team);
+}
+
+template <class F>
+void ForEachMember(const FightTeamDicCls& team, F&& visit) {
+    if (!team.teamGens) return;
+    for (const auto& [key, node] : *team.teamGens)
+        if (const auto* gen = dynamic_cast<const FightTeamGenDicCls*>(node.get())) visit(*gen);
+}
+
+}  // namespace
+
+int RFightTeams::GetFightTeamNum(bool hasFtGen) {
+    int n = 0;
+    ForEachTeam([&](const FightTeamDicCls& team) {
+        if (!hasFtGen || GetTeamGenNumFromData(&team) > 0) ++n;
+    });
+    return n;
+}
+
+int RFightTeams::GetTeamGenNumFromData(const FightTeamDicCls* team) {
+    return team != nullptr && team->teamGens ? team->teamGens->Count() : 0;
+}
+
+int RFightTeams::GetTeamLife(const FightTeamDicCls* team) {
+    int life = 0;
+    if (team != nullptr) ForEachMember(*team, [&](const FightTeamGenDicCls& gen) { life += gen.life; });
+    return life;
+}
+
+int RFightTeams::GetTeamMaxLife(const FightTeamDicCls* team) {
+    int cap = 0;
+    if (team != nullptr)
+        ForEachMember(*team, [&](const FightTeamGenDicCls& gen) { cap += RGenerals::GetGenLifeTopNum(gen.id); });
+    return cap;
+}
+
+float RFightTeams::GetFightTeamSoldierScale(int index) {
+    const std::shared_ptr<FightTeamDicCls> team = GetFightTeamGenData(index);
+    if (!team) return 0;
+    const int cap = GetTeamMaxLife(team.get());
+    if (cap <= 0) return 0;
+    return std::clamp(static_cast<float>(GetTeamLife(team.get())) / static_cast<float>(cap), 0.0f, 1.0f);
+}
+
+int RFightTeams::GetTeamGenNumFromBiggestTeam(int type) {
+    int bestSize = -1, members = 0, king = 0, doctor = 0;
+    ForEachTeam([&](const FightTeamDicCls& team) {
+        const int m = GetTeamGenNumFromData(&team);
+        const int k = team.starGenID.empty() ? 0 : 1;
+        const int d = team.doctorGenID.empty() ? 0 : 1;
+        if (m + k + d <= bestSize) return;
+        bestSize = m + k + d;
+        members = m;
+        king = k;
+        doctor = d;
+    });
+    switch (type) {
+        case 0: return members;
+        case 1: return king;
+        case 2: return doctor;
+        default: return members + king + doctor;
+    }
+}
+
+bool RFightTeams::CaseGenInFightTeam(std::string_view genId) {
+    const auto& workGens = RoleDataClass::Instance().work_gens;
+    if (!workGens || genId.empty()) return false;
+    const std::shared_ptr<WorkGenDicCls> work = workGens->Get<WorkGenDicCls>(genId);
+    if (!work) return false;
+    if (work->work_type == 1) return true;
+    if (work->work_type != 0 || work->work_id.empty()) return false;
+    const std::shared_ptr<WorkGenDicCls> main = workGens->Get<WorkGenDicCls>(work->work_id);
+    return main && main->work_type == 1;
+}
+
+bool RFightTeams::CheckTeamGens0(const DataDictionary* teamGens, std::string_view genID) {
+    if (teamGens == nullptr) return false;
+    for (const auto& [key, node] : *teamGens) {
+        const auto* gen = dynamic_cast<const FightTeamGenDicCls*>(node.get());
+        if (gen != nullptr && gen->id == genID) return true;
+    }
+    return false;
+}
+
+bool RFightTeams::CaseAnyTeamInCity(std::string_view City) {
+    CorrentNowSelTeamCity();
+    bool found = false;
+    ForEachTeam([&](const FightTeamDicCls& team) { found = found || team.city == City; });
+    return found;
+}
+
+bool RFightTeams::CaseGenTeamInCity(std::string_view City, std::string_view GenID, int TypeLimit) {
+    CorrentNowSelTeamCity();
+    if (GenID.empty()) return false;  // an empty slot id is no general
+    bool found = false;
+    ForEachTeam([&](const FightTeamDicCls& team) {
+        if (found || team.city != City) return;
+        const bool asDoctor = team.doctorGenID == GenID;
+        const bool asKing = team.starGenID == GenID;
+        switch (TypeLimit) {
+            case 2: found = asDoctor; break;
+            case 1: found = asKing; break;
+            case 0: found = CheckTeamGens0(team.teamGens.get(), GenID); break;
+            default: found = asDoctor || asKing || CheckTeamGens0(team.teamGens.get(), GenID); break;
+        }
+    });
+    return found;
 }
 
 }  // namespace tez

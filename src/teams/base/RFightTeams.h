@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/ServiceHook.h"
 #include "roledata/FightTeamDicCls.h"
@@ -22,6 +23,33 @@ class RFightTeams {
     static std::shared_ptr<FightTeamDicCls> GetFightTeamGenData(int index);
     // The team's entry at that slot, or null (also for a null team).
     static std::shared_ptr<FightTeamGenDicCls> GetTeamGenFromData(const FightTeamDicCls* team, int pos);
+
+    // The number of team records; with hasFtGen only those with at least one member.
+    static int GetFightTeamNum(bool hasFtGen);
+    // The number of member slots; 0 for a null team.
+    static int GetTeamGenNumFromData(const FightTeamDicCls* team);
+    // Sum of the members' soldiers, and of their soldier caps.
+    static int GetTeamLife(const FightTeamDicCls* team);
+    static int GetTeamMaxLife(const FightTeamDicCls* team);
+    // Soldiers over the cap, clamped to 0..1; 0 without the team or a cap.
+    static float GetFightTeamSoldierScale(int index);
+    // A count of the biggest team (members + king + doctor; the first in map order on a tie):
+    // type 0 its members, 1 a king-sign general present (0 or 1), 2 a doctor present (0 or 1),
+    // other types all three; 0 without teams.
+    static int GetTeamGenNumFromBiggestTeam(int type);
+    // The general's work record puts him in a team, or he is the vice of a general whose record
+    // does.
+    static bool CaseGenInFightTeam(std::string_view genId);
+    // A member slot of the map holds the general.
+    static bool CheckTeamGens0(const DataDictionary* teamGens, std::string_view genID);
+    static bool CaseAnyTeamInCity(std::string_view City);
+    // TypeLimit 2 as doctor, 1 as king-sign general, 0 as member, other values any of these.
+    static bool CaseGenTeamInCity(std::string_view City, std::string_view GenID, int TypeLimit);
+    // Puts the selected team's army back at its record's city on the open world map.
+    static void CorrentNowSelTeamCity() { correntNowSelTeamCity(); }
+    // WorldMapPVEMod.CorrectNowSelTeamCity while that window is open. Default nothing: the
+    // world map's army objects are not built.
+    static inline ServiceHook<void()> correntNowSelTeamCity{"RFightTeams.correntNowSelTeamCity", [] {}};
 
     // Back to the world map; with `force` it is entered again and rebuilt (a chapter change).
     static void BackToMainMapMod(bool force) { backToMainMapMod(force); }

@@ -23,6 +23,8 @@ class RResPoints {
 
     // 0 for a material the points do not yield.
     int32_t GetIDOutputPerHour(std::string_view id) const;
+    // The resource points the role holds (the records of root "resPoints").
+    int GetResPointNum() const;
 };
 
 }  // namespace tez

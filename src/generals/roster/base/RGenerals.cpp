@@ -4,6 +4,7 @@
 
 #include "config/tables/BasicCFG.h"
 #include "config/tables/GenCFG.h"
+#include "config/tables/OfficialCFG.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
 #include "roledata/RoleDataClass.h"
@@ -43,6 +44,93 @@ int64_t RGenerals::GetGenNum(std::string_view genId) {
     const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
     return gen ? gen->num : 0;
 }
+
+int RGenerals::GetGenNum() {
+    const auto& gens = RoleDataClass::Instance().gens;
+    if (!gens) return 0;
+    int n = 0;
+    for (const auto& [id, node] : *gens) {
+        const auto* gen = dynamic_cast<const GenDicCls*>(node.get());
+        if (gen != nullptr && gen->exp > 0) ++n;
+    }
+    return n;
+}
+
+bool RGenerals::CaseGenActive(std::string_view genKey) {
+    return GetGenData(genKey, true) != nullptr;
+}
+
+int RGenerals::GetGenLv(std::string_view genId) {
+    const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
+    return gen ? gen->lv : 0;
+}
+
+int RGenerals::GetGenAwakeTimes(std::string_view genId) {
+    const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
+    return gen ? gen->awake_times : 0;
+}
+
+int RGenerals::GetGenBreakTimes(std::string_view genId) {
+    const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
+    return gen ? gen->break_times : 0;
+}
+
+int RGenerals::GetGenOfficialLv(std::string_view genId) {
+    const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
+    if (!gen || gen->officialId.empty()) return -1;
+    return OfficialCFG::GetOfficialLevel(gen->officialId);
+}
+
+int RGenerals::GetGenSkillNum_LvUpper(std::string_view genId, int lvMin) {
+    const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
+    if (!gen) return 0;
+    int n = 0;
+    for (const auto* dict : {gen->skills.get(), gen->skills_ext.get()}) {
+        if (dict == nullptr) continue;
+        for (const auto& [key, node] : *dict) {
+            const auto* skill = dynamic_cast<const GenSkillDicCls*>(node.get());
+            if (skill != nullptr && !skill->id.empty() && skill->lv >= lvMin) ++n;
+        }
+    }
+    return n;
+}
+
+int RGenerals::GetGenNum_MatchTerm(const GenMatchTerm& term) {
+    const auto& gens = RoleDataClass::Instance().gens;
+    if (!gens) return 0;
+    int n = 0;
+    for (const auto& [id, node] : *gens) {
+        const auto* gen = dynamic_cast<const GenDicCls*>(node.get());
+        if (gen == nullptr) continue;
+        if (term.minLv != -1 && gen->lv < term.minLv) continue;
+        if (term.minBreakTimes != -1 && gen->break_times < term.minBreakTimes) continue;
+        if (term.minAwakeTimes != -1 && gen->awake_times < term.minAwakeTimes) continue;
+        if (term.officialLv != -1 &&
+            (gen->officialId.empty() || OfficialCFG::GetOfficialLevel(gen->officialId) < term.officialLv))
+            continue;
+        if (term.minQlt != -1 && GenCFG::GetQlt(gen->id) < term.minQlt) continue;
+        ++n;
+    }
+    return n;
+}
+
+namespace {
+
+// One criterion on the shared term, the others cleared.
+int CountWith(int RGenerals::GenMatchTerm::*field, int value) {
+    RGenerals::GenMatchTerm& term = RGenerals::GenMatchTerm::instance();
+    term.Clear();
+    term.*field = value;
+    return RGenerals::GetGenNum_MatchTerm(term);
+}
+
+}  // namespace
+
+int RGenerals::GetGenNum_LvUpper(int minLv) { return CountWith(&GenMatchTerm::minLv, minLv); }
+int RGenerals::GetGenNum_QltUpper(int minQlt) { return CountWith(&GenMatchTerm::minQlt, minQlt); }
+int RGenerals::GetGenNum_BreakTimesUpper(int n) { return CountWith(&GenMatchTerm::minBreakTimes, n); }
+int RGenerals::GetGenNum_AwakeTimesUpper(int n) { return CountWith(&GenMatchTerm::minAwakeTimes, n); }
+int RGenerals::GetGenNum_OfficialLvUpper(int lv) { return CountWith(&GenMatchTerm::officialLv, lv); }
 
 std::shared_ptr<GenDicCls> RGenerals::GetGenData(std::string_view genId, bool mustHasExp) {
     if (genId.empty()) return nullptr;

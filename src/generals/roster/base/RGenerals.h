@@ -35,6 +35,37 @@ class RGenerals {
 
     // The copies of the general the role owns ("num" of its record); 0 without a record.
     static int64_t GetGenNum(std::string_view genId);
+    // The number of activated generals (experience above 0).
+    static int GetGenNum();
+    // The record exists and has experience above 0.
+    static bool CaseGenActive(std::string_view genKey);
+    // Level, awakenings, breakthroughs; 0 without a record.
+    static int GetGenLv(std::string_view genId);
+    static int GetGenAwakeTimes(std::string_view genId);
+    static int GetGenBreakTimes(std::string_view genId);
+    // The level of the general's office; -1 without a record or an office.
+    static int GetGenOfficialLv(std::string_view genId);
+    // Filled main and extra skill slots (stored id not empty) whose level is at least lvMin.
+    static int GetGenSkillNum_LvUpper(std::string_view genId, int lvMin);
+
+    // The count query's criteria; -1 accepts any value. The shortcuts below share `instance`
+    // and clear it first.
+    class GenMatchTerm {
+      public:
+        int minAwakeTimes = -1, minBreakTimes = -1, minLv = -1, officialLv = -1, minQlt = -1;
+        void Clear() { minAwakeTimes = minBreakTimes = minLv = officialLv = minQlt = -1; }
+        static GenMatchTerm& instance() {
+            static GenMatchTerm one;
+            return one;
+        }
+    };
+    // Every record, activated or not, that meets all the criteria set.
+    static int GetGenNum_MatchTerm(const GenMatchTerm& term);
+    static int GetGenNum_LvUpper(int minLv);
+    static int GetGenNum_QltUpper(int minQlt);
+    static int GetGenNum_BreakTimesUpper(int minBreakTimes);
+    static int GetGenNum_AwakeTimesUpper(int minAwakeTimes);
+    static int GetGenNum_OfficialLvUpper(int officialLv);
     // The level cap: the number of entries of "gen"."gen_up_exp" of the basic table.
     static int GetGenTopLv();
     // The role's record of the general; null for an empty or unknown id, and with mustHasExp
