@@ -5,10 +5,16 @@
 // seven modes and role-data paths of depth 3 (goal under 2 ms for all 1,000), and
 // GetFinishTimestamp for 100 missions whose finish term is a window of the day, searched over
 // the 30-day window (goal under 5 ms for all 100).
+// The data functions: one million dispatches over their 128 names, each name read from a
+// handleData array as a term holds it (goal under 50 ns each, so under 50 ms for the million),
+// beside the same look-up in the standard library's hash map.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "app/GameInfoBase.h"
 #include "app/GameTime.h"
@@ -17,6 +23,7 @@
 #include "core/json/JsonMapper.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissSltTerm.h"
+#include "missions/MissionConditionFuns.h"
 #include "missions/MissionFun.h"
 #include "missions/MissionTimestamp.h"
 #include "missions/MissionsRegistration.h"
@@ -147,5 +154,52 @@ void BM_GetFinishTimestamp100(benchmark::State& state) {
     if (ts == 0) state.SkipWithError("no finish timestamp found");
 }
 BENCHMARK(BM_GetFinishTimestamp100)->Unit(benchmark::kMicrosecond);
+
+// The 128 names as terms hold them: ["fun", name].
+std::vector<JsonData> FunHandleData() {
+    std::vector<JsonData> all;
+    for (int i = 0; i < tez::MissionConditionFuns::kCount; ++i) {
+        JsonData handleData = JsonData::NewArray();
+        handleData.Add(JsonData("fun"));
+        handleData.Add(JsonData(std::string(tez::MissionConditionFuns::Name(i))));
+        all.push_back(handleData);
+    }
+    return all;
+}
+
+constexpr int kDispatches = 1'000'000;
+
+template <class Find>
+void Dispatch(benchmark::State& state, Find find) {
+    const std::vector<JsonData> all = FunHandleData();
+    int64_t sum = 0;
+    int missing = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kDispatches; ++i) {
+            const JsonData name = all[i % tez::MissionConditionFuns::kCount][1];
+            const int index = find(name.GetString().View());
+            missing += index < 0 ? 1 : 0;
+            sum += index;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    if (missing != 0) state.SkipWithError("a name was not found");
+}
+
+// Milliseconds per million: the same figure is nanoseconds per dispatch.
+void BM_FunDataDispatch1M(benchmark::State& state) {
+    Dispatch(state, [](std::string_view name) { return tez::MissionConditionFuns::Find(name); });
+}
+BENCHMARK(BM_FunDataDispatch1M)->Unit(benchmark::kMillisecond);
+
+void BM_FunDataDispatch1M_StdUnorderedMap(benchmark::State& state) {
+    std::unordered_map<std::string_view, int> map;
+    for (int i = 0; i < tez::MissionConditionFuns::kCount; ++i) map.emplace(tez::MissionConditionFuns::Name(i), i);
+    Dispatch(state, [&map](std::string_view name) {
+        const auto it = map.find(name);
+        return it == map.end() ? -1 : it->second;
+    });
+}
+BENCHMARK(BM_FunDataDispatch1M_StdUnorderedMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace

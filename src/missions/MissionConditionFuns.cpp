@@ -2,6 +2,7 @@
 // compares one reading of the player's state with its parameters. The names are the mission
 // configuration's vocabulary, spellings included, and are matched exactly.
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -52,7 +53,6 @@ namespace tez {
 using TezJson::JsonData;
 using term_reads::Encode;
 using term_reads::HasElements;
-using term_reads::Hash;
 using term_reads::IntText;
 using term_reads::TextView;
 
@@ -114,19 +114,30 @@ std::string_view BuildIdOf(int fun) {
     return name.substr(11, name.size() - 12);
 }
 
+// A hash of the length and the first and last eight bytes: the names differ there, and a
+// collision costs only a probe and a text comparison.
+uint64_t NameHash(std::string_view s) {
+    uint64_t head = 0, tail = 0;
+    const size_t n = s.size();
+    std::memcpy(&head, s.data(), n < 8 ? n : 8);
+    if (n > 8) std::memcpy(&tail, s.data() + n - 8, 8);
+    const uint64_t h = (head * 0x9E3779B97F4A7C15ull) ^ ((tail + n) * 0xC2B2AE3D27D4EB4Full);
+    return h ^ (h >> 29);
+}
+
 // Open addressing over the names' hashes: a slot holds index + 1, 0 when free.
 class NameTable {
   public:
     NameTable() {
         for (int i = 0; i < MissionConditionFuns::kCount; ++i) {
-            const uint64_t h = Hash(kNames[i]);
+            const uint64_t h = NameHash(kNames[i]);
             size_t slot = h & kMask;
             while (slots_[slot].index != 0) slot = (slot + 1) & kMask;
             slots_[slot] = {h, static_cast<uint16_t>(i + 1)};
         }
     }
     int Find(std::string_view name) const {
-        const uint64_t h = Hash(name);
+        const uint64_t h = NameHash(name);
         for (size_t slot = h & kMask;; slot = (slot + 1) & kMask) {
             const Slot& s = slots_[slot];
             if (s.index == 0) return -1;
