@@ -128,7 +128,11 @@ TEST_F(MissionConditionFunsTest, EachFamilyReadsItsValueAndCompares) {
         {"getPlayingMinutes", "60", R"("==")", "", kNoon, 1},
         {"lastPayBetweenDayFun", "0", R"("==")", "", kNoon, 1},
         {"getPayContinueDays", "2", R"("==")", "", kNoon, 1},  // today and yesterday
+        {"getPayContinueDays", "1", R"("==")", R"({"pays": {"p1": {"create_time": )" + N(kNoon - 2 * kDay) + "}}}",
+         kNoon, 1},  // a gap yesterday
         {"GetZXMonthCardDayNumLeft", "3", R"("==")", "", kNoon, 1},
+        {"GetZXMonthCardDayNumLeft", "1", R"("==")", "", kNoon + 2 * kDay, 1},  // the end second
+        {"GetZXMonthCardDayNumLeft", "-1", R"("==")", "", kNoon + 2 * kDay + 1, 1},
         {"getSrvRealRunDayNum", "3", R"("==")", "", kNoon + 3 * kDay, 1},
         {"curTimeStamp", "0", R"(">")", "", kNoon, 1},
         {"getVip", "3", R"("=>")", R"({"materials": {"vips": 1000}})", kNoon, 0},  // no such relation
@@ -146,6 +150,7 @@ TEST_F(MissionConditionFunsTest, EachFamilyReadsItsValueAndCompares) {
         // parameter count and cycle forms; the real open day is today
         {"GetGenNum_LvUpper", "[30, 2]", R"("==")", "", kNoon, 1},  // every record counts
         {"GetGenNum_OfficialLvUpper", "[5, 1]", R"("==")", "", kNoon, 1},
+        {"GetGenNum_LvUpper", "[40, 1]", R"("==")", "", kNoon, 1},  // the office criterion is cleared
         {"GetTeamGenNumFromBiggestTeam", "[3, 2]", R"("==")", "", kNoon, 1},
         {"getSrvRealRunDayNumCircle", "[7, 0]", R"("==")", "", kNoon, 1},
         {"getSrvRealRunDayNumCircle", "[7, 0]", R"("==")", "", kNoon + 7 * kDay, 1},
