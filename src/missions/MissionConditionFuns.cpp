@@ -623,7 +623,7 @@ bool MissionCondition::FunDataComp(std::string_view Area, const JsonData& Handle
         const int32_t target = t->item2;
         return DataCompNumVal(PairValue(fun, t->item0, t->item1), Relation(ExtPar), target);
     }
-    if (fun == F("GetGenSkillNum_lvUpper")) {  // GetGenSkillNum_lvUpper
+    if (fun == F("GetGenSkillNum_lvUpper")) {
         const Tuple3StrIntInt* t = GetTuple3StrIntIntFromJsArr(MainPar);
         if (t == nullptr) return false;
         const int32_t target = t->item2;
