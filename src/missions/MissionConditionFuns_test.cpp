@@ -55,7 +55,8 @@ class MissionConditionFunsTest : public test::MissionAndMapTablesTest {
                 {"handleMode": "dataComp", "handleData": ["fun", "miss_canFinish"], "mainPar": "x", "extPar": 1}}}})"));
         RoleDataClass::Instance().Init();
         RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({
-            "m": {"cfgMissId": "m", "state": 1, "ints": {"k": {"value": 5}}},
+            "m": {"cfgMissId": "m", "state": 1, "start_timestamp": )" + N(kNoon - 600) + R"(,
+                  "ints": {"k": {"value": 5}}},
             "x": {"cfgMissId": "x", "state": 1}, "y": {"cfgMissId": "y", "state": 1}})"));
         Role(BaseRole());
         AccountCls::current_srv_index = 7;
@@ -72,7 +73,7 @@ class MissionConditionFunsTest : public test::MissionAndMapTablesTest {
     }
     // The fixture role, as the role data's merge takes a server's data.
     static std::string BaseRole() {
-        return R"({"basic": {"nick": "p"}, "materials": {"vips": 100},
+        return R"({"basic": {"nick": "p"}, "materials": {"vips": 100}, "map_info": {"map_id": "root1"},
             "gens": {"g1": {"id": "g1", "exp": 10, "lv": 30, "awake_times": 2, "officialId": "o5",
                             "skills": {"s0": {"id": "k1", "lv": 3}, "s2": {"id": "", "lv": 9}},
                             "skills_ext": {"s0": {"id": "k2", "lv": 2}}},
@@ -89,6 +90,7 @@ class MissionConditionFunsTest : public test::MissionAndMapTablesTest {
                            "zxq_card_endtime": {"value": )" + N(kNoon + 2 * kDay) + R"(}},
             "ints": {"meimo_card_perma": {"value": 1}},
             "any": {"numGet_3_prop1": {"value": 9}, "shop_buy_times_0g7": {"value": 4},
+                    "atkCityFailTimes_root1_c1": {"value": 2},
                     "login_playing_sec_v0": {"value": 3659}},
             "day_any": {"comp_num_gp_g": {"value": 2}}})";
     }
@@ -190,6 +192,13 @@ TEST_F(MissionConditionFunsTest, EachFamilyReadsItsValueAndCompares) {
         {"miss_getIntOrFloat", R"(["k", "5"])", R"("==")", "", kNoon, 1},
         {"miss_getIntOrFloat", R"(["nor", "m", "k", "5"])", R"("==")", "", kNoon, 1},
         {"miss_getIntOrFloat", R"(["none", "0"])", R"("==")", "", kNoon, 1},
+        {"miss_getStartFen", R"(["10"])", R"("==")", "", kNoon, 1},  // started ten minutes ago
+        {"miss_getStartDay", R"(["m", "1"])", R"("==")", "", kNoon + kDay, 1},
+        {"miss_getEndDay", "[]", R"("==")", "", kNoon, 0},
+        {"city_GetNorAtkFailTimes", R"(["c1", "2"])", R"("==")", "", kNoon, 1},
+        {"city_GetNorAtkFailTimes", R"(["c1", "2", "x"])", R"("==")", "", kNoon, 0},
+        {"CasePveMapID", R"("root1")", "1", "", kNoon, 1},
+        {"CasePveMapID", R"("root1")", "0", "", kNoon, 0},
         {"special_forceMathchTerm", "0", "1", "", kNoon, 1},
         {"special_forceMathchTerm", "0", "0", "", kNoon, 0},
         {"GetTeamSoldierPercent", "[9, 0]", R"(">=")", "", kNoon, 0},  // no such team
