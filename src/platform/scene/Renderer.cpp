@@ -1,5 +1,7 @@
 #include "platform/scene/Renderer.h"
 
+#include <algorithm>
+
 #include "platform/graphics/Material.h"
 #include "platform/scene/MeshFilter.h"
 
@@ -29,6 +31,45 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
 Vector3 LineRenderer::GetPosition(int index) const {
     return index >= 0 && index < positionCount() ? positions_[static_cast<size_t>(index)] : Vector3{};
 }
+
+AnimationCurve LineRenderer::widthCurve() const {
+    AnimationCurve curve = widthCurve_;
+    if (curve.keys.size() < 2) curve.keys = {{0, startWidth_}, {1, endWidth_}};
+    curve.keys.front().value = startWidth_;
+    curve.keys.back().value = endWidth_;
+    return curve;
+}
+
+void LineRenderer::SetWidthCurve(AnimationCurve curve) {
+    if (curve.keys.empty()) return;
+    startWidth_ = curve.keys.front().value;
+    endWidth_ = curve.keys.back().value;
+    widthCurve_ = std::move(curve);
+}
+
+void LineRenderer::SetStartColor(Color color) {
+    if (colorGradient_.colorKeys.empty()) colorGradient_.colorKeys.push_back({color, 0});
+    if (colorGradient_.alphaKeys.empty()) colorGradient_.alphaKeys.push_back({color.a, 0});
+    auto first = [](auto& keys) {
+        return std::min_element(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    };
+    first(colorGradient_.colorKeys)->color = color;
+    first(colorGradient_.alphaKeys)->alpha = color.a;
+}
+
+void LineRenderer::SetEndColor(Color color) {
+    if (colorGradient_.colorKeys.empty()) colorGradient_.colorKeys.push_back({color, 1});
+    if (colorGradient_.alphaKeys.empty()) colorGradient_.alphaKeys.push_back({color.a, 1});
+    auto last = [](auto& keys) {
+        return std::max_element(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    };
+    last(colorGradient_.colorKeys)->color = color;
+    last(colorGradient_.alphaKeys)->alpha = color.a;
+}
+
+void LineRenderer::SetNumCornerVertices(int count) { numCornerVertices_ = std::clamp(count, 0, 90); }
+
+void LineRenderer::SetNumCapVertices(int count) { numCapVertices_ = std::clamp(count, 0, 90); }
 
 }  // namespace tez::platform
 
