@@ -47,25 +47,25 @@ void LineRenderer::SetWidthCurve(AnimationCurve curve) {
     widthCurve_ = std::move(curve);
 }
 
-void LineRenderer::SetStartColor(Color color) {
-    if (colorGradient_.colorKeys.empty()) colorGradient_.colorKeys.push_back({color, 0});
-    if (colorGradient_.alphaKeys.empty()) colorGradient_.alphaKeys.push_back({color.a, 0});
-    auto first = [](auto& keys) {
-        return std::min_element(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+namespace {
+// The earliest (or latest) key of each list takes the colour; a list without keys gets one there.
+void SetGradientEnd(Gradient& g, Color color, bool last) {
+    const float time = last ? 1.0f : 0.0f;
+    if (g.colorKeys.empty()) g.colorKeys.push_back({color, time});
+    if (g.alphaKeys.empty()) g.alphaKeys.push_back({color.a, time});
+    auto end = [last](auto& keys) {
+        auto earlier = [](const auto& a, const auto& b) { return a.time < b.time; };
+        return last ? std::max_element(keys.begin(), keys.end(), earlier)
+                    : std::min_element(keys.begin(), keys.end(), earlier);
     };
-    first(colorGradient_.colorKeys)->color = color;
-    first(colorGradient_.alphaKeys)->alpha = color.a;
+    end(g.colorKeys)->color = color;
+    end(g.alphaKeys)->alpha = color.a;
 }
+}  // namespace
 
-void LineRenderer::SetEndColor(Color color) {
-    if (colorGradient_.colorKeys.empty()) colorGradient_.colorKeys.push_back({color, 1});
-    if (colorGradient_.alphaKeys.empty()) colorGradient_.alphaKeys.push_back({color.a, 1});
-    auto last = [](auto& keys) {
-        return std::max_element(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-    };
-    last(colorGradient_.colorKeys)->color = color;
-    last(colorGradient_.alphaKeys)->alpha = color.a;
-}
+void LineRenderer::SetStartColor(Color color) { SetGradientEnd(colorGradient_, color, false); }
+
+void LineRenderer::SetEndColor(Color color) { SetGradientEnd(colorGradient_, color, true); }
 
 void LineRenderer::SetNumCornerVertices(int count) { numCornerVertices_ = std::clamp(count, 0, 90); }
 
