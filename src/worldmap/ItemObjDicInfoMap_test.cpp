@@ -21,6 +21,8 @@
 #include "platform/graphics/Shader.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "story/WizardPlayClass.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
@@ -41,9 +43,12 @@ constexpr const char* kTeamPath = "Map/team.prefab";
 
 std::string Plain(const std::string& name) { return R"({"name":")" + name + R"("})"; }
 
+// Placed in pixels from the canvas's bottom-left corner, as the rectangles are.
 std::string Element(const std::string& name) {
-    return R"({"name":")" + name + R"(","layer":5,"rect":{"sizeDelta":[100,100]},)" +
-           R"("components":[{"type":"TezUIBase","fields":{"Width":{"val":100,"unit":0},"Height":{"val":100,"unit":0}}}]})";
+    return R"({"name":")" + name +
+           R"(","layer":5,"rect":{"anchorMin":[0,0],"anchorMax":[0,0],"pivot":[0.5,0],"sizeDelta":[100,100]},)" +
+           R"("components":[{"type":"TezUIBase","fields":{"X":{"val":0,"unit":0},"Y":{"val":0,"unit":0},)" +
+           R"("Width":{"val":100,"unit":0},"Height":{"val":100,"unit":0}}}]})";
 }
 
 struct MapObjectRecordTest : GenModelTest {
@@ -86,6 +91,8 @@ struct MapObjectRecordTest : GenModelTest {
         root = SceneObject::Create("MapRoot");
         root->SetParent(holder, false);
         canvas = SceneObject::Create("CityClickCanvas");
+        canvas->AddComponent<platform::Canvas>();
+        platform::RectTransform::Of(*canvas).SetSizeDelta({1080, 1920});
         ItemObjDicInfo::mapRootTr = root->Handle();
         ItemObjDicInfo::cityClickCanvasTr = canvas->Handle();
 
@@ -224,6 +231,12 @@ TEST_F(MapObjectRecordTest, RectanglesShowOnlyNearTheScreen) {
         EXPECT_NEAR(ui->Width.val, 135, 1e-3f);
         EXPECT_NEAR(ui->Height.val, 135, 1e-3f);
         EXPECT_EQ(AliveObject(city.clickRectUIBase)->ActiveSelf(), c.visible);
+        // A visible rectangle is laid out on the canvas at once.
+        if (c.visible) {
+            const auto& rect = platform::RectTransform::Of(*AliveObject(city.clickRectUIBase));
+            EXPECT_NEAR(rect.AnchoredPosition().x, 540 + c.at.x, 1e-2f);
+            EXPECT_NEAR(rect.SizeDelta().y, 135, 1e-2f);
+        }
     }
     WarChessMod::warChessMod = nullptr;
     WizardPlayClass::isWizarding = false;
