@@ -51,7 +51,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"MapLogic.focusWizardPoint", "the tutorial's guide pointer (WizardPlayClass.FocusWizardPoint) is not built yet"},
     {"MapLogic.startMaskAni", "the tutorial's guide mask (WizardPlayClass.StartMaskAni) is not built yet"},
     {"MapLogic.setStoryPlayerGlobalMask", "the story player (StoryPlayer.globalMask) is not built yet"},
-    {"SkillShowGridFunction.refFightTeamTip", "the world map's army records (ItemObjDicInfo.RefFightTeamTip, the board's life bars) are not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},
     {"ZRGameSetting.canModOpen", "the missions subsystem's unlocks (ModOpen.CanModOpen) are not built yet"},
     {"TezModBase.canModOpen", "the missions' feature unlocks (ModOpen.CanModOpen) are not built yet"},
@@ -98,6 +97,13 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // readers of the mission terms' data functions
     {"RFightTeams.correntNowSelTeamCity", "the world map's army objects (WorldMapPVEMod.CorrectNowSelTeamCity) are not built yet"},
     {"RGenComboList.flyUpText", "the general roster's combo window (its feature-layer registration) is not built yet"},
+    // the map object record
+    {"ItemObjDicInfo.addCityItemUIControl", "the city widget (CityItemUIControl) is not built yet"},
+    {"ItemObjDicInfo.setCityItemUI", "the city widget (CityItemUIControl.SetCityItemUI) is not built yet"},
+    {"ItemObjDicInfo.refshCityTipUI", "the city widgets' refresh (WorldMapSupport.RefshCityTipUI) comes with the map building"},
+    {"ItemObjDicInfo.setFlagTexture", "the city flags (SetFlag.SetFlagTexture) are not built yet"},
+    {"ItemObjDicInfo.refTeamTip", "the team tip (WorldFtTeamTipControl) is not built yet"},
+    {"ItemObjDicInfo.setFtTeamTip", "the board's unit tip (WarChessFtTeamTipControl.SetFtTeamTip) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

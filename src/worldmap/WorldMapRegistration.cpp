@@ -4,6 +4,7 @@
 
 #include "app/launch/LaunchScenes.h"
 #include "battle/board/MapLogic.h"
+#include "battle/board/SkillShowGridFunction.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/CFGUtils.h"
@@ -89,6 +90,9 @@ void RegisterWorldMap() {
         [](void* info, int adapt) { Info(info)->RefWarChessClickRect(adapt); });
     MapLogic::disFightTeamTip.Install([](void* info) { Info(info)->DisObj(); });
     MapLogic::setClickRectScale.Install([](platform::Vector3 scale) { ItemObjDicInfo::scale = scale; });
+    SkillShowGridFunction::refFightTeamTip.Install([](const GenData& gen, bool afterAct) {
+        if (gen.itemDicObj != nullptr) Info(gen.itemDicObj.get())->RefFightTeamTip(gen, afterAct);
+    });
     InstallCurMapInfo();
     // the battle window's handles of the map's camera and board root
     WarChessMod::worldMapCamera.Install([] { return WorldMapSupport::mainCamera.Get(); });
@@ -117,6 +121,7 @@ void ResetWorldMapForTests() {
     MapLogic::refWarChessClickRect.ResetForTests();
     MapLogic::disFightTeamTip.ResetForTests();
     MapLogic::setClickRectScale.ResetForTests();
+    SkillShowGridFunction::refFightTeamTip.ResetForTests();
     WarChessMod::worldMapCamera.ResetForTests();
     WarChessMod::setWorldMapCamera.ResetForTests();
     WarChessMod::worldMapMaskBackup.ResetForTests();

@@ -96,4 +96,22 @@ void Material::DisableKeyword(std::string_view keyword) {
     if (at != keywords_.end()) keywords_.erase(at);
 }
 
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+    placements_[std::string(name)].offset = offset;
+}
+
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+    const auto at = placements_.find(name);
+    return at != placements_.end() ? at->second.offset : Vector2{0, 0};
+}
+
+void Material::SetTextureScale(std::string_view name, Vector2 scale) {
+    placements_[std::string(name)].scale = scale;
+}
+
+Vector2 Material::GetTextureScale(std::string_view name) const {
+    const auto at = placements_.find(name);
+    return at != placements_.end() ? at->second.scale : Vector2{1, 1};
+}
+
 }  // namespace tez::platform

@@ -56,6 +56,14 @@ class Material {
     Color GetColor(std::string_view name) const;
     std::shared_ptr<Texture> GetTexture(std::string_view name) const;
 
+    // A texture property's placement (tiling and offset), kept per property name: scale (1, 1) and
+    // offset (0, 0) until set, whether or not a texture is set. A scrolling route writes the
+    // offset every frame.
+    void SetTextureOffset(std::string_view name, Vector2 offset);
+    Vector2 GetTextureOffset(std::string_view name) const;
+    void SetTextureScale(std::string_view name, Vector2 scale);
+    Vector2 GetTextureScale(std::string_view name) const;
+
     void EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const {
@@ -79,6 +87,11 @@ class Material {
     std::string name_;
     std::map<std::string, MaterialValue, std::less<>> values_;
     std::set<std::string, std::less<>> keywords_;
+    struct TexturePlacement {
+        Vector2 scale{1, 1};
+        Vector2 offset{0, 0};
+    };
+    std::map<std::string, TexturePlacement, std::less<>> placements_;
     bool dontSave_ = false;
     bool hidden_ = false;
 };

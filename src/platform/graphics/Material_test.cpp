@@ -100,6 +100,8 @@ TEST_F(MaterialTest, ACopyIsIndependentOfItsSource) {
     source->SetTexture("_TransitionTex", mask);
     source->EnableKeyword("GLOW_ON");
     source->SetDontSave(true);
+    source->SetTextureOffset("_MainTex", {0.25f, 0});
+    source->SetTextureScale("_MainTex", {2, 1});
 
     auto copy = Material::Copy(*source);
     auto instance = Material::Instantiate(*source);
@@ -112,6 +114,8 @@ TEST_F(MaterialTest, ACopyIsIndependentOfItsSource) {
         EXPECT_EQ(m->GetTexture("_TransitionTex"), mask);  // textures are shared references
         EXPECT_TRUE(m->IsKeywordEnabled("GLOW_ON"));
         EXPECT_TRUE(m->dontSave());
+        EXPECT_EQ(m->GetTextureOffset("_MainTex"), (Vector2{0.25f, 0}));
+        EXPECT_EQ(m->GetTextureScale("_MainTex"), (Vector2{2, 1}));
     }
 
     copy->SetFloat("_Progress", 0.9f);
@@ -121,12 +125,17 @@ TEST_F(MaterialTest, ACopyIsIndependentOfItsSource) {
     copy->EnableKeyword("FADE");
     copy->SetDontSave(false);
     copy->SetName("changed");
+    copy->SetTextureOffset("_MainTex", {0.5f, 0.5f});
     EXPECT_EQ(source->GetFloat("_Progress"), 0.25f);
     EXPECT_EQ(source->GetInt("_TranType"), 2);
     EXPECT_EQ(source->GetTexture("_TransitionTex"), mask);
     EXPECT_EQ(source->shaderKeywords(), (std::vector<std::string>{"GLOW_ON"}));
     EXPECT_TRUE(source->dontSave());
     EXPECT_EQ(source->name(), "UI_TransitionUI");
+    EXPECT_EQ(source->GetTextureOffset("_MainTex"), (Vector2{0.25f, 0}));
+    // A property never placed reads the plain placement.
+    EXPECT_EQ(source->GetTextureOffset("_TransitionTex"), (Vector2{0, 0}));
+    EXPECT_EQ(source->GetTextureScale("_TransitionTex"), (Vector2{1, 1}));
     EXPECT_EQ(instance->GetFloat("_Progress"), 0.25f);
 
     source->SetFloat("_Progress", 0.5f);

@@ -1,6 +1,6 @@
 // Renderers as records: whether they draw (the enabled flag), with which materials, in which
-// sorting order, whether they cast shadows; a mesh renderer draws its object's mesh (the
-// MeshFilter's), a line renderer a polyline of points with widths and colours.
+// sorting order, whether they cast and receive shadows; a mesh renderer draws its object's mesh
+// (the MeshFilter's), a line renderer a polyline of points with widths and colours.
 // Nothing is drawn. As in the engine, reading `material()` gives the renderer its own instance of
 // its first material (so a change stays on this renderer), while `sharedMaterial()` is the one
 // it was given. Main thread only.
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/graphics/Color.h"
+#include "platform/graphics/Gradient.h"
+#include "platform/media/AnimatorController.h"
 #include "platform/scene/SceneObject.h"
 
 namespace tez::platform {
@@ -39,6 +41,8 @@ class Renderer : public Component {
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     ShadowCastingMode shadowCastingMode() const { return shadowCastingMode_; }
     void SetShadowCastingMode(ShadowCastingMode mode) { shadowCastingMode_ = mode; }
+    bool receiveShadows() const { return receiveShadows_; }
+    void SetReceiveShadows(bool receive) { receiveShadows_ = receive; }
 
   private:
     std::vector<std::shared_ptr<Material>> materials_;
@@ -47,6 +51,7 @@ class Renderer : public Component {
     int sortingOrder_ = 0;
     std::string sortingLayerName_ = "Default";
     ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
+    bool receiveShadows_ = true;
 };
 
 class MeshRenderer : public Renderer {
@@ -59,6 +64,12 @@ class MeshRenderer : public Renderer {
     static void BindJsonFields(Table&) {}
 };
 
+// How a line lays its texture along its length.
+enum class LineTextureMode { Stretch = 0, Tile = 1, DistributePerSegment = 2, RepeatPerSegment = 3 };
+
+// The width at a point is the width curve at its share of the length times the multiplier; the
+// start and end widths are the curve's first and last keys (a template may give only those). The
+// start and end colours are the colour gradient's ends.
 class LineRenderer : public Renderer {
   public:
     int positionCount() const { return static_cast<int>(positions_.size()); }
@@ -69,6 +80,7 @@ class LineRenderer : public Renderer {
     Vector3 GetPosition(int index) const;
     void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
     const std::vector<Vector3>& positions() const { return positions_; }
+    // Points in world space, else in the object's own space.
     bool useWorldSpace() const { return useWorldSpace_; }
     void SetUseWorldSpace(bool world) { useWorldSpace_ = world; }
     bool loop() const { return loop_; }
@@ -77,26 +89,49 @@ class LineRenderer : public Renderer {
     void SetStartWidth(float width) { startWidth_ = width; }
     float endWidth() const { return endWidth_; }
     void SetEndWidth(float width) { endWidth_ = width; }
-    Color startColor() const { return startColor_; }
-    void SetStartColor(Color color) { startColor_ = color; }
-    Color endColor() const { return endColor_; }
-    void SetEndColor(Color color) { endColor_ = color; }
+    // Only the curve's keys count (times 0 to 1 along the line). A curve without keys keeps the
+    // start and end widths.
+    AnimationCurve widthCurve() const;
+    void SetWidthCurve(AnimationCurve curve);
+    float widthMultiplier() const { return widthMultiplier_; }
+    void SetWidthMultiplier(float multiplier) { widthMultiplier_ = multiplier; }
+    const Gradient& colorGradient() const { return colorGradient_; }
+    void SetColorGradient(Gradient gradient) { colorGradient_ = std::move(gradient); }
+    Color startColor() const { return colorGradient_.Evaluate(0); }
+    void SetStartColor(Color color);
+    Color endColor() const { return colorGradient_.Evaluate(1); }
+    void SetEndColor(Color color);
+    LineTextureMode textureMode() const { return textureMode_; }
+    void SetTextureMode(LineTextureMode mode) { textureMode_ = mode; }
+    // Extra vertices rounding each corner and each end; 0 to 90 as the engine keeps them.
+    int numCornerVertices() const { return numCornerVertices_; }
+    void SetNumCornerVertices(int count);
+    int numCapVertices() const { return numCapVertices_; }
+    void SetNumCapVertices(int count);
 
     template <class Table>
     static void BindJsonFields(Table& t) {
         t.Field("useWorldSpace", &LineRenderer::useWorldSpace_)
             .Field("startWidth", &LineRenderer::startWidth_)
-            .Field("endWidth", &LineRenderer::endWidth_);
+            .Field("endWidth", &LineRenderer::endWidth_)
+            .Field("widthMultiplier", &LineRenderer::widthMultiplier_)
+            .Field("numCornerVertices", &LineRenderer::numCornerVertices_)
+            .Field("numCapVertices", &LineRenderer::numCapVertices_);
     }
 
   private:
     std::vector<Vector3> positions_;
     bool useWorldSpace_ = true;
     bool loop_ = false;
+    // The curve's inner keys; its ends are the start and end widths.
+    AnimationCurve widthCurve_;
     float startWidth_ = 1;
     float endWidth_ = 1;
-    Color startColor_ = Color::White();
-    Color endColor_ = Color::White();
+    float widthMultiplier_ = 1;
+    Gradient colorGradient_;
+    LineTextureMode textureMode_ = LineTextureMode::Stretch;
+    int numCornerVertices_ = 0;
+    int numCapVertices_ = 0;
 };
 
 }  // namespace tez::platform

@@ -73,6 +73,9 @@ struct Quaternion {
     static Quaternion Euler(float x, float y, float z);
     // The Euler angles of the rotation, each in [0, 360).
     Vector3 EulerAngles() const;
+    // The rotation that turns +z onto `forward` and keeps +y as near `up` as it can. A zero
+    // forward gives the identity; a forward along `up` turns +z onto it by the shortest arc.
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
 };
 
 }  // namespace tez::platform

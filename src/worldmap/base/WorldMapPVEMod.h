@@ -1,9 +1,10 @@
-// The world map's campaign window, as far as the battles and the scene root reach it: the slot
-// holding the replay that the world map's battle replay reads, and the map id its cached
-// templates belong to. Main thread only.
+// The world map's campaign window, as far as the battles, the scene root and the map records reach
+// it: the slot holding the replay that the world map's battle replay reads, the map id its cached
+// templates belong to, and the team tip's template. Main thread only.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tez {
 
@@ -14,6 +15,7 @@ class WorldMapPVEMod {
     // The map whose templates the window's cached preload list holds; empty before the first
     // opening.
     static inline std::string mapID;
+    static constexpr std::string_view ftTeamTipPath = "Prefab/Main/WorldMapPVE/WorldFtTeamTip.prefab";
 
     static void ResetForTests() {
         rePlayStr.clear();
