@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <set>
+
 #include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "missions/MissTermParam.h"
 #include "missions/MissionsRegistration.h"
 #include "roledata/RoleDataClass.h"
 #include "roledata/RwdPm.h"
+#include "story/base/StoryParValue.h"
 
 namespace tez {
 namespace {
@@ -241,6 +246,56 @@ TEST_F(AreaMissionsStoryTest, ValueRecordsOfParameterListsStayEmpty) {
     EXPECT_EQ(AreaMissions::GetIndexMissValPar(0, pars).value_or("none"), "a");
     EXPECT_EQ(AreaMissions::GetIndexMissValPar(-1, pars).value_or("none"), "none");
     EXPECT_EQ(AreaMissions::GetParIndex0(0, JsonData(nullptr)).value_or("none"), "none");
+}
+
+// The shipped sample missions: each story type finds a story, every paragraph of every story
+// reads, names a type the sample needs, and branches to a paragraph of its story or to an end.
+class SampleMissionStories : public test::MissionAndMapTablesTest {
+  protected:
+    SampleMissionStories() { ResetMissionsForTests(); }
+    ~SampleMissionStories() override { ResetMissionsForTests(); }
+};
+
+TEST_F(SampleMissionStories, EveryStoryResolvesAndEveryParagraphReads) {
+    const auto table = [](const std::string& name) {
+        std::ifstream in(std::string(TEZ_SAMPLE_TABLE_DIR) + "/" + name + ".json", std::ios::binary);
+        return test::Js(std::string(std::istreambuf_iterator<char>(in), {}));
+    };
+    for (const char* name : {"missInfo", "P_Nor_Miss", "storyList_normal"}) Install(name, table(name));
+
+    const std::set<int> sampleTypes = {0, 1, 10, 19, 21, 22};
+    const JsonData missions = table("P_Nor_Miss");
+    std::set<std::string> played;
+    for (const auto& m : missions.Members()) {
+        const std::string missId(m.key.View());
+        if (missId == "ver") continue;
+        for (int storyType : {0, 1}) {
+            for (int rnd : {-1, 0, 1}) {
+                SCOPED_TRACE(missId + " " + std::to_string(storyType) + " " + std::to_string(rnd));
+                const std::optional<std::string> story = AreaMissions::GetMissStoryID(A, missId, storyType, rnd);
+                ASSERT_TRUE(story.has_value());
+                played.insert(*story);
+            }
+        }
+    }
+    EXPECT_EQ(played, (std::set<std::string>{"story_taoyuan", "story_xinye_rnd0", "story_xinye_rnd1", "story_xinye__b"}));
+    EXPECT_EQ(AreaMissions::GetMissBatID(A, "nor_xinye").value_or(""), "root0_s2");
+
+    for (const std::string& storyId : played) {
+        const JsonData story = StoryCFG::GetStoryCFG(A, storyId);
+        ASSERT_FALSE(story.IsNull()) << storyId;
+        for (const auto& p : story.Members()) {
+            const int index = StoryParValue::GetParIndex(p.key.View());
+            SCOPED_TRACE(storyId + " " + std::string(p.key.View()));
+            StoryParValue* par = StoryParValue::GetJustValue(A, storyId, index);
+            ASSERT_NE(par, nullptr);
+            EXPECT_TRUE(sampleTypes.contains(par->type)) << par->type;
+            for (int next : {par->GetNextWinIndex(), par->GetNextFailIndex()}) {
+                EXPECT_TRUE(next == -1 || next == -2 || story.ContainsKey(StoryParValue::GetParKey(next))) << next;
+            }
+        }
+    }
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
 }
 
 }  // namespace
