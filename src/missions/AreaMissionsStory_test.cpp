@@ -113,6 +113,10 @@ TEST_F(AreaMissionsStoryTest, ABrokenStoryCountCountsAsOneWithALine) {
         EXPECT_EQ(AreaMissions::GetMissStoryID(A, id, 1, 5).value_or(""), "S__b");
         EXPECT_EQ(log.Count(platform::LogType::Error, std::string("P_Nor_Miss ") + id), 1);
     }
+    // A story type without a tail: only the untailed variants, with a line.
+    log.Clear();
+    EXPECT_EQ(AreaMissions::GetStoryRndIndex(A, "S", 2, 0).value_or(""), "S");
+    EXPECT_EQ(log.Count(platform::LogType::Error, "no story type 2"), 1);
 }
 
 TEST_F(AreaMissionsStoryTest, BattleOfAMission) {
