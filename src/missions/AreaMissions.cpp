@@ -490,11 +490,6 @@ void AreaMissions::TryReqCompleteIfNotComplete(std::string_view area, std::strin
 
 bool AreaMissions::CanMissShowExtendCheck(std::string_view, std::string_view) { return true; }
 
-std::optional<std::string> AreaMissions::GetMissStoryID(std::string_view area, std::string_view missId, int, int) {
-    Logger::Info("AreaMissions.GetMissStoryID: no story look-up yet for " + Key(area) + " " + Key(missId));
-    return std::nullopt;
-}
-
 void AreaMissions::ResetForTests() {
     Dispose_AreaMissionGroup();
     // Logout: the term engine's role cache and its shown-error marks go too.
@@ -502,6 +497,8 @@ void AreaMissions::ResetForTests() {
     running = false;
     calls.clear();
     forcusMissID.clear();
+    running_AreaMissionRepVals = false;
+    missRepValDict.clear();
 }
 
 }  // namespace tez

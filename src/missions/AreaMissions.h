@@ -23,6 +23,7 @@ namespace tez {
 class DataDictionary;
 class MissCFGCacheDirect;
 class MissSltTerm;
+class MissValDataCls;
 
 class AreaMissions {
   public:
@@ -131,9 +132,106 @@ class AreaMissions {
                                             const std::vector<std::string>& extOpenMissArr = {});
     static bool CanMissShowExtendCheck(std::string_view area, std::string_view missId);
 
-    // The story of a mission; the story look-ups come with their own issue: none, with a log line.
+    // ---- story, battle and reward look-ups (AreaMissionsStory.cpp)
+    // The story tails by story type: "__a" for 0, "__b" for 1.
+    static inline const std::vector<std::string> indexTailList = {"__a", "__b"};
+    // The story the mission's "actionData" names ("id" or "id|count"), in the variant of the
+    // story type and the random index (-1 for the default); none when no variant exists.
     static std::optional<std::string> GetMissStoryID(std::string_view area, std::string_view missId, int storyType,
                                                      int rndIndex);
+    // The first existing of id + tail + "_rnd" + index, id + tail, id + "_rnd" + index, id.
+    static std::optional<std::string> GetStoryRndIndex(std::string_view area, std::string_view defStoryID,
+                                                       int storyType, int rndIndex);
+    // The record's "customBatCfg", else its "customBatCfg_show", as JSON; none without a record.
+    static JsonData GetMissBatCFG(std::string_view area, std::string_view missId);
+    // The record's "batId", else the first "normalPar"."batId" of the type-1 story, then of the
+    // type-0 story.
+    static std::optional<std::string> GetMissBatID(std::string_view area, std::string_view missId);
+    // Every list below is a new array the caller owns; none when the mission has none.
+    static JsonData GetMissRwdDataArr(std::string_view area, std::string_view missId, bool justShowComp);
+    static JsonData GetMissCostDataArr(std::string_view area, std::string_view missId);
+    // "rwdArr", "costArr", "curStpRwdArr" or any record key; the two "total" keys fall back on
+    // the rewards or costs with every count 0.
+    static JsonData GetMissRwdOrCostArr(std::string_view area, std::string_view missId, std::string_view key,
+                                        bool justShowComp);
+    static std::optional<std::vector<std::string>> GetMissRwdIDArr(std::string_view area, std::string_view missId);
+    static bool CaseRwdDataArrExist(std::string_view area, std::string_view missId, bool justShowComp);
+    static JsonData GetRwdOrCostFromDataDictionary(const std::shared_ptr<DataDictionary>& strings,
+                                                   std::string_view key);
+
+    // Named values of a mission for story texts, kept per mission and refreshed on each query.
+    class MissRepInfo {
+      public:
+        static constexpr std::string_view RWD_0_NUM = "RWD_0_NUM";
+        static constexpr std::string_view RWD_0_NAME = "RWD_0_NAME";
+        static constexpr std::string_view RWD_0_ICON = "RWD_0_ICON";
+        static constexpr std::string_view TOTAL_RWD_0_NUM = "TOTAL_RWD_0_NUM";
+        static constexpr std::string_view COST_0_NUM = "COST_0_NUM";
+        static constexpr std::string_view COST_0_NAME = "COST_0_NAME";
+        static constexpr std::string_view COST_0_ICON = "COST_0_ICON";
+        static constexpr std::string_view TOTAL_COST_0_NUM = "TOTAL_COST_0_NUM";
+        static constexpr std::string_view COST_LIST_NAME = "COST_LIST_NAME";
+        static constexpr std::string_view BAT_GEN_ID = "BAT_GEN_ID";
+        static constexpr std::string_view BAT_GEN_NAME = "BAT_GEN_NAME";
+
+        std::string area;
+        std::string missId;
+        int clientCheckIndex = 0;
+        JsonData rwdArr;
+        JsonData costArr;
+        JsonData totalRwdArr;
+        JsonData totalCostArr;
+        JsonData batCfg;
+
+        MissRepInfo(std::string_view area, std::string_view missId);
+        void ClearValues();
+        void Dispose() { ClearValues(); }
+        void TryClearValueIfChanged();
+        // "batCfg", "rwdArr", "costArr", "totalRwdDataArrJson" or "totalCostDataArrJson".
+        void ResetInfoValue(std::string_view valName);
+        // valName "num", "icon" or "name" of the last entry (whose "id" is v when given).
+        JsonData GetValueFromDataArr(const JsonData& dataArr, std::string_view valName,
+                                     std::optional<std::string_view> v);
+        // A number or a text; the integer 0 for an unknown type.
+        JsonData GetTypeValue(std::string_view type, std::optional<std::string_view> par0);
+    };
+    // "{area}^{missId}" -> the mission's values
+    static inline std::unordered_map<std::string, std::unique_ptr<MissRepInfo>> missRepValDict;
+    static inline bool running_AreaMissionRepVals = false;
+    static void Init_AreaMissionRepVals();
+    static void Dispose_AreaMissionRepVals();
+    static JsonData GetMissRepInfoVal(std::string_view area, std::string_view missId, std::string_view valType,
+                                      std::optional<std::string_view> par0 = std::nullopt);
+
+    static int32_t getMissRwdNum_fun(std::string_view area, std::string_view missId);
+    static std::string getMissRwdName_fun(std::string_view area, std::string_view missId);
+    static std::string getMissRwdIcon_fun(std::string_view area, std::string_view missId);
+    static int64_t getMissCostNum_fun(std::string_view area, std::string_view missId);
+    static std::string getMissCostName_fun(std::string_view area, std::string_view missId);
+    static std::string getMissCostIcon_fun(std::string_view area, std::string_view missId);
+    static std::string getMissCostListName_fun(std::string_view area, std::string_view missId);
+    static int64_t getMissTotalRwdNum_fun(std::string_view area, std::string_view missId);
+    static int64_t getMissTotalCostNum_fun(std::string_view area, std::string_view missId);
+    static std::string getMissBatGenId_fun(std::string_view area, std::string_view missId);
+    static std::string getMissBatGenName_fun(std::string_view area, std::string_view missId);
+    static std::string getMissCityName_fun(std::string_view area, std::string_view missId);
+    // Named as story texts call it.
+    static int32_t geMissNorAnyVal_fun(std::string_view area, std::string_view missId);
+
+    // The shared value record (MissValDataCls::Instance), emptied; it is given no value.
+    static MissValDataCls& GetMissValDataClsFromParKeyID(std::string_view area, std::string_view missId,
+                                                         std::optional<std::string_view> par0,
+                                                         std::optional<std::string_view> par1);
+    static MissValDataCls& GetMissValDataClsFromParKeyID(std::string_view area, std::string_view missId,
+                                                         const JsonData& missValParList);
+    static MissValDataCls& GetMissValDataClsFromKeyRwdCostJsonArr(std::string_view area, std::string_view missId,
+                                                                  std::string_view jsonKey,
+                                                                  std::optional<std::string_view> v);
+    static MissValDataCls& GetMissValDiataClsFromRwdDataArr(const JsonData& rwdDataArr,
+                                                            std::optional<std::string_view> v);
+    // The text of element index; none past the end.
+    static std::optional<std::string> GetParIndex0(int index, const JsonData& ParList);
+    static std::optional<std::string> GetIndexMissValPar(int index, const JsonData& ParList);
 
     static void ResetForTests();
 };
