@@ -3,6 +3,7 @@
 #include "battle/board/ZRPathData.h"
 #include "battle/engine/GenData.h"
 #include "battle/engine/WarBasicCfg.h"
+#include "battle/ui/WarChessFtTeamTipControl.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Transform.h"
 #include "ui/framework/TezUIBase.h"
@@ -34,11 +35,17 @@ void ItemObjDicInfo::InitFightTeamTip(const std::string& rectPath, const std::st
         ui->SetObjName(objName, false);
     }
     clickRectUIBase = rect->Handle();
-    if (platform::SceneObject* tip = UIClass::GetUIComp_Buff(std::string(ZRPathData::ftTeamTipPath), rect))
+    if (platform::SceneObject* tip = UIClass::GetUIComp_Buff(std::string(ZRPathData::ftTeamTipPath), rect)) {
         tipObj = tip->Handle();
+        RefFightTeamTip(genData, false);
+    }
 }
 
-void ItemObjDicInfo::RefFightTeamTip(GenData&, bool) {}
+void ItemObjDicInfo::RefFightTeamTip(const GenData& genData, bool afterAct) {
+    const std::shared_ptr<platform::SceneObject> tip = tipObj.lock();
+    if (tip == nullptr || tip->IsDestroyed()) return;
+    if (auto* ctrl = tip->GetComponent<WarChessFtTeamTipControl>()) ctrl->SetFtTeamTip(genData, afterAct);
+}
 
 void ItemObjDicInfo::RefWarChessClickRect(int adapt) {
     const std::shared_ptr<platform::SceneObject> obj = itemObj.lock();

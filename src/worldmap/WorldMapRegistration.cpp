@@ -4,6 +4,7 @@
 
 #include "app/launch/LaunchScenes.h"
 #include "battle/board/MapLogic.h"
+#include "battle/board/SkillShowGridFunction.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/CFGUtils.h"
@@ -89,6 +90,21 @@ void RegisterWorldMap() {
         [](void* info, int adapt) { Info(info)->RefWarChessClickRect(adapt); });
     MapLogic::disFightTeamTip.Install([](void* info) { Info(info)->DisObj(); });
     MapLogic::setClickRectScale.Install([](platform::Vector3 scale) { ItemObjDicInfo::scale = scale; });
+    // the unit tips: refreshed by the board and the HUD, reached by the battle window's bubbles
+    SkillShowGridFunction::refFightTeamTip.Install([](const GenData& gen, bool afterAct) {
+        if (gen.itemDicObj != nullptr)
+            Info(gen.itemDicObj.get())->RefFightTeamTip(gen, afterAct);
+    });
+    WarChessMod::genTipObj.Install([](const GenData& gen) -> platform::SceneObject* {
+        if (gen.itemDicObj == nullptr) return nullptr;
+        const auto tip = Info(gen.itemDicObj.get())->tipObj.lock();
+        return tip != nullptr && !tip->IsDestroyed() ? tip.get() : nullptr;
+    });
+    WarChessMod::genClickRect.Install([](const GenData& gen) -> platform::SceneObject* {
+        if (gen.itemDicObj == nullptr) return nullptr;
+        const auto rect = Info(gen.itemDicObj.get())->clickRectUIBase.lock();
+        return rect != nullptr && !rect->IsDestroyed() ? rect.get() : nullptr;
+    });
     InstallCurMapInfo();
     // the battle window's handles of the map's camera and board root
     WarChessMod::worldMapCamera.Install([] { return WorldMapSupport::mainCamera.Get(); });
@@ -117,6 +133,9 @@ void ResetWorldMapForTests() {
     MapLogic::refWarChessClickRect.ResetForTests();
     MapLogic::disFightTeamTip.ResetForTests();
     MapLogic::setClickRectScale.ResetForTests();
+    SkillShowGridFunction::refFightTeamTip.ResetForTests();
+    WarChessMod::genTipObj.ResetForTests();
+    WarChessMod::genClickRect.ResetForTests();
     WarChessMod::worldMapCamera.ResetForTests();
     WarChessMod::setWorldMapCamera.ResetForTests();
     WarChessMod::worldMapMaskBackup.ResetForTests();
