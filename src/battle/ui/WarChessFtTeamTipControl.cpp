@@ -349,10 +349,17 @@ void WarChessFtTeamTipControl::OnSetColor(const std::string&, const std::any& da
 
 void WarChessFtTeamTipControl::OnDialogue(const std::string&, const std::any& data) {
     const TezJson::JsonData* body = std::any_cast<TezJson::JsonData>(&data);
-    if (body == nullptr || !body->IsObject() || genData == nullptr) return;
-    if (!body->ContainsKey("genID") || (*body)["genID"].ToString() != genData->id) return;
-    const std::string msg = body->ContainsKey("msg") ? (*body)["msg"].ToString() : std::string();
-    const float showTime = body->ContainsKey("showTime") ? static_cast<float>((*body)["showTime"].ToDouble()) : 0;
+    if (body == nullptr || body->IsNull() || !body->IsObject() || genData == nullptr) return;
+    const auto text = [body](const char* key) {
+        const TezJson::JsonData v = body->ContainsKey(key) ? (*body)[key] : TezJson::JsonData(nullptr);
+        return v.IsNull() ? std::string() : v.ToString();
+    };
+    if (text("genID") != genData->id) return;
+    const std::string msg = text("msg");
+    const TezJson::JsonData time = body->ContainsKey("showTime") ? (*body)["showTime"] : TezJson::JsonData(nullptr);
+    const float showTime = time.IsNull() || !(time.IsDouble() || time.IsInt() || time.IsLong())
+                               ? 0
+                               : static_cast<float>(time.ToDouble());
     ShowDialoguage(msg, showTime, nullptr, true);
     Notice::DispatchEvent(EVT_FT_TEAM_DIALOGUE_CallBack);
 }

@@ -67,15 +67,17 @@ struct BadValue {
 
 int IntPar(const JsonData& entry, const char* key) {
     const JsonData v = entry.ContainsKey(key) ? entry[key] : JsonData(nullptr);
-    if (!v.IsInt() && !v.IsLong()) throw BadValue{key};
+    if (v.IsNull() || (!v.IsInt() && !v.IsLong())) throw BadValue{key};
     return v.ToInt();
 }
 
 std::string StrPar(const JsonData& entry, const char* key) {
     const JsonData v = entry.ContainsKey(key) ? entry[key] : JsonData(nullptr);
-    if (!v.IsString()) throw BadValue{key};
+    if (v.IsNull() || !v.IsString()) throw BadValue{key};
     return v.ToString();
 }
+
+bool IsObj(const JsonData& v) { return !v.IsNull() && v.IsObject(); }
 
 bool IsNor(const std::string& storyListID) { return storyListID.starts_with("nor_"); }
 
@@ -109,10 +111,10 @@ bool WarChessMod::CaseStory(int type, int parInt, const std::any& par) {
     const JsonData table = GameCFG::GetConfig("battlePlay");
     const std::string member = IsNor(listID) ? std::string("battlePlays") : "battlePlays_" + PlayMapID(listID);
     JsonData list(nullptr);
-    if (!listID.empty() && table.IsObject() && table.ContainsKey(member) && table[member].IsObject() &&
+    if (!listID.empty() && IsObj(table) && table.ContainsKey(member) && IsObj(table[member]) &&
         table[member].ContainsKey(listID))
         list = table[member][listID];
-    if (!list.IsArray()) {
+    if (list.IsNull() || !list.IsArray()) {
         BatPlayPauseEnd();
         return false;
     }
@@ -125,7 +127,7 @@ bool WarChessMod::CaseStory(int type, int parInt, const std::any& par) {
     std::string findMID;
     for (int i = 0; i < list.Count(); ++i) {
         const JsonData entry = list[i];
-        if (!entry.IsObject() || !entry.ContainsKey("startRule") || !entry["startRule"].IsInt() ||
+        if (!IsObj(entry) || !entry.ContainsKey("startRule") || entry["startRule"].IsNull() || !entry["startRule"].IsInt() ||
             entry["startRule"].ToInt() != type)
             continue;
         bool holds = false;
@@ -194,7 +196,7 @@ bool WarChessMod::CaseStory(int type, int parInt, const std::any& par) {
             continue;
         }
         if (!holds) continue;
-        if (!entry.ContainsKey("missID") || !entry["missID"].IsString()) {
+        if (!entry.ContainsKey("missID") || entry["missID"].IsNull() || !entry["missID"].IsString()) {
             Logger::Error("battlePlay {0} entry {1}: no \"missID\"; the entry is skipped", listID, i);
             continue;
         }
@@ -251,7 +253,8 @@ bool WarChessMod::RunMid(const std::string& findMID) {
         return false;
     }
     const std::string storyId =
-        cfg.IsObject() && cfg.ContainsKey("actionData") ? cfg["actionData"].ToString() : std::string();
+        IsObj(cfg) && cfg.ContainsKey("actionData") && !cfg["actionData"].IsNull() ? cfg["actionData"].ToString()
+                                                                                     : std::string();
     if (!playMids.empty())
         Logger::Error("playMids.Count = " + std::to_string(playMids.size()) + " run " + findMID + " " + storyId);
     playMids.push_back(storyId);
