@@ -6,6 +6,7 @@
 #include "battle/board/MapLogic.h"
 #include "battle/engine/WarBasicCfg.h"
 #include "battle/ui/VSBloodBarControl.h"
+#include "battle/ui/VSGenInfoParts.h"
 #include "battle/ui/WarChessMod.h"
 #include "core/Notice.h"
 #include "platform/frame/Engine.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/controls/GridEquipBaseControl.h"
 #include "ui/controls/ImageGroupControl.h"
+#include "ui/controls/RawImageControl.h"
 #include "ui/controls/TextControl.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/framework/MotionBase.h"
@@ -294,7 +296,15 @@ void WarChessFtTeamTipControl::RefreshUi() {
     if (genData == nullptr) return;
     GenData& g = *genData;
     // 1. head, aptitude, name
-    if (genCircleIcon != nullptr) GridEquipBaseControl::setGenCircleIcon(*genCircleIcon, g.id, true);
+    if (genCircleIcon != nullptr) {
+        if (GridEquipBaseControl::setGenCircleIcon.Installed()) {
+            GridEquipBaseControl::setGenCircleIcon(*genCircleIcon, g.id, true);
+        } else if (auto* head = genCircleIcon->GetComponent<RawImageControl>()) {
+            // until the world map's round head is there: the general's head icon
+            const std::string icon = VSGenInfoParts::GenIconURL(g.id);
+            if (!icon.empty()) head->SetImageName(icon);
+        }
+    }
     if (AdaptState != nullptr) AdaptState->SetImageIndex(g.adapt, false, true);
     if (PreText_Name != nullptr) TextDispatch::SetTextOnTarget(PreText_Name, g.GetName());
     // 2. blood bar
