@@ -18,11 +18,14 @@
 #include "app/ResManager.h"
 #include "app/launch/BridgingActual.h"
 #include "battle/board/BoardTestFixture.h"
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/board/ZRPathData.h"
 #include "battle/engine/ServerLogic.h"
+#include "battle/engine/WarBasicCfg.h"
 #include "battle/scene3d/BattleScene3dRegistration.h"
+#include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "battle/ui/BattleUiRegistration.h"
 #include "battle/ui/WarChessMod.h"
@@ -47,6 +50,7 @@
 #include "platform/graphics/GameShaders.h"
 #include "platform/graphics/Shader.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Light.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/Renderer.h"
@@ -498,6 +502,49 @@ TEST_F(WarChessModStartTest, TheTerrainMeshGetsItsEightMirroredCopiesOncePerWind
     EXPECT_EQ(last->GetComponent<platform::MeshRenderer>()->shadowCastingMode(), platform::ShadowCastingMode::Off);
     EXPECT_EQ(parent->Children()[1]->Name(), "TerrainMesh 0");
     EXPECT_EQ(parent->Children()[1]->GetTransform().LocalScale(), (platform::Vector3{-1, 1, 1}));
+}
+
+// The skill spotlight through the playback's hooks: the stage darkens once over 0.1 s, the camera
+// comes closer and the generals of the skill go to layer 11; a spotlight started while the
+// brightening still runs moves the generals but does not darken the stage.
+TEST_F(WarChessModStartTest, TheSkillSpotlightDarkensOnceAndAStartDuringTheBrighteningOnlyMovesTheGenerals) {
+    // the world map's camera carries the rig
+    SceneObject::Find("Main Camera")->AddComponent<CameraFollow>();
+    OpenAndStart(Stage(R"("noMusic":true)"));
+    ASSERT_NE(mod->mapMoveAndScale, nullptr);
+    CameraFollow* rig = mod->mapMoveAndScale->cameraFollow.Get();
+    ASSERT_NE(rig, nullptr);
+    const GenDataPtr enemy = mod->warData->teamList[1]->genList[0];
+    const std::shared_ptr<SceneObject> model = enemy->itemObj.lock();
+    ASSERT_NE(model, nullptr);
+    const SkillGenMap all{{enemy->hash, enemy}};
+    const float dis = rig->camDis, angle = rig->camAngle;
+    BoardWindow::creatShowActiveSkill(enemy, "own1", all);
+    EXPECT_TRUE(mod->isDark);
+    EXPECT_EQ(model->Layer(), 11);
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(platform::RenderSettings::ambientIntensity(), 0);
+    EXPECT_NEAR(rig->camDis, dis - WarBasicCfg::fightCamDisNearVal, 1);
+    // (the pan controller eases the pitch by itself: only the kept pitch is compared)
+    EXPECT_FLOAT_EQ(mod->camAngleBK, angle);
+    // a second spotlight without a clearing only moves the generals
+    BoardWindow::creatShowActiveSkill(enemy, "own1", all);
+    BoardWindow::clearLightChange(enemy, "own1", all);
+    EXPECT_FALSE(mod->isDark);
+    EXPECT_EQ(model->Layer(), 0);
+    RunSeconds(0.04);
+    // the brightening still runs: no darkening starts over it
+    BoardWindow::creatShowActiveSkill(enemy, "own1", all);
+    EXPECT_TRUE(mod->isDark);
+    EXPECT_EQ(model->Layer(), 11);
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(platform::RenderSettings::ambientIntensity(), 1);
+    EXPECT_NEAR(rig->camDis, dis, 0.5);
+    EXPECT_FLOAT_EQ(mod->camAngleBK, angle);
+    BoardWindow::clearLightChange(enemy, "own1", all);
+    RunSeconds(0.2);
+    EXPECT_EQ(model->Layer(), 0);
+    EXPECT_FLOAT_EQ(platform::RenderSettings::ambientIntensity(), 1);
 }
 
 // The framework preloads the window's list before it opens the window by name: every template of

@@ -15,6 +15,7 @@
 #include "battle/engine/EndJudgment.h"
 #include "battle/ui/HudTestFixture.h"
 #include "battle/ui/VSBloodBarControl.h"
+#include "battle/ui/VSRoundPlayUIControl.h"
 #include "battle/ui/WarChessFtTeamTipControl.h"
 #include "battle/board/ZRPathData.h"
 #include "config/GameCFG.h"
@@ -274,6 +275,55 @@ TEST_F(BattlePlayTest, TestDemoRunsTheStoryDirectlyAndShowsAMissingMission) {
     EXPECT_FALSE(window.CaseStory(2, -1, {}));
     EXPECT_TRUE(ServerToClient::takeOrderPauseBol);
     EXPECT_FALSE(log.Contains("[Error]"));
+}
+
+TEST_F(BattlePlayTest, TheRoundBannerShowsTheSteppingSideAndEndsThePauseWhenItEnds) {
+    platform::SceneObject* info = BuildWindowPart("VSInfo");
+    ASSERT_NE(info, nullptr);
+    window.VSRoundPlay = info->FindChild("VSRoundPlay");
+    ASSERT_NE(window.VSRoundPlay, nullptr);
+    window.VSRoundPlay->SetActive(false);
+    // the player's side is the battle's team 1, which steps: displayed as side 0
+    war->userTeamIndex = 1;
+    war->nowRoundStep = 1;
+    war->nowRound = 3;
+    war->endJudgmentInfo->maxRoundNum_Fail = 12;
+    ServerToClient::takeOrderPauseBol = false;
+    BoardWindow::casePlayRound(99, -1, {});
+    auto* banner = window.VSRoundPlay->GetComponent<VSRoundPlayUIBaseControl>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(window.VSRoundPlay->ActiveSelf());
+    EXPECT_EQ(banner->type, 0);
+    EXPECT_EQ(banner->round, 3);
+    EXPECT_EQ(banner->maxRoundNum, 12);
+    EXPECT_FALSE(ServerToClient::takeOrderPauseBol);
+    for (double t = 0; t < 1.2; t += 0.02) platform::Engine::StepSeconds(0.02);
+    EXPECT_FALSE(window.VSRoundPlay->ActiveSelf());
+    EXPECT_TRUE(ServerToClient::takeOrderPauseBol);
+}
+
+TEST_F(BattlePlayTest, TheLifeHighlightDimsTheTipsAndLiftsTheActingGeneralsRectangle) {
+    platform::SceneObject* tips = BuildWindowPart("CityClickCanvas");
+    platform::SceneObject* backup = BuildWindowPart("CityClickCanvasBackup");
+    ASSERT_NE(tips, nullptr);
+    ASSERT_NE(backup, nullptr);
+    window.cityClickCanvasTr = tips;
+    window.cityClickCanvasCG = tips->GetComponent<platform::CanvasGroup>();
+    window.cityClickCanvasBackupTr = backup;
+    platform::SceneObject* rect = Box("g_liu", tips, 10, 10);
+    Box("1001", tips, 10, 10);
+    // (the world map's click rectangles, which this binary does not link)
+    WarChessMod::genClickRect.Install([rect](const GenData& g) { return g.id == "g_liu" ? rect : nullptr; });
+    const GenDataPtr own = war->teamList[0]->genList[0];
+    BoardWindow::lifeHighlight(own, "s1");
+    EXPECT_FLOAT_EQ(window.cityClickCanvasCG->Alpha(), 0.15f);
+    EXPECT_EQ(rect->Parent(), backup);
+    EXPECT_EQ(tips->ChildCount(), 1);
+    BoardWindow::clearLifeHighlight(own, "s1");
+    EXPECT_FLOAT_EQ(window.cityClickCanvasCG->Alpha(), 1);
+    EXPECT_EQ(rect->Parent(), tips);
+    EXPECT_EQ(backup->ChildCount(), 0);
+    WarChessMod::genClickRect.ResetForTests();
 }
 
 // ---- the unit tip
