@@ -30,6 +30,7 @@
 #include "battle/ui/BattleUiRegistration.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/GameCFG.h"
+#include "story/base/StoryBattleHooks.h"
 #include "app/audio/ZRGameSetting.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
@@ -502,6 +503,50 @@ TEST_F(WarChessModStartTest, TheTerrainMeshGetsItsEightMirroredCopiesOncePerWind
     EXPECT_EQ(last->GetComponent<platform::MeshRenderer>()->shadowCastingMode(), platform::ShadowCastingMode::Off);
     EXPECT_EQ(parent->Children()[1]->Name(), "TerrainMesh 0");
     EXPECT_EQ(parent->Children()[1]->GetTransform().LocalScale(), (platform::Vector3{-1, 1, 1}));
+}
+
+// The sample table's start play of the first stage through the real playback: after the
+// deployment's confirm, at the first step's banner; a resumed battle whose JSON lists it as fired
+// does not run it again.
+TEST_F(WarChessModStartTest, TheSampleStartPlayFiresAfterTheDeploymentAndNotInAResumedBattle) {
+    const std::string tables = std::string(TEZ_SAMPLE_UI) + "/../tables/";
+    for (const char* table : {"battlePlay", "storyCfg_root0"}) {
+        std::ifstream in(tables + table + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        GameCFG::SetConfigForTests(table, TezJson::JsonMapper::ToObject(text.str()));
+    }
+    std::vector<std::string> runs;
+    // (the story player is not built: its story ends at once)
+    StoryBattleHooks::tryRunMissionNormal.Install(
+        [&runs](const std::string&, const std::string&, const std::string& id, const RunMissExtPm& pm) {
+            runs.push_back(id);
+            pm.endCallAction();
+            return true;
+        });
+    for (const bool resumed : {false, true}) {
+        SCOPED_TRACE(resumed ? "resumed" : "new");
+        runs.clear();
+        OpenAndStart(Stage(resumed ? R"("noMusic":true,"findMidList":["root0_s1_start"])" : R"("noMusic":true)"));
+        ASSERT_EQ(mod->warData->storyListID, "root0_s1");
+        mod->EntranceBut_ClickFun({}, "");
+        RunUntil([&runs] { return !runs.empty(); }, 5);
+        RunSeconds(1);
+        EXPECT_EQ(runs, resumed ? std::vector<std::string>{} : std::vector<std::string>{"root0_s1_start"});
+        EXPECT_TRUE(ServerToClient::takeOrderPauseBol);
+        ASSERT_TRUE(mod->warData->findMidList.has_value());
+        EXPECT_EQ(*mod->warData->findMidList, std::vector<std::string>{"root0_s1_start"});
+        // the snapshot's JSON carries the fired ids
+        EXPECT_EQ(mod->warData->GetJson()["findMidList"].ToJson(), R"(["root0_s1_start"])");
+        ServerToClient::StopTakeOrdersCor();
+        CloseObject();
+        MapLogic::ClearWarData();
+        ServerLogic::ResetForTests();
+    }
+    StoryBattleHooks::ResetForTests();
+    EXPECT_EQ(logs.Count(platform::LogType::Error), 0);
+    for (const auto& m : logs.Messages())
+        if (m.type == platform::LogType::Error) ADD_FAILURE() << m.message;
 }
 
 // The skill spotlight through the playback's hooks: the stage darkens once over 0.1 s, the camera

@@ -43,6 +43,8 @@ class BattlePlayTest : public HudTest {
             [this](const std::string& opener, const std::string& area, const std::string& id, const RunMissExtPm& pm) {
                 runs.push_back(opener + " " + area + " " + id);
                 lastEnd = pm.endCallAction;
+                // (standing for a story that ends at once)
+                if (storyEndsAtOnce && storyStarts) pm.endCallAction();
                 return storyStarts;
             });
         gen1001 = Gen("1001", 1, 40, 100);
@@ -80,6 +82,7 @@ class BattlePlayTest : public HudTest {
     std::vector<std::string> runs;
     std::function<void()> lastEnd;
     bool storyStarts = true;
+    bool storyEndsAtOnce = false;
 };
 
 TEST_F(BattlePlayTest, AnEntryFiredBeforeGivesWayToTheNextOfTheSameRule) {
@@ -274,6 +277,36 @@ TEST_F(BattlePlayTest, TestDemoRunsTheStoryDirectlyAndShowsAMissingMission) {
     ServerToClient::takeOrderPauseBol = false;
     EXPECT_FALSE(window.CaseStory(2, -1, {}));
     EXPECT_TRUE(ServerToClient::takeOrderPauseBol);
+    EXPECT_FALSE(log.Contains("[Error]"));
+}
+
+// The sample table's plays of the first stage at the moments the playback raises them in a won
+// battle, in order, each once (the "noMark_" lost play fires at every loss).
+TEST_F(BattlePlayTest, TheSampleStagesPlaysFireOnceInOrder) {
+    const std::string tables = std::string(TEZ_SAMPLE_UI) + "/../tables/";
+    GameCFG::SetConfigForTests("battlePlay", Parse(ReadFileText(tables + "battlePlay.json")));
+    GameCFG::SetConfigForTests("storyCfg_root0", Parse(ReadFileText(tables + "storyCfg_root0.json")));
+    storyEndsAtOnce = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        war->nowRound = 0;
+        war->nowRoundStep = 0;
+        Pause(0);
+        war->nowRound = 1;
+        war->nowRoundStep = 1;
+        Pause(1);
+        Pause(8, 40 + 1000 * 1, std::string("g_xiahoudun"));
+        Pause(8, 30 + 1000 * 1, std::string("g_xiahoudun"));
+        Pause(5, 1, std::string("g_xiahoudun"));
+        Pause(3);
+        Pause(2);
+        EXPECT_TRUE(ServerToClient::takeOrderPauseBol);
+    }
+    const std::string in = "WarChessMod AREA_P_Pve ";
+    EXPECT_EQ(runs, (std::vector<std::string>{in + "root0_s1_start", in + "root0_s1_xhdHurt", in + "root0_s1_xhdDie",
+                                              in + "root0_s1_win", in + "noMark_root0_s1_lose",
+                                              in + "noMark_root0_s1_lose"}));
+    EXPECT_EQ(Fired(),
+              (std::vector<std::string>{"root0_s1_start", "root0_s1_xhdHurt", "root0_s1_xhdDie", "root0_s1_win"}));
     EXPECT_FALSE(log.Contains("[Error]"));
 }
 
