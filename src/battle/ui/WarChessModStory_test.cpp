@@ -533,5 +533,42 @@ TEST_F(TipTest, TheWindowsBubbleNamesTheGeneralAndAnswersFalseWithoutATip) {
     WarChessMod::genTipObj.ResetForTests();
 }
 
+TEST_F(TipTest, AKingOrDoctorBubbleIsKeptPerSideAndKindAndStaysUpToThirtySeconds) {
+    const std::vector<std::string> paths{WarChessFtDialogueControlKingDoctor::ItemPath0,
+                                         WarChessFtDialogueControlKingDoctor::ItemPath1};
+    UIClass::PreloadPrefab(paths);
+    for (int i = 0; i < 200 && !UIClass::PreloadPrefabDone(paths); ++i) platform::Engine::Step();
+    platform::SceneObject* top = Box("Top", nullptr, 1080, 1920);
+    UIClass::SetTopCanvas(top);
+    platform::SceneObject* sign = Box("KingSign", canvas, 60, 60);
+    WarChessFtDialogueControlKingDoctor::ShowDialogue(sign, 1, 0, "主公小心！", 2);
+    ASSERT_EQ(top->ChildCount(), 1);
+    platform::SceneObject* bubble = top->GetChild(0);
+    auto* ctrl = bubble->GetComponent<WarChessFtDialogueControlKingDoctor>();
+    ASSERT_NE(ctrl, nullptr);
+    // the other side's template, whatever the time asked for
+    EXPECT_EQ(bubble->Name().find("KingDoctor1") != std::string::npos, true) << bubble->Name();
+    EXPECT_FLOAT_EQ(ctrl->showTime, 30);
+    Frames(0.5);
+    const auto* group = ctrl->DialoguageBubble->GetComponent<platform::CanvasGroup>();
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    EXPECT_EQ(TextOf(ctrl->DialoguageBubble), "主公小心！");
+    EXPECT_TRUE(WarChessMod::warChessFtDialogue);
+    Frames(5);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    // the same side and kind again: the same bubble
+    WarChessFtDialogueControlKingDoctor::ShowDialogue(sign, 1, 0, "再说一次", 2);
+    EXPECT_EQ(top->ChildCount(), 1);
+    Frames(0.5);
+    EXPECT_EQ(TextOf(ctrl->DialoguageBubble), "再说一次");
+    Notice::DispatchEvent(WarChessMod::WarChessMod_MAP_MOUSE_CLICK_EVENT);
+    Frames(0.1);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0);
+    EXPECT_FALSE(WarChessMod::warChessFtDialogue);
+    // another kind gets a bubble of its own
+    WarChessFtDialogueControlKingDoctor::ShowDialogue(sign, 1, 1, "医者在此", 2);
+    EXPECT_EQ(top->ChildCount(), 2);
+}
+
 }  // namespace
 }  // namespace tez::test
