@@ -185,6 +185,11 @@ bool WarChessMod::CaseStory(int type, int parInt, const std::any& par) {
                 }
                 case 3:
                 case 4:
+                    // (a relation or round of the wrong type is the table's fault: logged below)
+                    if (entry.ContainsKey("startPar0") && entry.ContainsKey("startPar1")) {
+                        StrPar(entry, "startPar0");
+                        IntPar(entry, "startPar1");
+                    }
                     holds = CaseNowRound(entry);
                     break;
                 default:
@@ -220,9 +225,13 @@ bool WarChessMod::CaseStory(int type, int parInt, const std::any& par) {
 
 bool WarChessMod::CaseNowRound(const JsonData& entry) const {
     if (!entry.ContainsKey("startPar0") || !entry.ContainsKey("startPar1")) return true;
-    const std::string relation = StrPar(entry, "startPar0");
-    const int round = IntPar(entry, "startPar1");
-    return MissionCondition::DataCompNumValCase(warData != nullptr ? warData->nowRound : 0, relation, round);
+    try {
+        const std::string relation = StrPar(entry, "startPar0");
+        const int round = IntPar(entry, "startPar1");
+        return MissionCondition::DataCompNumValCase(warData != nullptr ? warData->nowRound : 0, relation, round);
+    } catch (const BadValue&) {
+        return false;
+    }
 }
 
 bool WarChessMod::RunMid(const std::string& findMID) {

@@ -132,6 +132,8 @@ TEST_F(BattlePlayTest, WonBattleRulesAndTheRoundRelation) {
         {R"({"startRule":3,"startPar0":">=","startPar1":5,"missID":"noMark_again"})", 7, true},
         {R"({"startRule":3,"startPar0":"=>","startPar1":5,"missID":"noMark_again"})", 7, false},
         {R"({"startRule":4,"startPar0":"<","startPar1":3,"missID":"noMark_again"})", 2, true},
+        // a relation that is no text: the entry is skipped (and logged)
+        {R"({"startRule":3,"startPar0":5,"startPar1":5,"missID":"noMark_again"})", 7, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.entry) + " round " + std::to_string(c.round));
