@@ -192,6 +192,12 @@ TEST_F(Pictures, BattleWindowAtAStepBannerWithAStateListGolden) {
     ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--banner"}, "battle_window_root0_s1_banner.png");
 }
 
+// A speech bubble over a general: the other side's first general's tip with its bubble row
+// showing the sample text (the tip stands where the headless camera puts the model).
+TEST_F(Pictures, BattleWindowWithASpeechBubbleOverAGeneralGolden) {
+    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--bubble"}, "battle_window_root0_s1_bubble.png");
+}
+
 // The long press on a skill button: its detail popup with name, description and both diagrams.
 TEST_F(Pictures, BattleWindowWithASkillLongPressPopupGolden) {
     ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--skill-press"},

@@ -46,7 +46,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"MapLogic.showSkillVideo", "the battle window's skill videos (WarChessMod) are not built yet"},
     {"MapLogic.cancelSkillAreaBut", "the battle window's cancel button (WarChessMod) is not built yet"},
     {"MapLogic.setTestInfo", "the battle window's test line (WarChessMod.SetTestInfo) is not built yet"},
-    {"MapLogic.caseStory", "the battle window's battle plays (WarChessMod.CaseStory) are not built yet"},
     {"MapLogic.caseRetreat", "the battle window's retreat hint (WarChessMod.CaseRetreat) is not built yet"},
     {"MapLogic.focusWizardPoint", "the tutorial's guide pointer (WizardPlayClass.FocusWizardPoint) is not built yet"},
     {"MapLogic.startMaskAni", "the tutorial's guide mask (WizardPlayClass.StartMaskAni) is not built yet"},
@@ -80,18 +79,15 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BoardWindow.defSelectGen", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.showJudgeInfo", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.submitWarData", "the battle window (WarChessMod) is not built yet"},
-    {"BoardWindow.startGameCase", "the battle window (WarChessMod) is not built yet"},
-    {"BoardWindow.caseStory", "the battle window (WarChessMod) is not built yet"},
-    {"BoardWindow.casePlayRound", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.rotAngle", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.lensJitter", "the battle window (WarChessMod) is not built yet"},
-    {"BoardWindow.creatShowActiveSkill", "the battle window (WarChessMod) is not built yet"},
-    {"BoardWindow.clearLightChange", "the battle window (WarChessMod) is not built yet"},
-    {"BoardWindow.lifeHighlight", "the battle window (WarChessMod) is not built yet"},
-    {"BoardWindow.clearLifeHighlight", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.checkWarData", "what the integrity check of the board's battle copy compares is not known; it passes"},
     // the login scene
     {"LoginScene.openFirstMod", "the login background window (LoginBackAnimationMod) is not built yet"},
+    // the story player's runs of the battle plays
+    {"RunMissionManager.tryRunMissionNormal", "the story player (RunMissionManager.TryRunMissionNormal) is not built yet: no battle play's story starts"},
+    {"RunMissionManager.tryRunMissionNormalDirect", "the story player (RunMissionManager.TryRunMissionNormalDirect) is not built yet"},
+    {"StoryPlayer.getDebugCommonID", "the story player (StoryPlayer.GetDebugCommonID) is not built yet"},
     // the world-map scene root
     {"RFightTeams.GetFightDataString", "the fight watcher's stored fight data (RFightTeams.GetFightDataString) is not built yet"},
     // readers of the mission terms' data functions
@@ -103,7 +99,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ItemObjDicInfo.refshCityTipUI", "the city widgets' refresh (WorldMapSupport.RefshCityTipUI) comes with the map building"},
     {"ItemObjDicInfo.setFlagTexture", "the city flags (SetFlag.SetFlagTexture) are not built yet"},
     {"ItemObjDicInfo.refTeamTip", "the team tip (WorldFtTeamTipControl) is not built yet"},
-    {"ItemObjDicInfo.setFtTeamTip", "the board's unit tip (WarChessFtTeamTipControl.SetFtTeamTip) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

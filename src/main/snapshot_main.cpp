@@ -90,7 +90,7 @@ constexpr const char* kFontName = "SIMLI";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
-           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press]]\n"
+           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press] [--bubble]]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
            "  --width W        screen width in pixels, 16 to 8192 (default 1920)\n"
@@ -105,6 +105,8 @@ void PrintUsage(std::ostream& out) {
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
            "  --banner         with --window battle: the player's step banner, and the state list of the\n"
            "                   player's first general with sample states\n"
+           "  --bubble         with --window battle: the unit tips over the generals, the other side's first\n"
+           "                   general speaking in its bubble\n"
            "  --skill-press    with --window battle: the player's first general's skills on the skill bar\n"
            "                   and a long press on its first skill with an area, its detail popup open\n"
            "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
@@ -122,6 +124,7 @@ struct Options {
     bool select = false;
     bool banner = false;
     bool skillPress = false;
+    bool bubble = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -141,7 +144,7 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
     line.Valued("--out").Valued("--template").Valued("--window").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
-        "--text").Valued("--stage").Flag("--select").Flag("--banner").Flag("--skill-press");
+        "--text").Valued("--stage").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
@@ -154,6 +157,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         else if (arg.name == "--select") o.select = true;
         else if (arg.name == "--banner") o.banner = true;
         else if (arg.name == "--skill-press") o.skillPress = true;
+        else if (arg.name == "--bubble") o.bubble = true;
         else if (arg.name == "--width") ok = ParseNumber(value, 16, 8192, o.width);
         else if (arg.name == "--height") ok = ParseNumber(value, 16, 8192, o.height);
         else if (arg.name == "--dpi") ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
@@ -179,6 +183,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         return line.Fail(std::cerr, "--banner goes with --window battle");
     } else if (o.skillPress) {
         return line.Fail(std::cerr, "--skill-press goes with --window battle");
+    } else if (o.bubble) {
+        return line.Fail(std::cerr, "--bubble goes with --window battle");
     }
     return std::nullopt;
 }
@@ -421,6 +427,8 @@ void HoldSamplePulse() {
             bar->PreViewCanvasGroup->SetAlpha(VSBloodBarControl::ALPHA_END);
 }
 
+void BubbleSample(const Options& o);
+
 // The window on the sample window's canvas, in its place, after the built pack's tables are in; a
 // scratch folder takes the store's cache. False when the window does not open.
 bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
@@ -468,6 +476,11 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         open = mod != nullptr && mod->startDone;
         if (open && o.select) SelectSample();
         if (open && o.banner) BannerSample();
+        if (open && o.bubble) BubbleSample(o);
+        // Without the sample bubble the tips stay off the picture: they follow the 3D models,
+        // which the plan does not draw.
+        if (open && !o.bubble && WarChessMod::warChessMod->cityClickCanvasTr != nullptr)
+            WarChessMod::warChessMod->cityClickCanvasTr->SetActive(false);
         if (!open) error = mod == nullptr ? "it closed as it started" : !mod->FailReason().empty()
                                                                             ? mod->FailReason()
                                                                             : "its battle did not start";
@@ -485,15 +498,12 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     return open;
 }
 
-// The battle's board as the picture backend plans it (cells, generals, the deployment's markers),
-// scaled to fit the screen and centred: the window's UI is drawn over it.
-void DrawBoardUnder(platform::PixelBuffer& screen, render::TextMode mode) {
-    const WarDataPtr battle = WarChessMod::warChessMod->warData;
-    if (battle == nullptr) return;
-    render::BoardPlan plan = BoardSnapshot::FromBattle(*battle);
-    BoardSnapshot::AddView(MapLogic::View(), battle->gridSize, plan);
+// The battle's board as the picture backend plans it (cells, generals, the deployment's markers).
+render::BoardPlan BattlePlan(const WarData& battle) {
+    render::BoardPlan plan = BoardSnapshot::FromBattle(battle);
+    BoardSnapshot::AddView(MapLogic::View(), battle.gridSize, plan);
     // The deployment's markers stand on the scene's board, not in the view: its entrance cells.
-    const TezJson::JsonData& cells = battle->entranceGrid;
+    const TezJson::JsonData& cells = battle.entranceGrid;
     if (MapLogic::entranceStart && !cells.IsNull() && cells.IsArray()) {
         for (int i = 0; i < cells.Count(); ++i) {
             const TezJson::JsonData cell = cells[i];
@@ -505,18 +515,54 @@ void DrawBoardUnder(platform::PixelBuffer& screen, render::TextMode mode) {
                                     std::string(MapLogic::entranceMarkerPath)});
         }
     }
-    const platform::PixelBuffer board = render::BoardPainter::Draw(plan, render::TextPainter(mode));
+    return plan;
+}
+
+// Where the plan's picture goes on the screen: scaled to fit and centred.
+struct BoardPlace {
+    float scale = 1;
+    int left = 0, top = 0, w = 0, h = 0;
+};
+
+BoardPlace PlaceBoard(const platform::PixelBuffer& board, int screenW, int screenH) {
+    BoardPlace p;
+    p.scale = std::min(static_cast<float>(screenW) / static_cast<float>(board.width()),
+                       static_cast<float>(screenH) / static_cast<float>(board.height()));
+    p.w = std::max(1, static_cast<int>(static_cast<float>(board.width()) * p.scale));
+    p.h = std::max(1, static_cast<int>(static_cast<float>(board.height()) * p.scale));
+    p.left = (screenW - p.w) / 2, p.top = (screenH - p.h) / 2;
+    return p;
+}
+
+// Scaled to fit the screen and centred: the window's UI is drawn over it.
+void DrawBoardUnder(platform::PixelBuffer& screen, render::TextMode mode) {
+    const WarDataPtr battle = WarChessMod::warChessMod->warData;
+    if (battle == nullptr) return;
+    const platform::PixelBuffer board = render::BoardPainter::Draw(BattlePlan(*battle), render::TextPainter(mode));
     if (board.width() <= 0 || board.height() <= 0) return;
-    const float scale = std::min(static_cast<float>(screen.width()) / static_cast<float>(board.width()),
-                                 static_cast<float>(screen.height()) / static_cast<float>(board.height()));
-    const int w = std::max(1, static_cast<int>(static_cast<float>(board.width()) * scale));
-    const int h = std::max(1, static_cast<int>(static_cast<float>(board.height()) * scale));
-    const int left = (screen.width() - w) / 2, top = (screen.height() - h) / 2;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            screen.Set(left + x, top + y,
-                       board.Get(std::min(board.width() - 1, static_cast<int>(static_cast<float>(x) / scale)),
-                                 std::min(board.height() - 1, static_cast<int>(static_cast<float>(y) / scale))));
+    const BoardPlace p = PlaceBoard(board, screen.width(), screen.height());
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x)
+            screen.Set(p.left + x, p.top + y,
+                       board.Get(std::min(board.width() - 1, static_cast<int>(static_cast<float>(x) / p.scale)),
+                                 std::min(board.height() - 1, static_cast<int>(static_cast<float>(y) / p.scale))));
+}
+
+// The sample bubble of the battle's picture: the other side's first general speaks over its tip,
+// the other tips stay off (all tips stand where the headless scene's camera puts the generals'
+// models, which the plan under the UI does not draw).
+void BubbleSample(const Options&) {
+    WarChessMod* mod = WarChessMod::warChessMod;
+    if (mod == nullptr || mod->warData == nullptr) return;
+    const WarData& war = *mod->warData;
+    const TeamData* other = war.TeamAt(1 - war.userTeamIndex);
+    if (other == nullptr || other->genList.empty() || other->genList.front() == nullptr) return;
+    const GenDataPtr speaker = other->genList.front();
+    for (const TeamDataPtr& team : war.teamList)
+        for (const GenDataPtr& g : team != nullptr ? team->genList : std::vector<GenDataPtr>{})
+            if (SceneObject* tip = g != nullptr && g != speaker ? WarChessMod::genTipObj(*g) : nullptr)
+                tip->SetActive(false);
+    mod->ShowFtTeamDialogue(speaker, "[genName]在此，谁敢与我一战！", 0, nullptr, false);
 }
 
 int Main(int argc, char** argv) {

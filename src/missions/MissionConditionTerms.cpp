@@ -355,16 +355,6 @@ bool MissionCondition::DataCompNumVal(const std::any& CurValue, std::string_view
     return DataCompNumValCase(GetDouble(CurValue), Relation, GetDouble(TarValue));
 }
 
-bool MissionCondition::DataCompNumValCase(double curV, std::string_view Relation, double tarV) {
-    if (Relation == "==") return curV == tarV;
-    if (Relation == "!=") return curV != tarV;
-    if (Relation == ">") return curV > tarV;
-    if (Relation == "<") return curV < tarV;
-    if (Relation == ">=") return curV >= tarV;
-    if (Relation == "<=") return curV <= tarV;
-    return false;
-}
-
 bool MissionCondition::DataCompEqualBool(bool v0, bool v1) {
     const bool r = v0 == v1;
     MissionTermReport::SetDataCompNumVal(int32_t{r ? 1 : 0}, "==", int32_t{1});

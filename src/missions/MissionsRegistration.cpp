@@ -28,6 +28,8 @@ void RegisterMissions() {
         [](const std::string& area, const std::string& id) { return AreaMissions::IsMissComplete(area, id); });
     BattleServices::getMissStartTimestamp.Install(
         [](const std::string& area, const std::string& id) { return AreaMissions::GetMissStartTimestamp(area, id); });
+    BattleServices::canMissClose.Install(
+        [](const std::string& area, const std::string& id) { return MissionFun::CanMissClose(area, id, 0, true); });
     MissionCFG::getMissionsCache.Install(
         [](const std::string& area) { return GameCFGCalcMission::GetMissionsCache(area); });
     RCurMapInfo::canMissionCompleteRep.Install(
@@ -42,6 +44,7 @@ void ResetMissionsForTests() {
     MissionTermReport::ResetForTests();
     BattleServices::isMissComplete.ResetForTests();
     BattleServices::getMissStartTimestamp.ResetForTests();
+    BattleServices::canMissClose.ResetForTests();
     MissionCFG::getMissionsCache.ResetForTests();
     GameCFGCalcMission::ResetForTests();
     MissSltTerm::ResetForTests();

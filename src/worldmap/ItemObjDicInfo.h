@@ -114,6 +114,7 @@ class ItemObjDicInfo {
     // pointer events, with the board tip inside; itemObj the general's object.
     void InitFightTeamTip(const std::string& rectPath, const std::string& objName, platform::SceneObject* obj,
                           GenData& genData);
+    // Refills the unit tip (WarChessFtTeamTipControl.SetFtTeamTip).
     void RefFightTeamTip(const GenData& genData, bool afterAct);
     // Places the rectangle over the model's shadow with the troop type's height scale.
     void RefWarChessClickRect(int adapt);

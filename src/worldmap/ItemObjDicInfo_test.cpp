@@ -18,6 +18,7 @@
 #include "battle/engine/BoardObjectCache.h"
 #include "battle/scene3d/BattleScene3dRegistration.h"
 #include "battle/testing/BattleRulesTestFixture.h"
+#include "battle/ui/BattleUiRegistration.h"
 #include "config/GameCFG.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/BuiltinResources.h"
@@ -27,6 +28,7 @@
 #include "platform/graphics/Shader.h"
 #include "platform/scene/Camera.h"
 #include "tests/support/FileText.h"
+#include "ui/controls/UiControlsRegistration.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
@@ -56,6 +58,9 @@ struct BoardGeneralObjectsTest : BattleRulesTest {
         RegisterBattleScene3d();
         RegisterBattleBoard();
         RegisterWorldMap();
+        // the unit tip's template carries the controls and the battle interface's tip types
+        RegisterUiControls();
+        RegisterBattleUi();
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
         platform::BuiltinResources::SetRoot(TEZ_SAMPLE_BUILTIN);
         GameCFG::SetConfigForTests("genModel",
@@ -88,6 +93,8 @@ struct BoardGeneralObjectsTest : BattleRulesTest {
         MapLogic::ClearWarData();
         MapLogic::DisHeightClickObj();
         ResetWorldMapForTests();
+        ResetBattleUiForTests();
+        ResetUiControlsForTests();
         ResetBattleBoardForTests();
         BoardObjectCache::ResetForTests();
         BridgingClass::ResetForTests();

@@ -6,6 +6,7 @@
 #include "battle/board/MapLogic.h"
 #include "battle/board/SkillShowGridFunction.h"
 #include "battle/engine/BattleServices.h"
+#include "battle/ui/WarChessFtTeamTipControl.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/CFGUtils.h"
 #include "config/ExcelCfgInfo.h"
@@ -90,8 +91,23 @@ void RegisterWorldMap() {
         [](void* info, int adapt) { Info(info)->RefWarChessClickRect(adapt); });
     MapLogic::disFightTeamTip.Install([](void* info) { Info(info)->DisObj(); });
     MapLogic::setClickRectScale.Install([](platform::Vector3 scale) { ItemObjDicInfo::scale = scale; });
+    // the unit tips: refreshed by the board and the HUD, reached by the battle window's bubbles
     SkillShowGridFunction::refFightTeamTip.Install([](const GenData& gen, bool afterAct) {
-        if (gen.itemDicObj != nullptr) Info(gen.itemDicObj.get())->RefFightTeamTip(gen, afterAct);
+        if (gen.itemDicObj != nullptr)
+            Info(gen.itemDicObj.get())->RefFightTeamTip(gen, afterAct);
+    });
+    ItemObjDicInfo::setFtTeamTip.Install([](platform::SceneObject* tip, const GenData& gen, bool afterAct) {
+        if (auto* ctrl = tip->GetComponent<WarChessFtTeamTipControl>()) ctrl->SetFtTeamTip(gen, afterAct);
+    });
+    WarChessMod::genTipObj.Install([](const GenData& gen) -> platform::SceneObject* {
+        if (gen.itemDicObj == nullptr) return nullptr;
+        const auto tip = Info(gen.itemDicObj.get())->tipObj.lock();
+        return tip != nullptr && !tip->IsDestroyed() ? tip.get() : nullptr;
+    });
+    WarChessMod::genClickRect.Install([](const GenData& gen) -> platform::SceneObject* {
+        if (gen.itemDicObj == nullptr) return nullptr;
+        const auto rect = Info(gen.itemDicObj.get())->clickRectUIBase.lock();
+        return rect != nullptr && !rect->IsDestroyed() ? rect.get() : nullptr;
     });
     InstallCurMapInfo();
     // the battle window's handles of the map's camera and board root
@@ -122,6 +138,8 @@ void ResetWorldMapForTests() {
     MapLogic::disFightTeamTip.ResetForTests();
     MapLogic::setClickRectScale.ResetForTests();
     SkillShowGridFunction::refFightTeamTip.ResetForTests();
+    WarChessMod::genTipObj.ResetForTests();
+    WarChessMod::genClickRect.ResetForTests();
     WarChessMod::worldMapCamera.ResetForTests();
     WarChessMod::setWorldMapCamera.ResetForTests();
     WarChessMod::worldMapMaskBackup.ResetForTests();

@@ -333,6 +333,18 @@ int main(int argc, char** argv) {
             const float d = std::hypot(x - 11.5f, y - 11.5f);
             return d > 11.5f ? Rgba{0, 0, 0, 0} : d > 9.5f ? Hex(0xf0e0b0) : Hex(rgb);
         });
+    // The unit tip's advantage mark: the selected troop type restrains this one (a bright up
+    // chevron) or not (a dim down chevron).
+    battle.Add("att_up", 20, 20, [](int x, int y) {
+        const float dx = std::abs(x - 9.5f);
+        const bool mark = y > 3 && y < 16 && std::abs(y - 3 - (9.5f - dx) * 1.2f) < 3 && dx < 9;
+        return mark ? Hex(0xf04020) : Rgba{0, 0, 0, 0};
+    });
+    battle.Add("att_down", 20, 20, [](int x, int y) {
+        const float dx = std::abs(x - 9.5f);
+        const bool mark = y > 3 && y < 16 && std::abs(16 - y - (9.5f - dx) * 1.2f) < 3 && dx < 9;
+        return mark ? Hex(0x7090b0) : Rgba{0, 0, 0, 0};
+    });
     ok = battle.Write(root) && ok;
 
     // The round counter's digits 0 to 9 (seven-segment) and its separator "/", the step banner's

@@ -43,6 +43,7 @@ void BattleServices::ResetForTests() {
     setGenPos.ResetForTests();
     isMissComplete.ResetForTests();
     getMissStartTimestamp.ResetForTests();
+    canMissClose.ResetForTests();
     isTestDemo.ResetForTests();
     getCityTrickObj.ResetForTests();
     ywtGetTeamData.ResetForTests();

@@ -61,6 +61,10 @@ class BattleServices {
     static inline ServiceHook<int64_t(const std::string&, const std::string&)> getMissStartTimestamp{
         "BattleServices.getMissStartTimestamp",
         [](const std::string&, const std::string&) { return int64_t{0}; }};
+    // MissionFun.CanMissClose(area, missId, now, clearCash): whether the mission may close now;
+    // default false (no record).
+    static inline ServiceHook<bool(const std::string&, const std::string&)> canMissClose{
+        "BattleServices.canMissClose", [](const std::string&, const std::string&) { return false; }};
 
     // ---- world map (WorldMapPVEScene)
     // WorldMapPVEScene.isTestDemo; default false.

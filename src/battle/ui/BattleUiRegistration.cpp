@@ -21,6 +21,7 @@
 #include "battle/ui/VSSkillInfoUIControl.h"
 #include "battle/ui/VSTeamInfoUIControl.h"
 #include "battle/ui/VSViceIconListUIControl.h"
+#include "battle/ui/WarChessFtTeamTipControl.h"
 #include "battle/ui/WarChessMod.h"
 #include "battle/ui/WarJudgeInfoUIControl.h"
 #include "battle/ui/WizardSelGridAni.h"
@@ -132,6 +133,45 @@ void RegisterBattleUi() {
     MapLogic::setDisableMouseEventVal.Install([](int delta) {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->SetDisableMouseEventVal(delta);
     });
+    // unit tips and speech bubbles
+    ComponentTypes::RegisterOnce<WarChessFtTeamTipControl>(WarChessFtTeamTipControl::NAME);
+    ComponentTypes::RegisterOnce<war_ft_team_tip_display::WarChessFtTeamTipExtraItemControl>(
+        war_ft_team_tip_display::WarChessFtTeamTipExtraItemControl::NAME);
+    ComponentTypes::RegisterOnce<WarChessFtDialogueControlKingDoctor>(WarChessFtDialogueControlKingDoctor::NAME);
+    // battle plays and the presentation the playback asks for; without a window a pause ends at once
+    BoardWindow::startGameCase.Install([](bool val) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->StartGameCase(val);
+    });
+    BoardWindow::caseStory.Install([](int type, int parInt, const std::any& par) {
+        if (WarChessMod::warChessMod != nullptr)
+            WarChessMod::warChessMod->CaseStory(type, parInt, par);
+        else
+            WarChessMod::BatPlayPauseEnd();
+    });
+    BoardWindow::casePlayRound.Install([](int type, int parInt, const std::any& par) {
+        if (WarChessMod::warChessMod != nullptr)
+            WarChessMod::warChessMod->CasePlayRound(type, parInt, par);
+        else
+            WarChessMod::BatPlayPauseEnd();
+    });
+    MapLogic::caseStory.Install([](int, int, const std::string& hash) {
+        if (WarChessMod::warChessMod != nullptr) return WarChessMod::warChessMod->CaseStory(-1, -1, std::any(hash));
+        WarChessMod::BatPlayPauseEnd();
+        return false;
+    });
+    BoardWindow::creatShowActiveSkill.Install(
+        [](const GenDataPtr& gen, const std::string& skillID, const SkillGenMap& all) {
+            if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->CreatShowActiveSkill(gen, skillID, all);
+        });
+    BoardWindow::clearLightChange.Install([](const GenDataPtr& gen, const std::string& skillID, const SkillGenMap& all) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->ClearLightChange(gen, skillID, all);
+    });
+    BoardWindow::lifeHighlight.Install([](const GenDataPtr& gen, const std::string& skillID) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->LifeHighlight(gen, skillID);
+    });
+    BoardWindow::clearLifeHighlight.Install([](const GenDataPtr& gen, const std::string& skillID) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->ClearLifeHighlight(gen, skillID);
+    });
 }
 
 void ResetBattleUiForTests() {
@@ -144,13 +184,18 @@ void ResetBattleUiForTests() {
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
              &BoardWindow::exists, &BoardWindow::startGame, &BoardWindow::initGame, &BoardWindow::entranceDone,
              &BoardWindow::refUI, &BoardWindow::lockLoading, &BoardWindow::unLockLoading,
-             &MapLogic::playFullScreenVideo, &MapLogic::playCoverVideoClose, &MapLogic::setTipLayerAlpha})
+             &MapLogic::playFullScreenVideo, &MapLogic::playCoverVideoClose, &MapLogic::setTipLayerAlpha,
+             &BoardWindow::startGameCase, &BoardWindow::caseStory, &BoardWindow::casePlayRound, &MapLogic::caseStory,
+             &BoardWindow::creatShowActiveSkill, &BoardWindow::clearLightChange, &BoardWindow::lifeHighlight,
+             &BoardWindow::clearLifeHighlight})
         hook->ResetForTests();
     WarChessMod::ResetForTests();
     VSGenMainUIControl::ResetForTests();
     VSGenDetailUIControl::ResetForTests();
     VSStateListUIControl::ResetForTests();
     VSSkillDetailUIControl::ResetForTests();
+    WarChessFtTeamTipControl::ResetForTests();
+    WarChessFtDialogueControlKingDoctor::ResetForTests();
 }
 
 }  // namespace tez

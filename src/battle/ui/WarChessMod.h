@@ -251,6 +251,38 @@ class WarChessMod : public TezModBase {
     // Why the battle could not be built; empty while nothing failed.
     const std::string& FailReason() const { return failReason_; }
 
+    // Battle plays, round banner, skill spotlight, life highlight, speech bubbles, tutorial cell target
+    // The general's unit tip and click rectangle (ItemObjDicInfo.tipObj, clickRectUIBase of the
+    // world map). Default: none.
+    static inline ServiceHook<platform::SceneObject*(const GenData&)> genTipObj{
+        "WarChessMod.genTipObj", [](const GenData&) -> platform::SceneObject* { return nullptr; }};
+    static inline ServiceHook<platform::SceneObject*(const GenData&)> genClickRect{
+        "WarChessMod.genClickRect", [](const GenData&) -> platform::SceneObject* { return nullptr; }};
+    // Runs the first applicable battle play of the rule; false when none runs (the pause has
+    // then ended).
+    bool CaseStory(int type, int parInt, const std::any& par);
+    // The round relation of rules 3 and 4.
+    bool CaseNowRound(const TezJson::JsonData& entry) const;
+    bool RunMid(const std::string& findMID);
+    void CasePlayRound(int type, int parInt, const std::any& par);
+    static void BatPlayPauseEnd();
+    void StartGameCase(bool val);
+    void CreatShowActiveSkill(const GenDataPtr& skillGen, const std::string& skillID,
+                              const std::map<int, GenDataPtr>& allGen);
+    void ClearLightChange(const GenDataPtr& skillGen, const std::string& skillID,
+                          const std::map<int, GenDataPtr>& allGen);
+    platform::Routine SpaceDarkIE(bool needDec);
+    void LifeHighlight(const GenDataPtr& skillGen, const std::string& skillID);
+    void ClearLifeHighlight(const GenDataPtr& skillGen, const std::string& skillID);
+    void ShowFtTeamDialogue(const std::string& genID, const std::string& msg, float showTime, int findTeamIndex,
+                            std::function<void(bool)> action, bool follow, bool skipIfNoGen);
+    void ShowFtTeamDialogue(const GenDataPtr& genData, const std::string& msg, float showTime,
+                            std::function<void(bool)> action, bool follow);
+    void ShowFtTeamXYDialogue(int X, int Y, const std::string& msg, float showTime, std::function<void(bool)> action,
+                              bool follow);
+    void CorrectGridClickXY(const std::string& objName);
+    void HideWizardGrid();
+
   protected:
     void Awake() override;
     void Start() override;

@@ -18,15 +18,19 @@
 #include "app/ResManager.h"
 #include "app/launch/BridgingActual.h"
 #include "battle/board/BoardTestFixture.h"
+#include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
 #include "battle/board/ZRPathData.h"
 #include "battle/engine/ServerLogic.h"
+#include "battle/engine/WarBasicCfg.h"
 #include "battle/scene3d/BattleScene3dRegistration.h"
+#include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "battle/ui/BattleUiRegistration.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/GameCFG.h"
+#include "story/base/StoryBattleHooks.h"
 #include "app/audio/ZRGameSetting.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
@@ -47,6 +51,7 @@
 #include "platform/graphics/GameShaders.h"
 #include "platform/graphics/Shader.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/Light.h"
 #include "platform/scene/Mesh.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/Renderer.h"
@@ -498,6 +503,93 @@ TEST_F(WarChessModStartTest, TheTerrainMeshGetsItsEightMirroredCopiesOncePerWind
     EXPECT_EQ(last->GetComponent<platform::MeshRenderer>()->shadowCastingMode(), platform::ShadowCastingMode::Off);
     EXPECT_EQ(parent->Children()[1]->Name(), "TerrainMesh 0");
     EXPECT_EQ(parent->Children()[1]->GetTransform().LocalScale(), (platform::Vector3{-1, 1, 1}));
+}
+
+// The sample table's start play of the first stage through the real playback: after the
+// deployment's confirm, at the first step's banner; a resumed battle whose JSON lists it as fired
+// does not run it again.
+TEST_F(WarChessModStartTest, TheSampleStartPlayFiresAfterTheDeploymentAndNotInAResumedBattle) {
+    const std::string tables = std::string(TEZ_SAMPLE_UI) + "/../tables/";
+    for (const char* table : {"battlePlay", "storyCfg_root0"}) {
+        std::ifstream in(tables + table + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        GameCFG::SetConfigForTests(table, TezJson::JsonMapper::ToObject(text.str()));
+    }
+    std::vector<std::string> runs;
+    // (the story player is not built: its story ends at once)
+    StoryBattleHooks::tryRunMissionNormal.Install(
+        [&runs](const std::string&, const std::string&, const std::string& id, const RunMissExtPm& pm) {
+            runs.push_back(id);
+            pm.endCallAction();
+            return true;
+        });
+    for (const bool resumed : {false, true}) {
+        SCOPED_TRACE(resumed ? "resumed" : "new");
+        runs.clear();
+        OpenAndStart(Stage(resumed ? R"("noMusic":true,"findMidList":["root0_s1_start"])" : R"("noMusic":true)"));
+        ASSERT_EQ(mod->warData->storyListID, "root0_s1");
+        mod->EntranceBut_ClickFun({}, "");
+        RunUntil([&runs] { return !runs.empty(); }, 5);
+        RunSeconds(1);
+        EXPECT_EQ(runs, resumed ? std::vector<std::string>{} : std::vector<std::string>{"root0_s1_start"});
+        EXPECT_TRUE(ServerToClient::takeOrderPauseBol);
+        ASSERT_TRUE(mod->warData->findMidList.has_value());
+        EXPECT_EQ(*mod->warData->findMidList, std::vector<std::string>{"root0_s1_start"});
+        // the snapshot's JSON carries the fired ids
+        EXPECT_EQ(mod->warData->GetJson()["findMidList"].ToJson(), R"(["root0_s1_start"])");
+        ServerToClient::StopTakeOrdersCor();
+        CloseObject();
+        MapLogic::ClearWarData();
+        ServerLogic::ResetForTests();
+    }
+    StoryBattleHooks::ResetForTests();
+    EXPECT_EQ(logs.Count(platform::LogType::Error), 0);
+    for (const auto& m : logs.Messages())
+        if (m.type == platform::LogType::Error) ADD_FAILURE() << m.message;
+}
+
+// The skill spotlight through the playback's hooks: the stage darkens once over 0.1 s, the camera
+// comes closer and the generals of the skill go to layer 11; a spotlight started while the
+// brightening still runs moves the generals but does not darken the stage.
+TEST_F(WarChessModStartTest, TheSkillSpotlightDarkensOnceAndAStartDuringTheBrighteningOnlyMovesTheGenerals) {
+    // the world map's camera carries the rig
+    SceneObject::Find("Main Camera")->AddComponent<CameraFollow>();
+    OpenAndStart(Stage(R"("noMusic":true)"));
+    ASSERT_NE(mod->mapMoveAndScale, nullptr);
+    CameraFollow* rig = mod->mapMoveAndScale->cameraFollow.Get();
+    ASSERT_NE(rig, nullptr);
+    const GenDataPtr enemy = mod->warData->teamList[1]->genList[0];
+    const std::shared_ptr<SceneObject> model = enemy->itemObj.lock();
+    ASSERT_NE(model, nullptr);
+    const SkillGenMap all{{enemy->hash, enemy}};
+    const float dis = rig->camDis, angle = rig->camAngle;
+    BoardWindow::creatShowActiveSkill(enemy, "own1", all);
+    EXPECT_TRUE(mod->isDark);
+    EXPECT_EQ(model->Layer(), 11);
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(platform::RenderSettings::ambientIntensity(), 0);
+    EXPECT_NEAR(rig->camDis, dis - WarBasicCfg::fightCamDisNearVal, 1);
+    // (the pan controller eases the pitch by itself: only the kept pitch is compared)
+    EXPECT_FLOAT_EQ(mod->camAngleBK, angle);
+    // a second spotlight without a clearing only moves the generals
+    BoardWindow::creatShowActiveSkill(enemy, "own1", all);
+    BoardWindow::clearLightChange(enemy, "own1", all);
+    EXPECT_FALSE(mod->isDark);
+    EXPECT_EQ(model->Layer(), 0);
+    RunSeconds(0.04);
+    // the brightening still runs: no darkening starts over it
+    BoardWindow::creatShowActiveSkill(enemy, "own1", all);
+    EXPECT_TRUE(mod->isDark);
+    EXPECT_EQ(model->Layer(), 11);
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(platform::RenderSettings::ambientIntensity(), 1);
+    EXPECT_NEAR(rig->camDis, dis, 0.5);
+    EXPECT_FLOAT_EQ(mod->camAngleBK, angle);
+    BoardWindow::clearLightChange(enemy, "own1", all);
+    RunSeconds(0.2);
+    EXPECT_EQ(model->Layer(), 0);
+    EXPECT_FLOAT_EQ(platform::RenderSettings::ambientIntensity(), 1);
 }
 
 // The framework preloads the window's list before it opens the window by name: every template of

@@ -68,4 +68,15 @@ void MissionCondition::ResetForTests() {
     shownTermErrors.clear();
 }
 
+// A plain comparison, without the term report: the battle plays' round relation needs no more.
+bool MissionCondition::DataCompNumValCase(double curV, std::string_view Relation, double tarV) {
+    if (Relation == "==") return curV == tarV;
+    if (Relation == "!=") return curV != tarV;
+    if (Relation == ">") return curV > tarV;
+    if (Relation == "<") return curV < tarV;
+    if (Relation == ">=") return curV >= tarV;
+    if (Relation == "<=") return curV <= tarV;
+    return false;
+}
+
 }  // namespace tez

@@ -102,6 +102,7 @@ class MissionCondition {
     static int64_t GetLong(const std::any& val);
 
     static bool DataCompNumVal(const std::any& CurValue, std::string_view Relation, const std::any& TarValue);
+    // Defined in tez_missions_base: callers below the missions library may use it.
     static bool DataCompNumValCase(double curV, std::string_view Relation, double tarV);
     static bool DataCompEqualBool(bool v0, bool v1);
     static bool DataCompStrVal(std::string_view CurValue, std::string_view Relation, std::string_view TarValue);
