@@ -1,8 +1,11 @@
 #include "battle/ui/WarChessDialogs.h"
 
+#include "app/ResManager.h"
 #include "battle/ui/WarJudgeInfoUIControl.h"
+#include "ui/framework/BridgingClass.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
+#include "ui/framework/WindowClasses.h"
 #include "worldmap/base/WorldMapPVESceneBase.h"
 
 namespace tez {
@@ -35,9 +38,12 @@ void WarChessDetailMod::Start() {
     WarJudgeInfoItemListUI = FindList(*this);
     if (WarJudgeInfoItemListUI != nullptr && curModPar != nullptr) WarJudgeInfoItemListUI->SetWarData(curModPar->warData);
     Relayout(*this, "CanvasContainerBack");
-    // What its buttons open next.
-    UIClass::LoadModAsync(kSettingMod);
-    UIClass::LoadModAsync("CommonWindow");
+    // What its buttons open next; a window this build does not ship is not asked for.
+    for (const char* name : {kSettingMod, "CommonWindow"}) {
+        if (WindowClasses::Find(name) == nullptr) continue;
+        const std::string path = BridgingClass::Current().GetModPrefabPath(name);
+        if (!path.empty() && ResManager::ResExists(path, platform::AssetType::Template)) UIClass::LoadModAsync(name);
+    }
 }
 
 void WarChessDetailMod::RunCancel() {
