@@ -1,7 +1,8 @@
-// The battle window's end, on a stepped clock over the real registrations: snapshots to the
-// stand-in's game server after batches (and none while its link is down, behind the lock), the
-// engine's "gameOver" and a retreat up to the result window's hand-over, the retreat question,
-// and the retreat hint.
+// The battle window's end and dialogs, on a stepped clock over the real registrations: snapshots
+// to the stand-in's game server after batches (and none while its link is down, behind the lock),
+// the engine's "gameOver" and a retreat up to the result window's hand-over, the retreat question,
+// the retreat hint, the detail dialog and the end-rule summary opened by name from the sample
+// templates, and the two-tap skip button.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,6 +25,15 @@
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "config/tables/MissionCFGInfo.h"
+#include "app/ApplicationEvent.h"
+#include "battle/ui/SkipWizardStory.h"
+#include "battle/ui/WarChessDialogs.h"
+#include "platform/assets/UITemplate.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventData.h"
+#include "platform/scene/Screen.h"
+#include "ui/framework/ModManage.h"
+#include "ui/framework/base/TezSceneBase.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
 #include "main/standin/LocalServers.h"
@@ -36,6 +46,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "ui/controls/UiControlsRegistration.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/GameSceneManager.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/UiFrameworkRegistration.h"
@@ -78,9 +89,16 @@ class WarChessEnd : public BoardTest {
         MessageManager::recordShown = true;
         RU3Sou::ResetForTests();
         platform::AssetCatalogue::SetRoot(TEZ_SAMPLE_UI);
-        UIClass::RegisterSceneOther(SceneObject::Create("GameCanvas"), SceneObject::Create("Object3DRoot"),
-                                    SceneObject::Create("Top"), SceneObject::Create("UICache"));
+        TezSceneBase::screenWidth = 1080;
+        TezSceneBase::screenHeight = 1920;
+        platform::Screen::SetSize(1080, 1920);
+        SceneObject* canvas = SceneObject::Create("GameCanvas");
+        canvas->AddComponent<platform::Canvas>();
+        UIClass::RegisterSceneOther(canvas, SceneObject::Create("Object3DRoot"), SceneObject::Create("Top"),
+                                    SceneObject::Create("UICache"));
         SceneObject::DontDestroyOnLoad(SceneObject::Create(std::string(SingletonComponentHost::HostName)));
+        // its fixed step opens what the window queue holds
+        (void)GameSceneManager::instance();
         BridgingClass::Install(std::make_shared<BridgingActual>());
         LaunchManager::config = std::make_shared<LaunchBaseConfig>();
         LaunchManager::config->appVersion = "1.0.0";
@@ -93,7 +111,7 @@ class WarChessEnd : public BoardTest {
         }
         // the sample end stories
         const std::string tables = std::string(TEZ_SAMPLE_UI) + "/../tables/";
-        for (const char* name : {"missInfo", "storyCfg_norMiss"})
+        for (const char* name : {"missInfo", "storyCfg_norMiss", "prefabInfo"})
             GameCFG::SetConfigForTests(name, Parse(ReadText(tables + name + ".json")));
         GameCFG::SetConfigForTests("language", Parse(ReadText(tables + "language_ui.json")));
         MissionCFGInfo::ResetForTests();
@@ -115,6 +133,7 @@ class WarChessEnd : public BoardTest {
             SceneObject::Destroy(obj.get());
         Engine::Step(1);
         MapLogic::ClearWarData();
+        TezSceneBase::screenWidth = TezSceneBase::screenHeight = 0;
         BridgingClass::ResetForTests();
         LaunchManager::config.reset();
         MessageManager::ResetForTests();
@@ -410,6 +429,183 @@ TEST_F(WarChessEnd, TheHintAppearsTwoSecondsAfterTheRoundFadesInAndIsGoneBy8AndA
     RunSeconds(0.4);
     EXPECT_FLOAT_EQ(TipAlpha(), 0.f);
     EXPECT_FALSE(mod->hideRetreatTipCor.IsRunning());
+}
+
+// ---- the dialogs
+
+class WarChessDialogs : public WarChessEnd {
+  protected:
+    static TezModBase* Open(const char* name) {
+        return RunUntil([name] { return UIClass::CaseModOpen(name) && !UIClass::ModOpening(); })
+                   ? ModManage::GetModBaseByName(name)
+                   : nullptr;
+    }
+};
+
+TEST_F(WarChessDialogs, WhileTheSummaryIsOpenTheDetailDialogWaitsUntilItCloses) {
+    mod->ShowJudgeInfo(false);
+    TezModBase* summary = Open(WarJudgeInfoSimpleMod::kModName);
+    ASSERT_NE(summary, nullptr);
+    RunSeconds(0.1);
+    // the summary shows the battle's end rules
+    EXPECT_NE(static_cast<WarJudgeInfoSimpleMod*>(summary)->WarJudgeInfoItemListUI, nullptr);
+    mod->ShowWarChessDetail("");
+    EXPECT_TRUE(MapLogic::isPause) << "the board waits while the detail dialog is asked for";
+    RunSeconds(0.5);
+    EXPECT_FALSE(UIClass::CaseModOpen(WarChessDetailMod::kModName));
+    summary->ReleaseMe(true, true);
+    ASSERT_NE(Open(WarChessDetailMod::kModName), nullptr) << "it opens once the summary is gone";
+    EXPECT_FALSE(UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName));
+}
+
+TEST_F(WarChessDialogs, TheSummaryIsSkippedForAnI1BattleInOneOfThePlayersCitiesAndInAReplay) {
+    // stands for the world map's configuration, not registered here: the player's capital
+    RCurMapInfo::mapCFG.Install([](std::string_view) { return TezJson::JsonMapper::ToObject(R"({"capitalID":"c_home"})"); });
+    struct Row {
+        const char* additional;
+        bool replay;
+        bool opens;
+    };
+    const Row rows[] = {
+        {R"({"fightType":"i1","city":"c_home"})", false, false},
+        {R"({"fightType":"i1","city":"c_far"})", false, true},
+        {R"({"fightType":"story","city":"c_home"})", false, true},
+        {R"({"fightType":"story"})", true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.additional);
+        mod->warData->additional = Parse(row.additional);
+        mod->warData->isRePlay = row.replay;
+        mod->ShowJudgeInfo(false);
+        RunSeconds(0.3);
+        EXPECT_EQ(UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName), row.opens);
+        if (TezModBase* summary = ModManage::GetModBaseByName(WarJudgeInfoSimpleMod::kModName))
+            summary->ReleaseMe(true, true);
+        RunSeconds(0.3);
+    }
+    // forced, even a skipped battle shows it
+    mod->ShowJudgeInfo(true);
+    EXPECT_NE(Open(WarJudgeInfoSimpleMod::kModName), nullptr);
+}
+
+TEST_F(WarChessDialogs, TheBackKeyRunsTheCancelActionAndClosesTheDetailDialog) {
+    mod->ShowWarChessDetail("");
+    auto* detail = static_cast<WarChessDetailMod*>(Open(WarChessDetailMod::kModName));
+    ASSERT_NE(detail, nullptr);
+    ASSERT_NE(detail->curModPar, nullptr);
+    EXPECT_EQ(detail->curModPar->warData, mod->warData);
+    int cancels = 0;
+    detail->curModPar->cancelFunc = [&cancels] { ++cancels; };
+    ApplicationEvent::DoEscape();
+    EXPECT_EQ(cancels, 1);
+    RunSeconds(0.5);
+    EXPECT_FALSE(UIClass::CaseModOpen(WarChessDetailMod::kModName));
+}
+
+TEST_F(WarChessDialogs, SettingsAsksForTheSettingsWindowByNameAndTheDialogClosesAtTheEndOfTheFrame) {
+    mod->ShowWarChessDetail("");
+    TezModBase* detail = Open(WarChessDetailMod::kModName);
+    ASSERT_NE(detail, nullptr);
+    RunSeconds(0.3);
+    UIClass::pendingModList.clear();
+    ASSERT_NE(detail->GetObjByName("SettingBut"), nullptr);
+    static_cast<WarChessDetailMod*>(detail)->SettingBut_ClickFun({}, "");
+    ASSERT_FALSE(UIClass::pendingModList.empty());
+    EXPECT_EQ(UIClass::pendingModList.front()->modName, "RoleSettingMod");
+    EXPECT_EQ(UIClass::pendingModList.front()->opener, "WarChessDetailMod");
+    UIClass::pendingModList.clear();  // the settings window is not built here
+    RunSeconds(0.3);
+    EXPECT_FALSE(UIClass::CaseModOpen(WarChessDetailMod::kModName));
+}
+
+TEST_F(WarChessDialogs, RetreatRunsTheRetreatQuestionOnceAndInTestDemoModeGoesToTheTestLogin) {
+    mod->warData->isEntrance = 1;
+    mod->ShowWarChessDetail("");
+    auto* detail = static_cast<WarChessDetailMod*>(Open(WarChessDetailMod::kModName));
+    ASSERT_NE(detail, nullptr);
+    RunSeconds(0.3);
+    const std::shared_ptr<ModPar_WarChessDetailMod> par = detail->curModPar;
+    ASSERT_NE(detail->GetObjByName("RetreatBut"), nullptr);
+    detail->RetreatBut_ClickFun({}, "");
+    EXPECT_EQ(MessageManager::shownConfirm.size(), 1u) << "the retreat question";
+    EXPECT_FALSE(par->retreatFunc) << "taken: it runs once";
+    detail->RetreatBut_ClickFun({}, "");
+    EXPECT_EQ(MessageManager::shownConfirm.size(), 1u);
+    RunSeconds(0.3);
+    EXPECT_FALSE(UIClass::CaseModOpen(WarChessDetailMod::kModName));
+
+    WorldMapPVESceneBase::isTestDemo = true;
+    mod->ShowWarChessDetail("");
+    detail = static_cast<WarChessDetailMod*>(Open(WarChessDetailMod::kModName));
+    ASSERT_NE(detail, nullptr);
+    UIClass::pendingModList.clear();
+    detail->RetreatBut_ClickFun({}, "");
+    ASSERT_FALSE(UIClass::pendingModList.empty());
+    EXPECT_EQ(UIClass::pendingModList.back()->modName, "QDSDKClientEditorLoginMod");
+    UIClass::pendingModList.clear();
+    EXPECT_EQ(MessageManager::shownConfirm.size(), 1u) << "no question in test-demo mode";
+}
+
+TEST_F(WarChessDialogs, TheRestraintPageOpensFromTheWindowAndItsCloseButtonClosesIt) {
+    mod->BtnRestraint_ClickFun({}, "");
+    TezModBase* page = Open(WarChessRestraintMod::kModName);
+    ASSERT_NE(page, nullptr);
+    RunSeconds(0.3);
+    ASSERT_NE(page->GetObjByName("Btn_Close"), nullptr);
+    static_cast<WarChessRestraintMod*>(page)->Btn_Close_ClickFun({}, "");
+    RunSeconds(0.5);
+    EXPECT_FALSE(UIClass::CaseModOpen(WarChessRestraintMod::kModName));
+}
+
+// ---- the skip button
+
+TEST_F(WarChessDialogs, TheSkipButtonFiresOnASecondTapFrom03To3SecondsAfterTheFirst) {
+    struct Row {
+        const char* what;
+        double gap;
+        bool fires;
+    };
+    const Row rows[] = {
+        {"0.1 s apart: the second tap is ignored", 0.1, false},
+        {"1 s apart", 1, true},
+        {"more than 3 s apart: back to idle, the second tap arms again", 3.3, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        WarChessMod::missionRuns.clear();
+        const auto tpl = platform::TemplateAsset::Parse(
+            "skip", ReadText(std::string(TEZ_SAMPLE_UI) + "/Prefab/Main/WarChess/SkipFirstWar.prefab"));
+        ASSERT_NE(tpl, nullptr);
+        SceneObject* top = tpl->Instantiate(SceneObject::Find("GameCanvas"));
+        const std::weak_ptr<SceneObject> life = top->Handle();
+        RunSeconds(0.1);
+        auto* skip = top->FindChild("SkipBut")->GetComponent<SkipWizardStory>();
+        ASSERT_NE(skip, nullptr);
+        EXPECT_TRUE(skip->aObj->ActiveSelf());
+        EXPECT_FALSE(skip->bObj->ActiveSelf());
+        platform::PointerEventData tap;
+        skip->OnPointerClick(tap);
+        EXPECT_FALSE(skip->aObj->ActiveSelf());
+        EXPECT_TRUE(skip->bObj->ActiveSelf());
+        RunSeconds(row.gap);
+        skip->OnPointerClick(tap);
+        Engine::Step(1);
+        const bool gone = life.expired() || life.lock()->IsDestroyed();
+        EXPECT_EQ(gone, row.fires);
+        ASSERT_EQ(WarChessMod::missionRuns.size(), row.fires ? 1u : 0u);
+        if (row.fires) {
+            const WarChessMod::MissionRun& run = WarChessMod::missionRuns[0];
+            EXPECT_EQ(run.opener, "SkipFirstFight");
+            EXPECT_EQ(run.area, "AREA_P_Pve");
+            EXPECT_EQ(run.missId, "firstStage121_10");
+            EXPECT_EQ(run.parIndex, 148);
+            EXPECT_TRUE(mod->IsLockLoading());
+            mod->UnLockLoading();
+        } else {
+            SceneObject::Destroy(top);
+        }
+        Engine::Step(1);
+    }
 }
 
 }  // namespace
