@@ -20,6 +20,7 @@
 #include "battle/board/BoardTestFixture.h"
 #include "battle/board/BoardWindow.h"
 #include "battle/board/MapLogic.h"
+#include "battle/board/ServerToClient.h"
 #include "battle/ui/BattleUiRegistration.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/GameCFG.h"
@@ -129,6 +130,7 @@ class WarChessEnd : public BoardTest {
         MapLogic::SetWarData(mod->warData);
     }
     void TearDown() override {
+        ServerToClient::StopTakeOrdersCor();
         if (const auto obj = windowObj->Handle().lock(); obj != nullptr && !obj->IsDestroyed())
             SceneObject::Destroy(obj.get());
         Engine::Step(1);
@@ -245,6 +247,18 @@ TEST_F(WarChessSnapshots, OneAfterEachPlayerBatchAndOtherStepsOnlyWhenABattlePla
     EXPECT_EQ(SentBy([] { BoardWindow::submitWarData(); }), 0) << "a battle without an id";
 }
 
+TEST_F(WarChessSnapshots, ThePlaybackSendsOneAfterABatchOfThePlayersStepAndNoneAfterOneOfTheOtherStep) {
+    WarData& war = *mod->warData;
+    const auto batch = [] {
+        ServerToClient::TakeOrders(Parse(R"([{"t":"initGame"},{"t":"initGame"}])"));
+        EXPECT_TRUE(RunUntil([] { return !ServerToClient::IsTaking(); }));
+    };
+    war.nowRoundStep = war.userTeamIndex;
+    EXPECT_EQ(SentBy(batch), 1) << "one for the batch's last result";
+    war.nowRoundStep = 1 - war.userTeamIndex;
+    EXPECT_EQ(SentBy(batch), 0);
+}
+
 TEST_F(WarChessSnapshots, WhileTheLinkIsDownTheWindowLocksAndTheNextSnapshotCarriesTheWholeBattle) {
     WarData& war = *mod->warData;
     war.nowRoundStep = war.userTeamIndex;
@@ -283,9 +297,9 @@ TEST_F(WarChessSnapshots, TheStandInRefusesASnapshotThatDoesNotRead) {
 
 TEST_F(WarChessEnd, AWonBattlePlaysItsSoundAndStoryThenHandsOverWithIndexOne) {
     mod->warData->isEntrance = 1;
-    platform::RoutineHandle h = platform::RoutineHost::Persistent().Start(
-        BoardWindow::gameOver(Parse(R"({"t":"gameOver","index":1,"endType":3})")));
-    EXPECT_TRUE(MapLogic::isGameOver);
+    // the engine's last batch, as the playback plays it
+    ServerToClient::TakeOrders(Parse(R"([{"t":"gameOver","index":1,"endType":3}])"));
+    ASSERT_TRUE(RunUntil([] { return MapLogic::isGameOver; }));
     EXPECT_TRUE(mod->IsLockLoading());
     ASSERT_EQ(RU3Sou::playUICalls, std::vector<std::string>{"battle_win"});
     // the story's one action (a short wait) runs before the hand-over
