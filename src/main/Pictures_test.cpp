@@ -204,6 +204,12 @@ TEST_F(Pictures, BattleWindowWithASkillLongPressPopupGolden) {
                        "battle_window_root0_s1_skill_press.png");
 }
 
+// The detail dialog over the battle window (the start's end-rule summary closed): the sample
+// stage's end rules, the settings and the retreat buttons.
+TEST_F(Pictures, BattleWindowWithItsDetailDialogGolden) {
+    ExpectWindowGolden({"--window", "battle-detail", "--stage", "root0_s1"}, "battle_window_root0_s1_detail.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {

@@ -46,7 +46,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"MapLogic.showSkillVideo", "the battle window's skill videos (WarChessMod) are not built yet"},
     {"MapLogic.cancelSkillAreaBut", "the battle window's cancel button (WarChessMod) is not built yet"},
     {"MapLogic.setTestInfo", "the battle window's test line (WarChessMod.SetTestInfo) is not built yet"},
-    {"MapLogic.caseRetreat", "the battle window's retreat hint (WarChessMod.CaseRetreat) is not built yet"},
     {"MapLogic.focusWizardPoint", "the tutorial's guide pointer (WizardPlayClass.FocusWizardPoint) is not built yet"},
     {"MapLogic.startMaskAni", "the tutorial's guide mask (WizardPlayClass.StartMaskAni) is not built yet"},
     {"MapLogic.setStoryPlayerGlobalMask", "the story player (StoryPlayer.globalMask) is not built yet"},
@@ -75,13 +74,16 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the battle window
     {"WarChessMod.gameCanvasImage", "the framework's full-screen game-canvas image (UIClass.gameCanvasImage) is not built yet"},
     // the board's playback asks these of the battle window
-    {"BoardWindow.gameOver", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.defSelectGen", "the battle window (WarChessMod) is not built yet"},
-    {"BoardWindow.showJudgeInfo", "the battle window (WarChessMod) is not built yet"},
-    {"BoardWindow.submitWarData", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.rotAngle", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.lensJitter", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.checkWarData", "what the integrity check of the board's battle copy compares is not known; it passes"},
+    // the battle window's end and dialogs
+    {"WarChessMod.openGameOver", "the result window (GameOverMod.OpenUI) is not built yet"},
+    {"WarChessMod.refreshAutoUI", "the battle window's automatic-play buttons (WarChessMod.RefreshAutoUI) are not built yet"},
+    {"WarChessMod.cancelAuto", "the battle window's cancel-auto button (WarChessMod.CancelAutoBut_ClickFun) is not built yet"},
+    {"WarChessMod.stopWizard", "the tutorial's stop (WizardPlayClass.StopWizard) is not built yet"},
+    {"WarChessMod.tryRunMissionNormal", "the story player's mission run (RunMissionManager.TryRunMissionNormal) is not built yet"},
     // the login scene
     {"LoginScene.openFirstMod", "the login background window (LoginBackAnimationMod) is not built yet"},
     // the story player's runs of the battle plays

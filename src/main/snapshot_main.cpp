@@ -39,6 +39,7 @@
 #include "battle/ui/VSRoundPlayUIControl.h"
 #include "battle/ui/VSSkillBtnControl.h"
 #include "battle/ui/VSSkillDetailUIControl.h"
+#include "battle/ui/WarChessDialogs.h"
 #include "battle/ui/WarChessMod.h"
 #include "core/Notice.h"
 #include "login/GameLoadingMod.h"
@@ -99,7 +100,8 @@ void PrintUsage(std::ostream& out) {
            "  --text M         glyphs (default: the CJK font) or cells (one block per character)\n"
            "  --template KEY   a template of the asset catalogue, e.g. Prefab/UI/LoginMod.prefab\n"
            "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
-           "                   battle: the battle window at the deployment of a sample stage\n"
+           "                   battle: the battle window at the deployment of a sample stage;\n"
+           "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "  --stage ID       the sample stage of --window battle (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
@@ -117,6 +119,7 @@ void PrintUsage(std::ostream& out) {
 
 // The command line's name of the battle window, and the stage it shows by default.
 constexpr const char* kBattleWindow = "battle";
+constexpr const char* kBattleDetailWindow = "battle-detail";
 constexpr const char* kDefaultStage = "root0_s1";
 
 struct Options {
@@ -125,6 +128,7 @@ struct Options {
     bool banner = false;
     bool skillPress = false;
     bool bubble = false;
+    bool detail = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -172,7 +176,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     if (!o.window.empty() && o.assets.empty()) return line.Fail(std::cerr, "--window needs --assets DIR");
     if (!o.window.empty() && !o.templateKey.empty())
         return line.Fail(std::cerr, "--window and --template draw one thing each: give one");
-    if (o.window == kBattleWindow) {
+    if (o.window == kBattleWindow || o.window == kBattleDetailWindow) {
+        o.detail = o.window == kBattleDetailWindow;
         o.window = WarChessMod::kModName;
         if (o.stage.empty()) o.stage = kDefaultStage;
     } else if (!o.stage.empty()) {
@@ -474,6 +479,17 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             platform::Engine::StepSeconds(kSettleFrame);
         const WarChessMod* mod = WarChessMod::warChessMod;
         open = mod != nullptr && mod->startDone;
+        // The end-rule summary that the start shows is closed, as the player does: the pictures
+        // are of the battle behind it.
+        if (open) {
+            for (double t = 0; t < kSettleSeconds && !UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName);
+                 t += kSettleFrame)
+                platform::Engine::StepSeconds(kSettleFrame);
+            if (TezModBase* top = UIClass::GetTopUIModBase();
+                top != nullptr && top->MODNAME == WarJudgeInfoSimpleMod::kModName)
+                top->ReleaseMe(true, true);
+            StepUntil([] { return !UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName) && !UIClass::ModOpening(); });
+        }
         if (open && o.select) SelectSample();
         if (open && o.banner) BannerSample();
         if (open && o.bubble) BubbleSample(o);
@@ -492,6 +508,13 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         PressSampleSkill();
         // the popup settles over a few frames before it shows
         for (int i = 0; i < 10; ++i) platform::Engine::StepSeconds(kSettleFrame);
+    }
+    if (open && o.detail) {
+        // as the information button opens it
+        WarChessMod::warChessMod->ShowWarChessDetail("");
+        open = StepUntil([] { return UIClass::CaseModOpen(WarChessDetailMod::kModName) && !UIClass::ModOpening(); });
+        if (!open) error = "its detail dialog did not open";
+        for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
     }
     fs::remove_all(scratch, ec);
     if (!open && error.empty()) error = "it did not open within " + std::to_string(kMaxLoadFrames) + " frames";

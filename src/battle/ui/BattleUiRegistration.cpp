@@ -22,6 +22,8 @@
 #include "battle/ui/VSTeamInfoUIControl.h"
 #include "battle/ui/VSViceIconListUIControl.h"
 #include "battle/ui/WarChessFtTeamTipControl.h"
+#include "battle/ui/SkipWizardStory.h"
+#include "battle/ui/WarChessDialogs.h"
 #include "battle/ui/WarChessMod.h"
 #include "battle/ui/WarJudgeInfoUIControl.h"
 #include "battle/ui/WizardSelGridAni.h"
@@ -171,6 +173,26 @@ void RegisterBattleUi() {
     });
     BoardWindow::clearLifeHighlight.Install([](const GenDataPtr& gen, const std::string& skillID) {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->ClearLifeHighlight(gen, skillID);
+    // the battle's dialogs, the skip button, the snapshots, the end and the retreat hint
+    if (WindowClasses::Find(WarChessDetailMod::kModName) == nullptr)
+        WindowClasses::Register<WarChessDetailMod>(WarChessDetailMod::kModName);
+    if (WindowClasses::Find(WarJudgeInfoSimpleMod::kModName) == nullptr)
+        WindowClasses::Register<WarJudgeInfoSimpleMod>(WarJudgeInfoSimpleMod::kModName);
+    if (WindowClasses::Find(WarChessRestraintMod::kModName) == nullptr)
+        WindowClasses::Register<WarChessRestraintMod>(WarChessRestraintMod::kModName);
+    ComponentTypes::RegisterOnce<WarChessDetailMod>(WarChessDetailMod::kModName);
+    ComponentTypes::RegisterOnce<WarJudgeInfoSimpleMod>(WarJudgeInfoSimpleMod::kModName);
+    ComponentTypes::RegisterOnce<WarChessRestraintMod>(WarChessRestraintMod::kModName);
+    ComponentTypes::RegisterOnce<SkipWizardStory>(SkipWizardStory::NAME);
+    BoardWindow::submitWarData.Install([] {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->SubmitWarData();
+    BoardWindow::gameOver.Install([](TezJson::JsonData result) {
+        WarChessMod* mod = WarChessMod::warChessMod;
+        return mod != nullptr ? mod->GameOver(std::move(result)) : NoWindow(std::move(result));
+    BoardWindow::showJudgeInfo.Install([](bool force) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->ShowJudgeInfo(force);
+    MapLogic::caseRetreat.Install([](const WarDataPtr& war) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->CaseRetreat(war);
     });
 }
 
@@ -189,6 +211,10 @@ void ResetBattleUiForTests() {
              &BoardWindow::creatShowActiveSkill, &BoardWindow::clearLightChange, &BoardWindow::lifeHighlight,
              &BoardWindow::clearLifeHighlight})
         hook->ResetForTests();
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &BoardWindow::submitWarData, &BoardWindow::gameOver, &BoardWindow::showJudgeInfo, &MapLogic::caseRetreat})
+        hook->ResetForTests();
+    WarChessMod::ResetGameOverForTests();
     WarChessMod::ResetForTests();
     VSGenMainUIControl::ResetForTests();
     VSGenDetailUIControl::ResetForTests();

@@ -678,7 +678,8 @@ void WarChessMod::BindClickFuns(ClickFunBinder<WarChessMod>& t) {
         .Inherit<TezModBase>()
         .Fun("EntranceBut_ClickFun", &WarChessMod::EntranceBut_ClickFun)
         .Fun("SaveBut_ClickFun", &WarChessMod::SaveBut_ClickFun)
-        .Fun("LoadBut_ClickFun", &WarChessMod::LoadBut_ClickFun);
+        .Fun("LoadBut_ClickFun", &WarChessMod::LoadBut_ClickFun)
+        .Fun("BtnRestraint_ClickFun", &WarChessMod::BtnRestraint_ClickFun);
 }
 
 }  // namespace tez

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "battle/engine/GenData.h"
+#include "battle/engine/TeamData.h"
 #include "battle/engine/WarData.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
@@ -307,6 +308,56 @@ class WarChessMod : public TezModBase {
     bool listening_ = false;
     std::string failReason_;
     std::string stagePath_;
+
+  public:
+    // Snapshots, connection watch, game over, retreat and the battle dialogs
+    static constexpr const char* kNetLostText = "网络失联，请稍候...";
+    static constexpr const char* kEndStoryArea = "P_Nor_Miss";
+    // GameOverMod.OpenUI(result, endType, warData, withdraw, isSend, opener, done): the hand-over
+    // to the result window. Default, until the result window is built: the call is recorded.
+    struct GameOverCall {
+        int result = 0;
+        int endType = 0;
+        WarDataPtr warData;
+        bool withdraw = false;
+        bool isSend = false;
+        std::string opener;
+    };
+    static inline std::vector<GameOverCall> gameOverCalls;
+    static inline ServiceHook<void(const GameOverCall&)> openGameOver{
+        "WarChessMod.openGameOver", [](const GameOverCall& call) { gameOverCalls.push_back(call); }};
+    // RefreshAutoUI(false, none) and the cancel-auto button of the window's controls. Defaults,
+    // until the controls are there: no buttons to refresh; automatic play simply turns off.
+    static void CancelAutoPlain(WarChessMod&);
+    static inline ServiceHook<void(WarChessMod&)> refreshAutoUI{"WarChessMod.refreshAutoUI", [](WarChessMod&) {}};
+    static inline ServiceHook<void(WarChessMod&)> cancelAuto{"WarChessMod.cancelAuto", &CancelAutoPlain};
+    // WizardPlayClass.StopWizard(record) and RunMissionManager.TryRunMissionNormal of the story
+    // library, above this one. Defaults: no tutorial to stop; no mission runs (recorded).
+    struct MissionRun {
+        std::string opener, area, missId;
+        int parIndex = 0;
+    };
+    static inline std::vector<MissionRun> missionRuns;
+    static inline ServiceHook<void(bool record)> stopWizard{"WarChessMod.stopWizard", [](bool) {}};
+    static inline ServiceHook<void(const MissionRun&)> tryRunMissionNormal{
+        "WarChessMod.tryRunMissionNormal", [](const MissionRun& run) { missionRuns.push_back(run); }};
+    static void ResetGameOverForTests();
+
+    void SubmitWarData();
+    platform::Routine CaseNet();
+    platform::Routine GameOver(TezJson::JsonData result);
+    void ShowGameOver(int result, int endType, bool withdraw);
+    void ShowGameOverCallback(bool done);
+    void ShowGameOverIE(int endType, bool withdraw);
+    void ExitWarFun();
+    std::string GetRetreatAskMSG(const std::string& fightType) const;
+    void CaseRetreat(const WarDataPtr& war);
+    static int GetTeamAllLife(const TeamData& team);
+    static int GetTeamAllLife(const TeamData& team, const TeamData& caseTeam);
+    platform::Routine HideRetreatTipIE(platform::SceneObject* tip);
+    void ShowWarChessDetail(const std::string& chkKey);
+    void ShowJudgeInfo(bool force);
+    void BtnRestraint_ClickFun(const std::any& eventData, const std::string& par);
 };
 
 }  // namespace tez

@@ -129,6 +129,11 @@ struct WarChessModStartTest : BoardTest {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         Notice::AddListener(WarChessMod::WarChessMod_INIT_DONE, onInitDone, 0);
+        // The window table of the samples: the start opens the end-rule summary by name.
+        std::ifstream windows(std::string(TEZ_SAMPLE_UI) + "/../tables/prefabInfo.json");
+        std::stringstream windowsText;
+        windowsText << windows.rdbuf();
+        GameCFG::SetConfigForTests("prefabInfo", TezJson::JsonMapper::ToObject(windowsText.str()));
         // The engine's own battle goes: the window's start builds it from the stage.
         ServerLogic::ResetForTests();
         MapLogic::ClearWarData();

@@ -542,6 +542,26 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         }
         steps.push_back(PeerStep::Text(Push("s2c_role_id_login", head + R"({"result":0}}])")));
         steps.push_back(PeerStep::Text(Push("s2c_role_id_login_extra", head + R"({"result":0}}])")));
+    } else if (cmd == "c2s_battle_data_up") {
+        // The latest snapshot of the role's battle is kept; like the real server it answers only
+        // a snapshot it cannot read.
+        const JsonData info = js.ContainsKey("info") && js["info"].IsObject() ? js["info"] : JsonData();
+        JsonData fight = !info.IsNull() && info.ContainsKey("fightJson") ? info["fightJson"] : JsonData();
+        if (!fight.IsNull() && fight.IsString()) {
+            try {
+                fight = JsonMapper::ToObject(fight.ToText());
+            } catch (const std::exception&) {
+                fight = JsonData();
+            }
+        }
+        if (fight.IsNull() || !fight.IsObject()) {
+            steps.push_back(PeerStep::Text(
+                Push("s2c_battle_data_up", role + R"(","value":{"result":1,"err_text":"战斗数据无法读取"}}])")));
+            return steps;
+        }
+        std::lock_guard lock(battleMutex_);
+        lastBattle_ = fight.ToJson();
+        ++battleSnapshots_;
     } else if (cmd == "c2s_heart") {
         steps.push_back(PeerStep::Text(Push("s2c_heart", role + R"(","value":{}}])")));
     } else if (cmd == "c2s_rid_main_dt_get") {
@@ -567,6 +587,20 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
                 PeerStep::Text(Push("s2c_rid_main_dt_get_login", role + R"(","value":{"result":0}}])")));
     }
     return steps;
+}
+
+std::string LocalServers::LastBattleSnapshot() {
+    std::lock_guard lock(battleMutex_);
+    return lastBattle_;
+}
+
+int LocalServers::BattleSnapshots() {
+    std::lock_guard lock(battleMutex_);
+    return battleSnapshots_;
+}
+
+void LocalServers::DropGameLink() {
+    game_.Play({PeerStep::Drop()});
 }
 
 void LocalServers::PushRoleUpdate(const std::string& key, const std::string& updateJson, int valCountStart,

@@ -3,7 +3,7 @@
 // configuration server (the sync over the sample tables), the login notice, and the game server
 // over WebSocket (the role login answered with its extra push only for the role token last
 // issued, the role-data fetch over the sample role, "s2c_heart" for every "c2s_heart", updates
-// on cue), and the login server (the verification of a phone record or a test-login uid against
+// on cue, the latest battle snapshot kept, the link dropped on cue), and the login server (the verification of a phone record or a test-login uid against
 // the sample accounts, the account-token renewal, role creation, random role tokens, and the
 // signed account deletion), and the publisher's user store (its users path, answered only to the
 // application id and key of "accounts.json"'s "userStore"). It binds 127.0.0.1 only. Serves on its own threads; every member may be called from any thread.
@@ -68,6 +68,12 @@ class LocalServers {
     int ConfigRequests() const { return configRequests_; }
     std::vector<std::string> GameReceived() const { return game_.Received(); }
     int GameLinks() const { return game_.Links(); }
+    // The battle JSON of the latest readable "c2s_battle_data_up" ("" before one), and how many
+    // were kept.
+    std::string LastBattleSnapshot();
+    int BattleSnapshots();
+    // Closes the latest game link without a close frame, as a lost connection does.
+    void DropGameLink();
 
   private:
     struct Data;
@@ -96,6 +102,9 @@ class LocalServers {
     std::mutex loginMutex_;
     std::string loginError_;
     std::string lastLoginBody_;
+    std::mutex battleMutex_;
+    std::string lastBattle_;
+    int battleSnapshots_ = 0;
     std::mutex tellMutex_;
     std::function<void(const std::string&)> tell_;
     // Last: their threads call the members above until they stop.
