@@ -173,6 +173,7 @@ void RegisterBattleUi() {
     });
     BoardWindow::clearLifeHighlight.Install([](const GenDataPtr& gen, const std::string& skillID) {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->ClearLifeHighlight(gen, skillID);
+    });
     // the battle's dialogs, the skip button, the snapshots, the end and the retreat hint
     if (WindowClasses::Find(WarChessDetailMod::kModName) == nullptr)
         WindowClasses::Register<WarChessDetailMod>(WarChessDetailMod::kModName);
@@ -186,11 +187,14 @@ void RegisterBattleUi() {
     ComponentTypes::RegisterOnce<SkipWizardStory>(SkipWizardStory::NAME);
     BoardWindow::submitWarData.Install([] {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->SubmitWarData();
+    });
     BoardWindow::gameOver.Install([](TezJson::JsonData result) {
         WarChessMod* mod = WarChessMod::warChessMod;
         return mod != nullptr ? mod->GameOver(std::move(result)) : NoWindow(std::move(result));
+    });
     BoardWindow::showJudgeInfo.Install([](bool force) {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->ShowJudgeInfo(force);
+    });
     MapLogic::caseRetreat.Install([](const WarDataPtr& war) {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->CaseRetreat(war);
     });
