@@ -547,6 +547,10 @@ TEST_F(WarChessDialogs, RetreatRunsTheRetreatQuestionOnceAndInTestDemoModeGoesTo
     EXPECT_EQ(MessageManager::shownConfirm.size(), 1u);
     RunSeconds(0.3);
     EXPECT_FALSE(UIClass::CaseModOpen(WarChessDetailMod::kModName));
+    // The question's box stays on top until answered; the player closes it.
+    if (TezModBase* box = UIClass::GetTopUIModBase(); box != nullptr && box->MODNAME == "CommonWindow")
+        box->ReleaseMe(true, true);
+    RunSeconds(0.3);
 
     WorldMapPVESceneBase::isTestDemo = true;
     mod->ShowWarChessDetail("");

@@ -89,7 +89,7 @@ class MessageBoxTemplatesTest : public ControlsTest {
 };
 
 TEST_F(MessageBoxTemplatesTest, BoxesHoldTheElementsTheyLookFor) {
-    for (const char* key : {"Prefab/UI/CommonWindow.prefab", "Prefab/UI/AgreementMsgBoxMod.prefab"}) {
+    for (const char* key : {"Prefab/Main/MsgBox/CommonWindow.prefab", "Prefab/UI/AgreementMsgBoxMod.prefab"}) {
         SCOPED_TRACE(key);
         platform::SceneObject* box = Make(key);
         ASSERT_NE(box, nullptr);
