@@ -275,6 +275,99 @@ class WarChessMod : public TezModBase {
     bool listening_ = false;
     std::string failReason_;
     std::string stagePath_;
+
+  public:
+    // ---- Turn controls, skill bar, keys, automatic play, board taps and camera
+    // (WarChessModControls.cpp). The window decides visibility and routing only; the board and
+    // the engine decide the battle.
+    static constexpr const char* kRoundOverAsk = "确定要结束当前回合吗？";
+    static constexpr const char* kMasterAsk = "请军师指引我的行动吧";
+    static constexpr float kMasterAskSeconds = 0.8f;
+    static constexpr const char* kBusyWarning = "服务器处理中，请稍候！";
+    static constexpr const char* kLowFpsLine = "帧率较低，画质降低一档";
+    static constexpr const char* kRestraintModName = "WarChessRestraintMod";
+    static constexpr const char* kDangerBtnImage = "Image/UI/Other/WarChessBattle[btn_weixian";
+    static constexpr float kDragCm = 0.3f;
+    static constexpr float kPitchRange = 8.5f, kRotRange = 24;
+    static constexpr int kLowFpsWindows = 51;
+    // The speech bubble over a general (the battle plays' ShowFtTeamDialogue), its end calling
+    // the action. Until they are built: no bubble, the action at once with false.
+    static inline ServiceHook<void(const GenDataPtr& gen, const std::string& msg, float showTime,
+                                   std::function<void(bool)> action, bool follow)>
+        showFtTeamDialogue{"WarChessMod.showFtTeamDialogue",
+                           [](const GenDataPtr&, const std::string&, float, std::function<void(bool)> action, bool) {
+                               if (action) action(false);
+                           }};
+    // The battle detail dialog (ShowWarChessDetail) and the way out of a replay (ExitWarFun).
+    // Until the dialogs and the retreat are built: nothing opens, nothing leaves.
+    static inline ServiceHook<void(const std::string& chkKey)> showWarChessDetail{"WarChessMod.showWarChessDetail",
+                                                                                  [](const std::string&) {}};
+    static inline ServiceHook<void()> exitWarFun{"WarChessMod.exitWarFun", [] {}};
+
+    bool NowTeamIsPlayer() const;
+    void SetSkillButVis(bool vis, bool standbyButVis);
+    void RefSelNextGenVis();
+    void ShowOKTipBut(int type, int x, int y);
+    void DisOKTipBut();
+    void SetSkillButVisable(bool val, const GenDataPtr& genData);
+    void RefreshAutoUI(bool caseInit, const GenDataPtr& showInfGen);
+    void SetRoundOverButVis(bool val);
+    void SetAttAreaBtnType();
+    void ShowGenInfo(const GenDataPtr& genData, int showStyle, const GenDataPtr& extGenData);
+    void AttackBut_ClickFun(const std::any& eventData, const std::string& par);
+    void SpellBut_ClickFun(const std::any& eventData, const std::string& par);
+    void StandbyBut_ClickFun(const std::any& eventData, const std::string& par);
+    void CancelSkillAreaBut_ClickFun(const std::any& eventData, const std::string& par);
+    void SelNextGenBut_ClickFun(const std::any& eventData, const std::string& par);
+    void RoundOverBut_ClickFun(const std::any& eventData, const std::string& par);
+    void BtnRestraint_ClickFun(const std::any& eventData, const std::string& par);
+    void AttAreaBtn_ClickFun(const std::any& eventData, const std::string& par);
+    void BuffIntroBtn_ClickFun(const std::any& eventData, const std::string& par);
+    void MasterBut_ClickFun(const std::any& eventData, const std::string& par);
+    void InfoBut_ClickFun(const std::any& eventData, const std::string& par);
+    void SpeedBut_ClickFun(const std::any& eventData, const std::string& par);
+    void AutoBut_ClickFun(const std::any& eventData, const std::string& par);
+    void CancelAutoBut_ClickFun(const std::any& eventData, const std::string& par);
+    void tipBtn_ClickFun(const std::any& eventData, const std::string& par);
+    void CameraAnglePoint_MouseDownFun(const std::any& eventData, const std::string& par);
+    void CameraAnglePoint_MouseUpFun(const std::any& eventData, const std::string& par);
+    // par: the button number 1 to 3.
+    void SkillBut_ClickFun(const std::any& eventData, const std::string& par);
+    void SkillBut_LongPressFun(const std::any& eventData, const std::string& par);
+    void SkillBut_MouseUpFun(const std::any& eventData, const std::string& par);
+    void StandbyFun();
+    void SelectNextGen();
+    void DefSelectGen();
+    void ClearSelect();
+    void ShowSkillVideo(int x, int y, const std::string& caseSkillMovID);
+    void ShowSkillVideoCallbackFun();
+    void RefreshPlaySpeed(bool caseInit);
+    void ChkKeyboardLoop();
+    bool ClickKeyboardKeyObj(const std::string& name);
+    void ClickIndexSkillBut(int useIndex);
+    using TezModBase::CanCLICK;
+    bool CanCLICK(const std::string& objName) override;
+    bool CanDrag() const;
+    void CaseMouse();
+    bool GridDownFun();
+    void GridClickFun(int x, int y, int nearVal, platform::Vector2 pos);
+    void SetTestInfo(const std::string& txt);
+    void CameraAnglePointMove();
+    void RotAngle(float rot, float rotTime);
+    platform::Routine RotAngleIE(float rot, float rotTime);
+    platform::Routine CancelAutoIE();
+    void CaseFPS();
+    void CaseXRayObj();
+    // Whether the stage shows the button ("autoBut": not when "additional" has "autoBtnHide" 1).
+    bool GetBtnVisibleFromWarData(const std::string& btnName) const;
+    void RefRightUpClickObj();
+    // The every-frame, after-every-frame and fixed-step hooks.
+    void Update() override;
+    void LateUpdate() override;
+    void FixedUpdate() override;
+
+  private:
+    void EndCameraAngleDrag();
 };
 
 }  // namespace tez
