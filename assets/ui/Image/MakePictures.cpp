@@ -333,6 +333,15 @@ int main(int argc, char** argv) {
             const float d = std::hypot(x - 11.5f, y - 11.5f);
             return d > 11.5f ? Rgba{0, 0, 0, 0} : d > 9.5f ? Hex(0xf0e0b0) : Hex(rgb);
         });
+    // The danger-area button, off (grey) and on (red): a warning triangle.
+    const std::pair<const char*, uint32_t> dangerBtns[] = {{"btn_weixian0", 0x707070}, {"btn_weixian1", 0xd03020}};
+    for (const auto& [name, rgb] : dangerBtns)
+        battle.Add(name, 24, 24, [=](int x, int y) {
+            const float dx = std::abs(x - 11.5f);
+            const bool inside = y > 2 && y < 21 && dx < (21 - y) * 0.6f;
+            const bool mark = dx < 1.5f && ((y > 8 && y < 16) || (y > 4 && y < 7));
+            return !inside ? Rgba{0, 0, 0, 0} : mark ? Hex(0xffffff) : Hex(rgb);
+        });
     ok = battle.Write(root) && ok;
 
     // The round counter's digits 0 to 9 (seven-segment) and its separator "/", the step banner's
