@@ -531,7 +531,7 @@ TEST(WarChessModTemplate, TheSampleTemplateHasEveryElementTheWindowFinds) {
           "CancelSkillAreaBut", "AttackBut", "SpellBut", "RoundOverBut", "AttAreaBtn", "ShowHelpBtn|kuaijiejian",
           "CancelAutoBut", "FastModeCanvas", "EntranceBut", "SkillBut|1", "SkillBut|2", "SkillBut|3", "testInfo",
           "PreText_DownIntro", "CanvasLeft", "CanvasRight", "VideoCanvas", "SkillVideoCanvas", "SkillVideoCanvasBK",
-          "RetreatTip"})
+          "RetreatTip", "CameraAnglePoint", "BuffIntroBtn"})
         EXPECT_TRUE(names.contains(name)) << name;
 }
 
