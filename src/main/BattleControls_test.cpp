@@ -95,7 +95,8 @@ class BattleControls : public ::testing::Test {
         eye->SetTag(platform::Camera::kMainCameraTag);
         eye->AddComponent<platform::Camera>();
         eye->AddComponent<platform::MobileScreenEffect>();
-        eye->AddComponent<CameraFollow>();
+        // (the battle's camera keeps its angle, as the stage sets it)
+        eye->AddComponent<CameraFollow>()->followMode = CameraFollowMode::ByAngle;
         // What the launch preloads before any window: the loading lock.
         const std::vector<std::string> preload{TezModBase::kLockLoadingPath};
         UIClass::PreloadPrefab(preload);
@@ -330,6 +331,46 @@ TEST_F(BattleControls, ForcedAutomaticPlayHidesBothButtonsAndIgnoresThem) {
     MapLogic::isAuto = false;
     mod->AutoBut_ClickFun({}, "");
     EXPECT_FALSE(MapLogic::isAuto);
+    EXPECT_EQ(Errors(), 0);
+}
+
+// The camera angle handle dragged far past its range: the pitch stops at the stage's angle + 8.5
+// and the added rotation at 24; the release anywhere ends the drag. The left arrow key turns the
+// camera by -30 degrees over half a second.
+TEST_F(BattleControls, TheCameraAngleDragStaysInItsRangeAndTheArrowKeyTurnsTheCamera) {
+    ASSERT_TRUE(ready);
+    ASSERT_TRUE(Open());
+    Press("EntranceBut");
+    ASSERT_TRUE(ToPlayerStep());
+    MapLogic::ClearSelect(true);
+    Run(0.2);
+    ASSERT_TRUE(Shown("CameraAnglePoint"));
+    CameraFollow* rig = mod->mapMoveAndScale->cameraFollow.Get();
+    ASSERT_NE(rig, nullptr);
+    const float rot = rig->rotAngle;
+    const platform::Vector2 from = test::ScreenCentre(*Element("CameraAnglePoint"));
+    test::PressAt(from);
+    EXPECT_TRUE(Shown("CameraAnglePointBK"));
+    for (int i = 1; i <= 5; ++i) test::MoveTo(from + platform::Vector2{400.0f * i, -400.0f * i});
+    EXPECT_FLOAT_EQ(rig->camAngle, mod->defCamAngle + WarChessMod::kPitchRange);
+    EXPECT_FLOAT_EQ(rig->rotAngle, rot + WarChessMod::kRotRange);
+    test::Release();
+    EXPECT_FALSE(Shown("CameraAnglePointBK"));
+    EXPECT_FALSE(mod->isCameraAngleAdjDown);
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    const float turned = rig->rotAngle;
+    Key(KeyCode::LeftArrow);
+    EXPECT_TRUE(mod->rotAngleCor.IsRunning());
+    // the turn runs on real time: frames until it ends, at most 5 s
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (mod->rotAngleCor.IsRunning() && std::chrono::steady_clock::now() < until) {
+        Engine::StepSeconds(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(mod->rotAngleCor.IsRunning());
+    // it ends on its last frame's angle: short of the whole turn by less than a few frames' share
+    EXPECT_LE(rig->rotAngle, turned - 27);
+    EXPECT_GE(rig->rotAngle, turned - 30);
     EXPECT_EQ(Errors(), 0);
 }
 
