@@ -240,7 +240,8 @@ class BattleControls : public ::testing::Test {
 
 // Skills in slots 1 and 3 only: button 3 shows slot 3, button 2 slot 1, button 1 stays hidden; Q
 // aims the lowest skill (button 2), W aims nothing while it is aimed, E nothing at all, and Q again
-// confirms the aimed skill on its target. Key A during the deployment confirms the deployment.
+// confirms the aimed skill on its target (its video, not shipped, is skipped). Key A during the
+// deployment confirms the deployment.
 TEST_F(BattleControls, SkillKeysFollowTheSlotsAndTheAimedSkillConfirms) {
     ASSERT_TRUE(ready);
     ASSERT_TRUE(Open([](JsonData& stage) {
@@ -283,9 +284,13 @@ TEST_F(BattleControls, SkillKeysFollowTheSlotsAndTheAimedSkillConfirms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
     TapCell(-3, 0);
     ASSERT_TRUE(Shown("SpellBut"));
+    // (as the sample stage's script lists it) the skill asks for its video first, which is not
+    // shipped: the orders go at once
+    MapLogic::skillAniStr = "g_guanyu_sk_wusheng";
     Key(KeyCode::Q);
     EXPECT_FALSE(Shown("SpellBut"));
-    ASSERT_TRUE(RunUntil([&] { return guan->isRun && !ServerToClient::IsTaking(); }));
+    ASSERT_TRUE(RunUntil([&] { return guan->isRun && Idle(); }));
+    EXPECT_FALSE(Shown("SkillVideoCanvas"));
     // the skill was used this round: it cools down from it
     EXPECT_EQ(guan->skillRunRound[1], mod->warData->nowRound);
     EXPECT_EQ(Errors(), 0);
