@@ -41,6 +41,8 @@
 #include "platform/ui/text/Text.h"
 #include "platform/assets/AssetObject.h"
 #include "ui/controls/TextStyleFormat.h"
+#include "story/WizardPlayClass.h"
+#include "ui/controls/SimpleButton.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/TezModBase.h"
@@ -377,6 +379,48 @@ TEST_F(BattleControls, TheCameraAngleDragStaysInItsRangeAndTheArrowKeyTurnsTheCa
     EXPECT_LE(rig->rotAngle, turned - 27);
     EXPECT_GE(rig->rotAngle, turned - 30);
     EXPECT_EQ(Errors(), 0);
+}
+
+// The danger button shows the enemy's danger area and its image follows; the advisor's press has
+// the AI guide the selected general once the bubble ends (no bubble yet: at once): its guide goes
+// to the tutorial player, the general waits for the player; the information button opens the
+// detail dialog, and in a replay leaves the battle.
+TEST_F(BattleControls, DangerAdvisorAndInformationButtons) {
+    ASSERT_TRUE(ready);
+    ASSERT_TRUE(Open());
+    Press("EntranceBut");
+    ASSERT_TRUE(ToPlayerStep());
+    const auto image = [this] { return Element("AttAreaBtn")->GetComponent<SimpleButton>()->DefImageName; };
+    Press("AttAreaBtn");
+    EXPECT_TRUE(MapLogic::dangerAreaIsShow);
+    EXPECT_EQ(image(), "Image/UI/Other/WarChessBattle[btn_weixian1]");
+    // (the button takes no second click within its 0.2 s lock)
+    Run(0.3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    Press("AttAreaBtn");
+    EXPECT_FALSE(MapLogic::dangerAreaIsShow);
+    EXPECT_EQ(image(), "Image/UI/Other/WarChessBattle[btn_weixian0]");
+    // the advisor
+    const GenDataPtr zhang = UserGen("g_zhangfei");
+    MapLogic::ClearSelect(true);
+    TapCell(zhang->XY.x, zhang->XY.y);
+    ASSERT_EQ(MapLogic::nowSelGenData, zhang);
+    ASSERT_TRUE(Shown("MasterBut"));
+    ASSERT_TRUE(WizardPlayClass::wizardInfos.empty());
+    Press("MasterBut");
+    EXPECT_FALSE(WizardPlayClass::wizardInfos.empty());
+    EXPECT_FALSE(zhang->isRun);
+    // (standing for the detail dialog and the retreat, which come later)
+    std::vector<std::string> asked;
+    WarChessMod::showWarChessDetail.Install([&](const std::string& key) { asked.push_back("detail" + key); });
+    WarChessMod::exitWarFun.Install([&] { asked.push_back("exit"); });
+    Press("InfoBut");
+    MapLogic::isRePlay = true;
+    Press("InfoBut");
+    MapLogic::isRePlay = false;
+    EXPECT_EQ(asked, (std::vector<std::string>{"detail", "exit"}));
+    // (the sample pack has no audio table: the danger button's click sound is not found)
+    EXPECT_EQ(Errors() - log->Count(LogType::Error, "Can't found audio config:click"), 0);
 }
 
 // The speed button cycles 0, 1, 2, 0, stored for later battles; in a replay the battle's speed
