@@ -210,6 +210,12 @@ TEST_F(Pictures, BattleWindowWithItsDetailDialogGolden) {
     ExpectWindowGolden({"--window", "battle-detail", "--stage", "root0_s1"}, "battle_window_root0_s1_detail.png");
 }
 
+// The player's step with a skill aimed from the skill bar: the cancel button, the target-area hint
+// and the skill's markers on the board.
+TEST_F(Pictures, BattleWindowWithASkillAimedGolden) {
+    ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--aim"}, "battle_window_root0_s1_aim.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {
@@ -235,6 +241,7 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
          "--stage goes with --window battle"},
         {"a selection without the battle window", {"--out", dir / "h.png", "--select"}, 2,
          "--select goes with --window battle"},
+        {"an aim without the battle window", {"--out", dir / "k.png", "--aim"}, 2, "--aim goes with --window battle"},
         {"a banner without the battle window", {"--out", dir / "i.png", "--banner"}, 2,
          "--banner goes with --window battle"},
         {"a skill press without the battle window", {"--out", dir / "i.png", "--skill-press"}, 2,

@@ -38,14 +38,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BattleServices.wbAddLifeRatio1", "the world boss (RAtvWorldBoss) is not built yet"},
     {"BattleServices.getGenEquipValList", "the equipment subsystem (RWorkEquips) is not built yet"},
     {"ROthers.clearCacheMSG", "the bottom chat bar (BottomChatUIControl) is not built yet"},
-    {"MapLogic.setSkillButVisable", "the battle window's skill buttons (WarChessMod) are not built yet"},
-    {"MapLogic.showGenInfo", "the battle window's general panel (WarChessMod) is not built yet"},
-    {"MapLogic.showOKTipButWindow", "the battle window's confirm button (WarChessMod) is not built yet"},
-    {"MapLogic.disOKTipButWindow", "the battle window's confirm button (WarChessMod) is not built yet"},
-    {"MapLogic.setAttAreaBtnType", "the battle window's danger button (WarChessMod) is not built yet"},
-    {"MapLogic.showSkillVideo", "the battle window's skill videos (WarChessMod) are not built yet"},
-    {"MapLogic.cancelSkillAreaBut", "the battle window's cancel button (WarChessMod) is not built yet"},
-    {"MapLogic.setTestInfo", "the battle window's test line (WarChessMod.SetTestInfo) is not built yet"},
     {"MapLogic.focusWizardPoint", "the tutorial's guide pointer (WizardPlayClass.FocusWizardPoint) is not built yet"},
     {"MapLogic.startMaskAni", "the tutorial's guide mask (WizardPlayClass.StartMaskAni) is not built yet"},
     {"MapLogic.setStoryPlayerGlobalMask", "the story player (StoryPlayer.globalMask) is not built yet"},
@@ -74,14 +66,10 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the battle window
     {"WarChessMod.gameCanvasImage", "the framework's full-screen game-canvas image (UIClass.gameCanvasImage) is not built yet"},
     // the board's playback asks these of the battle window
-    {"BoardWindow.defSelectGen", "the battle window (WarChessMod) is not built yet"},
-    {"BoardWindow.rotAngle", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.lensJitter", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.checkWarData", "what the integrity check of the board's battle copy compares is not known; it passes"},
     // the battle window's end and dialogs
     {"WarChessMod.openGameOver", "the result window (GameOverMod.OpenUI) is not built yet"},
-    {"WarChessMod.refreshAutoUI", "the battle window's automatic-play buttons (WarChessMod.RefreshAutoUI) are not built yet"},
-    {"WarChessMod.cancelAuto", "the battle window's cancel-auto button (WarChessMod.CancelAutoBut_ClickFun) is not built yet"},
     {"WarChessMod.stopWizard", "the tutorial's stop (WizardPlayClass.StopWizard) is not built yet"},
     {"WarChessMod.tryRunMissionNormal", "the story player's mission run (RunMissionManager.TryRunMissionNormal) is not built yet"},
     // the login scene

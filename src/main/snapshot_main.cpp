@@ -32,6 +32,7 @@
 #include "core/json/JsonReads.h"
 #include "core/SingletonComponent.h"
 #include "battle/board/MapLogic.h"
+#include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/WarDataUtils.h"
 #include "battle/ui/VSBloodBarControl.h"
@@ -48,6 +49,7 @@
 #include "main/SampleWindow.h"
 #include "main/Startup.h"
 #include "main/cli/CommandLine.h"
+#include "net/LongConnectionManager.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
@@ -91,7 +93,7 @@ constexpr const char* kFontName = "SIMLI";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
-           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press] [--bubble]]\n"
+           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press] [--bubble] [--aim]]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
            "  --width W        screen width in pixels, 16 to 8192 (default 1920)\n"
@@ -111,6 +113,8 @@ void PrintUsage(std::ostream& out) {
            "                   general speaking in its bubble\n"
            "  --skill-press    with --window battle: the player's first general's skills on the skill bar\n"
            "                   and a long press on its first skill with an area, its detail popup open\n"
+           "  --aim            with --window battle: the deployment confirmed, the player's first general\n"
+           "                   with a skill selected and that skill aimed from the skill bar\n"
            "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
            "                   with the configuration pack)\n"
            "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
@@ -129,6 +133,7 @@ struct Options {
     bool skillPress = false;
     bool bubble = false;
     bool detail = false;
+    bool aim = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -148,7 +153,7 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
     line.Valued("--out").Valued("--template").Valued("--window").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
-        "--text").Valued("--stage").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble");
+        "--text").Valued("--stage").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble").Flag("--aim");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
@@ -162,6 +167,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         else if (arg.name == "--banner") o.banner = true;
         else if (arg.name == "--skill-press") o.skillPress = true;
         else if (arg.name == "--bubble") o.bubble = true;
+        else if (arg.name == "--aim") o.aim = true;
         else if (arg.name == "--width") ok = ParseNumber(value, 16, 8192, o.width);
         else if (arg.name == "--height") ok = ParseNumber(value, 16, 8192, o.height);
         else if (arg.name == "--dpi") ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
@@ -190,6 +196,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         return line.Fail(std::cerr, "--skill-press goes with --window battle");
     } else if (o.bubble) {
         return line.Fail(std::cerr, "--bubble goes with --window battle");
+    } else if (o.aim) {
+        return line.Fail(std::cerr, "--aim goes with --window battle");
     }
     return std::nullopt;
 }
@@ -423,6 +431,44 @@ void PressSampleSkill() {
     MapLogic::ShowIndexSkillDetail(slot, mod->skillButArr[slot]);
 }
 
+// The sample aim of the battle's picture, played through the window as a player would: the
+// deployment confirmed, the engine's answers played up to the player's step, the player's first
+// general with a skill selected, and that skill's button of the skill bar clicked. False when the
+// battle does not get there.
+bool AimSample() {
+    WarChessMod* mod = WarChessMod::warChessMod;
+    if (mod == nullptr || mod->warData == nullptr) return false;
+    // The picture is of a battle on line: without a game link the window would lock the step
+    // with its connection notice; the snapshots it sends have no server to reach here.
+    LongConnectionManager::isConnecting = true;
+    mod->EntranceBut_ClickFun({}, "");
+    const auto settled = [mod] {
+        const WarDataPtr& war = mod->warData;
+        return war != nullptr && war->isEntrance == 1 && war->nowRoundStep == war->userTeamIndex &&
+               !ServerToClient::IsTaking();
+    };
+    for (double t = 0; t < kBattleStartSeconds && !settled(); t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+    // The step's start selects the default general a little later: the aim comes after it.
+    for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+    if (!settled()) return false;
+    const WarData& war = *mod->warData;
+    const TeamData* team = war.TeamAt(war.userTeamIndex);
+    for (int i = 0; team != nullptr && i < static_cast<int>(team->genList.size()); ++i) {
+        const GenDataPtr& g = team->genList[i];
+        if (g == nullptr || std::all_of(g->skillIDArr.begin() + 1, g->skillIDArr.end(),
+                                        [](const std::string& id) { return id.empty(); }))
+            continue;
+        MapLogic::ClickGen(war.userTeamIndex, i, false);
+        for (int n = 3; n >= 1; --n) {
+            SceneObject* button = mod->skillButArr[n];
+            if (button == nullptr || !button->ActiveInHierarchy()) continue;
+            mod->SkillBut_ClickFun({}, std::to_string(n));
+            return MapLogic::useSkillIndex > 0;
+        }
+    }
+    return false;
+}
+
 // The previewed change pulses with real time; the picture shows it at full strength, so that it is
 // the same every run.
 void HoldSamplePulse() {
@@ -497,6 +543,10 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         // which the plan does not draw.
         if (open && !o.bubble && WarChessMod::warChessMod->cityClickCanvasTr != nullptr)
             WarChessMod::warChessMod->cityClickCanvasTr->SetActive(false);
+        if (open && o.aim && !AimSample()) {
+            open = false;
+            error = "its battle did not reach the player's step with a skill to aim";
+        }
         if (!open) error = mod == nullptr ? "it closed as it started" : !mod->FailReason().empty()
                                                                             ? mod->FailReason()
                                                                             : "its battle did not start";

@@ -232,7 +232,7 @@ int main(int argc, char** argv) {
 
     // The battle's heads-up display: life bars (back "1" dim, front "2" bright) by side, state
     // icons, troop kinds, the king and doctor signs, the panel switch's arrow and an empty slot.
-    Atlas battle{"UI/Other/WarChessBattle", Sheet(1024, 40), ""};
+    Atlas battle{"UI/Other/WarChessBattle", Sheet(1280, 40), ""};
     const std::pair<const char*, uint32_t> bars[] = {
         {"red", 0xd04030}, {"blue", 0x3070d0}, {"green", 0x40a040}, {"lightgreen", 0x90d060}};
     for (const auto& [name, rgb] : bars) {
@@ -345,6 +345,15 @@ int main(int argc, char** argv) {
         const bool mark = y > 3 && y < 16 && std::abs(16 - y - (9.5f - dx) * 1.2f) < 3 && dx < 9;
         return mark ? Hex(0x7090b0) : Rgba{0, 0, 0, 0};
     });
+    // The danger-area button, off (grey) and on (red): a warning triangle.
+    const std::pair<const char*, uint32_t> dangerBtns[] = {{"btn_weixian0", 0x707070}, {"btn_weixian1", 0xd03020}};
+    for (const auto& [name, rgb] : dangerBtns)
+        battle.Add(name, 24, 24, [=](int x, int y) {
+            const float dx = std::abs(x - 11.5f);
+            const bool inside = y > 2 && y < 21 && dx < (21 - y) * 0.6f;
+            const bool mark = dx < 1.5f && ((y > 8 && y < 16) || (y > 4 && y < 7));
+            return !inside ? Rgba{0, 0, 0, 0} : mark ? Hex(0xffffff) : Hex(rgb);
+        });
     ok = battle.Write(root) && ok;
 
     // The round counter's digits 0 to 9 (seven-segment) and its separator "/", the step banner's

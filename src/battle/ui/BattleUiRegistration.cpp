@@ -198,6 +198,44 @@ void RegisterBattleUi() {
     MapLogic::caseRetreat.Install([](const WarDataPtr& war) {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->CaseRetreat(war);
     });
+    // the board's turn controls, skill bar, confirm button, skill videos and test line; without a
+    // window the board goes on as it does headless
+    MapLogic::setSkillButVisable.Install([](bool canRun, const GenDataPtr& gen) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->SetSkillButVisable(canRun, gen);
+    });
+    MapLogic::showGenInfo.Install([](const GenDataPtr& gen, int style) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->ShowGenInfo(gen, style, nullptr);
+    });
+    MapLogic::showOKTipButWindow.Install([](int kind, int x, int y) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->ShowOKTipBut(kind, x, y);
+    });
+    MapLogic::disOKTipButWindow.Install([] {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->DisOKTipBut();
+    });
+    MapLogic::setAttAreaBtnType.Install([] {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->SetAttAreaBtnType();
+    });
+    MapLogic::showSkillVideo.Install([](int x, int y, const std::string& key) {
+        if (WarChessMod::warChessMod != nullptr)
+            WarChessMod::warChessMod->ShowSkillVideo(x, y, key);
+        else
+            MapLogic::GotoGrid(x, y);
+    });
+    MapLogic::cancelSkillAreaBut.Install([] {
+        if (WarChessMod::warChessMod != nullptr)
+            WarChessMod::warChessMod->CancelSkillAreaBut_ClickFun({}, "");
+        else
+            MapLogic::CancelSkillArea();
+    });
+    MapLogic::setTestInfo.Install([](const std::string& text) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->SetTestInfo(text);
+    });
+    BoardWindow::defSelectGen.Install([] {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->DefSelectGen();
+    });
+    BoardWindow::rotAngle.Install([](float angle, float time) {
+        if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->RotAngle(angle, time);
+    });
 }
 
 void ResetBattleUiForTests() {
@@ -213,7 +251,11 @@ void ResetBattleUiForTests() {
              &MapLogic::playFullScreenVideo, &MapLogic::playCoverVideoClose, &MapLogic::setTipLayerAlpha,
              &BoardWindow::startGameCase, &BoardWindow::caseStory, &BoardWindow::casePlayRound, &MapLogic::caseStory,
              &BoardWindow::creatShowActiveSkill, &BoardWindow::clearLightChange, &BoardWindow::lifeHighlight,
-             &BoardWindow::clearLifeHighlight})
+             &BoardWindow::clearLifeHighlight,
+             &MapLogic::setSkillButVisable, &MapLogic::showGenInfo, &MapLogic::showOKTipButWindow,
+             &MapLogic::disOKTipButWindow, &MapLogic::setAttAreaBtnType, &MapLogic::showSkillVideo,
+             &MapLogic::cancelSkillAreaBut, &MapLogic::setTestInfo, &BoardWindow::defSelectGen,
+             &BoardWindow::rotAngle})
         hook->ResetForTests();
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
              &BoardWindow::submitWarData, &BoardWindow::gameOver, &BoardWindow::showJudgeInfo, &MapLogic::caseRetreat})

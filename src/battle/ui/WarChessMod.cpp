@@ -303,7 +303,7 @@ platform::Routine WarChessMod::StartGame(JsonData result) {
         m.maxDisB = warData->maxDisB;
         m.maxDisL = warData->maxDisL;
         m.maxDisR = warData->maxDisR;
-        m.canDragFun = [] { return true; };
+        m.canDragFun = [] { return warChessMod == nullptr || warChessMod->CanDrag(); };
         m.InitCamDis(0.4f);
     }
     // 10. to 12.
@@ -318,6 +318,8 @@ platform::Routine WarChessMod::StartGame(JsonData result) {
         PlayCoverVideoClose();
     else
         UnLockLoading();
+    RefreshAutoUI(true, nullptr);
+    RefreshPlaySpeed(true);
     if (platform::Camera* cam = platform::Camera::main()) cam->SetClearFlags(platform::CameraClearFlags::Skybox);
     Notice::DispatchEvent(WarChessMod_INIT_DONE);
     InitEvt();
@@ -352,8 +354,10 @@ void WarChessMod::CaseWarData(bool isStartGame) {
 }
 
 void WarChessMod::ShowEntranceBut(bool val) {
-    Show(roundOverBut, !val);
+    SetRoundOverButVis(!val);
     Show(entranceButObj, val);
+    RefreshAutoUI(false, nullptr);
+    RefreshPlaySpeed(false);
 }
 
 void WarChessMod::EntranceBut_ClickFun(const std::any& /*eventData*/, const std::string& /*par*/) {
@@ -413,6 +417,7 @@ void WarChessMod::ShowSkillDetail(int flag, const std::string& skillID, int lv, 
 
 void WarChessMod::ShowGenStateListDetail(const GenDataPtr& genData) {
     if (genData == nullptr) return;
+    VSSkillDetailUIControl::HideSkillDetail(false);
     const bool own = warData != nullptr && genData->flag == warData->userTeamIndex;
     VSStateListUIControl::ShowStateList(GetObjByName(own ? "CanvasLeft" : "CanvasRight"), genData);
 }
@@ -448,9 +453,7 @@ void WarChessMod::OnMissData(const std::string&, const std::any&) {
 }
 void WarChessMod::OnSettingChange(const std::string&, const std::any&) { MapLogic::disOKTipButWindow(); }
 void WarChessMod::OnResolution(const std::string&, const std::any&) { ReWSizeRatio(); }
-void WarChessMod::OnWizardStart(const std::string&, const std::any&) {
-    // Leaving auto play is the controls' (RefreshAutoUI); nothing runs auto play before them.
-}
+void WarChessMod::OnWizardStart(const std::string&, const std::any&) { CancelAutoBut_ClickFun({}, ""); }
 void WarChessMod::OnAppPause(const std::string& eventType, const std::any& data) {
     ServerToClient::AppFocus(eventType, data);
 }
@@ -578,6 +581,7 @@ void WarChessMod::Activation() {
     if (mapMoveAndScale != nullptr) mapMoveAndScale->isEnabled = true;
     MapLogic::isPause = false;
     SetOverrideSorting(true);
+    RefreshPlaySpeed(true);
 }
 
 void WarChessMod::Deactive(const std::string& modName, const std::string& opener) {
@@ -679,7 +683,27 @@ void WarChessMod::BindClickFuns(ClickFunBinder<WarChessMod>& t) {
         .Fun("EntranceBut_ClickFun", &WarChessMod::EntranceBut_ClickFun)
         .Fun("SaveBut_ClickFun", &WarChessMod::SaveBut_ClickFun)
         .Fun("LoadBut_ClickFun", &WarChessMod::LoadBut_ClickFun)
-        .Fun("BtnRestraint_ClickFun", &WarChessMod::BtnRestraint_ClickFun);
+        // turn controls, skill bar and camera
+        .Fun("AttackBut_ClickFun", &WarChessMod::AttackBut_ClickFun)
+        .Fun("SpellBut_ClickFun", &WarChessMod::SpellBut_ClickFun)
+        .Fun("StandbyBut_ClickFun", &WarChessMod::StandbyBut_ClickFun)
+        .Fun("CancelSkillAreaBut_ClickFun", &WarChessMod::CancelSkillAreaBut_ClickFun)
+        .Fun("SelNextGenBut_ClickFun", &WarChessMod::SelNextGenBut_ClickFun)
+        .Fun("RoundOverBut_ClickFun", &WarChessMod::RoundOverBut_ClickFun)
+        .Fun("BtnRestraint_ClickFun", &WarChessMod::BtnRestraint_ClickFun)
+        .Fun("AttAreaBtn_ClickFun", &WarChessMod::AttAreaBtn_ClickFun)
+        .Fun("BuffIntroBtn_ClickFun", &WarChessMod::BuffIntroBtn_ClickFun)
+        .Fun("MasterBut_ClickFun", &WarChessMod::MasterBut_ClickFun)
+        .Fun("InfoBut_ClickFun", &WarChessMod::InfoBut_ClickFun)
+        .Fun("SpeedBut_ClickFun", &WarChessMod::SpeedBut_ClickFun)
+        .Fun("AutoBut_ClickFun", &WarChessMod::AutoBut_ClickFun)
+        .Fun("CancelAutoBut_ClickFun", &WarChessMod::CancelAutoBut_ClickFun)
+        .Fun("tipBtn_ClickFun", &WarChessMod::tipBtn_ClickFun)
+        .Fun("CameraAnglePoint_MouseDownFun", &WarChessMod::CameraAnglePoint_MouseDownFun)
+        .Fun("CameraAnglePoint_MouseUpFun", &WarChessMod::CameraAnglePoint_MouseUpFun)
+        .Fun("SkillBut_ClickFun", &WarChessMod::SkillBut_ClickFun)
+        .Fun("SkillBut_LongPressFun", &WarChessMod::SkillBut_LongPressFun)
+        .Fun("SkillBut_MouseUpFun", &WarChessMod::SkillBut_MouseUpFun);
 }
 
 }  // namespace tez

@@ -326,11 +326,6 @@ class WarChessMod : public TezModBase {
     static inline std::vector<GameOverCall> gameOverCalls;
     static inline ServiceHook<void(const GameOverCall&)> openGameOver{
         "WarChessMod.openGameOver", [](const GameOverCall& call) { gameOverCalls.push_back(call); }};
-    // RefreshAutoUI(false, none) and the cancel-auto button of the window's controls. Defaults,
-    // until the controls are there: no buttons to refresh; automatic play simply turns off.
-    static void CancelAutoPlain(WarChessMod&);
-    static inline ServiceHook<void(WarChessMod&)> refreshAutoUI{"WarChessMod.refreshAutoUI", [](WarChessMod&) {}};
-    static inline ServiceHook<void(WarChessMod&)> cancelAuto{"WarChessMod.cancelAuto", &CancelAutoPlain};
     // WizardPlayClass.StopWizard(record) and RunMissionManager.TryRunMissionNormal of the story
     // library, above this one. Defaults: no tutorial to stop; no mission runs (recorded).
     struct MissionRun {
@@ -358,6 +353,82 @@ class WarChessMod : public TezModBase {
     void ShowWarChessDetail(const std::string& chkKey);
     void ShowJudgeInfo(bool force);
     void BtnRestraint_ClickFun(const std::any& eventData, const std::string& par);
+    // ---- Turn controls, skill bar, keys, automatic play, board taps and camera
+    // (WarChessModControls.cpp). The window decides visibility and routing only; the board and
+    // the engine decide the battle.
+    static constexpr const char* kRoundOverAsk = "确定要结束当前回合吗？";
+    static constexpr const char* kMasterAsk = "请军师指引我的行动吧";
+    static constexpr float kMasterAskSeconds = 0.8f;
+    static constexpr const char* kBusyWarning = "服务器处理中，请稍候！";
+    static constexpr const char* kLowFpsLine = "帧率较低，画质降低一档";
+    static constexpr const char* kDangerBtnImage = "Image/UI/Other/WarChessBattle[btn_weixian";
+    static constexpr float kDragCm = 0.3f;
+    static constexpr float kPitchRange = 8.5f, kRotRange = 24;
+    static constexpr int kLowFpsWindows = 51;
+
+    bool NowTeamIsPlayer() const;
+    void SetSkillButVis(bool vis, bool standbyButVis);
+    void RefSelNextGenVis();
+    void ShowOKTipBut(int type, int x, int y);
+    void DisOKTipBut();
+    void SetSkillButVisable(bool val, const GenDataPtr& genData);
+    void RefreshAutoUI(bool caseInit, const GenDataPtr& showInfGen);
+    void SetRoundOverButVis(bool val);
+    void SetAttAreaBtnType();
+    void ShowGenInfo(const GenDataPtr& genData, int showStyle, const GenDataPtr& extGenData);
+    void AttackBut_ClickFun(const std::any& eventData, const std::string& par);
+    void SpellBut_ClickFun(const std::any& eventData, const std::string& par);
+    void StandbyBut_ClickFun(const std::any& eventData, const std::string& par);
+    void CancelSkillAreaBut_ClickFun(const std::any& eventData, const std::string& par);
+    void SelNextGenBut_ClickFun(const std::any& eventData, const std::string& par);
+    void RoundOverBut_ClickFun(const std::any& eventData, const std::string& par);
+    void AttAreaBtn_ClickFun(const std::any& eventData, const std::string& par);
+    void BuffIntroBtn_ClickFun(const std::any& eventData, const std::string& par);
+    void MasterBut_ClickFun(const std::any& eventData, const std::string& par);
+    void InfoBut_ClickFun(const std::any& eventData, const std::string& par);
+    void SpeedBut_ClickFun(const std::any& eventData, const std::string& par);
+    void AutoBut_ClickFun(const std::any& eventData, const std::string& par);
+    void CancelAutoBut_ClickFun(const std::any& eventData, const std::string& par);
+    void tipBtn_ClickFun(const std::any& eventData, const std::string& par);
+    void CameraAnglePoint_MouseDownFun(const std::any& eventData, const std::string& par);
+    void CameraAnglePoint_MouseUpFun(const std::any& eventData, const std::string& par);
+    // par: the button number 1 to 3.
+    void SkillBut_ClickFun(const std::any& eventData, const std::string& par);
+    void SkillBut_LongPressFun(const std::any& eventData, const std::string& par);
+    void SkillBut_MouseUpFun(const std::any& eventData, const std::string& par);
+    void StandbyFun();
+    void SelectNextGen();
+    void DefSelectGen();
+    void ClearSelect();
+    void ShowSkillVideo(int x, int y, const std::string& caseSkillMovID);
+    void ShowSkillVideoCallbackFun();
+    void RefreshPlaySpeed(bool caseInit);
+    void ChkKeyboardLoop();
+    bool ClickKeyboardKeyObj(const std::string& name);
+    void ClickIndexSkillBut(int useIndex);
+    using TezModBase::CanCLICK;
+    bool CanCLICK(const std::string& objName) override;
+    bool CanDrag() const;
+    void CaseMouse();
+    bool GridDownFun();
+    void GridClickFun(int x, int y, int nearVal, platform::Vector2 pos);
+    void SetTestInfo(const std::string& txt);
+    void CameraAnglePointMove();
+    void RotAngle(float rot, float rotTime);
+    platform::Routine RotAngleIE(float rot, float rotTime);
+    platform::Routine CancelAutoIE();
+    void CaseFPS();
+    void CaseXRayObj();
+    // Whether the stage shows the button ("autoBut": not when "additional" has "autoBtnHide" 1).
+    bool GetBtnVisibleFromWarData(const std::string& btnName) const;
+    void RefRightUpClickObj();
+    // The every-frame, after-every-frame and fixed-step hooks.
+    void Update() override;
+    void LateUpdate() override;
+    void FixedUpdate() override;
+
+  private:
+    void EndCameraAngleDrag();
 };
 
 }  // namespace tez

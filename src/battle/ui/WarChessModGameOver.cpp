@@ -39,15 +39,10 @@ std::string FightTypeOf(const WarData& war) {
 
 }  // namespace
 
-void WarChessMod::CancelAutoPlain(WarChessMod&) {
-    MapLogic::isAuto = false;
-}
-
 void WarChessMod::ResetGameOverForTests() {
     gameOverCalls.clear();
     missionRuns.clear();
-    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{&openGameOver, &refreshAutoUI, &cancelAuto,
-                                                                         &stopWizard, &tryRunMissionNormal})
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{&openGameOver, &stopWizard, &tryRunMissionNormal})
         hook->ResetForTests();
 }
 
@@ -58,7 +53,7 @@ void WarChessMod::SubmitWarData() {
     if (!LongConnectionManager::isConnecting) {
         // The player decides again once the link is back.
         if (MapLogic::isAuto && warData->forceAutomatic == 0 && warData->userTeamIndex == warData->nowRoundStep)
-            cancelAuto(*this);
+            CancelAutoBut_ClickFun({}, "");
         if (!caseNetCor.IsRunning()) caseNetCor = StartRoutine(CaseNet());
         if (IsLockLoading()) SetLockLoadingAlpha(1);
         return;
@@ -133,7 +128,7 @@ void WarChessMod::ShowGameOverCallback(bool /*done*/) {
 
 void WarChessMod::ShowGameOverIE(int endType, bool withdraw) {
     openGameOver(GameOverCall{gameOverIndex, endType, warData, withdraw, true, kModName});
-    refreshAutoUI(*this);
+    RefreshAutoUI(false, nullptr);
 }
 
 // ---- leaving and retreat

@@ -278,8 +278,11 @@ TEST_F(WarChessModStartTest, OpensByNameFromItsTemplateThroughTheWindowManager) 
     // (in place of the input manager's effect, which the framework's registration installs)
     TezUIBase::showLongPressEffect.ResetForTests();
     TezUIBase::showLongPressEffect.Install([&longPresses](float seconds) { longPresses.push_back(seconds); });
+    // (the bar shows once a general is selected; during the deployment it is hidden)
+    mod->skillButCanvasObj->SetActive(true);
     for (int i = 1; i <= 3; ++i) {
         ASSERT_NE(mod->skillButArr[i], nullptr);
+        mod->skillButArr[i]->SetActive(true);
         auto* button = mod->skillButArr[i]->GetComponent<TezUIBase>();
         ASSERT_NE(button, nullptr);
         platform::PointerEventData press;
@@ -625,7 +628,7 @@ TEST(WarChessModTemplate, TheSampleTemplateHasEveryElementTheWindowFinds) {
           "CancelSkillAreaBut", "AttackBut", "SpellBut", "RoundOverBut", "AttAreaBtn", "ShowHelpBtn|kuaijiejian",
           "CancelAutoBut", "FastModeCanvas", "EntranceBut", "SkillBut|1", "SkillBut|2", "SkillBut|3", "testInfo",
           "PreText_DownIntro", "CanvasLeft", "CanvasRight", "VideoCanvas", "SkillVideoCanvas", "SkillVideoCanvasBK",
-          "RetreatTip"})
+          "RetreatTip", "CameraAnglePoint", "BuffIntroBtn"})
         EXPECT_TRUE(names.contains(name)) << name;
 }
 
