@@ -30,6 +30,7 @@
 #include "main/ConfigStart.h"
 #include "main/SampleWindow.h"
 #include "main/Startup.h"
+#include "net/LongConnectionManager.h"
 #include "platform/frame/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/io/AppPaths.h"
@@ -87,6 +88,9 @@ class BattleControls : public ::testing::Test {
                                     nullptr);
         AudioManager::instance()->SetBGSwitch(false);
         MessageManager::recordShown = true;
+        // A battle on line (the step's snapshots go to no server here): without the game link the
+        // window would lock the step with its connection notice.
+        LongConnectionManager::isConnecting = true;
         // What the game scene gives every battle: a font for the texts and the top canvas of the
         // numbers flying over the board.
         auto font = std::make_shared<platform::FontData>(platform::AssetType::FontAsset, "Kai SDF", "Kai SDF");
@@ -107,6 +111,7 @@ class BattleControls : public ::testing::Test {
     }
     void TearDown() override {
         ServerToClient::StopTakeOrdersCor();
+        LongConnectionManager::isConnecting = false;
         LaunchManager::config.reset();
         ResetSubsystemsForTests();
         TezSceneBase::ResetForTests();
@@ -125,6 +130,11 @@ class BattleControls : public ::testing::Test {
         mod = WarChessMod::warChessMod;
         // the loading lock's overlay goes back to its pool a few frames later
         Run(0.5);
+        // The end-rule summary that the start shows holds the window back: the player closes it.
+        RunUntil([] { return UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName); }, 2);
+        if (TezModBase* top = UIClass::GetTopUIModBase(); top != nullptr && top->MODNAME == WarJudgeInfoSimpleMod::kModName)
+            top->ReleaseMe(true, true);
+        RunUntil([] { return !UIClass::CaseModOpen(WarJudgeInfoSimpleMod::kModName) && !UIClass::ModOpening(); }, 2);
         return true;
     }
     // 20 ms frames of the stepped clock until the condition holds, at most `seconds` of it.
@@ -409,6 +419,8 @@ TEST_F(BattleControls, DangerAdvisorAndInformationButtons) {
     ASSERT_TRUE(Shown("MasterBut"));
     ASSERT_TRUE(WizardPlayClass::wizardInfos.empty());
     Press("MasterBut");
+    // (the advisor's bubble over the general shows for 0.8 s first)
+    Run(1.2);
     EXPECT_FALSE(WizardPlayClass::wizardInfos.empty());
     EXPECT_FALSE(zhang->isRun);
     // the detail dialog
@@ -514,19 +526,17 @@ TEST_F(BattleControls, TheSampleStagePlaysToItsEndByTapsAndByAutomaticPlay) {
                 Press("RoundOverBut");
                 ASSERT_EQ(MessageManager::shownConfirm.size(), asked + 1);
                 EXPECT_EQ(MessageManager::shownConfirm.back().msg, WarChessMod::kRoundOverAsk);
-                // The sample pack has no template at the message box's path, so the box does not
-                // show: its confirm stands for the player's press.
+                // The player confirms once the box shows: it closes, and the recorded confirm
+                // stands for its button.
+                EXPECT_TRUE(RunUntil([] { return UIClass::CaseModOpen("CommonWindow") && !UIClass::ModOpening(); }, 5));
+                if (TezModBase* box = UIClass::GetTopUIModBase(); box != nullptr && box->MODNAME == "CommonWindow")
+                    box->ReleaseMe(true, true);
                 MessageManager::shownConfirm.back().confirmFun();
                 EXPECT_TRUE(RunUntil([&war] { return war.nowRoundStep != war.userTeamIndex; }));
             }
         }
         EXPECT_TRUE(Over());
-        // The box's missing template is logged when it opens. Until the game-over window is built
-        // the board is not told that the battle is over, so its step end after the last round
-        // reaches the engine late, which the engine logs.
-        EXPECT_EQ(Errors() - log->Count(LogType::Error, "MsgBox/CommonWindow.prefab") -
-                      log->Count(LogType::Error, "ServerLogic.RoundOver nowRound"),
-                  0);
+        EXPECT_EQ(Errors(), 0);
     }
 }
 

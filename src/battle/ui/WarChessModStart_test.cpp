@@ -524,6 +524,10 @@ TEST_F(WarChessModStartTest, TheSampleStartPlayFiresAfterTheDeploymentAndNotInAR
         text << in.rdbuf();
         GameCFG::SetConfigForTests(table, TezJson::JsonMapper::ToObject(text.str()));
     }
+    // The sample generals' plain attack: the player's step selects its default general, which
+    // shows that skill's area.
+    SetSkillObj(R"({"own1":{"type":0,"MP":2,"mode":0},"PuGong":{"type":0,"mode":0},)"
+                R"("BeforeRoundDefOperation":{"type":1,"effectiveID":"beforeRound","name":"sys","effArr":[]}})");
     std::vector<std::string> runs;
     // (the story player is not built: its story ends at once)
     StoryBattleHooks::tryRunMissionNormal.Install(

@@ -50,7 +50,7 @@ TEST_F(ControlComponentTypesTest, EveryRegisteredTypeBuildsAndItsFieldsReadWhatT
         "Mask",           "Animator",         "Text",              "RichText",
         "TezUIBase",      "CanvasControl",    "EasyMotion",        "NormalMotion",
         "TezModBase",     "ImageControlBase", "ImageControl",      "ImageGroupControl",
-        "RawImageControl", "TextControl",     "SimpleButton",      "TextButton",
+        "RawImageControl", "TextControl",     "SimpleButton",      "TextButton",      "RichTextButton",
         "CheckboxBase",   "TabListBase",      "ScrollViewControl", "MarqueeController",
         "CountDownCompStyle0TextControl", "ClockTimeTextControl",
     };

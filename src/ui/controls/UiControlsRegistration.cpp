@@ -243,6 +243,7 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<TextControl>("TextControl");
     ComponentTypes::RegisterOnce<SimpleButton>("SimpleButton");
     ComponentTypes::RegisterOnce<TextButton>("TextButton");
+    ComponentTypes::RegisterOnce<RichTextButton>("RichTextButton");
     ComponentTypes::RegisterOnce<CheckboxBase>("CheckboxBase");
     ComponentTypes::RegisterOnce<TabListBase>("TabListBase");
     ComponentTypes::RegisterOnce<ScrollViewControl>("ScrollViewControl");
