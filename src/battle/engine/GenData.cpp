@@ -757,12 +757,18 @@ GenDataPtr GenData::Clone() const {
     CopyText(c.id, id);
     CopyText(c.showName, showName);
     c.vice = vice;
-    CopyTexts(c.skillIDArr, skillIDArr);
-    CopyTexts(c.skillAddIDArr, skillAddIDArr);
-    CopyTexts(c.buffIDArr, buffIDArr);
-    CopyTexts(c.debuff, debuff);
+    CopyTexts(c.skillIDArr.Edit(), skillIDArr.Get());
+    CopyTexts(c.skillAddIDArr.Edit(), skillAddIDArr.Get());
+    CopyTexts(c.buffIDArr.Edit(), buffIDArr.Get());
+    CopyTexts(c.debuff.Edit(), debuff.Get());
     c.equips = equips;
-    CopyTexts(c.fumoIDArr, fumoIDArr);
+    CopyTexts(c.fumoIDArr.Edit(), fumoIDArr.Get());
+    // The copy's rows equal this general's: what a try writes in them from now on is marked.
+    c.skillIDArr.ClearWritten();
+    c.skillAddIDArr.ClearWritten();
+    c.buffIDArr.ClearWritten();
+    c.debuff.ClearWritten();
+    c.fumoIDArr.ClearWritten();
     // What a copy does not carry starts as in a new record.
     const GenData& blank = BlankRecord();
     c.loyal = blank.loyal;
@@ -809,9 +815,13 @@ inline void TakeText(std::optional<std::string>& to, const std::optional<std::st
     }
 }
 
+// A row not written since the copy was made or last put back still equals the untried copy's.
 template <class Text, size_t N>
-void TakeTexts(std::array<Text, N>& to, const std::array<Text, N>& from) {
-    for (size_t i = 0; i < N; ++i) TakeText(to[i], from[i]);
+void TakeTexts(TextSlots<Text, N>& to, const TextSlots<Text, N>& from) {
+    if (!to.Written()) return;
+    std::array<Text, N>& slots = to.Edit();
+    for (size_t i = 0; i < N; ++i) TakeText(slots[i], from[i]);
+    to.ClearWritten();
 }
 
 }  // namespace
@@ -922,7 +932,7 @@ JsonData GenData::GetJson(bool _isAllKey) const {
     if (aiArea != -1) js.SetInt("aiArea", aiArea);
     if (moveRound > 0) js.SetInt("moveRound", moveRound);
     js.SetJsonData("skillRunRound", IntArray(skillRunRound));
-    js.SetJsonData("buffIDArr", TextArray(buffIDArr));
+    js.SetJsonData("buffIDArr", TextArray(buffIDArr.Get()));
     js.SetJsonData("buffLvArr", IntArray(buffLvArr));
     js.SetJsonData("buffRunRound", IntArray(buffRunRound));
     js.SetJsonData("buffTimesArr", IntArray(buffTimesArr));

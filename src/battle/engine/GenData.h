@@ -15,6 +15,7 @@
 
 #include "battle/engine/EquipBasicData.h"
 #include "battle/engine/GridCell.h"
+#include "battle/engine/TextSlots.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "platform/scene/LiveComponent.h"
@@ -127,12 +128,12 @@ class GenData : public GenDataValues {
     std::string showName;
     // Vice generals; shared with clones. Null when there are none.
     std::shared_ptr<const std::vector<std::string>> vice;
-    std::array<std::string, 4> skillIDArr{};
-    std::array<std::string, 4> skillAddIDArr{};
-    std::array<std::string, buffLen> buffIDArr{};
+    TextSlots<std::string, 4> skillIDArr;
+    TextSlots<std::string, 4> skillAddIDArr;
+    TextSlots<std::string, buffLen> buffIDArr;
     // Immunities; a slot never used is none (written as null), a freed one may be "".
-    std::array<std::optional<std::string>, buffLen> debuff{};
-    std::array<std::string, fumoLen> fumoIDArr{};
+    TextSlots<std::optional<std::string>, buffLen> debuff;
+    TextSlots<std::string, fumoLen> fumoIDArr;
     // Board handles, set by the board; never copied or written.
     std::weak_ptr<platform::SceneObject> itemObj;
     std::shared_ptr<void> itemDicObj;

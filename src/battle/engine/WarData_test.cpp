@@ -288,6 +288,17 @@ TEST_F(WarDataTest, ATriedCopyIsPutBackInPlaceOrRefused) {
              b.teamList[1]->genList[0]->debuff[0] = "x";
          },
          true},
+        // A row of texts is put back only when written: every way of writing one must count.
+        {"rows written every way",
+         [](WarData& b, GenDataPtr&) {
+             GenData& g = *b.teamList[0]->genList[0];
+             g.skillIDArr = {"", "s1", "s2"};
+             for (std::string& id : g.skillAddIDArr) id = "add";
+             g.buffIDArr.fill("buffB_ZZ");
+             g.debuff.Edit()[3] = "";
+             b.teamList[1]->genList[0]->fumoIDArr[0] = "fumoA";
+         },
+         true},
         {"a general fell",
          [](WarData& b, GenDataPtr&) {
              TeamData& t = *b.teamList[0];
@@ -304,13 +315,18 @@ TEST_F(WarDataTest, ATriedCopyIsPutBackInPlaceOrRefused) {
         SCOPED_TRACE(c.name);
         WarDataPtr tried = w->Clone(false);
         const GenData* first = tried->teamList[0]->genList[0].get();
-        GenDataPtr held;
-        c.change(*tried, held);
-        const std::string changed = Sides(*tried);
-        EXPECT_EQ(tried->TakeBackFrom(*pristine), c.putBack);
-        EXPECT_EQ(Sides(*tried), c.putBack ? fresh : changed);
-        EXPECT_EQ(tried->teamList[0]->genList[0].get(), first) << "the records stay the copy's own";
-        EXPECT_EQ(Sides(*pristine), fresh) << "the untried copy stays as it was";
+        // A copy put back is tried again: its second put-back must see the second try's writes.
+        for (int round = 0; round < (c.putBack ? 2 : 1); ++round) {
+            SCOPED_TRACE(round);
+            GenDataPtr held;
+            c.change(*tried, held);
+            const std::string changed = Sides(*tried);
+            if (c.putBack) ASSERT_NE(changed, fresh);
+            EXPECT_EQ(tried->TakeBackFrom(*pristine), c.putBack);
+            EXPECT_EQ(Sides(*tried), c.putBack ? fresh : changed);
+            EXPECT_EQ(tried->teamList[0]->genList[0].get(), first) << "the records stay the copy's own";
+            EXPECT_EQ(Sides(*pristine), fresh) << "the untried copy stays as it was";
+        }
     }
 }
 

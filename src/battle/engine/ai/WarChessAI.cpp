@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <utility>
 
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
@@ -561,7 +562,7 @@ SideSums SumSide(const TeamData& team) {
             }
         }
         bool chaoFen = false;
-        for (const std::string& id : g->buffIDArr) {
+        for (const std::string& id : std::as_const(*g).buffIDArr) {
             if (id.empty()) continue;
             if (id == BuffID::CFBuffID) chaoFen = true;
             const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(id);
