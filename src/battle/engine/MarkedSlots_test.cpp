@@ -1,4 +1,4 @@
-#include "battle/engine/TextSlots.h"
+#include "battle/engine/MarkedSlots.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 namespace tez {
 namespace {
 
-using Row = TextSlots<std::string, 4>;
+using Row = MarkedSlots<std::string, 4>;
 
 // Reads through a const row leave the mark alone; every non-const way in sets it, whether or not
 // it writes (a tried copy then puts the row back for nothing, never misses a write).
-TEST(TextSlots, MarksEveryNonConstAccessAndNoConstRead) {
+TEST(MarkedSlots, MarksEveryNonConstAccessAndNoConstRead) {
     struct Case {
         const char* name;
         void (*use)(Row&);
@@ -46,7 +46,7 @@ TEST(TextSlots, MarksEveryNonConstAccessAndNoConstRead) {
     }
 }
 
-TEST(TextSlots, ListAssignmentEmptiesTheSlotsNotGiven) {
+TEST(MarkedSlots, ListAssignmentEmptiesTheSlotsNotGiven) {
     Row row(Row::Array{"p", "q", "r", "s"});
     row = {"a", "b"};
     EXPECT_EQ(row, (Row::Array{"a", "b", "", ""}));

@@ -1,7 +1,7 @@
-// A general's fixed row of text slots (skill, buff, immunity and enchantment ids). Reads through
-// a const row are plain array reads; any access through a non-const row marks it as possibly
-// written, so that a tried copy of a general puts back only the rows a try may have changed
-// (GenData::TakeBackFrom). Read through a const reference where nothing is written.
+// A general's fixed row of slots (skill, buff, immunity and enchantment ids, equipment). Reads
+// through a const row are plain array reads; any access through a non-const row marks it as
+// possibly written, so that a tried copy of a general puts back only the rows a try may have
+// changed (GenData::TakeBackFrom). Read through a const reference where nothing is written.
 #pragma once
 
 #include <algorithm>
@@ -12,22 +12,22 @@
 namespace tez {
 
 template <class Text, std::size_t N>
-class TextSlots {
+class MarkedSlots {
   public:
     using Array = std::array<Text, N>;
     using value_type = Text;
 
-    TextSlots() = default;
-    TextSlots(const Array& slots) : slots_(slots) {}
-    TextSlots(const TextSlots& other) : slots_(other.slots_) {}
-    TextSlots& operator=(const TextSlots& other) {
+    MarkedSlots() = default;
+    MarkedSlots(const Array& slots) : slots_(slots) {}
+    MarkedSlots(const MarkedSlots& other) : slots_(other.slots_) {}
+    MarkedSlots& operator=(const MarkedSlots& other) {
         slots_ = other.slots_;
         written_ = true;
         return *this;
     }
 
     // As an array's aggregate assignment: the slots not given are empty.
-    TextSlots& operator=(std::initializer_list<Text> texts) {
+    MarkedSlots& operator=(std::initializer_list<Text> texts) {
         slots_ = Array{};
         std::copy_n(texts.begin(), std::min(texts.size(), N), slots_.begin());
         written_ = true;
@@ -60,7 +60,7 @@ class TextSlots {
         written_ = true;
         return slots_;
     }
-    bool operator==(const TextSlots& other) const { return slots_ == other.slots_; }
+    bool operator==(const MarkedSlots& other) const { return slots_ == other.slots_; }
     bool operator==(const Array& other) const { return slots_ == other; }
 
     // Whether the row may differ from what it was at the last ClearWritten.
