@@ -124,6 +124,8 @@ namespace {
 // Open SteadyTables scopes, and whether the table was checked since the outermost opened.
 int steadyDepth = 0;
 bool steadyChecked = false;
+// Counts the outermost steady scopes begun.
+uint64_t steadyScopes = 0;
 
 SkillFactsCache& CurrentFacts() {
     SkillFactsCache& cache = FactsCache();
@@ -150,11 +152,15 @@ SkillFactsCache& CurrentFacts() {
 }  // namespace
 
 BasicDataLogic::SteadyTables::SteadyTables() {
-    ++steadyDepth;
+    if (steadyDepth++ == 0) ++steadyScopes;
 }
 
 BasicDataLogic::SteadyTables::~SteadyTables() {
     if (--steadyDepth == 0) steadyChecked = false;
+}
+
+uint64_t BasicDataLogic::SteadyScope() {
+    return steadyDepth > 0 ? steadyScopes : 0;
 }
 
 uint64_t BasicDataLogic::SkillFactsStamp() {

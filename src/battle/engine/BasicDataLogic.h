@@ -104,6 +104,8 @@ class BasicDataLogic {
         SteadyTables(const SteadyTables&) = delete;
         SteadyTables& operator=(const SteadyTables&) = delete;
     };
+    // The outermost steady scope alive, a number no other scope had; 0 when none is.
+    static uint64_t SteadyScope();
 
     // ---- steps and buffs
     // Step points of a general for its move; a soldier type outside 0 to 3 raises.

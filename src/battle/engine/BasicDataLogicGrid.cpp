@@ -3,7 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/BattleServices.h"
@@ -62,6 +68,44 @@ void WalkPaths(BasicDataLogic::CellList& list, const JsonData& paths, GridCell s
         }
         AddUnique(list, at);
     }
+}
+
+// The cells an area's paths reach from the origin, by area id and facing, while one steady scope
+// lives (its table cannot change then): every try checks and runs the same few areas. The board's
+// whole-board areas depend on where the generals stand and are never kept.
+struct AreaWalks {
+    struct Walk {
+        int direction = 0;
+        BasicDataLogic::CellList cells;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    uint64_t scope = 0;
+    const void* table = nullptr;
+    std::unordered_map<std::string, std::vector<Walk>, TextHash, std::equal_to<>> byId;
+
+    // The walks of this scope and table, the ones of an earlier scope dropped.
+    static AreaWalks* Current(uint64_t scope) {
+        static AreaWalks walks;
+        const void* table = BasicDataLogic::areaCfg.Identity();
+        if (walks.scope != scope || walks.table != table) {
+            walks.byId.clear();
+            walks.scope = scope;
+            walks.table = table;
+        }
+        return &walks;
+    }
+};
+
+// As WalkPaths of the same paths: their cells are unique and in the order they are first reached.
+void AddWalk(BasicDataLogic::CellList& list, const BasicDataLogic::CellList& walk) {
+    if (list.empty()) {
+        list.insert(list.end(), walk.begin(), walk.end());
+        return;
+    }
+    for (const GridCell& cell : walk) AddUnique(list, cell);
 }
 
 JsonData AreaEntry(const std::string& areaID) {
@@ -174,6 +218,17 @@ void BasicDataLogic::GetAreaList(CellList& _areaList, const std::string& _areaID
                                  const GridCell* _selfXY, const WorkGrid* _tmpGrid, int _selfFlag) {
     _isAllArea = false;
     if (_areaID.empty()) return;
+    AreaWalks* walks = nullptr;
+    if (const uint64_t scope = SteadyScope(); scope != 0 && !areaCfg.IsNull()) {
+        walks = AreaWalks::Current(scope);
+        if (const auto it = walks->byId.find(std::string_view(_areaID)); it != walks->byId.end()) {
+            for (const AreaWalks::Walk& walk : it->second) {
+                if (walk.direction != _direction) continue;
+                AddWalk(_areaList, walk.cells);
+                return;
+            }
+        }
+    }
     const JsonData area = AreaEntry(_areaID);
     const JsonData paths = area["area"];
     if (IsWholeBoard(paths)) {
@@ -221,7 +276,14 @@ void BasicDataLogic::GetAreaList(CellList& _areaList, const std::string& _areaID
     // of every try reads it.
     const JsonData reDirection = battle::internal::Member(area, "reDirection");
     const bool turn = (reDirection.IsNull() ? 0 : reDirection.GetInt(0)) > 0;
-    WalkPaths(_areaList, paths, GridCell{0, 0}, turn, _direction);
+    if (walks == nullptr) {
+        WalkPaths(_areaList, paths, GridCell{0, 0}, turn, _direction);
+        return;
+    }
+    AreaWalks::Walk walk{_direction, {}};
+    WalkPaths(walk.cells, paths, GridCell{0, 0}, turn, _direction);
+    AddWalk(_areaList, walk.cells);
+    walks->byId[_areaID].push_back(std::move(walk));
 }
 
 BasicDataLogic::CellList BasicDataLogic::GetAreaArrList(const JsonData& _effAreaArr, int _direction,

@@ -757,12 +757,20 @@ GenDataPtr GenData::Clone() const {
     CopyText(c.id, id);
     CopyText(c.showName, showName);
     c.vice = vice;
-    CopyTexts(c.skillIDArr, skillIDArr);
-    CopyTexts(c.skillAddIDArr, skillAddIDArr);
-    CopyTexts(c.buffIDArr, buffIDArr);
-    CopyTexts(c.debuff, debuff);
+    CopyTexts(c.skillIDArr.Edit(), skillIDArr.Get());
+    CopyTexts(c.skillAddIDArr.Edit(), skillAddIDArr.Get());
+    CopyTexts(c.buffIDArr.Edit(), buffIDArr.Get());
+    CopyTexts(c.debuff.Edit(), debuff.Get());
     c.equips = equips;
-    CopyTexts(c.fumoIDArr, fumoIDArr);
+    c.equips.ClearWritten();
+    CopyTexts(c.fumoIDArr.Edit(), fumoIDArr.Get());
+    // The copy's rows equal this general's: what a try writes in them from now on is marked.
+    c.rowsOf = this;
+    c.skillIDArr.ClearWritten();
+    c.skillAddIDArr.ClearWritten();
+    c.buffIDArr.ClearWritten();
+    c.debuff.ClearWritten();
+    c.fumoIDArr.ClearWritten();
     // What a copy does not carry starts as in a new record.
     const GenData& blank = BlankRecord();
     c.loyal = blank.loyal;
@@ -795,40 +803,49 @@ GenDataPtr GenData::Clone() const {
 namespace {
 
 // Most slots are empty on both sides and the rest mostly equal: neither costs a call or a write.
-inline void TakeText(std::string& to, const std::string& from) {
+inline void TakeSlot(std::string& to, const std::string& from) {
     const size_t n = from.size();
     if (to.size() == n && (n == 0 || std::char_traits<char>::compare(to.data(), from.data(), n) == 0)) return;
     to = from;
 }
 
-inline void TakeText(std::optional<std::string>& to, const std::optional<std::string>& from) {
+inline void TakeSlot(std::optional<std::string>& to, const std::optional<std::string>& from) {
     if (to.has_value() && from.has_value()) {
-        TakeText(*to, *from);
+        TakeSlot(*to, *from);
     } else if (to.has_value() != from.has_value()) {
         to = from;
     }
 }
 
+inline void TakeSlot(std::shared_ptr<const EquipBasicData>& to, const std::shared_ptr<const EquipBasicData>& from) {
+    if (to != from) to = from;
+}
+
+// A row not written since the copy was made or last put back from the same general's copy
+// (`known`) still equals the untried copy's.
 template <class Text, size_t N>
-void TakeTexts(std::array<Text, N>& to, const std::array<Text, N>& from) {
-    for (size_t i = 0; i < N; ++i) TakeText(to[i], from[i]);
+void TakeRow(MarkedSlots<Text, N>& to, const MarkedSlots<Text, N>& from, bool known) {
+    if (known && !to.Written()) return;
+    std::array<Text, N>& slots = to.Edit();
+    for (size_t i = 0; i < N; ++i) TakeSlot(slots[i], from[i]);
+    to.ClearWritten();
 }
 
 }  // namespace
 
 void GenData::TakeBackFrom(const GenData& pristine) {
+    const bool known = rowsOf != nullptr && rowsOf == pristine.rowsOf;
+    rowsOf = pristine.rowsOf;
     static_cast<GenDataValues&>(*this) = pristine;
-    TakeText(id, pristine.id);
-    TakeText(showName, pristine.showName);
+    TakeSlot(id, pristine.id);
+    TakeSlot(showName, pristine.showName);
     if (vice != pristine.vice) vice = pristine.vice;
-    TakeTexts(skillIDArr, pristine.skillIDArr);
-    TakeTexts(skillAddIDArr, pristine.skillAddIDArr);
-    TakeTexts(buffIDArr, pristine.buffIDArr);
-    TakeTexts(debuff, pristine.debuff);
-    for (size_t i = 0; i < equips.size(); ++i) {
-        if (equips[i] != pristine.equips[i]) equips[i] = pristine.equips[i];
-    }
-    TakeTexts(fumoIDArr, pristine.fumoIDArr);
+    TakeRow(skillIDArr, pristine.skillIDArr, known);
+    TakeRow(skillAddIDArr, pristine.skillAddIDArr, known);
+    TakeRow(buffIDArr, pristine.buffIDArr, known);
+    TakeRow(debuff, pristine.debuff, known);
+    TakeRow(equips, pristine.equips, known);
+    TakeRow(fumoIDArr, pristine.fumoIDArr, known);
     itemObj.reset();
     itemDicObj.reset();
     warGenCon = LiveComponent<WarGenCon>();
@@ -922,7 +939,7 @@ JsonData GenData::GetJson(bool _isAllKey) const {
     if (aiArea != -1) js.SetInt("aiArea", aiArea);
     if (moveRound > 0) js.SetInt("moveRound", moveRound);
     js.SetJsonData("skillRunRound", IntArray(skillRunRound));
-    js.SetJsonData("buffIDArr", TextArray(buffIDArr));
+    js.SetJsonData("buffIDArr", TextArray(buffIDArr.Get()));
     js.SetJsonData("buffLvArr", IntArray(buffLvArr));
     js.SetJsonData("buffRunRound", IntArray(buffRunRound));
     js.SetJsonData("buffTimesArr", IntArray(buffTimesArr));

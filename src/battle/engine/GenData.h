@@ -15,6 +15,7 @@
 
 #include "battle/engine/EquipBasicData.h"
 #include "battle/engine/GridCell.h"
+#include "battle/engine/MarkedSlots.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "platform/scene/LiveComponent.h"
@@ -123,16 +124,19 @@ class GenData : public GenDataValues {
   public:
     std::string id;
     // Shared with clones: equipment records never change after creation. Null is an empty slot.
-    std::array<std::shared_ptr<const EquipBasicData>, equipLen> equips{};
+    MarkedSlots<std::shared_ptr<const EquipBasicData>, equipLen> equips;
     std::string showName;
     // Vice generals; shared with clones. Null when there are none.
     std::shared_ptr<const std::vector<std::string>> vice;
-    std::array<std::string, 4> skillIDArr{};
-    std::array<std::string, 4> skillAddIDArr{};
-    std::array<std::string, buffLen> buffIDArr{};
+    MarkedSlots<std::string, 4> skillIDArr;
+    MarkedSlots<std::string, 4> skillAddIDArr;
+    MarkedSlots<std::string, buffLen> buffIDArr;
     // Immunities; a slot never used is none (written as null), a freed one may be "".
-    std::array<std::optional<std::string>, buffLen> debuff{};
-    std::array<std::string, fumoLen> fumoIDArr{};
+    MarkedSlots<std::optional<std::string>, buffLen> debuff;
+    MarkedSlots<std::string, fumoLen> fumoIDArr;
+    // The general this record's rows were last copied from (Clone) or put back to (the untried
+    // copy's): a row not written since equals that general's. Null when unknown.
+    const GenData* rowsOf = nullptr;
     // Board handles, set by the board; never copied or written.
     std::weak_ptr<platform::SceneObject> itemObj;
     std::shared_ptr<void> itemDicObj;

@@ -68,7 +68,7 @@ void SkillLogic::CaseBuffRound(int nowRoundStep, JsonData runList) {
     for (const GenDataPtr& gen : team->genList) {
         if (!gen) continue;
         for (int i = 0; i < GenData::buffLen; ++i) {
-            if (gen->buffIDArr[i].empty() || gen->buffRoundArr[i] <= 0) continue;
+            if (std::as_const(*gen).buffIDArr[i].empty() || gen->buffRoundArr[i] <= 0) continue;
             CountDown(gen, runList, gen->buffRoundArr, "buffRoundArr", i);
         }
     }
@@ -355,8 +355,11 @@ void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const 
     if (!self || !ServerLogic::warData) return;
     if (caseLife && (self->life == 0 || (related && related->life == 0))) return;
     const int now = ServerLogic::warData->nowRound;
-    for (std::size_t i = 1; i < self->skillIDArr.size(); ++i) {
-        const std::string& id = self->skillIDArr[i];
+    // Every general is asked at each skill: its rows are read as a record's that is not written,
+    // so that a tried copy does not count them as changed.
+    const GenData& rows = *self;
+    for (std::size_t i = 1; i < rows.skillIDArr.size(); ++i) {
+        const std::string& id = rows.skillIDArr[i];
         if (id.empty()) continue;
         // An active skill answers through its passive companion, when the table has one.
         const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(id);
@@ -376,11 +379,11 @@ void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const 
         if (active) {
             if (companion)
                 EffectivepointRunSkill(*companion, self->skillRunRound[i], self->skillLvArr[i],
-                                       self->skillAddIDArr[i], self->skillAddLvArr[i], self, related, point,
+                                       rows.skillAddIDArr[i], self->skillAddLvArr[i], self, related, point,
                                        preEffectValTmp, 0, 0, runList, attX, attY);
             continue;
         }
-        if (EffectivepointRunSkill(id, self->skillRunRound[i], self->skillLvArr[i], self->skillAddIDArr[i],
+        if (EffectivepointRunSkill(id, self->skillRunRound[i], self->skillLvArr[i], rows.skillAddIDArr[i],
                                    self->skillAddLvArr[i], self, related, point, preEffectValTmp, 0, 0,
                                    runList, attX, attY)) {
             EffectRunHandle::AddSkillRunData(
@@ -390,8 +393,8 @@ void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const 
         }
     }
     for (int i = 0; i < GenData::buffLen; ++i) {
-        if (self->buffIDArr[i].empty()) continue;
-        if (EffectivepointRunSkill(self->buffIDArr[i], self->buffRunRound[i], self->buffLvArr[i], "", 0, self,
+        if (rows.buffIDArr[i].empty()) continue;
+        if (EffectivepointRunSkill(rows.buffIDArr[i], self->buffRunRound[i], self->buffLvArr[i], "", 0, self,
                                    related, point, preEffectValTmp, self->buffVal0[i], self->buffVal1[i],
                                    runList, attX, attY)) {
             EffectRunHandle::AddSkillRunData(runList, self, SkillRunMode::ArrayChange, "buffRunRound",
@@ -402,8 +405,8 @@ void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const 
         }
     }
     for (int i = 0; i < GenData::fumoLen; ++i) {
-        if (self->fumoIDArr[i].empty()) break;
-        EffectivepointRunSkill(self->fumoIDArr[i], 0, self->fumoLvArr[i], "", 0, self, related, point,
+        if (rows.fumoIDArr[i].empty()) break;
+        EffectivepointRunSkill(rows.fumoIDArr[i], 0, self->fumoLvArr[i], "", 0, self, related, point,
                                preEffectValTmp, 0, 0, runList, attX, attY);
     }
 }

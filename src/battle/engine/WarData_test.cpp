@@ -250,6 +250,8 @@ TEST_F(WarDataTest, CloneSharesWhatItShouldAndNoMore) {
 
 TEST_F(WarDataTest, ATriedCopyIsPutBackInPlaceOrRefused) {
     const WarDataPtr w = SmallBattle();
+    // The two generals of side 0 differ in a row too.
+    w->teamList[0]->genList[1]->buffIDArr[0] = "buffS_ZZ";
     // Everything a copy carries of its generals, as text.
     const auto Sides = [](const WarData& b) {
         std::string text = std::to_string(b.nowRound) + "/" + std::to_string(b.nowRoundStep);
@@ -288,6 +290,21 @@ TEST_F(WarDataTest, ATriedCopyIsPutBackInPlaceOrRefused) {
              b.teamList[1]->genList[0]->debuff[0] = "x";
          },
          true},
+        // A row of texts is put back only when written: every way of writing one must count.
+        {"rows written every way",
+         [](WarData& b, GenDataPtr&) {
+             GenData& g = *b.teamList[0]->genList[0];
+             g.skillIDArr = {"", "s1", "s2"};
+             for (std::string& id : g.skillAddIDArr) id = "add";
+             g.buffIDArr.fill("buffB_ZZ");
+             g.debuff.Edit()[3] = "";
+             b.teamList[1]->genList[0]->fumoIDArr[0] = "fumoA";
+             b.teamList[1]->genList[0]->equips[2] = std::make_shared<const EquipBasicData>();
+         },
+         true},
+        // Rows left clean are trusted only in the place their general was copied to.
+        {"two generals swapped places",
+         [](WarData& b, GenDataPtr&) { std::swap(b.teamList[0]->genList[0], b.teamList[0]->genList[1]); }, true},
         {"a general fell",
          [](WarData& b, GenDataPtr&) {
              TeamData& t = *b.teamList[0];
@@ -304,13 +321,20 @@ TEST_F(WarDataTest, ATriedCopyIsPutBackInPlaceOrRefused) {
         SCOPED_TRACE(c.name);
         WarDataPtr tried = w->Clone(false);
         const GenData* first = tried->teamList[0]->genList[0].get();
-        GenDataPtr held;
-        c.change(*tried, held);
-        const std::string changed = Sides(*tried);
-        EXPECT_EQ(tried->TakeBackFrom(*pristine), c.putBack);
-        EXPECT_EQ(Sides(*tried), c.putBack ? fresh : changed);
-        EXPECT_EQ(tried->teamList[0]->genList[0].get(), first) << "the records stay the copy's own";
-        EXPECT_EQ(Sides(*pristine), fresh) << "the untried copy stays as it was";
+        const bool swaps = std::string_view(c.name) == "two generals swapped places";
+        // A copy put back is tried again: its second put-back must see the second try's writes.
+        for (int round = 0; round < (c.putBack ? 2 : 1); ++round) {
+            SCOPED_TRACE(round);
+            GenDataPtr held;
+            c.change(*tried, held);
+            const std::string changed = Sides(*tried);
+            if (c.putBack) ASSERT_NE(changed, fresh);
+            EXPECT_EQ(tried->TakeBackFrom(*pristine), c.putBack);
+            EXPECT_EQ(Sides(*tried), c.putBack ? fresh : changed);
+            if (!swaps)
+                EXPECT_EQ(tried->teamList[0]->genList[0].get(), first) << "the records stay the copy's own";
+            EXPECT_EQ(Sides(*pristine), fresh) << "the untried copy stays as it was";
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <utility>
 
 #include "battle/board/MapLogic.h"
 #include "battle/board/ServerToClient.h"
@@ -322,7 +323,7 @@ JsonData SkillOrder(GridCell at, int round, int teamIndex, int genIndex, int slo
 }
 
 // The battles a decision's tries run on. Each try starts from a copy of the decision's battle;
-// a try whose battle is let go hands it back, and the next try puts it back in place to an
+// a try whose battle is let go hands it back, and a later try puts it back in place to an
 // untried copy made once (WarData::TakeBackFrom) instead of copying the whole battle again. A
 // copy that cannot be put back (a general died, was added or is held elsewhere), a copy with a
 // replay's lists, or cooldowns a copy would read again (and tell of) go the way of a new copy.
@@ -332,7 +333,7 @@ class TryBattles {
     TryBattles(const TryBattles&) = delete;
     TryBattles& operator=(const TryBattles&) = delete;
     ~TryBattles() {
-        if (spare_) WarData::DisWarData(spare_);
+        for (const WarDataPtr& spare : spares_) WarData::DisWarData(spare);
         if (pristine_) WarData::DisWarData(pristine_);
     }
 
@@ -343,31 +344,37 @@ class TryBattles {
             Start();
             return Lend(std::move(first));
         }
-        if (spare_) {
-            WarDataPtr battle = std::move(spare_);
-            spare_ = nullptr;
-            lent_ = nullptr;
+        while (!spares_.empty()) {
+            WarDataPtr battle = std::move(spares_.back());
+            spares_.pop_back();
             if (pristine_ && battle.use_count() == 1 && BasicDataLogic::SkillFactsStamp() == stamp_ &&
                 battle->TakeBackFrom(*pristine_))
                 return Lend(std::move(battle));
-            WarData::DisWarData(battle);
+            Drop(battle);
         }
         return Lend(source_->Clone(false));
     }
 
-    // A try's battle nothing holds any more; the engine must have let go of it. Only the copy
-    // lent last is kept (the orders may have left the engine another battle).
+    // A battle nothing holds any more; the engine must have let go of it. Only a copy lent here
+    // is kept (the orders may have left the engine another battle), and only once.
     void LetGo(const WarDataPtr& tried) {
-        if (pristine_ && !spare_ && tried.get() == lent_) {
-            spare_ = tried;
+        if (pristine_ && tried && std::find(lent_.begin(), lent_.end(), tried.get()) != lent_.end() &&
+            std::find(spares_.begin(), spares_.end(), tried) == spares_.end()) {
+            spares_.push_back(tried);
             return;
         }
-        WarData::DisWarData(tried);
+        Drop(tried);
     }
 
   private:
+    // Back to the pool, which may give the record to any copy: no longer one lent here.
+    void Drop(const WarDataPtr& battle) {
+        lent_.erase(std::remove(lent_.begin(), lent_.end(), battle.get()), lent_.end());
+        WarData::DisWarData(battle);
+    }
+
     WarDataPtr Lend(WarDataPtr battle) {
-        lent_ = battle.get();
+        if (std::find(lent_.begin(), lent_.end(), battle.get()) == lent_.end()) lent_.push_back(battle.get());
         return battle;
     }
 
@@ -389,8 +396,10 @@ class TryBattles {
 
     const WarDataPtr& source_;
     WarDataPtr pristine_;
-    WarDataPtr spare_;
-    const WarData* lent_ = nullptr;
+    // Let-go copies waiting to be put back, the last let go first.
+    std::vector<WarDataPtr> spares_;
+    // Every copy lent by this decision (a handful).
+    std::vector<const WarData*> lent_;
     uint64_t stamp_ = 0;
     bool started_ = false;
 };
@@ -416,8 +425,9 @@ void KeepIfBest(AIRunInfo& info, int& best, TryBattles& battles) {
     best = info.basicScore;
     for (const AIRunInfoPtr& other : WarChessAI::aiRunInfoList) {
         if (!other->warData) continue;
-        WarData::DisWarData(other->warData);
+        const WarDataPtr held = std::move(other->warData);
         other->warData = nullptr;
+        battles.LetGo(held);
     }
 }
 
@@ -561,7 +571,7 @@ SideSums SumSide(const TeamData& team) {
             }
         }
         bool chaoFen = false;
-        for (const std::string& id : g->buffIDArr) {
+        for (const std::string& id : std::as_const(*g).buffIDArr) {
             if (id.empty()) continue;
             if (id == BuffID::CFBuffID) chaoFen = true;
             const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(id);
