@@ -91,8 +91,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BoardWindow.lifeHighlight", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.clearLifeHighlight", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.checkWarData", "what the integrity check of the board's battle copy compares is not known; it passes"},
-    // the login scene
-    {"LoginScene.openFirstMod", "the login background window (LoginBackAnimationMod) is not built yet"},
     // the world-map scene root
     {"RFightTeams.GetFightDataString", "the fight watcher's stored fight data (RFightTeams.GetFightDataString) is not built yet"},
 };
