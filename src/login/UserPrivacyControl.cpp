@@ -6,7 +6,6 @@
 #include "core/Logger.h"
 #include "login/base/PrivacyAgreement.h"
 #include "platform/native/Application.h"
-#include "platform/net/UrlPolicy.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/controls/CheckboxBase.h"
 #include "ui/controls/FlyUpText.h"
@@ -16,14 +15,9 @@ namespace tez {
 
 namespace {
 
-// A page from the configuration is outside data: only https (or a loopback stand-in) opens.
-void OpenPage(const std::string& url) {
-    if (!platform::UrlPolicy::IsSecureOrLoopback(url)) {
-        Logger::Warning("UserPrivacyControl: an agreement page that is not https is not opened: " + url);
-        return;
-    }
-    platform::Application::OpenURL(url);
-}
+// A configured page is outside data: the platform opens only https (or a loopback stand-in) and
+// refuses the rest with a warning.
+void OpenPage(const std::string& url) { platform::Application::OpenURL(url); }
 
 }  // namespace
 
