@@ -949,6 +949,24 @@ TEST_F(StartUpJobRun, TheLoginSceneShowsItsFirstScreensAndATypedUidLogsIn) {
         << servers.LastLoginBody();
 }
 
+// Logo type 2 from the package's launch configuration: its own logo element and licence key.
+TEST_F(StartUpJobRun, LogoTypeTwoShowsItsLogoAndItsLicenceText) {
+    const std::string launchFile = package / "aa/Android/configok.json";
+    std::string launch = test::ReadFileText(launchFile);
+    const size_t at = launch.find(R"("logoType":0)");
+    ASSERT_NE(at, std::string::npos) << launch;
+    launch.replace(at, 12, R"("logoType":2)");
+    test::WriteFileText(launchFile, launch);
+    (void)Start({servers.InitUrl()});
+    ASSERT_NE(TestLoginWindow(), nullptr);
+    auto* back = OpenWindow<LoginBackAnimationMod>(LoginBackAnimationMod::kModName);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->GetObjByName("Img_logo2")->ActiveSelf());
+    EXPECT_FALSE(back->GetObjByName("Img_logo0")->ActiveSelf());
+    EXPECT_EQ(ShownText(*back, "BanhaoText"), LanguageCFG::GetText("banhaoInfo2"));
+    EXPECT_NE(LanguageCFG::GetText("banhaoInfo2"), LanguageCFG::GetText("banhaoInfo"));
+}
+
 // A refused login shows the server's text in a confirm box whose confirm and cancel both run the
 // login again; the retry that the server accepts opens the main screen.
 TEST_F(StartUpJobRun, AFailedLoginRetriesFromEitherButtonOfItsBox) {
