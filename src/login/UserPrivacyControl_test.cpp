@@ -94,23 +94,6 @@ TEST_F(PrivacyGate, TheConfirmBoxStoresTheAnswerAtOnceAndGoesOn) {
     EXPECT_EQ(MessageManager::shownConfirm.size(), 2u);
 }
 
-// The checkbox's click stores the opposite of the answer: unticking after agreeing stores 0, and
-// the next login click meets the box again.
-TEST_F(PrivacyGate, UntickingTheCheckboxWithdrawsTheAnswer) {
-    UserPrivacyControl::SetXieyi(true);
-    platform::SceneObject* line = platform::SceneObject::Create("UserPrivacyControl");
-    auto* control = line->AddComponent<UserPrivacyControl>();
-    EXPECT_TRUE(control->CheckBox_Xieyi_CheckboxClickFun({}, "", 0));
-    EXPECT_FALSE(UserPrivacyControl::GetXieyi());
-    EXPECT_NE(StoredText().find("\"xieyi\":0"), std::string::npos) << StoredText();
-    EXPECT_TRUE(log.Contains("CheckBox_Xieyi_CheckboxClickFun"));
-    EXPECT_FALSE(UserPrivacyControl::CheckXieyi([] {}));
-    EXPECT_EQ(MessageManager::shownConfirm.size(), 1u);
-    EXPECT_TRUE(control->CheckBox_Xieyi_CheckboxClickFun({}, "", 0));
-    EXPECT_TRUE(UserPrivacyControl::GetXieyi());
-    platform::SceneObject::Destroy(line);
-}
-
 // The configured page for the launch source, else the operator's default page; a configured
 // address that is not https is not opened.
 TEST_F(PrivacyGate, PagesComeFromTheTableOrTheDefaultAndOpenOnlyOverHttps) {

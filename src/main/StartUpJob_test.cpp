@@ -36,6 +36,8 @@
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginStartMod.h"
 #include "login/QDSDKClientEditorLoginMod.h"
+#include "login/UserPrivacyControl.h"
+#include "ui/controls/CheckboxBase.h"
 #include "config/LanguageCFG.h"
 #include "platform/input/Input.h"
 #include "platform/media/SkeletonGraphic.h"
@@ -965,6 +967,42 @@ TEST_F(StartUpJobRun, LogoTypeTwoShowsItsLogoAndItsLicenceText) {
     EXPECT_FALSE(back->GetObjByName("Img_logo0")->ActiveSelf());
     EXPECT_EQ(ShownText(*back, "BanhaoText"), LanguageCFG::GetText("banhaoInfo2"));
     EXPECT_NE(LanguageCFG::GetText("banhaoInfo2"), LanguageCFG::GetText("banhaoInfo"));
+}
+
+// The agreement line in a login window, clicked through the event system: the checkbox's click
+// reaches the line's control (the window has no handler of that name), which stores the
+// opposite answer at once; the user-agreement link opens the default page.
+TEST_F(StartUpJobRun, TheAgreementLineStoresTheAnswerAndOpensTheAgreement) {
+    (void)Start({servers.InitUrl()});
+    QDSDKClientEditorLoginMod* editor = TestLoginWindow();
+    ASSERT_NE(editor, nullptr);
+    const std::string path = "Prefab/Main/Login/Comp/UserPrivacyControl.prefab";
+    UIClass::PreloadPrefab({path});
+    ASSERT_TRUE(StepUntil([&] { return UIClass::PreloadPrefabDone({path}); }));
+    platform::SceneObject* line = UIClass::GetUIComp(path, editor->Object());
+    ASSERT_NE(line, nullptr);
+    Engine::Step(2);
+    auto* control = line->GetComponent<UserPrivacyControl>();
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->checkBox, nullptr);
+    EXPECT_FALSE(UserPrivacyControl::GetXieyi()) << "a fresh device has not agreed";
+    EXPECT_FALSE(control->checkBox->Value);
+    const std::string stored = data / "ShareObject00/ShareObject_basic";
+    test::Click(PathOf(*control->checkBox->Object()));
+    Engine::Step();
+    EXPECT_TRUE(UserPrivacyControl::GetXieyi());
+    EXPECT_NE(test::ReadFileText(stored).find("\"xieyi\":1"), std::string::npos) << "written at once";
+    test::Click(PathOf(*control->checkBox->Object()));
+    Engine::Step();
+    EXPECT_FALSE(UserPrivacyControl::GetXieyi());
+    EXPECT_NE(test::ReadFileText(stored).find("\"xieyi\":0"), std::string::npos);
+    EXPECT_FALSE(UserPrivacyControl::CheckXieyi([] {})) << "the next login click meets the box again";
+
+    platform::Application::ResetForTests();
+    test::Click(PathOf(*control->GetObjByName("PreText_Yonghu")));
+    Engine::Step();
+    EXPECT_EQ(platform::Application::OpenedUrls(),
+              std::vector<std::string>{UserPrivacyControl::operatorWebHost + UserPrivacyControl::kUserPath});
 }
 
 // A refused login shows the server's text in a confirm box whose confirm and cancel both run the
