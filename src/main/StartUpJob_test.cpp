@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
