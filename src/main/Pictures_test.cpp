@@ -185,6 +185,12 @@ TEST_F(Pictures, TestLoginWindowGolden) {
     ExpectWindowGolden({"--window", "QDSDKClientEditorLoginMod"}, "test_login_1080x1920.png");
 }
 
+// The two web windows of the login flow show what their templates carry.
+TEST_F(Pictures, LoginWebWindowsGolden) {
+    ExpectWindowGolden({"--window", "LoginWebMod"}, "login_web_1080x1920.png");
+    ExpectWindowGolden({"--window", "WebMod"}, "web_1080x1920.png");
+}
+
 // The battle window at the deployment of the first sample stage, as tez-snapshot draws it: the
 // window's UI (its entrance button) over the board's plan with the entrance cells marked.
 TEST_F(Pictures, BattleWindowGoldenDrawnByTheSnapshotTool) {
