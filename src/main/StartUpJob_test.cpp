@@ -1075,6 +1075,27 @@ TEST_F(StartUpJobRun, AnEmptyUidGetsTheFlyUpTextOnlyOnTopAndWithARecord) {
     EXPECT_EQ(flyUps(), 3) << "not on top";
 }
 
+// The background takes clicks beneath the start window (it keeps blocking raycasts when covered
+// and answers clicks off the top): the age button shows its warning in a common box.
+TEST_F(StartUpJobRun, TheBackgroundsAgeButtonAnswersUnderTheStartWindow) {
+    MessageManager::recordShown = true;
+    (void)Start({servers.InitUrl()});
+    QDSDKClientEditorLoginMod* editor = TestLoginWindow();
+    ASSERT_NE(editor, nullptr);
+    editor->ReleaseMe(true, true);
+    ASSERT_TRUE(StepUntil([] {
+        return OpenWindow<QDSDKClientEditorLoginMod>(QDSDKClientEditorLoginMod::kModName) == nullptr &&
+               UIClass::GetTopUIModBase() == OpenWindow<LoginStartMod>(LoginStartMod::kModName);
+    }));
+    auto* back = OpenWindow<LoginBackAnimationMod>(LoginBackAnimationMod::kModName);
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->GetIsTopMod());
+    test::Click(PathOf(*back->GetObjByName("Btn_AgeWarning")));
+    Engine::Step();
+    ASSERT_EQ(MessageManager::shown.size(), 1u);
+    EXPECT_EQ(MessageManager::shown[0].msg, LanguageCFG::GetText("Login_ageWarningMsg"));
+}
+
 // The back key on the start window and on the background goes to the platform's exit without
 // forcing (the generic SDK's exit call) and closes neither.
 TEST_F(StartUpJobRun, TheBackKeyOnTheLoginScreensGoesToThePlatformsExit) {
