@@ -41,8 +41,6 @@
 #include "platform/input/Input.h"
 #include "platform/media/SkeletonGraphic.h"
 #include "platform/native/Application.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/text/Text.h"
 #include "tests/support/UiInput.h"
