@@ -901,13 +901,20 @@ QDSDKClientEditorLoginMod* TestLoginWindow() {
     return OpenWindow<QDSDKClientEditorLoginMod>(QDSDKClientEditorLoginMod::kModName);
 }
 
-// A start-up without a platform SDK: the login scene shows the background (video, intro
-// animation that then loops, logo of logo type 0, licence and version texts) and the start
-// window, whose login opens the test login window, empty on a fresh device. A typed uid goes
-// through the stand-in's verification to the success and the main screen's request.
+// A start-up without a platform SDK, in the test-account login mode (3): the login scene shows
+// the background (video, intro animation that then loops, logo of logo type 0, licence and
+// version texts) and the start window, whose login opens the test login window, empty on a
+// fresh device. A typed uid goes through the stand-in's verification to the success and the
+// main screen's request.
 TEST_F(StartUpJobRun, TheLoginSceneShowsItsFirstScreensAndATypedUidLogsIn) {
     AccountOutcomes outcomes;
+    // The test-account login mode of the launch configuration.
+    const std::string launchFile = package / "aa/Android/configok.json";
+    std::string launch = test::ReadFileText(launchFile);
+    launch.insert(launch.rfind('}'), R"(,"loginMode":3)");
+    test::WriteFileText(launchFile, launch);
     (void)Start({servers.InitUrl()});
+    ASSERT_EQ(LaunchManager::config->loginMode, 3);
     test::LogCapture loginLog;
     QDSDKClientEditorLoginMod* editor = TestLoginWindow();
     ASSERT_NE(editor, nullptr);
