@@ -38,7 +38,7 @@
 #include "login/base/SDKManager.h"
 #include "login/base/SDK_Object.h"
 #include "login/base/SdkApi.h"
-#include "login/base/UserPrivacyControl.h"
+#include "login/base/PrivacyAgreement.h"
 #include "platform/PlatformRegistration.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
@@ -252,7 +252,7 @@ void InstallOutside(const SdkLaunchFacts& launch) {
     SDKManager::logoutToUidLogin.Install([] { ++seen.logouts; });
     SDKManager::showMsg.Install([](const std::string&) { ++seen.messages; });
     SDKManager::refreshDevice.Install([] { ++seen.devices; });
-    tez::UserPrivacyControl::writeXieyi.Install([](int32_t v) { seen.xieyi.push_back(v); });
+    tez::PrivacyAgreement::writeXieyi.Install([](int32_t v) { seen.xieyi.push_back(v); });
     tez::Notice::AddListener("ACCOUNT_LOGIN_FAILED", tez::NoticeCallback::Of<&OnLoginFailed>(), 0);
     // The SDK takes every function and answers none by itself.
     NativeBridge::Script(std::string(NativeBridge::kActivity), std::string(tez::SdkApi::kActivityMethod),

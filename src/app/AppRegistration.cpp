@@ -27,7 +27,7 @@
 #include "login/base/SDKLoginCheck.h"
 #include "login/base/SDKManager.h"
 #include "net/HttpNetworkManager.h"
-#include "login/base/UserPrivacyControl.h"
+#include "login/base/PrivacyAgreement.h"
 #include "net/LongConnection.h"
 
 namespace tez {
@@ -124,8 +124,8 @@ void RegisterApp() {
     SDKManager::launchFacts.Install(&SdkFacts);
     PublisherSdkInfo::launchSettings.Install(&PublisherSettings);
     SrvCls::daysSinceOpen.Install([](int64_t openTime) { return GameTime::GetDaysBetweenTms(GameTime::GetTimestamp(), openTime); });
-    UserPrivacyControl::readXieyi.Install(&ReadXieyi);
-    UserPrivacyControl::writeXieyi.Install(&WriteXieyi);
+    PrivacyAgreement::readXieyi.Install(&ReadXieyi);
+    PrivacyAgreement::writeXieyi.Install(&WriteXieyi);
     SDKManager::refreshDevice.Install(&AppDevice::Refresh);
     SDKManager::rawDeviceFacts.Install(&AppDevice::RawFacts);
     SDKManager::clientResCopy.Install(&ReadClientResCopy);
@@ -149,8 +149,8 @@ void ResetAppForTests() {
     SDKManager::launchFacts.ResetForTests();
     PublisherSdkInfo::launchSettings.ResetForTests();
     SrvCls::daysSinceOpen.ResetForTests();
-    UserPrivacyControl::readXieyi.ResetForTests();
-    UserPrivacyControl::writeXieyi.ResetForTests();
+    PrivacyAgreement::readXieyi.ResetForTests();
+    PrivacyAgreement::writeXieyi.ResetForTests();
     SDKManager::refreshDevice.ResetForTests();
     SDKManager::rawDeviceFacts.ResetForTests();
     SDKManager::clientResCopy.ResetForTests();

@@ -5,7 +5,7 @@
 #include "app/CookieUtils.h"
 #include "app/LaunchTestFixture.h"
 #include "core/json/JsonMapper.h"
-#include "login/base/UserPrivacyControl.h"
+#include "login/base/PrivacyAgreement.h"
 #include "platform/native/Application.h"
 
 namespace tez {
@@ -158,14 +158,14 @@ TEST_F(Launch, ReviewModeReadsTheFileAtOnceBeforeTheSceneDid) {
 TEST_F(Launch, ConsentIsStoredAtOnceInTheDeviceScope) {
     CookieUtils::ForceInitDataList(nullptr);
     LaunchManager::config = std::make_shared<LaunchBaseConfig>();
-    EXPECT_FALSE(UserPrivacyControl::GetXieyi());
-    UserPrivacyControl::SetXieyi(1);
-    EXPECT_TRUE(UserPrivacyControl::GetXieyi());
+    EXPECT_FALSE(PrivacyAgreement::GetXieyi());
+    PrivacyAgreement::SetXieyi(1);
+    EXPECT_TRUE(PrivacyAgreement::GetXieyi());
     // Written without waiting for a tick.
     EXPECT_NE(test::ReadFileText(data / "ShareObject00/ShareObject_basic").find("\"xieyi\":1"), std::string::npos);
     LaunchManager::config->hasXieyi = false;
-    UserPrivacyControl::SetXieyi(0);
-    EXPECT_TRUE(UserPrivacyControl::GetXieyi());
+    PrivacyAgreement::SetXieyi(0);
+    EXPECT_TRUE(PrivacyAgreement::GetXieyi());
 }
 
 }  // namespace

@@ -146,8 +146,7 @@ void LoginManager::ShowAccIDMod() {
 
 void LoginManager::TestAcctountInput() {
     isTest = true;
-    auto par = std::make_shared<ModPar_QDSDKClientEditorLogin>();
-    par->callBack = [](const JsonData& record) {
+    auto par = ModPar_QDSDKClientEditorLogin::CreatePar([](const JsonData& record) {
         LoginManager& self = Instance();
         const std::string uid = record.IsObject() ? TextMember(record, "uid") : "";
         self.CallChkAccIDThird(uid, [record](bool ok, const std::string& error) {
@@ -159,7 +158,7 @@ void LoginManager::TestAcctountInput() {
             if (!error.empty()) FlyUpText::AddFlyUpText(error);
             m.ShowAccIDMod();
         });
-    };
+    });
     UIClass::OpenUIMod("QDSDKClientEditorLoginMod", par, "QDSDKClientEditor", true, false, 3);
 }
 

@@ -140,7 +140,7 @@ TEST_F(LoginManagerTest, TheDevelopmentLoginHandsItsRecordToTheVerification) {
     EXPECT_TRUE(posted.empty());
     auto par = std::dynamic_pointer_cast<ModPar_QDSDKClientEditorLogin>(UIClass::pendingModList.back()->modPar);
     ASSERT_NE(par, nullptr);
-    par->callBack(JsonMapper::ToObject(R"({"uid":"dev7"})"));
+    par->callBackFunc(JsonMapper::ToObject(R"({"uid":"dev7"})"));
     Steps(3);
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_NE(posted[0].find("https://login.example/user?role_login "), std::string::npos);

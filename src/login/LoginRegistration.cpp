@@ -6,8 +6,15 @@
 #include "app/launch/GameStart.h"
 #include "app/launch/LaunchScenes.h"
 #include "login/GameLoadingMod.h"
+#include "login/LoginBackAnimationMod.h"
+#include "login/LoginBackGenAniControl.h"
 #include "login/LoginScene.h"
+#include "login/LoginStartMod.h"
+#include "login/ModPar_QDSDKClientEditorLogin.h"
 #include "login/PublisherCommunityCanvas.h"
+#include "login/QDSDKClientEditorLoginMod.h"
+#include "login/TezLoginModBase.h"
+#include "login/UserPrivacyControl.h"
 #include "login/base/ChannelSdkManager.h"
 #include "login/base/LoginManager.h"
 #include "login/base/SDKManager.h"
@@ -16,6 +23,8 @@
 #include "ui/controls/FlyUpText.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/MessageManager.h"
+#include "ui/framework/ModPar.h"
+#include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
 #include "worldmap/base/RCurMapInfo.h"
 
@@ -29,6 +38,14 @@ void LoadSceneBehindLoading(const std::string& sceneName, const std::string& loa
     GameSceneManager::instance()->LoadScene(
         sceneName, GameSceneManager::LoadingMod(loadingModName, std::make_shared<ModPar_GameLoadingMod>(), false),
         false);
+}
+
+// A window class and its component type, each once (the framework's reset forgets the classes,
+// the platform's the types).
+template <class T>
+void RegisterWindow(const char* name) {
+    if (WindowClasses::Find(name) == nullptr) WindowClasses::Register<T>(name);
+    platform::ComponentTypes::RegisterOnce<T>(name);
 }
 
 }  // namespace
@@ -45,6 +62,20 @@ void RegisterLogin() {
     GameSceneManager::showLoadingMod.Install(&GameLoadingMod::ShowLoadingMod);
     GameSceneManager::setLoadingProgress.Install(&GameLoadingMod::SetProgress);
     GameSceneManager::setLoadingComplete.Install(&GameLoadingMod::SetComplete);
+    // the login scene's first screens, the test login and the web pages
+    RegisterWindow<LoginBackAnimationMod>(LoginBackAnimationMod::kModName);
+    RegisterWindow<LoginStartMod>(LoginStartMod::kModName);
+    RegisterWindow<QDSDKClientEditorLoginMod>(QDSDKClientEditorLoginMod::kModName);
+    RegisterWindow<LoginWebMod>(LoginWebMod::kModName);
+    RegisterWindow<WebMod>(WebMod::kModName);
+    if (ModPar::FindClass("ModPar_QDSDKClientEditorLogin") == nullptr)
+        ModPar::Register<ModPar_QDSDKClientEditorLogin>("ModPar_QDSDKClientEditorLogin");
+    platform::ComponentTypes::RegisterOnce<UserPrivacyControl>(std::string(UserPrivacyControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<LoginBackGenAniControl>(std::string(LoginBackGenAniControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<LoginBtnLoadDebugCfgs>(LoginBtnLoadDebugCfgs::NAME);
+    LoginScene::openFirstMod.Install([](const std::string& opener) {
+        UIClass::OpenUIMod(LoginScene::kFirstMod, nullptr, opener, true, false, 0);
+    });
     GameStart::loadScene.Install(&LoadSceneBehindLoading);
     ApplicationLogout::loadScene.Install(&LoadSceneBehindLoading);
     ApplicationLogout::isSceneLoading.Install(
@@ -65,6 +96,7 @@ void ResetLoginForTests() {
     GameSceneManager::showLoadingMod.ResetForTests();
     GameSceneManager::setLoadingProgress.ResetForTests();
     GameSceneManager::setLoadingComplete.ResetForTests();
+    LoginScene::openFirstMod.ResetForTests();
     GameStart::loadScene.ResetForTests();
     ApplicationLogout::loadScene.ResetForTests();
     ApplicationLogout::isSceneLoading.ResetForTests();

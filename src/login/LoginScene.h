@@ -23,8 +23,7 @@ class LoginScene : public TezSceneBase {
     bool CaseDebug = true;
 
     // Opens the first window of the login flow (UIClass.OpenUIMod with kFirstMod, single, at
-    // layer 0). Default: nothing opens, as the login background window (LoginBackAnimationMod)
-    // is not built yet; its request would only wait in the queue with the manager's logged miss.
+    // layer 0); the login library's registration installs it. Default: nothing opens.
     static inline ServiceHook<void(const std::string& opener)> openFirstMod{
         "LoginScene.openFirstMod", [](const std::string&) {}};
 

@@ -1,8 +1,9 @@
-// The development login window's record: the call-back that takes the login record it makes
-// (which holds "uid").
+// The test login window's record: the call-back that takes the login record the window makes
+// ({"uid": the typed id}).
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "core/json/JsonData.h"
 #include "ui/framework/ModPar.h"
@@ -11,9 +12,17 @@ namespace tez {
 
 class ModPar_QDSDKClientEditorLogin : public ModPar {
   public:
-    std::function<void(const TezJson::JsonData& record)> callBack;
+    using CallBack = std::function<void(const TezJson::JsonData& record)>;
 
-    void Dispose() override { callBack = nullptr; }
+    CallBack callBackFunc;
+
+    static std::shared_ptr<ModPar_QDSDKClientEditorLogin> CreatePar(CallBack callBackFunc) {
+        auto par = std::make_shared<ModPar_QDSDKClientEditorLogin>();
+        par->callBackFunc = std::move(callBackFunc);
+        return par;
+    }
+
+    void Dispose() override { callBackFunc = nullptr; }
 };
 
 }  // namespace tez

@@ -92,10 +92,6 @@ TEST_F(SceneJumps, TheJumpWaitsForTheFirstReadyWindowAndThenListensNoMore) {
 
 TEST_F(SceneJumps, TheLoginSceneOpensTheFirstLoginWindowAndAScreenChangeClosesOnlyInGame) {
     LogCapture log;
-    // Stands for the login background window, which is not built yet.
-    LoginScene::openFirstMod.Install([](const std::string& opener) {
-        UIClass::OpenUIMod(LoginScene::kFirstMod, nullptr, opener, true, false, 0);
-    });
     Manager().LoadScene("Login", std::nullopt, false);
     Until([] { return Manager().loadingSceneName.empty(); });
     auto* root = dynamic_cast<LoginScene*>(const_cast<TezSceneBase*>(UIClass::nowScene));
@@ -104,8 +100,8 @@ TEST_F(SceneJumps, TheLoginSceneOpensTheFirstLoginWindowAndAScreenChangeClosesOn
     EXPECT_TRUE(root->CaseDebug);
     EXPECT_NE(InputManager::Existing(), nullptr);
     Engine::Step(5);
-    // The window comes with the login screens; until then its request waits with the window
-    // manager's logged miss.
+    // This fixture has no template table: the request waits in the queue with the window
+    // manager's logged miss (the background's own tests open it from its template).
     EXPECT_TRUE(log.Contains("_modName = LoginBackAnimationMod"));
     ASSERT_EQ(UIClass::pendingModList.size(), 1u);
     const UIClass::PendingMod& request = *UIClass::pendingModList.front();

@@ -62,12 +62,12 @@ class Pictures : public ::testing::Test {
         TezSceneBase::ResetForTests();
         UIClass::ResetForTests();
     }
-    // A registered window as tez-snapshot draws it from the built pack at 1080 x 1920, texts as
+    // A registered window as tez-snapshot draws it from the built pack (at 1080 x 1920 unless given), texts as
     // blocks, against its golden picture; nothing logged as an error on the way.
-    void ExpectWindowGolden(std::vector<std::string> window, const char* golden) {
+    void ExpectWindowGolden(std::vector<std::string> window, const char* golden, int width = 1080, int height = 1920) {
         const std::string file = dir / "window.png";
-        std::vector<std::string> args = {"--out", file, "--width", "1080", "--height", "1920", "--text", "cells",
-                                         "--assets", TEZ_SAMPLE_ASSET_DIR};
+        std::vector<std::string> args = {"--out",  file, "--width", std::to_string(width), "--height", std::to_string(height),
+                                         "--text", "cells", "--assets", TEZ_SAMPLE_ASSET_DIR};
         args.insert(args.end(), window.begin(), window.end());
         const CommandResult r = RunTool(TEZ_SNAPSHOT_PATH, args);
         ASSERT_EQ(r.code, 0) << r.out;
@@ -171,6 +171,24 @@ TEST_F(Pictures, SampleBoardGoldenWithTheViewsMarkersAndRoute) {
 // (the bar at twice that), a tip of the built pack's language table, the first background.
 TEST_F(Pictures, LoadingScreenGoldenDrawnByTheSnapshotTool) {
     ExpectWindowGolden({"--window", "GameLoadingMod"}, "loading_screen_1080x1920.png");
+}
+
+// The start window over the login background, portrait and landscape: the logo of logo type 0,
+// the age button, the licence text of the language table and the version line of the package.
+TEST_F(Pictures, LoginStartWindowOverTheBackgroundGoldenAtTwoScreenSizes) {
+    ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1080x1920.png");
+    ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1920x1080.png", 1920, 1080);
+}
+
+// The test login window: its title, the uid input and the confirm button.
+TEST_F(Pictures, TestLoginWindowGolden) {
+    ExpectWindowGolden({"--window", "QDSDKClientEditorLoginMod"}, "test_login_1080x1920.png");
+}
+
+// The two web windows of the login flow show what their templates carry.
+TEST_F(Pictures, LoginWebWindowsGolden) {
+    ExpectWindowGolden({"--window", "LoginWebMod"}, "login_web_1080x1920.png");
+    ExpectWindowGolden({"--window", "WebMod"}, "web_1080x1920.png");
 }
 
 // The battle window at the deployment of the first sample stage, as tez-snapshot draws it: the
@@ -292,6 +310,13 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
                              !key.ends_with("VSGenDetailUI.prefab");
         // The battle window's template starts a battle as it wakes: its own tests read it.
         if (key == "Prefab/UI/WarChessMod.prefab") continue;
+        // The login windows run the login flow as they wake (the background opens the start
+        // window, which runs the account login; the test login window releases the main screen's
+        // template by the template table): tez-snapshot draws them with --window, as their golden
+        // pictures show.
+        if (key == "Prefab/Main/Login/LoginBackAnimationMod.prefab" || key == "Prefab/Main/Login/LoginStartMod.prefab" ||
+            key == "Prefab/Main/Login/QDSDKClientEditorLoginMod.prefab")
+            continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") &&
             !key.starts_with("RootMap/") && !board3d)
             keys.push_back(key);

@@ -32,6 +32,22 @@
 #include "platform/scene/Scenes.h"
 #include "core/json/JsonMapper.h"
 #include "login/LoginScene.h"
+#include "login/LoginBackAnimationMod.h"
+#include "login/LoginStartMod.h"
+#include "login/QDSDKClientEditorLoginMod.h"
+#include "login/UserPrivacyControl.h"
+#include "ui/controls/CheckboxBase.h"
+#include "config/LanguageCFG.h"
+#include "platform/input/Input.h"
+#include "platform/media/SkeletonGraphic.h"
+#include "platform/native/Application.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/text/Text.h"
+#include "tests/support/UiInput.h"
+#include "ui/controls/FlyUpText.h"
+#include "ui/controls/VideoControl.h"
+#include "ui/framework/MessageManager.h"
+#include "ui/framework/ModManage.h"
 #include "login/LoginEvent.h"
 #include "login/base/AccountCls.h"
 #include "login/base/LoginManager.h"
@@ -826,6 +842,300 @@ TEST_F(StartUpJobRun, AChannelAccountSwitchLogsOutToTheAccountLogin) {
     EXPECT_EQ(ApplicationState::state, ApplicationState::STATE_CHANGING);
     EXPECT_TRUE(StepUntil([&] { return logouts.n == 1 && platform::Scenes::ActiveSceneName() == "Login"; }));
     EXPECT_TRUE(glue->isInit);
+}
+
+
+// ---- the login scene's first screens
+
+template <class T>
+T* OpenWindow(const char* name) {
+    return dynamic_cast<T*>(ModManage::GetModBaseByName(name));
+}
+
+// The object's path from its scene root, as the injected input names it.
+std::string PathOf(const platform::SceneObject& object) {
+    std::string path = object.Name();
+    for (const platform::SceneObject* p = object.Parent(); p != nullptr; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+
+const std::string& ShownText(const TezModBase& mod, const std::string& name) {
+    static const std::string none = "<no text>";
+    const platform::SceneObject* o = mod.GetObjByName(name);
+    const auto* text = o != nullptr ? o->GetComponent<platform::Text>() : nullptr;
+    return text != nullptr ? text->text() : none;
+}
+
+// The account-login outcomes and the login main screen's open requests, counted.
+struct AccountOutcomes {
+    int success = 0, failed = 0;
+    AccountOutcomes() {
+        Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&AccountOutcomes::Success>(this), 0);
+        Notice::AddListener(LoginEvent::ACCOUNT_LOGIN_FAILED, NoticeCallback::Of<&AccountOutcomes::Failed>(this), 0);
+    }
+    ~AccountOutcomes() {
+        Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&AccountOutcomes::Success>(this));
+        Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_FAILED, NoticeCallback::Of<&AccountOutcomes::Failed>(this));
+    }
+    AccountOutcomes(const AccountOutcomes&) = delete;
+    AccountOutcomes& operator=(const AccountOutcomes&) = delete;
+    void Success(const std::string&, const std::any&) { ++success; }
+    void Failed(const std::string&, const std::any&) { ++failed; }
+    // The main screen's requests from the start window (the screen itself is not built: its
+    // requests wait in the queue).
+    static int MainScreenRequests() {
+        return static_cast<int>(std::count_if(UIClass::pendingModList.begin(), UIClass::pendingModList.end(), [](const auto& r) {
+            return r->modName == LoginStartMod::kMainScreen && r->opener == LoginStartMod::kModName;
+        }));
+    }
+};
+
+// The test login window placed and started, over the start window and the background.
+QDSDKClientEditorLoginMod* TestLoginWindow() {
+    const auto placed = [] {
+        const auto* editor = OpenWindow<QDSDKClientEditorLoginMod>(QDSDKClientEditorLoginMod::kModName);
+        return editor != nullptr && editor->uid_input != nullptr && !UIClass::ModOpening() &&
+               UIClass::GetPendingModCount() == 0;
+    };
+    EXPECT_TRUE(StepUntil(placed)) << "the test login window";
+    return OpenWindow<QDSDKClientEditorLoginMod>(QDSDKClientEditorLoginMod::kModName);
+}
+
+// A start-up without a platform SDK, in the test-account login mode (3): the login scene shows
+// the background (video, intro animation that then loops, logo of logo type 0, licence and
+// version texts) and the start window, whose login opens the test login window, empty on a
+// fresh device. A typed uid goes through the stand-in's verification to the success and the
+// main screen's request.
+TEST_F(StartUpJobRun, TheLoginSceneShowsItsFirstScreensAndATypedUidLogsIn) {
+    AccountOutcomes outcomes;
+    // The test-account login mode of the launch configuration.
+    const std::string launchFile = package / "aa/Android/configok.json";
+    std::string launch = test::ReadFileText(launchFile);
+    launch.insert(launch.rfind('}'), R"(,"loginMode":3)");
+    test::WriteFileText(launchFile, launch);
+    (void)Start({servers.InitUrl()});
+    ASSERT_EQ(LaunchManager::config->loginMode, 3);
+    test::LogCapture loginLog;
+    QDSDKClientEditorLoginMod* editor = TestLoginWindow();
+    ASSERT_NE(editor, nullptr);
+    auto* back = OpenWindow<LoginBackAnimationMod>(LoginBackAnimationMod::kModName);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(OpenWindow<LoginStartMod>(LoginStartMod::kModName), nullptr);
+    EXPECT_EQ(UIClass::GetTopUIModBase(), editor);
+
+    EXPECT_TRUE(back->GetObjByName("Img_logo0")->ActiveSelf());
+    EXPECT_FALSE(back->GetObjByName("Img_logo2")->ActiveSelf());
+    EXPECT_FALSE(back->GetObjByName("Img_DownloadLogo")->ActiveSelf());
+    EXPECT_EQ(ShownText(*back, "BanhaoText"), LanguageCFG::GetText("banhaoInfo"));
+    EXPECT_EQ(ShownText(*back, "Text_Ver"), "Ver:1.0.0(0)");
+    const auto* video = back->GetObjByName("VideoCanvas")->GetComponentInChildren<VideoControl>(true);
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->nearUrl, "loading.mp4");
+    const auto* skeleton = back->Object()->GetComponentInChildren<platform::SkeletonGraphic>(true);
+    ASSERT_NE(skeleton, nullptr);
+    ASSERT_NE(skeleton->GetCurrent(0), nullptr) << "the intro's skeleton loaded";
+    EXPECT_EQ(skeleton->GetCurrent(0)->animation, "start");
+    EXPECT_FALSE(skeleton->GetCurrent(0)->loop);
+    ASSERT_TRUE(StepUntil([&] { return skeleton->GetCurrent(0)->animation == "default"; }));
+    EXPECT_TRUE(skeleton->GetCurrent(0)->loop);
+
+    ASSERT_NE(editor->uid_input, nullptr);
+    EXPECT_EQ(editor->uid_input->Text(), "") << "no account on a fresh device";
+    EXPECT_TRUE(editor->uid_input->IsFocused());
+    EXPECT_EQ(loginLog.Count(platform::LogType::Error), 0) << "the login screens write no error";
+
+    test::TypeInto(PathOf(*editor->uid_input->Object()), "standin\n");
+    ASSERT_TRUE(StepUntil([&] { return AccountOutcomes::MainScreenRequests() > 0; }));
+    EXPECT_EQ(AccountCls::uid, 100001);
+    EXPECT_EQ(AccountCls::openid, "standin-100001");
+    EXPECT_GE(outcomes.success, 1);
+    EXPECT_EQ(outcomes.failed, 0);
+    EXPECT_EQ(AccountOutcomes::MainScreenRequests(), 1);
+    EXPECT_EQ(TezJson::JsonMapper::ToObject(servers.LastLoginBody())["uid"].ToText(), "standin")
+        << servers.LastLoginBody();
+}
+
+// Logo type 2 from the package's launch configuration: its own logo element and licence key.
+TEST_F(StartUpJobRun, LogoTypeTwoShowsItsLogoAndItsLicenceText) {
+    const std::string launchFile = package / "aa/Android/configok.json";
+    std::string launch = test::ReadFileText(launchFile);
+    const size_t at = launch.find(R"("logoType":0)");
+    ASSERT_NE(at, std::string::npos) << launch;
+    launch.replace(at, 12, R"("logoType":2)");
+    test::WriteFileText(launchFile, launch);
+    (void)Start({servers.InitUrl()});
+    ASSERT_NE(TestLoginWindow(), nullptr);
+    auto* back = OpenWindow<LoginBackAnimationMod>(LoginBackAnimationMod::kModName);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->GetObjByName("Img_logo2")->ActiveSelf());
+    EXPECT_FALSE(back->GetObjByName("Img_logo0")->ActiveSelf());
+    EXPECT_EQ(ShownText(*back, "BanhaoText"), LanguageCFG::GetText("banhaoInfo2"));
+    EXPECT_NE(LanguageCFG::GetText("banhaoInfo2"), LanguageCFG::GetText("banhaoInfo"));
+}
+
+// The agreement line in a login window, clicked through the event system: the checkbox's click
+// reaches the line's control (the window has no handler of that name), which stores the
+// opposite answer at once; the user-agreement link opens the default page.
+TEST_F(StartUpJobRun, TheAgreementLineStoresTheAnswerAndOpensTheAgreement) {
+    (void)Start({servers.InitUrl()});
+    QDSDKClientEditorLoginMod* editor = TestLoginWindow();
+    ASSERT_NE(editor, nullptr);
+    const std::string path = "Prefab/Main/Login/Comp/UserPrivacyControl.prefab";
+    UIClass::PreloadPrefab({path});
+    ASSERT_TRUE(StepUntil([&] { return UIClass::PreloadPrefabDone({path}); }));
+    platform::SceneObject* line = UIClass::GetUIComp(path, editor->Object());
+    ASSERT_NE(line, nullptr);
+    Engine::Step(2);
+    auto* control = line->GetComponent<UserPrivacyControl>();
+    ASSERT_NE(control, nullptr);
+    ASSERT_NE(control->checkBox, nullptr);
+    EXPECT_FALSE(UserPrivacyControl::GetXieyi()) << "a fresh device has not agreed";
+    EXPECT_FALSE(control->checkBox->Value);
+    const std::string stored = data / "ShareObject00/ShareObject_basic";
+    test::Click(PathOf(*control->checkBox->Object()));
+    Engine::Step();
+    EXPECT_TRUE(UserPrivacyControl::GetXieyi());
+    EXPECT_NE(test::ReadFileText(stored).find("\"xieyi\":1"), std::string::npos) << "written at once";
+    test::Click(PathOf(*control->checkBox->Object()));
+    Engine::Step();
+    EXPECT_FALSE(UserPrivacyControl::GetXieyi());
+    EXPECT_NE(test::ReadFileText(stored).find("\"xieyi\":0"), std::string::npos);
+    EXPECT_FALSE(UserPrivacyControl::CheckXieyi([] {})) << "the next login click meets the box again";
+
+    platform::Application::ResetForTests();
+    test::Click(PathOf(*control->GetObjByName("PreText_Yonghu")));
+    Engine::Step();
+    EXPECT_EQ(platform::Application::OpenedUrls(),
+              std::vector<std::string>{UserPrivacyControl::operatorWebHost + UserPrivacyControl::kUserPath});
+}
+
+// A refused login shows the server's text in a confirm box whose confirm and cancel both run the
+// login again; the retry that the server accepts opens the main screen.
+TEST_F(StartUpJobRun, AFailedLoginRetriesFromEitherButtonOfItsBox) {
+    AccountOutcomes outcomes;
+    // After the fixture's reset, which drops the listeners of the engine log.
+    test::LogCapture startLog;
+    MessageManager::recordShown = true;
+    servers.SetLoginError("账号暂时无法登录");
+    (void)Start({servers.InitUrl()});
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "confirm" : "cancel");
+        QDSDKClientEditorLoginMod* editor = TestLoginWindow();
+        ASSERT_NE(editor, nullptr);
+        const int failedBefore = outcomes.failed;
+        const size_t boxes = MessageManager::shownConfirm.size();
+        test::TypeInto(PathOf(*editor->uid_input->Object()), "standin\n");
+        ASSERT_TRUE(StepUntil([&] { return outcomes.failed > failedBefore; }));
+        EXPECT_EQ(outcomes.failed, failedBefore + 1) << "once per failure";
+        ASSERT_EQ(MessageManager::shownConfirm.size(), boxes + 1);
+        const MessageManager::ShownConfirmMsg box = MessageManager::shownConfirm.back();
+        EXPECT_EQ(box.opener, LoginStartMod::kModName);
+        EXPECT_EQ(box.msg, "账号暂时无法登录");
+        EXPECT_TRUE(startLog.Contains("账号暂时无法登录")) << "logged";
+        if (!confirm) servers.SetLoginError("");
+        // Both answers run the login again: the next typed uid is verified anew.
+        (confirm ? box.confirmFun : box.cancelFun)();
+    }
+    QDSDKClientEditorLoginMod* editor = TestLoginWindow();
+    ASSERT_NE(editor, nullptr);
+    test::TypeInto(PathOf(*editor->uid_input->Object()), "standin\n");
+    ASSERT_TRUE(StepUntil([&] { return AccountOutcomes::MainScreenRequests() > 0; }));
+    EXPECT_EQ(outcomes.failed, 2);
+    EXPECT_EQ(servers.LoginRequests(), 3);
+}
+
+// Ending the edit on an empty input: the fly-up text, only while the window is on top and was
+// opened with a record; a window without a record (the battle's retreat opens it so) stays quiet.
+TEST_F(StartUpJobRun, AnEmptyUidGetsTheFlyUpTextOnlyOnTopAndWithARecord) {
+    (void)Start({servers.InitUrl()});
+    QDSDKClientEditorLoginMod* editor = TestLoginWindow();
+    ASSERT_NE(editor, nullptr);
+    const auto flyUps = [] {
+        int n = 0;
+        for (const FlyUpInfo& info : FlyUpText::flyUpInfoList) n += info.flyUpStr == QDSDKClientEditorLoginMod::kEmptyUidMsg;
+        for (const auto& shown : FlyUpText::flyUpRt) {
+            const auto object = shown != nullptr ? shown->object.lock() : nullptr;
+            if (object == nullptr) continue;
+            for (const platform::TextGraphic* text : object->GetComponentsInChildren<platform::TextGraphic>(true))
+                n += text->text() == QDSDKClientEditorLoginMod::kEmptyUidMsg;
+        }
+        return n;
+    };
+    const std::string input = PathOf(*editor->uid_input->Object());
+    test::TypeInto(input, "\n");
+    EXPECT_EQ(flyUps(), 1);
+    test::Click(PathOf(*editor->GetObjByName("BtnConfirm")));
+    EXPECT_EQ(flyUps(), 2) << "the confirm button on an empty id";
+    EXPECT_EQ(servers.LoginRequests(), 0);
+
+    editor->InputEnter("");
+    EXPECT_EQ(flyUps(), 3);
+    const std::shared_ptr<ModPar> record = editor->modPar;
+    editor->modPar = nullptr;
+    editor->InputEnter("");
+    EXPECT_EQ(flyUps(), 3) << "no record";
+    editor->modPar = record;
+    editor->Deactive("CommonWindow", "test");
+    editor->InputEnter("");
+    EXPECT_EQ(flyUps(), 3) << "not on top";
+}
+
+// The background takes clicks beneath the start window (it keeps blocking raycasts when covered
+// and answers clicks off the top): the age button shows its warning in a common box.
+TEST_F(StartUpJobRun, TheBackgroundsAgeButtonAnswersUnderTheStartWindow) {
+    MessageManager::recordShown = true;
+    (void)Start({servers.InitUrl()});
+    QDSDKClientEditorLoginMod* editor = TestLoginWindow();
+    ASSERT_NE(editor, nullptr);
+    editor->ReleaseMe(true, true);
+    ASSERT_TRUE(StepUntil([] {
+        return OpenWindow<QDSDKClientEditorLoginMod>(QDSDKClientEditorLoginMod::kModName) == nullptr &&
+               UIClass::GetTopUIModBase() == OpenWindow<LoginStartMod>(LoginStartMod::kModName);
+    }));
+    auto* back = OpenWindow<LoginBackAnimationMod>(LoginBackAnimationMod::kModName);
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->GetIsTopMod());
+    test::Click(PathOf(*back->GetObjByName("Btn_AgeWarning")));
+    Engine::Step();
+    ASSERT_EQ(MessageManager::shown.size(), 1u);
+    EXPECT_EQ(MessageManager::shown[0].msg, LanguageCFG::GetText("Login_ageWarningMsg"));
+}
+
+// The back key on the start window and on the background goes to the platform's exit without
+// forcing (the generic SDK's exit call) and closes neither.
+TEST_F(StartUpJobRun, TheBackKeyOnTheLoginScreensGoesToThePlatformsExit) {
+    const std::string launchFile = package / "aa/Android/configok.json";
+    std::string launch = test::ReadFileText(launchFile);
+    launch.insert(launch.rfind('}'), R"(,"sdkType":"android_common")");
+    test::WriteFileText(launchFile, launch);
+    (void)Start({servers.InitUrl()});
+    ASSERT_TRUE(StepUntil([] { return OpenWindow<LoginStartMod>(LoginStartMod::kModName) != nullptr && !UIClass::ModOpening(); }));
+    const auto exits = [] {
+        int n = 0;
+        for (const auto& call : platform::NativeBridge::CallsOf(platform::NativeBridge::kActivity, SdkApi::kActivityMethod))
+            n += !call.args.empty() && call.args[0] == "SDKExit";
+        return n;
+    };
+    // The exit calls the key's frame sends (the scripted SDK then answers its exit dialog, and
+    // the quit that follows tells the SDK again).
+    const auto pressBack = [&] {
+        const int before = exits();
+        platform::Input::SetKey(platform::KeyCode::Escape, true);
+        Engine::Step();
+        const int sent = exits() - before;
+        platform::Input::SetKey(platform::KeyCode::Escape, false);
+        for (int i = 0; i < 5; ++i) Engine::Step();
+        return sent;
+    };
+    auto* start = OpenWindow<LoginStartMod>(LoginStartMod::kModName);
+    ASSERT_EQ(UIClass::GetTopUIModBase(), start) << "the account window of this SDK is not built: the start window is on top";
+    EXPECT_EQ(pressBack(), 1);
+    EXPECT_NE(OpenWindow<LoginStartMod>(LoginStartMod::kModName), nullptr);
+    start->ReleaseMe(true, true);
+    ASSERT_TRUE(StepUntil([] { return OpenWindow<LoginStartMod>(LoginStartMod::kModName) == nullptr; }));
+    ASSERT_EQ(UIClass::GetTopUIModBase(), OpenWindow<LoginBackAnimationMod>(LoginBackAnimationMod::kModName));
+    EXPECT_EQ(pressBack(), 1);
+    EXPECT_NE(OpenWindow<LoginBackAnimationMod>(LoginBackAnimationMod::kModName), nullptr);
 }
 
 }  // namespace

@@ -72,8 +72,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"WarChessMod.openGameOver", "the result window (GameOverMod.OpenUI) is not built yet"},
     {"WarChessMod.stopWizard", "the tutorial's stop (WizardPlayClass.StopWizard) is not built yet"},
     {"WarChessMod.tryRunMissionNormal", "the story player's mission run (RunMissionManager.TryRunMissionNormal) is not built yet"},
-    // the login scene
-    {"LoginScene.openFirstMod", "the login background window (LoginBackAnimationMod) is not built yet"},
     // the story player's runs of the battle plays
     {"RunMissionManager.tryRunMissionNormal", "the story player (RunMissionManager.TryRunMissionNormal) is not built yet: no battle play's story starts"},
     {"RunMissionManager.tryRunMissionNormalDirect", "the story player (RunMissionManager.TryRunMissionNormalDirect) is not built yet"},

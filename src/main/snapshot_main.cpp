@@ -44,6 +44,9 @@
 #include "battle/ui/WarChessMod.h"
 #include "core/Notice.h"
 #include "login/GameLoadingMod.h"
+#include "login/LoginBackAnimationMod.h"
+#include "login/LoginStartMod.h"
+#include "login/QDSDKClientEditorLoginMod.h"
 #include "main/BoardSnapshot.h"
 #include "main/ConfigStart.h"
 #include "main/SampleWindow.h"
@@ -68,6 +71,7 @@
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/TezUIBase.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
 
@@ -289,19 +293,22 @@ bool LoadTemplate(const Options& o, SceneObject* window, std::string& error) {
     return true;
 }
 
+// What the launch reads before any window: the package's launch configuration (the client's
+// version, the logo type).
+void ReadLaunchConfig(const Options& o) {
+    if (LaunchManager::config != nullptr) return;
+    std::ifstream in(std::filesystem::path(o.assets) / "aa/Android" / LaunchManager::configFileName);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (in) {
+        LaunchManager::config =
+            LaunchBaseConfig::FromJson(TezJson::JsonMapper::ToObject(LaunchManager::RemoveBOM(text.str())));
+    }
+}
+
 // The battle window on the sample stage, as the world map opens it; false when there is no such stage.
 bool OpenBattle(const Options& o, std::string& error) {
-    // What the launch reads and the game scene makes before a battle: the package's launch
-    // configuration (the client's version) and the root of the 3D objects.
-    if (LaunchManager::config == nullptr) {
-        std::ifstream in(std::filesystem::path(o.assets) / "aa/Android" / LaunchManager::configFileName);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (in) {
-            LaunchManager::config =
-                LaunchBaseConfig::FromJson(TezJson::JsonMapper::ToObject(LaunchManager::RemoveBOM(text.str())));
-        }
-    }
+    // What the game scene makes before a battle: the root of the 3D objects.
     UIClass::RegisterSceneOther(SceneObject::Find("gameCanvas"), SceneObject::Create("Object3DRoot"), nullptr, nullptr);
     // A picture has no sound: the battle's music stays off (the sample pack has no music table).
     AudioManager::instance()->SetBGSwitch(false);
@@ -328,7 +335,20 @@ void OpenWithSampleData(const std::string& name) {
         GameLoadingMod::SetProgress(40, GameSceneManager::kGlobalKey);
         return;
     }
+    if (name == LoginStartMod::kModName) {
+        // The start window opens over the login background, as the login scene shows them.
+        UIClass::OpenUIMod(LoginBackAnimationMod::kModName, nullptr, "tez-snapshot", true, false, 0);
+        return;
+    }
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);
+}
+
+// The start window's picture shows it over the background only: the account window that its login
+// opens (the test login, without a platform SDK) is closed again.
+void CloseAccountWindow() {
+    const auto open = [] { return ModManage::GetModBaseByName(QDSDKClientEditorLoginMod::kModName); };
+    StepUntil([&] { return open() != nullptr && !UIClass::ModOpening(); });
+    if (TezModBase* account = open()) account->ReleaseMe(true, true);
 }
 
 // The sample selection of the battle's picture: the heads-up display shows the player's first
@@ -505,6 +525,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     SceneObject::Destroy(window);
     // The scene manager's fixed step places what the queue holds.
     (void)GameSceneManager::instance();
+    ReadLaunchConfig(o);
     if (o.window == WarChessMod::kModName) {
         if (!OpenBattle(o, error)) {
             fs::remove_all(scratch, ec);
@@ -514,6 +535,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         OpenWithSampleData(o.window);
     }
     bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });
+    if (open && o.window == LoginStartMod::kModName) CloseAccountWindow();
     if (open && o.window == WarChessMod::kModName) {
         // The battle's start runs on the clock (the stage, the generals, a second's wait): up to
         // the deployment, bounded in stepped time.

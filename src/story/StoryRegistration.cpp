@@ -7,6 +7,8 @@
 #include "battle/engine/ai/WarChessAI.h"
 #include "roledata/readers/RDataSystem.h"
 #include "roledata/readers/RWealthGetLack.h"
+#include "platform/assets/ComponentTypes.h"
+#include "story/GenSkeletonUIControl.h"
 #include "story/MissionModRunStory.h"
 #include "story/RunMissionManager.h"
 #include "story/WizardPlayClass.h"
@@ -33,6 +35,7 @@ void RegisterStory() {
                                                 run.forcePlay);
     });
     RU3AppAccLogin::tryRunMissionNormalDirect.Install(&RunMissionManager::TryRunMissionNormalDirect);
+    platform::ComponentTypes::RegisterOnce<GenSkeletonUIControl>(std::string(GenSkeletonUIControl::ClassName));
 }
 
 void ResetStoryForTests() {

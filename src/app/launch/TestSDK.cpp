@@ -8,7 +8,7 @@
 #include "core/Logger.h"
 #include "login/base/CommonSDK.h"
 #include "login/base/SDK_Object.h"
-#include "login/base/UserPrivacyControl.h"
+#include "login/base/PrivacyAgreement.h"
 #include "platform/frame/Engine.h"
 #include "platform/native/Application.h"
 #include "platform/scene/Scenes.h"
@@ -50,7 +50,7 @@ platform::Routine TestSDK::StartIE() {
     if (me == nullptr) co_return;
     me->isGameStart = false;
     const std::shared_ptr<LaunchBaseConfig> config = LaunchManager::config;
-    if (config->userPrivicy.empty() || UserPrivacyControl::GetXieyi()) {
+    if (config->userPrivicy.empty() || PrivacyAgreement::GetXieyi()) {
         me->isGameStart = true;
     } else {
         platform::SceneObject* sdkObject = platform::SceneObject::Find(SDK_Object::kObjectName);
@@ -78,7 +78,7 @@ platform::Routine TestSDK::StartIE() {
 
 void TestSDK::DialogCallback(int result) {
     if (result == 1) {
-        UserPrivacyControl::SetXieyi(1);
+        PrivacyAgreement::SetXieyi(1);
         isGameStart = true;
     } else if (result == 0) {
         platform::Application::Quit();

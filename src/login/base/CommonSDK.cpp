@@ -7,7 +7,7 @@
 #include "login/base/SDKLoginCheck.h"
 #include "login/base/SDKType.h"
 #include "login/base/SdkApi.h"
-#include "login/base/UserPrivacyControl.h"
+#include "login/base/PrivacyAgreement.h"
 #include "platform/native/Application.h"
 
 namespace tez {
@@ -107,7 +107,7 @@ void CommonSDK::ProcessCallback(const JsonData& json) {
         isPrivace = ok;
         if (!ok) {
             // Withdrawn first, so the next start asks again.
-            UserPrivacyControl::SetXieyi(0);
+            PrivacyAgreement::SetXieyi(0);
             platform::Application::Quit(0);
         }
     } else if (funName == SDKFunName::SDK_NOUIEXIT) {

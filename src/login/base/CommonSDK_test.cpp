@@ -5,7 +5,7 @@
 #include "core/json/JsonMapper.h"
 #include "login/base/SdkTestFixture.h"
 #include "login/base/SDKManager.h"
-#include "login/base/UserPrivacyControl.h"
+#include "login/base/PrivacyAgreement.h"
 #include "platform/native/Application.h"
 
 namespace tez {
@@ -32,7 +32,7 @@ TEST_F(Consent, PrivacyAnswersOfTheSdk) {
         SCOPED_TRACE(c.answer);
         Reset();
         std::vector<int32_t> stored;
-        UserPrivacyControl::writeXieyi.Install([&](int32_t v) { stored.push_back(v); });
+        PrivacyAgreement::writeXieyi.Install([&](int32_t v) { stored.push_back(v); });
         CommonSDK::ProcessCallback(TezJson::JsonMapper::ToObject(c.answer));
         EXPECT_EQ(CommonSDK::isPrivace, c.accepted);
         EXPECT_EQ(platform::Application::QuitRequests(), c.quits);
@@ -51,8 +51,8 @@ TEST_F(Consent, AgreementCountsAsAcceptedWithoutItsFlagOrOnceStored) {
         SCOPED_TRACE(testing::Message() << c.hasXieyi << " " << c.stored);
         Reset();
         SDKManager::launchFacts.Install([&] { return SdkLaunchFacts{.hasXieyi = c.hasXieyi}; });
-        UserPrivacyControl::readXieyi.Install([&] { return c.stored; });
-        EXPECT_EQ(UserPrivacyControl::GetXieyi(), c.accepted);
+        PrivacyAgreement::readXieyi.Install([&] { return c.stored; });
+        EXPECT_EQ(PrivacyAgreement::GetXieyi(), c.accepted);
     }
 }
 

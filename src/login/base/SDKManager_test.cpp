@@ -13,7 +13,7 @@
 #include "login/base/SDK_Object.h"
 #include "login/base/SdkApi.h"
 #include "login/base/SdkTestFixture.h"
-#include "login/base/UserPrivacyControl.h"
+#include "login/base/PrivacyAgreement.h"
 #include "platform/device/Device.h"
 #include "platform/frame/Engine.h"
 #include "platform/native/Application.h"
@@ -451,7 +451,7 @@ TEST_F(GenericBridge, CallbackTable) {
         std::vector<int32_t> stored;
         SDKManager::logoutToUidLogin.Install([&] { ++toAccountLogin; });
         SDKManager::tryQuit.Install([&](bool) { ++tryQuits; });
-        UserPrivacyControl::writeXieyi.Install([&](int32_t v) { stored.push_back(v); });
+        PrivacyAgreement::writeXieyi.Install([&](int32_t v) { stored.push_back(v); });
         Callback(c.callback);
         EXPECT_EQ(CommonSDK::isInit, c.isInit);
         EXPECT_EQ(platform::Application::QuitRequests(), c.quits);

@@ -14,6 +14,7 @@
 #include "platform/frame/EngineLog.h"
 #include "platform/graphics/Material.h"
 #include "platform/media/Animator.h"
+#include "platform/media/SkeletonGraphic.h"
 #include "platform/scene/SkinnedMeshRenderer.h"
 #include "platform/scene/Light.h"
 #include "platform/scene/CharacterController.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollRect.h"
@@ -86,6 +88,8 @@ void RegisterPlatformAssets() {
     ComponentTypes::RegisterOnce<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentTypes::RegisterOnce<GridLayoutGroup>("GridLayoutGroup");
     ComponentTypes::RegisterOnce<Animator>("Animator");
+    ComponentTypes::RegisterOnce<SkeletonGraphic>("SkeletonGraphic");
+    ComponentTypes::RegisterOnce<InputField>("InputField");
     ComponentTypes::RegisterOnce<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     // The 3D scene's: the directional light of the stage templates and the battle stage's
     // renderers.

@@ -36,6 +36,10 @@ struct TrackEntry {
 
 class SkeletonGraphic : public Component {
   public:
+    // A template sets nothing on it: its data comes from the control that loads it.
+    template <class Table>
+    static void BindJsonFields(Table&) {}
+
     const std::shared_ptr<const SkeletonData>& skeletonDataAsset() const { return data_; }
     // Takes effect at the next Initialize; the skeleton built so far stays until then.
     void SetSkeletonDataAsset(std::shared_ptr<const SkeletonData> data) { data_ = std::move(data); }

@@ -31,6 +31,10 @@ class ITextDisplay {
 
 class InputField : public Component, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler {
   public:
+    // A template sets nothing on it yet: the window fills it.
+    template <class Table>
+    static void BindJsonFields(Table&) {}
+
     enum class ContentType {
         Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin, Custom
     };

@@ -105,9 +105,12 @@ bool IsBoardTemplate(const std::string& key) {
            (key.starts_with("Prefab/Main/WarChess/") && !key.ends_with("TipBut.prefab"));
 }
 
-// Skipped: the loading screen's template, whose window component is the login library's; the
-// login tests open it.
-bool IsLoginTemplate(const std::string& key) { return key == "Prefab/UI/GameLoadingMod.prefab"; }
+// Skipped: the loading screen's template and the login screens' templates, whose window and
+// control components are the login library's; the login and start-up tests open them, and
+// tez-snapshot draws each.
+bool IsLoginTemplate(const std::string& key) {
+    return key == "Prefab/UI/GameLoadingMod.prefab" || key.starts_with("Prefab/Main/Login/");
+}
 
 // Skipped: the battle window's template, its skill banners and its dialogs, whose components are
 // the battle interface's; its tests read them.

@@ -167,7 +167,9 @@ void SkeletonControl::SetAnimation(const std::string& anim, bool loop) {
 }
 
 void SkeletonControl::CompleteFun(const platform::TrackEntry& /*entry*/) {
-    if (_completeAction) _completeAction(nowSkeletonName, startingAnimation);
+    // A copy: the action may replace or clear itself while it runs.
+    const CompleteAction action = _completeAction;
+    if (action) action(nowSkeletonName, startingAnimation);
 }
 
 void SkeletonControl::addListener() {

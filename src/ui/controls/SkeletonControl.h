@@ -52,6 +52,16 @@ class SkeletonControl : public CanvasControl {
     bool isAddComplete = false;
     CompleteAction _completeAction;
 
+    // The skeleton and its first animation, as a template names them.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        CanvasControl::BindJsonFields(t);
+        t.Field("SkeletonName", &SkeletonControl::SkeletonName)
+            .Field("resStyle", &SkeletonControl::resStyle)
+            .Field("startingAnimation", &SkeletonControl::startingAnimation)
+            .Field("startingLoop", &SkeletonControl::startingLoop);
+    }
+
     void SetSkeletonName(const std::string& name);
     void SetSkeletonNameAndCallback(const std::string& name, Action onfinish);
     void SetSkeletonName(const std::string& name, const std::string& anim, bool loop, Action onfinish);

@@ -69,6 +69,7 @@
 #include "ui/controls/TezScrollRect.h"
 #include "ui/controls/TezTipUIControl.h"
 #include "ui/controls/TopBarUISimpleControl.h"
+#include "ui/controls/SkeletonControl.h"
 #include "ui/controls/VideoControl.h"
 #include "ui/framework/AdjustSize.h"
 #include "ui/framework/BridgingClass.h"
@@ -255,6 +256,7 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<ArrangeChildren>("ArrangeChildren");
     ComponentTypes::RegisterOnce<TezScrollRect>("TezScrollRect");
     ComponentTypes::RegisterOnce<VideoControl>("VideoControl");
+    ComponentTypes::RegisterOnce<SkeletonControl>("SkeletonControl");
     ComponentTypes::RegisterOnce<MsgBoxTitleStyle1Control>("MsgBoxTitleStyle1Control");
     ComponentTypes::RegisterOnce<NameValueControl>("NameValueControl");
     ComponentTypes::RegisterOnce<RwdCompIconListControl>("RwdCompIconListControl");

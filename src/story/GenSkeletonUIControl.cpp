@@ -1,0 +1,10 @@
+#include "story/GenSkeletonUIControl.h"
+
+namespace tez {
+
+void GenSkeletonUIControl::SetGenSkeleton(const std::string& id, int style) {
+    genId = id;
+    resStyle = style;
+}
+
+}  // namespace tez
