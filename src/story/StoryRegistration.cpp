@@ -23,6 +23,8 @@ void RegisterStory() {
     ModManage::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
     ApplicationEvent::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
     MapLogic::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
+    MapLogic::focusWizardPoint.Install(&WizardPlayClass::FocusWizardPoint);
+    MapLogic::startMaskAni.Install(&WizardPlayClass::StartMaskAni);
     ModManage::wizardCanGoOn.Install(&WizardPlayClass::CanGoOn);
     ModManage::isRecord.Install([] { return WizardRecordClass::isRecord; });
     ModManage::recordEvent.Install(&WizardRecordClass::RecordEvent);
@@ -44,6 +46,8 @@ void ResetStoryForTests() {
     ModManage::isWizarding.ResetForTests();
     ApplicationEvent::isWizarding.ResetForTests();
     MapLogic::isWizarding.ResetForTests();
+    MapLogic::focusWizardPoint.ResetForTests();
+    MapLogic::startMaskAni.ResetForTests();
     ModManage::wizardCanGoOn.ResetForTests();
     ModManage::isRecord.ResetForTests();
     ModManage::recordEvent.ResetForTests();
