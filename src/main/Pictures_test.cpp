@@ -317,6 +317,10 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key == "Prefab/Main/Login/LoginBackAnimationMod.prefab" || key == "Prefab/Main/Login/LoginStartMod.prefab" ||
             key == "Prefab/Main/Login/QDSDKClientEditorLoginMod.prefab")
             continue;
+        // The world map's 3D templates (its root, the cities) and its empty click rectangle.
+        if (key.starts_with("Prefab/CityPvE/") || key == "Prefab/Main/WorldMapPVE/WorldMapPVERoot.prefab" ||
+            key == "Prefab/Main/WorldMapPVE/ClickRect.prefab")
+            continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") &&
             !key.starts_with("RootMap/") && !board3d)
             keys.push_back(key);

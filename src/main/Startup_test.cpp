@@ -38,8 +38,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BattleServices.wbAddLifeRatio1", "the world boss (RAtvWorldBoss) is not built yet"},
     {"BattleServices.getGenEquipValList", "the equipment subsystem (RWorkEquips) is not built yet"},
     {"ROthers.clearCacheMSG", "the bottom chat bar (BottomChatUIControl) is not built yet"},
-    {"MapLogic.focusWizardPoint", "the tutorial's guide pointer (WizardPlayClass.FocusWizardPoint) is not built yet"},
-    {"MapLogic.startMaskAni", "the tutorial's guide mask (WizardPlayClass.StartMaskAni) is not built yet"},
     {"MapLogic.setStoryPlayerGlobalMask", "the story player (StoryPlayer.globalMask) is not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},
     {"ZRGameSetting.canModOpen", "the missions subsystem's unlocks (ModOpen.CanModOpen) are not built yet"},
@@ -84,9 +82,15 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the map object record
     {"ItemObjDicInfo.addCityItemUIControl", "the city widget (CityItemUIControl) is not built yet"},
     {"ItemObjDicInfo.setCityItemUI", "the city widget (CityItemUIControl.SetCityItemUI) is not built yet"},
-    {"ItemObjDicInfo.refshCityTipUI", "the city widgets' refresh (WorldMapSupport.RefshCityTipUI) comes with the map building"},
     {"ItemObjDicInfo.setFlagTexture", "the city flags (SetFlag.SetFlagTexture) are not built yet"},
     {"ItemObjDicInfo.refTeamTip", "the team tip (WorldFtTeamTipControl) is not built yet"},
+    // the map building and city clicks
+    {"WorldMapSupport.forEachTeamObj", "the team movement's team objects (FightTeam.teamObjDic) are not built yet"},
+    {"WorldMapSupport.setCityStayOffset", "the team movement (FightTeam.cityStayOffsetX/Z) is not built yet"},
+    {"WorldMapSupport.getNowSelStayCityID", "the team movement (FightTeam.GetNowSelStayCityID) is not built yet"},
+    {"WorldMapSupport.isStayCity", "the team movement (FightTeam.IsStayCity) is not built yet"},
+    {"WorldMapSupport.goToCity", "the team movement (FightTeam.GoToCity) is not built yet"},
+    {"WorldMapSupport.showCityUI", "the city widget (CityItemUIControl.ShowCityUI) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

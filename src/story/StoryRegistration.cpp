@@ -25,6 +25,8 @@ void RegisterStory() {
     ModManage::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
     ApplicationEvent::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
     MapLogic::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
+    MapLogic::focusWizardPoint.Install(&WizardPlayClass::FocusWizardPoint);
+    MapLogic::startMaskAni.Install(&WizardPlayClass::StartMaskAni);
     ModManage::wizardCanGoOn.Install(&WizardPlayClass::CanGoOn);
     ModManage::isRecord.Install([] { return WizardRecordClass::isRecord; });
     ModManage::recordEvent.Install(&WizardRecordClass::RecordEvent);
@@ -47,6 +49,8 @@ void ResetStoryForTests() {
     ModManage::isWizarding.ResetForTests();
     ApplicationEvent::isWizarding.ResetForTests();
     MapLogic::isWizarding.ResetForTests();
+    MapLogic::focusWizardPoint.ResetForTests();
+    MapLogic::startMaskAni.ResetForTests();
     ModManage::wizardCanGoOn.ResetForTests();
     ModManage::isRecord.ResetForTests();
     ModManage::recordEvent.ResetForTests();

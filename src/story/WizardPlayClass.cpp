@@ -6,6 +6,7 @@
 
 #include "core/Logger.h"
 #include "core/json/JsonMapper.h"
+#include "platform/frame/Engine.h"
 
 namespace tez {
 
@@ -65,6 +66,16 @@ void WizardPlayClass::ResetForTests() {
     systemCopyBuffer.clear();
     wizardInfos.clear();
     isWizarding = false;
+    nowShowWizardInfo.reset();
+    focusWizardPointCount = 0;
+    maskAniState = 0;
+    maskAniStartTime = 0;
+}
+
+void WizardPlayClass::StartMaskAni() {
+    if (maskAniState != 0) return;
+    maskAniState = 1;
+    maskAniStartTime = platform::Engine::RealtimeSinceStartup() + 0.1;
 }
 
 bool WizardPlayClass::CanGoOn(WizardType /*type*/, const std::string& /*windowName*/, const std::string& /*objName*/,

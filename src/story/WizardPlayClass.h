@@ -3,6 +3,7 @@
 // table belong to the tutorial's own screens. Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,11 @@ class SceneObject;
 }
 
 namespace tez {
+
+// A guide step as far as others read it: whether a wrong press is forgiven (1) or refused (0).
+struct WizardInfo {
+    int canfaultTolerant = 0;
+};
 
 class WizardPlayClass {
   public:
@@ -46,6 +52,18 @@ class WizardPlayClass {
     // comes with its own player, so for now no step is ever waiting.
     static bool CanGoOn(WizardType type, const std::string& windowName, const std::string& objName,
                         platform::SceneObject* controlObject, int tabIndex, int x, int y);
+
+    // ---- what the clickable areas ask of the guide while they move
+    // The step on show; null while none is shown (the guide's screens set it).
+    static inline std::shared_ptr<WizardInfo> nowShowWizardInfo;
+    // The guide pointer comes with the guide's screens: for now each re-focus is only counted.
+    static inline int focusWizardPointCount = 0;
+    static void FocusWizardPoint() { ++focusWizardPointCount; }
+    // Mask animation: 0 none, 1 waiting for or running from maskAniStartTime, 2 done.
+    static inline int maskAniState = 0;
+    static inline double maskAniStartTime = 0;
+    // Starts the mask animation 0.1 s from now (real time), unless one is set.
+    static void StartMaskAni();
 };
 
 }  // namespace tez

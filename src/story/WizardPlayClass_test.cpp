@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/board/MapLogic.h"
+#include "platform/frame/Engine.h"
+#include "story/StoryRegistration.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez {
@@ -45,6 +48,28 @@ TEST_F(WizardPlayClassTest, UnplayableScriptsLeaveTheStepsAsTheyWere) {
         ASSERT_EQ(WizardPlayClass::wizardInfos.size(), 1u);
         EXPECT_EQ(WizardPlayClass::wizardInfos[0]["objName"].ToText(), "kept");
     }
+}
+
+// The board's and the map's calls reach the guide: the pointer re-focus is counted, the mask
+// animation starts 0.1 s later and is not restarted while it is set.
+TEST_F(WizardPlayClassTest, TheBoardsPointerAndMaskCallsReachTheGuide) {
+    RegisterStory();
+    MapLogic::focusWizardPoint();
+    MapLogic::focusWizardPoint();
+    EXPECT_EQ(WizardPlayClass::focusWizardPointCount, 2);
+    EXPECT_EQ(WizardPlayClass::maskAniState, 0);
+    const double now = platform::Engine::RealtimeSinceStartup();
+    MapLogic::startMaskAni();
+    EXPECT_EQ(WizardPlayClass::maskAniState, 1);
+    const double start = WizardPlayClass::maskAniStartTime;
+    EXPECT_GE(start, now + 0.1);
+    EXPECT_LT(start, now + 0.2);
+    MapLogic::startMaskAni();
+    EXPECT_EQ(WizardPlayClass::maskAniStartTime, start);
+    EXPECT_EQ(WizardPlayClass::nowShowWizardInfo, nullptr);
+    ResetStoryForTests();
+    EXPECT_EQ(WizardPlayClass::maskAniState, 0);
+    EXPECT_EQ(WizardPlayClass::focusWizardPointCount, 0);
 }
 
 }  // namespace

@@ -167,8 +167,13 @@ TEST_F(MapObjectRecordTest, ACityGetsItsObjectRectangleFlagAndWidget) {
         });
     ItemObjDicInfo::setCityItemUI.Install(
         [&](platform::Component*, const std::string& id) { calls.push_back("fill " + id); });
-    ItemObjDicInfo::refshCityTipUI.Install(
-        [&](const std::string& id, bool mapMove) { calls.push_back("refresh " + id + (mapMove ? " moving" : "")); });
+    // The refresh goes through the map's city dictionary to the widget (style 0: no team stays).
+    for (const auto& r : records)
+        if (r.get() == &foe) WorldMapSupport::cityObjDic["c_ye"] = r;
+    WorldMapSupport::showCityUI.Install([&](platform::Component* widget, int style, bool mapMove) {
+        calls.push_back(std::string(widget == foe.cityItemCtrl.Get() ? "refresh c_ye " : "refresh ? ") +
+                        std::to_string(style) + (mapMove ? " moving" : ""));
+    });
     // Rebuilt on the same record: the old rectangle is destroyed, the object back from the pool.
     foe.DisObj();
     EXPECT_EQ(obj->Parent(), cache);
@@ -178,7 +183,7 @@ TEST_F(MapObjectRecordTest, ACityGetsItsObjectRectangleFlagAndWidget) {
     EXPECT_TRUE(rect->IsDestroyed());
     EXPECT_NE(foe.cityItemCtrl.Get(), nullptr);
     foe.InitCityTipDone("c_ye");
-    EXPECT_EQ(calls, (std::vector<std::string>{"add 1", "fill c_ye", "refresh c_ye"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"add 1", "fill c_ye", "refresh c_ye 0"}));
     EXPECT_EQ(ItemObjDicInfo::scaleBuff.size(), 1u);
 
     // Fire: once, under the city; back to the pool on its own or with the record.

@@ -20,6 +20,7 @@
 #include "teams/base/RFightTeams.h"
 #include "ui/controls/RunRwdListWindow.h"
 #include "worldmap/ItemObjDicInfo.h"
+#include "worldmap/TerrainChunkMeshExport.h"
 #include "worldmap/WorldMapPVEScene.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/RCurMapInfo.h"
@@ -118,6 +119,10 @@ void RegisterWorldMap() {
     WarChessMod::setMapRootTr.Install([](platform::SceneObject* root) {
         ItemObjDicInfo::mapRootTr = root != nullptr ? root->Handle() : std::weak_ptr<platform::SceneObject>();
     });
+    // the map building: city widgets refreshed by the records, the terrain chunks of map templates
+    ItemObjDicInfo::refshCityTipUI.Install(
+        [](const std::string& cityID, bool isMapMove) { WorldMapSupport::RefshCityTipUI(cityID, isMapMove); });
+    platform::ComponentTypes::RegisterOnce<TerrainChunkMeshExport>(TerrainChunkMeshExport::ClassName);
     ItemObjDicInfo::clickCanvas.Install([]() -> platform::SceneObject* {
         WarChessMod* mod = WarChessMod::warChessMod;
         return mod != nullptr && mod->cityClickCanvasTr != nullptr ? mod->cityClickCanvasTr
@@ -146,6 +151,7 @@ void ResetWorldMapForTests() {
     WarChessMod::getResPathListBasic.ResetForTests();
     WarChessMod::setMapRootTr.ResetForTests();
     ItemObjDicInfo::clickCanvas.ResetForTests();
+    ItemObjDicInfo::refshCityTipUI.ResetForTests();
     LaunchScenes::buildWorldMap.ResetForTests();
     BattleServices::isTestDemo.ResetForTests();
     RunRwdListWindow::pushRecordMod.ResetForTests();

@@ -1,32 +1,129 @@
-// The world map's shared scene handles, so far their least form: the main camera the battle
-// window and the map share, the mask kept while the camera is reduced, the click rectangle's
-// template, and the map's basic templates to preload (none yet). Main thread only.
+// The world map's shared builder, used by the campaign map, the PVP map and the battle window: the
+// map root with its pan-and-zoom controller and ground plane, the chapter's map template with its
+// camera limits, the city template by type, level and owner, the city objects of the shown map,
+// the placement and drawing order of the click rectangles after each pan or zoom, the preload
+// list, and the city click that shows a city's actions or sends the selected team. Main thread
+// only.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "battle/scene3d/MapMoveAndScale.h"
+#include "core/ServiceHook.h"
+#include "core/json/JsonData.h"
+#include "platform/frame/Routine.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/LiveComponent.h"
+#include "platform/scene/SceneObject.h"
 
 namespace tez {
 
+class ItemObjDicInfo;
+class TezModBase;
+
 class WorldMapSupport {
   public:
+    using JoinCityFun = std::function<void(const std::string& cityID, int teamIndex)>;
+    using MovingDoneFun = std::function<void(int teamIndex, const std::string& cityID)>;
+
     static inline LiveComponent<platform::Camera> mainCamera;
+    // The map root, taken from the pool once and kept.
+    static inline std::weak_ptr<platform::SceneObject> worldMapPVERootObj;
+    static constexpr std::string_view worldMapPVERootPath = "Prefab/Main/WorldMapPVE/WorldMapPVERoot.prefab";
+    static inline LiveComponent<MapMoveAndScale> mapMoveAndScale;
+    // "MapRoot": parent of the map, the cities and the teams; "MapRoot"/"Plane": the ground.
+    static inline std::weak_ptr<platform::SceneObject> mapRootTr;
+    static inline std::weak_ptr<platform::SceneObject> planeTr;
+    // The current chapter's map template instance, and its template.
+    static inline std::weak_ptr<platform::SceneObject> mapObj;
+    static inline std::string mapPathTmp;
     // The click rectangle of a city or a team.
     static constexpr std::string_view clickRectPath = "Prefab/Main/WorldMapPVE/ClickRect.prefab";
+
+    // City templates by level: S the player's, A any other owner's; type 2 has no owner variant.
+    static const std::array<std::string, 10> city0SPathArr;
+    static const std::array<std::string, 10> city0APathArr;
+    static const std::array<std::string, 4> city1SPathArr;
+    static const std::array<std::string, 4> city1APathArr;
+    static const std::array<std::string, 2> city2PathArr;
+
+    // The city objects of the shown map (filled and emptied by the map windows).
+    static inline std::unordered_map<std::string, std::shared_ptr<ItemObjDicInfo>> cityObjDic;
+    // The city whose actions were last shown for the selected team.
+    static inline std::string nearJoinCityID;
+    // The city last clicked while the selected team stood elsewhere; empty once a move starts.
+    static inline std::string nowClickCityID;
     // The camera's real mask while a full-screen window reduces it; -1 when none is kept.
     static inline int32_t cullingMaskBackup = -1;
 
-    static std::vector<std::string> GetResPathListBasic() { return {}; }
+    // Builds the map, one step per frame; the caller runs it and waits for its end. DisCityPvE
+    // releases the previous map's cities.
+    static platform::Routine InitMap(TezJson::JsonData mapData, std::string mapPath, std::string mapID,
+                                     std::function<void()> DisCityPvE);
+    static void DisMapObj();
+    // Turns the map's terrain chunks into meshes at the render quality's vertex count.
+    static void SetMapVertexCount();
+    // Levels outside a type's templates are held at its nearest end (logged once each).
+    static std::string GetCityPath(int type, int lv, bool isSelf);
+    static std::vector<std::string> GetResPathListBasic();
 
-    static void ResetForTests() {
-        mainCamera = nullptr;
-        cullingMaskBackup = -1;
-    }
+    // The pan-and-zoom callback: every city and team rectangle placed again, then ordered.
+    static void RefClickRect(platform::Vector3 scale);
+    // Rectangles lower on the screen drift towards the end and are drawn over higher ones.
+    static void SetSibling(platform::SceneObject* parentTr);
+    static void RefshCityTipUI(const std::string& cityID, bool isMapMove);
+    // Style 1 for the selected team's stay city, else 0.
+    static void RefshCityTipUI(const std::string& cityID, const std::string& nowSelStayCityID, bool isMapMove);
+    static void RefshNearSelCityTipUI(bool force, bool isMapMove);
+
+    // A city click: the selected resting team standing in the city is sent, else the city's
+    // actions are shown (JoinCity).
+    static platform::Routine CityClickIE(std::string cityID, TezModBase* modBase, JoinCityFun JoinCity,
+                                         MovingDoneFun MovingDone);
+    static void StartMove(const std::string& cityID, TezModBase* modBase, JoinCityFun JoinCity,
+                          MovingDoneFun MovingDone);
+
+    // ---- the team movement (FightTeam) and the city widget, not built yet
+    // The default move: none (logged once).
+    static std::string NoTeamMovement();
+    // Each team object of FightTeam.teamObjDic, nulls left out. Default: no teams.
+    static inline ServiceHook<void(const std::function<void(ItemObjDicInfo&)>& each)> forEachTeamObj{
+        "WorldMapSupport.forEachTeamObj", [](const std::function<void(ItemObjDicInfo&)>&) {}};
+    // FightTeam.cityStayOffsetX and cityStayOffsetZ. Default: no teams, nothing kept.
+    static inline ServiceHook<void(float x, float z)> setCityStayOffset{"WorldMapSupport.setCityStayOffset",
+                                                                        [](float, float) {}};
+    // FightTeam.GetNowSelStayCityID: empty while the selected team moves or none is selected.
+    static inline ServiceHook<std::string()> getNowSelStayCityID{"WorldMapSupport.getNowSelStayCityID",
+                                                                 [] { return std::string(); }};
+    // FightTeam.IsStayCity: the selected team exists, rests and stands in the city; selIndex the
+    // selected team's index either way. Default: none selected (-1).
+    static inline ServiceHook<bool(const std::string& cityID, int& selIndex)> isStayCity{
+        "WorldMapSupport.isStayCity", [](const std::string&, int& selIndex) {
+            selIndex = -1;
+            return false;
+        }};
+    // FightTeam.GoToCity: starts the path move and gives the start city, else empty. Default:
+    // no teams to move (logged once).
+    static inline ServiceHook<std::string(const std::string& cityID, const JoinCityFun& JoinCity,
+                                          const MovingDoneFun& MovingDone)>
+        goToCity{"WorldMapSupport.goToCity",
+                 [](const std::string&, const JoinCityFun&, const MovingDoneFun&) { return NoTeamMovement(); }};
+    // CityItemUIControl.ShowCityUI(style, 0, 0, 0, isMapMove) on a city's widget. Default: no
+    // city widgets, nothing.
+    static inline ServiceHook<void(platform::Component* cityItemCtrl, int style, bool isMapMove)> showCityUI{
+        "WorldMapSupport.showCityUI", [](platform::Component*, int, bool) {}};
+
+    static void ResetForTests();
+
+  private:
+    static platform::Routine RefshLaterIE(std::string cityID);
 };
 
 }  // namespace tez

@@ -78,6 +78,10 @@ class Material {
     bool hidden() const { return hidden_; }
     void SetHidden(bool value) { hidden_ = value; }
 
+    // The drawing queue (2000 solid, 2450 cut-out, 3000 transparent); -1 takes the shader's.
+    int renderQueue() const { return renderQueue_; }
+    void SetRenderQueue(int queue) { renderQueue_ = queue; }
+
   private:
     void Set(std::string_view name, MaterialValue value);
     // The set value, else the shader's default, else null.
@@ -94,6 +98,7 @@ class Material {
     std::map<std::string, TexturePlacement, std::less<>> placements_;
     bool dontSave_ = false;
     bool hidden_ = false;
+    int renderQueue_ = -1;
 };
 
 }  // namespace tez::platform

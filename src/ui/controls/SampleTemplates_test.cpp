@@ -120,12 +120,19 @@ bool IsBattleWindowTemplate(const std::string& key) {
            key == "Prefab/UI/WarChessRestraintMod.prefab";
 }
 
+// Skipped: the world map's root and the chapters' maps, whose pan controller and terrain chunks
+// are the board's and the world map's; the world map's tests build them.
+bool IsWorldMapTemplate(const std::string& key) {
+    return key.starts_with("RootMap/") || key == "Prefab/Main/WorldMapPVE/WorldMapPVERoot.prefab";
+}
+
 TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TEZ_SAMPLE_UI)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), TEZ_SAMPLE_UI).generic_string();
-        if (IsBoardTemplate(key) || IsLoginTemplate(key) || IsBattleWindowTemplate(key)) continue;
+        if (IsBoardTemplate(key) || IsLoginTemplate(key) || IsBattleWindowTemplate(key) || IsWorldMapTemplate(key))
+            continue;
         SCOPED_TRACE(key);
         SceneObject* instance = nullptr;
         ASSERT_NO_THROW(instance = Template(key)->Instantiate(canvas));
