@@ -1033,7 +1033,11 @@ TEST_F(StartUpJobRun, AFailedLoginRetriesFromEitherButtonOfItsBox) {
         EXPECT_EQ(box.msg, "账号暂时无法登录");
         EXPECT_TRUE(startLog.Contains("账号暂时无法登录")) << "logged";
         if (!confirm) servers.SetLoginError("");
-        // Both answers run the login again: the next typed uid is verified anew.
+        // Both answers run the login again: the next typed uid is verified anew. The player's
+        // press closes the box once it shows; the recorded answer stands for its button.
+        ASSERT_TRUE(StepUntil([] { return UIClass::CaseModOpen("CommonWindow") && !UIClass::ModOpening(); }));
+        if (TezModBase* shown = UIClass::GetTopUIModBase(); shown != nullptr && shown->MODNAME == "CommonWindow")
+            shown->ReleaseMe(true, true);
         (confirm ? box.confirmFun : box.cancelFun)();
     }
     QDSDKClientEditorLoginMod* editor = TestLoginWindow();

@@ -11,6 +11,7 @@
 #include "ui/controls/RichTextControl.h"
 #include "ui/controls/NamedBelow.h"
 #include "ui/controls/SimpleButton.h"
+#include "ui/controls/TextButton.h"
 #include "ui/controls/UiControlsRegistration.h"
 #include "ui/framework/AgreementMsgBoxMod.h"
 #include "ui/framework/CommonWindowMod.h"
@@ -69,6 +70,7 @@ class MessageBoxTemplatesTest : public ControlsTest {
         ComponentTypes::Register<Sample<TezUIBase>>("TezUIBase");
         ComponentTypes::Register<Sample<PreRichText>>("PreTextMeshPro");
         ComponentTypes::Register<Sample<SimpleButton>>("SimpleButton");
+        ComponentTypes::Register<Sample<RichTextButton>>("RichTextButton");
         ComponentTypes::Register<Sample<CheckboxBase>>("CheckboxBase");
         ComponentTypes::Register<Sample<ImageControl>>("ImageControl");
         ComponentTypes::Register<Sample<ImageGroupControl>>("ImageGroupControl");
