@@ -85,7 +85,7 @@ NumberParts Split(const char* p, const char* end) {
 
 JsonReader::Context JsonReader::context_stack[JsonReader::maxDepth + 1];
 int JsonReader::depth = 0;
-JsonString JsonReader::nameGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers];
+JsonString JsonReader::nameGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers][JsonReader::kNameWays];
 std::vector<JsonString> JsonReader::farGuess[JsonReader::maxDepth + 1];
 uint32_t JsonReader::memberPosition[JsonReader::maxDepth + 1];
 uint32_t JsonReader::guessGeneration = 0;
@@ -109,7 +109,9 @@ JsonReader::JsonReader(std::string_view jsonBytes) {
 
 void JsonReader::ForgetGuesses() {
     for (auto& row : nameGuess) {
-        for (JsonString& guess : row) guess = JsonString();
+        for (auto& ways : row) {
+            for (JsonString& guess : ways) guess = JsonString();
+        }
     }
     for (std::vector<JsonString>& row : farGuess) row = std::vector<JsonString>();
     guessGeneration = JsonStringIntern::Generation();

@@ -113,9 +113,12 @@ class JsonReader {
     // The first positions have fixed places; the rest (the ids of a large table, met once per
     // parse) a row per depth that grows with use, read in order where the interning memo would
     // be read at random.
+    // A fixed place keeps the last few names met there: nested records often take one of a
+    // few names at one place (a "child" or a "next").
     static constexpr int kGuessedMembers = 32;
+    static constexpr int kNameWays = 4;
     static constexpr std::size_t kFarGuesses = std::size_t{1} << 14;
-    static JsonString nameGuess[maxDepth + 1][kGuessedMembers];
+    static JsonString nameGuess[maxDepth + 1][kGuessedMembers][kNameWays];
     static std::vector<JsonString> farGuess[maxDepth + 1];
     static uint32_t memberPosition[maxDepth + 1];
     static uint32_t guessGeneration;
@@ -131,9 +134,28 @@ class JsonReader {
 [[gnu::always_inline]] inline void JsonReader::InternNameAt(int level, std::string_view text, int units,
                                                              JsonString& out) {
     const uint32_t position = memberPosition[level]++;
-    JsonString* guess = position < kGuessedMembers ? &nameGuess[level][position] : FarGuess(level, position);
-    if (guess != nullptr && !guess->IsNull() && guess->size() == text.size() &&
-        tez::core::internal::SameBytes(guess->data(), text.data(), text.size())) {
+    auto fits = [text](const JsonString& guess) {
+        return !guess.IsNull() && guess.size() == text.size() &&
+               tez::core::internal::SameBytes(guess.data(), text.data(), text.size());
+    };
+    if (position < kGuessedMembers) {
+        JsonString* ways = nameGuess[level][position];
+        for (int w = 0; w < kNameWays && !ways[w].IsNull(); ++w) {
+            if (fits(ways[w])) {
+                out = ways[w];
+                return;
+            }
+        }
+        JsonStringIntern::Intern(text, units, out);
+        if (out.IsImmortal()) {
+            // The newest first; the oldest goes.
+            for (int w = kNameWays - 1; w > 0; --w) ways[w] = std::move(ways[w - 1]);
+            ways[0] = out;
+        }
+        return;
+    }
+    JsonString* guess = FarGuess(level, position);
+    if (guess != nullptr && fits(*guess)) {
         out = *guess;
         return;
     }
