@@ -364,12 +364,14 @@ bool Lexer::LexCloseQuote(char quote) {
 }
 
 bool Lexer::LexString(char quote) {
+    return LexStringFrom(static_cast<unsigned char>(quote), readerCharIndex, 0);
+}
+
+bool Lexer::LexStringFrom(unsigned char q, std::size_t start, std::size_t plain) {
     const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
     const auto* end = data + readerCharLen;
-    const auto q = static_cast<unsigned char>(quote);
-    const std::size_t start = readerCharIndex;
-    const unsigned char* p = data + start;
-    int units = 0;
+    const unsigned char* p = data + start + plain;
+    int units = static_cast<int>(plain);
     // Until the first escape the text is a view of the input.
     for (;;) {
         const std::size_t run = PlainRun(p, end, q);

@@ -179,6 +179,8 @@ class Lexer {
     bool SkipPast(char c);
     bool LexTopLevel();
     bool LexString(char quote);
+    // The same for a string whose text starts at `start` with `plain` bytes known to be plain.
+    bool LexStringFrom(unsigned char quote, std::size_t start, std::size_t plain);
     // The rest of a string from its first escape at `i` (`units` counted before it), copied into
     // the fill buffer.
     bool LexEscapedString(unsigned char quote, std::size_t start, std::size_t i, int units);
