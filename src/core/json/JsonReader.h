@@ -112,12 +112,12 @@ class JsonReader {
     // its tables live, so the result is what interning gives; a reset of the tables voids them.
     // The first positions have fixed places; the rest (the ids of a large table, met once per
     // parse) a row per depth that grows with use, read in order where the interning memo would
-    // be read at random.
-    // A fixed place keeps the last few names met there: nested records often take one of a
-    // few names at one place (a "child" or a "next").
+    // be read at random. A fixed place keeps the last few names met there: nested records often
+    // take one of a few names at one place (a "child" or a "next"). The far rows reach 32768
+    // places: a large record of ids, whose names no memo holds, would intern the rest one by one.
     static constexpr int kGuessedMembers = 32;
     static constexpr int kNameWays = 4;
-    static constexpr std::size_t kFarGuesses = std::size_t{1} << 14;
+    static constexpr std::size_t kFarGuesses = std::size_t{1} << 15;
     static JsonString nameGuess[maxDepth + 1][kGuessedMembers][kNameWays];
     static std::vector<JsonString> farGuess[maxDepth + 1];
     static uint32_t memberPosition[maxDepth + 1];
