@@ -39,22 +39,24 @@ constexpr std::array<char, 256> kSimpleEscape = [] {
     return t;
 }();
 
-// The value of four hexadecimal digits, or -1 when one of them is not one.
+// The value of each hexadecimal digit, -1 for the other bytes.
+constexpr std::array<int8_t, 256> kHexDigit = [] {
+    std::array<int8_t, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = -1;
+    for (int c = '0'; c <= '9'; ++c) t[c] = static_cast<int8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) t[c] = t[c - 'a' + 'A'] = static_cast<int8_t>(c - 'a' + 10);
+    return t;
+}();
+
+// The value of four hexadecimal digits, or -1 when one of them is not one (without a branch per
+// digit: escapes of CJK text are many).
 inline int32_t FourHexDigits(const unsigned char* p) {
-    int32_t v = 0;
-    for (int k = 0; k < 4; ++k) {
-        const unsigned char c = p[k];
-        int32_t d;
-        if (c >= '0' && c <= '9') {
-            d = c - '0';
-        } else if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f') {
-            d = (c | 0x20) - 'a' + 10;
-        } else {
-            return -1;
-        }
-        v = (v << 4) | d;
-    }
-    return v;
+    const int32_t a = kHexDigit[p[0]];
+    const int32_t b = kHexDigit[p[1]];
+    const int32_t c = kHexDigit[p[2]];
+    const int32_t d = kHexDigit[p[3]];
+    if ((a | b | c | d) < 0) return -1;
+    return (a << 12) | (b << 8) | (c << 4) | d;
 }
 
 inline int DecodeMultiByte(const unsigned char* p, const unsigned char* end, uint32_t& cp) {
