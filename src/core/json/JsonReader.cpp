@@ -107,6 +107,28 @@ JsonReader::JsonReader(std::string_view jsonBytes) {
     lexer->SetReader(jsonBytes);
 }
 
+void JsonReader::InternUnguessedName(uint32_t position, JsonString* guess, std::string_view text, int units,
+                                     JsonString& out) {
+    if (position < kGuessedMembers) {
+        // `guess` is the place's first way.
+        for (int w = 1; w < kNameWays && !guess[w].IsNull(); ++w) {
+            if (guess[w] == text) {
+                out = guess[w];
+                return;
+            }
+        }
+        JsonStringIntern::Intern(text, units, out);
+        if (out.IsImmortal()) {
+            // The newest first; the oldest goes.
+            for (int w = kNameWays - 1; w > 0; --w) guess[w] = std::move(guess[w - 1]);
+            guess[0] = out;
+        }
+        return;
+    }
+    JsonStringIntern::Intern(text, units, out);
+    if (guess != nullptr && out.IsImmortal()) *guess = out;
+}
+
 void JsonReader::ForgetGuesses() {
     for (auto& row : nameGuess) {
         for (auto& ways : row) {

@@ -95,6 +95,9 @@ class JsonReader {
     // The same for a name of `units` UTF-16 units at the next position of the container open at
     // `level`, into `out`.
     static void InternNameAt(int level, std::string_view text, int units, JsonString& out);
+    // InternNameAt past the newest guess of the place (`guess`, null where none is kept).
+    static void InternUnguessedName(uint32_t position, JsonString* guess, std::string_view text, int units,
+                                    JsonString& out);
     bool ReadValue(Context& at, Context after, int base);
     // The number token from the lexer's value when it has one, else from its text.
     void TakeNumber();
@@ -134,33 +137,14 @@ class JsonReader {
 [[gnu::always_inline]] inline void JsonReader::InternNameAt(int level, std::string_view text, int units,
                                                              JsonString& out) {
     const uint32_t position = memberPosition[level]++;
-    auto fits = [text](const JsonString& guess) {
-        return !guess.IsNull() && guess.size() == text.size() &&
-               tez::core::internal::SameBytes(guess.data(), text.data(), text.size());
-    };
-    if (position < kGuessedMembers) {
-        JsonString* ways = nameGuess[level][position];
-        for (int w = 0; w < kNameWays && !ways[w].IsNull(); ++w) {
-            if (fits(ways[w])) {
-                out = ways[w];
-                return;
-            }
-        }
-        JsonStringIntern::Intern(text, units, out);
-        if (out.IsImmortal()) {
-            // The newest first; the oldest goes.
-            for (int w = kNameWays - 1; w > 0; --w) ways[w] = std::move(ways[w - 1]);
-            ways[0] = out;
-        }
-        return;
-    }
-    JsonString* guess = FarGuess(level, position);
-    if (guess != nullptr && fits(*guess)) {
+    // The newest guess of the place here; the older ones and the lookup out of line.
+    JsonString* guess = position < kGuessedMembers ? nameGuess[level][position] : FarGuess(level, position);
+    if (guess != nullptr && !guess->IsNull() && guess->size() == text.size() &&
+        tez::core::internal::SameBytes(guess->data(), text.data(), text.size())) {
         out = *guess;
         return;
     }
-    JsonStringIntern::Intern(text, units, out);
-    if (guess != nullptr && out.IsImmortal()) *guess = out;
+    InternUnguessedName(position, guess, text, units, out);
 }
 
 inline JsonString* JsonReader::FarGuess(int level, uint32_t position) {
