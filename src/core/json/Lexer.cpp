@@ -393,9 +393,15 @@ bool Lexer::LexStringFrom(unsigned char q, std::size_t start, std::size_t plain)
             return true;
         }
         if (*p == '\\') break;
-        // Characters other than ASCII, with the short plain runs between them.
+        // Characters other than ASCII, with the short plain runs between them; three-byte ones
+        // (CJK text) first.
         while (p < end) {
             const unsigned char b0 = *p;
+            if (end - p >= 3 && b0 >= 0xE1 && b0 <= 0xEF && b0 != 0xED && ((p[1] ^ 0x80) | (p[2] ^ 0x80)) < 0x40) {
+                p += 3;
+                ++units;
+                continue;
+            }
             if (b0 < 0x80) {
                 // The short plain runs between characters (words, spaces, digits) stay here.
                 if (b0 == q || b0 == '\\') break;
