@@ -36,14 +36,11 @@ class JsonBlockPool {
         if (p == nullptr) return AllocateSlow(c);
         Unpoison(p, ClassSize(c));
         FreeBlock* next = static_cast<FreeBlock*>(p)->next;
-        FreeBlock* after = static_cast<FreeBlock*>(p)->after;
         t.head[c] = next;
         --t.count[c];
-        // The next two blocks' lines are fetched while the caller works: popping a cold list
-        // would otherwise wait for one cache miss after another, and one block ahead is often
-        // too short a time for the line to come.
+        // The next block's line is fetched while the caller works: popping a cold list would
+        // otherwise wait for one cache miss after another.
         __builtin_prefetch(next, 1);
-        __builtin_prefetch(after, 1);
         return p;
     }
 
@@ -55,15 +52,7 @@ class JsonBlockPool {
         }
         const int c = ClassOf(bytes);
         Lists& t = lists;
-        FreeBlock* head = t.head[c];
-        static_cast<FreeBlock*>(p)->next = head;
-        // The block given back last is mostly still in the cache; without ASan's poison it is
-        // read for the block after it (a hint only: a stale one costs nothing but the fetch).
-#if defined(TEZ_JSON_POOL_ASAN)
-        static_cast<FreeBlock*>(p)->after = nullptr;
-#else
-        static_cast<FreeBlock*>(p)->after = head != nullptr ? head->next : nullptr;
-#endif
+        static_cast<FreeBlock*>(p)->next = t.head[c];
         t.head[c] = static_cast<FreeBlock*>(p);
         Poison(p, ClassSize(c));
         if (++t.count[c] >= t.limit[c]) FreeSlow(c);
@@ -81,10 +70,8 @@ class JsonBlockPool {
     }
 
   private:
-    // Every block has room for both (the smallest is 16 bytes).
     struct FreeBlock {
         FreeBlock* next;
-        FreeBlock* after;  // next->next when the block was given back: where to fetch ahead
     };
     // Per size: the active list and its length, a full spare list, and the rest of the last
     // chunk not yet cut. `limit` is 0 until the thread's first slow call (and again once the
