@@ -106,7 +106,39 @@ void ObjectStore::IndexMembers(ObjectStore* s, std::span<JsonMember> members) no
     s->indexValid = true;
 }
 
-ObjectStore* ObjectStore::InBlock(void* block, uint32_t capacity, uint32_t count) {
+bool ObjectStore::KeysSurelyDistinct(std::span<const JsonMember> members) noexcept {
+    // Under the parse lock (the reader's objects only): no other object is being marked.
+    static uint32_t lastMark = 0;
+    if (++lastMark == 0) lastMark = 1;
+    const uint32_t mark = lastMark;
+    // Interning shares a text on every read or on none: a key that is not shared holds a text
+    // that no shared key holds, so it is checked against the few other such keys only.
+    constexpr std::size_t kFewUnshared = 8;
+    const JsonString* unshared[kFewUnshared];
+    std::size_t unsharedCount = 0;
+    for (const JsonMember& m : members) {
+        if (!m.key.IsImmortal()) {
+            if (unsharedCount == kFewUnshared) return false;
+            for (std::size_t k = 0; k < unsharedCount; ++k) {
+                if (SameKey(*unshared[k], m.key)) return false;
+            }
+            unshared[unsharedCount++] = &m.key;
+            continue;
+        }
+        // A mark found may be left from an object of long ago, when the count went round: only
+        // "not seen" is certain, which is all this answers.
+        if (m.key.Remark(mark)) return false;
+    }
+    return true;
+}
+
+ObjectStore* ObjectStore::InBlock(void* block, uint32_t capacity, uint32_t count, bool internedKeysDistinct) {
+    if (internedKeysDistinct && KeysSurelyDistinct({static_cast<ObjectStore*>(block)->Members(), count})) {
+        auto* s = new (block) ObjectStore;
+        s->capacity = capacity;
+        s->size = count;
+        return s;
+    }
     const uint32_t slotCount = SlotCountFor(count);
     auto* slots = static_cast<uint32_t*>(JsonBlockPool::Allocate(std::size_t{slotCount} * 4));
     auto* s = new (block) ObjectStore;
@@ -120,6 +152,14 @@ ObjectStore* ObjectStore::InBlock(void* block, uint32_t capacity, uint32_t count
 ObjectStore* ObjectStore::FromMembers(std::span<JsonMember> members, bool internedKeysDistinct) {
     const auto n = static_cast<uint32_t>(members.size());
     if (n >= kIndexThreshold) {
+        // Keys that are all distinct instances of one parse need no index to tell repeats: it is
+        // made at the first lookup, as for any object.
+        if (internedKeysDistinct && KeysSurelyDistinct(members)) {
+            ObjectStore* s = New(n, false);
+            MoveInto(s->Members(), members.data(), n);
+            s->size = n;
+            return s;
+        }
         ObjectStore* s = New(n, true);
         IndexMembers(s, members);
         return s;

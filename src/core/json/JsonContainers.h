@@ -37,8 +37,9 @@ struct ObjectStore {
     // `internedKeysDistinct`.
     static ObjectStore* FromMembers(std::span<TezJson::JsonMember> members, bool internedKeysDistinct);
     // A store made in `block`, whose members (`count` of room for `capacity`) already follow the
-    // header; the index gets a block of its own. See JsonData::BuildObjectInBlock.
-    static ObjectStore* InBlock(void* block, uint32_t capacity, uint32_t count);
+    // header; an index made to find repeated keys gets a block of its own. See
+    // JsonData::BuildObjectInBlock.
+    static ObjectStore* InBlock(void* block, uint32_t capacity, uint32_t count, bool internedKeysDistinct);
     // Frees the block; its members must be gone already (destroyed or moved out).
     static void Delete(ObjectStore* s) noexcept {
         if (!s->slotsInBlock && s->slots != nullptr) JsonBlockPool::Free(s->slots, std::size_t{s->slotCount} * 4);
@@ -74,6 +75,10 @@ struct ObjectStore {
         return n;
     }
     void BuildIndex();
+    // True when no two keys hold the same text, for the keys of one parse (see
+    // JsonData::BuildObject): immortal instances each met once, and few others, compared. False
+    // may be wrong, true never is.
+    static bool KeysSurelyDistinct(std::span<const TezJson::JsonMember> members) noexcept;
     static void IndexMembers(ObjectStore* s, std::span<TezJson::JsonMember> members) noexcept;
     void Place(uint32_t i) noexcept;
 };
@@ -149,10 +154,9 @@ inline JsonData JsonData::BuildObject(std::span<JsonMember> members, bool intern
 
 inline JsonData JsonData::BuildObjectInBlock(void* block, uint32_t capacity, uint32_t count,
                                              bool internedKeysDistinct) {
-    (void)internedKeysDistinct;  // the index finds repeated keys by their bytes anyway
     tez::core::internal::JsonNode* n = tez::core::internal::NewNode();
     JsonData d(n);
-    n->inst_object = tez::core::internal::ObjectStore::InBlock(block, capacity, count);
+    n->inst_object = tez::core::internal::ObjectStore::InBlock(block, capacity, count, internedKeysDistinct);
     n->type = JsonType::Object;
     return d;
 }

@@ -315,7 +315,10 @@ class JsonData {
     // Moves the entries out of the spans into a new container of their count, leaving every
     // entry of the span empty. A repeated key keeps its first position and takes the last value. With `internedKeysDistinct` the caller
     // vouches that two immortal key instances hold the same text only when they are one instance
-    // (true of the keys of one parse), which spares comparing their bytes.
+    // and that a key that is not immortal holds no immortal key's text (both true of the keys of
+    // one parse: interning shares a text on every read or on none), which spares comparing their
+    // bytes, and that it holds the parse lock (JsonTreeBuilder::ParseLock), since the check of a
+    // large object marks its key instances.
     // (Both are defined in JsonContainers.h, which their callers include.)
     static JsonData BuildObject(std::span<JsonMember> members, bool internedKeysDistinct = false);
     static JsonData BuildArray(std::span<JsonData> elements);

@@ -85,7 +85,7 @@ NumberParts Split(const char* p, const char* end) {
 
 JsonReader::Context JsonReader::context_stack[JsonReader::maxDepth + 1];
 int JsonReader::depth = 0;
-JsonString JsonReader::nameGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers];
+JsonString JsonReader::nameGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers][JsonReader::kNameWays];
 std::vector<JsonString> JsonReader::farGuess[JsonReader::maxDepth + 1];
 uint32_t JsonReader::memberPosition[JsonReader::maxDepth + 1];
 uint32_t JsonReader::guessGeneration = 0;
@@ -107,9 +107,33 @@ JsonReader::JsonReader(std::string_view jsonBytes) {
     lexer->SetReader(jsonBytes);
 }
 
+void JsonReader::InternUnguessedName(uint32_t position, JsonString* guess, std::string_view text, int units,
+                                     JsonString& out) {
+    if (position < kGuessedMembers) {
+        // `guess` is the place's first way.
+        for (int w = 1; w < kNameWays && !guess[w].IsNull(); ++w) {
+            if (guess[w] == text) {
+                out = guess[w];
+                return;
+            }
+        }
+        JsonStringIntern::Intern(text, units, out);
+        if (out.IsImmortal()) {
+            // The newest first; the oldest goes.
+            for (int w = kNameWays - 1; w > 0; --w) guess[w] = std::move(guess[w - 1]);
+            guess[0] = out;
+        }
+        return;
+    }
+    JsonStringIntern::Intern(text, units, out);
+    if (guess != nullptr && out.IsImmortal()) *guess = out;
+}
+
 void JsonReader::ForgetGuesses() {
     for (auto& row : nameGuess) {
-        for (JsonString& guess : row) guess = JsonString();
+        for (auto& ways : row) {
+            for (JsonString& guess : ways) guess = JsonString();
+        }
     }
     for (std::vector<JsonString>& row : farGuess) row = std::vector<JsonString>();
     guessGeneration = JsonStringIntern::Generation();

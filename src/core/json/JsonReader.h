@@ -95,6 +95,9 @@ class JsonReader {
     // The same for a name of `units` UTF-16 units at the next position of the container open at
     // `level`, into `out`.
     static void InternNameAt(int level, std::string_view text, int units, JsonString& out);
+    // InternNameAt past the newest guess of the place (`guess`, null where none is kept).
+    static void InternUnguessedName(uint32_t position, JsonString* guess, std::string_view text, int units,
+                                    JsonString& out);
     bool ReadValue(Context& at, Context after, int base);
     // The number token from the lexer's value when it has one, else from its text.
     void TakeNumber();
@@ -112,10 +115,13 @@ class JsonReader {
     // its tables live, so the result is what interning gives; a reset of the tables voids them.
     // The first positions have fixed places; the rest (the ids of a large table, met once per
     // parse) a row per depth that grows with use, read in order where the interning memo would
-    // be read at random.
+    // be read at random. A fixed place keeps the last few names met there: nested records often
+    // take one of a few names at one place (a "child" or a "next"). The far rows reach 32768
+    // places: a large record of ids, whose names no memo holds, would intern the rest one by one.
     static constexpr int kGuessedMembers = 32;
-    static constexpr std::size_t kFarGuesses = std::size_t{1} << 14;
-    static JsonString nameGuess[maxDepth + 1][kGuessedMembers];
+    static constexpr int kNameWays = 4;
+    static constexpr std::size_t kFarGuesses = std::size_t{1} << 15;
+    static JsonString nameGuess[maxDepth + 1][kGuessedMembers][kNameWays];
     static std::vector<JsonString> farGuess[maxDepth + 1];
     static uint32_t memberPosition[maxDepth + 1];
     static uint32_t guessGeneration;
@@ -131,14 +137,14 @@ class JsonReader {
 [[gnu::always_inline]] inline void JsonReader::InternNameAt(int level, std::string_view text, int units,
                                                              JsonString& out) {
     const uint32_t position = memberPosition[level]++;
-    JsonString* guess = position < kGuessedMembers ? &nameGuess[level][position] : FarGuess(level, position);
+    // The newest guess of the place here; the older ones and the lookup out of line.
+    JsonString* guess = position < kGuessedMembers ? nameGuess[level][position] : FarGuess(level, position);
     if (guess != nullptr && !guess->IsNull() && guess->size() == text.size() &&
         tez::core::internal::SameBytes(guess->data(), text.data(), text.size())) {
         out = *guess;
         return;
     }
-    JsonStringIntern::Intern(text, units, out);
-    if (guess != nullptr && out.IsImmortal()) *guess = out;
+    InternUnguessedName(position, guess, text, units, out);
 }
 
 inline JsonString* JsonReader::FarGuess(int level, uint32_t position) {

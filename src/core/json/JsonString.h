@@ -67,6 +67,18 @@ class JsonString {
         return s;
     }
 
+    // For an immortal instance only: marks it with `mark` (not 0) and tells whether it bore that
+    // mark already. An immortal instance counts nothing, so its count's room holds the mark; the
+    // reader uses it, under its lock, to find a repeated key without an index.
+    bool Remark(uint32_t mark) const noexcept {
+        std::atomic<uint32_t>& room = RepOf(rep_)->refs;
+        // A load and a store: an exchange would be a locked instruction, which stops the next
+        // instances' lines from being fetched meanwhile.
+        if (room.load(std::memory_order_relaxed) == mark) return true;
+        room.store(mark, std::memory_order_relaxed);
+        return false;
+    }
+
     // Text equality (ordinal); the null text equals only the null text.
     friend bool operator==(const JsonString& a, const JsonString& b) noexcept {
         if (a.rep_ == b.rep_) return true;

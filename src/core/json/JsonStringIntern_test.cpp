@@ -184,5 +184,31 @@ TEST_F(JsonStringInternTest, NamesReadAgainAreTheInstancesOfTheLiveTables) {
     }
 }
 
+// Records whose second member takes one of more names than a place remembers, some alike but
+// for their length or last byte: on every parse each reads as itself, as interning's instance.
+TEST_F(JsonStringInternTest, NamesTakingTurnsAtOnePlaceAreTheInternedInstances) {
+    const std::vector<std::string> names = {"child", "next", "nexts", "nextt", "sub", "inner", "child"};
+    std::string json = "[";
+    for (int r = 0; r < 30; ++r) {
+        const std::string& name = names[static_cast<std::size_t>(r * 3 % 7)];
+        json += (r ? ",{\"lv\":" : "{\"lv\":") + std::to_string(r) + ",\"" + name + "\":{\"v\":1}}";
+    }
+    json += "]";
+    for (int parse = 0; parse < 2; ++parse) {
+        const JsonData tree = JsonMapper::ToObject(json);
+        ASSERT_EQ(tree.Count(), 30);
+        for (int r = 0; r < 30; ++r) {
+            SCOPED_TRACE(r);
+            const std::string& name = names[static_cast<std::size_t>(r * 3 % 7)];
+            const std::vector<JsonString> keys(tree[r].Keys().begin(), tree[r].Keys().end());
+            ASSERT_EQ(keys.size(), 2u);
+            EXPECT_EQ(keys[1].View(), name);
+            JsonString live;
+            JsonStringIntern::Intern(name, static_cast<int>(name.size()), live);
+            EXPECT_TRUE(keys[1].SameInstance(live));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace TezJson

@@ -352,9 +352,9 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
             p += run + 2;
             return true;
         }
-        // Escapes and other than ASCII: the lexer's own scan, which leaves the closing quote next.
-        lexer.readerCharIndex = static_cast<std::size_t>(p + 1 - text);
-        if (!lexer.LexString('"')) return false;
+        // Escapes and other than ASCII: the lexer's own scan from there, which leaves the
+        // closing quote next.
+        if (!lexer.LexStringFrom('"', static_cast<std::size_t>(p + 1 - text), run)) return false;
         body = lexer.TokenText();
         units = lexer.sbBuffBackUnits;
         p = text + lexer.readerCharIndex + 1;

@@ -492,6 +492,59 @@ TEST(JsonTreeBuilder, LargeObjectsKeepOrderAndGrow) {
     }
 }
 
+// Objects of 16 members or more whose keys are told apart without an index: distinct keys, with
+// a few unshared (past 32 units) ones, with one of those repeated, with more unshared ones than
+// are compared in place, a shared key repeated at the end, and the same keys in the next object
+// (which must not take the first one's marks for repeats). In the strict loop and the reader's
+// path; each keeps its first places and last values, finds every key and takes new ones.
+TEST(JsonTreeBuilder, LargeObjectsTellRepeatedKeysWithoutAnIndex) {
+    auto shared = [](int n, int from = 0) {
+        std::vector<std::string> keys;
+        for (int i = from; i < from + n; ++i) keys.push_back("key" + std::to_string(i));
+        return keys;
+    };
+    auto unshared = [](int n) {
+        std::vector<std::string> keys;
+        for (int i = 0; i < n; ++i) keys.push_back(std::string(33 + i % 3, 'u') + std::to_string(i));
+        return keys;
+    };
+    auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<std::vector<std::string>> cases = {
+        shared(16),
+        shared(20),
+        join(shared(20), unshared(3)),
+        join(join(shared(10), unshared(4)), join(shared(10, 10), {std::string(34, 'u') + "1"})),
+        join(shared(20), unshared(9)),
+        join(join(shared(20), unshared(9)), {"key3"}),
+        join(shared(20), {"key0"}),
+        join(shared(19), {"key18"}),
+        shared(2000),
+        join(shared(2000), {"key0"}),
+        join(shared(2000), unshared(2)),
+    };
+    for (const auto& keys : cases) {
+        for (const char* lead : {"", "/*c*/"}) {
+            std::string obj = "{";
+            std::vector<std::pair<std::string, int>> expected;
+            for (std::size_t i = 0; i < keys.size(); ++i) AddMember(obj, expected, keys[i], static_cast<int>(i));
+            obj += "}";
+            SCOPED_TRACE(std::to_string(keys.size()) + " keys, last " + keys.back() + (*lead ? " (reader)" : ""));
+            JsonData tree = JsonMapper::ToObject(std::string(lead) + "[" + obj + "," + obj + "]");
+            ASSERT_EQ(tree.Count(), 2);
+            for (int k = 0; k < 2; ++k) {
+                JsonData o = tree[k];
+                ExpectMembers(o, expected);
+                o.Add("added", JsonData(-1));
+                EXPECT_EQ(o["added"].GetInt(), -1);
+                EXPECT_EQ(o[expected.back().first].GetInt(), expected.back().second);
+            }
+        }
+    }
+}
+
 // ---- write, then read back: the same tree
 
 class TreeGenerator {

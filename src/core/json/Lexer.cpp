@@ -1,5 +1,6 @@
 #include "core/json/Lexer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -38,22 +39,24 @@ constexpr std::array<char, 256> kSimpleEscape = [] {
     return t;
 }();
 
-// The value of four hexadecimal digits, or -1 when one of them is not one.
+// The value of each hexadecimal digit, -1 for the other bytes.
+constexpr std::array<int8_t, 256> kHexDigit = [] {
+    std::array<int8_t, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = -1;
+    for (int c = '0'; c <= '9'; ++c) t[c] = static_cast<int8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) t[c] = t[c - 'a' + 'A'] = static_cast<int8_t>(c - 'a' + 10);
+    return t;
+}();
+
+// The value of four hexadecimal digits, or -1 when one of them is not one (without a branch per
+// digit: escapes of CJK text are many).
 inline int32_t FourHexDigits(const unsigned char* p) {
-    int32_t v = 0;
-    for (int k = 0; k < 4; ++k) {
-        const unsigned char c = p[k];
-        int32_t d;
-        if (c >= '0' && c <= '9') {
-            d = c - '0';
-        } else if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f') {
-            d = (c | 0x20) - 'a' + 10;
-        } else {
-            return -1;
-        }
-        v = (v << 4) | d;
-    }
-    return v;
+    const int32_t a = kHexDigit[p[0]];
+    const int32_t b = kHexDigit[p[1]];
+    const int32_t c = kHexDigit[p[2]];
+    const int32_t d = kHexDigit[p[3]];
+    if ((a | b | c | d) < 0) return -1;
+    return (a << 12) | (b << 8) | (c << 4) | d;
 }
 
 inline int DecodeMultiByte(const unsigned char* p, const unsigned char* end, uint32_t& cp) {
@@ -78,6 +81,22 @@ inline int DecodeMultiByte(const unsigned char* p, const unsigned char* end, uin
     return need + 1;
 }
 
+// Bytes of the character other than ASCII at p, counting its UTF-16 units. Runs of CJK text:
+// three-byte characters whose lead rules out overlong forms and surrogates need only their
+// continuation bytes checked.
+[[gnu::always_inline]] inline std::size_t CharacterBytes(const unsigned char* p, const unsigned char* end, int& units) {
+    const unsigned char b0 = *p;
+    if (end - p >= 3 && b0 >= 0xE1 && b0 <= 0xEF && b0 != 0xED && ((p[1] ^ 0x80) | (p[2] ^ 0x80)) < 0x40) {
+        ++units;
+        return 3;
+    }
+    uint32_t cp;
+    const int n = DecodeMultiByte(p, end, cp);
+    if (n == 0) ThrowReadError(kInvalidUtf8);
+    units += cp >= 0x10000 ? 2 : 1;
+    return static_cast<std::size_t>(n);
+}
+
 }  // namespace
 
 void ThrowReadError(const std::string& message) {
@@ -97,9 +116,7 @@ void Lexer::SetReader(std::string_view jsonBytes) {
     state = 1;
     NextState = 1;
     token = 0;
-    sbBuffIndex = 0;
-    sbBuff0.clear();
-    sbBuff1.clear();
+    sbBuffIndex = 0;  // the buffers keep their sizes: each token writes over one from its start
     sbBuffBack = nullptr;
     sbBuffBackIndex = 0;
     sbBuffBackUnits = 0;
@@ -133,11 +150,8 @@ void Lexer::Complete(ParserToken kind, const char* text, std::size_t length) {
     sbBuffBack = text;
     sbBuffBackIndex = length;
     // The buffer just filled (when the text lives there) becomes the back buffer; the other
-    // one is emptied for the next token.
-    if (text == FillBuffer().data()) {
-        sbBuffIndex ^= 1;
-        FillBuffer().clear();
-    }
+    // one takes the next token, written over from its start.
+    if (text == FillBuffer().data()) sbBuffIndex ^= 1;
     token = ToInt(kind);
 }
 
@@ -352,75 +366,42 @@ bool Lexer::LexCloseQuote(char quote) {
 }
 
 bool Lexer::LexString(char quote) {
+    return LexStringFrom(static_cast<unsigned char>(quote), readerCharIndex, 0);
+}
+
+bool Lexer::LexStringFrom(unsigned char q, std::size_t start, std::size_t plain) {
     const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
     const auto* end = data + readerCharLen;
-    const auto q = static_cast<unsigned char>(quote);
-    const std::size_t start = readerCharIndex;
-    std::size_t& i = readerCharIndex;
-    std::string& buf = FillBuffer();
-    bool copied = false;  // set at the first escape: the text is then built in the fill buffer
-    int units = 0;
-    uint32_t pendingHigh = 0;  // a high surrogate escape waiting for its low half
+    const unsigned char* p = data + start + plain;
+    int units = static_cast<int>(plain);
+    // Until the first escape the text is a view of the input.
     for (;;) {
-        const std::size_t run = PlainRun(data + i, end, q);
-        if (run != 0) {
-            if (pendingHigh != 0) ThrowReadError(kLoneSurrogate);
-            if (copied) buf.append(readerChar + i, run);
-            units += static_cast<int>(run);
-            i += run;
-        }
-        if (i >= readerCharLen) {
+        const std::size_t run = PlainRun(p, end, q);
+        p += run;
+        units += static_cast<int>(run);
+        if (p == end) {
+            readerCharIndex = readerCharLen;
             end_of_input = true;
             return false;
         }
-        const unsigned char c = data[i];
-        if (c == q) {
+        if (*p == q) {
             // The closing quote is pushed back: it is the next token.
-            if (pendingHigh != 0) ThrowReadError(kLoneSurrogate);
-            if (copied) {
-                Complete(ParserToken::CharSeq, buf.data(), buf.size());
-            } else {
-                Complete(ParserToken::CharSeq, readerChar + start, i - start);
-            }
+            readerCharIndex = static_cast<std::size_t>(p - data);
+            Complete(ParserToken::CharSeq, readerChar + start, readerCharIndex - start);
             sbBuffBackUnits = units;
             state = NextState = (q == '"') ? 20 : 24;
             return true;
         }
-        if (c == '\\') {
-            if (!copied) {
-                buf.assign(readerChar + start, i - start);
-                copied = true;
-            }
-            // The common escapes in place: one character, or \u of a character of the basic
-            // plane that is no surrogate. The rest, and escapes cut by the end, the long way.
-            if (pendingHigh == 0 && readerCharLen - i >= 2) {
-                const unsigned char e = data[i + 1];
-                if (const char simple = kSimpleEscape[e]; simple != 0) {
-                    buf.push_back(simple);
-                    ++units;
-                    i += 2;
-                    continue;
-                }
-                const int32_t u = e == 'u' && readerCharLen - i >= 6 ? FourHexDigits(data + i + 2) : -1;
-                if (u >= 0 && (u < 0xD800 || u > 0xDFFF)) {
-                    unichar = static_cast<uint32_t>(u);
-                    tez::Utf16::AppendUtf8(buf, static_cast<char32_t>(u));
-                    ++units;
-                    i += 6;
-                    continue;
-                }
-            }
-            ++i;
-            if (!LexEscape(buf, units, pendingHigh)) return false;
-            continue;
-        }
-        if (pendingHigh != 0) ThrowReadError(kLoneSurrogate);
-        // Runs of CJK text: three-byte characters whose lead rules out overlong forms and
-        // surrogates need only their continuation bytes checked.
-        const std::size_t from = i;
-        const unsigned char* p = data + i;
+        if (*p == '\\') break;
+        // Characters other than ASCII, with the short plain runs between them; three-byte ones
+        // (CJK text) first.
         while (p < end) {
             const unsigned char b0 = *p;
+            if (end - p >= 3 && b0 >= 0xE1 && b0 <= 0xEF && b0 != 0xED && ((p[1] ^ 0x80) | (p[2] ^ 0x80)) < 0x40) {
+                p += 3;
+                ++units;
+                continue;
+            }
             if (b0 < 0x80) {
                 // The short plain runs between characters (words, spaces, digits) stay here.
                 if (b0 == q || b0 == '\\') break;
@@ -428,20 +409,149 @@ bool Lexer::LexString(char quote) {
                 ++units;
                 continue;
             }
-            if (end - p >= 3 && b0 >= 0xE1 && b0 <= 0xEF && b0 != 0xED &&
-                ((p[1] ^ 0x80) | (p[2] ^ 0x80)) < 0x40) {
-                p += 3;
+            p += CharacterBytes(p, end, units);
+        }
+    }
+    return LexEscapedString(q, start, static_cast<std::size_t>(p - data), units);
+}
+
+namespace {
+
+// Input bytes taken between two checks of the fill buffer's room, and the most one step may
+// write beyond them (an eight-byte store, an escaped pair of surrogates).
+constexpr std::size_t kChunk = 256;
+constexpr std::size_t kSlack = 16;
+
+// The fill buffer with at least `need` bytes. Its size is a high-water mark: the text's length
+// is counted apart, so growing never clears what was written and rarely fills anything.
+inline char* Room(std::string& buf, std::size_t need) {
+    if (buf.size() < need) buf.resize(std::max(need, std::max(buf.capacity(), 2 * buf.size())));
+    return buf.data();
+}
+
+// UTF-8 of a code point of the basic plane that is no surrogate; its length.
+inline std::size_t PutUtf8(char* out, uint32_t u) {
+    if (u < 0x80) {
+        out[0] = static_cast<char>(u);
+        return 1;
+    }
+    if (u < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (u >> 6));
+        out[1] = static_cast<char>(0x80 | (u & 0x3F));
+        return 2;
+    }
+    out[0] = static_cast<char>(0xE0 | (u >> 12));
+    out[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (u & 0x3F));
+    return 3;
+}
+
+}  // namespace
+
+bool Lexer::LexEscapedString(unsigned char q, std::size_t start, std::size_t i, int units) {
+    const auto* data = reinterpret_cast<const unsigned char*>(readerChar);
+    const auto* end = data + readerCharLen;
+    const std::size_t len = readerCharLen;
+    std::string& buf = FillBuffer();
+    // Each step writes at most the bytes it reads, so the text never runs ahead of the input:
+    // room for what was read and a chunk more is room for the chunk.
+    std::size_t n = i - start;
+    char* out = Room(buf, n + kChunk + kSlack);
+    std::memcpy(out, readerChar + start, n);
+    uint32_t pendingHigh = 0;  // a high surrogate escape waiting for its low half
+    for (;;) {
+        out = Room(buf, (i - start) + kChunk + kSlack);
+        const std::size_t stop = std::min(len, i + kChunk);
+        while (i < stop) {
+            const unsigned char c = data[i];
+            if (c < 0x80 && c != q && c != '\\') {
+                if constexpr (std::endian::native == std::endian::little) {
+                    if (len - i >= 8) {
+                        // Eight bytes stored at once; as many as are plain are kept.
+                        uint64_t v;
+                        std::memcpy(&v, data + i, 8);
+                        std::memcpy(out + n, &v, 8);
+                        const uint64_t m = NotPlainBytes(v, q);
+                        const std::size_t k = m == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(m) >> 3);
+                        i += k;
+                        n += k;
+                        units += static_cast<int>(k);
+                        continue;
+                    }
+                }
+                out[n++] = static_cast<char>(c);
+                ++i;
                 ++units;
                 continue;
             }
-            uint32_t cp;
-            const int n = DecodeMultiByte(p, end, cp);
-            if (n == 0) ThrowReadError(kInvalidUtf8);
-            units += cp >= 0x10000 ? 2 : 1;
-            p += n;
+            if (c == q) {
+                // The closing quote is pushed back: it is the next token.
+                readerCharIndex = i;
+                Complete(ParserToken::CharSeq, buf.data(), n);
+                sbBuffBackUnits = units;
+                state = NextState = (q == '"') ? 20 : 24;
+                return true;
+            }
+            if (c == '\\') {
+                // The common escapes in place: one character, \u of a character of the basic
+                // plane that is no surrogate, or a pair of surrogates. The rest, and escapes cut
+                // by the end, the long way.
+                if (pendingHigh == 0 && len - i >= 2) {
+                    const unsigned char e = data[i + 1];
+                    if (const char simple = kSimpleEscape[e]; simple != 0) {
+                        out[n++] = simple;
+                        ++units;
+                        i += 2;
+                        continue;
+                    }
+                    const int32_t u = e == 'u' && len - i >= 6 ? FourHexDigits(data + i + 2) : -1;
+                    if (u >= 0 && (u < 0xD800 || u > 0xDFFF)) {
+                        unichar = static_cast<uint32_t>(u);
+                        n += PutUtf8(out + n, static_cast<uint32_t>(u));
+                        ++units;
+                        i += 6;
+                        continue;
+                    }
+                    if (u >= 0xD800 && u <= 0xDBFF && len - i >= 12 && data[i + 6] == '\\' && data[i + 7] == 'u') {
+                        const int32_t low = FourHexDigits(data + i + 8);
+                        if (low >= 0xDC00 && low <= 0xDFFF) {
+                            unichar = static_cast<uint32_t>(low);
+                            const uint32_t cp = 0x10000 + ((static_cast<uint32_t>(u) - 0xD800) << 10) +
+                                                (static_cast<uint32_t>(low) - 0xDC00);
+                            out[n] = static_cast<char>(0xF0 | (cp >> 18));
+                            out[n + 1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+                            out[n + 2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                            out[n + 3] = static_cast<char>(0x80 | (cp & 0x3F));
+                            n += 4;
+                            units += 2;
+                            i += 12;
+                            continue;
+                        }
+                    }
+                }
+                buf.resize(n);
+                readerCharIndex = i + 1;
+                if (!LexEscape(buf, units, pendingHigh)) return false;
+                n = buf.size();
+                i = readerCharIndex;
+                // A high surrogate's low half must follow at once.
+                if (pendingHigh != 0 && i < len && data[i] != '\\') ThrowReadError(kLoneSurrogate);
+                break;  // the room again
+            }
+            const std::size_t k = CharacterBytes(data + i, end, units);
+            if (len - i >= 4) {
+                std::memcpy(out + n, data + i, 4);  // within the room; only k bytes are kept
+            } else {
+                std::memcpy(out + n, data + i, k);
+            }
+            n += k;
+            i += k;
         }
-        i = static_cast<std::size_t>(p - data);
-        if (copied) buf.append(readerChar + from, i - from);
+        if (i >= len) {
+            readerCharIndex = len;
+            end_of_input = true;
+            return false;
+        }
     }
 }
 

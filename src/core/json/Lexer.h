@@ -146,22 +146,25 @@ class Lexer {
         return t;
     }();
 
+    // The high bit of each byte of the eight in `v` (little-endian) that is not plain string
+    // content: the closing quote, a backslash or other than ASCII.
+    static uint64_t NotPlainBytes(uint64_t v, unsigned char quote) {
+        constexpr uint64_t kOnes = 0x0101010101010101ULL;
+        constexpr uint64_t kHigh = 0x8080808080808080ULL;
+        const uint64_t xq = v ^ (kOnes * quote);
+        const uint64_t xb = v ^ (kOnes * static_cast<unsigned char>('\\'));
+        return (((xq - kOnes) & ~xq) | ((xb - kOnes) & ~xb) | v) & kHigh;
+    }
     // Bytes from p that are plain string content: not the closing quote, not a backslash and
     // ASCII. Eight bytes at a time, since string bodies are most of a configuration's text.
     static std::size_t PlainRun(const unsigned char* p, const unsigned char* end, unsigned char quote) {
         const unsigned char* s = p;
         if constexpr (std::endian::native == std::endian::little) {
-            constexpr uint64_t kOnes = 0x0101010101010101ULL;
-            constexpr uint64_t kHigh = 0x8080808080808080ULL;
-            const uint64_t q = kOnes * quote;
-            const uint64_t b = kOnes * static_cast<unsigned char>('\\');
             while (end - p >= 8) {
                 uint64_t v;
                 std::memcpy(&v, p, 8);
-                const uint64_t xq = v ^ q;
-                const uint64_t xb = v ^ b;
-                const uint64_t m = (((xq - kOnes) & ~xq) | ((xb - kOnes) & ~xb) | v) & kHigh;
-                if (m != 0) return static_cast<std::size_t>(p - s) + (std::countr_zero(m) >> 3);
+                if (const uint64_t m = NotPlainBytes(v, quote); m != 0)
+                    return static_cast<std::size_t>(p - s) + (std::countr_zero(m) >> 3);
                 p += 8;
             }
         }
@@ -176,6 +179,11 @@ class Lexer {
     bool SkipPast(char c);
     bool LexTopLevel();
     bool LexString(char quote);
+    // The same for a string whose text starts at `start` with `plain` bytes known to be plain.
+    bool LexStringFrom(unsigned char quote, std::size_t start, std::size_t plain);
+    // The rest of a string from its first escape at `i` (`units` counted before it), copied into
+    // the fill buffer.
+    bool LexEscapedString(unsigned char quote, std::size_t start, std::size_t i, int units);
     bool LexCloseQuote(char quote);
     bool LexNumber(std::size_t start, unsigned char first);
     bool LexNumberText(std::size_t start, unsigned char first);
@@ -192,7 +200,8 @@ class Lexer {
     std::size_t readerCharIndex = 0;
     std::size_t readerCharLen = 0;
     // Two token buffers: the one just filled becomes the back buffer the parser reads while the
-    // other receives the next token.
+    // other receives the next token. A string's copy keeps a buffer's size as its high-water
+    // mark (the token's length is sbBuffBackIndex).
     std::string sbBuff0;
     std::string sbBuff1;
     int sbBuffIndex = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TezJson {
@@ -129,6 +130,51 @@ TEST(Lexer, LongStringsCrossTheWordScan) {
     }
 }
 
+TEST(Lexer, LongEscapedTextsKeepEveryPiece) {
+    // Escaped texts of up to a few thousand bytes, mixing every kind of piece, so each kind meets
+    // the point where the copy checks its room; each is followed by a short escaped text in the
+    // same buffers, which must not show what the long one left there.
+    struct Piece {
+        const char* json;
+        const char* text;
+        int units;
+    } pieces[] = {
+        {"\\n", "\n", 1},          {"\u4e2d", "中", 1},
+        {"\\ud83d\\ude00", "\xF0\x9F\x98\x80", 2}, {"abcdefghijk", "abcdefghijk", 11},
+        {"\\u00e9", "\xC3\xA9", 1}, {"\xC3\xA9", "\xC3\xA9", 1},
+        {"\\\"", "\"", 1},          {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", 2},
+        {"\\qt", "\t", 1},          {"x", "x", 1},
+    };
+    constexpr int kPieces = sizeof pieces / sizeof pieces[0];
+    for (int total : {1, 7, 40, 90, 300, 700}) {
+        SCOPED_TRACE(total);
+        std::string json = "[\"";
+        std::string text;
+        int units = 0;
+        for (int k = 0; k < total; ++k) {
+            const Piece& piece = pieces[(k * 7 + total) % kPieces];
+            json += piece.json;
+            text += piece.text;
+            units += piece.units;
+        }
+        json += "\",\"s\\n\"]";
+        Lexer lexer;
+        lexer.SetReader(json);
+        std::vector<std::string> texts;
+        std::vector<int> counts;
+        while (lexer.NextToken()) {
+            if (lexer.token != ToInt(ParserToken::CharSeq)) continue;
+            texts.emplace_back(lexer.TokenText());
+            counts.push_back(lexer.sbBuffBackUnits);
+        }
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0], text);
+        EXPECT_EQ(counts[0], units);
+        EXPECT_EQ(texts[1], "s\n");
+        EXPECT_EQ(counts[1], 2);
+    }
+}
+
 TEST(Lexer, TextOfAStringSurvivesTheNextToken) {
     // Two escaped strings in a row use the two buffers in turn.
     Lexer lexer;
@@ -159,6 +205,13 @@ TEST(Lexer, HostileTextFailsClearly) {
         {R"(["\ud800\ud800"])", "Unpaired surrogate in JSON string"},
         {R"(["\ud800\n"])", "Unpaired surrogate in JSON string"},
         {"[\"\\u000\xF0\x9F\x98\x80\"]", "Unpaired surrogate in JSON string"},
+        // The same after an escape, where the text is copied, and far into a long copied text.
+        {"[\"\\n\xFF\"]", "Invalid UTF-8 in JSON string"},
+        {"[\"\\n\xE4\xB8\"]", "Invalid UTF-8 in JSON string"},
+        {R"(["\n\ud800x"])", "Unpaired surrogate in JSON string"},
+        {R"(["\n\ud83d\n"])", "Unpaired surrogate in JSON string"},
+        {R"(["\n\ud83d\ud83d"])", "Unpaired surrogate in JSON string"},
+        {R"(["\n\ude00"])", "Unpaired surrogate in JSON string"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -169,6 +222,19 @@ TEST(Lexer, HostileTextFailsClearly) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+    const std::string far = "[\"\\n" + std::string(600, 'x');
+    for (const auto& [tail, message] : {std::pair{std::string("\xFF\"]"), "Invalid UTF-8 in JSON string"},
+                                        std::pair{std::string("\\ud800x\"]"), "Unpaired surrogate in JSON string"}}) {
+        try {
+            Tokens(far + tail);
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
+    // A text cut off after an escape, or between the halves of a pair, ends the tokens.
+    EXPECT_EQ(Tokens("[\"a\\n" + std::string(600, 'x')), "[ \"");
+    EXPECT_EQ(Tokens(R"(["a\ud83d)"), "[ \"");
     // Outside strings a broken byte is just a character that cannot stand there.
     EXPECT_EQ(Tokens("[\xFF 1]"), "[ N(1) ]");
 }
