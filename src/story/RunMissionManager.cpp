@@ -211,10 +211,12 @@ platform::Routine RunMissionManager::IERunAreaStoryList(std::string opener, std:
     struct State {
         size_t index = 0;
         bool playing = false;
+        bool ended = false;  // the next story starts only in a frame after this end
     };
     auto state = std::make_shared<State>();
     while (state->index < storyIDs.size()) {
-        if (state->playing) {
+        if (state->playing || state->ended) {
+            state->ended = false;
             co_await platform::NextFrame();
             continue;
         }
@@ -223,6 +225,7 @@ platform::Routine RunMissionManager::IERunAreaStoryList(std::string opener, std:
         pm->storyId = storyIDs[state->index];
         pm->endCallAction = [state] {
             state->playing = false;
+            state->ended = true;
             ++state->index;
         };
         if (!TryRunMissionNormalDirect(opener, area, StoryPlayer::GetDebugCommonID(), pm)) {

@@ -126,13 +126,14 @@ TEST_F(StoryAgainstStandIn, ACuedExceptErrorEndsTheStoryAndAResult0TakesTheFailB
         else
             servers.CueMissionStoryResult0();
         int ends = 0;
+        const size_t sentBefore = Received("c2s_rid_mission_story").size();
         auto pm = std::make_shared<RunMissExtPm>();
         pm->parIndex = 4;
         pm->endCallAction = [&ends] { ++ends; };
         ASSERT_TRUE(RunMissionManager::TryRunMissionNormal("test", A, "nor_taoyuan", pm));
         ASSERT_TRUE(RunUntil([&ends] { return ends == 1; }));
-        EXPECT_TRUE(log.Contains(row.exceptError ? "  4   SrvDispatchParResultEvent exceptError p_stpIndex = 4"
-                                                 : "       0  TryGotoFailIndexPar "));
+        EXPECT_FALSE(RunMissionManager::GetRunningPlayer(A, "nor_taoyuan"));
+        EXPECT_EQ(Received("c2s_rid_mission_story").size(), sentBefore + 1);
     }
 }
 

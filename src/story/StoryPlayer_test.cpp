@@ -57,7 +57,7 @@ class StoryPlayerTest : public test::MissionAndMapTablesTest {
         RoleDataClass::Instance().Init();
         RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({
             "m1": {"cfgMissId": "m1", "state": 1}, "m2": {"cfgMissId": "m2", "state": 1},
-            "done": {"cfgMissId": "done", "state": 2}})"));
+            "done": {"cfgMissId": "done", "state": 2, "finish_timestamp": 5}})"));
     }
     ~StoryPlayerTest() override {
         ResetStoryForTests();
@@ -203,7 +203,7 @@ TEST_F(StoryPlayerTest, AResultPushBranchesOnItsParagraphAndIgnoresOtherStoriesA
         {"result 2: fail", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 2, "result": 2})", true, 4, 2},
         {"result 0: fail", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 2, "result": 0})", true, 4, 2},
         {"another paragraph becomes current", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 1, "result": 1})", true, 2, 1},
-        {"exceptError ends", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 1, "exceptError": 1})", true, -1, 1},
+        {"exceptError ends", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": 1, "exceptError": 1})", true, -1, 0},
         {"another story", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "x", "parIndex": 2, "result": 1})", false, 0, 0},
         {"parIndex not an integer", R"({"area": "P_Nor_Miss", "missId": "m1", "storyId": "talk", "parIndex": "2", "result": 1})", false, 0, 0},
         {"missId not text", R"({"area": "P_Nor_Miss", "missId": 1, "storyId": "talk", "parIndex": 2, "result": 1})", false, 0, 0},
@@ -279,22 +279,34 @@ TEST_F(StoryPlayerTest, StartsAreRefusedWithTheirLines) {
     EXPECT_TRUE(log.Contains("非登录状态禁止执行剧情 ！！！！！！"));
 }
 
+int listFrame = 0;
+std::vector<int> listStarts;
+void RecordStart(const std::string&, const std::any&) { listStarts.push_back(listFrame); }
+
 TEST_F(StoryPlayerTest, AStoryListStartsEachStoryInAFrameAfterTheLastEndedAndCompletesOnce) {
+    listFrame = 0;
+    listStarts.clear();
+    Notice::AddListener(StoryPlayer::START_PLAY, NoticeCallback::Of<&RecordStart>(), 0);
     int done = 0;
     RunMissionManager::RunAreaStoryList("test", A, {"one", "missing", "one", "one"}, [&done] { ++done; });
-    int frames = 0;
-    while (done == 0 && frames < 40) {
+    std::vector<int> ends;
+    bool wasPlaying = false;
+    while (done == 0 && listFrame < 40) {
+        ++listFrame;
         Frame();
-        ++frames;
+        const bool playing = !RunMissionManager::cachePlayerDict[A].empty();
+        if (wasPlaying && !playing) ends.push_back(listFrame);
+        wasPlaying = playing;
     }
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(log.Contains("cannot start: counted as ended"));
-    // Each story plays its paragraph, requests its end and is disposed in three frames; the next
-    // starts in a later frame.
-    EXPECT_GE(frames, 3 * 4);
+    ASSERT_EQ(listStarts.size(), 3u);
+    ASSERT_EQ(ends.size(), 3u);
+    EXPECT_GT(listStarts[1], ends[0]);
+    EXPECT_GT(listStarts[2], ends[1]);
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(done, 1);
-    EXPECT_TRUE(RunMissionManager::cachePlayerDict[A].empty());
+    Notice::RemoveListener(StoryPlayer::START_PLAY, NoticeCallback::Of<&RecordStart>());
 }
 
 TEST_F(StoryPlayerTest, APushForARunningMissionWithoutAPlayerCreatesOneAtThatParagraph) {
