@@ -7,6 +7,7 @@
 
 #include "app/ApplicationState.h"
 #include "app/TimeTaskManager.h"
+#include "battle/board/MapLogic.h"
 #include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "core/Notice.h"
 #include "missions/AreaMissions.h"
@@ -53,6 +54,21 @@ class StoryPlayerTest : public test::MissionAndMapTablesTest {
                      "s4": {"type": 22, "Msg": "lost", "winGotoIndex": [-1]},
                      "s5": {"type": 5, "termList": ["SomeMod"]}},
             "gap": {"s1": {"type": 0}},
+            "kinds": {"s0": {"type": 1, "termList": ["legal", "x"], "winGotoIndex": [10], "lostGotoIndex": [11]},
+                      "s1": {"type": 1, "termList": [], "winGotoIndex": [10], "lostGotoIndex": [11]},
+                      "s2": {"type": 1, "termList": ["!nokey"], "winGotoIndex": [10], "lostGotoIndex": [11]},
+                      "s3": {"type": 1, "termList": ["nokey"], "winGotoIndex": [10], "lostGotoIndex": [11]},
+                      "s4": {"type": 2, "winGotoIndex": [10], "lostGotoIndex": [11]},
+                      "s5": {"type": 2000, "winGotoIndex": [10], "lostGotoIndex": [11]},
+                      "s6": {"type": 99, "termList": [], "winGotoIndex": [10], "lostGotoIndex": [11]},
+                      "s7": {"type": 7, "termList": ["w1"]},
+                      "s8": {"type": 40, "winGotoIndex": [10], "lostGotoIndex": [11]},
+                      "s9": {"type": 9, "normalPar": {"globalMask": 1}},
+                      "s10": {"type": 9}, "s11": {"type": 9},
+                      "s12": {"type": 7, "termList": ["w1"], "winGotoIndex": [10], "lostGotoIndex": [11]},
+                      "s13": {"type": 19, "normalPar": {"fightType": "storyFt1"}, "winGotoIndex": [10], "lostGotoIndex": [11]},
+                      "s14": {"type": 6, "termList": ["m1"]},
+                      "s15": {"type": 6, "termList": ["nor|m2"]}},
             "one": {"s0": {"type": 22, "Msg": "one", "winGotoIndex": [-1]}}})"));
         RoleDataClass::Instance().Init();
         RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({
@@ -277,6 +293,131 @@ TEST_F(StoryPlayerTest, StartsAreRefusedWithTheirLines) {
     ApplicationState::ResetForTests();
     EXPECT_FALSE(RunMissionManager::TryRunMission("test", A, "m1", 0, 0, false));
     EXPECT_TRUE(log.Contains("非登录状态禁止执行剧情 ！！！！！！"));
+}
+
+// Starts mission m1's story "kinds" at a paragraph and plays it (one frame).
+std::shared_ptr<StoryPlayer> PlayKind(int parIndex, int& ends) {
+    auto pm = std::make_shared<RunMissExtPm>();
+    pm->storyId = "kinds";
+    pm->parIndex = parIndex;
+    pm->endCallAction = [&ends] { ++ends; };
+    if (!RunMissionManager::TryRunMissionNormal("test", A, "m1", pm)) return nullptr;
+    auto player = RunMissionManager::GetRunningPlayer(A, "m1");
+    TimeTaskManager::Tick();
+    return player;
+}
+
+TEST_F(StoryPlayerTest, ParagraphsThatBranchAtOnce) {
+    struct Row {
+        const char* what;
+        int par;
+        int target;  // the scheduled jump; -99: none
+        const char* line;
+    };
+    const Row rows[] = {
+        {"\"legal\" passes without the terms after it", 0, 10, nullptr},
+        {"an empty term list fails", 1, 11, nullptr},
+        {"a negated term that does not hold passes", 2, 10, nullptr},
+        {"a term that does not hold fails", 3, 11, nullptr},
+        {"an unsupported type fails", 4, 11, "未支持的剧情Par操作类型 jump fail type 2"},
+        {"a client action not built yet fails", 5, 11, "the client action handler of type 2000 is not built yet"},
+        {"closing the top window wins", 6, 10, nullptr},
+        {"a tutorial without branches ends at once", 7, -1, nullptr},
+        {"a waiting type schedules nothing", 10, -99, nullptr},
+        {"a story battle whose preview is cancelled ends", 13, -1, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        int ends = 0;
+        auto player = PlayKind(row.par, ends);
+        ASSERT_TRUE(player);
+        EXPECT_EQ(player->CaseJumpIndexNextFrame, row.target != -99);
+        if (row.target != -99) EXPECT_EQ(player->JumpIndexNextFrame, row.target);
+        if (row.line != nullptr) EXPECT_TRUE(log.Contains(row.line));
+    }
+}
+
+TEST_F(StoryPlayerTest, ABackJumpFromTheFirstParagraphReplaysIt) {
+    int ends = 0;
+    auto player = PlayKind(10, ends);
+    player->SetNextFrameJumpIndex(-3200);
+    TimeTaskManager::Tick();
+    EXPECT_EQ(player->JumpIndexNextFrame, 10);
+    player->p_stpIndex_last = -3200;
+    player->SetNextFrameJumpIndex(-3200);
+    TimeTaskManager::Tick();
+    EXPECT_EQ(player->JumpIndexNextFrame, -1);
+    EXPECT_TRUE(log.Contains("会出现死循环，直接退出！！！"));
+}
+
+TEST_F(StoryPlayerTest, ATutorialParagraphWaitsForItsOwnCompletion) {
+    int ends = 0;
+    auto player = PlayKind(12, ends);
+    EXPECT_EQ(player->wizard_parIndex, 12);
+    EXPECT_FALSE(player->CaseJumpIndexNextFrame);
+    JsonData other = test::Js(R"({"area": "P_Nor_Miss", "missId": "m1", "stpIndex": 3, "success": 1})");
+    Notice::DispatchEvent(StoryPlayer::EVT_WIZARD_COMPLETE, other);
+    EXPECT_FALSE(player->CaseJumpIndexNextFrame) << "another paragraph's completion";
+    JsonData mine = test::Js(R"({"area": "P_Nor_Miss", "missId": "m1", "stpIndex": 12, "success": 0})");
+    Notice::DispatchEvent(StoryPlayer::EVT_WIZARD_COMPLETE, mine);
+    EXPECT_EQ(player->JumpIndexNextFrame, 11);
+    EXPECT_EQ(player->wizard_parIndex, -1);
+}
+
+TEST_F(StoryPlayerTest, TheGlobalMaskIsSetByAParagraphAndByTheBoardsAction) {
+    int ends = 0;
+    PlayKind(9, ends);
+    EXPECT_TRUE(StoryPlayer::globalMask);
+    StoryPlayer::globalMask = false;
+    MapLogic::setStoryPlayerGlobalMask();
+    EXPECT_TRUE(StoryPlayer::globalMask);
+}
+
+TEST_F(StoryPlayerTest, ACompletionCheckOfACompleteMissionEndsWithoutSending) {
+    RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({"m1": {"finish_timestamp": 7}})"));
+    int ends = 0;
+    auto pm = std::make_shared<RunMissExtPm>();
+    pm->storyId = "kinds";
+    pm->parIndex = 8;
+    pm->force = true;
+    ASSERT_TRUE(RunMissionManager::TryRunMissionNormal("test", A, "m1", pm));
+    auto player = RunMissionManager::GetRunningPlayer(A, "m1");
+    TimeTaskManager::Tick();
+    EXPECT_EQ(player->JumpIndexNextFrame, -1);
+    EXPECT_FALSE(player->topModLocking);
+    EXPECT_EQ(player->scene_state, -1) << "no scene announcement";
+}
+
+TEST_F(StoryPlayerTest, AConfirmedFightPreviewNamesTheStoryBattleAndTakesItsTeam) {
+    StoryPlayer::FightPreviewPm opened;
+    StoryPlayer::openFightPreview.Install([&opened](const StoryPlayer::FightPreviewPm& pm) { opened = pm; });
+    StoryPlayer::getCurSelectFtTeamIndex.Install([] { return 2; });
+    int ends = 0;
+    auto player = PlayKind(13, ends);
+    EXPECT_EQ(opened.unionID, "union_storyft_P_Nor_Miss_m1_kinds_p13");
+    EXPECT_EQ(opened.fightType, "storyFt1");
+    EXPECT_EQ(opened.extParJs["parIndex"].ToInt(), 13);
+    EXPECT_EQ(StoryPlayer::fightJs["teamIndex"].ToInt(), 2);
+    EXPECT_TRUE(opened.confirmCallFunc(test::Js(R"({"t_index": 5})")));
+    EXPECT_EQ(StoryPlayer::fightJs["t_index"].ToInt(), 5);
+    player->Clear();
+    opened.cancelCallFunc();
+    EXPECT_FALSE(player->CaseJumpIndexNextFrame) << "a cleared player is not reached";
+}
+
+TEST_F(StoryPlayerTest, StartingAnotherMissionFromAStory) {
+    int ends = 0;
+    auto player = PlayKind(14, ends);
+    EXPECT_NE(RunMissionManager::GetRunningPlayer(A, "m1"), player) << "the same mission replaces the player";
+    EXPECT_FALSE(player->running);
+    EXPECT_EQ(ends, 0);
+    auto other = PlayKind(15, ends);
+    EXPECT_TRUE(RunMissionManager::GetRunningPlayer(A, "m2"));
+    EXPECT_TRUE(other->running) << "m1 still runs, so its player stays";
+    RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({"m1": {"state": 3}})"));
+    int ends2 = 0;
+    ASSERT_TRUE(Start("m2", "", 0, ends2));
+    EXPECT_FALSE(RunMissionManager::GetRunningPlayer(A, "m1")) << "a player of a mission no longer running goes";
 }
 
 int listFrame = 0;
