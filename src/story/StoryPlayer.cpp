@@ -81,7 +81,8 @@ JsonData Child(const JsonData& obj, std::string_view key) {
 }  // namespace
 
 StoryPlayer::~StoryPlayer() {
-    // A player that goes away unregistered leaves nothing pointing at it.
+    // A player that goes away leaves nothing pointing at it.
+    if (running) Clear();
     if (evtExist) DisposeEvent();
     if (storyParCFGValue != nullptr) StoryParValue::DisposeObj(storyParCFGValue);
 }
@@ -102,12 +103,11 @@ void StoryPlayer::PrintLog(std::string_view msg) const { Logger::Info(Line(msg))
 void StoryPlayer::PrintErr(std::string_view msg) const { Logger::Error(Line(msg)); }
 
 std::function<void()> StoryPlayer::Alive(void (StoryPlayer::*method)()) {
+    // A player that no shared owner holds is never reached.
     std::weak_ptr<StoryPlayer> weak = weak_from_this();
-    StoryPlayer* raw = weak.expired() ? this : nullptr;  // a player not held by a shared owner
-    return [weak, raw, method] {
+    return [weak, method] {
         std::shared_ptr<StoryPlayer> self = weak.lock();
-        StoryPlayer* target = self ? self.get() : raw;
-        if (target != nullptr && target->running) (target->*method)();
+        if (self && self->running) (self.get()->*method)();
     };
 }
 

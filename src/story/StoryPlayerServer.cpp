@@ -150,15 +150,13 @@ void StoryPlayer::DoCompMissAction(int actType, bool checkOverflow) {
                                     ? LanguageCFG::GetText("miss_get_rwd_overflow_autoRun_NextLogin")
                                     : std::string();
     std::weak_ptr<StoryPlayer> weak = weak_from_this();
-    StoryPlayer* raw = weak.expired() ? this : nullptr;
     const int index = p_stpIndex;
     RWealthChkOverFlow::CheckOverFlowIfAdd(
         rwdArr,
-        [weak, raw, index, goOn] {
+        [weak, index, goOn] {
             std::shared_ptr<StoryPlayer> self = weak.lock();
-            StoryPlayer* target = self ? self.get() : raw;
             // Only while the player still stands on that paragraph.
-            if (target == nullptr || !target->running || target->p_stpIndex != index) return;
+            if (!self || !self->running || self->p_stpIndex != index) return;
             goOn();
         },
         nullptr, warning, cacheChkList);
