@@ -137,5 +137,28 @@ TEST_F(StoryAgainstStandIn, ACuedExceptErrorEndsTheStoryAndAResult0TakesTheFailB
     }
 }
 
+// A story battle that skips the preview sends at once with the selected team first in "info"; the
+// stand-in knows no such paragraph in its tables and answers "exceptError", which ends the story.
+TEST_F(StoryAgainstStandIn, ABattleWithoutPreviewSendsTheSelectedTeamAtOnce) {
+    Install("storyList_normal", test::Js(R"({"ver": 1,
+        "story_taoyuan": {"s0": {"type": 19, "normalPar": {"skipPreview": 1}, "winGotoIndex": [-1]}}})"));
+    StoryPlayer::getCurSelectFtTeamIndex.Install([] { return 3; });
+    Connect();
+    int ends = 0;
+    auto pm = std::make_shared<RunMissExtPm>();
+    pm->endCallAction = [&ends] { ++ends; };
+    ASSERT_TRUE(RunMissionManager::TryRunMissionNormal("test", A, "nor_taoyuan", pm));
+    ASSERT_TRUE(RunUntil([&ends] { return ends == 1; }));
+    const std::vector<JsonData> sent = Received("c2s_rid_mission_story");
+    ASSERT_EQ(sent.size(), 1u);
+    std::vector<std::string> keys;
+    for (const auto& member : sent[0]["info"].Members()) keys.emplace_back(member.key.View());
+    ASSERT_GE(keys.size(), 3u);
+    EXPECT_EQ(keys[0], "t_index");
+    EXPECT_EQ(keys[1], "teamIndex");
+    EXPECT_EQ(keys[2], "actType");
+    EXPECT_EQ(sent[0]["info"]["teamIndex"].ToInt(), 3);
+}
+
 }  // namespace
 }  // namespace tez
