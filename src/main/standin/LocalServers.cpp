@@ -66,6 +66,9 @@ std::string Push(const std::string& cmd, const std::string& values) {
            R"(,"millisecond_timestamp":)" + std::to_string(ms) + R"(,"values":)" + values + "}";
 }
 
+// An object, read from a value that may be none.
+bool IsObj(const JsonData& v) { return !v.IsNull() && v.IsObject(); }
+
 // A number read from a number or a decimal text; the fallback otherwise.
 int64_t LongOf(const JsonData& obj, const char* key, int64_t fallback) {
     if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return fallback;
@@ -565,7 +568,7 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         lastBattle_ = fight.ToJson();
         ++battleSnapshots_;
     } else if (cmd == "c2s_rid_mission_story") {
-        const JsonData info = js.ContainsKey("info") && js["info"].IsObject() ? js["info"] : JsonData::NewObject();
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerMissionStory(info);
     } else if (cmd == "c2s_heart") {
         steps.push_back(PeerStep::Text(Push("s2c_heart", role + R"(","value":{}}])")));
@@ -622,15 +625,15 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
         return JsonData();
     };
     const JsonData missInfo = table("missInfo");
-    const JsonData areaInfo = !missInfo.IsNull() && missInfo.IsObject() && missInfo.ContainsKey(area) &&
-                                      missInfo[area].IsObject()
+    const JsonData areaInfo = IsObj(missInfo) && missInfo.ContainsKey(area) &&
+                                      IsObj(missInfo[area])
                                   ? missInfo[area]
                                   : JsonData();
     const JsonData stories = areaInfo.IsNull() ? JsonData() : table(JsonReads::TextIfText(areaInfo, "story"));
     const std::string parKey = "s" + std::to_string(parIndex);
     JsonData paragraph;
-    if (!stories.IsNull() && stories.IsObject() && stories.ContainsKey(storyId) && stories[storyId].IsObject() &&
-        stories[storyId].ContainsKey(parKey) && stories[storyId][parKey].IsObject())
+    if (IsObj(stories) && stories.ContainsKey(storyId) && IsObj(stories[storyId]) &&
+        stories[storyId].ContainsKey(parKey) && IsObj(stories[storyId][parKey]))
         paragraph = stories[storyId][parKey];
     if (paragraph.IsNull() || cue == kStoryCueExceptError) {
         result.SetString("exceptError", paragraph.IsNull() ? "no such story paragraph" : "cued");
@@ -645,10 +648,14 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
     const std::string rootKey = JsonReads::TextIfText(areaInfo, "rootKey");
     if (state >= 0 && !rootKey.empty() && cue != kStoryCueResult0) {
         std::lock_guard lock(roleMutex_);
-        if (!data_->roleData.ContainsKey(rootKey) || !data_->roleData[rootKey].IsObject())
+        if (!data_->roleData.ContainsKey(rootKey) || !IsObj(data_->roleData[rootKey]))
             data_->roleData.SetJsonData(rootKey, JsonData::NewObject());
         JsonData records = data_->roleData[rootKey];
-        if (!records.ContainsKey(missId) || !records[missId].IsObject()) records.SetJsonData(missId, JsonData::NewObject());
+        if (!records.ContainsKey(missId) || !IsObj(records[missId])) {
+            JsonData fresh = JsonData::NewObject();
+            fresh.SetString("cfgMissId", missId);
+            records.SetJsonData(missId, fresh);
+        }
         JsonData record = records[missId];
         record.SetInt("state", state);
         const int64_t now = NowSeconds();
@@ -660,7 +667,7 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
         }
         JsonData update = JsonData::NewObject();
         update.SetJsonData(missId, JsonMapper::ToObject(record.ToJson()));
-        auto [count, fresh] = data_->keyCounts.emplace(rootKey, data_->roleValCount);
+        const auto count = data_->keyCounts.emplace(rootKey, data_->roleValCount).first;
         const int32_t start = count->second++;
         steps.push_back(PeerStep::Text(Push(
             "s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")" +
