@@ -96,7 +96,7 @@ bool RunMissionManager::TryRunMissionNormalDirect(const std::string& opener, con
     DisPlayer(area, missId);
     CheckClearIllegalPlayerExcept(area, missId);
     std::shared_ptr<StoryPlayer> player = GetNextPlayer(area, missId);
-    player->copy_play = extPm->copy_play;
+    SetPlayerExtParam(*player, extPm.get());
     player->InitPlay(opener, area, missId, story, std::move(extPm));
     return true;
 }
