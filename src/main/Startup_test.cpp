@@ -38,7 +38,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BattleServices.wbAddLifeRatio1", "the world boss (RAtvWorldBoss) is not built yet"},
     {"BattleServices.getGenEquipValList", "the equipment subsystem (RWorkEquips) is not built yet"},
     {"ROthers.clearCacheMSG", "the bottom chat bar (BottomChatUIControl) is not built yet"},
-    {"MapLogic.setStoryPlayerGlobalMask", "the story player (StoryPlayer.globalMask) is not built yet"},
     {"EquipFuMoEtc.getEquipFumoIntro", "the equipment subsystem is not built yet"},
     {"ZRGameSetting.canModOpen", "the missions subsystem's unlocks (ModOpen.CanModOpen) are not built yet"},
     {"TezModBase.canModOpen", "the missions' feature unlocks (ModOpen.CanModOpen) are not built yet"},
@@ -69,11 +68,11 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the battle window's end and dialogs
     {"WarChessMod.openGameOver", "the result window (GameOverMod.OpenUI) is not built yet"},
     {"WarChessMod.stopWizard", "the tutorial's stop (WizardPlayClass.StopWizard) is not built yet"},
-    {"WarChessMod.tryRunMissionNormal", "the story player's mission run (RunMissionManager.TryRunMissionNormal) is not built yet"},
-    // the story player's runs of the battle plays
-    {"RunMissionManager.tryRunMissionNormal", "the story player (RunMissionManager.TryRunMissionNormal) is not built yet: no battle play's story starts"},
-    {"RunMissionManager.tryRunMissionNormalDirect", "the story player (RunMissionManager.TryRunMissionNormalDirect) is not built yet"},
-    {"StoryPlayer.getDebugCommonID", "the story player (StoryPlayer.GetDebugCommonID) is not built yet"},
+    // the story player's story battles and end
+    {"StoryPlayer.openFightPreview", "the fight preview (FightPreviewMod) is not built yet: a story battle counts as cancelled"},
+    {"StoryPlayer.canTeamFight", "the team check (RFightCheck.CanTeamFight) is not built yet"},
+    {"StoryPlayer.getCurSelectFtTeamIndex", "the team selection (RFightTeams.GetCurSelectFtTeamIndex) is not built yet"},
+    {"StoryPlayer.worldMapStartDone", "the world-map window (WorldMapPVEMod.isStartDone) is not built yet"},
     // the world-map scene root
     {"RFightTeams.GetFightDataString", "the fight watcher's stored fight data (RFightTeams.GetFightDataString) is not built yet"},
     // readers of the mission terms' data functions

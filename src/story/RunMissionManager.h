@@ -1,39 +1,60 @@
-// The story player's entries, as the shell calls them. Its least form records each call and
-// starts no story (false): the mission tables, the story players and their windows come with the
-// story subsystem. Main thread only.
+// The one entry through which the game plays a mission's story: it checks the login and the
+// mission, picks the story, keeps at most one story player per (area, mission), routes results
+// for missions without a player, and plays lists of free-standing stories one after another.
+// Main thread only.
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/json/JsonData.h"
+#include "platform/frame/Routine.h"
+#include "story/base/StoryBattleHooks.h"
 
 namespace tez {
 
+class StoryPlayer;
+
 class RunMissionManager {
   public:
-    struct Call {
-        std::string opener;
-        std::string area;
-        std::string missId;
-        int defStoryIndex = 0;
-        int parIndex = 0;
-        bool forcePlay = false;
-        bool direct = false;  // TryRunMissionNormalDirect
-    };
-    static inline std::vector<Call> calls;
+    static constexpr std::string_view NAME = "RunMissionManager";
 
-    // Plays the story of a mission from the story index and paragraph; whether a player started.
+    static inline bool running = false;
+    static inline std::map<std::string, std::map<std::string, std::shared_ptr<StoryPlayer>>> cachePlayerDict;
+    static inline platform::RoutineHandle areaStoryListCor;
+
     static bool TryRunMission(const std::string& opener, const std::string& area, const std::string& missId,
-                              int defStoryIndex, int parIndex, bool forcePlay) {
-        calls.push_back(Call{opener, area, missId, defStoryIndex, parIndex, forcePlay, false});
-        return false;
-    }
-    // Plays the mission of the table directly; the extra parameters come with the story player.
+                              int defStoryIndex, int parIndex, bool forcePlay);
+    static bool TryRunMissionNormal(const std::string& opener, const std::string& area, const std::string& missId,
+                                    std::shared_ptr<RunMissExtPm> extPm);
     static bool TryRunMissionNormalDirect(const std::string& opener, const std::string& area,
-                                          const std::string& missId) {
-        calls.push_back(Call{opener, area, missId, 0, 0, false, true});
-        return false;
-    }
-    static void ResetForTests() { calls.clear(); }
+                                          const std::string& missId, std::shared_ptr<RunMissExtPm> extPm);
+    static bool TryRunMissionJson(const TezJson::JsonData& json);
+    static std::shared_ptr<StoryPlayer> GetRunningPlayer(const std::string& area, const std::string& missId);
+    static std::shared_ptr<StoryPlayer> GetNextPlayer(const std::string& area, const std::string& missId);
+    static void DisPlayer(const std::string& area, const std::string& missId);
+    static void CheckClearIllegalPlayerExcept(const std::string& exceptArea, const std::string& exceptMissID);
+    static void SetPlayerExtParam(StoryPlayer& player, const RunMissExtPm* extPm);
+    static void DispatchParResult(const std::string& area, const std::string& missId, const std::string& storyId,
+                                  int parIndex, int result);
+    static void RunAreaStoryList(const std::string& opener, const std::string& area,
+                                 std::vector<std::string> storyIDs, std::function<void()> compFunc);
+    static platform::Routine IERunAreaStoryList(std::string opener, std::string area,
+                                                std::vector<std::string> storyIDs, std::function<void()> compFunc);
+    static void Init();
+    static void Dispose();
+    static void StartGlobal();
+    static void StopGlobal();
+
+    static void ResetForTests();
+
+  private:
+    static void GlobalResult(const std::string& eventName, const std::any& data);
+    static void Logout(const std::string& eventName, const std::any& data);
 };
 
 }  // namespace tez

@@ -11,6 +11,10 @@
 #include "story/GenSkeletonUIControl.h"
 #include "story/MissionModRunStory.h"
 #include "story/RunMissionManager.h"
+#include "story/StoryPlayer.h"
+#include "story/base/StoryBattleHooks.h"
+#include "battle/ui/WarChessMod.h"
+#include "ui/framework/ExtendRegistries.h"
 #include "story/WizardPlayClass.h"
 #include "story/WizardRecordClass.h"
 #include "ui/framework/ModManage.h"
@@ -19,8 +23,15 @@ namespace tez {
 
 void RegisterStory() {
     WarChessAI::playWizardScript.Install(&WizardPlayClass::PlayCopiedScript);
-    RDataSystem::FillSlot(MissionModRunStory::NAME, RDataSystem::Step::Start, [] { MissionModRunStory::instance().Start(); });
-    RDataSystem::FillSlot(MissionModRunStory::NAME, RDataSystem::Step::Dispose, [] { MissionModRunStory::instance().Dispose(); });
+    // The run manager's global result listener lives as long as the missions' data services.
+    RDataSystem::FillSlot(MissionModRunStory::NAME, RDataSystem::Step::Start, [] {
+        MissionModRunStory::instance().Start();
+        RunMissionManager::StartGlobal();
+    });
+    RDataSystem::FillSlot(MissionModRunStory::NAME, RDataSystem::Step::Dispose, [] {
+        MissionModRunStory::instance().Dispose();
+        RunMissionManager::StopGlobal();
+    });
     // The click router's tutorial filter and recorder.
     ModManage::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
     ApplicationEvent::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
@@ -36,7 +47,33 @@ void RegisterStory() {
         return RunMissionManager::TryRunMission(run.opener, run.area, run.missId, run.defStoryIndex, run.parIndex,
                                                 run.forcePlay);
     });
-    RU3AppAccLogin::tryRunMissionNormalDirect.Install(&RunMissionManager::TryRunMissionNormalDirect);
+    RU3AppAccLogin::tryRunMissionNormalDirect.Install(
+        [](const std::string& opener, const std::string& area, const std::string& missId) {
+            return RunMissionManager::TryRunMissionNormalDirect(opener, area, missId, nullptr);
+        });
+    // the battle board's, the battle window's and the battle plays' stories
+    MapLogic::setStoryPlayerGlobalMask.Install([] { StoryPlayer::globalMask = true; });
+    StoryBattleHooks::tryRunMissionNormal.Install(
+        [](const std::string& opener, const std::string& area, const std::string& missId, const RunMissExtPm& pm) {
+            return RunMissionManager::TryRunMissionNormal(opener, area, missId, std::make_shared<RunMissExtPm>(pm));
+        });
+    StoryBattleHooks::tryRunMissionNormalDirect.Install(
+        [](const std::string& opener, const std::string& area, const std::string& missId, const RunMissExtPm& pm) {
+            return RunMissionManager::TryRunMissionNormalDirect(opener, area, missId,
+                                                                std::make_shared<RunMissExtPm>(pm));
+        });
+    StoryBattleHooks::getDebugCommonID.Install(&StoryPlayer::GetDebugCommonID);
+    WarChessMod::tryRunMissionNormal.Install([](const WarChessMod::MissionRun& run) {
+        auto pm = std::make_shared<RunMissExtPm>();
+        pm->parIndex = run.parIndex;
+        RunMissionManager::TryRunMissionNormal(run.opener, run.area, run.missId, pm);
+    });
+    // The only member of the run manager that data may call by name.
+    if (ExtendStaticFuncs::FindPlain(RunMissionManager::NAME, "TryRunMissionJson") == nullptr)
+        ExtendStaticFuncs::Register(std::string(RunMissionManager::NAME), "TryRunMissionJson",
+                                    ExtendStaticFuncs::Plain([](const TezJson::JsonData& json) {
+                                        RunMissionManager::TryRunMissionJson(json);
+                                    }));
     platform::ComponentTypes::RegisterOnce<GenSkeletonUIControl>(std::string(GenSkeletonUIControl::ClassName));
 }
 
@@ -56,6 +93,10 @@ void ResetStoryForTests() {
     ModManage::recordEvent.ResetForTests();
     // the shell's stories
     RunMissionManager::ResetForTests();
+    StoryPlayer::ResetForTests();
+    MapLogic::setStoryPlayerGlobalMask.ResetForTests();
+    StoryBattleHooks::ResetForTests();
+    WarChessMod::tryRunMissionNormal.ResetForTests();
     RU3CommonFunc::tryRunMission.ResetForTests();
     RWealthGetLack::tryRunMission.ResetForTests();
     RU3AppAccLogin::tryRunMissionNormalDirect.ResetForTests();

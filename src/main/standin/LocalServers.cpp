@@ -66,6 +66,9 @@ std::string Push(const std::string& cmd, const std::string& values) {
            R"(,"millisecond_timestamp":)" + std::to_string(ms) + R"(,"values":)" + values + "}";
 }
 
+// An object, read from a value that may be none.
+bool IsObj(const JsonData& v) { return !v.IsNull() && v.IsObject(); }
+
 // A number read from a number or a decimal text; the fallback otherwise.
 int64_t LongOf(const JsonData& obj, const char* key, int64_t fallback) {
     if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return fallback;
@@ -119,6 +122,8 @@ struct LocalServers::Data {
     int64_t roleId = 0;
     JsonData roleData;  // data key to its value
     int32_t roleValCount = 1;
+    // The update counter of each data key that an answer changed.
+    std::map<std::string, int32_t> keyCounts;
     std::vector<LoginAccount> accounts;
     JsonData servers;    // "server_list"."servers"
     JsonData roleEntry;  // the sample role's member of "role_list"."roles"
@@ -562,6 +567,9 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         std::lock_guard lock(battleMutex_);
         lastBattle_ = fight.ToJson();
         ++battleSnapshots_;
+    } else if (cmd == "c2s_rid_mission_story") {
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        return AnswerMissionStory(info);
     } else if (cmd == "c2s_heart") {
         steps.push_back(PeerStep::Text(Push("s2c_heart", role + R"(","value":{}}])")));
     } else if (cmd == "c2s_rid_main_dt_get") {
@@ -586,6 +594,89 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
             steps.push_back(
                 PeerStep::Text(Push("s2c_rid_main_dt_get_login", role + R"(","value":{"result":0}}])")));
     }
+    return steps;
+}
+
+// The paragraph named by area, story id and index, found in the area's sample story table; the
+// mission record changes as the paragraph's kind says (complete, start, close), then the result.
+std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
+    std::vector<PeerStep> steps;
+    const std::string area = JsonReads::TextIfText(info, "area");
+    const std::string missId = JsonReads::TextIfText(info, "missId");
+    const std::string storyId = JsonReads::TextIfText(info, "storyId");
+    const int32_t parIndex = JsonReads::IntIfNumber(info, "parIndex", -1);
+    const int cue = storyCue_.exchange(kStoryCueNone);
+    JsonData result = JsonData::NewObject();
+    result.SetString("area", area);
+    result.SetString("missId", missId);
+    result.SetString("storyId", storyId);
+    result.SetInt("parIndex", parIndex);
+    const std::string role = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"","value":)";
+
+    auto table = [this](const std::string& name) {
+        for (size_t i = 0; i < data_->versions.size(); ++i) {
+            if (data_->versions[i].first != name) continue;
+            try {
+                return JsonMapper::ToObject(data_->tableTexts[i]);
+            } catch (const std::exception&) {
+                return JsonData();
+            }
+        }
+        return JsonData();
+    };
+    const JsonData missInfo = table("missInfo");
+    const JsonData areaInfo = IsObj(missInfo) && missInfo.ContainsKey(area) &&
+                                      IsObj(missInfo[area])
+                                  ? missInfo[area]
+                                  : JsonData();
+    const JsonData stories = areaInfo.IsNull() ? JsonData() : table(JsonReads::TextIfText(areaInfo, "story"));
+    const std::string parKey = "s" + std::to_string(parIndex);
+    JsonData paragraph;
+    if (IsObj(stories) && stories.ContainsKey(storyId) && IsObj(stories[storyId]) &&
+        stories[storyId].ContainsKey(parKey) && IsObj(stories[storyId][parKey]))
+        paragraph = stories[storyId][parKey];
+    if (paragraph.IsNull() || cue == kStoryCueExceptError) {
+        result.SetString("exceptError", paragraph.IsNull() ? "no such story paragraph" : "cued");
+        steps.push_back(PeerStep::Text(Push("s2c_rid_mission_story_dispatch_par_result", role + result.ToJson() + "}]")));
+        return steps;
+    }
+    const int32_t type = JsonReads::IntIfNumber(paragraph, "type", -1);
+    int32_t state = -1;
+    if (type == 8 || (type >= 10 && type <= 13) || type == 17 || type == 39 || type == 40) state = 2;
+    if (type == 35 || type == 36) state = 1;
+    if (type == 37) state = 3;
+    const std::string rootKey = JsonReads::TextIfText(areaInfo, "rootKey");
+    if (state >= 0 && !rootKey.empty() && cue != kStoryCueResult0) {
+        std::lock_guard lock(roleMutex_);
+        if (!data_->roleData.ContainsKey(rootKey) || !IsObj(data_->roleData[rootKey]))
+            data_->roleData.SetJsonData(rootKey, JsonData::NewObject());
+        JsonData records = data_->roleData[rootKey];
+        if (!records.ContainsKey(missId) || !IsObj(records[missId])) {
+            JsonData fresh = JsonData::NewObject();
+            fresh.SetString("cfgMissId", missId);
+            records.SetJsonData(missId, fresh);
+        }
+        JsonData record = records[missId];
+        record.SetInt("state", state);
+        const int64_t now = NowSeconds();
+        if (state == 2) {
+            record.SetInt64("finish_timestamp", now);
+            record.SetInt("finish_times", JsonReads::IntIfNumber(record, "finish_times", 0) + 1);
+        } else if (state == 1) {
+            record.SetInt64("start_timestamp", now);
+        }
+        JsonData update = JsonData::NewObject();
+        update.SetJsonData(missId, JsonMapper::ToObject(record.ToJson()));
+        const auto count = data_->keyCounts.emplace(rootKey, data_->roleValCount).first;
+        const int32_t start = count->second++;
+        steps.push_back(PeerStep::Text(Push(
+            "s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")" +
+                                          rootKey + R"(","value":{"valCountStart":)" + std::to_string(start) +
+                                          R"(,"valCount":)" + std::to_string(count->second) +
+                                          R"(,"updateObj":)" + update.ToJson() + "}}]")));
+    }
+    result.SetInt("result", cue == kStoryCueResult0 ? 0 : 1);
+    steps.push_back(PeerStep::Text(Push("s2c_rid_mission_story_dispatch_par_result", role + result.ToJson() + "}]")));
     return steps;
 }
 

@@ -3,7 +3,8 @@
 // configuration server (the sync over the sample tables), the login notice, and the game server
 // over WebSocket (the role login answered with its extra push only for the role token last
 // issued, the role-data fetch over the sample role, "s2c_heart" for every "c2s_heart", updates
-// on cue, the latest battle snapshot kept, the link dropped on cue), and the login server (the verification of a phone record or a test-login uid against
+// on cue, the latest battle snapshot kept, the link dropped on cue, story paragraphs answered
+// from the sample story tables with the mission record's update), and the login server (the verification of a phone record or a test-login uid against
 // the sample accounts, the account-token renewal, role creation, random role tokens, and the
 // signed account deletion), and the publisher's user store (its users path, answered only to the
 // application id and key of "accounts.json"'s "userStore"). It binds 127.0.0.1 only. Serves on its own threads; every member may be called from any thread.
@@ -74,6 +75,9 @@ class LocalServers {
     int BattleSnapshots();
     // Closes the latest game link without a close frame, as a lost connection does.
     void DropGameLink();
+    // The next "c2s_rid_mission_story" is answered with "result" 0, or with "exceptError".
+    void CueMissionStoryResult0() { storyCue_ = kStoryCueResult0; }
+    void CueMissionStoryExceptError() { storyCue_ = kStoryCueExceptError; }
 
   private:
     struct Data;
@@ -89,6 +93,7 @@ class LocalServers {
     HttpAnswer AnswerRoleToken(const TezJson::JsonData& body);
     HttpAnswer AnswerDelete(const TezJson::JsonData& body);
     std::vector<PeerStep> AnswerGame(const std::string& text);
+    std::vector<PeerStep> AnswerMissionStory(const TezJson::JsonData& info);
 
     std::unique_ptr<Data> data_;
     std::atomic<bool> initDown_{false};
@@ -102,6 +107,12 @@ class LocalServers {
     std::mutex loginMutex_;
     std::string loginError_;
     std::string lastLoginBody_;
+    static constexpr int kStoryCueNone = 0;
+    static constexpr int kStoryCueResult0 = 1;
+    static constexpr int kStoryCueExceptError = 2;
+    std::atomic<int> storyCue_{kStoryCueNone};
+    // Guards the sample role's data and counters that story answers change.
+    std::mutex roleMutex_;
     std::mutex battleMutex_;
     std::string lastBattle_;
     int battleSnapshots_ = 0;

@@ -1,0 +1,164 @@
+// A sample mission's story played against the in-process stand-in: a message box, a term
+// check, a confirm box, a fly-up notice and a completing server paragraph, to its end.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ApplicationState.h"
+#include "app/TimeTaskManager.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
+#include "core/json/JsonMapper.h"
+#include "main/standin/LocalServers.h"
+#include "missions/MissionsRegistration.h"
+#include "net/LongConnection.h"
+#include "net/LongConnectionManager.h"
+#include "platform/frame/Engine.h"
+#include "story/RunMissionManager.h"
+#include "story/StoryPlayer.h"
+#include "story/StoryRegistration.h"
+#include "tests/support/FramePump.h"
+#include "tests/support/FreshEngine.h"
+#include "tests/support/LogCapture.h"
+#include "ui/framework/MessageManager.h"
+
+namespace tez {
+namespace {
+
+using TezJson::JsonData;
+
+constexpr const char* A = "P_Nor_Miss";
+
+class StoryAgainstStandIn : public test::MissionAndMapTablesTest {
+  protected:
+    StoryAgainstStandIn() {
+        ResetMissionsForTests();
+        ResetStoryForTests();
+        RegisterMissions();
+        RegisterStory();
+        MessageManager::ResetForTests();
+        ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+        for (const char* name : {"missInfo", "P_Nor_Miss", "storyList_normal"}) Install(name, Table(name));
+        RoleDataClass::Instance().Init();
+    }
+    ~StoryAgainstStandIn() override {
+        LongConnectionManager::Close();
+        LongConnectionManager::ResetForTests();
+        LongConnection::ResetForTests();
+        ResetStoryForTests();
+        ResetMissionsForTests();
+        TimeTaskManager::ResetForTests();
+        ApplicationState::ResetForTests();
+        MessageManager::ResetForTests();
+    }
+    static JsonData Table(const std::string& name) {
+        std::ifstream in(std::string(TEZ_SAMPLE_TABLE_DIR) + "/" + name + ".json", std::ios::binary);
+        return test::Js(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    static bool RunUntil(const std::function<bool()>& condition) {
+        return test::PumpFramesUntil([&condition] {
+            TimeTaskManager::Tick();
+            return condition();
+        }, std::chrono::milliseconds(10000));
+    }
+    // The texts of one command the stand-in got.
+    std::vector<JsonData> Received(const std::string& cmd) const {
+        std::vector<JsonData> found;
+        for (const std::string& text : servers.GameReceived()) {
+            JsonData js = TezJson::JsonMapper::ToObject(text);
+            if (js.IsObject() && js.ContainsKey("cmd") && js["cmd"].ToText() == cmd) found.push_back(js);
+        }
+        return found;
+    }
+    void Connect() {
+        LongConnectionManager::ConnectServer(servers.GameUrl());
+        ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting; }));
+    }
+
+    test::FreshEngine engine;
+    test::LogCapture log;
+    standin::LocalServers servers{TEZ_STANDIN_TABLE_DIR, TEZ_STANDIN_ANSWER_DIR};
+};
+
+TEST_F(StoryAgainstStandIn, ASampleStoryPlaysToItsEndAndItsEndCallAction) {
+    Connect();
+    int ends = 0;
+    auto pm = std::make_shared<RunMissExtPm>();
+    pm->endCallAction = [&ends] { ++ends; };
+    pm->repObj = test::Js(R"({"who": "liubei"})");
+    ASSERT_TRUE(RunMissionManager::TryRunMissionNormal("test", A, "nor_taoyuan", pm));
+    ASSERT_TRUE(RunUntil([] { return MessageManager::shown.size() == 1; }));
+    EXPECT_EQ(MessageManager::shown[0].opener, "StoryPlayer");
+    MessageManager::shown[0].confirmFun();
+    ASSERT_TRUE(RunUntil([] { return MessageManager::shownConfirm.size() == 1; }));
+    EXPECT_EQ(MessageManager::shownConfirm[0].title, "桃园");
+    EXPECT_EQ(MessageManager::shownConfirm[0].confirmBtnName, "结义");
+    MessageManager::shownConfirm[0].confirmFun();
+    ASSERT_TRUE(RunUntil([&ends] { return ends == 1; }));
+    EXPECT_FALSE(RunMissionManager::GetRunningPlayer(A, "nor_taoyuan"));
+
+    const std::vector<JsonData> sent = Received("c2s_rid_mission_story");
+    ASSERT_EQ(sent.size(), 1u);
+    const JsonData info = sent[0]["info"];
+    std::vector<std::string> keys;
+    for (const auto& member : info.Members()) keys.emplace_back(member.key.View());
+    EXPECT_EQ(keys, (std::vector<std::string>{"repObj", "actType", "area", "missId", "cfgMissId", "storyId",
+                                              "parIndex", "city", "copy_play", "silent", "removeCostScale"}));
+    EXPECT_EQ(info["storyId"].ToText(), "story_taoyuan");
+    EXPECT_EQ(info["parIndex"].ToInt(), 4);
+    EXPECT_EQ(info["repObj"]["who"].ToText(), "liubei");
+    EXPECT_TRUE(log.Contains("ModUnlocking_nor_taoyuan_4_"));
+}
+
+TEST_F(StoryAgainstStandIn, ACuedExceptErrorEndsTheStoryAndAResult0TakesTheFailBranch) {
+    Connect();
+    struct Row {
+        const char* what;
+        bool exceptError;
+    };
+    for (const Row row : {Row{"result 0", false}, Row{"exceptError", true}}) {
+        SCOPED_TRACE(row.what);
+        if (row.exceptError)
+            servers.CueMissionStoryExceptError();
+        else
+            servers.CueMissionStoryResult0();
+        int ends = 0;
+        const size_t sentBefore = Received("c2s_rid_mission_story").size();
+        auto pm = std::make_shared<RunMissExtPm>();
+        pm->parIndex = 4;
+        pm->endCallAction = [&ends] { ++ends; };
+        ASSERT_TRUE(RunMissionManager::TryRunMissionNormal("test", A, "nor_taoyuan", pm));
+        ASSERT_TRUE(RunUntil([&ends] { return ends == 1; }));
+        EXPECT_FALSE(RunMissionManager::GetRunningPlayer(A, "nor_taoyuan"));
+        EXPECT_EQ(Received("c2s_rid_mission_story").size(), sentBefore + 1);
+    }
+}
+
+// A story battle that skips the preview sends at once with the selected team first in "info"; the
+// stand-in knows no such paragraph in its tables and answers "exceptError", which ends the story.
+TEST_F(StoryAgainstStandIn, ABattleWithoutPreviewSendsTheSelectedTeamAtOnce) {
+    Install("storyList_normal", test::Js(R"({"ver": 1,
+        "story_taoyuan": {"s0": {"type": 19, "normalPar": {"skipPreview": 1}, "winGotoIndex": [-1]}}})"));
+    StoryPlayer::getCurSelectFtTeamIndex.Install([] { return 3; });
+    Connect();
+    int ends = 0;
+    auto pm = std::make_shared<RunMissExtPm>();
+    pm->endCallAction = [&ends] { ++ends; };
+    ASSERT_TRUE(RunMissionManager::TryRunMissionNormal("test", A, "nor_taoyuan", pm));
+    ASSERT_TRUE(RunUntil([&ends] { return ends == 1; }));
+    const std::vector<JsonData> sent = Received("c2s_rid_mission_story");
+    ASSERT_EQ(sent.size(), 1u);
+    std::vector<std::string> keys;
+    for (const auto& member : sent[0]["info"].Members()) keys.emplace_back(member.key.View());
+    ASSERT_GE(keys.size(), 3u);
+    EXPECT_EQ(keys[0], "t_index");
+    EXPECT_EQ(keys[1], "teamIndex");
+    EXPECT_EQ(keys[2], "actType");
+    EXPECT_EQ(sent[0]["info"]["teamIndex"].ToInt(), 3);
+}
+
+}  // namespace
+}  // namespace tez
