@@ -4,7 +4,7 @@
 
 #include "config/tables/BasicCFG.h"
 #include "core/MathUtils.h"
-#include "story/GenSkeletonUIControl.h"
+#include "story/base/GenSkeletonUIControl.h"
 
 namespace tez {
 

@@ -10,7 +10,7 @@
 #include "core/MathUtils.h"
 #include "core/json/JsonMapper.h"
 #include "platform/frame/Engine.h"
-#include "story/GenSkeletonUIControl.h"
+#include "story/base/GenSkeletonUIControl.h"
 #include "tests/support/FreshEngine.h"
 
 namespace tez {

@@ -8,7 +8,7 @@
 #include "roledata/readers/RDataSystem.h"
 #include "roledata/readers/RWealthGetLack.h"
 #include "platform/assets/ComponentTypes.h"
-#include "story/GenSkeletonUIControl.h"
+#include "story/base/GenSkeletonUIControl.h"
 #include "story/MissionModRunStory.h"
 #include "story/RunMissionManager.h"
 #include "story/StoryPlayer.h"

@@ -1,4 +1,4 @@
-#include "story/GenSkeletonUIControl.h"
+#include "story/base/GenSkeletonUIControl.h"
 
 namespace tez {
 
