@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/ApplicationState.h"
+#include "app/TimeTaskManager.h"
 #include "app/LaunchManager.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/ZRGameSetting.h"
@@ -88,9 +90,12 @@ class BattleControls : public ::testing::Test {
                                     nullptr);
         AudioManager::instance()->SetBGSwitch(false);
         MessageManager::recordShown = true;
-        // A battle on line (the step's snapshots go to no server here): without the game link the
-        // window would lock the step with its connection notice.
+        // The timed tasks run on the fixed step, as the program runs them (the story player's frames).
+        tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
+        // A battle on line, logged into the game server (the step's snapshots go to no server
+        // here): without the game link the window would lock the step with its connection notice.
         LongConnectionManager::isConnecting = true;
+        ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
         // What the game scene gives every battle: a font for the texts and the top canvas of the
         // numbers flying over the board.
         auto font = std::make_shared<platform::FontData>(platform::AssetType::FontAsset, "Kai SDF", "Kai SDF");
@@ -104,14 +109,22 @@ class BattleControls : public ::testing::Test {
         eye->AddComponent<platform::MobileScreenEffect>();
         // (the battle's camera keeps its angle, as the stage sets it)
         eye->AddComponent<CameraFollow>()->followMode = CameraFollowMode::ByAngle;
-        // What the launch preloads before any window: the loading lock.
-        const std::vector<std::string> preload{TezModBase::kLockLoadingPath};
+        // What the launch preloads before any window (the sample "preloadRes" table's start list):
+        // the loading lock, the fly-up notices and the rest.
+        const std::vector<std::string> preload{"Prefab/Control/Component/MobileText.prefab",
+                                               "Prefab/Control/Component/FlyUpText.prefab",
+                                               "Prefab/Control/Component/FlyUpText1.prefab",
+                                               TezModBase::kLockLoadingPath,
+                                               "Prefab/Control/CommonComp/KeepScreen.prefab",
+                                               "Prefab/Control/CommonComp/eff_UI_dianji.prefab"};
         UIClass::PreloadPrefab(preload);
         test::StepUntil([&] { return UIClass::PreloadPrefabDone(preload); });
     }
     void TearDown() override {
+        tick = {};
         ServerToClient::StopTakeOrdersCor();
         LongConnectionManager::isConnecting = false;
+        ApplicationState::ResetForTests();
         LaunchManager::config.reset();
         ResetSubsystemsForTests();
         TezSceneBase::ResetForTests();
@@ -247,6 +260,7 @@ class BattleControls : public ::testing::Test {
 
     test::TempDir data;
     std::unique_ptr<test::LogCapture> log;
+    platform::Hook tick;
     bool ready = false;
     WarChessMod* mod = nullptr;
 };

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TimeTaskManager.h"
 #include "app/LaunchManager.h"
 #include "app/audio/AudioManager.h"
 #include "app/launch/BridgingActual.h"
@@ -663,6 +664,8 @@ void BubbleSample(const Options&) {
 int Main(int argc, char** argv) {
     Options options;
     if (const std::optional<int> done = ParseArgs(argc, argv, options)) return *done;
+    // The timed tasks run on the fixed step, as the program runs them.
+    platform::Hook tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
     RegisterSubsystems();
     if (!options.window.empty() && WindowClasses::Find(options.window) == nullptr) {
         std::cerr << "tez-snapshot: no window is registered as '" << options.window << "'\n";
