@@ -79,11 +79,13 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BoardWindow.lensJitter", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.checkWarData", "what the integrity check of the board's battle copy compares is not known; it passes"},
     // the battle window's end and dialogs
-    {"WarChessMod.openGameOver", "the result window (GameOverMod.OpenUI) is not built yet"},
     {"WarChessMod.refreshAutoUI", "the battle window's automatic-play buttons (WarChessMod.RefreshAutoUI) are not built yet"},
     {"WarChessMod.cancelAuto", "the battle window's cancel-auto button (WarChessMod.CancelAutoBut_ClickFun) is not built yet"},
     {"WarChessMod.stopWizard", "the tutorial's stop (WizardPlayClass.StopWizard) is not built yet"},
     {"WarChessMod.tryRunMissionNormal", "the story player's mission run (RunMissionManager.TryRunMissionNormal) is not built yet"},
+    // the battle result window
+    {"GameOverMod.tryAttackCity", "the world map's repeated city attack (RCurMapInfo.TryAttackCity) is not built yet"},
+    {"YwtRwdGetMod.show", "the arena's result window (YwtRwdGetMod) is not built yet"},
     // the login scene
     {"LoginScene.openFirstMod", "the login background window (LoginBackAnimationMod) is not built yet"},
     // the story player's runs of the battle plays
