@@ -50,13 +50,24 @@ void Show(platform::SceneObject* obj, bool on) {
 
 // ---- the list records
 
+namespace {
+
+// Taps and look-ups reach the row by the record's name; the pooled element keeps its template's.
+void NameElement(TezUIBase& element, const std::string& objName) {
+    if (!objName.empty() && element.Object() != nullptr) element.Object()->SetName(objName);
+}
+
+}  // namespace
+
 void TezUIPar_BattleResultGen::SetUIPar(TezUIBase& element) {
     TezUIParBase::SetUIPar(element);
+    NameElement(element, objName);
     if (auto* row = element.Object()->GetComponent<BattleResultGenControl>()) row->RefreshUI(genData);
 }
 
 void TezUIPar_NameExp::SetUIPar(TezUIBase& element) {
     TezUIParBase::SetUIPar(element);
+    NameElement(element, objName);
     if (auto* row = element.Object()->GetComponent<NameValueExpControl>()) row->ShowInfo(genId, type, exp);
 }
 
@@ -135,7 +146,9 @@ void BattleResultGenControl::Img_lvBk1_ClickFun(const std::any&, const std::stri
 void BattleResultGenControl::Btn_ClickFun(const std::any&, const std::string&) {}
 
 void BattleResultGenControl::ShowGenLevelUp() {
-    if (genData.IsNull() || !genData.IsObject() || !JsonReads::IsNumber(genData["newLv"])) return;
+    if (genData.IsNull() || !genData.IsObject() || !genData.ContainsKey("newLv") ||
+        !JsonReads::IsNumber(genData["newLv"]))
+        return;
     const int lv = JsonReads::IntIfNumber(genData, "lv", 0);
     const int newLv = JsonReads::IntIfNumber(genData, "newLv", 0);
     if (lv >= newLv) return;

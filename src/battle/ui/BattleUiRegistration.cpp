@@ -214,7 +214,7 @@ void RegisterBattleUi() {
     ComponentTypes::RegisterOnce<KingDoctorIconControl>(KingDoctorIconControl::NAME);
     WarChessMod::openGameOver.Install([](const WarChessMod::GameOverCall& call) {
         GameOverMod::OpenUI(call.result, call.endType, call.warData, call.withdraw, call.isSend, call.opener,
-                            TezJson::JsonData());
+                            TezJson::JsonData(nullptr));
     });
 }
 

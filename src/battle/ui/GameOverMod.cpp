@@ -49,17 +49,17 @@ namespace {
 
 // The member when obj is an object that has it; none otherwise (the reply is the server's).
 JsonData Member(const JsonData& obj, std::string_view key) {
-    return !obj.IsNull() && obj.IsObject() && obj.ContainsKey(key) ? obj[key] : JsonData();
+    return !obj.IsNull() && obj.IsObject() && obj.ContainsKey(key) ? obj[key] : JsonData(nullptr);
 }
 
 JsonData ArrayMember(const JsonData& obj, std::string_view key) {
     JsonData v = Member(obj, key);
-    return !v.IsNull() && v.IsArray() ? v : JsonData();
+    return !v.IsNull() && v.IsArray() ? v : JsonData(nullptr);
 }
 
 bool BoolMember(const JsonData& obj, std::string_view key) {
     const JsonData v = Member(obj, key);
-    return !v.IsNull() && v.IsBoolean() && static_cast<bool>(v);
+    return !v.IsNull() && v.IsBoolean() && v.GetBoolean();
 }
 
 std::vector<JsonData> Elements(const JsonData& arr) {
@@ -99,8 +99,8 @@ void ModPar_GameOverMod::Dispose() {
     ModPar::Dispose();
     if (!battleResultJs.IsNull()) battleResultJs.Clear();
     if (!localReplayJs.IsNull()) localReplayJs.Clear();
-    battleResultJs = JsonData();
-    localReplayJs = JsonData();
+    battleResultJs = JsonData(nullptr);
+    localReplayJs = JsonData(nullptr);
 }
 
 void ModPar_GameOverMod::CalcResultLogoIndexOrAtlasPath(int& index, std::string& atlasPath) const {
@@ -223,14 +223,22 @@ void GameOverMod::ShowButtons(bool sure, bool ret, bool mopUp, bool fightAgain) 
     ShowObj(GetObjByName("Btn_FightAgain"), fightAgain);
 }
 
+void GameOverMod::StopListening() {
+    if (!listening_) return;
+    Notice::RemoveListener(kModChange, NoticeCallback::Of<&GameOverMod::OnModChange>(this));
+    Notice::RemoveListener(kResultEvent, NoticeCallback::Of<&GameOverMod::BattleResultHandler>(this));
+    listening_ = false;
+}
+
+void GameOverMod::OnDestroy() {
+    StopListening();
+    TezModBase::OnDestroy();
+}
+
 void GameOverMod::Dispose() {
     TezModBase::Dispose();
     relayoutCor_.Stop();
-    if (listening_) {
-        Notice::RemoveListener(kModChange, NoticeCallback::Of<&GameOverMod::OnModChange>(this));
-        Notice::RemoveListener(kResultEvent, NoticeCallback::Of<&GameOverMod::BattleResultHandler>(this));
-        listening_ = false;
-    }
+    StopListening();
     scrollViewList.clear();
     scrollContentList.clear();
     for (auto& list : itemParListList) {

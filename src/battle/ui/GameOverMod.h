@@ -141,8 +141,11 @@ class GameOverMod : public TezModBase {
 
   protected:
     void Start() override;
+    // A window destroyed without its disposal (a scene change) stops listening all the same.
+    void OnDestroy() override;
 
   private:
+    void StopListening();
     void Confirm();
     void ShowButtons(bool sure, bool ret, bool mopUp, bool fightAgain);
     void Relayout(platform::SceneObject* obj) const;

@@ -563,13 +563,13 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         lastBattle_ = fight.ToJson();
         ++battleSnapshots_;
     } else if (cmd == "c2s_battle_result") {
-        const JsonData info = js.ContainsKey("info") && js["info"].IsObject() ? js["info"] : JsonData();
-        JsonData fight = !info.IsNull() && info.ContainsKey("fightJson") ? info["fightJson"] : JsonData();
+        const JsonData info = js.ContainsKey("info") && js["info"].IsObject() ? js["info"] : JsonData(nullptr);
+        JsonData fight = !info.IsNull() && info.ContainsKey("fightJson") ? info["fightJson"] : JsonData(nullptr);
         if (!fight.IsNull() && fight.IsString()) {
             try {
                 fight = JsonMapper::ToObject(fight.ToText());
             } catch (const std::exception&) {
-                fight = JsonData();
+                fight = JsonData(nullptr);
             }
         }
         if (fight.IsNull() || !fight.IsObject()) {
@@ -634,7 +634,7 @@ std::string LocalServers::BattleResult(const JsonData& fight) {
     };
     const JsonData starts = fight.ContainsKey("teamStartList") && fight["teamStartList"].IsArray()
                                 ? fight["teamStartList"]
-                                : JsonData();
+                                : JsonData(nullptr);
     const int own = JsonReads::IntIfNumber(fight, "userTeamIndex", 0) == 1 ? 1 : 0;
     JsonData teams = JsonData::NewArray();
     for (int side = 0; side < 2 && !starts.IsNull() && starts.Count() >= 2; ++side) {
@@ -644,13 +644,13 @@ std::string LocalServers::BattleResult(const JsonData& fight) {
         JsonData gens = JsonData::NewArray();
         const JsonData list = start.IsObject() && start.ContainsKey("genList") && start["genList"].IsArray()
                                   ? start["genList"]
-                                  : JsonData();
+                                  : JsonData(nullptr);
         for (int i = 0; !list.IsNull() && i < list.Count(); ++i) {
             const JsonData g = list[i];
             if (g.IsNull() || !g.IsObject()) continue;
             JsonData gen = JsonData::NewObject();
             gen.SetString("id", JsonReads::TextIfText(g, "id"));
-            gen.SetBool("isNPC", g.ContainsKey("isNPC") && g["isNPC"].IsBoolean() && static_cast<bool>(g["isNPC"]));
+            gen.SetBool("isNPC", g.ContainsKey("isNPC") && g["isNPC"].IsBoolean() && g["isNPC"].GetBoolean());
             for (const char* key : {"life", "killNum", "startLife", "lifeBK", "maxLife", "lv"})
                 gen.SetInt(key, JsonReads::IntIfNumber(g, key, 0));
             if (const std::string name = JsonReads::TextIfText(g, "showName"); !name.empty()) gen.SetString("showName", name);
@@ -665,7 +665,7 @@ std::string LocalServers::BattleResult(const JsonData& fight) {
         if (sideA) {
             const JsonData support = start.IsObject() && start.ContainsKey("kingDoctor") && start["kingDoctor"].IsObject()
                                          ? start["kingDoctor"]
-                                         : JsonData();
+                                         : JsonData(nullptr);
             JsonData kingDoctor = JsonData::NewObject();
             for (const char* key : {"king", "doctor"}) {
                 if (support.IsNull() || !support.ContainsKey(key) || !support[key].IsObject()) continue;
@@ -681,7 +681,7 @@ std::string LocalServers::BattleResult(const JsonData& fight) {
     JsonData reply = JsonData::NewObject();
     reply.SetInt("result", 0);
     reply.SetJsonData("teamDataList", teams);
-    const JsonData additional = fight.ContainsKey("additional") ? fight["additional"] : JsonData();
+    const JsonData additional = fight.ContainsKey("additional") ? fight["additional"] : JsonData(nullptr);
     if (const std::string type = JsonReads::TextIfText(additional, "fightType"); !type.empty())
         reply.SetString("fightType", type);
     reply.SetBool("isMyCity", false);
