@@ -2,7 +2,7 @@
 // game server: the end of a battle sends "c2s_battle_result", the window opens and the server's
 // "s2c_battle_result" fills it; the reply cases of the Part (NPC sides, the level cap, fight
 // types without experience, "test"); the rows and side widgets drawn from the sample templates.
-#include "battle/ui/WarChessEndFixture.h"
+#include "battle/ui/WarChessEndTestFixture.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // the retreat question (the ends themselves through the result window: GameOverMod_test),
 // the retreat hint, the detail dialog and the end-rule summary opened by name from the sample
 // templates, and the two-tap skip button.
-#include "battle/ui/WarChessEndFixture.h"
+#include "battle/ui/WarChessEndTestFixture.h"
 
 namespace tez::test {
 namespace {

@@ -109,12 +109,12 @@ bool IsBoardTemplate(const std::string& key) {
 // login tests open it.
 bool IsLoginTemplate(const std::string& key) { return key == "Prefab/UI/GameLoadingMod.prefab"; }
 
-// Skipped: the battle window's template, its skill banners and its dialogs, whose components are
-// the battle interface's; its tests read them.
+// Skipped: the battle window's template, its skill banners, its dialogs and its result window,
+// whose components are the battle interface's; its tests read them.
 bool IsBattleWindowTemplate(const std::string& key) {
     return key == "Prefab/UI/WarChessMod.prefab" || key.starts_with("Prefab/Other/showActiveSkill") ||
            key == "Prefab/UI/WarChessDetailMod.prefab" || key == "Prefab/UI/WarJudgeInfoSimpleMod.prefab" ||
-           key == "Prefab/UI/WarChessRestraintMod.prefab";
+           key == "Prefab/UI/WarChessRestraintMod.prefab" || key.starts_with("Prefab/Main/Game/");
 }
 
 TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
