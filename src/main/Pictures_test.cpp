@@ -234,6 +234,13 @@ TEST_F(Pictures, BattleWindowWithASkillAimedGolden) {
     ExpectWindowGolden({"--window", "battle", "--stage", "root0_s1", "--aim"}, "battle_window_root0_s1_aim.png");
 }
 
+// The sample battle won and its result window, filled from the stand-in's reply to its result:
+// both sides' losses and life, the generals' rows (the fallen one greyed), the empty king and
+// doctor slots, the experience of the player's generals and the button that leads on.
+TEST_F(Pictures, BattleResultWindowGolden) {
+    ExpectWindowGolden({"--window", "result"}, "battle_result_root0_s1.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {

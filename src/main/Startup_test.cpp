@@ -66,13 +66,15 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BoardWindow.lensJitter", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.checkWarData", "what the integrity check of the board's battle copy compares is not known; it passes"},
     // the battle window's end and dialogs
-    {"WarChessMod.openGameOver", "the result window (GameOverMod.OpenUI) is not built yet"},
     {"WarChessMod.stopWizard", "the tutorial's stop (WizardPlayClass.StopWizard) is not built yet"},
     // the story player's story battles and end
     {"StoryPlayer.openFightPreview", "the fight preview (FightPreviewMod) is not built yet: a story battle counts as cancelled"},
     {"StoryPlayer.canTeamFight", "the team check (RFightCheck.CanTeamFight) is not built yet"},
     {"StoryPlayer.getCurSelectFtTeamIndex", "the team selection (RFightTeams.GetCurSelectFtTeamIndex) is not built yet"},
     {"StoryPlayer.worldMapStartDone", "the world-map window (WorldMapPVEMod.isStartDone) is not built yet"},
+    // the battle result window
+    {"GameOverMod.tryAttackCity", "the world map's repeated city attack (RCurMapInfo.TryAttackCity) is not built yet"},
+    {"YwtRwdGetMod.show", "the arena's result window (YwtRwdGetMod) is not built yet"},
     // the world-map scene root
     {"RFightTeams.GetFightDataString", "the fight watcher's stored fight data (RFightTeams.GetFightDataString) is not built yet"},
     // readers of the mission terms' data functions

@@ -9,6 +9,8 @@
 // fails (exit 4) only when the picture cannot be written, and on a bad command line (exit 2).
 // `--window battle` opens the battle window on a sample stage (--stage) and draws it at its
 // deployment over the board's plan, which stands in for the 3D view the picture backend lacks.
+// `--window result` ends that battle as won and draws the result window filled from the
+// stand-in's sample reply to it.
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +43,7 @@
 #include "battle/ui/VSRoundPlayUIControl.h"
 #include "battle/ui/VSSkillBtnControl.h"
 #include "battle/ui/VSSkillDetailUIControl.h"
+#include "battle/ui/GameOverMod.h"
 #include "battle/ui/WarChessDialogs.h"
 #include "battle/ui/WarChessMod.h"
 #include "core/Notice.h"
@@ -51,6 +54,9 @@
 #include "main/BoardSnapshot.h"
 #include "main/ConfigStart.h"
 #include "main/SampleWindow.h"
+#include "main/standin/LocalServers.h"
+#include "net/LongCmdDispatchValue.h"
+#include "worldmap/base/WorldMapPVESceneBase.h"
 #include "main/Startup.h"
 #include "main/cli/CommandLine.h"
 #include "net/LongConnectionManager.h"
@@ -109,6 +115,7 @@ void PrintUsage(std::ostream& out) {
            "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
            "                   battle: the battle window at the deployment of a sample stage;\n"
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
+           "                   result: the battle won and its result window, filled from the stand-in's reply\n"
            "  --stage ID       the sample stage of --window battle (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
@@ -129,6 +136,7 @@ void PrintUsage(std::ostream& out) {
 // The command line's name of the battle window, and the stage it shows by default.
 constexpr const char* kBattleWindow = "battle";
 constexpr const char* kBattleDetailWindow = "battle-detail";
+constexpr const char* kResultWindow = "result";
 constexpr const char* kDefaultStage = "root0_s1";
 
 struct Options {
@@ -139,6 +147,7 @@ struct Options {
     bool bubble = false;
     bool detail = false;
     bool aim = false;
+    bool result = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -187,8 +196,9 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     if (!o.window.empty() && o.assets.empty()) return line.Fail(std::cerr, "--window needs --assets DIR");
     if (!o.window.empty() && !o.templateKey.empty())
         return line.Fail(std::cerr, "--window and --template draw one thing each: give one");
-    if (o.window == kBattleWindow || o.window == kBattleDetailWindow) {
+    if (o.window == kBattleWindow || o.window == kBattleDetailWindow || o.window == kResultWindow) {
         o.detail = o.window == kBattleDetailWindow;
+        o.result = o.window == kResultWindow;
         o.window = WarChessMod::kModName;
         if (o.stage.empty()) o.stage = kDefaultStage;
     } else if (!o.stage.empty()) {
@@ -501,6 +511,37 @@ void HoldSamplePulse() {
 
 void BubbleSample(const Options& o);
 
+// The sample battle won after its deployment: the other side beaten (its first general fallen,
+// the rest routed), the player's first general wounded with every kill; then the hand-over to the
+// result window. Nothing is sent: the picture has no game link.
+void ResultSample() {
+    WarChessMod* mod = WarChessMod::warChessMod;
+    if (mod == nullptr || mod->warData == nullptr) return;
+    WarData& war = *mod->warData;
+    war.isEntrance = 1;
+    if (war.additional.IsNull() || !war.additional.IsObject()) war.additional = TezJson::JsonData::NewObject();
+    // the sample stage's record comes without a title
+    if (TezJson::JsonReads::TextIfText(war.additional, "title").empty()) war.additional.SetString("title", "桃园初战");
+    TeamData* own = war.TeamAt(war.userTeamIndex);
+    TeamData* other = war.TeamAt(1 - war.userTeamIndex);
+    if (own == nullptr || other == nullptr) return;
+    int kills = 0;
+    for (const GenDataPtr& g : other->genList) {
+        if (g == nullptr) continue;
+        g->lifeBK = g->life / 5;
+        g->life = kills == 0 ? 0 : g->life / 3;
+        ++kills;
+    }
+    if (!own->genList.empty() && own->genList.front() != nullptr) {
+        GenDataPtr first = own->genList.front();
+        first->killNum = kills;
+        first->lifeBK = first->life / 10;
+        first->life = first->life * 7 / 10;
+    }
+    WorldMapPVESceneBase::isTestDemo = true;
+    GameOverMod::OpenUI(1, 0, mod->warData, false, false, "tez-snapshot", TezJson::JsonData(nullptr));
+}
+
 // The window on the sample window's canvas, in its place, after the built pack's tables are in; a
 // scratch folder takes the store's cache. False when the window does not open.
 bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
@@ -581,6 +622,20 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         PressSampleSkill();
         // the popup settles over a few frames before it shows
         for (int i = 0; i < 10; ++i) platform::Engine::StepSeconds(kSettleFrame);
+    }
+    if (open && o.result) {
+        ResultSample();
+        open = StepUntil([] { return UIClass::CaseModOpen(GameOverMod::kModName) && !UIClass::ModOpening(); });
+        if (!open) error = "its result window did not open";
+        // the stand-in's reply to the result, as the link delivers it
+        const WarDataPtr war = WarChessMod::warChessMod != nullptr ? WarChessMod::warChessMod->warData : nullptr;
+        if (open && war != nullptr) {
+            const TezJson::JsonData reply =
+                TezJson::JsonMapper::ToObject(standin::LocalServers::BattleResult(war->GetWarResult(1, 0, false)));
+            Notice::DispatchEvent(GameOverMod::kResultEvent,
+                                  std::any(LongCmdDispatchValue{reply, "1", "", GameOverMod::kResultEvent}));
+        }
+        for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
     }
     if (open && o.detail) {
         // as the information button opens it

@@ -7,6 +7,7 @@
 #include "battle/board/SkillShowGridFunction.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/ui/WarChessFtTeamTipControl.h"
+#include "battle/ui/GameOverMod.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/CFGUtils.h"
 #include "config/ExcelCfgInfo.h"
@@ -135,6 +136,12 @@ void RegisterWorldMap() {
     RunRwdListWindow::pushRecordMod.Install(&WorldMapPVEScene::PushRecordMod);
     RFightTeams::backToMainMapMod.Install([](bool) { WorldMapPVEScene::GoNowMod(); });
     WarChessMod::backToMainMap.Install([] { RFightTeams::BackToMainMapMod(true); });
+    // the battle result window's replay and the replay's way back
+    GameOverMod::rePlayFight.Install(&WorldMapPVEScene::RePlayFight);
+    GameOverMod::recordModState.Install([](const std::vector<std::string>& except) {
+        WorldMapPVEScene::RecordModState(&except);
+    });
+    GameOverMod::goNowMod.Install(&WorldMapPVEScene::GoNowMod);
 }
 
 void ResetWorldMapForTests() {
@@ -157,6 +164,9 @@ void ResetWorldMapForTests() {
     RunRwdListWindow::pushRecordMod.ResetForTests();
     RFightTeams::backToMainMapMod.ResetForTests();
     WarChessMod::backToMainMap.ResetForTests();
+    GameOverMod::rePlayFight.ResetForTests();
+    GameOverMod::recordModState.ResetForTests();
+    GameOverMod::goNowMod.ResetForTests();
     WorldMapPVEScene::ResetForTests();
     ItemObjDicInfo::ResetForTests();
     ResetCurMapInfo();

@@ -24,6 +24,9 @@
 #include "battle/ui/WarChessFtTeamTipControl.h"
 #include "battle/ui/SkipWizardStory.h"
 #include "battle/ui/WarChessDialogs.h"
+#include "battle/ui/BattleResultGenControl.h"
+#include "battle/ui/GameOverMod.h"
+#include "battle/ui/TeamPlayerLifeControl.h"
 #include "battle/ui/WarChessMod.h"
 #include "battle/ui/WarJudgeInfoUIControl.h"
 #include "battle/ui/WizardSelGridAni.h"
@@ -197,6 +200,21 @@ void RegisterBattleUi() {
     });
     MapLogic::caseRetreat.Install([](const WarDataPtr& war) {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->CaseRetreat(war);
+    });    // the result window, its rows and side widgets, and the battle window's hand-over to it
+    if (WindowClasses::Find(GameOverMod::kModName) == nullptr)
+        WindowClasses::Register<GameOverMod>(GameOverMod::kModName);
+    if (WindowClasses::Find(GameOverRePlayMod::kModName) == nullptr)
+        WindowClasses::Register<GameOverRePlayMod>(GameOverRePlayMod::kModName);
+    ComponentTypes::RegisterOnce<GameOverMod>(GameOverMod::kModName);
+    ComponentTypes::RegisterOnce<GameOverRePlayMod>(GameOverRePlayMod::kModName);
+    ComponentTypes::RegisterOnce<BattleResultGenControl>(BattleResultGenControl::NAME);
+    ComponentTypes::RegisterOnce<NameValueExpControl>(NameValueExpControl::NAME);
+    ComponentTypes::RegisterOnce<TeamPlayerLifeControl>(TeamPlayerLifeControl::NAME);
+    ComponentTypes::RegisterOnce<PlayerIconNameControl>(PlayerIconNameControl::NAME);
+    ComponentTypes::RegisterOnce<KingDoctorIconControl>(KingDoctorIconControl::NAME);
+    WarChessMod::openGameOver.Install([](const WarChessMod::GameOverCall& call) {
+        GameOverMod::OpenUI(call.result, call.endType, call.warData, call.withdraw, call.isSend, call.opener,
+                            TezJson::JsonData(nullptr));
     });
     // the board's turn controls, skill bar, confirm button, skill videos and test line; without a
     // window the board goes on as it does headless
@@ -259,6 +277,9 @@ void ResetBattleUiForTests() {
         hook->ResetForTests();
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
              &BoardWindow::submitWarData, &BoardWindow::gameOver, &BoardWindow::showJudgeInfo, &MapLogic::caseRetreat})
+        hook->ResetForTests();
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &GameOverMod::tryAttackCity, &GameOverMod::rePlayFight, &GameOverMod::recordModState, &GameOverMod::goNowMod})
         hook->ResetForTests();
     WarChessMod::ResetGameOverForTests();
     WarChessMod::ResetForTests();

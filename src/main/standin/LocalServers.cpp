@@ -570,6 +570,33 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
     } else if (cmd == "c2s_rid_mission_story") {
         const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerMissionStory(info);
+    } else if (cmd == "c2s_battle_result") {
+        const JsonData info = js.ContainsKey("info") && js["info"].IsObject() ? js["info"] : JsonData(nullptr);
+        JsonData fight = !info.IsNull() && info.ContainsKey("fightJson") ? info["fightJson"] : JsonData(nullptr);
+        if (!fight.IsNull() && fight.IsString()) {
+            try {
+                fight = JsonMapper::ToObject(fight.ToText());
+            } catch (const std::exception&) {
+                fight = JsonData(nullptr);
+            }
+        }
+        if (fight.IsNull() || !fight.IsObject()) {
+            // Nothing is settled: the battle stays open on the role.
+            steps.push_back(PeerStep::Text(
+                Push("s2c_battle_result", role + R"(","value":{"result":1,"err_text":"战斗结果无法读取"}}])")));
+            return steps;
+        }
+        steps.push_back(PeerStep::Text(Push("s2c_battle_result", role + R"(","value":)" + BattleResult(fight) + "}]")));
+        std::string update;
+        {
+            std::lock_guard lock(battleMutex_);
+            ++battleResults_;
+            const int start = data_->roleValCount++;
+            update = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"ints","value":{"valCountStart":)" +
+                     std::to_string(start) + R"(,"valCount":)" + std::to_string(data_->roleValCount) +
+                     R"(,"updateObj":{"isFight":{"value":0}}}}])";
+        }
+        steps.push_back(PeerStep::Text(Push("s2c_rid_main_dt_update", update)));
     } else if (cmd == "c2s_heart") {
         steps.push_back(PeerStep::Text(Push("s2c_heart", role + R"(","value":{}}])")));
     } else if (cmd == "c2s_rid_main_dt_get") {
@@ -683,6 +710,73 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
 std::string LocalServers::LastBattleSnapshot() {
     std::lock_guard lock(battleMutex_);
     return lastBattle_;
+}
+
+int LocalServers::BattleResults() {
+    std::lock_guard lock(battleMutex_);
+    return battleResults_;
+}
+
+std::string LocalServers::BattleResult(const JsonData& fight) {
+    // The sample rule of experience (side A only): 20 for each kill and 30 for coming out alive;
+    // every 100 of it is a level.
+    const auto expOf = [](const JsonData& gen) {
+        return 20 * JsonReads::IntIfNumber(gen, "killNum", 0) + (JsonReads::IntIfNumber(gen, "life", 0) > 0 ? 30 : 0);
+    };
+    const JsonData starts = fight.ContainsKey("teamStartList") && fight["teamStartList"].IsArray()
+                                ? fight["teamStartList"]
+                                : JsonData(nullptr);
+    const int own = JsonReads::IntIfNumber(fight, "userTeamIndex", 0) == 1 ? 1 : 0;
+    JsonData teams = JsonData::NewArray();
+    for (int side = 0; side < 2 && !starts.IsNull() && starts.Count() >= 2; ++side) {
+        const JsonData start = starts[side == 0 ? own : 1 - own];
+        const bool sideA = side == 0;
+        JsonData team = JsonData::NewObject();
+        JsonData gens = JsonData::NewArray();
+        const JsonData list = start.IsObject() && start.ContainsKey("genList") && start["genList"].IsArray()
+                                  ? start["genList"]
+                                  : JsonData(nullptr);
+        for (int i = 0; !list.IsNull() && i < list.Count(); ++i) {
+            const JsonData g = list[i];
+            if (g.IsNull() || !g.IsObject()) continue;
+            JsonData gen = JsonData::NewObject();
+            gen.SetString("id", JsonReads::TextIfText(g, "id"));
+            gen.SetBool("isNPC", g.ContainsKey("isNPC") && g["isNPC"].IsBoolean() && g["isNPC"].GetBoolean());
+            for (const char* key : {"life", "killNum", "startLife", "lifeBK", "maxLife", "lv"})
+                gen.SetInt(key, JsonReads::IntIfNumber(g, key, 0));
+            if (const std::string name = JsonReads::TextIfText(g, "showName"); !name.empty()) gen.SetString("showName", name);
+            if (sideA) {
+                const int exp = expOf(g);
+                gen.SetInt("exp", exp);
+                gen.SetInt("newLv", JsonReads::IntIfNumber(g, "lv", 0) + exp / 100);
+            }
+            gens.AddJsonData(gen);
+        }
+        team.SetJsonData("genList", gens);
+        if (sideA) {
+            const JsonData support = start.IsObject() && start.ContainsKey("kingDoctor") && start["kingDoctor"].IsObject()
+                                         ? start["kingDoctor"]
+                                         : JsonData(nullptr);
+            JsonData kingDoctor = JsonData::NewObject();
+            for (const char* key : {"king", "doctor"}) {
+                if (support.IsNull() || !support.ContainsKey(key) || !support[key].IsObject()) continue;
+                JsonData one = JsonData::NewObject();
+                one.SetString("id", JsonReads::TextIfText(support[key], "id"));
+                one.SetInt("exp", 30);
+                kingDoctor.SetJsonData(key, one);
+            }
+            team.SetJsonData("kingDoctor", kingDoctor);
+        }
+        teams.AddJsonData(team);
+    }
+    JsonData reply = JsonData::NewObject();
+    reply.SetInt("result", 0);
+    reply.SetJsonData("teamDataList", teams);
+    const JsonData additional = fight.ContainsKey("additional") ? fight["additional"] : JsonData(nullptr);
+    if (const std::string type = JsonReads::TextIfText(additional, "fightType"); !type.empty())
+        reply.SetString("fightType", type);
+    reply.SetBool("isMyCity", false);
+    return reply.ToJson();
 }
 
 int LocalServers::BattleSnapshots() {

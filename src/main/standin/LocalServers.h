@@ -73,6 +73,13 @@ class LocalServers {
     // were kept.
     std::string LastBattleSnapshot();
     int BattleSnapshots();
+    // How many readable "c2s_battle_result" were settled. Each is answered with
+    // "s2c_battle_result" (BattleResult) and a role-data update that clears "ints.isFight".
+    int BattleResults();
+    // The reply to a battle's result record: side A the player's starting team, side B the
+    // other, each general with its life, losses and kills; side A with its experience by the
+    // sample rule (20 a kill, 30 for surviving, a level for every 100) and its support generals.
+    static std::string BattleResult(const TezJson::JsonData& fightJson);
     // Closes the latest game link without a close frame, as a lost connection does.
     void DropGameLink();
     // The next "c2s_rid_mission_story" is answered with "result" 0, or with "exceptError".
@@ -116,6 +123,7 @@ class LocalServers {
     std::mutex battleMutex_;
     std::string lastBattle_;
     int battleSnapshots_ = 0;
+    int battleResults_ = 0;
     std::mutex tellMutex_;
     std::function<void(const std::string&)> tell_;
     // Last: their threads call the members above until they stop.

@@ -112,12 +112,12 @@ bool IsLoginTemplate(const std::string& key) {
     return key == "Prefab/UI/GameLoadingMod.prefab" || key.starts_with("Prefab/Main/Login/");
 }
 
-// Skipped: the battle window's template, its skill banners and its dialogs, whose components are
-// the battle interface's; its tests read them.
+// Skipped: the battle window's template, its skill banners, its dialogs and its result window,
+// whose components are the battle interface's; its tests read them.
 bool IsBattleWindowTemplate(const std::string& key) {
     return key == "Prefab/UI/WarChessMod.prefab" || key.starts_with("Prefab/Other/showActiveSkill") ||
            key == "Prefab/UI/WarChessDetailMod.prefab" || key == "Prefab/UI/WarJudgeInfoSimpleMod.prefab" ||
-           key == "Prefab/UI/WarChessRestraintMod.prefab";
+           key == "Prefab/UI/WarChessRestraintMod.prefab" || key.starts_with("Prefab/Main/Game/");
 }
 
 // Skipped: the world map's root and the chapters' maps, whose pan controller and terrain chunks

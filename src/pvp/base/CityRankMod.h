@@ -1,0 +1,15 @@
+// What the city ranking window shares with the battle result window: the request for the next
+// mop-up. The window itself comes with the arena. Main thread only.
+#pragma once
+
+namespace tez {
+
+class CityRankMod {
+  public:
+    // Set by the result window's "mop up again"; the ranking window starts the next mop-up.
+    static inline bool isMopupAgain = false;
+
+    static void ResetForTests() { isMopupAgain = false; }
+};
+
+}  // namespace tez
