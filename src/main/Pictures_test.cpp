@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
@@ -324,6 +326,14 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key == "Prefab/Main/Login/LoginBackAnimationMod.prefab" || key == "Prefab/Main/Login/LoginStartMod.prefab" ||
             key == "Prefab/Main/Login/QDSDKClientEditorLoginMod.prefab")
             continue;
+        // The empty placeholders of the preload list's templates whose windows are not built yet.
+        {
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (text.find("\"components\":[],\"children\":[]") != std::string::npos ||
+                text.find("\"components\": [], \"children\": []") != std::string::npos)
+                continue;
+        }
         // The world map's 3D templates (its root, the cities) and its empty click rectangle.
         if (key.starts_with("Prefab/CityPvE/") || key == "Prefab/Main/WorldMapPVE/WorldMapPVERoot.prefab" ||
             key == "Prefab/Main/WorldMapPVE/ClickRect.prefab")

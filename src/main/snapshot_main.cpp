@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationState.h"
 #include "app/TimeTaskManager.h"
 #include "app/LaunchManager.h"
 #include "app/audio/AudioManager.h"
@@ -469,9 +470,14 @@ void PressSampleSkill() {
 bool AimSample() {
     WarChessMod* mod = WarChessMod::warChessMod;
     if (mod == nullptr || mod->warData == nullptr) return false;
-    // The picture is of a battle on line: without a game link the window would lock the step
-    // with its connection notice; the snapshots it sends have no server to reach here.
+    // The picture is of a battle on line, logged into the game server: without a game link the
+    // window would lock the step with its connection notice, and the battle plays' stories need
+    // the login; the snapshots it sends have no server to reach here.
     LongConnectionManager::isConnecting = true;
+    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+    // The game's top canvas is made by its scene; the picture's is the game canvas (the plays'
+    // notices fly on it).
+    if (UIClass::topCanvas() == nullptr) UIClass::SetTopCanvas(SceneObject::Find("gameCanvas"));
     mod->EntranceBut_ClickFun({}, "");
     const auto settled = [mod] {
         const WarDataPtr& war = mod->warData;
