@@ -366,8 +366,9 @@ TEST_F(MapObjectRecordTest, ATeamRidesItsGeneralAndStartsEachAnimationOnce) {
     EXPECT_EQ(shown, std::string(WorldMapPVEMod::ftTeamTipPath) + " 0 g2 1001");
 
     // Released: the object and its model go, the tip is destroyed, the rectangle stays.
+    const std::weak_ptr<SceneObject> objLife = obj->Handle();
     team.DisObj();
-    EXPECT_TRUE(obj->IsDestroyed());
+    EXPECT_TRUE(objLife.expired() || objLife.lock()->IsDestroyed());
     EXPECT_TRUE(tip->IsDestroyed());
     EXPECT_EQ(team.warGenCon.Get(), nullptr);
     ASSERT_NE(AliveObject(team.clickRectUIBase), nullptr);

@@ -202,8 +202,9 @@ TEST_F(WorldMapSupportTest, AChapterIsBuiltFromItsConfiguration) {
     // Another map: the old object is destroyed and its template released before the new one.
     const TezJson::JsonData other = Json(R"({"minScale":1,"maxScale":2,"minCamDis":20,"maxCamDis":80,
         "maxDisL":-10,"maxDisR":11,"maxDisT":12,"maxDisB":-13,"camAngle":45,"rotAngle":90,"mapPos":[0,0,0],"cityDict":{}})");
+    const std::weak_ptr<SceneObject> mapLife = map->Handle();
     ASSERT_TRUE(Build(other, kMap1));
-    EXPECT_TRUE(map->IsDestroyed());
+    EXPECT_TRUE(mapLife.expired() || mapLife.lock()->IsDestroyed());
     EXPECT_FALSE(UIClass::uiPrefabList.contains(kMap0));
     SceneObject* map1 = AliveObject(WorldMapSupport::mapObj);
     ASSERT_NE(map1, nullptr);

@@ -236,7 +236,6 @@ void GameOverMod::OnDestroy() {
 }
 
 void GameOverMod::Dispose() {
-    TezModBase::Dispose();
     relayoutCor_.Stop();
     StopListening();
     scrollViewList.clear();
@@ -247,6 +246,8 @@ void GameOverMod::Dispose() {
     }
     TezUIParBase::DisposeItemList(itemParList.get());
     itemParList.reset();
+    // Last: the base may free the window.
+    TezModBase::Dispose();
 }
 
 int GameOverMod::TryEscapeAndStop(bool doCustAction) {
@@ -257,8 +258,10 @@ int GameOverMod::TryEscapeAndStop(bool doCustAction) {
 // ---- buttons
 
 void GameOverMod::Confirm() {
+    // Read before the release, which may free the window.
+    const bool mopUp = modPar != nullptr && modPar->isMopUp;
     ReleaseMe(true, false);
-    if (modPar != nullptr && modPar->isMopUp) return;
+    if (mopUp) return;
     if (WarChessMod::warChessMod != nullptr) RFightTeams::BackToMainMapMod(false);
 }
 

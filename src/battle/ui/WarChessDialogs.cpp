@@ -84,8 +84,9 @@ void WarChessDetailMod::Dispose() {
         if (WarJudgeInfoItemListUI != nullptr) WarJudgeInfoItemListUI->DoClearUICtrl();
         WarJudgeInfoItemListUI = nullptr;
     }
-    TezModBase::Dispose();
+    // The base frees the window: nothing of it is touched after.
     curModPar = nullptr;
+    TezModBase::Dispose();
 }
 
 void WarChessDetailMod::BindClickFuns(ClickFunBinder<WarChessDetailMod>& t) {
