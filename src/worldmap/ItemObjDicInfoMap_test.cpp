@@ -367,9 +367,10 @@ TEST_F(MapObjectRecordTest, ATeamRidesItsGeneralAndStartsEachAnimationOnce) {
 
     // Released: the object and its model go, the tip is destroyed, the rectangle stays.
     const std::weak_ptr<SceneObject> objLife = obj->Handle();
+    const std::weak_ptr<SceneObject> tipLife = tip->Handle();
     team.DisObj();
     EXPECT_TRUE(objLife.expired() || objLife.lock()->IsDestroyed());
-    EXPECT_TRUE(tip->IsDestroyed());
+    EXPECT_TRUE(tipLife.expired() || tipLife.lock()->IsDestroyed());
     EXPECT_EQ(team.warGenCon.Get(), nullptr);
     ASSERT_NE(AliveObject(team.clickRectUIBase), nullptr);
     EXPECT_EQ(AliveObject(team.clickRectUIBase)->Parent(), canvas);
