@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/json/JsonKinds.h"
 #include "app/ApplicationEvent.h"
 #include "app/ApplicationState.h"
 #include "config/tables/MissionCFG.h"
@@ -22,12 +23,8 @@
 
 namespace tez {
 
-namespace {
-// Kind tests that read a none value as neither kind.
-inline bool IsObj(const TezJson::JsonData& j) { return !j.IsNull() && j.IsObject(); }
-inline bool IsArr(const TezJson::JsonData& j) { return !j.IsNull() && j.IsArray(); }
-}  // namespace
-
+using TezJson::IsArr;
+using TezJson::IsObj;
 using TezJson::JsonData;
 using TezJson::JsonReads;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/json/JsonKinds.h"
 #include "app/TimeTaskManager.h"
 #include "app/audio/AudioManager.h"
 #include "battle/board/MapLogic.h"
@@ -36,12 +37,8 @@
 
 namespace tez {
 
-namespace {
-// Kind tests that read a none value as neither kind.
-inline bool IsObj(const TezJson::JsonData& j) { return !j.IsNull() && j.IsObject(); }
-inline bool IsArr(const TezJson::JsonData& j) { return !j.IsNull() && j.IsArray(); }
-}  // namespace
-
+using TezJson::IsArr;
+using TezJson::IsObj;
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
 using TezJson::JsonReads;

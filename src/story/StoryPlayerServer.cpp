@@ -3,6 +3,7 @@
 // result push, and the local simulation of common stories, which never reach the server.
 #include <utility>
 
+#include "core/json/JsonKinds.h"
 #include "app/launch/RU3CommonFunc.h"
 #include "config/LanguageCFG.h"
 #include "config/tables/FightType.h"
@@ -25,12 +26,8 @@
 
 namespace tez {
 
-namespace {
-// Kind tests that read a none value as neither kind.
-inline bool IsObj(const TezJson::JsonData& j) { return !j.IsNull() && j.IsObject(); }
-inline bool IsArr(const TezJson::JsonData& j) { return !j.IsNull() && j.IsArray(); }
-}  // namespace
-
+using TezJson::IsArr;
+using TezJson::IsObj;
 using TezJson::JsonData;
 using TezJson::JsonObjectUtils;
 using TezJson::JsonReads;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/HashUtils.h"
+#include "core/json/JsonKinds.h"
 #include "core/json/JsonData.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
@@ -65,9 +66,6 @@ std::string Push(const std::string& cmd, const std::string& values) {
     return R"({"cmd":")" + cmd + R"(","timestamp":)" + std::to_string(ms / 1000) +
            R"(,"millisecond_timestamp":)" + std::to_string(ms) + R"(,"values":)" + values + "}";
 }
-
-// An object, read from a value that may be none.
-bool IsObj(const JsonData& v) { return !v.IsNull() && v.IsObject(); }
 
 // A number read from a number or a decimal text; the fallback otherwise.
 int64_t LongOf(const JsonData& obj, const char* key, int64_t fallback) {

@@ -1,18 +1,12 @@
-// A null value answers no kind question (it throws): these ask whether it is present first.
+// The board's names of the core's kind tests.
 #pragma once
 
-#include "core/json/JsonData.h"
+#include "core/json/JsonKinds.h"
 
 namespace tez::board::internal {
 
-inline bool IsObj(const TezJson::JsonData& v) {
-    return !v.IsNull() && v.IsObject();
-}
-inline bool IsArr(const TezJson::JsonData& v) {
-    return !v.IsNull() && v.IsArray();
-}
-inline bool IsStr(const TezJson::JsonData& v) {
-    return !v.IsNull() && v.IsString();
-}
+using TezJson::IsArr;
+using TezJson::IsObj;
+using TezJson::IsStr;
 
 }  // namespace tez::board::internal
