@@ -5,6 +5,11 @@
 #include "app/launch/ApplicationLogout.h"
 #include "app/launch/GameStart.h"
 #include "app/launch/LaunchScenes.h"
+#include "login/AccountMod.h"
+#include "login/CountryItemControl.h"
+#include "login/CountryPaneControl.h"
+#include "login/DropDownControl.h"
+#include "login/DropDownItemControl.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginBackGenAniControl.h"
@@ -73,6 +78,12 @@ void RegisterLogin() {
     platform::ComponentTypes::RegisterOnce<UserPrivacyControl>(std::string(UserPrivacyControl::ClassName));
     platform::ComponentTypes::RegisterOnce<LoginBackGenAniControl>(std::string(LoginBackGenAniControl::ClassName));
     platform::ComponentTypes::RegisterOnce<LoginBtnLoadDebugCfgs>(LoginBtnLoadDebugCfgs::NAME);
+    // the account window, the country-code picker and the saved-account drop-down
+    RegisterWindow<AccountMod>(AccountMod::kModName);
+    platform::ComponentTypes::RegisterOnce<CountryPaneControl>(std::string(CountryPaneControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<CountryItemControl>(std::string(CountryItemControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<DropDownControl>(std::string(DropDownControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<DropDownItemControl>(std::string(DropDownItemControl::ClassName));
     LoginScene::openFirstMod.Install([](const std::string& opener) {
         UIClass::OpenUIMod(LoginScene::kFirstMod, nullptr, opener, true, false, 0);
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Logger.h"
 #include "core/Notice.h"
@@ -91,7 +92,11 @@ void InputFieldControl::Start() {
     Logger::Warning("输入框初始高度：" + TextFormat::FloatToText(mH) + "，实际文本高度：" + TextFormat::FloatToText(startHeight));
     decPreHeight = startHeight - nearPreHeight;
     if (field == nullptr) return;
-    field->onValueChanged = [this](const std::string&) { CheckHeight(); };
+    // A listener that a control above attached before this start keeps running after ours.
+    field->onValueChanged = [this, other = std::move(field->onValueChanged)](const std::string& text) {
+        CheckHeight();
+        if (other) other(text);
+    };
     if (field->GetContentType() == platform::InputField::ContentType::Standard) {
         validatorId_ = field->AddOnValidateInput([this](const std::string& text, int, char32_t c) {
             return InputFieldServices::CheckRows(text, c, RowLimit);

@@ -248,6 +248,7 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<CheckboxBase>("CheckboxBase");
     ComponentTypes::RegisterOnce<TabListBase>("TabListBase");
     ComponentTypes::RegisterOnce<ScrollViewControl>("ScrollViewControl");
+    ComponentTypes::RegisterOnce<InputFieldControl>("InputFieldControl");
     ComponentTypes::RegisterOnce<MarqueeController>("MarqueeController");
     ComponentTypes::RegisterOnce<PreText>("PreText");
     ComponentTypes::RegisterOnce<PreRichText>("PreTextMeshPro");

@@ -1,0 +1,37 @@
+// The country table of the phone numbers (name and calling code, 49 rows, row 0 the default) and
+// the selected country, kept on the device as its name ("countryName"). Three names end in a
+// zero-width space, which is part of the name as shown, compared and stored. Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tez {
+
+struct CountryData {
+    std::string countryName;
+    // "+" and the calling code.
+    std::string countryCode;
+};
+
+class CountryConfig {
+  public:
+    static constexpr const char* kCookieKey = "countryName";
+
+    // The table, built on first use, in its order.
+    static const std::vector<std::shared_ptr<CountryData>>& countryList();
+    // The selection: on first use the row named by the device, else row 0, selected and stored.
+    static std::shared_ptr<CountryData> GetSelect();
+    // Stores the name on the device at once (an empty text for none).
+    static void SetSelect(std::shared_ptr<CountryData> data);
+    // The row named by the device value; null when it is empty or names no row.
+    static std::shared_ptr<CountryData> GetCookieCountry();
+
+    static void ResetForTests() { _selectCountry = nullptr; }
+
+  private:
+    static inline std::shared_ptr<CountryData> _selectCountry;
+};
+
+}  // namespace tez
