@@ -188,6 +188,14 @@ TEST_F(Pictures, TestLoginWindowGolden) {
 }
 
 // The two web windows of the login flow show what their templates carry.
+// The account window with the sample source's three buttons and its agreement line.
+TEST_F(Pictures, AccountWindowGolden) { ExpectWindowGolden({"--window", "AccountMod"}, "account_window_1080x1920.png"); }
+
+// The country-code picker searched for "中国": its three rows, the default selection in its colour.
+TEST_F(Pictures, CountryPickerFilteredGolden) {
+    ExpectWindowGolden({"--window", "country-picker"}, "country_picker_zhongguo_1080x1920.png");
+}
+
 TEST_F(Pictures, LoginWebWindowsGolden) {
     ExpectWindowGolden({"--window", "LoginWebMod"}, "login_web_1080x1920.png");
     ExpectWindowGolden({"--window", "WebMod"}, "web_1080x1920.png");

@@ -50,6 +50,9 @@
 #include "core/Notice.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginBackAnimationMod.h"
+#include "login/CountryPaneControl.h"
+#include "ui/controls/InputFieldControl.h"
+#include "platform/ui/InputField.h"
 #include "login/LoginStartMod.h"
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "main/BoardSnapshot.h"
@@ -117,6 +120,7 @@ void PrintUsage(std::ostream& out) {
            "                   battle: the battle window at the deployment of a sample stage;\n"
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "                   result: the battle won and its result window, filled from the stand-in's reply\n"
+           "                   country-picker: the phone-account window's country-code picker, searched for 中国\n"
            "  --stage ID       the sample stage of --window battle (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
@@ -138,6 +142,10 @@ void PrintUsage(std::ostream& out) {
 constexpr const char* kBattleWindow = "battle";
 constexpr const char* kBattleDetailWindow = "battle-detail";
 constexpr const char* kResultWindow = "result";
+// The phone-account window's country-code picker, on its own, with a search typed.
+constexpr const char* kCountryPicker = "country-picker";
+constexpr const char* kPickerTemplate = "Prefab/Main/Login/Comp/CountryPaneControl.prefab";
+constexpr const char* kPickerSearch = "中国";
 constexpr const char* kDefaultStage = "root0_s1";
 
 struct Options {
@@ -149,6 +157,7 @@ struct Options {
     bool detail = false;
     bool aim = false;
     bool result = false;
+    bool picker = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -197,6 +206,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     if (!o.window.empty() && o.assets.empty()) return line.Fail(std::cerr, "--window needs --assets DIR");
     if (!o.window.empty() && !o.templateKey.empty())
         return line.Fail(std::cerr, "--window and --template draw one thing each: give one");
+    o.picker = o.window == kCountryPicker;
     if (o.window == kBattleWindow || o.window == kBattleDetailWindow || o.window == kResultWindow) {
         o.detail = o.window == kBattleDetailWindow;
         o.result = o.window == kResultWindow;
@@ -353,6 +363,31 @@ void OpenWithSampleData(const std::string& name) {
         return;
     }
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);
+}
+
+// The country-code picker from its template on the window canvas, its list shown and filtered by
+// the sample search; false when it does not load.
+bool ShowPickerSample(std::string& error) {
+    SceneObject* canvas = SceneObject::Find("gameCanvas");
+    SceneObject* pane = canvas != nullptr ? UIClass::GetUIComp_Buff(kPickerTemplate, canvas) : nullptr;
+    auto* picker = pane != nullptr ? pane->GetComponent<CountryPaneControl>() : nullptr;
+    if (picker == nullptr) {
+        error = "its template did not load";
+        return false;
+    }
+    platform::Engine::Step();
+    picker->ShowList();
+    platform::InputField* field =
+        picker->MobileInputField_Find != nullptr ? picker->MobileInputField_Find->inputField() : nullptr;
+    if (field != nullptr) field->SetText(kPickerSearch);
+    // The headless field keeps what is typed as state only: the picture writes it where the
+    // field shows its text, over the hint.
+    if (SceneObject* search = pane->FindChild("MobileInputField_Find")) {
+        if (SceneObject* hint = search->FindChild("Placeholder")) hint->SetActive(false);
+        if (SceneObject* shown = search->FindChild("Text"))
+            if (auto* text = shown->GetComponent<platform::Text>()) text->SetText(kPickerSearch);
+    }
+    return true;
 }
 
 // The start window's picture shows it over the background only: the account window that its login
@@ -574,6 +609,12 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     // The scene manager's fixed step places what the queue holds.
     (void)GameSceneManager::instance();
     ReadLaunchConfig(o);
+    if (o.picker) {
+        const bool shown = ShowPickerSample(error);
+        for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+        fs::remove_all(scratch, ec);
+        return shown;
+    }
     if (o.window == WarChessMod::kModName) {
         if (!OpenBattle(o, error)) {
             fs::remove_all(scratch, ec);
@@ -728,7 +769,7 @@ int Main(int argc, char** argv) {
     // The timed tasks run on the fixed step, as the program runs them.
     platform::Hook tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
     RegisterSubsystems();
-    if (!options.window.empty() && WindowClasses::Find(options.window) == nullptr) {
+    if (!options.window.empty() && !options.picker && WindowClasses::Find(options.window) == nullptr) {
         std::cerr << "tez-snapshot: no window is registered as '" << options.window << "'\n";
         return 2;
     }

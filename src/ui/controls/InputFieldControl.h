@@ -80,6 +80,8 @@ class InputFieldControl : public TezUIBase {
     // The template fields.
     template <class Table>
     static void BindJsonFields(Table& t) {
+        // The element's own layout values first, as every element type of a template has them.
+        TezUIBase::BindJsonFields(t);
         t.Field("softKeyboardUpMod", &InputFieldControl::softKeyboardUpMod)
             .Field("adjustHeight", &InputFieldControl::adjustHeight)
             .Field("RowLimit", &InputFieldControl::RowLimit)
