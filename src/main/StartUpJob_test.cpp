@@ -31,6 +31,7 @@
 #include "core/Notice.h"
 #include "platform/scene/Scenes.h"
 #include "core/json/JsonMapper.h"
+#include "login/AccountMod.h"
 #include "login/LoginScene.h"
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginStartMod.h"
@@ -953,6 +954,44 @@ TEST_F(StartUpJobRun, TheLoginSceneShowsItsFirstScreensAndATypedUidLogsIn) {
     EXPECT_EQ(AccountOutcomes::MainScreenRequests(), 1);
     EXPECT_EQ(TezJson::JsonMapper::ToObject(servers.LastLoginBody())["uid"].ToText(), "standin")
         << servers.LastLoginBody();
+}
+
+// The account-window login mode of the launch configuration: the login scene shows the account
+// window with the sample source's buttons (its version has no list of its own), and a click on the
+// phone button through the event system asks for the phone-account window and stores the kind.
+TEST_F(StartUpJobRun, LoginModeTwoShowsTheAccountWindowWhosePhoneButtonOpensThePhoneLogin) {
+    AccountMod::ResetForTests();
+    const std::string launchFile = package / "aa/Android/configok.json";
+    std::string launch = test::ReadFileText(launchFile);
+    launch.insert(launch.rfind('}'), R"(,"loginMode":2)");
+    test::WriteFileText(launchFile, launch);
+    (void)Start({servers.InitUrl()});
+    test::LogCapture loginLog;
+    const auto placed = [] {
+        const auto* mod = OpenWindow<AccountMod>(AccountMod::kModName);
+        return mod != nullptr && mod->Started() && !UIClass::ModOpening() &&
+               UIClass::GetPendingModCount() == 0;
+    };
+    ASSERT_TRUE(StepUntil(placed)) << "the account window";
+    auto* mod = OpenWindow<AccountMod>(AccountMod::kModName);
+    EXPECT_EQ(UIClass::GetTopUIModBase(), mod);
+    EXPECT_EQ(mod->btnCount, 3);
+    for (const char* name : {"BtnAccount", "BtnAccount1", "BtnAccount2"}) EXPECT_TRUE(mod->GetObjByName(name)->ActiveSelf()) << name;
+    EXPECT_FALSE(mod->GetObjByName("BtnAccount3")->ActiveSelf());
+    EXPECT_TRUE(mod->GetObjByName("CanvasPolicy")->ActiveSelf());
+    EXPECT_EQ(loginLog.Count(platform::LogType::Error), 0) << "the account window writes no error";
+
+    // The phone-account window is another issue's: its request is looked at, not placed.
+    UIClass::PositiveCloseAllPendingUIMode();
+    test::PressAt(test::ScreenCentre(*mod->GetObjByName("BtnAccount1")));
+    test::Release();
+    bool asked = false;
+    for (const auto& request : UIClass::pendingModList)
+        asked = asked || (request->modName == AccountMod::kMobileMod && request->opener == AccountMod::kModName);
+    EXPECT_TRUE(asked);
+    UIClass::PositiveCloseAllPendingUIMode();
+    EXPECT_EQ(CookieUtils::GetBaseInt(AccountMod::kLoginTypeKey, 0), 1);
+    AccountMod::ResetForTests();
 }
 
 // Logo type 2 from the package's launch configuration: its own logo element and licence key.
