@@ -476,7 +476,9 @@ void ConfigPack::SetNewClientVersion(const Identity& id) {
     basic.SetString(kVerKey, id.appVer);
     basic.SetString(kResVerKey, id.extraVer);
     basic.SetString(kBufferVerKey, local_cfg_buffer_ver);
-    CookieUtils::Flush(false);
+    // Written now, not at the next frame: another start on the folder may look at the cache as
+    // soon as this one lets go of it, and must find the record of the version it was built for.
+    CookieUtils::Flush(true);
 }
 
 void ConfigPack::SetResourceLoader(ResourceLoader loader) {

@@ -96,8 +96,8 @@ TEST(ConfigPack, UnpacksThePackOnceThenKeepsTheCache) {
     EXPECT_TRUE(c.log.Contains("del Ver genCon ver = 7"));
     EXPECT_TRUE(c.log.Contains("开始写入配置文件到硬盘：3"));
 
-    // The identity reaches the device file at the next tick.
-    TimeTaskManager::Tick();
+    // The identity is on disk with the cache, before any tick: another start on the folder may
+    // look at both as soon as this one lets go of the cache.
     std::string basic = test::ReadFileText(c.dir.Path() + "/ShareObject00/ShareObject_basic");
     EXPECT_NE(
         basic.find(

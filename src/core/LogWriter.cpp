@@ -60,9 +60,16 @@ LogWriter::LogWriter(const std::string& dataFolder) : _logPath(dataFolder + "/lo
         ClearLogFile(_levelLogFileNum - 1);
         std::string name(_logFileName);
         name.replace(name.find("{0}"), 3, FileTimeStamp());
-        _logFilePath = _logPath + name;
-        // Readable by its owner only: the log tells much about the player and the device.
-        const int fd = ::open(_logFilePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        // Readable by its owner only: the log tells much about the player and the device. Starts
+        // on one folder within the same hundredth of a second each get a file of their own.
+        int fd = -1;
+        for (int n = 1; n <= 100 && fd < 0; ++n) {
+            std::string taken = name;
+            if (n > 1) taken.insert(taken.rfind(".txt"), "_" + std::to_string(n));
+            _logFilePath = _logPath + taken;
+            fd = ::open(_logFilePath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0 && errno != EEXIST) break;
+        }
         if (fd >= 0) {
             ::fchmod(fd, 0600);
             _fs = ::fdopen(fd, "wb");

@@ -1,5 +1,6 @@
 // Copies every engine log message to this run's file "log/log_game<yy-MM-dd HH-mm-ss-ff>.txt"
-// under the data folder, one flushed line per entry, keeping the ten newest files. When the
+// under the data folder ("_2", "_3" ... before ".txt" when another start took that name), one
+// flushed line per entry, keeping the ten newest files. When the
 // folder or file cannot be opened the writer reports once on the engine log and drops entries.
 #pragma once
 

@@ -85,6 +85,33 @@ TEST_F(LoggerTest, FileNamePattern) {
               std::filesystem::perms::none);
 }
 
+// Another start on the folder in the same hundredth of a second: each keeps a file of its own.
+TEST_F(LoggerTest, AStartAtTheSameMomentAsAnotherKeepsBothFiles) {
+    fs::create_directories(dir.Path() + "/log");
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const std::string stamp = LogWriter::FileTimeStamp();
+        const std::string other = dir.Path() + "/log/log_game" + stamp + ".txt";
+        std::ofstream(other) << "the other start";
+        LogWriter writer(dir.Path());
+        // The clock moved on to the next hundredth meanwhile: no collision to look at.
+        if (LogWriter::FileTimeStamp() != stamp) {
+            writer.Release();
+            fs::remove(writer.LogFilePath());
+            fs::remove(other);
+            continue;
+        }
+        writer.WriteLog("mine");
+        writer.Release();
+        EXPECT_EQ(writer.LogFilePath(), dir.Path() + "/log/log_game" + stamp + "_2.txt");
+        std::ifstream in(other);
+        std::stringstream kept;
+        kept << in.rdbuf();
+        EXPECT_EQ(kept.str(), "the other start");
+        return;
+    }
+    GTEST_SKIP() << "the clock never held still for a hundredth of a second";
+}
+
 TEST_F(LoggerTest, ASecondInitKeepsTheOpenFile) {
     Logger::Init();
     Logger::Info("before");

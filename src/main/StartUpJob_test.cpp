@@ -93,6 +93,14 @@ bool StepUntil(const std::function<bool()>& done) {
     return test::PumpFramesUntil(done);
 }
 
+// The errors a capture holds, one per line, for a failure message.
+std::string Errors(const test::LogCapture& log) {
+    std::string text;
+    for (const auto& m : log.Messages())
+        if (m.type == platform::LogType::Error) text += m.message + "\n";
+    return text;
+}
+
 class StartUpJobRun : public ::testing::Test {
   protected:
     StartUpJobRun() {
@@ -114,8 +122,12 @@ class StartUpJobRun : public ::testing::Test {
     void Restart() {
         Engine::Quit();
         ResetAll();
+        // As in a new process: the tests' reset leaves the configuration store marked read.
+        Configures::bufferInitComplete = false;
         RegisterSubsystems();
         Engine::UseManualClock();
+        // The reset dropped the engine log's receivers, this fixture's record among them.
+        log.Reattach();
     }
     static void ResetAll() {
         ResetSubsystemsForTests();
@@ -234,7 +246,7 @@ TEST_F(StartUpJobRun, TheLoginSceneArrivesBehindTheLoadingScreen) {
     EXPECT_EQ(std::count(windows.opened.begin(), windows.opened.end(), "GameLoadingMod"), 1);
     EXPECT_EQ(std::count(windows.closed.begin(), windows.closed.end(), "GameLoadingMod"), 1);
     EXPECT_EQ(platform::Scenes::ActiveSceneName(), "Login");
-    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0) << Errors(log);
 }
 
 // A launch configuration that names the generic Android SDK: the start waits for the SDK's init
@@ -591,7 +603,7 @@ TEST_F(StartUpJobRun, TheTestLoginVerifiesAgainstTheStandInsLoginServer) {
     EXPECT_NE(AccountCls::uid, 100001);
     EXPECT_TRUE(AccountCls::roles.empty());
     EXPECT_EQ(AccountCls::servers.size(), 3u);
-    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0) << Errors(log);
 }
 
 // An account without roles creates one on the chosen server; its role token opens the game

@@ -476,6 +476,18 @@ TEST_F(TezClient, FourStartsTogetherOnOneFreshFolderAllSucceed) {
         std::string outs;
         for (int i = 0; i < 4; ++i) outs += ReadFileText(dir / ("out" + std::to_string(i)));
         EXPECT_EQ(r.out, "0000\n") << outs;
+        // One builds the cache; the others find it whole and for this client, and none pulls it
+        // from under a battle by building it again.
+        size_t rebuilds = 0;
+        for (size_t at = outs.find("configuration cache rebuilt"); at != std::string::npos;
+             at = outs.find("configuration cache rebuilt", at + 1))
+            ++rebuilds;
+        EXPECT_EQ(rebuilds, 1u) << outs;
+        // Each start keeps a log file of its own, even when they start in the same moment.
+        size_t logs = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(DataDir()) / "log"))
+            logs += entry.path().filename().string().starts_with("log_game") ? 1 : 0;
+        EXPECT_EQ(logs, 4u);
         const std::string first = BattleLines(ReadFileText(dir / "out0"));
         EXPECT_FALSE(first.empty()) << outs;
         for (int i = 1; i < 4; ++i) EXPECT_EQ(BattleLines(ReadFileText(dir / ("out" + std::to_string(i)))), first);

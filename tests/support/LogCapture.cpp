@@ -13,6 +13,13 @@ LogCapture::~LogCapture() {
     platform::EngineLog::SetConsoleEnabled(consoleWas_);
 }
 
+void LogCapture::Reattach() {
+    platform::EngineLog::RemoveLogMessageReceived(id_);
+    platform::EngineLog::SetConsoleEnabled(false);
+    id_ = platform::EngineLog::AddLogMessageReceived(
+        [this](const std::string& m, const std::string& s, platform::LogType t) { messages_.push_back({m, s, t}); });
+}
+
 int LogCapture::Count(platform::LogType type, const std::string& containing) const {
     int n = 0;
     for (const auto& m : messages_)

@@ -26,6 +26,9 @@ public:
     int Count(platform::LogType type, const std::string& containing = {}) const;
     bool Contains(const std::string& text) const;
     void Clear() { messages_.clear(); }
+    // Listens again after a reset of the engine log, which drops every receiver; what was
+    // recorded is kept.
+    void Reattach();
 
 private:
     std::vector<LoggedMessage> messages_;

@@ -102,8 +102,9 @@ void RwdListWindowMod::ReleaseMeRun(bool setTopMod, int level, bool noCloseAni) 
 void RwdListWindowMod::Dispose() {
     startCor_.Stop();
     layoutCor_.Stop();
-    TezModBase::Dispose();
     RwdScrollList = nullptr;
+    // Last: the base's disposal may destroy the window's object and with it this component.
+    TezModBase::Dispose();
 }
 
 }  // namespace tez

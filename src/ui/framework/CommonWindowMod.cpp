@@ -289,6 +289,8 @@ bool CommonWindowMod::CanCLICK() {
 }
 
 void CommonWindowMod::Dispose() {
+    // The base's disposal may destroy the window's object and with it this component.
+    const std::shared_ptr<platform::SceneObject> keep = Handle().lock();
     DoDefault();
     if (listening_) {
         Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&CommonWindowMod::BoxModChange>(this));
