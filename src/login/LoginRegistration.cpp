@@ -14,7 +14,9 @@
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginBackGenAniControl.h"
 #include "login/LoginScene.h"
+#include "login/LoginMainbtnListMod.h"
 #include "login/LoginStartMod.h"
+#include "login/ModPar_LoginServerListMod.h"
 #include "login/ModPar_QDSDKClientEditorLogin.h"
 #include "login/PublisherCommunityCanvas.h"
 #include "login/QDSDKClientEditorLoginMod.h"
@@ -70,6 +72,10 @@ void RegisterLogin() {
     // the login scene's first screens, the test login and the web pages
     RegisterWindow<LoginBackAnimationMod>(LoginBackAnimationMod::kModName);
     RegisterWindow<LoginStartMod>(LoginStartMod::kModName);
+    // the login main screen and the record of the server list it opens
+    RegisterWindow<LoginMainbtnListMod>(LoginMainbtnListMod::kModName);
+    if (ModPar::FindClass("ModPar_LoginServerListMod") == nullptr)
+        ModPar::Register<ModPar_LoginServerListMod>("ModPar_LoginServerListMod");
     RegisterWindow<QDSDKClientEditorLoginMod>(QDSDKClientEditorLoginMod::kModName);
     RegisterWindow<LoginWebMod>(LoginWebMod::kModName);
     RegisterWindow<WebMod>(WebMod::kModName);

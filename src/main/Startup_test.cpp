@@ -45,6 +45,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
     // login verification
     {"SDKLoginCheck.openWindow", "the real-name window (IDCheckMod) is not built yet"},
+    {"LoginMainbtnListMod.enterBtnTryLogin", "the enter button (LoginEnterBtnControl) is not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
     // help window

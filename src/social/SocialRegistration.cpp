@@ -3,6 +3,7 @@
 #include "app/launch/ApplicationLogout.h"
 #include "roledata/readers/RDataSystem.h"
 #include "social/ChatRoomLongConnectionManager.h"
+#include "social/NoticeMod.h"
 #include "social/RMails.h"
 
 namespace tez {
@@ -19,6 +20,7 @@ void RegisterSocial() {
 
 void ResetSocialForTests() {
     RMails::ResetForTests();
+    NoticeMod::ResetForTests();
     ChatRoomLongConnectionManager::ResetForTests();
     RDataSystem::ClearSlotsForTests("RMails");
     RDataSystem::ClearSlotsForTests("ChatRoomLongConnectionManager");

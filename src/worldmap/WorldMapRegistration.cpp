@@ -25,6 +25,7 @@
 #include "worldmap/WorldMapPVEScene.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/RCurMapInfo.h"
+#include "worldmap/base/WorldMapBasicRes.h"
 
 namespace tez {
 
@@ -82,6 +83,8 @@ void ResetCurMapInfo() {
 }  // namespace
 
 void RegisterWorldMap() {
+    // the basic templates that the login main screen preloads
+    WorldMapBasicRes::resPathListBasic.Install(&WorldMapSupport::GetResPathListBasic);
     MapLogic::initFightTeamTip.Install([](const std::string& rectPath, const std::string& objName,
                                           platform::SceneObject* itemObj,
                                           GenData& gen) -> std::shared_ptr<void> {
@@ -145,6 +148,7 @@ void RegisterWorldMap() {
 }
 
 void ResetWorldMapForTests() {
+    WorldMapBasicRes::resPathListBasic.ResetForTests();
     MapLogic::initFightTeamTip.ResetForTests();
     MapLogic::refWarChessClickRect.ResetForTests();
     MapLogic::disFightTeamTip.ResetForTests();

@@ -45,6 +45,8 @@ class RU3CommonFunc {
     // that does not parse or has members of other kinds shows nothing (logged).
     static void GetNoticeMsg();
     static void OnNoticeReply(bool isError, const std::string& text);
+    // Notices the notice server has sent in this run of the application.
+    static inline int noticeCount = 0;
 
     // --- the players' group chat
     // Desktop, debug builds and iOS open the address in the browser (https only); Android hands

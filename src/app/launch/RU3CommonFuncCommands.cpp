@@ -122,6 +122,7 @@ void RU3CommonFunc::OnNoticeReply(bool isError, const std::string& text) {
         Logger::Warning("get notice msg: msg or title is no text");
         return;
     }
+    ++noticeCount;
     MessageManager::ShowMsg(NAME, msg, {}, title);
 }
 

@@ -32,6 +32,8 @@ class Device {
     // The name the build was made for, fixed when the client is built: "android", "ios",
     // "windows", "mac os", "linux", "webgl" or "harmonynext", after the system kind.
     static std::string_view PlatformName();
+    // The graphics interface the pictures are drawn with.
+    static std::string_view GraphicsDeviceType() { return "Software (cairo)"; }
 
     // The engine's description of the operating system, e.g. "Android OS 13 / API-33 (TQ3A)";
     // "" until set (the device told nothing).
