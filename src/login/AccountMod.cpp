@@ -148,6 +148,11 @@ void AccountMod::Dispose() {
     RemoveListeners();
 }
 
+void AccountMod::OnDestroy() {
+    RemoveListeners();
+    TezModBase::OnDestroy();
+}
+
 void AccountMod::RemoveListeners() {
     if (!std::exchange(listening_, false)) return;
     Notice::RemoveListener(LoginEvent::ACCOUNT_LOGIN_SUCCESS, NoticeCallback::Of<&AccountMod::OnLoginSuccess>(this));

@@ -79,6 +79,8 @@ class AccountMod : public TezModBase {
 
   protected:
     void Start() override;
+    // A window destroyed without its dispose still leaves the event bus.
+    void OnDestroy() override;
 
   private:
     void OnLoginSuccess(const std::string& eventType, const std::any& data);

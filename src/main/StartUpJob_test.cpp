@@ -1182,8 +1182,18 @@ TEST_F(StartUpJobRun, TheBackKeyOnTheLoginScreensGoesToThePlatformsExit) {
         for (int i = 0; i < 5; ++i) Engine::Step();
         return sent;
     };
+    // This SDK's account window opens over the start window; its back key goes to the exit too.
+    ASSERT_TRUE(StepUntil([] {
+        auto* account = OpenWindow<AccountMod>(AccountMod::kModName);
+        return account != nullptr && UIClass::GetTopUIModBase() == account && !UIClass::ModOpening();
+    }));
+    auto* account = OpenWindow<AccountMod>(AccountMod::kModName);
+    EXPECT_EQ(pressBack(), 1);
+    EXPECT_NE(OpenWindow<AccountMod>(AccountMod::kModName), nullptr);
+    account->ReleaseMe(true, true);
+    ASSERT_TRUE(StepUntil([] { return OpenWindow<AccountMod>(AccountMod::kModName) == nullptr; }));
     auto* start = OpenWindow<LoginStartMod>(LoginStartMod::kModName);
-    ASSERT_EQ(UIClass::GetTopUIModBase(), start) << "the account window of this SDK is not built: the start window is on top";
+    ASSERT_EQ(UIClass::GetTopUIModBase(), start);
     EXPECT_EQ(pressBack(), 1);
     EXPECT_NE(OpenWindow<LoginStartMod>(LoginStartMod::kModName), nullptr);
     start->ReleaseMe(true, true);

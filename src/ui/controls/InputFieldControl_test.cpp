@@ -163,6 +163,19 @@ TEST_F(InputFieldControlTest, TheLineLimitRefusesOnlyTheLineBreakPastIt) {
     }
 }
 
+// A value listener that a control above attached before the field's start keeps hearing every
+// change after it, beside the field's own.
+TEST_F(InputFieldControlTest, AValueListenerAttachedBeforeTheStartStillHearsTheChanges) {
+    platform::SceneObject* o = Box("Field", canvas->Object(), 300, 80);
+    field = o->AddComponent<InputField>();
+    std::vector<std::string> heard;
+    field->onValueChanged = [&](const std::string& value) { heard.push_back(value); };
+    Sized(o->AddComponent<InputFieldControl>(), 300, 80);
+    Engine::Step();  // the element starts
+    field->SetText("ab");
+    EXPECT_EQ(heard, (std::vector<std::string>{"ab"}));
+}
+
 TEST_F(InputFieldControlTest, AGrowingFieldFollowsItsTextHeight) {
     struct Case {
         const char* name;
