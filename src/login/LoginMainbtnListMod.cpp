@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <memory>
-#include <string_view>
 
 #include "app/ApplicationConfigure.h"
 #include "app/ApplicationState.h"
@@ -68,17 +67,6 @@ std::string Formatted(int64_t timestamp) {
 // The open main screen, for answers that may come after it closed.
 LoginMainbtnListMod* OpenScreen() {
     return dynamic_cast<LoginMainbtnListMod*>(ModManage::GetModBaseByName(LoginMainbtnListMod::kModName));
-}
-
-// An address from the agreement line: https only, or http to this machine (a local stand-in).
-bool OpenableAddress(const std::string& url) {
-    if (url.starts_with("https://")) return true;
-    for (const char* host : {"http://127.0.0.1", "http://localhost"}) {
-        const std::string_view h(host);
-        if (url.starts_with(h) && (url.size() == h.size() || url[h.size()] == ':' || url[h.size()] == '/'))
-            return true;
-    }
-    return false;
 }
 
 // A whole decimal number, else none.
@@ -226,12 +214,8 @@ void LoginMainbtnListMod::BtnPhoneBind_ClickFun(const std::any&, const std::stri
 }
 
 void LoginMainbtnListMod::Text_Agree_ClickFun(const std::any&, const std::string& par) {
-    if (par.empty()) return;
-    if (!OpenableAddress(par)) {
-        Logger::Warning(std::string(kLogPrefix) + "agreement link refused, not an https address: " + par);
-        return;
-    }
-    platform::Application::OpenURL(par);
+    // The platform opens https addresses only (http on this machine), with a warning otherwise.
+    if (!par.empty()) platform::Application::OpenURL(par);
 }
 
 // ---- server and role

@@ -53,7 +53,9 @@
 #include "login/CountryPaneControl.h"
 #include "ui/controls/InputFieldControl.h"
 #include "platform/ui/InputField.h"
+#include "login/LoginMainbtnListMod.h"
 #include "login/LoginStartMod.h"
+#include "login/base/AccountCls.h"
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "main/BoardSnapshot.h"
 #include "main/ConfigStart.h"
@@ -121,6 +123,8 @@ void PrintUsage(std::ostream& out) {
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "                   result: the battle won and its result window, filled from the stand-in's reply\n"
            "                   country-picker: the phone-account window's country-code picker, searched for 中国\n"
+           "                   LoginMainbtnListMod: the login main screen with a sample account's server and role;\n"
+           "                   login-main-empty: the same screen for an account without servers\n"
            "  --stage ID       the sample stage of --window battle (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
@@ -147,6 +151,14 @@ constexpr const char* kCountryPicker = "country-picker";
 constexpr const char* kPickerTemplate = "Prefab/Main/Login/Comp/CountryPaneControl.prefab";
 constexpr const char* kPickerSearch = "中国";
 constexpr const char* kDefaultStage = "root0_s1";
+// The login main screen for an account that has no server to show.
+constexpr const char* kLoginMainEmpty = "login-main-empty";
+// The login main screen's sample account: a recommended server with a role on it, and another.
+constexpr const char* kSampleAccount =
+    R"({"uid":"100001","token":"0","server_list":{"servers":[)"
+    R"({"server_id":1,"server_name":"桃园","ip":"127.0.0.1","port":9,"close_time":0,"open_time":100,"time_zone":8,"status":3},)"
+    R"({"server_id":2,"server_name":"赤壁","ip":"127.0.0.1","port":9,"close_time":0,"open_time":100,"time_zone":8,"status":1}]},)"
+    R"("role_list":{"roles":{"1001":{"role_id":1001,"server_id":1,"level":12,"role_name":"刘备军","icon":"","register_time":1}}}})";
 
 struct Options {
     std::string out, templateKey, window, assets, stage;
@@ -158,6 +170,8 @@ struct Options {
     bool aim = false;
     bool result = false;
     bool picker = false;
+    // The login main screen for an account without servers.
+    bool emptyAccount = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -207,6 +221,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     if (!o.window.empty() && !o.templateKey.empty())
         return line.Fail(std::cerr, "--window and --template draw one thing each: give one");
     o.picker = o.window == kCountryPicker;
+    if (o.window == kLoginMainEmpty) {
+        o.emptyAccount = true;
+        o.window = LoginMainbtnListMod::kModName;
+    }
     if (o.window == kBattleWindow || o.window == kBattleDetailWindow || o.window == kResultWindow) {
         o.detail = o.window == kBattleDetailWindow;
         o.result = o.window == kResultWindow;
@@ -347,7 +365,7 @@ bool OpenBattle(const Options& o, std::string& error) {
 }
 
 // The sample data of a window as it opens: its record and what its loaders report.
-void OpenWithSampleData(const std::string& name) {
+void OpenWithSampleData(const std::string& name, bool emptyAccount) {
     if (name == GameLoadingMod::kModName) {
         // The scene loader's key at 40 %, with the rotating tips of the language table.
         auto par = std::make_shared<ModPar_GameLoadingMod>();
@@ -361,6 +379,12 @@ void OpenWithSampleData(const std::string& name) {
         // The start window opens over the login background, as the login scene shows them.
         UIClass::OpenUIMod(LoginBackAnimationMod::kModName, nullptr, "tez-snapshot", true, false, 0);
         return;
+    }
+    if (name == LoginMainbtnListMod::kModName) {
+        // The account as the login server's verification leaves it.
+        AccountCls::ResetData(TezJson::JsonMapper::ToObject(emptyAccount ? R"({"uid":"100001","token":"0"})"
+                                                                         : kSampleAccount),
+                              true);
     }
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);
 }
@@ -621,7 +645,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             return false;
         }
     } else {
-        OpenWithSampleData(o.window);
+        OpenWithSampleData(o.window, o.emptyAccount);
     }
     bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });
     if (open && o.window == LoginStartMod::kModName) CloseAccountWindow();

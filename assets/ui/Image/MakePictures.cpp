@@ -11,6 +11,7 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -395,6 +396,19 @@ int main(int argc, char** argv) {
         return stroke ? Hex(0xe8c878) : Hex(0x302820, 200);
     });
     ok = round.Write(root) && ok;
+
+    // The login main screen's age-rating badges: a framed plate with a bar per three years,
+    // green for 16+, orange for 18+.
+    Atlas login{"UI/Other/Login", Sheet(160, 96), ""};
+    for (const auto& [name, fill, bars] : {std::tuple{"16+", 0x3a9a48u, 5}, std::tuple{"18+", 0xd07a20u, 6}}) {
+        const auto plate = Frame(72, 92, Hex(0xf4f0e0), Hex(fill), 5);
+        login.Add(name, 72, 92, [plate, bars = bars](int x, int y) {
+            const int slot = (x - 14) / 8;
+            const bool bar = y > 24 && y < 66 && x >= 14 && (x - 14) % 8 < 5 && slot < bars;
+            return bar ? Hex(0xf4f0e0) : plate(x, y);
+        });
+    }
+    ok = login.Write(root) && ok;
 
     // Sample head icons of the battle's panels: a face under a coloured cap on a plain ground.
     // (the sample table's generals, and the ids of the HUD tests' own)

@@ -30,7 +30,7 @@ void MessageManager::ShowConfirmMsg(std::string_view opener, std::string_view ms
     if (recordShown) {
         shownConfirm.push_back(ShownConfirmMsg{std::string(opener), std::string(msg), confirmFun, cancelFun,
                                                std::string(title), std::string(confirmBtnName),
-                                               std::string(cancelBtnName), defaultFun, winType});
+                                               std::string(cancelBtnName), defaultFun, winType, updateText});
     }
     const std::string cancelLabel =
         cancelBtnName.empty() ? LanguageCFG::GetText("button_cancel") : std::string(cancelBtnName);

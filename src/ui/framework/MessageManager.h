@@ -44,6 +44,7 @@ class MessageManager {
         std::string cancelBtnName;
         std::function<void()> defaultFun;
         WindowType type = WindowType::Common;
+        std::function<std::string()> updateText;
     };
 
     struct CommonWindowCall {
