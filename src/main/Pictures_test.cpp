@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
+
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iterator>
@@ -66,14 +69,23 @@ class Pictures : public ::testing::Test {
     }
     // A registered window as tez-snapshot draws it from the built pack (at 1080 x 1920 unless given), texts as
     // blocks, against its golden picture; nothing logged as an error on the way.
-    void ExpectWindowGolden(std::vector<std::string> window, const char* golden, int width = 1080, int height = 1920) {
+    // `expectedErrors`: error lines the window's start writes in a tool that has no servers.
+    void ExpectWindowGolden(std::vector<std::string> window, const char* golden, int width = 1080, int height = 1920,
+                            const std::vector<std::string>& expectedErrors = {}) {
         const std::string file = dir / "window.png";
         std::vector<std::string> args = {"--out",  file, "--width", std::to_string(width), "--height", std::to_string(height),
                                          "--text", "cells", "--assets", TEZ_SAMPLE_ASSET_DIR};
         args.insert(args.end(), window.begin(), window.end());
         const CommandResult r = RunTool(TEZ_SNAPSHOT_PATH, args);
         ASSERT_EQ(r.code, 0) << r.out;
-        EXPECT_EQ(r.out.find("[Error]"), std::string::npos) << r.out;
+        std::istringstream lines(r.out);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("[Error]") == std::string::npos) continue;
+            const bool expected = std::any_of(expectedErrors.begin(), expectedErrors.end(), [&](const std::string& e) {
+                return line.find(e) != std::string::npos;
+            });
+            EXPECT_TRUE(expected) << line;
+        }
         std::string error;
         const auto picture = PictureFile::ReadPng(file, &error);
         ASSERT_TRUE(picture) << error;
@@ -173,6 +185,15 @@ TEST_F(Pictures, SampleBoardGoldenWithTheViewsMarkersAndRoute) {
 // (the bar at twice that), a tip of the built pack's language table, the first background.
 TEST_F(Pictures, LoadingScreenGoldenDrawnByTheSnapshotTool) {
     ExpectWindowGolden({"--window", "GameLoadingMod"}, "loading_screen_1080x1920.png");
+}
+
+// The login main screen with the sample account's server, its role and the recommended badge, and
+// for an account without servers. Without an init server the tool knows no notice server and no
+// update address, which the screen's start reports.
+TEST_F(Pictures, LoginMainScreenGoldenWithAServerAndWithout) {
+    const std::vector<std::string> noServers = {"get notice msg err", "当前source版本无需更新"};
+    ExpectWindowGolden({"--window", "LoginMainbtnListMod"}, "login_main_1080x1920.png", 1080, 1920, noServers);
+    ExpectWindowGolden({"--window", "login-main-empty"}, "login_main_empty_1080x1920.png", 1080, 1920, noServers);
 }
 
 // The start window over the login background, portrait and landscape: the logo of logo type 0,

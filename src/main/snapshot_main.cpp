@@ -381,6 +381,8 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
         return;
     }
     if (name == LoginMainbtnListMod::kModName) {
+        // A picture has no sound: the login music stays off (the sample pack has no music table).
+        AudioManager::instance()->SetBGSwitch(false);
         // The account as the login server's verification leaves it.
         AccountCls::ResetData(TezJson::JsonMapper::ToObject(emptyAccount ? R"({"uid":"100001","token":"0"})"
                                                                          : kSampleAccount),
