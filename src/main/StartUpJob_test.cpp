@@ -34,6 +34,7 @@
 #include "login/AccountMod.h"
 #include "login/LoginScene.h"
 #include "login/LoginBackAnimationMod.h"
+#include "login/LoginMainbtnListMod.h"
 #include "login/LoginStartMod.h"
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "login/UserPrivacyControl.h"
@@ -894,8 +895,7 @@ struct AccountOutcomes {
     AccountOutcomes& operator=(const AccountOutcomes&) = delete;
     void Success(const std::string&, const std::any&) { ++success; }
     void Failed(const std::string&, const std::any&) { ++failed; }
-    // The main screen's requests from the start window (the screen itself is not built: its
-    // requests wait in the queue).
+    // The main screen's requests from the start window that wait in the queue.
     static int MainScreenRequests() {
         return static_cast<int>(std::count_if(UIClass::pendingModList.begin(), UIClass::pendingModList.end(), [](const auto& r) {
             return r->modName == LoginStartMod::kMainScreen && r->opener == LoginStartMod::kModName;
@@ -966,6 +966,85 @@ TEST_F(StartUpJobRun, TheLoginSceneShowsItsFirstScreensAndATypedUidLogsIn) {
     EXPECT_EQ(AccountOutcomes::MainScreenRequests(), 1);
     EXPECT_EQ(TezJson::JsonMapper::ToObject(servers.LastLoginBody())["uid"].ToText(), "standin")
         << servers.LastLoginBody();
+}
+
+// The test login lands on the login main screen with the stand-in's recommended server and the
+// sample role on it. A deletion requested there and confirmed once the hour of hesitation has passed
+// on the server clock reaches the stand-in, which deletes the account: the next login of that uid
+// makes a fresh account without roles.
+TEST_F(StartUpJobRun, TheLoginMainScreenDeletesTheAccountAtTheStandIn) {
+    const std::string launchFile = package / "aa/Android/configok.json";
+    std::string launch = test::ReadFileText(launchFile);
+    launch.insert(launch.rfind('}'), R"(,"loginMode":3)");
+    test::WriteFileText(launchFile, launch);
+    (void)Start({servers.InitUrl()});
+    MessageManager::recordShown = true;
+    const auto screen = [] { return OpenWindow<LoginMainbtnListMod>(LoginMainbtnListMod::kModName); };
+    const auto logIn = [&] {
+        QDSDKClientEditorLoginMod* editor = TestLoginWindow();
+        if (editor == nullptr) return false;
+        test::TypeInto(PathOf(*editor->uid_input->Object()), "standin\n");
+        return StepUntil([&] {
+            return screen() != nullptr && screen()->Started() && !UIClass::ModOpening() &&
+                   UIClass::GetPendingModCount() == 0;
+        });
+    };
+    ASSERT_TRUE(logIn()) << "the login main screen";
+    EXPECT_EQ(AccountCls::uid, 100001);
+    EXPECT_EQ(AccountCls::current_srv_index, 1);
+    EXPECT_EQ(AccountCls::current_role_id, "1001");
+    EXPECT_EQ(ShownText(*screen(), "PreText_RoleName"), AccountCls::GetRoleCls("1001")->role_name);
+
+    // The two confirmations of the request: the hesitation starts 4000 s ago by the server clock.
+    // The server clock is the stand-in's, the real time (this engine runs on a manual clock).
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto serverTimeAt = [](int64_t seconds) {
+        GameTime::srv_millisecond_timestamp_last = seconds * 1000;
+        GameTime::realtimeSinceStartup_last = static_cast<float>(platform::Engine::RealtimeSinceStartup());
+    };
+    serverTimeAt(now - 4000);
+    MessageManager::shownConfirm.clear();
+    ModManage::ObjClick(screen()->MODID, "BtnDelAccount", {}, nullptr);
+    ASSERT_EQ(MessageManager::shownConfirm.size(), 1u);
+    MessageManager::shownConfirm[0].confirmFun();
+    ASSERT_EQ(MessageManager::shownConfirm.size(), 2u);
+    // Its second confirmation stores the request and logs out: stored here as it would, the
+    // screen opened again as the next login opens it.
+    screen()->clickLgoutTime = now - 4000;
+    CookieUtils::SetAccountVal("logoutTime", TezJson::JsonData(static_cast<int32_t>(now - 4000)));
+    // The boxes of the screen and the notice box of its opening, closed one after the other (one
+    // box shows at a time).
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_TRUE(StepUntil([] { return !UIClass::ModOpening(); }));
+        TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName);
+        if (box == nullptr && UIClass::GetPendingModCount() == 0) break;
+        if (box != nullptr) box->ReleaseMe(true, true);
+        test::PumpFramesFor(std::chrono::milliseconds(100));
+    }
+    screen()->ReleaseMe(true, true);
+    ASSERT_TRUE(StepUntil([&] { return screen() == nullptr && !UIClass::ModOpening(); }));
+
+    // Now: the confirmation window. The opening shows its box, whose confirmation sends.
+    serverTimeAt(now);
+    MessageManager::shownConfirm.clear();
+    UIClass::OpenUIMod(LoginMainbtnListMod::kModName, nullptr, LoginStartMod::kModName);
+    ASSERT_TRUE(StepUntil([&] {
+        return screen() != nullptr && screen()->Started() && !UIClass::ModOpening() && UIClass::GetPendingModCount() == 0;
+    }));
+    ASSERT_EQ(MessageManager::shownConfirm.size(), 1u);
+    EXPECT_EQ(MessageManager::shownConfirm[0].type, MessageManager::WindowType::Strong);
+    const int accounts = servers.AccountCount();
+    test::LogCapture deletion;
+    MessageManager::shownConfirm[0].confirmFun();
+    ASSERT_TRUE(StepUntil([&] { return servers.AccountCount() == accounts - 1; }))
+        << "deleted at the stand-in\n" << Errors(deletion);
+    EXPECT_EQ(CookieUtils::GetAccountInt("logoutTime", -1), 0);
+
+    // The next verification of that uid makes a fresh account without roles.
+    ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"standin"})").ok);
+    EXPECT_NE(AccountCls::uid, 100001);
+    EXPECT_TRUE(AccountCls::roles.empty());
 }
 
 // The account-window login mode of the launch configuration: the login scene shows the account
