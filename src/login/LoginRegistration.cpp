@@ -5,9 +5,12 @@
 #include "app/launch/ApplicationLogout.h"
 #include "app/launch/GameStart.h"
 #include "app/launch/LaunchScenes.h"
+#include "login/CountryPaneControl.h"
+#include "login/DropDownControl.h"
 #include "login/GameLoadingMod.h"
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginBackGenAniControl.h"
+#include "login/LoginMobileMod.h"
 #include "login/LoginScene.h"
 #include "login/LoginStartMod.h"
 #include "login/ModPar_QDSDKClientEditorLogin.h"
@@ -68,6 +71,10 @@ void RegisterLogin() {
     RegisterWindow<QDSDKClientEditorLoginMod>(QDSDKClientEditorLoginMod::kModName);
     RegisterWindow<LoginWebMod>(LoginWebMod::kModName);
     RegisterWindow<WebMod>(WebMod::kModName);
+    // the phone-account window, its country-code picker and saved-account drop-down
+    RegisterWindow<LoginMobileMod>(LoginMobileMod::kModName);
+    platform::ComponentTypes::RegisterOnce<CountryPaneControl>(std::string(CountryPaneControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<DropDownControl>(std::string(DropDownControl::ClassName));
     if (ModPar::FindClass("ModPar_QDSDKClientEditorLogin") == nullptr)
         ModPar::Register<ModPar_QDSDKClientEditorLogin>("ModPar_QDSDKClientEditorLogin");
     platform::ComponentTypes::RegisterOnce<UserPrivacyControl>(std::string(UserPrivacyControl::ClassName));
@@ -106,6 +113,8 @@ void ResetLoginForTests() {
     RCurMapInfo::statSetLevel.ResetForTests();
     SDKManager::roleLevel.ResetForTests();
     GameLoadingMod::ResetForTests();
+    LoginMobileMod::ResetForTests();
+    CountryConfig::ResetForTests();
 }
 
 }  // namespace tez
