@@ -214,7 +214,7 @@ void LoginMobileMod::RefreshCountryCode() {
     CollectTagged(Object(), kPhoneCodeTag, tagged);
     // Having no language text, the key shows as written.
     for (platform::SceneObject* o : tagged)
-        if (auto* button = o->GetComponent<RichTextButton>()) button->SetTextKey(label);
+        if (auto* button = o->GetComponent<TextButton>()) button->SetTextKey(label);
 }
 
 void LoginMobileMod::SetState(int state) {

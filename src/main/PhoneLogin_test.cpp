@@ -35,7 +35,7 @@
 #include "platform/io/AppPaths.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/text/RichText.h"
+#include "platform/ui/text/Text.h"
 #include "platform/ui/text/TextGraphic.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FramePump.h"
@@ -392,7 +392,7 @@ TEST_F(PhoneLogin, TheFourthCodeCharacterRegistersAndTheSavedNameCarriesTheCount
         std::function<void(platform::SceneObject*)> walk = [&](platform::SceneObject* s) {
             if (s->CompareTag(LoginMobileMod::kPhoneCodeTag)) {
                 ++labels;
-                EXPECT_EQ(s->GetComponent<RichTextButton>()->textKey, "+852<color=#999999><size=-30>∨</size></color>");
+                EXPECT_EQ(s->GetComponent<TextButton>()->textKey, "+852<color=#999999><size=-30>∨</size></color>");
             }
             for (const auto& child : s->Children()) walk(child.get());
         };
@@ -463,7 +463,7 @@ TEST_F(PhoneLogin, TheResendWaitsOutTheDelayByTheServerClock) {
     GameTime::srv_millisecond_timestamp_last = kT * 1000;
     GameTime::realtimeSinceStartup_last = static_cast<float>(Engine::RealtimeSinceStartup());
     const auto reGet = [&] {
-        const auto* text = mod->GetObjByName("PreText_ReGet")->GetComponentInChildren<platform::RichText>(true);
+        const auto* text = mod->GetObjByName("PreText_ReGet")->GetComponentInChildren<platform::Text>(true);
         return text != nullptr ? text->text() : std::string("<no text>");
     };
     const auto at = [&](int64_t seconds) {
