@@ -27,9 +27,11 @@
 #include "login/LoginEvent.h"
 #include "login/LoginMobileMod.h"
 #include "login/base/AccountCls.h"
+#include "login/base/LoginConfig.h"
 #include "main/StartUpJob.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
+#include "net/HttpNetworkManager.h"
 #include "platform/device/Device.h"
 #include "platform/frame/Engine.h"
 #include "platform/io/AppPaths.h"
@@ -506,6 +508,32 @@ TEST_F(PhoneLogin, TheResendWaitsOutTheDelayByTheServerClock) {
     EXPECT_EQ(MessageManager::shown.back().msg, LanguageCFG::GetText("phone_code_too_often"));
     MessageManager::shown.back().confirmFun();
     EXPECT_EQ(Window()->nowState, 1);
+}
+
+// A reset with the code replaces the account's password: the verification takes the new one,
+// the login server then refuses the old one.
+TEST_F(PhoneLogin, AResetWithTheCodeLogsInWithTheNewPassword) {
+    LoginSuccesses successes;
+    LoginMobileMod* mod = Start();
+    ASSERT_NE(mod, nullptr);
+    Click("PreTextForget");
+    Type("MobileInputReset_Phone", kPhone);
+    Type("MobileInputReset_Pwd", "Reset123");
+    Click("BtnNext");
+    ASSERT_TRUE(Until([&] { return mod->nowState == 4; }));
+    Type("MobieInput_Code", servers.PhoneCode(kPhone));
+    ASSERT_TRUE(Until([&] { return successes.n > 0; }));
+    EXPECT_EQ(AccountCls::uid, 100002) << "the same account";
+    EXPECT_EQ(CookieUtils::GetAccountPwd(kPhone), "Reset123");
+
+    // The old password, as the window would post it.
+    std::string reply;
+    HttpNetworkManager::Instance()->PostJson(
+        LoginConfig::loginPhoneVerify(),
+        std::string(R"({"phone":")") + kPhone + R"(","pwd":")" + kPassword + R"(","status":1})",
+        [&reply](bool, const std::string& text) { reply = text; });
+    ASSERT_TRUE(Until([&] { return !reply.empty(); }));
+    EXPECT_EQ(JsonMapper::ToObject(reply)["err_code"].ToInt(), 2) << reply;
 }
 
 // The password change: "msg" in every case, a success prefills state 1; no log line shows either
