@@ -25,6 +25,7 @@
 #include "login/base/LoginManager.h"
 #include "net/HttpNetworkManager.h"
 #include "platform/device/Device.h"
+#include "platform/native/Application.h"
 #include "platform/net/UrlPolicy.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/InputField.h"
@@ -345,8 +346,14 @@ bool LoginMobileMod::CheckBox_Xieyi2_CheckboxClickFun(const std::any&, const std
     return ToggleXieyi("CheckBox_Xieyi2_CheckboxClickFun");
 }
 
-void LoginMobileMod::PreText_Yonghu_ClickFun(const std::any&, const std::string&) { UserPrivacyControl::ShowUser(); }
-void LoginMobileMod::PreText_Yinsi_ClickFun(const std::any&, const std::string&) { UserPrivacyControl::ShowPrivace(); }
+// The window's own links open the operator's fixed pages, not the configured ones of the
+// agreement line.
+void LoginMobileMod::PreText_Yonghu_ClickFun(const std::any&, const std::string&) {
+    platform::Application::OpenURL(UserPrivacyControl::operatorWebHost + UserPrivacyControl::kUserPath);
+}
+void LoginMobileMod::PreText_Yinsi_ClickFun(const std::any&, const std::string&) {
+    platform::Application::OpenURL(UserPrivacyControl::operatorWebHost + UserPrivacyControl::kPolicyPath);
+}
 
 // ---- buttons and links
 

@@ -26,6 +26,7 @@
 #include "login/DropDownControl.h"
 #include "login/LoginEvent.h"
 #include "login/LoginMobileMod.h"
+#include "login/UserPrivacyControl.h"
 #include "login/base/AccountCls.h"
 #include "login/base/LoginConfig.h"
 #include "main/StartUpJob.h"
@@ -35,6 +36,7 @@
 #include "platform/device/Device.h"
 #include "platform/frame/Engine.h"
 #include "platform/io/AppPaths.h"
+#include "platform/native/Application.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/text/Text.h"
@@ -294,6 +296,18 @@ TEST_F(PhoneLogin, TheInputRulesFilterThePasswordAndCheckThePhone) {
     EXPECT_EQ(FlyUps(LanguageCFG::GetText("invalid_pwd")), 1);
     EXPECT_EQ(servers.LoginRequests(), requests);
     for (const auto& m : log->Messages()) EXPECT_EQ(m.message.find("abc1"), std::string::npos) << m.message;
+
+    // The agreement checkbox of the state reaches its handler, which logs its name and stores the
+    // opposite; the links open the operator's fixed pages.
+    Click("CheckBox_Xieyi1");
+    EXPECT_EQ(log->Count(platform::LogType::Warning, "CheckBox_Xieyi1_CheckboxClickFun"), 1);
+    EXPECT_EQ(CookieUtils::GetBaseInt("xieyi", -1), UserPrivacyControl::GetXieyi() ? 1 : 0);
+    mod->PreText_Yonghu_ClickFun({}, "");
+    mod->PreText_Yinsi_ClickFun({}, "");
+    const auto& opened = platform::Application::OpenedUrls();
+    ASSERT_GE(opened.size(), 2u);
+    EXPECT_EQ(opened[opened.size() - 2], UserPrivacyControl::operatorWebHost + "/zrv/user.htm");
+    EXPECT_EQ(opened.back(), UserPrivacyControl::operatorWebHost + "/zrv/policy.htm");
 
     // The eye shows the password in clear with image 0, and hides it again with image 1.
     auto* eye = mod->GetComponentByObjName<ImageGroupBase>("ImG_EyeLogin");
