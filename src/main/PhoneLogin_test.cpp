@@ -18,6 +18,7 @@
 #include "app/GameTime.h"
 #include "app/LaunchManager.h"
 #include "config/LanguageCFG.h"
+#include "config/tables/BasicCFG.h"
 #include "core/Logger.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
@@ -258,6 +259,21 @@ TEST_F(PhoneLogin, TheLoginRequestCarriesItsKeysInOrderAndAWrongPasswordGoesBack
     EXPECT_EQ(mod->nowState, 1) << "err_code 2 confirmed";
     EXPECT_EQ(mod->lastState, 1);
     EXPECT_NE(Window(), nullptr);
+}
+
+// "BtnClose" shows only with another configured login kind to go back to, and closes the window.
+TEST_F(PhoneLogin, TheOtherLoginKindsButtonNeedsTwoConfiguredButtons) {
+    LoginMobileMod* mod = Start();
+    ASSERT_NE(mod, nullptr);
+    EXPECT_FALSE(Active("BtnClose")) << "the sample tables configure no account buttons";
+    mod->Btn_Close_ClickFun({}, "");
+    ASSERT_TRUE(Until([] { return Window() == nullptr; }));
+    BasicCFG::publicObj().SetJsonData("accountBtns", JsonMapper::ToObject(R"(["BtnAccount","BtnAccount1"])"));
+    UIClass::OpenUIMod(LoginMobileMod::kModName, nullptr, "test");
+    ASSERT_TRUE(Until([] { return Window() != nullptr && Window()->BtnAccount != nullptr && !UIClass::ModOpening(); }));
+    EXPECT_TRUE(Active("BtnClose"));
+    Click("BtnClose");
+    EXPECT_TRUE(Until([] { return Window() == nullptr; }));
 }
 
 // The login-password filter keeps letters and digits only and is valid from four; the phone
