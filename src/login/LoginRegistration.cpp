@@ -13,6 +13,7 @@
 #include "login/GameLoadingMod.h"
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginBackGenAniControl.h"
+#include "login/LoginMobileMod.h"
 #include "login/LoginScene.h"
 #include "login/LoginMainbtnListMod.h"
 #include "login/LoginStartMod.h"
@@ -79,6 +80,10 @@ void RegisterLogin() {
     RegisterWindow<QDSDKClientEditorLoginMod>(QDSDKClientEditorLoginMod::kModName);
     RegisterWindow<LoginWebMod>(LoginWebMod::kModName);
     RegisterWindow<WebMod>(WebMod::kModName);
+    // the phone-account window, its country-code picker and saved-account drop-down
+    RegisterWindow<LoginMobileMod>(LoginMobileMod::kModName);
+    platform::ComponentTypes::RegisterOnce<CountryPaneControl>(std::string(CountryPaneControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<DropDownControl>(std::string(DropDownControl::ClassName));
     if (ModPar::FindClass("ModPar_QDSDKClientEditorLogin") == nullptr)
         ModPar::Register<ModPar_QDSDKClientEditorLogin>("ModPar_QDSDKClientEditorLogin");
     platform::ComponentTypes::RegisterOnce<UserPrivacyControl>(std::string(UserPrivacyControl::ClassName));
@@ -123,6 +128,8 @@ void ResetLoginForTests() {
     RCurMapInfo::statSetLevel.ResetForTests();
     SDKManager::roleLevel.ResetForTests();
     GameLoadingMod::ResetForTests();
+    LoginMobileMod::ResetForTests();
+    CountryConfig::ResetForTests();
 }
 
 }  // namespace tez

@@ -208,6 +208,14 @@ TEST_F(Pictures, TestLoginWindowGolden) {
     ExpectWindowGolden({"--window", "QDSDKClientEditorLoginMod"}, "test_login_1080x1920.png");
 }
 
+// The phone-account window: its saved accounts (the two sample ones, the newer in the caption),
+// the phone and password login with the country code and the SMS code step.
+TEST_F(Pictures, PhoneAccountWindowStatesGolden) {
+    ExpectWindowGolden({"--window", "LoginMobileMod"}, "login_mobile_state0_1080x1920.png");
+    ExpectWindowGolden({"--window", "LoginMobileMod", "--state", "1"}, "login_mobile_state1_1080x1920.png");
+    ExpectWindowGolden({"--window", "LoginMobileMod", "--state", "4"}, "login_mobile_state4_1080x1920.png");
+}
+
 // The two web windows of the login flow show what their templates carry.
 // The account window with the sample source's three buttons and its agreement line.
 TEST_F(Pictures, AccountWindowGolden) { ExpectWindowGolden({"--window", "AccountMod"}, "account_window_1080x1920.png"); }
@@ -353,7 +361,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         // template by the template table): tez-snapshot draws them with --window, as their golden
         // pictures show.
         if (key == "Prefab/Main/Login/LoginBackAnimationMod.prefab" || key == "Prefab/Main/Login/LoginStartMod.prefab" ||
-            key == "Prefab/Main/Login/QDSDKClientEditorLoginMod.prefab")
+            key == "Prefab/Main/Login/QDSDKClientEditorLoginMod.prefab" ||
+            key == "Prefab/Main/Login/LoginMobileMod.prefab")
             continue;
         // The empty placeholders of the preload list's templates whose windows are not built yet.
         {

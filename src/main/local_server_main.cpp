@@ -24,7 +24,7 @@ void AskStop(int) {
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-local-server [--port N] [--tables DIR] [--answers DIR] [--verbose]\n"
            "Serves the init information, the configuration sync, the login notice and the game server\n"
-           "on 127.0.0.1 until interrupted.\n"
+           "on 127.0.0.1 until interrupted. The SMS codes of the phone login are printed.\n"
            "  --port N       the init server's port, 1 to 65535 (default: one the system chooses);\n"
            "                 the sync and the notice are served there too, the game server elsewhere\n"
            "  --tables DIR   the tables the sync serves (default: the sample tables, assets/tables)\n"
@@ -65,6 +65,11 @@ int Main(int argc, char** argv) {
                 std::cout << "tez-local-server: " << line << std::endl;
             });
         }
+        // No text message leaves the machine: the codes a phone account asks for are printed.
+        servers.OnPhoneCode([&outMutex](const std::string& phone, const std::string& code) {
+            std::lock_guard lock(outMutex);
+            std::cout << "tez-local-server: SMS code for " << phone << ": " << code << std::endl;
+        });
         {
             std::lock_guard lock(outMutex);
             std::cout << "tez-local-server: init address " << servers.InitUrl() << "\n"
@@ -73,6 +78,7 @@ int Main(int argc, char** argv) {
         }
         while (!stopAsked) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         servers.OnAnswered(nullptr);
+        servers.OnPhoneCode(nullptr);
         std::cout << "tez-local-server: stopped" << std::endl;
     } catch (const std::exception& e) {
         std::cerr << "tez-local-server: " << e.what() << "\n";

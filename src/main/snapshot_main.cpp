@@ -54,6 +54,7 @@
 #include "ui/controls/InputFieldControl.h"
 #include "platform/ui/InputField.h"
 #include "login/LoginMainbtnListMod.h"
+#include "login/LoginMobileMod.h"
 #include "login/LoginStartMod.h"
 #include "login/base/AccountCls.h"
 #include "login/QDSDKClientEditorLoginMod.h"
@@ -85,6 +86,8 @@
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/ModManage.h"
+#include "app/CookieUtils.h"
+#include "app/GameTime.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
 
@@ -111,6 +114,7 @@ constexpr const char* kFontName = "SIMLI";
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
            "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press] [--bubble] [--aim]]\n"
+           "                    [--window LoginMobileMod --assets DIR [--state N]]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
            "  --width W        screen width in pixels, 16 to 8192 (default 1920)\n"
@@ -136,6 +140,8 @@ void PrintUsage(std::ostream& out) {
            "                   and a long press on its first skill with an area, its detail popup open\n"
            "  --aim            with --window battle: the deployment confirmed, the player's first general\n"
            "                   with a skill selected and that skill aimed from the skill bar\n"
+           "  --state N        with --window LoginMobileMod: its state 0 to 5 (default: as it opens, 0\n"
+           "                   with the two sample saved accounts)\n"
            "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
            "                   with the configuration pack)\n"
            "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
@@ -172,6 +178,8 @@ struct Options {
     bool picker = false;
     // The login main screen for an account without servers.
     bool emptyAccount = false;
+    // -1: as the window opens.
+    int state = -1;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -191,7 +199,7 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
     line.Valued("--out").Valued("--template").Valued("--window").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
-        "--text").Valued("--stage").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble").Flag("--aim");
+        "--text").Valued("--stage").Valued("--state").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble").Flag("--aim");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
@@ -206,6 +214,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         else if (arg.name == "--skill-press") o.skillPress = true;
         else if (arg.name == "--bubble") o.bubble = true;
         else if (arg.name == "--aim") o.aim = true;
+        else if (arg.name == "--state") ok = ParseNumber(value, 0, 5, o.state);
         else if (arg.name == "--width") ok = ParseNumber(value, 16, 8192, o.width);
         else if (arg.name == "--height") ok = ParseNumber(value, 16, 8192, o.height);
         else if (arg.name == "--dpi") ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
@@ -225,6 +234,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         o.emptyAccount = true;
         o.window = LoginMainbtnListMod::kModName;
     }
+    if (o.state >= 0 && o.window != LoginMobileMod::kModName)
+        return line.Fail(std::cerr, "--state goes with --window LoginMobileMod");
     if (o.window == kBattleWindow || o.window == kBattleDetailWindow || o.window == kResultWindow) {
         o.detail = o.window == kBattleDetailWindow;
         o.result = o.window == kResultWindow;
@@ -388,6 +399,13 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
                                                                          : kSampleAccount),
                               true);
     }
+    if (name == LoginMobileMod::kModName) {
+        // Two saved accounts, last used three and ten days ago; no password is kept for them.
+        for (const auto& [account, days] : {std::pair{"13900000002", 3}, std::pair{"+852-61234567", 10}}) {
+            CookieUtils::SaveAccount(account, "");
+            CookieUtils::GetAllAccounts()[account].SetInt64("time", GameTime::GetTimestamp() - days * GameTime::DAY_SECONDS);
+        }
+    }
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);
 }
 
@@ -414,6 +432,16 @@ bool ShowPickerSample(std::string& error) {
             if (auto* text = shown->GetComponent<platform::Text>()) text->SetText(kPickerSearch);
     }
     return true;
+}
+
+// The phone-account window in another state: state 4 as after a code sent to the first sample
+// account (the countdown left out, since it follows the clock).
+void ShowPhoneState(int state) {
+    auto* mod = dynamic_cast<LoginMobileMod*>(ModManage::GetModBaseByName(LoginMobileMod::kModName));
+    if (mod == nullptr) return;
+    if (state == 4) mod->phone = "13900000002";
+    mod->nowState = state;
+    mod->RefreshUI();
 }
 
 // The start window's picture shows it over the background only: the account window that its login
@@ -651,6 +679,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     }
     bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });
     if (open && o.window == LoginStartMod::kModName) CloseAccountWindow();
+    if (open && o.state >= 0) ShowPhoneState(o.state);
     if (open && o.window == WarChessMod::kModName) {
         // The battle's start runs on the clock (the stage, the generals, a second's wait): up to
         // the deployment, bounded in stepped time.

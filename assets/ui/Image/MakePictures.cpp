@@ -206,6 +206,22 @@ int main(int argc, char** argv) {
         grid.Add("g" + std::to_string(q), 40, 40, Frame(40, 40, Hex(qualities[q]), Hex(0x2a2420), 6), 6);
     ok = grid.Write(root) && ok;
 
+    // The phone login's password eyes: open (the password shown) and struck through (hidden).
+    Atlas login{"UI/Login/Login", Sheet(64, 32), ""};
+    for (const bool open : {true, false}) {
+        login.Add(open ? "eye_open" : "eye_closed", 28, 28, [open](int x, int y) {
+            const float dx = (x - 13.5f) / 12.5f, dy = (y - 13.5f) / 7.5f;
+            const float r = dx * dx + dy * dy;
+            if (!open && std::abs((x - 13.5f) + (y - 13.5f)) < 1.8f && std::abs(x - 13.5f) < 12) return Hex(0xf0e0b0);
+            if (r > 1) return Rgba{0, 0, 0, 0};
+            if (r > 0.7f) return Hex(0xf0e0b0);
+            const float px = x - 13.5f, py = y - 13.5f;
+            if (px * px + py * py < 16) return open ? Hex(0x241a12) : Hex(0x5a4a3a);
+            return Hex(0x8a7a60);
+        });
+    }
+    ok = login.Write(root) && ok;
+
     // Tabs: "_b" selected (bright), "_a" not; a war banner, a bag and a general's helmet.
     Atlas tabs{"UI/Tabs", Sheet(640, 40), ""};
     for (const char* kind : {"war", "bag", "gen"}) {

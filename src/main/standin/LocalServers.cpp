@@ -130,6 +130,14 @@ struct LocalServers::Data {
     // The role token last issued per role id (a role login must bring it).
     std::map<std::string, std::string> roleTokens;
     std::mt19937_64 random{std::random_device{}()};
+    // Per phone (as sent), the SMS code last issued: its time and what it is for (2 register,
+    // 3 reset; a resend keeps the first purpose).
+    struct PhoneCode {
+        std::string code;
+        int64_t time = 0;
+        int32_t purpose = 0;
+    };
+    std::map<std::string, PhoneCode> phoneCodes;
     // The user store's application id, and a digest of its key (the key itself is a secret of
     // the deployment's launch configuration).
     std::string userStoreId;
@@ -298,6 +306,10 @@ HttpAnswer LocalServers::AnswerLogin(const std::string& query, const HttpExchang
     if (query == "role_create") return AnswerRoleCreate(body);
     if (query == "role_get_token") return AnswerRoleToken(body);
     if (query == "del_openid") return AnswerDelete(body);
+    if (query == "phone_login") return AnswerPhoneLogin(body);
+    if (query == "phone_code") return AnswerPhoneCode(body);
+    if (query == "phone_code_register") return AnswerPhoneRegister(body);
+    if (query == "phone_pwd_change") return AnswerPhonePwdChange(body);
     if (query != "role_login") return HttpAnswer{404, ""};
     if (loginEmpty_ > 0) {
         --loginEmpty_;
@@ -413,6 +425,142 @@ HttpAnswer LocalServers::AnswerDelete(const JsonData& body) {
         return HttpAnswer{200, R"({"err_code":0,"err_text":"账号已删除"})"};
     }
     return HttpAnswer{200, LoginError("账号不存在")};
+}
+
+// ---- the phone account: passwords are kept as salted digests only, codes are four random digits
+
+namespace {
+
+constexpr int64_t kPhoneCodeDelay = 120;
+// How long a code may be used.
+constexpr int64_t kPhoneCodeLife = 600;
+
+bool PwdMatches(const LoginAccount& a, const std::string& pwd) {
+    return !a.salt.empty() && SameDigest(HashUtils::Sha256Hex(a.salt + pwd), a.pwdSha256);
+}
+
+std::string PhoneReply(const char* codeKey, int32_t code, const char* textKey, const std::string& text) {
+    JsonData js = JsonData::NewObject();
+    js.SetInt(codeKey, code);
+    js.SetString(textKey, text);
+    return js.ToJson();
+}
+
+}  // namespace
+
+int64_t LocalServers::PhoneNow() const {
+    const int64_t set = phoneClock_;
+    return set != 0 ? set : NowSeconds();
+}
+
+// A phone account whose password matches: err_code 0 with its open id; a wrong password 2.
+HttpAnswer LocalServers::AnswerPhoneLogin(const JsonData& body) {
+    const std::string phone = JsonReads::TextIfText(body, "phone");
+    const std::string pwd = JsonReads::TextIfText(body, "pwd");
+    for (const LoginAccount& a : data_->accounts) {
+        if (a.phone.empty() || a.phone != phone) continue;
+        if (!PwdMatches(a, pwd)) return HttpAnswer{200, PhoneReply("err_code", 2, "err_text", "密码错误")};
+        JsonData js = JsonData::NewObject();
+        js.SetInt("err_code", 0);
+        js.SetString("err_text", "");
+        js.SetString("openid", a.openid);
+        return HttpAnswer{200, js.ToJson()};
+    }
+    return HttpAnswer{200, PhoneReply("err_code", 1, "err_text", "账号不存在")};
+}
+
+// A fresh code per phone, refused within 120 s of the last one.
+HttpAnswer LocalServers::AnswerPhoneCode(const JsonData& body) {
+    const std::string phone = JsonReads::TextIfText(body, "phone");
+    const int64_t status = LongOf(body, "status", 0);
+    if (phone.empty() || (status != 2 && status != 3 && status != 4))
+        return HttpAnswer{200, PhoneReply("ret", 1, "msg", "请求无效")};
+    const int64_t now = PhoneNow();
+    auto found = data_->phoneCodes.find(phone);
+    if (found != data_->phoneCodes.end() && now < found->second.time + kPhoneCodeDelay) {
+        JsonData js = JsonData::NewObject();
+        js.SetInt("ret", 1);
+        js.SetString("msg", "验证码发送过于频繁");
+        js.SetString("lanMsg", "phone_code_too_often");
+        return HttpAnswer{200, js.ToJson()};
+    }
+    if (status == 4 && found == data_->phoneCodes.end())
+        return HttpAnswer{200, PhoneReply("ret", 1, "msg", "请先获取验证码")};
+    Data::PhoneCode& entry = data_->phoneCodes[phone];
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04u", static_cast<unsigned>(data_->random() % 10000));
+    entry.code = digits;
+    entry.time = now;
+    if (status != 4) entry.purpose = static_cast<int32_t>(status);
+    {
+        std::lock_guard tellLock(tellMutex_);
+        if (tellCode_) tellCode_(phone, entry.code);
+    }
+    JsonData js = JsonData::NewObject();
+    js.SetInt("ret", 0);
+    js.SetInt64("time", now);
+    js.SetString("msg", "");
+    return HttpAnswer{200, js.ToJson()};
+}
+
+// With the phone's code: a registration makes the account, a reset replaces its digest.
+HttpAnswer LocalServers::AnswerPhoneRegister(const JsonData& body) {
+    const std::string phone = JsonReads::TextIfText(body, "phone");
+    const std::string pwd = JsonReads::TextIfText(body, "pwd");
+    const std::string code = JsonReads::TextIfText(body, "code");
+    const auto found = data_->phoneCodes.find(phone);
+    if (found == data_->phoneCodes.end() || !SameDigest(found->second.code, code) ||
+        PhoneNow() > found->second.time + kPhoneCodeLife)
+        return HttpAnswer{200, PhoneReply("err_code", 1, "err_text", "验证码错误")};
+    if (pwd.empty()) return HttpAnswer{200, PhoneReply("err_code", 1, "err_text", "密码无效")};
+    LoginAccount* account = nullptr;
+    for (LoginAccount& a : data_->accounts)
+        if (!a.phone.empty() && a.phone == phone) account = &a;
+    const int32_t purpose = found->second.purpose;
+    if (purpose == 2 && account != nullptr) return HttpAnswer{200, PhoneReply("err_code", 1, "err_text", "账号已存在")};
+    if (purpose == 3 && account == nullptr) return HttpAnswer{200, PhoneReply("err_code", 1, "err_text", "账号不存在")};
+    if (account == nullptr) {
+        LoginAccount made;
+        made.phone = phone;
+        made.uid = data_->nextUid++;
+        made.openid = "phone-" + std::to_string(made.uid);
+        made.userName = phone;
+        made.bind = 1;
+        made.regTime = NowSeconds();
+        data_->accounts.push_back(std::move(made));
+        account = &data_->accounts.back();
+    }
+    char salt[17];
+    std::snprintf(salt, sizeof salt, "%016llx", static_cast<unsigned long long>(data_->random()));
+    account->salt = salt;
+    account->pwdSha256 = HashUtils::Sha256Hex(account->salt + pwd);
+    data_->phoneCodes.erase(found);
+    return HttpAnswer{200, PhoneReply("err_code", 0, "err_text", "")};
+}
+
+// The old password must match; "msg" says how it went in every case.
+HttpAnswer LocalServers::AnswerPhonePwdChange(const JsonData& body) {
+    const std::string phone = JsonReads::TextIfText(body, "phone");
+    const std::string pwd = JsonReads::TextIfText(body, "pwd");
+    const std::string newPwd = JsonReads::TextIfText(body, "newPwd");
+    for (LoginAccount& a : data_->accounts) {
+        if (a.phone.empty() || a.phone != phone || !PwdMatches(a, pwd)) continue;
+        if (newPwd.empty()) return HttpAnswer{200, PhoneReply("err_code", 1, "msg", "新密码无效")};
+        a.pwdSha256 = HashUtils::Sha256Hex(a.salt + newPwd);
+        return HttpAnswer{200, PhoneReply("err_code", 0, "msg", "密码修改成功")};
+    }
+    return HttpAnswer{200, PhoneReply("err_code", 1, "msg", "手机号或密码错误")};
+}
+
+std::string LocalServers::PhoneCode(const std::string& phone) {
+    std::lock_guard lock(loginMutex_);
+    const auto found = data_->phoneCodes.find(phone);
+    return found == data_->phoneCodes.end() ? std::string() : found->second.code;
+}
+
+void LocalServers::OnPhoneCode(std::function<void(const std::string& phone, const std::string& code)> tell) {
+    std::lock_guard lock(tellMutex_);
+    tellCode_ = std::move(tell);
 }
 
 int LocalServers::AccountCount() {

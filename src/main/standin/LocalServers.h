@@ -6,7 +6,8 @@
 // on cue, the latest battle snapshot kept, the link dropped on cue, story paragraphs answered
 // from the sample story tables with the mission record's update), and the login server (the verification of a phone record or a test-login uid against
 // the sample accounts, the account-token renewal, role creation, random role tokens, and the
-// signed account deletion), and the publisher's user store (its users path, answered only to the
+// signed account deletion, and the phone account's login, SMS codes, registration or reset with a
+// code and password change), and the publisher's user store (its users path, answered only to the
 // application id and key of "accounts.json"'s "userStore"). It binds 127.0.0.1 only. Serves on its own threads; every member may be called from any thread.
 #pragma once
 
@@ -63,6 +64,14 @@ class LocalServers {
     int AccountCount();
     // The body of the latest login request.
     std::string LastLoginBody();
+    // The SMS code last issued for the phone as the client sent it ("" before one).
+    std::string PhoneCode(const std::string& phone);
+    // Told the phone and its code for every code issued, on the server's threads (a real server
+    // would text it).
+    void OnPhoneCode(std::function<void(const std::string& phone, const std::string& code)> tell);
+    // Non-zero: the time in seconds the SMS codes answer and count their 120 s from; 0: the
+    // system clock.
+    void SetPhoneClock(int64_t seconds) { phoneClock_ = seconds; }
 
     // How many requests each service answered (down or not), and the texts the game server got.
     int InitRequests() const { return initRequests_; }
@@ -99,6 +108,11 @@ class LocalServers {
     HttpAnswer AnswerRoleCreate(const TezJson::JsonData& body);
     HttpAnswer AnswerRoleToken(const TezJson::JsonData& body);
     HttpAnswer AnswerDelete(const TezJson::JsonData& body);
+    HttpAnswer AnswerPhoneLogin(const TezJson::JsonData& body);
+    HttpAnswer AnswerPhoneCode(const TezJson::JsonData& body);
+    HttpAnswer AnswerPhoneRegister(const TezJson::JsonData& body);
+    HttpAnswer AnswerPhonePwdChange(const TezJson::JsonData& body);
+    int64_t PhoneNow() const;
     std::vector<PeerStep> AnswerGame(const std::string& text);
     std::vector<PeerStep> AnswerMissionStory(const TezJson::JsonData& info);
 
@@ -114,6 +128,8 @@ class LocalServers {
     std::mutex loginMutex_;
     std::string loginError_;
     std::string lastLoginBody_;
+    std::atomic<int64_t> phoneClock_{0};
+    std::function<void(const std::string&, const std::string&)> tellCode_;
     static constexpr int kStoryCueNone = 0;
     static constexpr int kStoryCueResult0 = 1;
     static constexpr int kStoryCueExceptError = 2;
