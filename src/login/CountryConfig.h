@@ -18,6 +18,8 @@ struct CountryData {
 class CountryConfig {
   public:
     static constexpr const char* kCookieKey = "countryName";
+    // The home country: its numbers are sent without the country code.
+    static constexpr const char* kHomeCountry = "中国";
 
     // The table, built on first use, in its order.
     static const std::vector<std::shared_ptr<CountryData>>& countryList();

@@ -6,6 +6,7 @@
 #include "app/launch/GameStart.h"
 #include "app/launch/LaunchScenes.h"
 #include "login/AccountMod.h"
+#include "login/CountryConfig.h"
 #include "login/CountryItemControl.h"
 #include "login/CountryPaneControl.h"
 #include "login/DropDownControl.h"
