@@ -6,11 +6,13 @@
 #include "app/launch/GameStart.h"
 #include "app/launch/LaunchScenes.h"
 #include "login/GameLoadingMod.h"
+#include "login/IDCheckMod.h"
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginBackGenAniControl.h"
 #include "login/LoginScene.h"
 #include "login/LoginStartMod.h"
 #include "login/ModPar_QDSDKClientEditorLogin.h"
+#include "login/PhoneBindMod.h"
 #include "login/PublisherCommunityCanvas.h"
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "login/TezLoginModBase.h"
@@ -68,6 +70,12 @@ void RegisterLogin() {
     RegisterWindow<QDSDKClientEditorLoginMod>(QDSDKClientEditorLoginMod::kModName);
     RegisterWindow<LoginWebMod>(LoginWebMod::kModName);
     RegisterWindow<WebMod>(WebMod::kModName);
+    // the account's phone binding and the real-name check
+    RegisterWindow<PhoneBindMod>(PhoneBindMod::kModName);
+    RegisterWindow<IDCheckMod>(IDCheckMod::kModName);
+    SDKLoginCheck::openWindow.Install([](const std::string& modName) {
+        UIClass::OpenUIMod(modName, nullptr, "SDKLoginCheck", true);
+    });
     if (ModPar::FindClass("ModPar_QDSDKClientEditorLogin") == nullptr)
         ModPar::Register<ModPar_QDSDKClientEditorLogin>("ModPar_QDSDKClientEditorLogin");
     platform::ComponentTypes::RegisterOnce<UserPrivacyControl>(std::string(UserPrivacyControl::ClassName));
@@ -101,6 +109,8 @@ void ResetLoginForTests() {
     ApplicationLogout::loadScene.ResetForTests();
     ApplicationLogout::isSceneLoading.ResetForTests();
     SDKLoginCheck::flyUpText.ResetForTests();
+    SDKLoginCheck::openWindow.ResetForTests();
+    PhoneBindMod::ResetForTests();
     ChannelSdkManager::showMsg.ResetForTests();
     SDKLoginCheck::statSetUser.ResetForTests();
     RCurMapInfo::statSetLevel.ResetForTests();
