@@ -51,6 +51,8 @@
 #include "login/GameLoadingMod.h"
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginStartMod.h"
+#include "login/PhoneBindMod.h"
+#include "login/base/AccountCls.h"
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "main/BoardSnapshot.h"
 #include "main/ConfigStart.h"
@@ -105,7 +107,7 @@ constexpr const char* kFontName = "SIMLI";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
-           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press] [--bubble] [--aim]]\n"
+           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press] [--bubble] [--aim] [--bound]]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
            "  --width W        screen width in pixels, 16 to 8192 (default 1920)\n"
@@ -128,6 +130,7 @@ void PrintUsage(std::ostream& out) {
            "                   and a long press on its first skill with an area, its detail popup open\n"
            "  --aim            with --window battle: the deployment confirmed, the player's first general\n"
            "                   with a skill selected and that skill aimed from the skill bar\n"
+           "  --bound          with --window PhoneBindMod: an account with the sample phone, the bound state\n"
            "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
            "                   with the configuration pack)\n"
            "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
@@ -139,6 +142,7 @@ constexpr const char* kBattleWindow = "battle";
 constexpr const char* kBattleDetailWindow = "battle-detail";
 constexpr const char* kResultWindow = "result";
 constexpr const char* kDefaultStage = "root0_s1";
+constexpr const char* kSamplePhone = "13800000001";
 
 struct Options {
     std::string out, templateKey, window, assets, stage;
@@ -149,6 +153,7 @@ struct Options {
     bool detail = false;
     bool aim = false;
     bool result = false;
+    bool bound = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -168,7 +173,7 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
     line.Valued("--out").Valued("--template").Valued("--window").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
-        "--text").Valued("--stage").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble").Flag("--aim");
+        "--text").Valued("--stage").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble").Flag("--aim").Flag("--bound");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
@@ -183,6 +188,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         else if (arg.name == "--skill-press") o.skillPress = true;
         else if (arg.name == "--bubble") o.bubble = true;
         else if (arg.name == "--aim") o.aim = true;
+        else if (arg.name == "--bound") o.bound = true;
         else if (arg.name == "--width") ok = ParseNumber(value, 16, 8192, o.width);
         else if (arg.name == "--height") ok = ParseNumber(value, 16, 8192, o.height);
         else if (arg.name == "--dpi") ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
@@ -197,6 +203,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     if (!o.window.empty() && o.assets.empty()) return line.Fail(std::cerr, "--window needs --assets DIR");
     if (!o.window.empty() && !o.templateKey.empty())
         return line.Fail(std::cerr, "--window and --template draw one thing each: give one");
+    if (o.bound && o.window != PhoneBindMod::kModName)
+        return line.Fail(std::cerr, "--bound goes with --window PhoneBindMod");
     if (o.window == kBattleWindow || o.window == kBattleDetailWindow || o.window == kResultWindow) {
         o.detail = o.window == kBattleDetailWindow;
         o.result = o.window == kResultWindow;
@@ -580,6 +588,8 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             return false;
         }
     } else {
+        // The sample account's phone, which the bound state shows.
+        if (o.bound) AccountCls::phone = kSamplePhone;
         OpenWithSampleData(o.window);
     }
     bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });
