@@ -1,6 +1,7 @@
 #include "login/PhoneBindMod.h"
 
 #include <regex>
+#include <string_view>
 
 #include "app/ApplicationConfigure.h"
 #include "app/GameTime.h"
@@ -37,10 +38,12 @@ constexpr const char* kReGetColor = "2C2C2C";
 constexpr int kCodeLength = 4;
 constexpr int kMinPwdLength = 4;
 
-// The reply as an object; null for a text that is not a JSON object.
-JsonData ReadReply(const std::string& text) {
+// The reply as an object with its numeric outcome under `outcomeKey`; null for anything else.
+JsonData ReadReply(const std::string& text, std::string_view outcomeKey) {
     JsonData js = JsonObjectUtils::GetJsonData(text);
-    return !js.IsNull() && js.IsObject() ? js : JsonData();
+    if (js.IsNull() || !js.IsObject() || !js.ContainsKey(outcomeKey) || !JsonReads::IsNumber(js[outcomeKey]))
+        return JsonData(nullptr);
+    return js;
 }
 
 }  // namespace
@@ -185,7 +188,7 @@ void PhoneBindMod::SendPhoneCode() {
         LoginConfig::loginPhoneCode(), body.ToJson(), [this, alive](bool isNetErr, const std::string& text) {
             if (alive.expired()) {
                 // Closed meanwhile: the code was still sent, and its time holds for the next opening.
-                const JsonData js = isNetErr ? JsonData() : ReadReply(text);
+                const JsonData js = isNetErr ? JsonData(nullptr) : ReadReply(text, "ret");
                 if (!js.IsNull() && JsonReads::IntIfNumber(js, "ret", -1) == 0)
                     codeTime = JsonReads::IntIfNumber(js, "time", 0);
                 return;
@@ -199,7 +202,7 @@ void PhoneBindMod::PhoneCodeCallback(bool isNetErr, const std::string& text) {
         MessageManager::ShowMsg(kModName, LanguageCFG::GetText("net_error"));
         return;
     }
-    const JsonData js = ReadReply(text);
+    const JsonData js = ReadReply(text, "ret");
     if (js.IsNull()) {
         Logger::Error("PhoneBindMod: the SMS-code reply does not read: " + text);
         MessageManager::ShowMsg(kModName, LanguageCFG::GetText("net_error"));
@@ -230,7 +233,7 @@ void PhoneBindMod::SendBind(const std::string& code) {
             if (alive.expired()) {
                 // Closed meanwhile: the account still learns of its phone.
                 codeTime = 0;
-                const JsonData js = isNetErr ? JsonData() : ReadReply(text);
+                const JsonData js = isNetErr ? JsonData(nullptr) : ReadReply(text, "err_code");
                 if (!js.IsNull() && JsonReads::IntIfNumber(js, "err_code", -1) == 0) AccountCls::phone = sentPhone;
                 return;
             }
@@ -245,7 +248,7 @@ void PhoneBindMod::BindCallback(bool isNetErr, const std::string& text) {
         BackToPhoneState();
         return;
     }
-    const JsonData js = ReadReply(text);
+    const JsonData js = ReadReply(text, "err_code");
     if (js.IsNull()) {
         Logger::Error("PhoneBindMod: the bind reply does not read: " + text);
         MessageManager::ShowMsg(kModName, LanguageCFG::GetText("net_error"));

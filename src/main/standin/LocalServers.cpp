@@ -134,6 +134,10 @@ struct LocalServers::Data {
     // the deployment's launch configuration).
     std::string userStoreId;
     std::string userStoreKeySha256;
+    // Phone to the SMS code last sent to it, until a binding uses it.
+    std::map<std::string, std::string> phoneCodes;
+    // The sample identities (name and card number) as salted digests, never in the clear.
+    std::vector<std::pair<std::string, std::string>> identities;
 };
 
 LocalServers::LocalServers(const std::string& tableDir, const std::string& answerDir, uint16_t initPort)
@@ -201,6 +205,9 @@ void LocalServers::ReadAccounts(const std::string& path) {
         const JsonData store = file.ContainsKey("userStore") ? file["userStore"] : JsonData();
         data_->userStoreId = JsonReads::TextIfText(store, "appId");
         data_->userStoreKeySha256 = JsonReads::TextIfText(store, "appKeySha256");
+        if (file.ContainsKey("identities"))
+            for (const JsonData& id : file["identities"].Elements())
+                data_->identities.emplace_back(JsonReads::TextIfText(id, "salt"), JsonReads::TextIfText(id, "sha256"));
         data_->roleEntry.SetString("role_id", std::to_string(data_->roleId));
         data_->nextRoleId = data_->roleId + 1;
         // The sample accounts' roles are the sample role.
@@ -298,6 +305,9 @@ HttpAnswer LocalServers::AnswerLogin(const std::string& query, const HttpExchang
     if (query == "role_create") return AnswerRoleCreate(body);
     if (query == "role_get_token") return AnswerRoleToken(body);
     if (query == "del_openid") return AnswerDelete(body);
+    if (query == "phone_code") return AnswerPhoneCode(body);
+    if (query == "phone_bind") return AnswerPhoneBind(body);
+    if (query == "id_verify") return AnswerIdVerify(body);
     if (query != "role_login") return HttpAnswer{404, ""};
     if (loginEmpty_ > 0) {
         --loginEmpty_;
@@ -413,6 +423,87 @@ HttpAnswer LocalServers::AnswerDelete(const JsonData& body) {
         return HttpAnswer{200, R"({"err_code":0,"err_text":"账号已删除"})"};
     }
     return HttpAnswer{200, LoginError("账号不存在")};
+}
+
+// A four-digit code for a phone number of eleven digits; the phone keeps only its latest.
+HttpAnswer LocalServers::AnswerPhoneCode(const JsonData& body) {
+    const std::string phone = JsonReads::TextIfText(body, "phone");
+    const bool digits = phone.size() == 11 && phone.find_first_not_of("0123456789") == std::string::npos;
+    JsonData reply = JsonData::NewObject();
+    if (!digits) {
+        reply.SetInt("ret", 1);
+        reply.SetInt64("time", NowSeconds());
+        reply.SetString("msg", "手机号码有误");
+        return HttpAnswer{200, reply.ToJson()};
+    }
+    char code[8];
+    std::snprintf(code, sizeof code, "%04u", static_cast<unsigned>(data_->random() % 10000));
+    data_->phoneCodes[phone] = code;
+    reply.SetInt("ret", 0);
+    reply.SetInt64("time", NowSeconds());
+    reply.SetString("msg", "");
+    return HttpAnswer{200, reply.ToJson()};
+}
+
+// The phone and a password bound to the verified account of the open id, with the code last sent
+// to that phone (used up either way); a phone of another account is refused.
+HttpAnswer LocalServers::AnswerPhoneBind(const JsonData& body) {
+    const std::string phone = JsonReads::TextIfText(body, "phone");
+    const std::string pwd = JsonReads::TextIfText(body, "pwd");
+    const std::string openid = JsonReads::TextIfText(body, "openid");
+    const auto sent = data_->phoneCodes.find(phone);
+    const bool codeOk = sent != data_->phoneCodes.end() && SameDigest(sent->second, JsonReads::TextIfText(body, "code"));
+    if (sent != data_->phoneCodes.end()) data_->phoneCodes.erase(sent);
+    if (!codeOk) return HttpAnswer{200, LoginError("验证码错误")};
+    if (pwd.size() < 4 || pwd.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") !=
+                              std::string::npos)
+        return HttpAnswer{200, LoginError("密码格式错误")};
+    LoginAccount* account = nullptr;
+    for (LoginAccount& a : data_->accounts) {
+        if (a.phone == phone && a.openid != openid) return HttpAnswer{200, LoginError("该手机号已绑定其他账号")};
+        if (a.openid == openid && a.token != 0) account = &a;
+    }
+    if (account == nullptr) return HttpAnswer{200, LoginError("账号未登录")};
+    char salt[17];
+    std::snprintf(salt, sizeof salt, "%016llx", static_cast<unsigned long long>(data_->random()));
+    account->phone = phone;
+    account->salt = salt;
+    account->pwdSha256 = HashUtils::Sha256Hex(account->salt + pwd);
+    return HttpAnswer{200, R"({"err_code":0,"err_text":""})"};
+}
+
+// A name and card number of the sample identities verify the account of the open id, which keeps
+// the identity record it is given (a second verification gets the same).
+HttpAnswer LocalServers::AnswerIdVerify(const JsonData& body) {
+    const std::string openid = JsonReads::TextIfText(body, "openid");
+    const std::string pair = JsonReads::TextIfText(body, "id_name") + "|" + JsonReads::TextIfText(body, "id_num");
+    bool known = false;
+    for (const auto& [salt, digest] : data_->identities) known = known || SameDigest(HashUtils::Sha256Hex(salt + pair), digest);
+    JsonData reply = JsonData::NewObject();
+    LoginAccount* account = nullptr;
+    for (LoginAccount& a : data_->accounts)
+        if (a.openid == openid && a.token != 0) account = &a;
+    if (!known || account == nullptr) {
+        reply.SetInt("err_code", 1);
+        reply.SetString("errmsg", account == nullptr ? "账号未登录" : "姓名与身份证号码不匹配");
+        return HttpAnswer{200, reply.ToJson()};
+    }
+    if (account->idPi.empty()) {
+        char pi[33];
+        std::snprintf(pi, sizeof pi, "%016llx%016llx", static_cast<unsigned long long>(data_->random()),
+                      static_cast<unsigned long long>(data_->random()));
+        account->idPi = pi;
+    }
+    reply.SetInt("err_code", 0);
+    reply.SetString("id_pi", account->idPi);
+    reply.SetString("errmsg", "");
+    return HttpAnswer{200, reply.ToJson()};
+}
+
+std::string LocalServers::PhoneCodeSentTo(const std::string& phone) {
+    std::lock_guard lock(loginMutex_);
+    const auto found = data_->phoneCodes.find(phone);
+    return found == data_->phoneCodes.end() ? std::string() : found->second;
 }
 
 int LocalServers::AccountCount() {

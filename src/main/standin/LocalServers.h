@@ -5,8 +5,9 @@
 // issued, the role-data fetch over the sample role, "s2c_heart" for every "c2s_heart", updates
 // on cue, the latest battle snapshot kept, the link dropped on cue, story paragraphs answered
 // from the sample story tables with the mission record's update), and the login server (the verification of a phone record or a test-login uid against
-// the sample accounts, the account-token renewal, role creation, random role tokens, and the
-// signed account deletion), and the publisher's user store (its users path, answered only to the
+// the sample accounts, the account-token renewal, role creation, random role tokens, the
+// signed account deletion, SMS codes, the phone binding of a verified account and the real-name
+// check against the sample identities), and the publisher's user store (its users path, answered only to the
 // application id and key of "accounts.json"'s "userStore"). It binds 127.0.0.1 only. Serves on its own threads; every member may be called from any thread.
 #pragma once
 
@@ -63,6 +64,8 @@ class LocalServers {
     int AccountCount();
     // The body of the latest login request.
     std::string LastLoginBody();
+    // The SMS code last sent to the phone ("" when none is pending), as the player reads it.
+    std::string PhoneCodeSentTo(const std::string& phone);
 
     // How many requests each service answered (down or not), and the texts the game server got.
     int InitRequests() const { return initRequests_; }
@@ -99,6 +102,9 @@ class LocalServers {
     HttpAnswer AnswerRoleCreate(const TezJson::JsonData& body);
     HttpAnswer AnswerRoleToken(const TezJson::JsonData& body);
     HttpAnswer AnswerDelete(const TezJson::JsonData& body);
+    HttpAnswer AnswerPhoneCode(const TezJson::JsonData& body);
+    HttpAnswer AnswerPhoneBind(const TezJson::JsonData& body);
+    HttpAnswer AnswerIdVerify(const TezJson::JsonData& body);
     std::vector<PeerStep> AnswerGame(const std::string& text);
     std::vector<PeerStep> AnswerMissionStory(const TezJson::JsonData& info);
 
