@@ -119,10 +119,7 @@ TEST_F(IDCheckModTest, TheServersRepliesVerifyOrKeepTheWindowOpen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (&c != cases) {
-            TearDown();
-            SetUp();
-        }
+        if (&c != cases) Refresh();
         LogCapture log;
         const std::string reply = c.reply;
         script = [reply](const Request& r) {

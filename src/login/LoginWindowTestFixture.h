@@ -96,6 +96,12 @@ class LoginWindowTest : public ManagerTestFixture {
         ManagerTestFixture::TearDown();
     }
 
+    // A fresh framework, window and server script, for the next case of a table (a window closed in
+    // the last case would come back from the cache, its state kept).
+    void Refresh() {
+        TearDown();
+        SetUp();
+    }
     // The window from its sample template, placed and started.
     template <class T>
     T* OpenWindow(const std::string& modName) {

@@ -161,11 +161,7 @@ TEST_F(PhoneBindModTest, TheBindRepliesLeadBackOrToTheBoundState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Each case on a fresh framework and server (a closed window would come back from the cache).
-        if (&c != cases) {
-            TearDown();
-            SetUp();
-        }
+        if (&c != cases) Refresh();
         LogCapture log;
         Answer(c.reply);
         PhoneBindMod* mod = OpenBind();
