@@ -110,9 +110,11 @@ void RegisterApp() {
     LoginConfig::loginSrvHost.Install(&ApplicationConfigure::LOGIN_SRV_HOST);
     LoginConfig::roleLoginUrl.Install([] { return ApplicationConfigure::ROLE_LOGIN_URL; });
     LoginConfig::appPaths.Install([] {
-        return LoginAppPaths{ApplicationConfigure::ROLE_CREATE_URL, ApplicationConfigure::ROLE_GET_TOKEN_URL,
-                             ApplicationConfigure::ROLE_PHONE_CODE, ApplicationConfigure::ROLE_PHONE_CODE_REGISTER,
-                             ApplicationConfigure::ROLE_PHONE_BIND};
+        LoginAppPaths paths{ApplicationConfigure::ROLE_CREATE_URL, ApplicationConfigure::ROLE_GET_TOKEN_URL,
+                            ApplicationConfigure::ROLE_PHONE_CODE, ApplicationConfigure::ROLE_PHONE_CODE_REGISTER,
+                            ApplicationConfigure::ROLE_PHONE_BIND};
+        paths.idCheck = ApplicationConfigure::ACCOUNT_ID_CHECK;
+        return paths;
     });
     SDKLoginCheck::verifyFacts.Install(&VerifyFacts);
     ChannelSdkManager::setFirst1.Install(

@@ -12,6 +12,7 @@
 #include "login/DropDownControl.h"
 #include "login/DropDownItemControl.h"
 #include "login/GameLoadingMod.h"
+#include "login/IDCheckMod.h"
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginBackGenAniControl.h"
 #include "login/LoginMobileMod.h"
@@ -20,6 +21,7 @@
 #include "login/LoginStartMod.h"
 #include "login/ModPar_LoginServerListMod.h"
 #include "login/ModPar_QDSDKClientEditorLogin.h"
+#include "login/PhoneBindMod.h"
 #include "login/PublisherCommunityCanvas.h"
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "login/TezLoginModBase.h"
@@ -85,6 +87,12 @@ void RegisterLogin() {
     RegisterWindow<LoginMobileMod>(LoginMobileMod::kModName);
     platform::ComponentTypes::RegisterOnce<CountryPaneControl>(std::string(CountryPaneControl::ClassName));
     platform::ComponentTypes::RegisterOnce<DropDownControl>(std::string(DropDownControl::ClassName));
+    // the account's phone binding and the real-name check
+    RegisterWindow<PhoneBindMod>(PhoneBindMod::kModName);
+    RegisterWindow<IDCheckMod>(IDCheckMod::kModName);
+    SDKLoginCheck::openWindow.Install([](const std::string& modName) {
+        UIClass::OpenUIMod(modName, nullptr, "SDKLoginCheck", true);
+    });
     if (ModPar::FindClass("ModPar_QDSDKClientEditorLogin") == nullptr)
         ModPar::Register<ModPar_QDSDKClientEditorLogin>("ModPar_QDSDKClientEditorLogin");
     platform::ComponentTypes::RegisterOnce<UserPrivacyControl>(std::string(UserPrivacyControl::ClassName));
@@ -124,6 +132,8 @@ void ResetLoginForTests() {
     ApplicationLogout::loadScene.ResetForTests();
     ApplicationLogout::isSceneLoading.ResetForTests();
     SDKLoginCheck::flyUpText.ResetForTests();
+    SDKLoginCheck::openWindow.ResetForTests();
+    PhoneBindMod::ResetForTests();
     ChannelSdkManager::showMsg.ResetForTests();
     SDKLoginCheck::statSetUser.ResetForTests();
     RCurMapInfo::statSetLevel.ResetForTests();

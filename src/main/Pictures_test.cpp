@@ -230,6 +230,14 @@ TEST_F(Pictures, LoginWebWindowsGolden) {
     ExpectWindowGolden({"--window", "WebMod"}, "web_1080x1920.png");
 }
 
+// The phone binding in its first state (phone, password, the download line) and, for an account
+// with a phone, in its bound state (the phone, no return button); the real-name check's two fields.
+TEST_F(Pictures, PhoneBindAndRealNameWindowsGolden) {
+    ExpectWindowGolden({"--window", "PhoneBindMod"}, "phone_bind_1080x1920.png");
+    ExpectWindowGolden({"--window", "PhoneBindMod", "--bound"}, "phone_bind_bound_1080x1920.png");
+    ExpectWindowGolden({"--window", "IDCheckMod"}, "id_check_1080x1920.png");
+}
+
 // The battle window at the deployment of the first sample stage, as tez-snapshot draws it: the
 // window's UI (its entrance button) over the board's plan with the entrance cells marked.
 TEST_F(Pictures, BattleWindowGoldenDrawnByTheSnapshotTool) {
@@ -301,6 +309,8 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
         {"a window nobody registers",
          {"--out", dir / "e.png", "--window", "NoSuchMod", "--assets", dir / "assets"}, 2,
          "no window is registered as 'NoSuchMod'"},
+        {"a bound phone without the binding window", {"--out", dir / "j.png", "--bound"}, 2,
+         "--bound goes with --window PhoneBindMod"},
         {"a stage without the battle window", {"--out", dir / "f.png", "--stage", "root0_s1"}, 2,
          "--stage goes with --window battle"},
         {"a selection without the battle window", {"--out", dir / "h.png", "--select"}, 2,

@@ -32,7 +32,9 @@
 #include "platform/scene/Scenes.h"
 #include "core/json/JsonMapper.h"
 #include "login/AccountMod.h"
+#include "login/IDCheckMod.h"
 #include "login/LoginScene.h"
+#include "login/PhoneBindMod.h"
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginMainbtnListMod.h"
 #include "login/LoginStartMod.h"
@@ -500,6 +502,18 @@ bool FetchRoleToken(int32_t serverId, const std::string& roleId) {
     return StepUntil([&answered] { return answered; });
 }
 
+// A phone-account login through the login manager, to its verification's end.
+bool PhoneLogin(const std::string& phone, const std::string& password) {
+    bool done = false;
+    bool ok = false;
+    LoginManager::Instance().Login([&](bool success, const TezJson::JsonData&) {
+        done = true;
+        ok = success;
+    }, true);
+    LoginManager::Instance().ProcessMobileLogin(phone, password);
+    return StepUntil([&] { return done; }) && ok;
+}
+
 // The login events heard, with their text bodies.
 struct LoginEvents {
     std::vector<std::string> seen;
@@ -669,15 +683,7 @@ TEST_F(StartUpJobRun, APhoneLoginToTheRoleLoginLogsNoSecret) {
     LoginEvents events;
     events.Listen();
     const std::string password = "standin-pass-1";
-    bool done = false;
-    bool ok = false;
-    LoginManager::Instance().Login([&](bool success, const TezJson::JsonData&) {
-        done = true;
-        ok = success;
-    }, true);
-    LoginManager::Instance().ProcessMobileLogin("13800000001", password);
-    ASSERT_TRUE(StepUntil([&] { return done; }));
-    ASSERT_TRUE(ok);
+    ASSERT_TRUE(PhoneLogin("13800000001", password));
     EXPECT_EQ(AccountCls::uid, 100001);
     ASSERT_TRUE(FetchRoleToken(1, "1001"));
     ASSERT_TRUE(events.Saw("RID_GET_TOKEN_COMPLETE"));
@@ -1280,6 +1286,155 @@ TEST_F(StartUpJobRun, TheBackKeyOnTheLoginScreensGoesToThePlatformsExit) {
     ASSERT_EQ(UIClass::GetTopUIModBase(), OpenWindow<LoginBackAnimationMod>(LoginBackAnimationMod::kModName));
     EXPECT_EQ(pressBack(), 1);
     EXPECT_NE(OpenWindow<LoginBackAnimationMod>(LoginBackAnimationMod::kModName), nullptr);
+}
+
+
+// ---- the account's own data: the real-name check and the phone binding
+
+// The sample phone account registered after the real-name threshold, without an identity record.
+constexpr const char* kLatePhone = "13800000002";
+constexpr const char* kLatePassword = "standin-pass-2";
+// The stand-in's sample identity.
+constexpr const char* kIdName = "张三";
+constexpr const char* kIdNumber = "110101199003071234";
+
+// The package's launch configuration with the real-name check on.
+void LaunchWithRealNameCheck(const test::TempDir& package) {
+    const std::string launchFile = package / "aa/Android/configok.json";
+    std::string launch = test::ReadFileText(launchFile);
+    launch.insert(launch.rfind('}'), R"(,"idCheck":1)");
+    test::WriteFileText(launchFile, launch);
+}
+
+// The window placed and started, nothing else opening.
+template <class T>
+T* PlacedWindow(const char* name) {
+    EXPECT_TRUE(StepUntil([name] {
+        return OpenWindow<T>(name) != nullptr && !UIClass::ModOpening() && UIClass::GetPendingModCount() == 0;
+    })) << name;
+    // Its start runs on the frame after its placing.
+    for (int i = 0; i < 2; ++i) Engine::Step();
+    return OpenWindow<T>(name);
+}
+
+// With the real-name check on, a phone account registered after the threshold opens the check
+// after its verification; the stand-in verifies its sample identity, the account keeps the
+// record, the next role login carries it and the next verification returns it (no second check).
+// Nothing of the identity reaches the log.
+TEST_F(StartUpJobRun, ThePhoneLoginOfALateAccountOpensTheRealNameCheckWhoseRecordGoesWithTheRoleLogin) {
+    LaunchWithRealNameCheck(package);
+    (void)Start({servers.InitUrl()});
+    ASSERT_EQ(LaunchManager::config->idCheck, 1);
+    ASSERT_NE(TestLoginWindow(), nullptr);
+    CookieUtils::SetBaseVal("loginType", TezJson::JsonData(1));
+    LoginEvents events;
+    events.Listen();
+
+    ASSERT_TRUE(PhoneLogin(kLatePhone, kLatePassword));
+    EXPECT_EQ(AccountCls::openid, "standin-100003");
+    auto* check = PlacedWindow<IDCheckMod>(IDCheckMod::kModName);
+    ASSERT_NE(check, nullptr);
+    ASSERT_NE(check->Input_IDNumT, nullptr);
+    test::TypeInto(PathOf(*check->Input_nickNameT->Object()), kIdName);
+    test::TypeInto(PathOf(*check->Input_IDNumT->Object()), "1101 0119 9003 0712 34");
+    EXPECT_EQ(check->Input_IDNumT->Text(), kIdNumber) << "spaces dropped as typed";
+    test::Click(PathOf(*check->GetObjByName("SureBtn")));
+    ASSERT_TRUE(StepUntil([] { return !AccountCls::id_pi.empty(); }));
+    const std::string idPi = AccountCls::id_pi;
+    EXPECT_TRUE(StepUntil([] { return OpenWindow<IDCheckMod>(IDCheckMod::kModName) == nullptr; }));
+    ASSERT_FALSE(MessageManager::shown.empty());
+    EXPECT_EQ(MessageManager::shown.back().msg, LanguageCFG::GetText("id_check_success"));
+
+    ASSERT_TRUE(FetchRoleToken(1, "1001"));
+    LongConnectionManager::ConnectServer(servers.GameUrl());
+    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; }));
+    LoginManager::Instance().ReqRoleIDLoginLongNetSrv(0);
+    ASSERT_TRUE(StepUntil([&] { return events.Saw("s2c_role_id_login_extra"); }));
+    std::string sent;
+    for (const std::string& text : servers.GameReceived())
+        if (text.find("\"c2s_role_id_login\"") != std::string::npos) sent = text;
+    EXPECT_NE(sent.find(R"("id_pi":")" + idPi + "\""), std::string::npos) << sent;
+    LongConnectionManager::DisConnectServer();
+
+    ASSERT_TRUE(PhoneLogin(kLatePhone, kLatePassword));
+    EXPECT_EQ(AccountCls::id_pi, idPi) << "the stand-in keeps the record";
+    for (int i = 0; i < 10; ++i) Engine::Step();
+    EXPECT_EQ(OpenWindow<IDCheckMod>(IDCheckMod::kModName), nullptr);
+    EXPECT_EQ(std::count_if(UIClass::pendingModList.begin(), UIClass::pendingModList.end(),
+                            [](const auto& r) { return r->modName == IDCheckMod::kModName; }),
+              0);
+    for (const auto& m : log.Messages()) {
+        SCOPED_TRACE(m.message);
+        EXPECT_EQ(m.message.find(kIdName), std::string::npos);
+        EXPECT_EQ(m.message.find(kIdNumber), std::string::npos);
+        EXPECT_EQ(m.message.find(idPi), std::string::npos);
+    }
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+    Notice::ResetForTests();
+}
+
+// Closing the check without verifying logs out to the account login (at the login screen, whose
+// main buttons would have set the state); a pair the stand-in does not know is refused with its
+// reason and the window stays.
+TEST_F(StartUpJobRun, AnUnknownIdentityIsRefusedAndClosingTheCheckLogsOut) {
+    LaunchWithRealNameCheck(package);
+    (void)Start({servers.InitUrl()});
+    ASSERT_NE(TestLoginWindow(), nullptr);
+    CookieUtils::SetBaseVal("loginType", TezJson::JsonData(1));
+    ASSERT_TRUE(PhoneLogin(kLatePhone, kLatePassword));
+    auto* check = PlacedWindow<IDCheckMod>(IDCheckMod::kModName);
+    ASSERT_NE(check, nullptr);
+    test::TypeInto(PathOf(*check->Input_nickNameT->Object()), "王五");
+    test::TypeInto(PathOf(*check->Input_IDNumT->Object()), kIdNumber);
+    const size_t boxes = MessageManager::shown.size();
+    test::Click(PathOf(*check->GetObjByName("SureBtn")));
+    ASSERT_TRUE(StepUntil([&] { return MessageManager::shown.size() > boxes; }));
+    EXPECT_EQ(MessageManager::shown.back().msg, "姓名与身份证号码不匹配");
+    EXPECT_TRUE(AccountCls::id_pi.empty());
+    check = PlacedWindow<IDCheckMod>(IDCheckMod::kModName);
+    ASSERT_NE(check, nullptr) << "the window stays";
+
+    ApplicationState::state = ApplicationState::READY_TO_LOGIN;
+    LogoutCount logouts;
+    check->Btn_Close_ClickFun({}, "");
+    EXPECT_TRUE(StepUntil([&] { return logouts.n == 1 && platform::Scenes::ActiveSceneName() == "Login"; }));
+    EXPECT_EQ(OpenWindow<IDCheckMod>(IDCheckMod::kModName), nullptr);
+}
+
+// The binding window on a verified account without a phone: the stand-in sends a code to the typed
+// phone, binds phone and password with it, and the next verification returns the phone; that
+// phone and password then log in.
+TEST_F(StartUpJobRun, ABoundPhoneComesBackWithTheAccountAndLogsIn) {
+    (void)Start({servers.InitUrl()});
+    ASSERT_NE(TestLoginWindow(), nullptr);
+    ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"binder"})").ok);
+    ASSERT_TRUE(AccountCls::phone.empty());
+    const int64_t uid = AccountCls::uid;
+    UIClass::OpenUIMod(PhoneBindMod::kModName, nullptr, "test");
+    auto* bind = PlacedWindow<PhoneBindMod>(PhoneBindMod::kModName);
+    ASSERT_NE(bind, nullptr);
+    EXPECT_EQ(bind->nowState, 0);
+    const auto path = [&](const char* name) { return PathOf(*bind->GetObjByName(name)); };
+    const std::string phone = "13800000077";
+    test::TypeInto(path("MobileInputRegister_Phone"), phone);
+    test::TypeInto(path("MobileInputRegister_Pwd"), "bind77");
+    test::Click(path("BtnNext"));
+    ASSERT_TRUE(StepUntil([&] { return bind->nowState == 1; }));
+    const std::string code = servers.PhoneCodeSentTo(phone);
+    ASSERT_EQ(code.size(), 4u);
+    test::TypeInto(path("MobieInput_Code"), code);
+    ASSERT_TRUE(StepUntil([&] { return bind->nowState == 2; }));
+    EXPECT_EQ(AccountCls::phone, phone);
+    test::Click(path("BtnSure"));
+    EXPECT_TRUE(StepUntil([] { return OpenWindow<PhoneBindMod>(PhoneBindMod::kModName) == nullptr; }));
+
+    AccountCls::phone.clear();
+    ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"binder"})").ok);
+    EXPECT_EQ(AccountCls::phone, phone);
+    ASSERT_TRUE(PhoneLogin(phone, "bind77"));
+    EXPECT_EQ(AccountCls::uid, uid);
+    EXPECT_FALSE(PhoneLogin(phone, "bind78"));
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@
 #include "login/LoginMainbtnListMod.h"
 #include "login/LoginMobileMod.h"
 #include "login/LoginStartMod.h"
+#include "login/PhoneBindMod.h"
 #include "login/base/AccountCls.h"
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "main/BoardSnapshot.h"
@@ -113,7 +114,7 @@ constexpr const char* kFontName = "SIMLI";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
-           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press] [--bubble] [--aim]]\n"
+           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press] [--bubble] [--aim] [--bound]]\n"
            "                    [--window LoginMobileMod --assets DIR [--state N]]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
@@ -142,6 +143,7 @@ void PrintUsage(std::ostream& out) {
            "                   with a skill selected and that skill aimed from the skill bar\n"
            "  --state N        with --window LoginMobileMod: its state 0 to 5 (default: as it opens, 0\n"
            "                   with the two sample saved accounts)\n"
+           "  --bound          with --window PhoneBindMod: an account with the sample phone, the bound state\n"
            "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
            "                   with the configuration pack)\n"
            "Exit codes: 0 written (a template that does not load is drawn as a placeholder),\n"
@@ -165,6 +167,7 @@ constexpr const char* kSampleAccount =
     R"({"server_id":1,"server_name":"桃园","ip":"127.0.0.1","port":9,"close_time":0,"open_time":100,"time_zone":8,"status":3},)"
     R"({"server_id":2,"server_name":"赤壁","ip":"127.0.0.1","port":9,"close_time":0,"open_time":100,"time_zone":8,"status":1}]},)"
     R"("role_list":{"roles":{"1001":{"role_id":1001,"server_id":1,"level":12,"role_name":"刘备军","icon":"","register_time":1}}}})";
+constexpr const char* kSamplePhone = "13800000001";
 
 struct Options {
     std::string out, templateKey, window, assets, stage;
@@ -180,6 +183,7 @@ struct Options {
     bool emptyAccount = false;
     // -1: as the window opens.
     int state = -1;
+    bool bound = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -199,7 +203,7 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
     line.Valued("--out").Valued("--template").Valued("--window").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
-        "--text").Valued("--stage").Valued("--state").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble").Flag("--aim");
+        "--text").Valued("--stage").Valued("--state").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble").Flag("--aim").Flag("--bound");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
@@ -215,6 +219,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         else if (arg.name == "--bubble") o.bubble = true;
         else if (arg.name == "--aim") o.aim = true;
         else if (arg.name == "--state") ok = ParseNumber(value, 0, 5, o.state);
+        else if (arg.name == "--bound") o.bound = true;
         else if (arg.name == "--width") ok = ParseNumber(value, 16, 8192, o.width);
         else if (arg.name == "--height") ok = ParseNumber(value, 16, 8192, o.height);
         else if (arg.name == "--dpi") ok = ParseNumber(value, 50.0f, 2000.0f, o.dpi);
@@ -236,6 +241,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     }
     if (o.state >= 0 && o.window != LoginMobileMod::kModName)
         return line.Fail(std::cerr, "--state goes with --window LoginMobileMod");
+    if (o.bound && o.window != PhoneBindMod::kModName)
+        return line.Fail(std::cerr, "--bound goes with --window PhoneBindMod");
     if (o.window == kBattleWindow || o.window == kBattleDetailWindow || o.window == kResultWindow) {
         o.detail = o.window == kBattleDetailWindow;
         o.result = o.window == kResultWindow;
@@ -675,6 +682,8 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             return false;
         }
     } else {
+        // The sample account's phone, which the bound state shows.
+        if (o.bound) AccountCls::phone = kSamplePhone;
         OpenWithSampleData(o.window, o.emptyAccount);
     }
     bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });

@@ -16,6 +16,7 @@ struct LoginAppPaths {
     std::string phoneCode = "/user?phone_code";
     std::string phoneCodeRegister = "/user?phone_code_register";
     std::string phoneBind = "/user?phone_bind";
+    std::string idCheck = "/user?id_verify";
 };
 
 class LoginConfig {
@@ -40,7 +41,7 @@ class LoginConfig {
     static std::string loginPhoneCodeRegister() { return loginSrvHost() + appPaths().phoneCodeRegister; }
     static std::string loginPhoneVerify() { return loginSrvHost() + "/user?phone_login"; }
     static std::string loginPhoneBind() { return loginSrvHost() + appPaths().phoneBind; }
-    static std::string loginIDCheck() { return loginSrvHost() + "/user?id_verify"; }
+    static std::string loginIDCheck() { return loginSrvHost() + appPaths().idCheck; }
     static std::string loginIDUpload() { return loginSrvHost() + "/user?id_upload"; }
     // The account deletion.
     static std::string delAccount() { return loginSrvHost() + "/user?del_openid"; }

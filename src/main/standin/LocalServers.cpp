@@ -142,6 +142,8 @@ struct LocalServers::Data {
     // the deployment's launch configuration).
     std::string userStoreId;
     std::string userStoreKeySha256;
+    // The sample identities (name and card number) as salted digests, never in the clear.
+    std::vector<std::pair<std::string, std::string>> identities;
 };
 
 LocalServers::LocalServers(const std::string& tableDir, const std::string& answerDir, uint16_t initPort)
@@ -209,6 +211,9 @@ void LocalServers::ReadAccounts(const std::string& path) {
         const JsonData store = file.ContainsKey("userStore") ? file["userStore"] : JsonData();
         data_->userStoreId = JsonReads::TextIfText(store, "appId");
         data_->userStoreKeySha256 = JsonReads::TextIfText(store, "appKeySha256");
+        if (file.ContainsKey("identities"))
+            for (const JsonData& id : file["identities"].Elements())
+                data_->identities.emplace_back(JsonReads::TextIfText(id, "salt"), JsonReads::TextIfText(id, "sha256"));
         data_->roleEntry.SetString("role_id", std::to_string(data_->roleId));
         data_->nextRoleId = data_->roleId + 1;
         // The sample accounts' roles are the sample role.
@@ -310,6 +315,8 @@ HttpAnswer LocalServers::AnswerLogin(const std::string& query, const HttpExchang
     if (query == "phone_code") return AnswerPhoneCode(body);
     if (query == "phone_code_register") return AnswerPhoneRegister(body);
     if (query == "phone_pwd_change") return AnswerPhonePwdChange(body);
+    if (query == "phone_bind") return AnswerPhoneBind(body);
+    if (query == "id_verify") return AnswerIdVerify(body);
     if (query != "role_login") return HttpAnswer{404, ""};
     if (loginEmpty_ > 0) {
         --loginEmpty_;
@@ -473,7 +480,11 @@ HttpAnswer LocalServers::AnswerPhoneLogin(const JsonData& body) {
 HttpAnswer LocalServers::AnswerPhoneCode(const JsonData& body) {
     const std::string phone = JsonReads::TextIfText(body, "phone");
     const int64_t status = LongOf(body, "status", 0);
-    if (phone.empty() || (status != 2 && status != 3 && status != 4))
+    // No status: the phone binding's code, for an eleven-digit number.
+    const bool binding = status == 0;
+    if (binding && (phone.size() != 11 || phone.find_first_not_of("0123456789") != std::string::npos))
+        return HttpAnswer{200, PhoneReply("ret", 1, "msg", "手机号码有误")};
+    if (phone.empty() || (!binding && status != 2 && status != 3 && status != 4))
         return HttpAnswer{200, PhoneReply("ret", 1, "msg", "请求无效")};
     const int64_t now = PhoneNow();
     auto found = data_->phoneCodes.find(phone);
@@ -561,6 +572,67 @@ std::string LocalServers::PhoneCode(const std::string& phone) {
 void LocalServers::OnPhoneCode(std::function<void(const std::string& phone, const std::string& code)> tell) {
     std::lock_guard lock(tellMutex_);
     tellCode_ = std::move(tell);
+
+// The phone and a password bound to the verified account of the open id, with the code last sent
+// to that phone (used up either way); a phone of another account is refused.
+HttpAnswer LocalServers::AnswerPhoneBind(const JsonData& body) {
+    const std::string phone = JsonReads::TextIfText(body, "phone");
+    const std::string pwd = JsonReads::TextIfText(body, "pwd");
+    const std::string openid = JsonReads::TextIfText(body, "openid");
+    const auto sent = data_->phoneCodes.find(phone);
+    const bool codeOk = sent != data_->phoneCodes.end() && SameDigest(sent->second.code, JsonReads::TextIfText(body, "code")) &&
+                        PhoneNow() <= sent->second.time + kPhoneCodeLife;
+    if (sent != data_->phoneCodes.end()) data_->phoneCodes.erase(sent);
+    if (!codeOk) return HttpAnswer{200, LoginError("验证码错误")};
+    if (pwd.size() < 4 || pwd.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") !=
+                              std::string::npos)
+        return HttpAnswer{200, LoginError("密码格式错误")};
+    LoginAccount* account = nullptr;
+    for (LoginAccount& a : data_->accounts) {
+        if (a.phone == phone && a.openid != openid) return HttpAnswer{200, LoginError("该手机号已绑定其他账号")};
+        if (a.openid == openid && a.token != 0) account = &a;
+    }
+    if (account == nullptr) return HttpAnswer{200, LoginError("账号未登录")};
+    char salt[17];
+    std::snprintf(salt, sizeof salt, "%016llx", static_cast<unsigned long long>(data_->random()));
+    account->phone = phone;
+    account->salt = salt;
+    account->pwdSha256 = HashUtils::Sha256Hex(account->salt + pwd);
+    return HttpAnswer{200, R"({"err_code":0,"err_text":""})"};
+}
+
+// A name and card number of the sample identities verify the account of the open id, which keeps
+// the identity record it is given (a second verification gets the same).
+HttpAnswer LocalServers::AnswerIdVerify(const JsonData& body) {
+    const std::string openid = JsonReads::TextIfText(body, "openid");
+    const std::string pair = JsonReads::TextIfText(body, "id_name") + "|" + JsonReads::TextIfText(body, "id_num");
+    bool known = false;
+    for (const auto& [salt, digest] : data_->identities) known = known || SameDigest(HashUtils::Sha256Hex(salt + pair), digest);
+    JsonData reply = JsonData::NewObject();
+    LoginAccount* account = nullptr;
+    for (LoginAccount& a : data_->accounts)
+        if (a.openid == openid && a.token != 0) account = &a;
+    if (!known || account == nullptr) {
+        reply.SetInt("err_code", 1);
+        reply.SetString("errmsg", account == nullptr ? "账号未登录" : "姓名与身份证号码不匹配");
+        return HttpAnswer{200, reply.ToJson()};
+    }
+    if (account->idPi.empty()) {
+        char pi[33];
+        std::snprintf(pi, sizeof pi, "%016llx%016llx", static_cast<unsigned long long>(data_->random()),
+                      static_cast<unsigned long long>(data_->random()));
+        account->idPi = pi;
+    }
+    reply.SetInt("err_code", 0);
+    reply.SetString("id_pi", account->idPi);
+    reply.SetString("errmsg", "");
+    return HttpAnswer{200, reply.ToJson()};
+}
+
+std::string LocalServers::PhoneCodeSentTo(const std::string& phone) {
+    std::lock_guard lock(loginMutex_);
+    const auto found = data_->phoneCodes.find(phone);
+    return found == data_->phoneCodes.end() ? std::string() : found->second.code;
 }
 
 int LocalServers::AccountCount() {

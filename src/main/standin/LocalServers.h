@@ -6,8 +6,9 @@
 // on cue, the latest battle snapshot kept, the link dropped on cue, story paragraphs answered
 // from the sample story tables with the mission record's update), and the login server (the verification of a phone record or a test-login uid against
 // the sample accounts, the account-token renewal, role creation, random role tokens, and the
-// signed account deletion, and the phone account's login, SMS codes, registration or reset with a
-// code and password change), and the publisher's user store (its users path, answered only to the
+// signed account deletion, the phone account's login, SMS codes, registration or reset with a
+// code and password change, the phone binding of a verified account and the real-name check
+// against the sample identities), and the publisher's user store (its users path, answered only to the
 // application id and key of "accounts.json"'s "userStore"). It binds 127.0.0.1 only. Serves on its own threads; every member may be called from any thread.
 #pragma once
 
@@ -72,6 +73,8 @@ class LocalServers {
     // Non-zero: the time in seconds the SMS codes answer and count their 120 s from; 0: the
     // system clock.
     void SetPhoneClock(int64_t seconds) { phoneClock_ = seconds; }
+    // The SMS code last sent to the phone ("" when none is pending), as the player reads it.
+    std::string PhoneCodeSentTo(const std::string& phone);
 
     // How many requests each service answered (down or not), and the texts the game server got.
     int InitRequests() const { return initRequests_; }
@@ -113,6 +116,8 @@ class LocalServers {
     HttpAnswer AnswerPhoneRegister(const TezJson::JsonData& body);
     HttpAnswer AnswerPhonePwdChange(const TezJson::JsonData& body);
     int64_t PhoneNow() const;
+    HttpAnswer AnswerPhoneBind(const TezJson::JsonData& body);
+    HttpAnswer AnswerIdVerify(const TezJson::JsonData& body);
     std::vector<PeerStep> AnswerGame(const std::string& text);
     std::vector<PeerStep> AnswerMissionStory(const TezJson::JsonData& info);
 
