@@ -3,6 +3,8 @@
 // by the stand-in's login server, a success carried on by the login manager and the verification.
 #include <gtest/gtest.h>
 
+#include "config/GameCFG.h"
+
 #include <any>
 #include <chrono>
 #include <filesystem>
@@ -263,9 +265,12 @@ TEST_F(PhoneLogin, TheLoginRequestCarriesItsKeysInOrderAndAWrongPasswordGoesBack
 
 // "BtnClose" shows only with another configured login kind to go back to, and closes the window.
 TEST_F(PhoneLogin, TheOtherLoginKindsButtonNeedsTwoConfiguredButtons) {
+    // One configured login kind: the sample source's own list taken away, one in the basic table.
+    GameCFG::SetConfigForTests("serverGroup", JsonMapper::ToObject(R"({"ver":1})"));
+    BasicCFG::publicObj().SetJsonData("accountBtns", JsonMapper::ToObject(R"(["BtnAccount"])"));
     LoginMobileMod* mod = Start();
     ASSERT_NE(mod, nullptr);
-    EXPECT_FALSE(Active("BtnClose")) << "the sample tables configure no account buttons";
+    EXPECT_FALSE(Active("BtnClose")) << "one configured account button";
     mod->Btn_Close_ClickFun({}, "");
     ASSERT_TRUE(Until([] { return Window() == nullptr; }));
     BasicCFG::publicObj().SetJsonData("accountBtns", JsonMapper::ToObject(R"(["BtnAccount","BtnAccount1"])"));
@@ -415,7 +420,7 @@ TEST_F(PhoneLogin, TheFourthCodeCharacterRegistersAndTheSavedNameCarriesTheCount
     Click("BtnInternational");
     ASSERT_NE(mod->CanvasCountryList, nullptr);
     EXPECT_TRUE(mod->CanvasCountryList->Object()->ActiveSelf());
-    mod->CanvasCountryList->CountryItem_ClickFun(2);
+    mod->CanvasCountryList->CountryItem_ClickFun({}, "2");
     EXPECT_FALSE(mod->CanvasCountryList->Object()->ActiveSelf()) << "the callback hides the picker";
     EXPECT_EQ(CountryConfig::GetSelect()->countryName, "中国香港");
     EXPECT_EQ(CookieUtils::GetBaseString(CountryConfig::kCookieKey), "中国香港");

@@ -367,10 +367,11 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         // The battle window's template starts a battle as it wakes: its own tests read it.
         if (key == "Prefab/UI/WarChessMod.prefab") continue;
         // The login windows run the login flow as they wake (the background opens the start
-        // window, which runs the account login; the test login window releases the main screen's
-        // template by the template table): tez-snapshot draws them with --window, as their golden
+        // window, which runs the account login; the main screen asks for its notices and the
+        // update; the test login window releases the main screen's template by the template table): tez-snapshot draws them with --window, as their golden
         // pictures show.
         if (key == "Prefab/Main/Login/LoginBackAnimationMod.prefab" || key == "Prefab/Main/Login/LoginStartMod.prefab" ||
+            key == "Prefab/Main/Login/LoginMainbtnListMod.prefab" ||
             key == "Prefab/Main/Login/QDSDKClientEditorLoginMod.prefab" ||
             key == "Prefab/Main/Login/LoginMobileMod.prefab")
             continue;

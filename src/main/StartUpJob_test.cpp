@@ -1369,7 +1369,7 @@ TEST_F(StartUpJobRun, ThePhoneLoginOfALateAccountOpensTheRealNameCheckWhoseRecor
         EXPECT_EQ(m.message.find(kIdNumber), std::string::npos);
         EXPECT_EQ(m.message.find(idPi), std::string::npos);
     }
-    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0) << Errors(log);
     Notice::ResetForTests();
 }
 

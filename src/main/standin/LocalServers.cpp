@@ -572,6 +572,7 @@ std::string LocalServers::PhoneCode(const std::string& phone) {
 void LocalServers::OnPhoneCode(std::function<void(const std::string& phone, const std::string& code)> tell) {
     std::lock_guard lock(tellMutex_);
     tellCode_ = std::move(tell);
+}
 
 // The phone and a password bound to the verified account of the open id, with the code last sent
 // to that phone (used up either way); a phone of another account is refused.
@@ -630,9 +631,7 @@ HttpAnswer LocalServers::AnswerIdVerify(const JsonData& body) {
 }
 
 std::string LocalServers::PhoneCodeSentTo(const std::string& phone) {
-    std::lock_guard lock(loginMutex_);
-    const auto found = data_->phoneCodes.find(phone);
-    return found == data_->phoneCodes.end() ? std::string() : found->second.code;
+    return PhoneCode(phone);
 }
 
 int LocalServers::AccountCount() {
