@@ -30,6 +30,14 @@ void RegisterMissions() {
         [](const std::string& area, const std::string& id) { return AreaMissions::GetMissStartTimestamp(area, id); });
     BattleServices::canMissClose.Install(
         [](const std::string& area, const std::string& id) { return MissionFun::CanMissClose(area, id, 0, true); });
+    BattleServices::isMissRunning.Install(
+        [](const std::string& area, const std::string& id) { return AreaMissions::IsMissRunning(area, id); });
+    BattleServices::getMissInt.Install([](const std::string& area, const std::string& id, const std::string& key,
+                                          int64_t def) { return AreaMissions::GetInt(area, id, key, def); });
+    BattleServices::getMissIntChkDic.Install([](const std::string& area, const std::string& id,
+                                                const std::string& key, int64_t def) {
+        return AreaMissions::GetIntChkDic(area, id, key, def);
+    });
     MissionCFG::getMissionsCache.Install(
         [](const std::string& area) { return GameCFGCalcMission::GetMissionsCache(area); });
     RCurMapInfo::canMissionCompleteRep.Install(
@@ -45,6 +53,9 @@ void ResetMissionsForTests() {
     BattleServices::isMissComplete.ResetForTests();
     BattleServices::getMissStartTimestamp.ResetForTests();
     BattleServices::canMissClose.ResetForTests();
+    BattleServices::isMissRunning.ResetForTests();
+    BattleServices::getMissInt.ResetForTests();
+    BattleServices::getMissIntChkDic.ResetForTests();
     MissionCFG::getMissionsCache.ResetForTests();
     GameCFGCalcMission::ResetForTests();
     MissSltTerm::ResetForTests();
