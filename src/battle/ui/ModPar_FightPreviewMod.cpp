@@ -74,7 +74,7 @@ WarDataPtr ModPar_FightPreviewMod::warData() {
         return nullptr;
     }
     if (IsObj(web_additional)) {
-        if (!IsObj(_warDataJs["additional"]) || !_warDataJs.ContainsKey("additional"))
+        if (!_warDataJs.ContainsKey("additional") || !IsObj(_warDataJs["additional"]))
             _warDataJs.SetJsonData("additional", JsonData::NewObject());
         JsonData additional = _warDataJs["additional"];
         for (const auto& member : web_additional.Members())
@@ -262,7 +262,7 @@ void ModPar_FightPreviewMod::SortPar() {
             city = RCurMapInfo::GetCapital();
         }
     }
-    if (normalPar.IsNull() && IsObj(extParJs) && IsObj(extParJs["normalPar"])) {
+    if (normalPar.IsNull() && IsObj(extParJs) && extParJs.ContainsKey("normalPar") && IsObj(extParJs["normalPar"])) {
         normalPar = JsonObjectUtils::Clone(extParJs["normalPar"]);
         for (const char* key : {"area", "missId", "storyId", "parIndex", "city"})
             if (extParJs.ContainsKey(key)) normalPar.SetJsonData(key, JsonObjectUtils::Clone(extParJs[key]));
@@ -292,7 +292,8 @@ int64_t ModPar_FightPreviewMod::GetCityBarIDRand(const std::string& city) {
 }
 
 JsonData ModPar_FightPreviewMod::GetNormalFightTeamJs() const {
-    const JsonData team = IsObj(extParJs) && IsObj(extParJs["normalPar"]) && extParJs["normalPar"].ContainsKey("fightTeamObj")
+    const JsonData team = IsObj(extParJs) && extParJs.ContainsKey("normalPar") && IsObj(extParJs["normalPar"]) &&
+                                  extParJs["normalPar"].ContainsKey("fightTeamObj")
                               ? extParJs["normalPar"]["fightTeamObj"]
                               : JsonData(nullptr);
     if (!IsObj(team) || JsonReads::IntIfNumber(team, "style", -1) != 1) return JsonData(nullptr);
