@@ -21,6 +21,8 @@ void FightPreviewDownUIContainerControl::SetPreviewExtendUI() {
 void FightPreviewDownUIContainerControl::IntUiFunc() {
     PreText_Title = GetObjByName("PreText_Title");
     PreText_Evaluate = GetComponentByObjName<CountDownCompStyle0TextControl>("PreText_Evaluate");
+    // it finds its text elements once set up
+    if (PreText_Evaluate != nullptr) PreText_Evaluate->InitUi();
 }
 
 void FightPreviewDownUIContainerControl::DisUiFunc() {
