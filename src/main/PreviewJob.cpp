@@ -72,8 +72,9 @@ FightPreviewMod* Preview() {
     return dynamic_cast<FightPreviewMod*>(ModManage::GetModBaseByName(FightPreviewMod::kModName));
 }
 
-// The sample role as the server's role-data sync leaves it.
-bool LoadSampleRole(const std::string& answerDir, std::ostream& err) {
+}  // namespace
+
+bool PreviewJob::LoadSampleRole(const std::string& answerDir, std::ostream& err) {
     std::ifstream in(answerDir + "/role.json", std::ios::binary);
     JsonData role;
     try {
@@ -93,6 +94,8 @@ bool LoadSampleRole(const std::string& answerDir, std::ostream& err) {
     AccountCls::current_role_id = std::to_string(role.ContainsKey("roleId") ? role["roleId"].ToLong() : 0);
     return true;
 }
+
+namespace {
 
 // The window layer as a scene sets it up: a game canvas, the roots, the window queue's host.
 void SetUpWindows() {
@@ -171,6 +174,17 @@ int Press(FightPreviewMod* mod, const bool& confirmed, std::ostream& out, std::o
 
 }  // namespace
 
+std::shared_ptr<ModPar_FightPreviewMod> PreviewJob::SampleRecord(const std::string& stageID,
+                                                                 const std::string& fightType) {
+    auto par = std::make_shared<ModPar_FightPreviewMod>();
+    par->fightType = fightType;
+    par->city = CityOfStage(stageID);
+    par->barrierID = stageID;
+    // A story battle's id, with which the server's additions are asked for.
+    par->unionID = "union_storyft_tez-client_" + stageID + "_p0";
+    return par;
+}
+
 int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::ostream& err) {
     const std::vector<std::string> ids = BattleJob::StageIds();
     if (std::find(ids.begin(), ids.end(), options.stageID) == ids.end()) {
@@ -186,19 +200,14 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
         return BattleJob::kExitConfig;
     }
     ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
-    if (!LoadSampleRole(options.answerDir, err)) return BattleJob::kExitConfig;
+    if (!PreviewJob::LoadSampleRole(options.answerDir, err)) return BattleJob::kExitConfig;
     SetUpWindows();
     // The boxes the press meets are read back from the message log, as a player reads them.
     MessageManager::recordShown = true;
 
     bool confirmed = false, cancelled = false;
     JsonData extra;
-    auto par = std::make_shared<ModPar_FightPreviewMod>();
-    par->fightType = options.fightType;
-    par->city = CityOfStage(options.stageID);
-    par->barrierID = options.stageID;
-    // A story battle's id, with which the server's additions are asked for.
-    par->unionID = "union_storyft_tez-client_" + options.stageID + "_p0";
+    const std::shared_ptr<ModPar_FightPreviewMod> par = SampleRecord(options.stageID, options.fightType);
     par->confirmCallFunc = [&confirmed, &extra](const JsonData& extraJs) {
         confirmed = true;
         extra = extraJs;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 namespace tez {
@@ -19,9 +20,18 @@ struct PreviewJobOptions {
     std::string answerDir;
 };
 
+class ModPar_FightPreviewMod;
+
 class PreviewJob {
   public:
     static int Run(const PreviewJobOptions& options, std::ostream& out, std::ostream& err);
+    // The sample role of answerDir/role.json as the server's role-data sync leaves it; false with
+    // a message when it does not read.
+    static bool LoadSampleRole(const std::string& answerDir, std::ostream& err);
+    // The record a city attack's opener fills for the stage (its city on the current map, else the
+    // capital); no callbacks yet.
+    static std::shared_ptr<ModPar_FightPreviewMod> SampleRecord(const std::string& stageID,
+                                                               const std::string& fightType);
 };
 
 }  // namespace tez
