@@ -8,6 +8,7 @@
 #include "missions/MissTermParam.h"
 #include "missions/MissionConditionFuns.h"
 #include "missions/Mission.h"
+#include "roledata/readers/RBasic.h"
 #include "missions/MissionFun.h"
 #include "missions/MissionTermReport.h"
 #include "missions/ModOpen.h"
@@ -34,10 +35,14 @@ void RegisterMissions() {
         [](const std::string& area, const std::string& id) { return AreaMissions::IsMissRunning(area, id); });
     BattleServices::getMissInt.Install([](const std::string& area, const std::string& id, const std::string& key,
                                           int64_t def) { return AreaMissions::GetInt(area, id, key, def); });
-    BattleServices::getMissIntChkDic.Install([](const std::string& area, const std::string& id,
-                                                const std::string& key, int64_t def) {
-        return AreaMissions::GetIntChkDic(area, id, key, def);
-    });
+    // The fight preview's look-up as its Part gives it: the record, the role dictionary, then the
+    // role id mod 100, so it never answers the default (a random stage index is then never drawn
+    // on the device).
+    BattleServices::getMissIntChkDic.Install(
+        [](const std::string& area, const std::string& id, const std::string& key, int64_t) {
+            const int64_t found = AreaMissions::GetIntChkDic(area, id, key, -1);
+            return found != -1 ? found : RBasic::role_id() % 100;
+        });
     MissionCFG::getMissionsCache.Install(
         [](const std::string& area) { return GameCFGCalcMission::GetMissionsCache(area); });
     RCurMapInfo::canMissionCompleteRep.Install(
