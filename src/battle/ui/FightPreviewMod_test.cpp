@@ -16,6 +16,7 @@
 #include "core/json/JsonReads.h"
 #include "generals/roster/base/RGenerals.h"
 #include "login/base/AccountCls.h"
+#include "net/ByteArray.h"
 #include "net/LongCmdDispatchValue.h"
 #include "roledata/FightTeamDicCls.h"
 #include "roledata/FightTeamGenDicCls.h"
@@ -374,6 +375,23 @@ TEST_F(FightPreviewRecordTest, StageIdsFromARandomStageAndTheVersionVariants) {
         EXPECT_EQ(par.extraRandBarIDIndex, -1) << "the index came from the mission";
     }
     LaunchManager::config->appVersion = "1.0.0";
+}
+
+TEST_F(FightPreviewRecordTest, AStoredBattleIsReadThroughTheBoundedInflateAndADamagedOneBuildsNothing) {
+    ModPar_FightPreviewMod stored;
+    stored.fightDataBase64 = ByteArray::GetCompressString(
+        StageText(SideText("P", GenText("g1", R"("XY":[0,0])")) + "," + SideText("E", GenText("c1", R"("XY":[3,2])")),
+                  R"("additional":{"fightType":"","city":"c_xinye"})"));
+    stored.SortPar();
+    ASSERT_NE(stored.warData(), nullptr);
+    EXPECT_EQ(stored.fightType, "storyFt1NoCity") << "an empty fight type of the stored battle";
+    ModPar_FightPreviewMod damaged;
+    damaged.fightType = "i1";
+    damaged.fightDataBase64 = "not a stored battle";
+    damaged.SortPar();
+    EXPECT_EQ(damaged.warData(), nullptr) << "nothing else is built in its place";
+    EXPECT_EQ(damaged.fightType, "i1");
+    EXPECT_TRUE(logs.Contains("FightPreviewMod: the stored battle cannot be read"));
 }
 
 TEST_F(FightPreviewRecordTest, ACityAttackOnRoot0From117OnHasNoEstimateAndTheMergeKeepsKeys) {
