@@ -18,6 +18,7 @@
 #include "login/base/AccountCls.h"
 #include "net/ByteArray.h"
 #include "net/LongCmdDispatchValue.h"
+#include "roledata/DataManage.h"
 #include "roledata/FightTeamDicCls.h"
 #include "roledata/FightTeamGenDicCls.h"
 #include "roledata/GenDicCls.h"
@@ -86,6 +87,7 @@ class FightPreviewTest : public WarChessSnapshots {
         RunUntil([] { return Window() == nullptr; }, 2);
         BattleServices::ResetForTests();
         AccountCls::current_role_id.clear();
+        DataManage::ResetForTests();
         RoleDataClass::ResetForTests();
         RGenerals::ResetForTests();
         GenCFG::ResetForTests();
@@ -335,6 +337,43 @@ TEST_F(FightPreviewTest, AStoryBattleWaitsUnderTheLockForTheServersAdditionsAndB
     Notice::DispatchEvent(FightPreviewMod::kPushAdditional,
                           std::any(LongCmdDispatchValue{Parse(R"({"additional":[1,2]})"), "1", "", "s2c_battle_additional"}));
     EXPECT_EQ(par->web_additional.Identity(), kept.Identity());
+}
+
+TEST_F(FightPreviewTest, WithoutAnAnswerThePreviewGoesOnAfterTenSecondsWithEmptyAdditions) {
+    // a fight type that asks for additions the stand-in has none of
+    JsonData postwar = GameCFG::GetConfig("postwar");
+    postwar.SetJsonData("show0", Parse(R"({"req_add":1})"));
+    GameCFG::SetConfigForTests("postwar", postwar);
+    auto par = CityAttack();
+    par->fightType = "show0";
+    par->unionID = "union_storyft_a_m_s_p2";
+    UIClass::OpenUIMod(FightPreviewMod::kModName, par, "StoryPlayer", true, false, -1, true, false);
+    ASSERT_TRUE(RunUntil([] { return Window() != nullptr && Window()->IsLockLoading(); }));
+    RunSeconds(9);
+    EXPECT_TRUE(Window()->IsLockLoading());
+    EXPECT_TRUE(par->web_additional.IsNull());
+    RunSeconds(1.5);
+    EXPECT_FALSE(Window()->IsLockLoading());
+    ASSERT_FALSE(par->web_additional.IsNull());
+    EXPECT_EQ(par->web_additional.ToJson(), "{}");
+    EXPECT_NE(par->warData(), nullptr);
+}
+
+TEST_F(FightPreviewTest, AChangeOfTheArmiesBuildsTheBattleAgainOnTheNextFrame) {
+    DataManage::gameData = RoleDataClass::Instance().shared_from_this();
+    auto par = CityAttack();
+    FightPreviewMod* mod = Open(par);
+    ASSERT_NE(mod, nullptr);
+    const WarDataPtr first = par->warData();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->TeamAt(0)->genList.size(), 2u);
+    RoleDataClass::Instance().DoRootChildUpdate(
+        "armys", Parse(R"({"team0":{"teamGens":{"teamGen2":{"id":"c1","pos":2,"life":300}}}})"));
+    ASSERT_TRUE(RunUntil([&par, &first] { return par->warData() != first; }, 3));
+    const WarDataPtr again = par->warData();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->TeamAt(0)->genList.size(), 3u) << "the new member fights";
+    EXPECT_EQ(Window(), mod);
 }
 
 // ---- the record alone
