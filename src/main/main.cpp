@@ -559,8 +559,8 @@ int Main(int argc, char** argv) {
     std::string why;
     const std::string dataDir = platform::AppPaths::PersistentDataPath();
     if (const std::optional<std::string> bad = BadFolder(dataDir, platform::AppPaths::StreamingAssetsPath())) {
-        std::cerr << (options.battle ? "tez-client battle: " : "tez-client: ") << *bad << " (see "
-                  << (options.battle ? "tez-client battle" : "tez-client") << " --help)\n";
+        const std::string mode = options.preview ? "tez-client preview" : options.battle ? "tez-client battle" : "tez-client";
+        std::cerr << mode << ": " << *bad << " (see " << mode << " --help)\n";
         return kExitUsage;
     }
     if (!DataDirWritable(dataDir, why)) {
