@@ -69,7 +69,7 @@ class FightPreviewTest : public WarChessSnapshots {
         GameCFG::SetConfigForTests(
             "barriers", Parse(R"({"st1":)" + stage + R"(,"ruled":)" + ruled + R"(,"testStage":)" + stage +
                               R"(,"root0_a":)" + stage + R"(,"root0_a_new121":)" + stage + R"(,"root0_b":)" + stage +
-                              R"(,"root0_b_new":)" + stage + R"(,"pre3":)" + stage + R"(,"pre5":)" + stage +
+                              R"(,"root0_b_new":)" + stage + R"(,"pre3":)" + stage + R"(,"pre5":)" + stage + R"(,"pre7":)" + stage +
                               R"(,"nor_YWT0":)" + stage + "}"));
         // the player on the first chapter, the sample role's id
         test::OverrideRoleMap(1, "root0");
@@ -393,6 +393,7 @@ TEST_F(FightPreviewRecordTest, StageIdsFromARandomStageAndTheVersionVariants) {
         {"[3, 3] gives 3 for any index", "1.0.0", "", R"({"barrierObj":{"style":0,"indexArea":[3,3],"randIDPre":"pre"}})", 41, "pre3"},
         {"[3, 3] with a negative index", "1.0.0", "", R"({"barrierObj":{"style":0,"indexArea":[3,3],"randIDPre":"pre"}})", -7, "pre3"},
         {"[3, 7] with the stored index 12", "1.0.0", "", R"({"barrierObj":{"style":0,"indexArea":[3,7],"randIDPre":"pre"}})", 12, "pre5"},
+        {"a range upside down takes its low end", "1.0.0", "", R"({"barrierObj":{"style":0,"indexArea":[7,3],"randIDPre":"pre"}})", 12, "pre7"},
         {"the paragraph's stage", "1.0.0", "", R"({"barrierID":"st1"})", 0, "st1"},
         {"root0 on 1.2.1 with its _new121 stage", "1.2.1", "root0_a", nullptr, 0, "root0_a_new121"},
         {"root0 on 1.2.1 without one", "1.2.1", "root0_b", nullptr, 0, "root0_b_new"},
