@@ -306,6 +306,18 @@ WarDataPtr BattleJob::CreateBattle(const std::string& stageID, std::ostream& err
     return battle;
 }
 
+int BattleJob::PlayBattle(const WarDataPtr& battle, const BattleJobOptions& options, const std::string& stageID,
+                          std::ostream& out, std::ostream& err) {
+    if (!battle || battle->teamList.size() < 2 || !battle->teamList[0] || !battle->teamList[1]) {
+        err << kPrefix << "the battle of stage " << stageID << " does not hold two sides\n";
+        return kExitConfig;
+    }
+    MathUtils::random.Seed(options.seed);
+    out << "Stage " << stageID << " " << StageName(stageID) << ", seed " << options.seed << ": "
+        << SideText(*battle->teamList[0]) << " against " << SideText(*battle->teamList[1]) << "\n";
+    return Play(battle, options, stageID, out, err);
+}
+
 int BattleJob::Run(const BattleJobOptions& options, std::ostream& out, std::ostream& err) {
     const std::vector<std::string> ids = StageIds();
     if (ids.empty()) {

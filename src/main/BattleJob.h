@@ -47,6 +47,10 @@ class BattleJob {
     // The battle of the stage, before deployment; null with a message on err when the stage is
     // unknown (the known ids listed) or builds no two-sided battle; code says which.
     static std::shared_ptr<WarData> CreateBattle(const std::string& stageID, std::ostream& err, int& code);
+    // Plays a battle built elsewhere (the fight preview's confirmation) as Run plays a stage: its
+    // opening line, then the battle to its end; returns the exit code.
+    static int PlayBattle(const std::shared_ptr<WarData>& battle, const BattleJobOptions& options,
+                          const std::string& stageID, std::ostream& out, std::ostream& err);
     // Runs the job; lines on out, messages and the progress line on err; returns the exit code.
     static int Run(const BattleJobOptions& options, std::ostream& out, std::ostream& err);
 };

@@ -288,6 +288,12 @@ TEST_F(Pictures, BattleResultWindowGolden) {
     ExpectWindowGolden({"--window", "result"}, "battle_result_root0_s1.png");
 }
 
+// The fight preview of a city attack on the sample stage for the sample role's team: the city as
+// title, both sides' names and counts, the estimate done and the attack button.
+TEST_F(Pictures, FightPreviewWindowGolden) {
+    ExpectWindowGolden({"--window", "preview"}, "fight_preview_root0_s1.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {

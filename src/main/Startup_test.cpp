@@ -68,9 +68,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the battle window's end and dialogs
     {"WarChessMod.stopWizard", "the tutorial's stop (WizardPlayClass.StopWizard) is not built yet"},
     // the story player's story battles and end
-    {"StoryPlayer.openFightPreview", "the fight preview (FightPreviewMod) is not built yet: a story battle counts as cancelled"},
     {"StoryPlayer.canTeamFight", "the team check (RFightCheck.CanTeamFight) is not built yet"},
-    {"StoryPlayer.getCurSelectFtTeamIndex", "the team selection (RFightTeams.GetCurSelectFtTeamIndex) is not built yet"},
     {"StoryPlayer.worldMapStartDone", "the world-map window (WorldMapPVEMod.isStartDone) is not built yet"},
     // the battle result window
     {"GameOverMod.tryAttackCity", "the world map's repeated city attack (RCurMapInfo.TryAttackCity) is not built yet"},

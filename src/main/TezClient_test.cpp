@@ -376,6 +376,33 @@ TEST_F(TezClient, ForecastsTheStage) {
     EXPECT_EQ(r.out.find("Battle over"), std::string::npos) << r.out;
 }
 
+// The fight preview of the sample city attack against the stand-in: its title and estimate, and
+// with an attack the confirmed battle played to its end; an unknown stage is a bad command line.
+TEST_F(TezClient, PreviewsTheSampleCityAttackAndPlaysItsBattle) {
+    const auto preview = [this](const std::vector<std::string>& extra) {
+        std::vector<std::string> args{"preview", "--data-dir", DataDir()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunCommand(CommandLine(TEZ_CLIENT_PATH, args) + " 2>&1");
+    };
+    const RunResult shown = preview({"--stage", "root0_s1"});
+    ASSERT_EQ(shown.code, 0) << shown.out;
+    EXPECT_NE(shown.out.find("Fight preview: 广宗 (stage root0_s1, fight type i1, city c_guangzong)\n"), std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("Estimate: 胜算"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("Closed without attacking (the opener's cancellation called)\n"), std::string::npos)
+        << shown.out;
+    EXPECT_EQ(shown.out.find("Battle over"), std::string::npos) << shown.out;
+    const RunResult attacked = preview({"--stage", "root0_s1", "--attack"});
+    ASSERT_EQ(attacked.code, 0) << attacked.out;
+    EXPECT_NE(attacked.out.find("Confirmed with {}\n"), std::string::npos) << attacked.out;
+    EXPECT_NE(attacked.out.find("Stage root0_s1 桃园初战, seed 1: 刘备 (刘备, 关羽, 张飞) against"), std::string::npos)
+        << attacked.out;
+    EXPECT_NE(attacked.out.find("Battle over"), std::string::npos) << attacked.out;
+    const RunResult unknown = preview({"--stage", "nowhere"});
+    EXPECT_EQ(unknown.code, 2) << unknown.out;
+    EXPECT_NE(unknown.out.find("tez-client preview: unknown stage 'nowhere'"), std::string::npos) << unknown.out;
+}
+
 TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
     std::filesystem::create_directories(dir / "folder");
     ExpectExits(

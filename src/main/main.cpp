@@ -32,6 +32,7 @@
 #include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
 #include "config/Configures.h"
+#include "main/PreviewJob.h"
 #include "config/GameCFG.h"
 #include "config/GameCFGSystem.h"
 #include "config/LanguageCFG.h"
@@ -72,6 +73,7 @@ constexpr double kQuietSeconds = 10;
 void PrintStartUsage(std::ostream& out) {
     out << "usage: tez-client [--init-url URL]... [--data-dir DIR] [--assets DIR] [--verbose]\n"
            "       tez-client battle [options]   (tez-client battle --help lists them)\n"
+           "       tez-client preview [options]  (tez-client preview --help lists them)\n"
            "Starts the client as on a phone, up to the Login scene, against a local stand-in of its\n"
            "servers started in this process.\n"
            "  --init-url URL     an init server in place of the stand-in (up to three, tried in a\n"
@@ -108,12 +110,30 @@ void PrintUsage(std::ostream& out) {
            "3 data folder or configuration cache not writable, 4 output file or stdout not writable.\n";
 }
 
+// The preview mode's usage.
+void PrintPreviewUsage(std::ostream& out) {
+    out << "usage: tez-client preview [--stage ID] [--fight-type T] [--attack]\n"
+           "                  [--data-dir DIR] [--assets DIR] [--verbose]\n"
+           "Opens the fight preview on a sample stage for the sample role's team against a local\n"
+           "stand-in of the game server, as an opener does, and prints its title and estimate.\n"
+           "  --stage ID         the stage (default root0_s1)\n"
+           "  --fight-type T     the fight type, a key of the postwar table (default i1, a city attack)\n"
+           "  --attack           also press attack: print each check box met (each confirmed), then\n"
+           "                     play the battle the confirmation starts, as tez-client battle does\n"
+           "  --data-dir DIR, --assets DIR, --verbose   as for tez-client battle\n"
+           "Exit codes: 0 done, 1 configuration, preview or battle failure, 2 bad command line or\n"
+           "unknown stage, 3 data folder or configuration cache not writable.\n";
+}
+
 struct Options {
     bool listStages = false;
     bool verbose = false;
     BattleJobOptions job;
     // the main job
     bool battle = false;
+    // the fight preview (a battle-like mode: the configuration first)
+    bool preview = false;
+    PreviewJobOptions previewJob;
     std::vector<std::string> initUrls;
 };
 
@@ -194,6 +214,28 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
         return line.Fail(std::cerr, "--snapshot needs a played battle; it cannot go with --forecast");
     if (options.job.snapshot.empty() && (roundGiven || options.job.snapshotCells))
         return line.Fail(std::cerr, "--snapshot-round and --snapshot-text go with --snapshot FILE");
+#ifdef TEZ_BUILT_ASSET_DIR
+    if (!assetsGiven) platform::AppPaths::SetStreamingAssetsPath(TEZ_BUILT_ASSET_DIR);
+#endif
+    return std::nullopt;
+}
+
+// The preview mode's command line (after the mode's name); nullopt to go on, else the exit code.
+std::optional<int> ParsePreviewArgs(int argc, char** argv, Options& options) {
+    cli::CommandLine line("tez-client preview", PrintPreviewUsage);
+    SharedOptions(line).Valued("--stage").Valued("--fight-type").Flag("--attack");
+    if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
+    bool assetsGiven = std::getenv("TEZ_ASSET_DIR") != nullptr;
+    for (const cli::CommandLine::Arg& arg : line.Args()) {
+        if (TakeSharedOption(arg, options, assetsGiven)) continue;
+        if (arg.name == "--stage") options.previewJob.stageID = arg.value;
+        if (arg.name == "--fight-type") options.previewJob.fightType = arg.value;
+        if (arg.name == "--attack") options.previewJob.attack = true;
+    }
+    if (options.previewJob.stageID.empty() || options.previewJob.fightType.empty())
+        return line.Fail(std::cerr, "--stage and --fight-type need a value");
+    options.previewJob.tableDir = TEZ_STANDIN_TABLE_DIR;
+    options.previewJob.answerDir = TEZ_STANDIN_ANSWER_DIR;
 #ifdef TEZ_BUILT_ASSET_DIR
     if (!assetsGiven) platform::AppPaths::SetStreamingAssetsPath(TEZ_BUILT_ASSET_DIR);
 #endif
@@ -415,7 +457,8 @@ int Run(const Options& options) {
         } else if (!options.listStages) {
             // The launch configuration gives the client version a battle records, as on a phone.
             LaunchManager::IsBanhao();
-            code = BattleJob::Run(options.job, std::cout, std::cerr);
+            code = options.preview ? PreviewJob::Run(options.previewJob, std::cout, std::cerr)
+                                   : BattleJob::Run(options.job, std::cout, std::cerr);
         }
     }
     // Quitting writes the settings store (the cache identity of a rebuild among them).
@@ -497,10 +540,13 @@ int Main(int argc, char** argv) {
     RegisterSubsystems();
     Interrupts::Install();
     Options options;
-    options.battle = argc > 1 && std::string(argv[1]) == "battle";
-    // The battle mode reads its options after the mode's name.
-    const std::optional<int> parsed =
-        options.battle ? ParseArgs(argc - 1, argv + 1, options) : ParseStartArgs(argc, argv, options);
+    options.preview = argc > 1 && std::string(argv[1]) == "preview";
+    // The preview runs as the battle mode does, on the configuration alone.
+    options.battle = options.preview || (argc > 1 && std::string(argv[1]) == "battle");
+    // The battle and preview modes read their options after the mode's name.
+    const std::optional<int> parsed = options.preview  ? ParsePreviewArgs(argc - 1, argv + 1, options)
+                                      : options.battle ? ParseArgs(argc - 1, argv + 1, options)
+                                                       : ParseStartArgs(argc, argv, options);
     // A bad command line is the one line that says so; help and version are clean ends.
     if (parsed) return *parsed;
     // The engine log (start-up progress, the settings store, the AI's refused tries) goes to the
@@ -513,8 +559,8 @@ int Main(int argc, char** argv) {
     std::string why;
     const std::string dataDir = platform::AppPaths::PersistentDataPath();
     if (const std::optional<std::string> bad = BadFolder(dataDir, platform::AppPaths::StreamingAssetsPath())) {
-        std::cerr << (options.battle ? "tez-client battle: " : "tez-client: ") << *bad << " (see "
-                  << (options.battle ? "tez-client battle" : "tez-client") << " --help)\n";
+        const std::string mode = options.preview ? "tez-client preview" : options.battle ? "tez-client battle" : "tez-client";
+        std::cerr << mode << ": " << *bad << " (see " << mode << " --help)\n";
         return kExitUsage;
     }
     if (!DataDirWritable(dataDir, why)) {

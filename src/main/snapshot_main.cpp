@@ -62,7 +62,10 @@
 #include "main/BoardSnapshot.h"
 #include "main/ConfigStart.h"
 #include "main/SampleWindow.h"
+#include "main/PreviewJob.h"
 #include "main/standin/LocalServers.h"
+#include "battle/ui/FightPreviewMod.h"
+#include "battle/ui/ModPar_FightPreviewMod.h"
 #include "net/LongCmdDispatchValue.h"
 #include "worldmap/base/WorldMapPVESceneBase.h"
 #include "main/Startup.h"
@@ -130,7 +133,9 @@ void PrintUsage(std::ostream& out) {
            "                   country-picker: the phone-account window's country-code picker, searched for 中国\n"
            "                   LoginMainbtnListMod: the login main screen with a sample account's server and role;\n"
            "                   login-main-empty: the same screen for an account without servers\n"
-           "  --stage ID       the sample stage of --window battle (default root0_s1)\n"
+           "                   preview: the fight preview of a city attack on the sample stage (--stage) for\n"
+           "                   the sample role's team, its estimate done\n"
+           "  --stage ID       the sample stage of --window battle or preview (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
            "  --banner         with --window battle: the player's step banner, and the state list of the\n"
@@ -158,6 +163,7 @@ constexpr const char* kResultWindow = "result";
 constexpr const char* kCountryPicker = "country-picker";
 constexpr const char* kPickerTemplate = "Prefab/Main/Login/Comp/CountryPaneControl.prefab";
 constexpr const char* kPickerSearch = "中国";
+constexpr const char* kPreviewWindow = "preview";
 constexpr const char* kDefaultStage = "root0_s1";
 // The login main screen for an account that has no server to show.
 constexpr const char* kLoginMainEmpty = "login-main-empty";
@@ -184,6 +190,7 @@ struct Options {
     // -1: as the window opens.
     int state = -1;
     bool bound = false;
+    bool preview = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -247,6 +254,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         o.detail = o.window == kBattleDetailWindow;
         o.result = o.window == kResultWindow;
         o.window = WarChessMod::kModName;
+        if (o.stage.empty()) o.stage = kDefaultStage;
+    } else if (o.window == kPreviewWindow && !o.select && !o.banner && !o.skillPress && !o.bubble && !o.aim) {
+        o.preview = true;
+        o.window = FightPreviewMod::kModName;
         if (o.stage.empty()) o.stage = kDefaultStage;
     } else if (!o.stage.empty()) {
         return line.Fail(std::cerr, "--stage goes with --window battle");
@@ -681,6 +692,16 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             fs::remove_all(scratch, ec);
             return false;
         }
+    } else if (o.preview) {
+        // the sample role's team, on the stand-in's sample answers
+        std::ostringstream why;
+        if (!PreviewJob::LoadSampleRole(TEZ_STANDIN_ANSWER_DIR, why)) {
+            error = why.str();
+            fs::remove_all(scratch, ec);
+            return false;
+        }
+        UIClass::OpenUIMod(FightPreviewMod::kModName, PreviewJob::SampleRecord(o.stage, "i1"), "tez-snapshot", true,
+                           false, -1, true, false);
     } else {
         // The sample account's phone, which the bound state shows.
         if (o.bound) AccountCls::phone = kSamplePhone;
@@ -689,6 +710,19 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });
     if (open && o.window == LoginStartMod::kModName) CloseAccountWindow();
     if (open && o.state >= 0) ShowPhoneState(o.state);
+    if (open && o.preview) {
+        // its refresh, then the estimate of the battle
+        const auto estimated = [] {
+            auto* mod = dynamic_cast<FightPreviewMod*>(ModManage::GetModBaseByName(FightPreviewMod::kModName));
+            return mod != nullptr && mod->starting && !mod->corRf.IsRunning() && mod->CaseEvaluateComplete() != 0;
+        };
+        for (double t = 0; t < kBattleStartSeconds && !estimated(); t += kSettleFrame)
+            platform::Engine::StepSeconds(kSettleFrame);
+        if (!estimated()) {
+            open = false;
+            error = "its estimate did not end";
+        }
+    }
     if (open && o.window == WarChessMod::kModName) {
         // The battle's start runs on the clock (the stage, the generals, a second's wait): up to
         // the deployment, bounded in stepped time.

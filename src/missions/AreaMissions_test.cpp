@@ -7,6 +7,7 @@
 #include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "config/tables/MissionCFG.h"
 #include "core/json/JsonMapper.h"
+#include "login/base/AccountCls.h"
 #include "missions/GameCFGCalcMission.h"
 #include "missions/MissSltTerm.h"
 #include "missions/MissionFun.h"
@@ -131,6 +132,12 @@ TEST_F(AreaMissionsTest, RecordValuesAndTheirDefaults) {
     EXPECT_EQ(AreaMissions::GetIntChkDic(A, "values", "k", -1), 7);
     EXPECT_EQ(AreaMissions::GetIntChkDic(A, "values", "minus", -1), 9);
     EXPECT_EQ(AreaMissions::GetIntChkDic(A, "values", "none", -1), -1);
+    // The fight preview's stage index through the registered look-up: the record's value, else
+    // the role id mod 100, never its default.
+    AccountCls::current_role_id = "1234";
+    EXPECT_EQ(BattleServices::getMissIntChkDic(std::string(A), "values", "k", -1), 7);
+    EXPECT_EQ(BattleServices::getMissIntChkDic(std::string(A), "values", "rand_index", -1), 34);
+    AccountCls::current_role_id.clear();
     EXPECT_TRUE(AreaMissions::CaseMissClosedAndFinishSign(A, "closedOnce") == false);
     EXPECT_EQ(AreaMissions::GetMissCFGMissID(A, "values"), "values");
     Mission* m = AreaMissions::GetMission(A, "values");

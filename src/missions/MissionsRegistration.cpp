@@ -8,6 +8,7 @@
 #include "missions/MissTermParam.h"
 #include "missions/MissionConditionFuns.h"
 #include "missions/Mission.h"
+#include "roledata/readers/RBasic.h"
 #include "missions/MissionFun.h"
 #include "missions/MissionTermReport.h"
 #include "missions/ModOpen.h"
@@ -30,6 +31,18 @@ void RegisterMissions() {
         [](const std::string& area, const std::string& id) { return AreaMissions::GetMissStartTimestamp(area, id); });
     BattleServices::canMissClose.Install(
         [](const std::string& area, const std::string& id) { return MissionFun::CanMissClose(area, id, 0, true); });
+    BattleServices::isMissRunning.Install(
+        [](const std::string& area, const std::string& id) { return AreaMissions::IsMissRunning(area, id); });
+    BattleServices::getMissInt.Install([](const std::string& area, const std::string& id, const std::string& key,
+                                          int64_t def) { return AreaMissions::GetInt(area, id, key, def); });
+    // The fight preview's look-up as its Part gives it: the record, the role dictionary, then the
+    // role id mod 100, so it never answers the default (a random stage index is then never drawn
+    // on the device).
+    BattleServices::getMissIntChkDic.Install(
+        [](const std::string& area, const std::string& id, const std::string& key, int64_t) {
+            const int64_t found = AreaMissions::GetIntChkDic(area, id, key, -1);
+            return found != -1 ? found : RBasic::role_id() % 100;
+        });
     MissionCFG::getMissionsCache.Install(
         [](const std::string& area) { return GameCFGCalcMission::GetMissionsCache(area); });
     RCurMapInfo::canMissionCompleteRep.Install(
@@ -45,6 +58,9 @@ void ResetMissionsForTests() {
     BattleServices::isMissComplete.ResetForTests();
     BattleServices::getMissStartTimestamp.ResetForTests();
     BattleServices::canMissClose.ResetForTests();
+    BattleServices::isMissRunning.ResetForTests();
+    BattleServices::getMissInt.ResetForTests();
+    BattleServices::getMissIntChkDic.ResetForTests();
     MissionCFG::getMissionsCache.ResetForTests();
     GameCFGCalcMission::ResetForTests();
     MissSltTerm::ResetForTests();

@@ -142,6 +142,8 @@ TEST_F(StoryAgainstStandIn, ACuedExceptErrorEndsTheStoryAndAResult0TakesTheFailB
 TEST_F(StoryAgainstStandIn, ABattleWithoutPreviewSendsTheSelectedTeamAtOnce) {
     Install("storyList_normal", test::Js(R"({"ver": 1,
         "story_taoyuan": {"s0": {"type": 19, "normalPar": {"skipPreview": 1}, "winGotoIndex": [-1]}}})"));
+    // the player's selected team
+    StoryPlayer::getCurSelectFtTeamIndex.ResetForTests();
     StoryPlayer::getCurSelectFtTeamIndex.Install([] { return 3; });
     Connect();
     int ends = 0;

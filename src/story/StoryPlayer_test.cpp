@@ -326,6 +326,8 @@ TEST_F(StoryPlayerTest, ParagraphsThatBranchAtOnce) {
         {"a waiting type schedules nothing", 10, -99, nullptr},
         {"a story battle whose preview is cancelled ends", 13, -1, nullptr},
     };
+    // No window framework here: the preview the registration opens stands as closed at once.
+    StoryPlayer::openFightPreview.ResetForTests();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         int ends = 0;
@@ -390,7 +392,10 @@ TEST_F(StoryPlayerTest, ACompletionCheckOfACompleteMissionEndsWithoutSending) {
 
 TEST_F(StoryPlayerTest, AConfirmedFightPreviewNamesTheStoryBattleAndTakesItsTeam) {
     StoryPlayer::FightPreviewPm opened;
+    // The record as the preview would get it, and the player's selected team.
+    StoryPlayer::openFightPreview.ResetForTests();
     StoryPlayer::openFightPreview.Install([&opened](const StoryPlayer::FightPreviewPm& pm) { opened = pm; });
+    StoryPlayer::getCurSelectFtTeamIndex.ResetForTests();
     StoryPlayer::getCurSelectFtTeamIndex.Install([] { return 2; });
     int ends = 0;
     auto player = PlayKind(13, ends);

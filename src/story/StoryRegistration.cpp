@@ -13,7 +13,12 @@
 #include "story/RunMissionManager.h"
 #include "story/StoryPlayer.h"
 #include "story/base/StoryBattleHooks.h"
+#include "battle/engine/BattleServices.h"
+#include "battle/ui/FightPreviewMod.h"
 #include "battle/ui/WarChessMod.h"
+#include "core/json/JsonObjectUtils.h"
+#include "teams/base/RFightTeams.h"
+#include "ui/framework/UIClass.h"
 #include "ui/framework/ExtendRegistries.h"
 #include "story/WizardPlayClass.h"
 #include "story/WizardRecordClass.h"
@@ -51,6 +56,28 @@ void RegisterStory() {
         [](const std::string& opener, const std::string& area, const std::string& missId) {
             return RunMissionManager::TryRunMissionNormalDirect(opener, area, missId, nullptr);
         });
+    // a story battle's fight preview and its cost
+    StoryPlayer::openFightPreview.Install([](const StoryPlayer::FightPreviewPm& pm) {
+        auto par = std::make_shared<ModPar_FightPreviewMod>();
+        par->fightType = pm.fightType;
+        par->unionID = pm.unionID;
+        par->city = pm.city;
+        // the record empties what it holds when it goes
+        par->extParJs = TezJson::JsonObjectUtils::Clone(pm.extParJs);
+        par->confirmCallFunc = pm.confirmCallFunc;
+        par->cancelCallFunc = pm.cancelCallFunc;
+        UIClass::OpenUIMod(FightPreviewMod::kModName, par, "StoryPlayer", true, false, -1, true, false);
+    });
+    StoryPlayer::getCurSelectFtTeamIndex.Install(&RFightTeams::GetCurSelectFtTeamIndex);
+    BattleServices::getRwdObjShowCloneFromExtraJs.Install([](const TezJson::JsonData& extParJs) {
+        using TezJson::JsonData;
+        const JsonData normalPar =
+            !extParJs.IsNull() && extParJs.IsObject() && extParJs.ContainsKey("normalPar") ? extParJs["normalPar"] : JsonData(nullptr);
+        const JsonData cost = !normalPar.IsNull() && normalPar.IsObject() && normalPar.ContainsKey("costObj")
+                                  ? normalPar["costObj"]
+                                  : JsonData(nullptr);
+        return !cost.IsNull() && cost.IsArray() ? TezJson::JsonObjectUtils::Clone(cost) : JsonData(nullptr);
+    });
     // the battle board's, the battle window's and the battle plays' stories
     MapLogic::setStoryPlayerGlobalMask.Install([] { StoryPlayer::globalMask = true; });
     StoryBattleHooks::tryRunMissionNormal.Install(
@@ -79,6 +106,7 @@ void RegisterStory() {
 
 void ResetStoryForTests() {
     WizardPlayClass::ResetForTests();
+    BattleServices::getRwdObjShowCloneFromExtraJs.ResetForTests();
     WarChessAI::playWizardScript.ResetForTests();
     MissionModRunStory::ResetForTests();
     RDataSystem::ClearSlotsForTests(MissionModRunStory::NAME);

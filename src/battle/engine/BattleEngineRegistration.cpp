@@ -15,12 +15,19 @@
 #include "battle/engine/WarDataCacheValue.h"
 #include "battle/engine/WarDataUtils.h"
 #include "roledata/readers/RPlayerGain.h"
+#include "teams/base/RTeamDataSimple.h"
 
 namespace tez {
 
 void RegisterBattleEngine() {
     BattleServices::isBanhao.Install(&LaunchManager::IsBanhao);
     RPlayerGain::getCopperNumLimit.Install(&BasicDataLogic::GetCopperNumLimit);
+    RTeamDataSimple::teamJson.Install(
+        [](const std::vector<std::string>& genIds, const std::string& kingId, const std::string& doctorId) {
+            int totalLife = 0;
+            std::string captainID, teamName;
+            return WarDataUtils::GetTeamJson(genIds, kingId, doctorId, totalLife, captainID, teamName, "");
+        });
 }
 
 void ResetBattleEngineForTests() {
@@ -39,6 +46,7 @@ void ResetBattleEngineForTests() {
     WarDataUtils::ResetForTests();
     WarDataUtils::WarDataResultEvalutionValue::ResetForTests();
     RPlayerGain::getCopperNumLimit.ResetForTests();
+    RTeamDataSimple::teamJson.ResetForTests();
 }
 
 }  // namespace tez

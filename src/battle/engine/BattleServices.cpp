@@ -44,6 +44,10 @@ void BattleServices::ResetForTests() {
     isMissComplete.ResetForTests();
     getMissStartTimestamp.ResetForTests();
     canMissClose.ResetForTests();
+    isMissRunning.ResetForTests();
+    getMissInt.ResetForTests();
+    getMissIntChkDic.ResetForTests();
+    getRwdObjShowCloneFromExtraJs.ResetForTests();
     isTestDemo.ResetForTests();
     getCityTrickObj.ResetForTests();
     ywtGetTeamData.ResetForTests();

@@ -65,6 +65,23 @@ class BattleServices {
     // default false (no record).
     static inline ServiceHook<bool(const std::string&, const std::string&)> canMissClose{
         "BattleServices.canMissClose", [](const std::string&, const std::string&) { return false; }};
+    // AreaMissions.IsMissRunning(area, missId); default false (no record).
+    static inline ServiceHook<bool(const std::string&, const std::string&)> isMissRunning{
+        "BattleServices.isMissRunning", [](const std::string&, const std::string&) { return false; }};
+    // AreaMissions.GetInt(area, missId, key, def); default def (no record).
+    static inline ServiceHook<int64_t(const std::string&, const std::string&, const std::string&, int64_t)>
+        getMissInt{"BattleServices.getMissInt",
+                   [](const std::string&, const std::string&, const std::string&, int64_t def) { return def; }};
+    // AreaMissions.GetIntChkDic(area, missId, key, def); default def (no record).
+    static inline ServiceHook<int64_t(const std::string&, const std::string&, const std::string&, int64_t)>
+        getMissIntChkDic{"BattleServices.getMissIntChkDic",
+                         [](const std::string&, const std::string&, const std::string&, int64_t def) { return def; }};
+
+    // ---- story (ModPar_StoryPlayerModExtend)
+    // GetRwdObjShowCloneFromExtraJs(extParJs): a copy of its "normalPar" "costObj" as a cost
+    // array, or none; default none (no reward objects).
+    static inline ServiceHook<JsonData(const JsonData&)> getRwdObjShowCloneFromExtraJs{
+        "BattleServices.getRwdObjShowCloneFromExtraJs", [](const JsonData&) { return JsonData(nullptr); }};
 
     // ---- world map (WorldMapPVEScene)
     // WorldMapPVEScene.isTestDemo; default false.

@@ -25,7 +25,10 @@
 #include "battle/ui/SkipWizardStory.h"
 #include "battle/ui/WarChessDialogs.h"
 #include "battle/ui/BattleResultGenControl.h"
+#include "battle/ui/FightPreviewDownUIContainerControl.h"
+#include "battle/ui/FightPreviewMod.h"
 #include "battle/ui/GameOverMod.h"
+#include "battle/ui/WarChessDataPreViewUIControl.h"
 #include "battle/ui/TeamPlayerLifeControl.h"
 #include "battle/ui/WarChessMod.h"
 #include "battle/ui/WarJudgeInfoUIControl.h"
@@ -212,6 +215,14 @@ void RegisterBattleUi() {
     ComponentTypes::RegisterOnce<TeamPlayerLifeControl>(TeamPlayerLifeControl::NAME);
     ComponentTypes::RegisterOnce<PlayerIconNameControl>(PlayerIconNameControl::NAME);
     ComponentTypes::RegisterOnce<KingDoctorIconControl>(KingDoctorIconControl::NAME);
+    // the fight preview, its record, its bottom container and its battle data preview
+    if (WindowClasses::Find(FightPreviewMod::kModName) == nullptr)
+        WindowClasses::Register<FightPreviewMod>(FightPreviewMod::kModName);
+    if (ModPar::FindClass("ModPar_FightPreviewMod") == nullptr)
+        ModPar::Register<ModPar_FightPreviewMod>("ModPar_FightPreviewMod");
+    ComponentTypes::RegisterOnce<FightPreviewMod>(FightPreviewMod::kModName);
+    ComponentTypes::RegisterOnce<FightPreviewDownUIContainerControl>(FightPreviewDownUIContainerControl::NAME);
+    ComponentTypes::RegisterOnce<WarChessDataPreViewUIControl>(WarChessDataPreViewUIControl::NAME);
     WarChessMod::openGameOver.Install([](const WarChessMod::GameOverCall& call) {
         GameOverMod::OpenUI(call.result, call.endType, call.warData, call.withdraw, call.isSend, call.opener,
                             TezJson::JsonData(nullptr));
@@ -289,6 +300,8 @@ void ResetBattleUiForTests() {
     VSSkillDetailUIControl::ResetForTests();
     WarChessFtTeamTipControl::ResetForTests();
     WarChessFtDialogueControlKingDoctor::ResetForTests();
+    FightPreviewMod::ResetForTests();
+    WarChessDataPreViewUIControl::ResetForTests();
 }
 
 }  // namespace tez

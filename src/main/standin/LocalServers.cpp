@@ -26,6 +26,7 @@ using TezJson::JsonReads;
 namespace {
 
 constexpr const char* kVersionsTable = "___cfgVers";
+constexpr const char* kBattleAdditionalFile = "battleAdditional.json";
 // The path the app information names for the sync.
 constexpr const char* kSyncPath = "/req_get_all_cfg_to_client_v1.php";
 constexpr const char* kUserStoreUsersPath = "/1.1/users";
@@ -144,6 +145,8 @@ struct LocalServers::Data {
     std::string userStoreKeySha256;
     // The sample identities (name and card number) as salted digests, never in the clear.
     std::vector<std::pair<std::string, std::string>> identities;
+    // "c2s_battle_additional": the sample additions by fight type, as JSON texts.
+    std::map<std::string, std::string> battleAdditional;
 };
 
 LocalServers::LocalServers(const std::string& tableDir, const std::string& answerDir, uint16_t initPort)
@@ -168,6 +171,12 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
         role.ContainsKey("data") && role["data"].IsObject() ? role["data"] : JsonData::NewObject();
 
     ReadAccounts(answerDir + "/accounts.json");
+    // Optional: without the file no fight type gets additions.
+    if (std::error_code ec; std::filesystem::exists(answerDir + "/" + kBattleAdditionalFile, ec)) {
+        const JsonData additions = ReadObject(answerDir + "/" + kBattleAdditionalFile);
+        for (const auto& member : additions.Members())
+            if (member.value.IsObject()) data_->battleAdditional.emplace(std::string(member.key.View()), member.value.ToJson());
+    }
 
     game_.OnText([this](const std::string& text) { return AnswerGame(text); });
     http_.SetHandler([this](const HttpExchange& request) {
@@ -814,6 +823,17 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
                      R"(,"updateObj":{"isFight":{"value":0}}}}])";
         }
         steps.push_back(PeerStep::Text(Push("s2c_rid_main_dt_update", update)));
+    } else if (cmd == "c2s_battle_additional") {
+        // The sample additions of the fight type; other fight types get no answer, as a server
+        // that has none sends nothing.
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const auto found = data_->battleAdditional.find(JsonReads::TextIfText(info, "fightType"));
+        if (found == data_->battleAdditional.end()) return steps;
+        JsonData value = JsonData::NewObject();
+        value.SetString("fightType", JsonReads::TextIfText(info, "fightType"));
+        value.SetString("unionId", JsonReads::TextIfText(info, "unionId"));
+        value.SetJsonData("additional", JsonMapper::ToObject(found->second));
+        steps.push_back(PeerStep::Text(Push("s2c_battle_additional", role + R"(","value":)" + value.ToJson() + "}]")));
     } else if (cmd == "c2s_heart") {
         steps.push_back(PeerStep::Text(Push("s2c_heart", role + R"(","value":{}}])")));
     } else if (cmd == "c2s_rid_main_dt_get") {

@@ -32,7 +32,8 @@ class LocalServers {
   public:
     // `tableDir`: one JSON file per table and "___cfgVers.json" with their versions.
     // `answerDir`: "appInfo.json" (its "$HOST" texts become this server's address), "notice.json"
-    // and "role.json" (the sample role: one data key to its value). A file that does not read
+    // and "role.json" (the sample role: one data key to its value), optionally
+    // "battleAdditional.json" (the additions "c2s_battle_additional" answers, by fight type). A file that does not read
     // throws std::runtime_error naming it. `initPort` 0: a port the system chooses.
     LocalServers(const std::string& tableDir, const std::string& answerDir, uint16_t initPort = 0);
     ~LocalServers();

@@ -2,6 +2,7 @@
 
 #include "config/tables/PostWarCFG.h"
 #include "generals/roster/base/RGenerals.h"
+#include "teams/base/RFightTeams.h"
 
 namespace tez {
 
@@ -18,6 +19,34 @@ int RFightCheck::CanGenFight(const GenDicCls* gen, int type, const FightTeamGenD
         state |= 4;
     if (type == 0 && ftGen->life <= 0) state |= 2;
     return state;
+}
+
+std::shared_ptr<FightTeamDicCls> RFightCheck::GetCityOtherTeamExcept(std::string_view city, int exceptIndex,
+                                                                    float decPowerScale, float decLifeScale) {
+    std::shared_ptr<FightTeamDicCls> best;
+    int bestNum = 0;
+    for (int i = 0; i < 10; ++i) {
+        if (i == exceptIndex) continue;
+        std::shared_ptr<FightTeamDicCls> team = RFightTeams::GetFightTeamGenData(i);
+        if (team == nullptr || team->city != city || team->state != 0 || !team->teamGens) continue;
+        int num = 0;
+        for (const auto& [key, node] : *team->teamGens) {
+            const auto* slot = dynamic_cast<const FightTeamGenDicCls*>(node.get());
+            if (slot == nullptr) continue;
+            const std::shared_ptr<GenDicCls> gen = RGenerals::GetGenData(slot->id, false);
+            if (gen == nullptr) continue;
+            if (decPowerScale > 0 &&
+                static_cast<float>(gen->action_power) < decPowerScale * static_cast<float>(RGenerals::GetCostPowerByLv(gen->lv)))
+                continue;
+            if (decLifeScale > 0 && slot->life <= 0) continue;
+            ++num;
+        }
+        if (num > bestNum) {
+            bestNum = num;
+            best = team;
+        }
+    }
+    return best;
 }
 
 }  // namespace tez

@@ -1,12 +1,19 @@
-// Pre-fight checks on the player's teams and generals. So far the check of one general that the
-// battle set-up stores as each general's "chk_result"; the team checks come with the teams
-// subsystem. Checks only read. Main thread only.
+// Pre-fight checks on the player's teams and generals: the check of one general that the battle
+// set-up stores as each general's "chk_result", the names of a battle team's generals with a
+// check bit, and the choice of a second team in a city. The team windows' checks come with the
+// teams subsystem. Checks only read. Main thread only.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "config/tables/GenCFG.h"
+#include "roledata/FightTeamDicCls.h"
 #include "roledata/FightTeamGenDicCls.h"
 #include "roledata/GenDicCls.h"
+#include "teams/base/FCheckState.h"
 
 namespace tez {
 
@@ -18,6 +25,38 @@ class RFightCheck {
     // battle cost of his level, 2 a member whose slot has no soldiers.
     static int CanGenFight(const GenDicCls* gen, int type, const FightTeamGenDicCls* ftGen,
                            std::string_view fightType);
+
+    // The names of a battle team's living, then fallen, generals whose check state has the bit
+    // `checkState` (FCheckState). Team is the engine's battle team (genList, dieGenList of
+    // generals with id and chk_result); this library sits below the engine, hence the template.
+    template <class Team>
+    static std::vector<std::string> CalcTeamDataChkIllegalState(const Team& team, int checkState) {
+        std::vector<std::string> names;
+        for (const auto* list : {&team.genList, &team.dieGenList})
+            for (const auto& g : *list) AddIfState(names, g.get(), checkState);
+        return names;
+    }
+    // The same, the support generals (king signs and doctors of both sub-teams) after them.
+    template <class Team>
+    static std::vector<std::string> CalcTeamDataChkIllegalStateNormal(const Team& team, int checkState) {
+        std::vector<std::string> names = CalcTeamDataChkIllegalState(team, checkState);
+        for (const auto* g : {team.kingSign.get(), team.doctor.get(), team.kingSign1.get(), team.doctor1.get()})
+            AddIfState(names, g, checkState);
+        return names;
+    }
+
+    // Among the teams 0 to 9 other than exceptIndex that stand idle (state 0) in the city, the one
+    // with the most generals able to fight: action power at least the battle cost of the
+    // general's level x decPowerScale when that is positive, soldiers when decLifeScale is
+    // positive. The first wins a tie; null when no such team has a general able to fight.
+    static std::shared_ptr<FightTeamDicCls> GetCityOtherTeamExcept(std::string_view city, int exceptIndex,
+                                                                   float decPowerScale, float decLifeScale);
+
+  private:
+    template <class Gen>
+    static void AddIfState(std::vector<std::string>& names, const Gen* g, int checkState) {
+        if (g != nullptr && FCheckState::CaseState(g->chk_result, checkState)) names.push_back(GenCFG::GetGenName(g->id));
+    }
 };
 
 }  // namespace tez

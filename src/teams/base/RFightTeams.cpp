@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/CookieUtils.h"
 #include "generals/roster/base/RGenerals.h"
 #include "roledata/RoleDataClass.h"
 #include "roledata/WorkGenDicCls.h"
@@ -14,6 +15,10 @@ std::string RFightTeams::GetTeamKey(int index) {
 
 std::string RFightTeams::GetTeamGenKey(int pos) {
     return "teamGen" + std::to_string(pos);
+}
+
+int RFightTeams::GetCurSelectFtTeamIndex() {
+    return CookieUtils::GetAccountInt("armySelectedIndex", 0);
 }
 
 std::shared_ptr<FightTeamDicCls> RFightTeams::GetFightTeamGenData(int index) {

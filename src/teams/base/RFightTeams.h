@@ -51,6 +51,9 @@ class RFightTeams {
     // world map's army objects are not built.
     static inline ServiceHook<void()> correntNowSelTeamCity{"RFightTeams.correntNowSelTeamCity", [] {}};
 
+    // The team the player selected (account setting "armySelectedIndex"), 0 by default.
+    static int GetCurSelectFtTeamIndex();
+
     // Back to the world map; with `force` it is entered again and rebuilt (a chapter change).
     static void BackToMainMapMod(bool force) { backToMainMapMod(force); }
     // The world map re-entered through the scene root (WorldMapPVEScene.GoNowMod). Default

@@ -1,17 +1,36 @@
-// The simple team records of the world map, as the role-data system starts and disposes it.
-// Its least form records the data-service steps (LeastDataService); its work comes with its
-// subsystem. Main thread only.
+// The simple team records of the world map and the arena, as the role-data system starts and
+// disposes it. Its least form records the data-service steps (LeastDataService) and turns an
+// arena simple team into a battle team; the arena's team editing comes with its subsystem. Main
+// thread only.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/ServiceHook.h"
+#include "core/json/JsonData.h"
 #include "roledata/LeastDataService.h"
 
 namespace tez {
 
 class RTeamDataSimple : public LeastDataService<RTeamDataSimple> {
   public:
+    using JsonData = TezJson::JsonData;
     static constexpr std::string_view NAME = "RTeamDataSimple";
+
+    // The battle team JSON of a simple team {"gen_ids", "star_id", "doctor_id"}: its general ids
+    // in order (empty entries skipped) with its king-sign general and doctor; null for none.
+    static JsonData GetTeamDataJsonFromSimpleTeamObj(const JsonData& simpleTeam);
+
+    // WarDataUtils.GetTeamJson(genIds, kingId, doctorId, "") of the battle engine, which sits above
+    // this library; installed by the engine's registration. Default: no team.
+    static inline ServiceHook<JsonData(const std::vector<std::string>& genIds, const std::string& kingId,
+                                       const std::string& doctorId)>
+        teamJson{"RTeamDataSimple.teamJson",
+                 [](const std::vector<std::string>&, const std::string&, const std::string&) {
+                     return JsonData(nullptr);
+                 }};
 
   private:
     friend class DataExtendSingleton<RTeamDataSimple>;

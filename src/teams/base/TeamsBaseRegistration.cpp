@@ -1,6 +1,8 @@
 #include "teams/base/TeamsBaseRegistration.h"
 
+#include "teams/base/RFightCheckTerm.h"
 #include "teams/base/RFightTeams.h"
+#include "teams/base/RTeamDataSimple.h"
 
 namespace tez {
 
@@ -10,6 +12,8 @@ void RegisterTeamsBase() {
 
 void ResetTeamsBaseForTests() {
     RFightTeams::backToMainMapMod.ResetForTests();
+    RTeamDataSimple::teamJson.ResetForTests();
+    RFightCheckTerm::ResetForTests();
 }
 
 }  // namespace tez

@@ -170,7 +170,13 @@ std::string RichTextControl::CutInvalidSprites(std::string text, const SpriteShe
 RichText* RichTextControl::originText() {
     if (m_Txt == nullptr && Object() != nullptr) {
         m_Txt = Object()->GetComponent<RichText>();
-        if (m_Txt != nullptr && m_Txt->font() == nullptr) Logger::Error(Object()->Name() + "字体为空!");
+        if (m_Txt != nullptr && m_Txt->font() == nullptr) {
+            // A template without a font takes the game's rich-text font once one is loaded.
+            if (auto font = TextStyleFormat::DefaultFontAsset())
+                m_Txt->SetFont(std::move(font));
+            else
+                Logger::Error(Object()->Name() + "字体为空!");
+        }
     }
     return m_Txt;
 }

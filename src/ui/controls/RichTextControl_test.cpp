@@ -254,6 +254,14 @@ TEST_F(RichTextControlTest, StylesSetTheGradientWrappingAndOverflow) {
     song->textStyleID = "Default";
     song->AdjustInfo(true);
     EXPECT_TRUE(log.Contains("Font not exist:song sdf"));
+    // A text without a font takes the loaded rich-text font; with none loaded it is logged.
+    platform::SceneObject* kept = Box("Kept", canvas->Object(), 10, 10);
+    kept->AddComponent<RichText>();
+    kept->AddComponent<RichTextControl>()->SetText("x", false);
+    ASSERT_NE(TextStyleFormat::GetFontAsset("Kai"), nullptr);
+    EXPECT_EQ(kept->GetComponent<RichText>()->font(), TextStyleFormat::GetFontAsset("Kai"));
+    EXPECT_FALSE(log.Contains("Kept字体为空!"));
+    TextStyleFormat::ResetForTests();
     platform::SceneObject* bare = Box("Bare", canvas->Object(), 10, 10);
     bare->AddComponent<RichText>();
     bare->AddComponent<RichTextControl>()->SetText("x", false);

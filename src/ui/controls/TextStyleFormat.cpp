@@ -76,6 +76,13 @@ std::shared_ptr<const FontData> TextStyleFormat::GetFontAsset(std::string_view n
     return Lookup(fontAssetCache, LowerName(name) + " sdf");
 }
 
+std::shared_ptr<const FontData> TextStyleFormat::DefaultFontAsset() {
+    const std::pair<const std::string, std::shared_ptr<const FontData>>* first = nullptr;
+    for (const auto& entry : fontAssetCache)
+        if (entry.second != nullptr && (first == nullptr || entry.first < first->first)) first = &entry;
+    return first != nullptr ? first->second : nullptr;
+}
+
 void TextStyleFormat::InitFont(const std::vector<std::shared_ptr<const platform::AssetObject>>& assets) {
     for (const auto& asset : assets) {
         if (asset == nullptr) continue;

@@ -51,6 +51,9 @@ class TextStyleFormat {
     // "Font not exist:" with the key and gives null.
     static std::shared_ptr<const platform::FontData> GetFont(std::string_view name);
     static std::shared_ptr<const platform::FontData> GetFontAsset(std::string_view name);
+    // The rich-text font a text without one of its own takes, as the engine's default font asset:
+    // the loaded font asset first by name; none before one is loaded.
+    static std::shared_ptr<const platform::FontData> DefaultFontAsset();
 
     // Plain fonts to fontCache and rich-text font assets to fontAssetCache, first name kept.
     static void InitFont(const std::vector<std::shared_ptr<const platform::AssetObject>>& assets);

@@ -1,0 +1,262 @@
+#include "main/PreviewJob.h"
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <thread>
+
+#include "app/ApplicationState.h"
+#include "app/launch/BridgingActual.h"
+#include "app/launch/GameInfo.h"
+#include "battle/engine/WarData.h"
+#include "battle/engine/WarDataUtils.h"
+#include "battle/ui/FightPreviewMod.h"
+#include "battle/ui/ModPar_FightPreviewMod.h"
+#include "core/SingletonComponent.h"
+#include "core/json/JsonMapper.h"
+#include "login/base/AccountCls.h"
+#include "main/BattleJob.h"
+#include "main/standin/LocalServers.h"
+#include "net/LongConnectionManager.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/frame/Engine.h"
+#include "platform/io/AppPaths.h"
+#include "platform/scene/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/text/TextGraphic.h"
+#include "roledata/DataManage.h"
+#include "roledata/RoleDataClass.h"
+#include "teams/base/RFightTeams.h"
+#include "ui/controls/TextStyleFormat.h"
+#include "ui/framework/BridgingClass.h"
+#include "ui/framework/GameSceneManager.h"
+#include "ui/framework/MessageManager.h"
+#include "ui/framework/ModManage.h"
+#include "ui/framework/UIClass.h"
+#include "ui/framework/base/TezSceneBase.h"
+#include "worldmap/base/RCurMapInfo.h"
+
+namespace tez {
+
+using platform::SceneObject;
+using TezJson::JsonData;
+
+namespace {
+
+constexpr const char* kPrefix = "tez-client preview: ";
+constexpr double kFrame = 1.0 / 30;
+// Bounds in real seconds: the link, the window, the estimate, the press.
+constexpr double kLinkSeconds = 10;
+constexpr double kOpenSeconds = 20;
+constexpr double kEstimateSeconds = 120;
+
+// Frames until the condition holds or the real seconds are over; whether it held.
+template <class F>
+bool StepUntil(F done, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done() && std::chrono::steady_clock::now() < until) {
+        platform::Engine::StepSeconds(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+}
+
+std::string TextBelow(const SceneObject* object) {
+    const auto* text = object != nullptr ? object->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
+    return text != nullptr ? text->text() : std::string();
+}
+
+FightPreviewMod* Preview() {
+    return dynamic_cast<FightPreviewMod*>(ModManage::GetModBaseByName(FightPreviewMod::kModName));
+}
+
+}  // namespace
+
+bool PreviewJob::LoadSampleRole(const std::string& answerDir, std::ostream& err) {
+    std::ifstream in(answerDir + "/role.json", std::ios::binary);
+    JsonData role;
+    try {
+        role = TezJson::JsonMapper::ToObject(std::string(std::istreambuf_iterator<char>(in), {}));
+    } catch (const std::exception& e) {
+        err << kPrefix << "the sample role " << answerDir << "/role.json does not read: " << e.what() << "\n";
+        return false;
+    }
+    if (role.IsNull() || !role.IsObject() || !role.ContainsKey("data") || !role["data"].IsObject()) {
+        err << kPrefix << "the sample role " << answerDir << "/role.json holds no data\n";
+        return false;
+    }
+    RoleDataClass& root = RoleDataClass::Instance();
+    root.Init();
+    DataManage::gameData = root.shared_from_this();
+    for (const auto& member : role["data"].Members()) root.DoRootChildOverride(member.key.View(), member.value);
+    AccountCls::current_role_id = std::to_string(role.ContainsKey("roleId") ? role["roleId"].ToLong() : 0);
+    return true;
+}
+
+namespace {
+
+// The window layer as a scene sets it up: a game canvas, the roots, the window queue's host.
+void SetUpWindows() {
+    platform::AssetCatalogue::SetRoot(platform::AppPaths::StreamingAssetsPath());
+    TezSceneBase::screenWidth = 1080;
+    TezSceneBase::screenHeight = 1920;
+    platform::Screen::SetSize(1080, 1920);
+    SceneObject* canvas = SceneObject::Create("GameCanvas");
+    canvas->AddComponent<platform::Canvas>();
+    UIClass::RegisterSceneOther(canvas, SceneObject::Create("Object3DRoot"), SceneObject::Create("Top"),
+                                SceneObject::Create("UICache"));
+    SceneObject::DontDestroyOnLoad(SceneObject::Create(std::string(SingletonComponentHost::HostName)));
+    (void)GameSceneManager::instance();
+    BridgingClass::Install(std::make_shared<BridgingActual>());
+    // the fonts of the game's font list, which the templates' texts take
+    std::vector<std::string> keys;
+    for (const std::string& key : GameInfo().fontList)
+        if (platform::AssetCatalogue::Exists(key, platform::AssetType::Font)) keys.push_back(key);
+    if (keys.empty()) return;
+    const platform::AssetLoadHandle load = platform::AssetCatalogue::LoadAllAsync(keys, platform::AssetType::Font);
+    StepUntil([&load] { return load->IsDone(); }, kOpenSeconds);
+    if (load->IsDone() && load->Status() == platform::AssetLoadStatus::Succeeded)
+        TextStyleFormat::InitFont({load->Results().begin(), load->Results().end()});
+}
+
+// The city whose stage it is on the current map, else the capital.
+std::string CityOfStage(const std::string& stageID) {
+    const JsonData map = RCurMapInfo::GetCurMapCFG();
+    const JsonData cities = !map.IsNull() && map.IsObject() && map.ContainsKey("cityDict") ? map["cityDict"] : JsonData();
+    if (!cities.IsNull() && cities.IsObject())
+        for (const auto& member : cities.Members())
+            if (RCurMapInfo::GetCityFightStageID(member.key.View()).value_or("") == stageID)
+                return std::string(member.key.View());
+    return RCurMapInfo::GetCapital();
+}
+
+// Closes the open message boxes, as the player's button does.
+void CloseBoxes() {
+    for (int i = 0; i < 10; ++i) {
+        TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName);
+        if (box == nullptr) return;
+        box->ReleaseMe(true, true);
+        StepUntil([] { return false; }, kFrame);
+    }
+}
+
+// The press and its boxes: each two-button box printed and confirmed until the opener's
+// confirmation is called; a one-button box or a fly-up notice stops the press.
+int Press(FightPreviewMod* mod, const bool& confirmed, std::ostream& out, std::ostream& err) {
+    size_t boxes = 0, notes = 0;
+    mod->BtnAtk_ClickFun({}, "");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(kOpenSeconds));
+    while (!confirmed && std::chrono::steady_clock::now() < until) {
+        if (MessageManager::shown.size() > notes) {
+            out << "Stopped: " << MessageManager::shown.back().msg << "\n";
+            return BattleJob::kExitConfig;
+        }
+        if (MessageManager::shownConfirm.size() > boxes) {
+            const MessageManager::ShownConfirmMsg box = MessageManager::shownConfirm.back();
+            boxes = MessageManager::shownConfirm.size();
+            out << "Check: " << box.msg << " (confirmed)\n";
+            StepUntil([] { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr; }, 2);
+            CloseBoxes();
+            if (box.confirmFun) box.confirmFun();
+            continue;
+        }
+        notes = MessageManager::shown.size();
+        StepUntil([] { return false; }, kFrame);
+    }
+    if (!confirmed) {
+        err << kPrefix << "the attack press reached no confirmation\n";
+        return BattleJob::kExitConfig;
+    }
+    return BattleJob::kExitDone;
+}
+
+}  // namespace
+
+std::shared_ptr<ModPar_FightPreviewMod> PreviewJob::SampleRecord(const std::string& stageID,
+                                                                 const std::string& fightType) {
+    auto par = std::make_shared<ModPar_FightPreviewMod>();
+    par->fightType = fightType;
+    par->city = CityOfStage(stageID);
+    par->barrierID = stageID;
+    // A story battle's id, with which the server's additions are asked for.
+    par->unionID = "union_storyft_tez-client_" + stageID + "_p0";
+    return par;
+}
+
+int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::ostream& err) {
+    const std::vector<std::string> ids = BattleJob::StageIds();
+    if (std::find(ids.begin(), ids.end(), options.stageID) == ids.end()) {
+        std::string known;
+        for (const std::string& id : ids) known += (known.empty() ? "" : ", ") + id;
+        err << kPrefix << "unknown stage '" << options.stageID << "' (known stages: " << known << ")\n";
+        return BattleJob::kExitUsage;
+    }
+    standin::LocalServers servers(options.tableDir, options.answerDir);
+    LongConnectionManager::ConnectServer(servers.GameUrl());
+    if (!StepUntil([] { return LongConnectionManager::isConnecting; }, kLinkSeconds)) {
+        err << kPrefix << "the stand-in's game server " << servers.GameUrl() << " did not take the link\n";
+        return BattleJob::kExitConfig;
+    }
+    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+    if (!PreviewJob::LoadSampleRole(options.answerDir, err)) return BattleJob::kExitConfig;
+    SetUpWindows();
+    // The boxes the press meets are read back from the message log, as a player reads them.
+    MessageManager::recordShown = true;
+
+    bool confirmed = false, cancelled = false;
+    JsonData extra;
+    const std::shared_ptr<ModPar_FightPreviewMod> par = SampleRecord(options.stageID, options.fightType);
+    par->confirmCallFunc = [&confirmed, &extra](const JsonData& extraJs) {
+        confirmed = true;
+        extra = extraJs;
+        return true;
+    };
+    par->cancelCallFunc = [&cancelled] { cancelled = true; };
+    UIClass::OpenUIMod(FightPreviewMod::kModName, par, "tez-client", true, false, -1, true, false);
+    if (!StepUntil([] { return Preview() != nullptr && Preview()->starting && !Preview()->IsLockLoading(); },
+                   kOpenSeconds)) {
+        err << kPrefix << "the fight preview did not open\n";
+        return BattleJob::kExitConfig;
+    }
+    FightPreviewMod* mod = Preview();
+    // the refresh (with the server's additions) done, then the estimate
+    if (!StepUntil([] {
+            return Preview() == nullptr || (!Preview()->corRf.IsRunning() && Preview()->CaseEvaluateComplete() != 0);
+        }, kEstimateSeconds) ||
+        Preview() == nullptr) {
+        err << kPrefix << "the estimate did not end within " << kEstimateSeconds << " s\n";
+        return BattleJob::kExitConfig;
+    }
+    StepUntil([] { return false; }, 2 * kFrame);
+    out << "Fight preview: " << TextBelow(mod->GetObjByName("PreText_Title")) << " (stage " << options.stageID
+        << ", fight type " << options.fightType << ", city " << par->city << ")\n";
+    out << "Estimate: " << TextBelow(mod->GetObjByName("PreText_Evaluate"));
+    if (mod->CaseEvaluateComplete() == 1) out << " (grade " << mod->GetEvaluateResult() << ")";
+    out << "\n" << std::flush;
+    if (!options.attack) {
+        mod->Btn_Close_ClickFun({}, "");
+        StepUntil([] { return Preview() == nullptr; }, kOpenSeconds);
+        out << "Closed without attacking" << (cancelled ? " (the opener's cancellation called)" : "") << "\n";
+        return BattleJob::kExitDone;
+    }
+    if (const int code = Press(mod, confirmed, out, err); code != BattleJob::kExitDone) return code;
+    out << "Confirmed with " << extra.ToJson() << "\n" << std::flush;
+    StepUntil([] { return Preview() == nullptr; }, kOpenSeconds);
+    // The attack as the opener's request starts it: the player's team on the stage.
+    const JsonData stage = WarDataUtils::GetBarrierFightData(RFightTeams::GetCurSelectFtTeamIndex(), par->city,
+                                                             options.stageID, options.fightType, JsonData(nullptr));
+    WarDataPtr battle;
+    try {
+        if (!stage.IsNull()) battle = WarData::GetWarData(stage, false);
+    } catch (const std::exception& e) {
+        err << kPrefix << "the battle of stage " << options.stageID << " cannot be built: " << e.what() << "\n";
+        return BattleJob::kExitConfig;
+    }
+    const int code = BattleJob::PlayBattle(battle, BattleJobOptions{}, options.stageID, out, err);
+    LongConnectionManager::Close();
+    return code;
+}
+
+}  // namespace tez

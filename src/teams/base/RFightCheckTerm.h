@@ -1,0 +1,27 @@
+// The pre-fight flags of the fight type in play, loaded from the "postwar" table by SetFightType
+// and read by the team checks and the fight preview. Main thread only; one fight type at a time.
+#pragma once
+
+#include <string_view>
+
+namespace tez {
+
+class RFightCheckTerm {
+  public:
+    static inline int insertFtTeam = 0;
+    static inline int ftTeamInCity = 0;
+    static inline int extraTeam1 = 0;
+    // Scales of the battle's action-power cost and of the soldiers a general needs; 0 = unchecked.
+    static inline float decActionPower = 0;
+    static inline float decLife = 0;
+
+    // Every flag from the fight type's entry (missing keys 0); all 0 with an error line for a type
+    // the table does not hold.
+    static void SetFightType(std::string_view fightType);
+    static void ResetForTests() { Clear(); }
+
+  private:
+    static void Clear();
+};
+
+}  // namespace tez
