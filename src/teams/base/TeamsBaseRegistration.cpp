@@ -10,6 +10,8 @@ void RegisterTeamsBase() {
 
 void ResetTeamsBaseForTests() {
     RFightTeams::backToMainMapMod.ResetForTests();
+    RFightTeams::openFightWarChessModShort.ResetForTests();
+    RFightTeams::recordModState.ResetForTests();
 }
 
 }  // namespace tez
