@@ -12,10 +12,9 @@
 #include "core/ServiceHook.h"
 #include "roledata/DataExtendSingleton.h"
 #include "roledata/DataProperty.h"
+#include "roledata/listen/DataSyncListener.h"
 
 namespace tez {
-
-class DataSyncListener;
 
 class RFighting : public DataExtendSingleton<RFighting> {
   public:
