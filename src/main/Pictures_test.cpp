@@ -243,6 +243,12 @@ TEST_F(Pictures, BattleResultWindowGolden) {
     ExpectWindowGolden({"--window", "result"}, "battle_result_root0_s1.png");
 }
 
+// The sample stage settled as a short fight: the automatic battle's loading screen a second in,
+// one of its two logos and the loading text with its dots, before the result comes.
+TEST_F(Pictures, AutomaticBattleLoadingScreenGolden) {
+    ExpectWindowGolden({"--window", "automatic"}, "automatic_battle_loading.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {
