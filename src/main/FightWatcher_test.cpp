@@ -193,6 +193,11 @@ TEST_F(FightWatcher, AFightStartedOverTheArenaReturnsToTheMapAndOpensTheBattle) 
     ASSERT_TRUE(RunUntil([] { return !Requests<ModPar_WarChessMod>("WarChessMod").empty(); }));
     EXPECT_TRUE(!WorldMapPVEScene::modStateList.has_value() || WorldMapPVEScene::modStateList->empty());
     ErrorsFree(log);
+    // the logout stops the watch
+    ASSERT_NE(RFighting::ls_isFight, nullptr);
+    RDataSystem::Dispose();
+    EXPECT_EQ(RFighting::ls_isFight, nullptr);
+    EXPECT_FALSE(RFighting::instance().IsStart());
 }
 
 TEST_F(FightWatcher, AShortFightOpensTheAutomaticBattleOnceAndItsEndOnlyAsksTheArenaToRefresh) {

@@ -117,7 +117,12 @@ platform::Routine WarChessFullyAutomaticMod::IEFightAuto(std::weak_ptr<SceneObje
         if (battle == nullptr) throw std::runtime_error("no battle record from the stored fight");
         WarChessCombatEvaluation::creatReviewData = true;
         WarChessCombatEvaluation::CombatEvaluation_Start(battle, [window](int result) {
-            if (WarChessFullyAutomaticMod* done = Alive(window)) done->CombatEvaluationDone(result);
+            if (WarChessFullyAutomaticMod* done = Alive(window)) {
+                done->CombatEvaluationDone(result);
+            } else {
+                // Closed meanwhile: no later battle copy may keep recording a replay.
+                WarChessCombatEvaluation::creatReviewData = false;
+            }
         });
     } catch (const std::exception& e) {
         WarChessCombatEvaluation::creatReviewData = false;
