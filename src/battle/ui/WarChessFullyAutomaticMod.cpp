@@ -10,6 +10,7 @@
 #include "battle/ui/GameOverMod.h"
 #include "battle/ui/StoredFight.h"
 #include "config/LanguageCFG.h"
+#include "core/GZlib.h"
 #include "core/Logger.h"
 #include "core/json/JsonReads.h"
 #include "platform/frame/Engine.h"
@@ -47,7 +48,8 @@ void WarChessFullyAutomaticMod::StartWarChess(const std::string& opener) {
     JsonData json = StoredFight::Decode(data, why);
     if (json.IsNull()) {
         // Refused for its length: an excerpt, the whole text would flood the log.
-        Logger::Error(std::string(kDecodeError) + (data.size() > Logger::kExcerptBytes ? Logger::Excerpt(data) : data));
+        const bool overLimit = data.size() > GZlib::InflateLimit();
+        Logger::Error(std::string(kDecodeError) + (overLimit ? Logger::Excerpt(data) : data));
         Logger::Error(why);
     } else if (json.ContainsKey("demoStageID")) {
         par->stageID = TezJson::JsonReads::TextForm(json, "demoStageID");

@@ -204,6 +204,10 @@ TEST_F(FullyAutomatic, AStoredFightWithoutABattleIsLoggedToldAndSendsNothing) {
         ASSERT_TRUE(RunUntil([] { return !MessageManager::shown.empty(); }));
         EXPECT_EQ(MessageManager::shown[0].msg, WarChessFullyAutomaticMod::kNoBattleMsg);
         EXPECT_GE(logs.Count(LogType::Error, c.logged), 1);
+        // the stored text follows the decode error, whole unless it was refused for its length
+        if (c.logged == WarChessFullyAutomaticMod::kDecodeError)
+            EXPECT_EQ(logs.Count(LogType::Error, std::string(WarChessFullyAutomaticMod::kDecodeError) + c.stored),
+                      c.stored.size() > 1024 ? 0 : 1);
         EXPECT_TRUE(RunUntil([] { return Gone(); })) << "the window closes";
         EXPECT_EQ(backs, 0);
         // the box's confirm, the one way out of a strong box, goes back to the map
