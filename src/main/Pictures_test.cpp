@@ -294,6 +294,12 @@ TEST_F(Pictures, FightPreviewWindowGolden) {
     ExpectWindowGolden({"--window", "preview"}, "fight_preview_root0_s1.png");
 }
 
+// The sample stage settled as a short fight: the automatic battle's loading screen a second in,
+// one of its two logos and the loading text with its dots, before the result comes.
+TEST_F(Pictures, AutomaticBattleLoadingScreenGolden) {
+    ExpectWindowGolden({"--window", "automatic"}, "automatic_battle_loading.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {

@@ -51,7 +51,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ModPar_HelpMod.replaceStoryText", "the story player's template context (StoryRepContext) is not built yet"},
     // help tips, the simple top bar and the info view
     {"TopBarUISimpleControl.setMoneyFoodBar", "the resource bar (MoneyFoodEtcUIContainerControl) is not built yet"},
-    {"InfoScrollViewTextControl.showBase64WarDataPreview", "the fight preview (RFighting.ShowBase64WarDataPreview) is not built yet"},
     {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
     // item cells
     {"GridEquipBaseControl.setGenCircleIcon", "the world map's round head (GenCircleIconControl) is not built yet"},
@@ -73,8 +72,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the battle result window
     {"GameOverMod.tryAttackCity", "the world map's repeated city attack (RCurMapInfo.TryAttackCity) is not built yet"},
     {"YwtRwdGetMod.show", "the arena's result window (YwtRwdGetMod) is not built yet"},
-    // the world-map scene root
-    {"RFightTeams.GetFightDataString", "the fight watcher's stored fight data (RFightTeams.GetFightDataString) is not built yet"},
     // readers of the mission terms' data functions
     {"RFightTeams.correntNowSelTeamCity", "the world map's army objects (WorldMapPVEMod.CorrectNowSelTeamCity) are not built yet"},
     {"RGenComboList.flyUpText", "the general roster's combo window (its feature-layer registration) is not built yet"},

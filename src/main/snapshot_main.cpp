@@ -10,7 +10,8 @@
 // `--window battle` opens the battle window on a sample stage (--stage) and draws it at its
 // deployment over the board's plan, which stands in for the 3D view the picture backend lacks.
 // `--window result` ends that battle as won and draws the result window filled from the
-// stand-in's sample reply to it.
+// stand-in's sample reply to it. `--window automatic` settles the sample stage as a short fight
+// and draws the automatic battle's loading screen, a second after it opened (before its result).
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,6 +46,7 @@
 #include "battle/ui/VSSkillBtnControl.h"
 #include "battle/ui/VSSkillDetailUIControl.h"
 #include "battle/ui/GameOverMod.h"
+#include "battle/ui/WarChessFullyAutomaticMod.h"
 #include "battle/ui/WarChessDialogs.h"
 #include "battle/ui/WarChessMod.h"
 #include "core/Notice.h"
@@ -135,6 +137,7 @@ void PrintUsage(std::ostream& out) {
            "                   login-main-empty: the same screen for an account without servers\n"
            "                   preview: the fight preview of a city attack on the sample stage (--stage) for\n"
            "                   the sample role's team, its estimate done\n"
+           "                   automatic: the sample stage settled as a short fight, its loading screen\n"
            "  --stage ID       the sample stage of --window battle or preview (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
@@ -164,6 +167,7 @@ constexpr const char* kCountryPicker = "country-picker";
 constexpr const char* kPickerTemplate = "Prefab/Main/Login/Comp/CountryPaneControl.prefab";
 constexpr const char* kPickerSearch = "中国";
 constexpr const char* kPreviewWindow = "preview";
+constexpr const char* kAutomaticWindow = "automatic";
 constexpr const char* kDefaultStage = "root0_s1";
 // The login main screen for an account that has no server to show.
 constexpr const char* kLoginMainEmpty = "login-main-empty";
@@ -191,6 +195,7 @@ struct Options {
     int state = -1;
     bool bound = false;
     bool preview = false;
+    bool automatic = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -259,6 +264,11 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         o.preview = true;
         o.window = FightPreviewMod::kModName;
         if (o.stage.empty()) o.stage = kDefaultStage;
+    } else if (o.window == kAutomaticWindow) {
+        o.automatic = true;
+        o.window = WarChessFullyAutomaticMod::kModName;
+        if (!o.stage.empty()) return line.Fail(std::cerr, "--stage goes with --window battle");
+        o.stage = kDefaultStage;
     } else if (!o.stage.empty()) {
         return line.Fail(std::cerr, "--stage goes with --window battle");
     } else if (o.select) {
@@ -390,6 +400,19 @@ bool OpenBattle(const Options& o, std::string& error) {
     auto par = std::make_shared<ModPar_WarChessMod>();
     par->stageData = stage;
     UIClass::OpenUIMod(WarChessMod::kModName, par, "tez-snapshot");
+    return true;
+}
+
+// The sample stage as the stored battle of a short fight.
+bool OpenAutomatic(const Options& o, std::string& error) {
+    const TezJson::JsonData stage = WarDataUtils::CreateWarData("", o.stage, "", TezJson::JsonData(nullptr));
+    if (stage.IsNull()) {
+        error = "no sample stage is called '" + o.stage + "'";
+        return false;
+    }
+    auto par = std::make_shared<ModPar_WarChessFullyAutomaticMod>();
+    par->stageData = stage;
+    UIClass::OpenUIMod(WarChessFullyAutomaticMod::kModName, par, "tez-snapshot");
     return true;
 }
 
@@ -702,6 +725,11 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         }
         UIClass::OpenUIMod(FightPreviewMod::kModName, PreviewJob::SampleRecord(o.stage, "i1"), "tez-snapshot", true,
                            false, -1, true, false);
+    } else if (o.automatic) {
+        if (!OpenAutomatic(o, error)) {
+            fs::remove_all(scratch, ec);
+            return false;
+        }
     } else {
         // The sample account's phone, which the bound state shows.
         if (o.bound) AccountCls::phone = kSamplePhone;
@@ -760,8 +788,14 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
                                                                             ? mod->FailReason()
                                                                             : "its battle did not start";
     }
-    // Pictures come in on later frames, bars and motions ease in: let them land.
-    for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+    // Pictures come in on later frames, bars and motions ease in: let them land. The automatic
+    // battle's screen is taken a second in, well before its result comes at three.
+    const double settle = o.automatic ? kSettleSeconds : 3 * kSettleSeconds;
+    for (double t = 0; t < settle; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+    if (o.automatic && !UIClass::CaseModOpen(WarChessFullyAutomaticMod::kModName)) {
+        open = false;
+        error = "its loading screen closed before the picture";
+    }
     if (open && o.select) HoldSamplePulse();
     if (open && o.skillPress) {
         PressSampleSkill();

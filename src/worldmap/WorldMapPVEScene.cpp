@@ -18,6 +18,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "roledata/RDicValues.h"
+#include "teams/base/RFightTeams.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 #include "worldmap/ModPar_WorldMapPVEMod.h"
@@ -99,7 +100,7 @@ void WorldMapPVEScene::GoNowMod() {
 bool WorldMapPVEScene::OpenBattle() {
     auto par = std::make_shared<ModPar_WarChessMod>();
     if (!isTestDemo) {
-        const std::string data = isRePlay ? rePlayFightStr : getFightDataString();
+        const std::string data = isRePlay ? rePlayFightStr : RFightTeams::GetFightDataString();
         if (data.empty()) {
             Logger::Error(kEmptyData);
             return false;

@@ -39,11 +39,6 @@ class WorldMapPVEScene : public TezSceneBase, public WorldMapPVESceneBase {
     // Created on first use; emptied by RestoreModState.
     static inline std::optional<std::vector<ModState>> modStateList;
 
-    // RFightTeams.GetFightDataString: the first non-empty stored fight data over the team slots.
-    // Default, until the fight watcher builds it: none, so a pending battle opens the map.
-    static inline ServiceHook<std::string()> getFightDataString{"RFightTeams.GetFightDataString",
-                                                                [] { return std::string(); }};
-
     // Closes every window and opens the right bottom window.
     static void GoNowMod();
     // Records the windows over the campaign map, bottom first, except the named ones; nothing

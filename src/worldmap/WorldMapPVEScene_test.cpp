@@ -51,6 +51,7 @@ namespace {
 using platform::Engine;
 using platform::LogType;
 using platform::SceneObject;
+using TezJson::JsonData;
 using TezJson::JsonMapper;
 
 constexpr const char* kEmpty = "战斗数据为空，强制进入大地图。";
@@ -76,13 +77,10 @@ class WorldMapPVESceneTest : public ::testing::Test {
         SceneObject* eye = SceneObject::Create("Main Camera");
         eye->SetTag(platform::Camera::kMainCameraTag);
         camera = eye->AddComponent<platform::Camera>();
-        // Stands for the fight watcher's stored fight data, which is not built yet.
-        WorldMapPVEScene::getFightDataString.Install([this] { return fightData; });
     }
     ~WorldMapPVESceneTest() override { Reset(); }
 
     static void Reset() {
-        WorldMapPVEScene::getFightDataString.ResetForTests();
         ResetWorldMapForTests();
         ResetWorldMapBaseForTests();
         ResetUiFrameworkForTests();
@@ -92,6 +90,16 @@ class WorldMapPVESceneTest : public ::testing::Test {
         LoginManager::ResetForTests();
         platform::ResetPlatformAssetsForTests();
         FreshEngine::Reset();
+    }
+    // The stored battle of team 0, as the server writes it.
+    static void FightData(const std::string& data) {
+        JsonData strings = JsonData::NewObject();
+        JsonData entry = JsonData::NewObject();
+        entry.SetString("value", data);
+        strings.SetJsonData("fight0", entry);
+        JsonData root = JsonData::NewObject();
+        root.SetJsonData("strings", strings);
+        RoleDataClass::Instance().SetData(root, "");
     }
     static void IsFight(int value) {
         RoleDataClass::Instance().SetData(
@@ -125,7 +133,6 @@ class WorldMapPVESceneTest : public ::testing::Test {
     FreshEngine engine{30};
     SceneObject* canvas = nullptr;
     platform::Camera* camera = nullptr;
-    std::string fightData;
 };
 
 TEST_F(WorldMapPVESceneTest, TheRuleTableChoosesTheBottomWindow) {
@@ -163,7 +170,7 @@ TEST_F(WorldMapPVESceneTest, TheRuleTableChoosesTheBottomWindow) {
         IsFight(c.isFight);
         WorldMapPVEScene::isPvP = c.pvp;
         WorldMapPVEScene::forceMainMap = c.force;
-        fightData = c.replay ? "" : c.data;
+        FightData(c.replay ? "" : c.data);
         LogCapture log;
         if (c.replay) {
             WorldMapPVEScene::RePlayFight(c.data);
@@ -184,7 +191,7 @@ TEST_F(WorldMapPVESceneTest, TheRuleTableChoosesTheBottomWindow) {
 
 TEST_F(WorldMapPVESceneTest, TheBattleRecordCarriesTheDataOrTheDemoStage) {
     IsFight(1);
-    fightData = Packed(R"({"stageID":"root0_s1","round":3})");
+    FightData(Packed(R"({"stageID":"root0_s1","round":3})"));
     WorldMapPVEScene::GoNowMod();
     auto record = BattleRecord();
     ASSERT_NE(record, nullptr);
@@ -192,14 +199,14 @@ TEST_F(WorldMapPVESceneTest, TheBattleRecordCarriesTheDataOrTheDemoStage) {
     EXPECT_EQ(record->stageData["round"].GetInt(), 3);
 
     // A demo stage: its id, no stage data; later data without it empties the id again.
-    fightData = Packed(R"({"demoStageID":"root0_s2"})");
+    FightData(Packed(R"({"demoStageID":"root0_s2"})"));
     WorldMapPVEScene::GoNowMod();
     record = BattleRecord();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->stageID, "root0_s2");
     EXPECT_TRUE(record->stageData.IsNull());
     EXPECT_EQ(WorldMapPVEScene::testStageID, "root0_s2");
-    fightData = Packed(R"({"stageID":"root0_s1"})");
+    FightData(Packed(R"({"stageID":"root0_s1"})"));
     WorldMapPVEScene::GoNowMod();
     EXPECT_EQ(WorldMapPVEScene::testStageID, "");
     ASSERT_NE(BattleRecord(), nullptr);
@@ -209,7 +216,7 @@ TEST_F(WorldMapPVESceneTest, TheBattleRecordCarriesTheDataOrTheDemoStage) {
     IsFight(0);
     WorldMapPVEScene::isTestDemo = true;
     WorldMapPVEScene::testStageID = "nor_YWT0";
-    fightData = "not read";
+    FightData("not read");
     LogCapture log;
     WorldMapPVEScene::GoNowMod();
     ASSERT_EQ(Requests(), std::vector<std::string>{"WarChessMod"});
@@ -228,7 +235,7 @@ TEST_F(WorldMapPVESceneTest, TheBattleRecordCarriesTheDataOrTheDemoStage) {
 
 TEST_F(WorldMapPVESceneTest, FightDataAboveTheInflateCapTakesTheBadDataPath) {
     IsFight(1);
-    fightData = Packed("[\"" + std::string(4096, 'a') + "\"]");
+    FightData(Packed("[\"" + std::string(4096, 'a') + "\"]"));
     GZlib::maxInflatedLen = 1024;
     LogCapture log;
     WorldMapPVEScene::GoNowMod();

@@ -8,6 +8,7 @@
 #include "battle/engine/BattleServices.h"
 #include "battle/ui/WarChessFtTeamTipControl.h"
 #include "battle/ui/GameOverMod.h"
+#include "battle/ui/RFighting.h"
 #include "battle/ui/WarChessMod.h"
 #include "config/CFGUtils.h"
 #include "config/ExcelCfgInfo.h"
@@ -145,6 +146,9 @@ void RegisterWorldMap() {
         WorldMapPVEScene::RecordModState(&except);
     });
     GameOverMod::goNowMod.Install(&WorldMapPVEScene::GoNowMod);
+    // the fight watcher's way into a battle and its replay of a stored one
+    RFightTeams::recordModState.Install([] { WorldMapPVEScene::RecordModState(nullptr); });
+    RFighting::rePlayFight.Install(&WorldMapPVEScene::RePlayFight);
 }
 
 void ResetWorldMapForTests() {
@@ -171,6 +175,8 @@ void ResetWorldMapForTests() {
     GameOverMod::rePlayFight.ResetForTests();
     GameOverMod::recordModState.ResetForTests();
     GameOverMod::goNowMod.ResetForTests();
+    RFightTeams::recordModState.ResetForTests();
+    RFighting::rePlayFight.ResetForTests();
     WorldMapPVEScene::ResetForTests();
     ItemObjDicInfo::ResetForTests();
     ResetCurMapInfo();

@@ -31,12 +31,18 @@
 #include "battle/ui/WarChessDataPreViewUIControl.h"
 #include "battle/ui/TeamPlayerLifeControl.h"
 #include "battle/ui/WarChessMod.h"
+#include "battle/ui/RFighting.h"
+#include "battle/ui/WarChessFullyAutomaticMod.h"
 #include "battle/ui/WarJudgeInfoUIControl.h"
 #include "battle/ui/WizardSelGridAni.h"
 #include "platform/assets/ComponentTypes.h"
 #include "ui/framework/TezUIBase.h"
 #include "platform/ui/CanvasGroup.h"
+#include "ui/controls/InfoScrollViewTextControl.h"
 #include "ui/controls/RunRwdListWindow.h"
+#include "roledata/listen/DataSyncListener.h"
+#include "roledata/readers/RDataSystem.h"
+#include "teams/base/RFightTeams.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
 
@@ -256,6 +262,16 @@ void RegisterBattleUi() {
         else
             MapLogic::CancelSkillArea();
     });
+    // the fight watcher and the fully automatic battle
+    RDataSystem::FillSlot(RFighting::NAME, RDataSystem::Step::Start,   [] { RFighting::instance().Start(); });
+    RDataSystem::FillSlot(RFighting::NAME, RDataSystem::Step::Dispose, [] { RFighting::instance().Dispose(); });
+    DataSyncListener::RegisterClass(std::string(RFighting::NAME),
+                                    {{RFighting::kFightingStateChangeEvt, &RFighting::FightingStateChangeEvt}});
+    InfoScrollViewTextControl::showBase64WarDataPreview.Install(&RFighting::ShowBase64WarDataPreview);
+    if (WindowClasses::Find(WarChessFullyAutomaticMod::kModName) == nullptr)
+        WindowClasses::Register<WarChessFullyAutomaticMod>(WarChessFullyAutomaticMod::kModName);
+    ComponentTypes::RegisterOnce<WarChessFullyAutomaticMod>(WarChessFullyAutomaticMod::kModName);
+    RFightTeams::openFightWarChessModShort.Install([] { WarChessFullyAutomaticMod::StartWarChess("RFightTeams"); });
     MapLogic::setTestInfo.Install([](const std::string& text) {
         if (WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->SetTestInfo(text);
     });
@@ -292,6 +308,12 @@ void ResetBattleUiForTests() {
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
              &GameOverMod::tryAttackCity, &GameOverMod::rePlayFight, &GameOverMod::recordModState, &GameOverMod::goNowMod})
         hook->ResetForTests();
+    RFighting::ResetForTests();
+    RFighting::rePlayFight.ResetForTests();
+    RDataSystem::ClearSlotsForTests(RFighting::NAME);
+    DataSyncListener::UnregisterClass(RFighting::NAME);
+    InfoScrollViewTextControl::showBase64WarDataPreview.ResetForTests();
+    RFightTeams::openFightWarChessModShort.ResetForTests();
     WarChessMod::ResetGameOverForTests();
     WarChessMod::ResetForTests();
     VSGenMainUIControl::ResetForTests();

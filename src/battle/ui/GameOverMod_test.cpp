@@ -42,12 +42,7 @@ class GameOverTest : public WarChessSnapshots {
   protected:
     void SetUp() override {
         WarChessSnapshots::SetUp();
-        // a dead general's head is drawn desaturated, with the package's material
-        platform::GameShaders::Register();
-        platform::BuiltinResources::SetRoot(TEZ_SAMPLE_BUILTIN);
-        const std::string tables = std::string(TEZ_SAMPLE_UI) + "/../tables/";
-        for (const char* name : {"prefabSize", "postwar"})
-            GameCFG::SetConfigForTests(name, Parse(ReadText(tables + name + ".json")));
+        UseResultWindowSamples();
         GameCFG::SetConfigForTests("genCon", Parse(kGenerals));
         GenCFG::ResetForTests();
         // the stand-in's sample role, as its login leaves it

@@ -29,7 +29,9 @@
 #include "app/ApplicationEvent.h"
 #include "battle/ui/SkipWizardStory.h"
 #include "battle/ui/WarChessDialogs.h"
+#include "platform/assets/BuiltinResources.h"
 #include "platform/assets/UITemplate.h"
+#include "platform/graphics/GameShaders.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventData.h"
 #include "platform/scene/Screen.h"
@@ -208,6 +210,16 @@ class WarChessSnapshots : public WarChessEnd {
         ReqFightTeam::FightDataUp(Parse(marker));
         EXPECT_TRUE(RunUntil([&] { return servers.LastBattleSnapshot() == marker; })) << marker;
         return servers.BattleSnapshots() - before - 1;
+    }
+
+    // What the result window reads: the package's material (a fallen general's head is drawn
+    // desaturated) and the sample tables of its rows and fight types.
+    void UseResultWindowSamples() {
+        platform::GameShaders::Register();
+        platform::BuiltinResources::SetRoot(TEZ_SAMPLE_BUILTIN);
+        const std::string tables = std::string(TEZ_SAMPLE_UI) + "/../tables/";
+        for (const char* name : {"prefabSize", "postwar"})
+            GameCFG::SetConfigForTests(name, Parse(ReadText(tables + name + ".json")));
     }
 
     standin::LocalServers servers{TEZ_STANDIN_TABLE_DIR, TEZ_STANDIN_ANSWER_DIR};

@@ -813,16 +813,12 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
             return steps;
         }
         steps.push_back(PeerStep::Text(Push("s2c_battle_result", role + R"(","value":)" + BattleResult(fight) + "}]")));
-        std::string update;
         {
             std::lock_guard lock(battleMutex_);
             ++battleResults_;
-            const int start = data_->roleValCount++;
-            update = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"ints","value":{"valCountStart":)" +
-                     std::to_string(start) + R"(,"valCount":)" + std::to_string(data_->roleValCount) +
-                     R"(,"updateObj":{"isFight":{"value":0}}}}])";
         }
-        steps.push_back(PeerStep::Text(Push("s2c_rid_main_dt_update", update)));
+        // Kept in the role too, so a later fetch of "ints" does not bring the fight back.
+        steps.push_back(PeerStep::Text(RoleUpdate("ints", JsonMapper::ToObject(R"({"isFight":{"value":0}})"))));
     } else if (cmd == "c2s_battle_additional") {
         // The sample additions of the fight type; other fight types get no answer, as a server
         // that has none sends nothing.
@@ -842,16 +838,20 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
                                     ? info["dataTimestamps"]
                                     : JsonData();
         if (!stamps.IsNull() && stamps.IsObject()) {
+            std::lock_guard lock(roleMutex_);
             for (const auto& member : stamps.Members()) {
                 const std::string key(member.key.View());
+                // A key an answer changed counts on its own.
+                const auto changed = data_->keyCounts.find(key);
+                const int32_t count = changed != data_->keyCounts.end() ? changed->second : data_->roleValCount;
                 // What the client holds at the current counter is not sent again.
-                if (JsonReads::IntIfNumber(stamps, key, -1) == data_->roleValCount) continue;
+                if (JsonReads::IntIfNumber(stamps, key, -1) == count) continue;
                 const std::string value =
                     data_->roleData.ContainsKey(key) ? data_->roleData[key].ToJson() : "{}";
                 steps.push_back(
                     PeerStep::Text(Push("s2c_rid_main_dt_override",
                                         role + key + R"(","value":{"data":)" + value + R"(,"valCount":)" +
-                                            std::to_string(data_->roleValCount) + "}}]")));
+                                            std::to_string(count) + "}}]")));
             }
         }
         if (JsonReads::IntIfNumber(info, "loginGetData", 0) == 1)
@@ -1023,6 +1023,34 @@ int LocalServers::BattleSnapshots() {
 
 void LocalServers::DropGameLink() {
     game_.Play({PeerStep::Drop()});
+}
+
+std::string LocalServers::RoleUpdate(const std::string& key, const JsonData& updateObj) {
+    std::lock_guard lock(roleMutex_);
+    if (!data_->roleData.ContainsKey(key) || !IsObj(data_->roleData[key]))
+        data_->roleData.SetJsonData(key, JsonData::NewObject());
+    JsonData held = data_->roleData[key];
+    for (const auto& member : updateObj.Members())
+        held.SetJsonData(member.key.View(), JsonMapper::ToObject(member.value.ToJson()));
+    const auto count = data_->keyCounts.emplace(key, data_->roleValCount).first;
+    const int32_t start = count->second++;
+    return Push("s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")" +
+                                              key + R"(","value":{"valCountStart":)" + std::to_string(start) +
+                                              R"(,"valCount":)" + std::to_string(count->second) +
+                                              R"(,"updateObj":)" + updateObj.ToJson() + "}}]");
+}
+
+void LocalServers::StartFight(const std::string& battle, int teamIndex, bool isShort) {
+    JsonData entry = JsonData::NewObject();
+    entry.SetString("value", battle);
+    JsonData strings = JsonData::NewObject();
+    strings.SetJsonData("fight" + std::to_string(teamIndex), entry);
+    JsonData ints = JsonMapper::ToObject(R"({"isFight":{"value":1},"isFight_Short":{"value":0}})");
+    if (isShort) ints["isFight_Short"].SetInt("value", 1);
+    // The battle first: the flag's watcher reads it as soon as the flag is seen.
+    const std::string first = RoleUpdate("strings", strings);
+    const std::string second = RoleUpdate("ints", ints);
+    game_.Play({PeerStep::Text(first), PeerStep::Text(second)});
 }
 
 void LocalServers::PushRoleUpdate(const std::string& key, const std::string& updateJson, int valCountStart,

@@ -56,6 +56,12 @@ class LocalServers {
     void PushRoleUpdate(const std::string& key, const std::string& updateJson, int valCountStart,
                         int valCount);
 
+    // Starts a fight of the sample role on cue, as the game server decides one: the battle text
+    // (base64 zlib JSON) kept as the team's stored battle ("strings" "fight" + teamIndex), then
+    // "ints" "isFight" 1 and "isFight_Short" 1 for a fight settled without the board (else 0),
+    // both pushed as role-data updates. The result of the battle clears "isFight".
+    void StartFight(const std::string& battle, int teamIndex, bool isShort);
+
     // The login verification's next `count` answers are empty.
     void SetLoginEmptyReplies(int count) { loginEmpty_ = count; }
     // Non-empty: the verification answers this "err_text" with "err_code" 1.
@@ -121,6 +127,8 @@ class LocalServers {
     HttpAnswer AnswerIdVerify(const TezJson::JsonData& body);
     std::vector<PeerStep> AnswerGame(const std::string& text);
     std::vector<PeerStep> AnswerMissionStory(const TezJson::JsonData& info);
+    // The update push of a root key's entries, kept in the role data with the key's counter.
+    std::string RoleUpdate(const std::string& key, const TezJson::JsonData& updateObj);
 
     std::unique_ptr<Data> data_;
     std::atomic<bool> initDown_{false};

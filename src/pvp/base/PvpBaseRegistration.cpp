@@ -2,6 +2,7 @@
 
 #include "pvp/base/RAtvWorldBoss.h"
 #include "pvp/base/RYwt.h"
+#include "pvp/base/YanWuTaiMod.h"
 #include "roledata/readers/RDataSystem.h"
 
 namespace tez {
@@ -18,6 +19,7 @@ void RegisterPvpBase() {
 void ResetPvpBaseForTests() {
     RYwt::ResetForTests();
     RAtvWorldBoss::ResetForTests();
+    YanWuTaiMod::ResetForTests();
     RDataSystem::ClearSlotsForTests(RYwt::NAME);
     RDataSystem::ClearSlotsForTests(RAtvWorldBoss::NAME);
 }

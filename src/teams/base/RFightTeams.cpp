@@ -4,6 +4,7 @@
 
 #include "app/CookieUtils.h"
 #include "generals/roster/base/RGenerals.h"
+#include "roledata/RDicValues.h"
 #include "roledata/RoleDataClass.h"
 #include "roledata/WorkGenDicCls.h"
 
@@ -147,6 +148,30 @@ bool RFightTeams::CaseGenTeamInCity(std::string_view City, std::string_view GenI
         }
     });
     return found;
+}
+
+std::string RFightTeams::GetFightDataKey(int index) {
+    return "fight" + std::to_string(index);
+}
+
+bool RFightTeams::CaseFighting() {
+    return RDicValues::GetInt("isFight", 0) == 1;
+}
+
+std::string RFightTeams::GetFightDataString() {
+    // The army cap (RPlayerGain.GetMaxArmy, a constant of the readers above this library).
+    constexpr int kMaxArmy = 5;
+    for (int i = 0; i < kMaxArmy; ++i) {
+        std::string data = RDicValues::GetString(GetFightDataKey(i));
+        if (!data.empty()) return data;
+    }
+    return {};
+}
+
+void RFightTeams::OpenFightWarChessMod(bool doCacheRecord) {
+    if (!CaseFighting()) return;
+    if (doCacheRecord) recordModState();
+    BackToMainMapMod(false);
 }
 
 }  // namespace tez

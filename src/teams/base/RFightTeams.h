@@ -53,6 +53,23 @@ class RFightTeams {
 
     // The team the player selected (account setting "armySelectedIndex"), 0 by default.
     static int GetCurSelectFtTeamIndex();
+    // ---- the running fight, which the game server marks in the role data
+    // "fight" + index: the "strings" key of a team's stored battle.
+    static std::string GetFightDataKey(int index);
+    // The role's "isFight" is 1.
+    static bool CaseFighting();
+    // The first non-empty stored battle over the team indexes 0 to 4; "" when none.
+    static std::string GetFightDataString();
+    // The fully automatic battle of the stored fight (WarChessFullyAutomaticMod.StartWarChess
+    // with the opener "RFightTeams").
+    static void OpenFightWarChessModShort() { openFightWarChessModShort(); }
+    // Only while fighting: with doCacheRecord the windows over the map are recorded first, to
+    // come back after the battle; then back to the map, whose scene root opens the battle.
+    static void OpenFightWarChessMod(bool doCacheRecord);
+    // Installed by the battle interface. Default nothing: no automatic battle window.
+    static inline ServiceHook<void()> openFightWarChessModShort{"RFightTeams.openFightWarChessModShort", [] {}};
+    // WorldMapPVEScene.RecordModState(none), installed by the world map. Default: nothing recorded.
+    static inline ServiceHook<void()> recordModState{"RFightTeams.recordModState", [] {}};
 
     // Back to the world map; with `force` it is entered again and rebuilt (a chapter change).
     static void BackToMainMapMod(bool force) { backToMainMapMod(force); }

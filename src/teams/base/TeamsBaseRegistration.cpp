@@ -14,6 +14,8 @@ void ResetTeamsBaseForTests() {
     RFightTeams::backToMainMapMod.ResetForTests();
     RTeamDataSimple::teamJson.ResetForTests();
     RFightCheckTerm::ResetForTests();
+    RFightTeams::openFightWarChessModShort.ResetForTests();
+    RFightTeams::recordModState.ResetForTests();
 }
 
 }  // namespace tez

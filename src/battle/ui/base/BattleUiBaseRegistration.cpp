@@ -1,20 +1,11 @@
 #include "battle/ui/base/BattleUiBaseRegistration.h"
 
-#include "battle/ui/base/RFighting.h"
-#include "roledata/readers/RDataSystem.h"
-
 namespace tez {
 
-using Step = RDataSystem::Step;
-
 void RegisterBattleUiBase() {
-    RDataSystem::FillSlot(RFighting::NAME, Step::Start,   [] { RFighting::instance().Start(); });
-    RDataSystem::FillSlot(RFighting::NAME, Step::Dispose, [] { RFighting::instance().Dispose(); });
+    // No services of its own now: the fight watcher is registered with the battle windows.
 }
 
-void ResetBattleUiBaseForTests() {
-    RFighting::ResetForTests();
-    RDataSystem::ClearSlotsForTests(RFighting::NAME);
-}
+void ResetBattleUiBaseForTests() {}
 
 }  // namespace tez
