@@ -8,6 +8,7 @@
 #include "battle/board/MapLogic.h"
 #include "battle/engine/WarData.h"
 #include "config/tables/MissionAndMapTablesTestFixture.h"
+#include "config/tables/TimeFormatUtils.h"
 #include "core/json/JsonMapper.h"
 #include "missions/MissionTermReport.h"
 #include "missions/MissionsRegistration.h"
@@ -57,7 +58,9 @@ class StoryRepContextTest : public test::MissionAndMapTablesTest {
                 "say": {"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": 10, "extPar": ">=",
                         "showInfo": "[getCustomRepVal_fun|nick]还差[getMissTermVal_fun|tarReduceCurValue]"}}}})"));
         RoleDataClass::Instance().Init();
-        RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({"m": {"cfgMissId": "m", "state": 1}})"));
+        RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({"m": {"cfgMissId": "m", "state": 1},
+            "e": {"cfgMissId": "m", "state": 1, "ints": {"auto_close_ts": {"value": )" + std::to_string(kNoon + 3725) +
+                                                                           R"(}}}})"));
         RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(R"({"basic": {"nick": "刘备"},
             "any": {"k": {"value": 7}, "low": {"value": -2147483648}}})"),
                                           "");
@@ -107,6 +110,8 @@ TEST_F(StoryRepContextTest, PlaceholdersInOnePass) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(Resolve(row.text), row.resolved);
     }
+    EXPECT_EQ(Resolve("[getCustomRepVal_fun|endCDName]", A, "e"),
+              TimeFormatUtils::GetDurFormat(3725, "time_dur_cchar_auto_d1"));
     EXPECT_EQ(log.Count(LogType::Error), 0);
 
     // In x[a[b]y the inner text is a[b; a JSON source answers it.
