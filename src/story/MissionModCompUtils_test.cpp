@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameInfoBase.h"
+#include "config/ConfigRegistration.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "core/json/JsonMapper.h"
@@ -32,12 +33,22 @@ struct KeyLabel : TextControl {
 };
 
 struct MissionModCompUtilsTest : test::UiTestFixture {
+    void SetUp() override {
+        test::UiTestFixture::SetUp();
+        ResetConfigForTests();
+        GameCFG::ResetForTests();
+        LanguageCFG::ResetForTests();
+        RegisterConfig();
+        GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
+    }
     void TearDown() override {
         MissionModCompUtils::ResetForTests();
         SceneObject::ResetForTests();
         ResetUiControlsForTests();
         ResetUiFrameworkForTests();
+        ResetConfigForTests();
         GameCFG::ResetForTests();
+        LanguageCFG::ResetForTests();
         GameInfoBase::gameInfo = nullptr;
         test::UiTestFixture::TearDown();
     }
@@ -51,7 +62,6 @@ struct MissionModCompUtilsTest : test::UiTestFixture {
 };
 
 TEST_F(MissionModCompUtilsTest, ElementsAreFilledByTheirNames) {
-    GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
     GameCFG::SetConfigForTests("language", TezJson::JsonMapper::ToObject(R"({"ver": 1, "unit": "个"})"));
     SceneObject* root = Box("Win", nullptr, 100, 100);
     KeyLabel* title = Label("Title", root);
