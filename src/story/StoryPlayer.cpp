@@ -1,5 +1,4 @@
 #include "story/StoryPlayer.h"
-#include "story/StoryRepContext.h"
 
 #include <utility>
 
@@ -24,6 +23,7 @@
 #include "missions/MissionFun.h"
 #include "platform/frame/Engine.h"
 #include "story/RunMissionManager.h"
+#include "story/StoryRepContext.h"
 #include "story/WizardPlayClass.h"
 #include "story/base/StoryParValue.h"
 #include "story/base/StoryPubKey.h"

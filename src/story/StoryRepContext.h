@@ -46,7 +46,7 @@ class StoryRepContext : public RepTextObject, public RepPlaceholderOps<StoryRepC
     static StoryRepContext* GetRepContext(std::string_view area, std::string_view missId, std::string_view termKey);
     bool CaseMissExist() const;
 
-    // ---- the text functions (the spec is the placeholder's parameter)
+    // ---- the text functions (their parameter is the placeholder's)
     // A term value: "value", "term&value", "mission&term&value" or "areaK&mission&term&value".
     std::string getMissTermVal_fun(const std::string& termKeyPmStr);
     // "endCDName", "nick", "missCityName", "equPowPerHour", "equPowTop", else a value expression.

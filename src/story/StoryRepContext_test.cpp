@@ -133,15 +133,15 @@ TEST_F(StoryRepContextTest, ContextsAndFailedExpressions) {
     EXPECT_TRUE(StoryRepContext::GetRepContext("force", "", {})->CaseMissExist());
 
     struct Row {
-        const char* spec;
+        const char* expr;
     };
     for (const Row& row : {Row{"unknownName"}, Row{"reduce(termVal(f,tarValue),termVal(f,curValue))"},
                            Row{"reduce(termVal(t1,tarValue), termVal(t1,curValue))"}, Row{"genVal(zi)"},
                            Row{"other(x,y)"}}) {
-        SCOPED_TRACE(row.spec);
+        SCOPED_TRACE(row.expr);
         log.Clear();
-        EXPECT_EQ(Resolve(std::string("<[getCustomRepVal_fun|") + row.spec + "]>"), "<>");
-        EXPECT_EQ(log.Count(LogType::Error, std::string("没支持的的替换符号 ") + row.spec), 1);
+        EXPECT_EQ(Resolve(std::string("<[getCustomRepVal_fun|") + row.expr + "]>"), "<>");
+        EXPECT_EQ(log.Count(LogType::Error, std::string("没支持的的替换符号 ") + row.expr), 1);
     }
 }
 
