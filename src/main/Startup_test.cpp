@@ -47,8 +47,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"LoginMainbtnListMod.enterBtnTryLogin", "the enter button (LoginEnterBtnControl) is not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
-    // help window
-    {"ModPar_HelpMod.replaceStoryText", "the story player's template context (StoryRepContext) is not built yet"},
     // help tips, the simple top bar and the info view
     {"TopBarUISimpleControl.setMoneyFoodBar", "the resource bar (MoneyFoodEtcUIContainerControl) is not built yet"},
     {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},

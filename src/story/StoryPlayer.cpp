@@ -23,6 +23,7 @@
 #include "missions/MissionFun.h"
 #include "platform/frame/Engine.h"
 #include "story/RunMissionManager.h"
+#include "story/StoryRepContext.h"
 #include "story/WizardPlayClass.h"
 #include "story/base/StoryParValue.h"
 #include "story/base/StoryPubKey.h"
@@ -377,13 +378,20 @@ std::string StoryPlayer::GetDebugCommonID() {
     return std::string(COMMON_ID_PREFIX) + std::to_string(digit);
 }
 
-// ---- templating: the text templates of story texts are not built yet, so texts pass unchanged
+// ---- templating: a text goes under "msg" of the shared object, so texts and JSON take one road
 
-std::string StoryPlayer::Templated(const std::string& text) const { return text; }
+std::string StoryPlayer::Templated(const std::string& text) const {
+    if (cacheJsStr.IsNull()) cacheJsStr = JsonData::NewObject();
+    cacheJsStr.SetString("msg", text);
+    StoryRepContext::GetResortedJsonData(cacheJsStr, StoryRepContext::GetRepContext(p_area, p_missId, {}), nullptr,
+                                         JsonData(nullptr), JsonData(nullptr));
+    return cacheJsStr["msg"].ToText();
+}
 
 JsonData StoryPlayer::TemplatedJs(JsonData json) const {
     if (IsObj(json) && !json.ContainsKey("city")) json.SetString("city", p_city);
-    return json;
+    return StoryRepContext::GetResortedJsonData(std::move(json), StoryRepContext::GetRepContext(p_area, p_missId, {}),
+                                                nullptr, JsonData(nullptr), JsonData(nullptr));
 }
 
 // ---- client paragraphs

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@
 #include "missions/MissionsRegistration.h"
 #include "net/LongConnection.h"
 #include "net/LongConnectionManager.h"
+#include "net/handlers/NetHandlersRegistration.h"
+#include "config/tables/MissionCFG.h"
+#include "ui/controls/FlyUpText.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/text/TextGraphic.h"
 #include "platform/frame/Engine.h"
 #include "story/RunMissionManager.h"
 #include "story/StoryPlayer.h"
@@ -23,6 +29,8 @@
 #include "tests/support/FramePump.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/CurrentRole.h"
+#include "login/base/AccountCls.h"
 #include "ui/framework/MessageManager.h"
 
 namespace tez {
@@ -31,6 +39,19 @@ namespace {
 using TezJson::JsonData;
 
 constexpr const char* A = "P_Nor_Miss";
+
+// The fly-up notices waiting and on screen.
+std::vector<std::string> FlyUps() {
+    std::vector<std::string> texts;
+    for (const FlyUpInfo& info : FlyUpText::flyUpInfoList) texts.push_back(info.flyUpStr);
+    for (const auto& shown : FlyUpText::flyUpRt) {
+        const auto object = shown != nullptr ? shown->object.lock() : nullptr;
+        if (object == nullptr) continue;
+        for (const platform::TextGraphic* text : object->GetComponentsInChildren<platform::TextGraphic>(true))
+            if (!text->text().empty()) texts.push_back(text->text());
+    }
+    return texts;
+}
 
 class StoryAgainstStandIn : public test::MissionAndMapTablesTest {
   protected:
@@ -89,15 +110,24 @@ TEST_F(StoryAgainstStandIn, ASampleStoryPlaysToItsEndAndItsEndCallAction) {
     auto pm = std::make_shared<RunMissExtPm>();
     pm->endCallAction = [&ends] { ++ends; };
     pm->repObj = test::Js(R"({"who": "liubei"})");
+    FlyUpText::ResetForTests();
+    RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(R"({"basic": {"nick": "刘备"}})"), "");
     ASSERT_TRUE(RunMissionManager::TryRunMissionNormal("test", A, "nor_taoyuan", pm));
     ASSERT_TRUE(RunUntil([] { return MessageManager::shown.size() == 1; }));
     EXPECT_EQ(MessageManager::shown[0].opener, "StoryPlayer");
+    EXPECT_EQ(MessageManager::shown[0].msg, "今日天下大乱，愿与二位贤弟同心协力，救困扶危。");
     MessageManager::shown[0].confirmFun();
     ASSERT_TRUE(RunUntil([] { return MessageManager::shownConfirm.size() == 1; }));
     EXPECT_EQ(MessageManager::shownConfirm[0].title, "桃园");
     EXPECT_EQ(MessageManager::shownConfirm[0].confirmBtnName, "结义");
     MessageManager::shownConfirm[0].confirmFun();
-    ASSERT_TRUE(RunUntil([&ends] { return ends == 1; }));
+    // The fly-up's text with the player's nick filled in, seen while it shows.
+    std::set<std::string> flyUps;
+    ASSERT_TRUE(RunUntil([&ends, &flyUps] {
+        for (const std::string& text : FlyUps()) flyUps.insert(text);
+        return ends == 1;
+    }));
+    EXPECT_EQ(flyUps, std::set<std::string>{"刘备与关张三人结为兄弟"});
     EXPECT_FALSE(RunMissionManager::GetRunningPlayer(A, "nor_taoyuan"));
 
     const std::vector<JsonData> sent = Received("c2s_rid_mission_story");
@@ -111,6 +141,34 @@ TEST_F(StoryAgainstStandIn, ASampleStoryPlaysToItsEndAndItsEndCallAction) {
     EXPECT_EQ(info["parIndex"].ToInt(), 4);
     EXPECT_EQ(info["repObj"]["who"].ToText(), "liubei");
     EXPECT_TRUE(log.Contains("ModUnlocking_nor_taoyuan_4_"));
+}
+
+// The game server asks the client to explain a term: the report shows the term's message, with
+// the push's placeholder values filled only for that report.
+TEST_F(StoryAgainstStandIn, AReportPushedByTheServerShowsItsMessageAndLeavesTheConfiguration) {
+    ResetNetHandlersForTests();
+    RegisterNetHandlers();
+    test::SetCurrentRole(3, "1001", "tok");  // the sample role's pushes are for the role logged in
+    for (const char* name : {"missTermMsgReport"}) Install(name, Table(name));
+    Install("language", Table("language_ui"));
+    FlyUpText::ResetForTests();
+    const std::string before = MissionCFG::GetMissCFG(A, "nor_taoyuan").ToJson();
+    Connect();
+    servers.PushMissionReportErrTerm(A, "nor_taoyuan", "city_0", R"({"city": "新野"})");
+    ASSERT_TRUE(RunUntil([] { return !FlyUps().empty(); }));
+    EXPECT_EQ(FlyUps(), std::vector<std::string>{"请先攻下新野，再来结义"});
+    EXPECT_EQ(MissionCFG::GetMissCFG(A, "nor_taoyuan").ToJson(), before);
+
+    servers.PushMissionReportErrTerm(A, "nor_taoyuan", "gov_0");
+    ASSERT_TRUE(RunUntil([] { return MessageManager::shown.size() == 1; }));
+    EXPECT_EQ(MessageManager::shown[0].opener, "MissionTermReport");
+    EXPECT_EQ(MessageManager::shown[0].msg, "官府需达到5级，当前0级");
+    servers.PushMissionReportErrTerm(A, "nor_taoyuan", "missing");
+    ASSERT_TRUE(RunUntil([] { return MessageManager::shown.size() == 2; }));
+    EXPECT_EQ(MessageManager::shown[1].msg, "条件未达成（P_Nor_Miss nor_taoyuan missing）");
+    EXPECT_EQ(MissionCFG::GetMissCFG(A, "nor_taoyuan").ToJson(), before);
+    ResetNetHandlersForTests();
+    AccountCls::ResetForTests();
 }
 
 TEST_F(StoryAgainstStandIn, ACuedExceptErrorEndsTheStoryAndAResult0TakesTheFailBranch) {

@@ -12,6 +12,9 @@
 #include "story/MissionModRunStory.h"
 #include "story/RunMissionManager.h"
 #include "story/StoryPlayer.h"
+#include "story/StoryRepContext.h"
+#include "missions/MissionTermReport.h"
+#include "ui/framework/ModPar_HelpMod.h"
 #include "story/base/StoryBattleHooks.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/ui/FightPreviewMod.h"
@@ -101,6 +104,16 @@ void RegisterStory() {
                                     ExtendStaticFuncs::Plain([](const TezJson::JsonData& json) {
                                         RunMissionManager::TryRunMissionJson(json);
                                     }));
+    // the story text templating: help texts in the context "force", term reports in the term's
+    ModPar_HelpMod::replaceStoryText.Install([](const std::string& text) {
+        return StoryRepContext::GetReplacedStr(text, StoryRepContext::GetRepContext("force", {}, {}), nullptr,
+                                               TezJson::JsonData(nullptr), TezJson::JsonData(nullptr));
+    });
+    MissionTermReport::replaceStoryText.Install(
+        [](const std::string& msg, const std::string& area, const std::string& missId, const std::string& termKey) {
+            return StoryRepContext::GetReplacedStr(msg, StoryRepContext::GetRepContext(area, missId, termKey), nullptr,
+                                                   TezJson::JsonData(nullptr), TezJson::JsonData(nullptr));
+        });
     platform::ComponentTypes::RegisterOnce<GenSkeletonUIControl>(std::string(GenSkeletonUIControl::ClassName));
 }
 
@@ -128,6 +141,9 @@ void ResetStoryForTests() {
     RU3CommonFunc::tryRunMission.ResetForTests();
     RWealthGetLack::tryRunMission.ResetForTests();
     RU3AppAccLogin::tryRunMissionNormalDirect.ResetForTests();
+    ModPar_HelpMod::replaceStoryText.ResetForTests();
+    MissionTermReport::replaceStoryText.ResetForTests();
+    StoryRepContext::ResetForTests();
 }
 
 }  // namespace tez

@@ -52,8 +52,10 @@ void MissCFGCacheDirect::SetCfgJs(std::string_view area_, std::string_view missI
     name = JsonObjectUtils::GetString(miss, "name", "");
     genName = JsonObjectUtils::GetString(miss, "genName", "");
     rwdIDArr = JsonObjectUtils::GetChild(miss, "rwdIDArr");
-    const JsonData icons = miss["genIcon"];
-    genID = icons.Count() == 0 ? std::nullopt : JsonReads::ToOptionalText(icons[0]);
+    // Optional: a mission without a general has no "genIcon".
+    const JsonData icons = JsonObjectUtils::GetChild(miss, "genIcon");
+    genID = icons.IsNull() || !icons.IsArray() || icons.Count() == 0 ? std::nullopt
+                                                                     : JsonReads::ToOptionalText(icons[0]);
     const JsonData ruleObj = JsonObjectUtils::GetChild(miss, "ruleObj");
     hasFinishTerm =
         !ruleObj.IsNull() && JsonObjectUtils::IsObjContain(ruleObj, MissionCFGTerm::GetFinishKey(0));

@@ -1062,4 +1062,16 @@ void LocalServers::PushRoleUpdate(const std::string& key, const std::string& upd
                                       updateJson + "}}]"))});
 }
 
+void LocalServers::PushMissionReportErrTerm(const std::string& area, const std::string& missId,
+                                            const std::string& termKey, const std::string& repObjJson) {
+    JsonData value = JsonData::NewObject();
+    value.SetString("area", area);
+    value.SetString("missId", missId);
+    value.SetString("termKey", termKey);
+    if (!repObjJson.empty()) value.SetJsonData("repObj", TezJson::JsonMapper::ToObject(repObjJson));
+    game_.Play({PeerStep::Text(Push("s2c_mission_report_err_term",
+                                    R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"","value":)" +
+                                        value.ToJson() + "}]"))});
+}
+
 }  // namespace tez::standin

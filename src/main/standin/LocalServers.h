@@ -3,7 +3,7 @@
 // configuration server (the sync over the sample tables), the login notice, and the game server
 // over WebSocket (the role login answered with its extra push only for the role token last
 // issued, the role-data fetch over the sample role, "s2c_heart" for every "c2s_heart", updates
-// on cue, the latest battle snapshot kept, the link dropped on cue, story paragraphs answered
+// on cue, the explanation of a mission term on cue, the latest battle snapshot kept, the link dropped on cue, story paragraphs answered
 // from the sample story tables with the mission record's update), and the login server (the verification of a phone record or a test-login uid against
 // the sample accounts, the account-token renewal, role creation, random role tokens, and the
 // signed account deletion, the phone account's login, SMS codes, registration or reset with a
@@ -61,6 +61,10 @@ class LocalServers {
     // "ints" "isFight" 1 and "isFight_Short" 1 for a fight settled without the board (else 0),
     // both pushed as role-data updates. The result of the battle clears "isFight".
     void StartFight(const std::string& battle, int teamIndex, bool isShort);
+    // "s2c_mission_report_err_term" for a term of a mission, pushed on the latest game link; a
+    // non-empty `repObjJson` (a JSON object) goes as its "repObj".
+    void PushMissionReportErrTerm(const std::string& area, const std::string& missId, const std::string& termKey,
+                                  const std::string& repObjJson = {});
 
     // The login verification's next `count` answers are empty.
     void SetLoginEmptyReplies(int count) { loginEmpty_ = count; }

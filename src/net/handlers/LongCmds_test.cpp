@@ -347,7 +347,10 @@ TEST_F(Handlers, MarqueeLines) {
 TEST_F(Handlers, MissionsAndSounds) {
     Receive("s2c_mission_report_err_term", R"({"value":{"area":"AREA_P_Pve","missId":"m1","termKey":"t"}})");
     Receive("s2c_sou_play", R"({"value":{"souId":12}})");
-    ASSERT_EQ(MissionTermReport::reportCalls.size(), 1u);
+    // No such mission here: the report says so with its default text.
+    ASSERT_EQ(MessageManager::shown.size(), 1u);
+    EXPECT_EQ(MessageManager::shown[0].opener, "MissionTermReport");
+    EXPECT_EQ(log.Count(LogType::Error, "获取条件信息非法 ！！！！！AREA_P_Pve m1 t"), 1);
     EXPECT_EQ(RU3Sou::playUICalls, std::vector<std::string>{"12"});
 }
 
