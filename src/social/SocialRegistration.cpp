@@ -2,8 +2,10 @@
 
 #include "app/launch/ApplicationLogout.h"
 #include "roledata/readers/RDataSystem.h"
+#include "social/BottomBarUIControl.h"
 #include "social/ChatRoomLongConnectionManager.h"
 #include "social/RMails.h"
+#include "social/TopBarUIControl.h"
 
 namespace tez {
 
@@ -20,6 +22,8 @@ void RegisterSocial() {
 void ResetSocialForTests() {
     RMails::ResetForTests();
     ChatRoomLongConnectionManager::ResetForTests();
+    TopBarUIControl::ResetForTests();
+    BottomBarUIControl::ResetForTests();
     RDataSystem::ClearSlotsForTests("RMails");
     RDataSystem::ClearSlotsForTests("ChatRoomLongConnectionManager");
     // the chat at logout

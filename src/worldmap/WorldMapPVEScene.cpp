@@ -22,7 +22,7 @@
 #include "ui/framework/UIClass.h"
 #include "worldmap/ModPar_WorldMapPVEMod.h"
 #include "worldmap/base/RCurMapInfo.h"
-#include "worldmap/base/WorldMapPVEMod.h"
+#include "worldmap/base/WorldMapPVEModBase.h"
 
 namespace tez {
 
@@ -79,8 +79,8 @@ void WorldMapPVEScene::GoNowMod() {
     if ((!pending && !isRePlay) || forceMainMap) {
         forceMainMap = false;
         const std::string mapID = RCurMapInfo::GetMapID();
-        if (mapID != WorldMapPVEMod::mapID) {
-            WorldMapPVEMod::mapID = mapID;
+        if (mapID != WorldMapPVEModBase::mapID) {
+            WorldMapPVEModBase::mapID = mapID;
             UIClass::RemoveResPathListTag(kPveMod);
         }
         auto par = std::make_shared<ModPar_WorldMapPVEMod>();
