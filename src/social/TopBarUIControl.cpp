@@ -1,7 +1,5 @@
 #include "social/TopBarUIControl.h"
 
-#include <string_view>
-
 #include "platform/scene/SceneObject.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/TezModBase.h"
@@ -13,12 +11,9 @@ platform::SceneObject* PlaceBarUnder(const std::string& window, const std::strin
     TezModBase* mod = ModManage::GetModBaseByName(window);
     platform::SceneObject* under = mod != nullptr ? mod->GetObjByName(parent) : nullptr;
     if (under == nullptr) return nullptr;
-    // The pool names an instance after its template's file.
-    std::string_view name(path);
-    name = name.substr(name.rfind('/') + 1);
-    name = name.substr(0, name.rfind('.'));
+    // The pool names an instance after its template's path.
     for (const auto& child : under->Children())
-        if (child != nullptr && !child->IsDestroyed() && child->Name() == name) return child.get();
+        if (child != nullptr && !child->IsDestroyed() && child->Name() == path) return child.get();
     return UIClass::GetUIComp_Buff(path, under);
 }
 

@@ -114,7 +114,17 @@ void WorldMapPVEMod::SetPar(std::shared_ptr<ModPar> par) {
 std::vector<std::string> WorldMapPVEMod::GetResPathList(const std::string& /*name*/) {
     mapPath = "RootMap/" + mapID + "Map.prefab";
     UIClass::LoadPrefabAsync(BridgingClass::Current().GetModPrefabPath("StoryPlayerStyle0Mod"), std::nullopt);
-    return WorldMapSupport::GetResPathListBasic();
+    std::vector<std::string> list = WorldMapSupport::GetResPathListBasic();
+    // A window the template table does not know gives an empty path, which never loads and would
+    // hold the map's opening for good.
+    const auto unknown = std::erase_if(list, [](const std::string& path) { return path.empty(); });
+    if (unknown > 0)
+        Logger::Warning("WorldMapPVEMod: " + std::to_string(unknown) +
+                        " preloaded windows have no template path and are left out");
+    // The bars the window shows under its own elements.
+    list.emplace_back(TopBarUIControl::kPath);
+    list.emplace_back(BottomBarUIControl::kPath);
+    return list;
 }
 
 // ---- the start
@@ -402,14 +412,23 @@ void WorldMapPVEMod::Deactive(const std::string& modName, const std::string& ope
     TeamGroupControl::DeActivation(GetObjByName("Canvas_Team"));
 }
 
+WorldMapPVEMod::~WorldMapPVEMod() {
+    StopListening();
+    DisposeEvt();
+    if (instance == this) instance = nullptr;
+}
+
+void WorldMapPVEMod::StopListening() {
+    if (!listening_) return;
+    listening_ = false;
+    Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&WorldMapPVEMod::ModChangeEvent>(this));
+    Notice::RemoveListener("ResolutionChangeEvent", NoticeCallback::Of<&WorldMapPVEMod::ResolutionChange>(this));
+}
+
 void WorldMapPVEMod::Dispose() {
     // 1.
     RU3BG::StopBG();
-    if (listening_) {
-        listening_ = false;
-        Notice::RemoveListener("MOD_CHANGE", NoticeCallback::Of<&WorldMapPVEMod::ModChangeEvent>(this));
-        Notice::RemoveListener("ResolutionChangeEvent", NoticeCallback::Of<&WorldMapPVEMod::ResolutionChange>(this));
-    }
+    StopListening();
     // 2. Only arrivals reach the server: a team still on its way is reported at its destination.
     const auto& armys = RoleDataClass::Instance().armys;
     for (int slot = 0; slot < RPlayerGain::GetMaxArmy(); ++slot) {

@@ -44,6 +44,8 @@ class WorldMapPVEMod : public TezModBase, public WorldMapPVEModBase {
     static inline WorldMapPVEMod* instance = nullptr;
 
     WorldMapPVEMod() : TezModBase(kModName) {}
+    // A window destroyed without its disposal still leaves every event.
+    ~WorldMapPVEMod() override;
 
     // ---- instance fields
     bool isStartDone = false;
@@ -145,6 +147,7 @@ class WorldMapPVEMod : public TezModBase, public WorldMapPVEModBase {
     static platform::Routine CaseRemoveBlackCurtain(WorldMapPVEMod* self);
     static platform::Routine BubbleIE(WorldMapPVEMod* self, std::function<void(bool)> ActFun);
     void RefCityPvE(const TezJson::JsonData& cityDict);
+    void StopListening();
     void RemoveBlackCurtain();
     void WorldMapShowCall();
     bool CurtainConditionHolds() const;

@@ -53,6 +53,11 @@ class LocalServers {
     void PushRoleUpdate(const std::string& key, const std::string& updateJson, int valCountStart,
                         int valCount);
 
+    // Another player's army moving between two cities, pushed on the latest game link
+    // ("s2c_army_move" with "city0", "city1", "genId", "mapIndex" and "roleId").
+    void PushArmyMove(const std::string& city0, const std::string& city1, const std::string& genId, int64_t roleId,
+                      int mapIndex);
+
     // The login verification's next `count` answers are empty.
     void SetLoginEmptyReplies(int count) { loginEmpty_ = count; }
     // Non-empty: the verification answers this "err_text" with "err_code" 1.
