@@ -7,6 +7,7 @@
 #include "app/ApplicationState.h"
 #include "app/GameTime.h"
 #include "battle/engine/BasicDataLogic.h"
+#include "battle/scene3d/CameraFollow.h"
 #include "battle/ui/ModPar_WarChessMod.h"
 #include "core/Logger.h"
 #include "core/json/JsonReads.h"
@@ -45,6 +46,8 @@ void WorldMapPVEScene::BuildScene() {
     platform::SceneObject* root = platform::SceneObject::Create(kSceneName);
     root->SetTag(platform::Camera::kMainCameraTag);
     root->AddComponent<platform::Camera>();
+    // The map's pan and zoom place the camera through its follow.
+    root->AddComponent<CameraFollow>();
     root->AddComponent<WorldMapPVEScene>();
 }
 
