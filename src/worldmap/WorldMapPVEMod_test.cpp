@@ -31,6 +31,7 @@
 #include "platform/frame/Engine.h"
 #include "platform/graphics/Shader.h"
 #include "platform/terrain/TerrainMeshKit.h"
+#include "platform/ui/Image.h"
 #include "platform/scene/Screen.h"
 #include "roledata/RoleDataClass.h"
 #include "roledata/readers/RDataSystem.h"
@@ -80,8 +81,10 @@ struct WorldMapPVEModTest : GenModelTest {
         RegisterWorldMap();
         RegisterStory();
         camera->Object()->AddComponent<CameraFollow>();
-        UIClass::RegisterSceneOther(SceneObject::Create("GameCanvas"), SceneObject::Create("Object3DRoot"), topCanvas,
-                                    cache);
+        // The game canvas with its full-screen backing image, which the manager takes up.
+        gameCanvas = SceneObject::Create("GameCanvas");
+        gameCanvas->AddComponent<platform::Image>();
+        UIClass::RegisterSceneOther(gameCanvas, SceneObject::Create("Object3DRoot"), topCanvas, cache);
         TezSceneBase::screenWidth = 1080;
         TezSceneBase::screenHeight = 1920;
         platform::Screen::SetSize(1080, 1920);
@@ -170,6 +173,7 @@ struct WorldMapPVEModTest : GenModelTest {
         return found;
     }
 
+    SceneObject* gameCanvas = nullptr;
     NoticeCallback onStartDone = NoticeCallback::Of<&WorldMapPVEModTest::OnStartDone>(this);
     int startDone = 0;
     int64_t startDoneStep = -1;
@@ -371,6 +375,30 @@ TEST_F(WorldMapPVEModTest, AnOwnerChangeRebuildsOnlyCitiesWhoseTemplateChanged) 
     EXPECT_EQ(julu->itemObj.lock(), juluObj) << "same template, type and level: untouched";
     EXPECT_TRUE(juluObj->ActiveSelf());
     EXPECT_EQ(filled, (std::vector<std::string>{"c_beihai"})) << "only the rebuilt city's widgets are filled again";
+}
+
+// Behind a window with the full-screen backing image the camera draws layers 3 and 12 only; on
+// top again, or behind a window without it, its own mask.
+TEST_F(WorldMapPVEModTest, TheCameraDrawsTheFullScreenLayersOnlyBehindABackedWindow) {
+    camera->SetCullingMask(0x7fff);
+    ASSERT_NE(Open(false), nullptr);
+    EXPECT_EQ(WorldMapSupport::cullingMaskBackup, 0x7fff);
+    platform::Image* backing = UIClass::gameCanvasImage();
+    ASSERT_NE(backing, nullptr);
+    mod->Deactive("OtherMod", "test");
+    EXPECT_FALSE(WorldMapSupport::mapMoveAndScale->isEnabled) << "no panning under another window";
+    backing->SetEnabled(true);
+    Notice::DispatchEvent("MOD_CHANGE");
+    EXPECT_EQ(camera->cullingMask(), WorldMapPVEMod::kReducedMask);
+    backing->SetEnabled(false);
+    Notice::DispatchEvent("MOD_CHANGE");
+    EXPECT_EQ(camera->cullingMask(), 0x7fff);
+    backing->SetEnabled(true);
+    Notice::DispatchEvent("MOD_CHANGE");
+    mod->Activation();
+    Notice::DispatchEvent("MOD_CHANGE");
+    EXPECT_EQ(camera->cullingMask(), 0x7fff) << "on top: the kept mask";
+    EXPECT_TRUE(WorldMapSupport::mapMoveAndScale->isEnabled);
 }
 
 TEST_F(WorldMapPVEModTest, AStoryBubbleUnlocksTheWindowAfterTwoSeconds) {
