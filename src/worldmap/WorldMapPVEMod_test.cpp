@@ -401,6 +401,26 @@ TEST_F(WorldMapPVEModTest, TheCameraDrawsTheFullScreenLayersOnlyBehindABackedWin
     EXPECT_TRUE(WorldMapSupport::mapMoveAndScale->isEnabled);
 }
 
+// Back on top: a special callback once, then the default one told so; the default alone told it
+// is the plain return; after the resource-point list or a general's life window nothing runs.
+TEST_F(WorldMapPVEModTest, OnTopAgainTheShowCallbacksRunOnce) {
+    ASSERT_NE(Open(false), nullptr);
+    std::vector<std::string> calls;
+    mod->SetWorldMapShowCallDef([&calls](bool plain) { calls.push_back(plain ? "def plain" : "def after special"); });
+    mod->SetWorldMapShowCallSpecial([&calls] { calls.push_back("special"); });
+    mod->Deactive("TeamMod", "test");
+    mod->Activation();
+    mod->Deactive("TeamMod", "test");
+    mod->Activation();
+    mod->Deactive("GenLifeMod", "test");
+    mod->Activation();
+    mod->Deactive("CityResPointListMod", "test");
+    mod->Activation();
+    mod->Deactive("TeamMod", "test");
+    mod->Activation();
+    EXPECT_EQ(calls, (std::vector<std::string>{"special", "def after special", "def plain", "def plain"}));
+}
+
 TEST_F(WorldMapPVEModTest, AStoryBubbleUnlocksTheWindowAfterTwoSeconds) {
     ASSERT_NE(Open(false), nullptr);
     ASSERT_TRUE(StepUntil([this] { return mod->isStartDone; }, 5));
