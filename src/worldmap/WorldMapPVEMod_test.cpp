@@ -421,6 +421,28 @@ TEST_F(WorldMapPVEModTest, OnTopAgainTheShowCallbacksRunOnce) {
     EXPECT_EQ(calls, (std::vector<std::string>{"special", "def after special", "def plain", "def plain"}));
 }
 
+// Two seconds after the window first takes clicks its three buttons are taken; each visibility
+// refresh keeps the red points of the shown ones polled and stops the hidden one's.
+TEST_F(WorldMapPVEModTest, TheShownButtonsKeepTheirRedPointsPolled) {
+    ASSERT_NE(Open(false), nullptr);
+    ASSERT_TRUE(StepUntil([this] { return mod->BtnAffairs != nullptr; }, 10));
+    ASSERT_NE(mod->BtnMail, nullptr);
+    ASSERT_NE(mod->BtnS, nullptr);
+    mod->BtnS->SetActive(false);
+    mod->RefreshRedPointListFunc();
+    EXPECT_TRUE(mod->BtnMail->GetComponent<TezUIBase>()->RedPointPolling());
+    EXPECT_TRUE(mod->BtnAffairs->GetComponent<TezUIBase>()->RedPointPolling());
+    EXPECT_FALSE(mod->BtnS->GetComponent<TezUIBase>()->RedPointPolling());
+    StepFor(1.5);
+    // Nothing to claim, no unread mail, no affairs waiting: no badge shows.
+    EXPECT_FALSE(mod->BtnMail->GetComponent<TezUIBase>()->RedPointVisible());
+    mod->BtnS->SetActive(true);
+    mod->BtnMail->SetActive(false);
+    mod->RefreshRedPointListFunc();
+    EXPECT_TRUE(mod->BtnS->GetComponent<TezUIBase>()->RedPointPolling());
+    EXPECT_FALSE(mod->BtnMail->GetComponent<TezUIBase>()->RedPointPolling());
+}
+
 TEST_F(WorldMapPVEModTest, AStoryBubbleUnlocksTheWindowAfterTwoSeconds) {
     ASSERT_NE(Open(false), nullptr);
     ASSERT_TRUE(StepUntil([this] { return mod->isStartDone; }, 5));
