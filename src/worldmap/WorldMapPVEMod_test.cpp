@@ -22,6 +22,7 @@
 #include "app/audio/AudioManager.h"
 #include "battle/scene3d/CameraFollow.h"
 #include "config/GameCFG.h"
+#include "core/CoreExceptions.h"
 #include "core/json/JsonMapper.h"
 #include "main/standin/LocalServers.h"
 #include "missions/AreaMissions.h"
@@ -441,6 +442,22 @@ TEST_F(WorldMapPVEModTest, TheShownButtonsKeepTheirRedPointsPolled) {
     mod->RefreshRedPointListFunc();
     EXPECT_TRUE(mod->BtnS->GetComponent<TezUIBase>()->RedPointPolling());
     EXPECT_FALSE(mod->BtnMail->GetComponent<TezUIBase>()->RedPointPolling());
+}
+
+// A random stage of a type: the "stages" of "basic" whose "stage_type" matches, one drawn.
+TEST_F(WorldMapPVEModTest, ARandomStageIsOneOfItsType) {
+    ASSERT_NE(Open(false), nullptr);
+    GameCFG::SetConfigForTests("basic", JsonMapper::ToObject(R"({"public": {}, "stages": {
+        "s1": {"stage_type": 1}, "s2": {"stage_type": 2}, "s3": {"stage_type": 1}, "s4": {}}})"));
+    for (int i = 0; i < 8; ++i) {
+        const std::string id = mod->GetRandomStageID(1);
+        EXPECT_TRUE(id == "s1" || id == "s3") << id;
+        EXPECT_EQ(mod->rtnStageIDList, (std::vector<std::string>{"s1", "s3"}));
+    }
+    EXPECT_EQ(mod->GetRandomStageID(2), "s2");
+    EXPECT_THROW(mod->GetRandomStageID(7), ArgumentOutOfRangeException) << "no stage of the type";
+    // Every feature is open until the unlock rules land.
+    EXPECT_TRUE(WorldMapPVEMod::CaseMainGameUIObjVisible("Canvas_Team"));
 }
 
 TEST_F(WorldMapPVEModTest, AStoryBubbleUnlocksTheWindowAfterTwoSeconds) {
