@@ -24,7 +24,7 @@
 #include "ui/framework/UiFrameworkRegistration.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/WorldMapSupport.h"
-#include "worldmap/base/WorldMapPVEMod.h"
+#include "worldmap/base/WorldMapPVEModBase.h"
 
 using tez::ItemObjDicInfo;
 using tez::UIClass;
@@ -55,7 +55,7 @@ struct MapScene {
             R"("components":[{"type":"TezUIBase","fields":{"X":{"val":0,"unit":0},"Y":{"val":0,"unit":0},)"
             R"("Width":{"val":100,"unit":0},"Height":{"val":100,"unit":0}}}]})";
         for (const std::string& path : {std::string(tez::WorldMapSupport::clickRectPath),
-                                        std::string(tez::WorldMapPVEMod::ftTeamTipPath)})
+                                        std::string(tez::WorldMapPVEModBase::ftTeamTipPath)})
             UIClass::uiPrefabList[path] = tez::platform::TemplateAsset::Parse(path, element);
         for (const char* path : {"Map/city.prefab", "Map/team.prefab"})
             UIClass::uiPrefabList[path] = tez::platform::TemplateAsset::Parse(path, R"({"name":"o"})");

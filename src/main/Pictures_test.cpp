@@ -198,6 +198,12 @@ TEST_F(Pictures, LoginMainScreenGoldenWithAServerAndWithout) {
 
 // The start window over the login background, portrait and landscape: the logo of logo type 0,
 // the age button, the licence text of the language table and the version line of the package.
+// The campaign map of the sample chapter after its start routine: the 3D map (ground, cities)
+// under the window's bars, minimap and buttons.
+TEST_F(Pictures, WorldMapGoldenDrawnByTheSnapshotTool) {
+    ExpectWindowGolden({"--window", "WorldMapPVEMod"}, "world_map_root0_1080x1920.png");
+}
+
 TEST_F(Pictures, LoginStartWindowOverTheBackgroundGoldenAtTwoScreenSizes) {
     ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1080x1920.png");
     ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1920x1080.png", 1920, 1080);
@@ -387,6 +393,9 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
             key == "Prefab/Main/Login/QDSDKClientEditorLoginMod.prefab" ||
             key == "Prefab/Main/Login/LoginMobileMod.prefab")
             continue;
+        // The campaign map window builds its chapter as it wakes: tez-snapshot draws it with
+        // --window, as its golden picture shows.
+        if (key == "Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab") continue;
         // The empty placeholders of the preload list's templates whose windows are not built yet.
         {
             std::ifstream in(entry.path());

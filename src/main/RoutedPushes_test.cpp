@@ -134,8 +134,8 @@ TEST_F(RoutedPushes, TheCurrentMapFollowsTheServer) {
     EXPECT_EQ(RCurMapInfo::GetMapID(), "root0") << "the map node changes by the role data only";
 
     Notice::RemoveListener(RCurMapInfo::CITY_OWNNER_CHANGE, count);
-    // The map window's class is not built yet: its opening is the window manager's logged miss
-    // (no template path for it); nothing else may log an error.
+    // This test's configuration has no template table: the map window's opening is the window
+    // manager's logged miss (no template path for it); nothing else may log an error.
     for (const auto& m : log.Messages()) {
         const bool miss = m.message.find("总表数据为空") != std::string::npos ||
                           m.message.find("_modName = WorldMapPVEMod") != std::string::npos;

@@ -58,7 +58,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // reward lists and the detail pop-up
     {"GenDetailUIControl.ShowUI", "the general roster's tip (GenDetailUIControl) is not built yet"},
     // the battle window
-    {"WarChessMod.gameCanvasImage", "the framework's full-screen game-canvas image (UIClass.gameCanvasImage) is not built yet"},
     // the board's playback asks these of the battle window
     {"BoardWindow.lensJitter", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.checkWarData", "what the integrity check of the board's battle copy compares is not known; it passes"},
@@ -66,12 +65,10 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"WarChessMod.stopWizard", "the tutorial's stop (WizardPlayClass.StopWizard) is not built yet"},
     // the story player's story battles and end
     {"StoryPlayer.canTeamFight", "the team check (RFightCheck.CanTeamFight) is not built yet"},
-    {"StoryPlayer.worldMapStartDone", "the world-map window (WorldMapPVEMod.isStartDone) is not built yet"},
     // the battle result window
     {"GameOverMod.tryAttackCity", "the world map's repeated city attack (RCurMapInfo.TryAttackCity) is not built yet"},
     {"YwtRwdGetMod.show", "the arena's result window (YwtRwdGetMod) is not built yet"},
     // readers of the mission terms' data functions
-    {"RFightTeams.correntNowSelTeamCity", "the world map's army objects (WorldMapPVEMod.CorrectNowSelTeamCity) are not built yet"},
     {"RGenComboList.flyUpText", "the general roster's combo window (its feature-layer registration) is not built yet"},
     // the map object record
     {"ItemObjDicInfo.addCityItemUIControl", "the city widget (CityItemUIControl) is not built yet"},
@@ -79,12 +76,19 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ItemObjDicInfo.setFlagTexture", "the city flags (SetFlag.SetFlagTexture) are not built yet"},
     {"ItemObjDicInfo.refTeamTip", "the team tip (WorldFtTeamTipControl) is not built yet"},
     // the map building and city clicks
-    {"WorldMapSupport.forEachTeamObj", "the team movement's team objects (FightTeam.teamObjDic) are not built yet"},
     {"WorldMapSupport.setCityStayOffset", "the team movement (FightTeam.cityStayOffsetX/Z) is not built yet"},
     {"WorldMapSupport.getNowSelStayCityID", "the team movement (FightTeam.GetNowSelStayCityID) is not built yet"},
     {"WorldMapSupport.isStayCity", "the team movement (FightTeam.IsStayCity) is not built yet"},
     {"WorldMapSupport.goToCity", "the team movement (FightTeam.GoToCity) is not built yet"},
     {"WorldMapSupport.showCityUI", "the city widget (CityItemUIControl.ShowCityUI) is not built yet"},
+    // the campaign map window
+    {"FightTeam.init", "the team movement (FightTeam.Init) is not built yet"},
+    {"FightTeam.showTeamMove", "the team movement (FightTeam.ShowTeamMove) is not built yet"},
+    {"FightTeam.correctCity", "the team movement (FightTeam.CorrectCity) is not built yet"},
+    {"FightTeam.clearLine", "the team movement (FightTeam.ClearLine) is not built yet"},
+    {"FightTeam.disAllTeam", "the team movement (FightTeam.DisAllTeam) is not built yet"},
+    {"FightTeam.getCityPos", "the team movement (FightTeam.GetCityPos) is not built yet"},
+    {"FightTeam.pathfindingRun", "the team movement's path finding (FightTeam.PathfindingRun) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -70,6 +70,10 @@
 #include "battle/ui/ModPar_FightPreviewMod.h"
 #include "net/LongCmdDispatchValue.h"
 #include "worldmap/base/WorldMapPVESceneBase.h"
+#include "worldmap/WorldMapPVEMod.h"
+#include "battle/scene3d/CameraFollow.h"
+#include "worldmap/base/RCurMapInfo.h"
+#include "platform/scene/Camera.h"
 #include "main/Startup.h"
 #include "main/cli/CommandLine.h"
 #include "net/LongConnectionManager.h"
@@ -129,6 +133,7 @@ void PrintUsage(std::ostream& out) {
            "  --text M         glyphs (default: the CJK font) or cells (one block per character)\n"
            "  --template KEY   a template of the asset catalogue, e.g. Prefab/UI/LoginMod.prefab\n"
            "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
+           "                   WorldMapPVEMod: the sample chapter's map after its start, the 3D map under it;\n"
            "                   battle: the battle window at the deployment of a sample stage;\n"
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "                   result: the battle won and its result window, filled from the stand-in's reply\n"
@@ -401,6 +406,20 @@ bool OpenBattle(const Options& o, std::string& error) {
     par->stageData = stage;
     UIClass::OpenUIMod(WarChessMod::kModName, par, "tez-snapshot");
     return true;
+}
+
+// The campaign map as the game scene opens it: a main camera over the 3D root, the sample
+// chapter, its first opening.
+void OpenWorldMap() {
+    UIClass::RegisterSceneOther(SceneObject::Find("gameCanvas"), SceneObject::Create("Object3DRoot"), nullptr, nullptr);
+    SceneObject* eye = SceneObject::Create("WorldMapPVE");
+    eye->SetTag(platform::Camera::kMainCameraTag);
+    eye->AddComponent<platform::Camera>();
+    eye->AddComponent<CameraFollow>();
+    // A picture has no sound (the sample pack has no music table).
+    AudioManager::instance()->SetBGSwitch(false);
+    WorldMapPVEMod::mapID = RCurMapInfo::GetMapID();
+    UIClass::OpenUIMod(WorldMapPVEMod::kModName, std::make_shared<ModPar_WorldMapPVEMod>(), "tez-snapshot");
 }
 
 // The sample stage as the stored battle of a short fight.
@@ -751,6 +770,15 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             error = "its estimate did not end";
         }
     }
+    if (open && o.window == WorldMapPVEMod::kModName) {
+        // The start routine runs on the clock: the map, the cities, the curtain, then 2 s.
+        for (double t = 0; t < kBattleStartSeconds && (WorldMapPVEMod::instance == nullptr ||
+                                                      !WorldMapPVEMod::instance->isStartDone);
+             t += kSettleFrame)
+            platform::Engine::StepSeconds(kSettleFrame);
+        open = WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone;
+        if (!open) error = "its start routine did not finish";
+    }
     if (open && o.window == WarChessMod::kModName) {
         // The battle's start runs on the clock (the stage, the generals, a second's wait): up to
         // the deployment, bounded in stepped time.
@@ -932,6 +960,11 @@ int Main(int argc, char** argv) {
             picture.Fill(kTemplateBack);
             DrawBoardUnder(picture, options.text);
             render::SceneRenderer(options.text).Draw(picture);
+        } else if (options.window == WorldMapPVEMod::kModName) {
+            // The 3D map under the window's canvases.
+            render::SceneRenderer renderer(options.text);
+            renderer.SetDrawWorld(true);
+            picture = renderer.Draw(options.width, options.height, kTemplateBack);
         } else {
             picture = options.templateKey.empty() && options.window.empty()
                           ? render::SceneRenderer(options.text).Draw(options.width, options.height)

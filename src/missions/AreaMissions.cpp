@@ -491,6 +491,7 @@ void AreaMissions::TryReqCompleteIfNotComplete(std::string_view area, std::strin
 bool AreaMissions::CanMissShowExtendCheck(std::string_view, std::string_view) { return true; }
 
 void AreaMissions::ResetForTests() {
+    autoRunModCalls.clear();
     Dispose_AreaMissionGroup();
     // Logout: the term engine's role cache and its shown-error marks go too.
     MissionCondition::Dispose();

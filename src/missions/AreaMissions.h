@@ -17,6 +17,7 @@
 
 #include "core/json/JsonData.h"
 #include "missions/Mission.h"
+#include "ui/framework/TezModBase.h"
 
 namespace tez {
 
@@ -31,6 +32,13 @@ class AreaMissions {
     using Record = std::shared_ptr<MissDicCls>;
 
     static inline bool running = false;
+
+    // The automatic mission runs of a window ("mainMap_autoRun", "mainUI_autoRun" for the map).
+    // Its least form records the window's name; the runs come with the mission runner.
+    static void TryAutoRunModMission(const TezModBase* mod) {
+        if (mod != nullptr) autoRunModCalls.push_back(mod->MODNAME);
+    }
+    static inline std::vector<std::string> autoRunModCalls;
     // "Init", "Start", "Dispose", in order of the calls.
     static inline std::vector<std::string> calls;
 

@@ -12,6 +12,13 @@ namespace tez {
 
 class ModOpen {
   public:
+    // Whether a feature is open. A feature without unlock configuration answers the caller's
+    // _ResultIfIDNull, which is every feature until the unlock rules land; _modName and
+    // _msgIfNot are not read in this form.
+    static bool CanModOpen(std::string_view /*_modName*/, std::string_view /*_actID*/, bool /*_msgIfNot*/,
+                           bool _ResultIfIDNull) {
+        return _ResultIfIDNull;
+    }
     // A mission of the area that is not configured (or an empty id) gives _ResultIfIDNull; a
     // configured one is complete when the role's record of it is finished (2) or closed (3).
     // RepObj is not read in this form; with MsgIfNot an incomplete mission is logged.

@@ -19,6 +19,8 @@ class RMails {
     static void RefreshSysMails(const TezJson::JsonData& mailsJson) {
         refreshSysMailsCalls.push_back(mailsJson);
     }
+    // The mail red point: no unread mail while the mail store is not built.
+    static bool IsShowRed() { return false; }
     // The mail type of a mail tab: 0 for every tab.
     static int GetMailType(int /*tabIndex*/) { return 0; }
     // "Init", "Dispose", in order of the calls.

@@ -2,9 +2,11 @@
 
 #include "app/launch/ApplicationLogout.h"
 #include "roledata/readers/RDataSystem.h"
+#include "social/BottomBarUIControl.h"
 #include "social/ChatRoomLongConnectionManager.h"
 #include "social/NoticeMod.h"
 #include "social/RMails.h"
+#include "social/TopBarUIControl.h"
 
 namespace tez {
 
@@ -22,6 +24,8 @@ void ResetSocialForTests() {
     RMails::ResetForTests();
     NoticeMod::ResetForTests();
     ChatRoomLongConnectionManager::ResetForTests();
+    TopBarUIControl::ResetForTests();
+    BottomBarUIControl::ResetForTests();
     RDataSystem::ClearSlotsForTests("RMails");
     RDataSystem::ClearSlotsForTests("ChatRoomLongConnectionManager");
     // the chat at logout

@@ -19,7 +19,7 @@
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "worldmap/WorldMapSupport.h"
-#include "worldmap/base/WorldMapPVEMod.h"
+#include "worldmap/base/WorldMapPVEModBase.h"
 
 namespace tez {
 
@@ -138,7 +138,7 @@ void ItemObjDicInfo::Init(const std::string& path, const std::string& objName, c
         UIClass::GetUIComp_Buff(std::string(WorldMapSupport::clickRectPath), AliveObject(cityClickCanvasTr));
     if (rect != nullptr) {
         clickRectUIBase = rect->Handle();
-        tipObj = HandleOf(UIClass::GetUIComp_Buff(std::string(WorldMapPVEMod::ftTeamTipPath), rect));
+        tipObj = HandleOf(UIClass::GetUIComp_Buff(std::string(WorldMapPVEModBase::ftTeamTipPath), rect));
         if (auto* ui = rect->GetComponent<TezUIBase>()) ui->SetObjName(objName, false);
     }
     SceneObject* obj = AliveObject(itemObj);

@@ -29,7 +29,7 @@
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/WorldMapRegistration.h"
 #include "worldmap/WorldMapSupport.h"
-#include "worldmap/base/WorldMapPVEMod.h"
+#include "worldmap/base/WorldMapPVEModBase.h"
 
 namespace tez::test {
 namespace {
@@ -65,7 +65,7 @@ struct MapObjectRecordTest : GenModelTest {
                  {kCityPath, Plain("city")},
                  {kTeamPath, Plain("team")},
                  {std::string(WorldMapSupport::clickRectPath), Element("ClickRect")},
-                 {std::string(WorldMapPVEMod::ftTeamTipPath), Element("WorldFtTeamTip")},
+                 {std::string(WorldMapPVEModBase::ftTeamTipPath), Element("WorldFtTeamTip")},
                  {std::string(ZRPathData::mapSelFX), Plain("fxMapSel")},
                  {std::string(ZRPathData::mapSelCityFX), Plain("fxMap_city")},
                  {std::string(ZRPathData::mapCityFireFX), Plain("cityfire")}})
@@ -363,7 +363,7 @@ TEST_F(MapObjectRecordTest, ATeamRidesItsGeneralAndStartsEachAnimationOnce) {
         shown = t->Name() + " " + std::to_string(index) + " " + gen + " " + std::to_string(rid);
     });
     team.RefTip(0, "g2", 1001);
-    EXPECT_EQ(shown, std::string(WorldMapPVEMod::ftTeamTipPath) + " 0 g2 1001");
+    EXPECT_EQ(shown, std::string(WorldMapPVEModBase::ftTeamTipPath) + " 0 g2 1001");
 
     // Released: the object and its model go, the tip is destroyed, the rectangle stays.
     const std::weak_ptr<SceneObject> objLife = obj->Handle();

@@ -7,6 +7,7 @@
 #include "app/ApplicationState.h"
 #include "app/GameTime.h"
 #include "battle/engine/BasicDataLogic.h"
+#include "battle/scene3d/CameraFollow.h"
 #include "battle/ui/ModPar_WarChessMod.h"
 #include "core/Logger.h"
 #include "core/json/JsonReads.h"
@@ -23,7 +24,7 @@
 #include "ui/framework/UIClass.h"
 #include "worldmap/ModPar_WorldMapPVEMod.h"
 #include "worldmap/base/RCurMapInfo.h"
-#include "worldmap/base/WorldMapPVEMod.h"
+#include "worldmap/base/WorldMapPVEModBase.h"
 
 namespace tez {
 
@@ -46,6 +47,8 @@ void WorldMapPVEScene::BuildScene() {
     platform::SceneObject* root = platform::SceneObject::Create(kSceneName);
     root->SetTag(platform::Camera::kMainCameraTag);
     root->AddComponent<platform::Camera>();
+    // The map's pan and zoom place the camera through its follow.
+    root->AddComponent<CameraFollow>();
     root->AddComponent<WorldMapPVEScene>();
 }
 
@@ -80,8 +83,8 @@ void WorldMapPVEScene::GoNowMod() {
     if ((!pending && !isRePlay) || forceMainMap) {
         forceMainMap = false;
         const std::string mapID = RCurMapInfo::GetMapID();
-        if (mapID != WorldMapPVEMod::mapID) {
-            WorldMapPVEMod::mapID = mapID;
+        if (mapID != WorldMapPVEModBase::mapID) {
+            WorldMapPVEModBase::mapID = mapID;
             UIClass::RemoveResPathListTag(kPveMod);
         }
         auto par = std::make_shared<ModPar_WorldMapPVEMod>();

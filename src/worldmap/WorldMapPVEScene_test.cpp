@@ -43,7 +43,7 @@
 #include "worldmap/ModPar_WorldMapPVEMod.h"
 #include "worldmap/WorldMapRegistration.h"
 #include "worldmap/base/WorldMapBaseRegistration.h"
-#include "worldmap/base/WorldMapPVEMod.h"
+#include "worldmap/base/WorldMapPVEModBase.h"
 
 namespace tez::test {
 namespace {
@@ -249,16 +249,16 @@ TEST_F(WorldMapPVESceneTest, TheMapStartClearsTheCameraAndAChangedMapDropsItsCac
     UIClass::modResPathDic["kept"] = std::nullopt;
     WorldMapPVEScene::GoNowMod();
     EXPECT_EQ(camera->clearFlags(), platform::CameraClearFlags::SolidColor);
-    EXPECT_EQ(WorldMapPVEMod::mapID, "root0") << "the map id before the role data runs";
+    EXPECT_EQ(WorldMapPVEModBase::mapID, "root0") << "the map id before the role data runs";
 
     // The same map keeps the window's preload list; a new id drops it before the window opens.
     UIClass::modResPathDic["Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab"] = std::vector<std::string>{"a"};
     const auto cached = UIClass::modResPathDic.size();
     WorldMapPVEScene::GoNowMod();
     EXPECT_EQ(UIClass::modResPathDic.size(), cached);
-    WorldMapPVEMod::mapID = "root1";
+    WorldMapPVEModBase::mapID = "root1";
     WorldMapPVEScene::GoNowMod();
-    EXPECT_EQ(WorldMapPVEMod::mapID, "root0");
+    EXPECT_EQ(WorldMapPVEModBase::mapID, "root0");
 }
 
 TEST_F(WorldMapPVESceneTest, WindowsOverTheMapComeBackAfterTheBattle) {

@@ -18,11 +18,18 @@
 #include "config/tables/MissionCFG.h"
 #include "core/json/StpKeys.h"
 #include "platform/assets/ComponentTypes.h"
+#include "platform/ui/Image.h"
 #include "roledata/listen/DataSyncListener.h"
+#include "story/StoryPlayer.h"
 #include "teams/base/RFightTeams.h"
 #include "ui/controls/RunRwdListWindow.h"
+#include "ui/framework/UIClass.h"
+#include "ui/framework/WindowClasses.h"
+#include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
+#include "worldmap/NotBuiltYet.h"
 #include "worldmap/TerrainChunkMeshExport.h"
+#include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapPVEScene.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/RCurMapInfo.h"
@@ -149,6 +156,23 @@ void RegisterWorldMap() {
     // the fight watcher's way into a battle and its replay of a stored one
     RFightTeams::recordModState.Install([] { WorldMapPVEScene::RecordModState(nullptr); });
     RFighting::rePlayFight.Install(&WorldMapPVEScene::RePlayFight);
+    // the campaign map window, and what the others ask of it
+    if (WindowClasses::Find(WorldMapPVEMod::kModName) == nullptr)
+        WindowClasses::Register<WorldMapPVEMod>(WorldMapPVEMod::kModName);
+    platform::ComponentTypes::RegisterOnce<WorldMapPVEMod>(WorldMapPVEMod::kModName);
+    StoryPlayer::worldMapStartDone.Install(
+        [] { return WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone; });
+    RFightTeams::correntNowSelTeamCity.Install([] {
+        if (WorldMapPVEMod::instance != nullptr) WorldMapPVEMod::instance->CorrectNowSelTeamCity();
+    });
+    WarChessMod::gameCanvasImage.Install([] {
+        const platform::Image* backing = UIClass::gameCanvasImage();
+        return backing != nullptr && backing->Enabled();
+    });
+    WorldMapSupport::forEachTeamObj.Install([](const std::function<void(ItemObjDicInfo&)>& each) {
+        for (const auto& team : FightTeam::teamObjDic)
+            if (team != nullptr) each(*team);
+    });
 }
 
 void ResetWorldMapForTests() {
@@ -181,6 +205,13 @@ void ResetWorldMapForTests() {
     ItemObjDicInfo::ResetForTests();
     ResetCurMapInfo();
     WorldMapSupport::ResetForTests();
+    StoryPlayer::worldMapStartDone.ResetForTests();
+    RFightTeams::correntNowSelTeamCity.ResetForTests();
+    WarChessMod::gameCanvasImage.ResetForTests();
+    WorldMapSupport::forEachTeamObj.ResetForTests();
+    WorldMapPVEMod::ResetForTests();
+    FightTeam::ResetForTests();
+    ResetNotBuiltYetForTests();
 }
 
 }  // namespace tez

@@ -28,7 +28,7 @@
 #include "worldmap/TeamControl.h"
 #include "worldmap/TerrainChunkMeshExport.h"
 #include "worldmap/base/RCurMapInfo.h"
-#include "worldmap/base/WorldMapPVEMod.h"
+#include "worldmap/base/WorldMapPVEModBase.h"
 
 namespace tez {
 
@@ -267,9 +267,9 @@ std::vector<std::string> WorldMapSupport::GetResPathListBasic() {
     add(ZRPathData::mapCityFireFX);
     add(MiniMapTexture::cityIconPath);
     add(clickRectPath);
-    add(WorldMapPVEMod::ftTeamTipPath);
-    add(WorldMapPVEMod::cityTipChildStyle0Path);
-    add(WorldMapPVEMod::cityTipDialoguePath);
+    add(WorldMapPVEModBase::ftTeamTipPath);
+    add(WorldMapPVEModBase::cityTipChildStyle0Path);
+    add(WorldMapPVEModBase::cityTipDialoguePath);
     add(TeamControl::teamCanvasPath);
     add(TeamGroupControl::teamCanvasAddPath);
     add(TeamGroupControl::teamCanvasCheckPath);

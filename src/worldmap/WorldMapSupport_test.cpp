@@ -320,6 +320,8 @@ TEST_F(WorldMapSupportTest, APanPlacesEveryRectangleAndRefreshesTheNearCity) {
     city->cityItemCtrl = SceneObject::Create("widget")->AddComponent<platform::Canvas>();
     WorldMapSupport::cityObjDic["c_ye"] = city;
     int teams = 0;
+    // (the registration walks the team movement's slots, which stay empty until it is built)
+    WorldMapSupport::forEachTeamObj.ResetForTests();
     WorldMapSupport::forEachTeamObj.Install([&](const std::function<void(ItemObjDicInfo&)>&) { ++teams; });
     std::vector<int> shown;
     WorldMapSupport::showCityUI.Install([&](platform::Component*, int style, bool isMapMove) {

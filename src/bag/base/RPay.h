@@ -27,6 +27,12 @@ class RPay {
     static int GetWuShengCardDayNumLeft() { return GetLeftValidDay("wusheng_card"); }
     // A "_perma" id: the role's integer value of the id is 1; else the card has days left.
     static bool CaseCardActive(std::string_view cardID);
+    // A free, month-card, VIP or weekly shop reward is ready to claim: none until the shop's
+    // claim states land.
+    static bool HasFreeRwd() { return false; }
+    static bool HasMonthRwd() { return false; }
+    static bool HasVipRwd() { return false; }
+    static bool HasWeekRwd() { return false; }
 };
 
 }  // namespace tez

@@ -1074,4 +1074,15 @@ void LocalServers::PushMissionReportErrTerm(const std::string& area, const std::
                                         value.ToJson() + "}]"))});
 }
 
+void LocalServers::PushArmyMove(const std::string& city0, const std::string& city1, const std::string& genId,
+                                int64_t roleId, int mapIndex) {
+    JsonData move = JsonData::NewObject();
+    move.SetString("city0", city0);
+    move.SetString("city1", city1);
+    move.SetString("genId", genId);
+    move.SetInt("mapIndex", mapIndex);
+    move.SetInt64("roleId", roleId);
+    game_.Play({PeerStep::Text(Push("s2c_army_move", R"([{"value":)" + move.ToJson() + "}]"))});
+}
+
 }  // namespace tez::standin

@@ -65,6 +65,10 @@ class LocalServers {
     // non-empty `repObjJson` (a JSON object) goes as its "repObj".
     void PushMissionReportErrTerm(const std::string& area, const std::string& missId, const std::string& termKey,
                                   const std::string& repObjJson = {});
+    // Another player's army moving between two cities, pushed on the latest game link
+    // ("s2c_army_move" with "city0", "city1", "genId", "mapIndex" and "roleId").
+    void PushArmyMove(const std::string& city0, const std::string& city1, const std::string& genId, int64_t roleId,
+                      int mapIndex);
 
     // The login verification's next `count` answers are empty.
     void SetLoginEmptyReplies(int count) { loginEmpty_ = count; }

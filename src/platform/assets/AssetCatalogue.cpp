@@ -56,6 +56,8 @@ struct AssetCatalogue::State {
     std::unordered_map<std::string, Control> controls;
     std::function<void(std::vector<std::shared_ptr<AssetObject>>&)> batchOrder;
     int handedBack = 0;
+    int unloadRequests = 0;
+    int collectRequests = 0;
     // Instances by object id, with the load that holds their template.
     std::unordered_map<int, AssetLoadHandle> instances;
     Hook frameHook;
@@ -463,6 +465,21 @@ bool AssetCatalogue::IsLoaded(std::string_view key, AssetType type) {
 }
 
 int AssetCatalogue::HandedBackCount() { return S().handedBack; }
+
+int AssetCatalogue::UnloadUnusedAssets() {
+    State& s = S();
+    ++s.unloadRequests;
+    // Reads under way are handed back when they arrive (RunPass), never cut short here.
+    return static_cast<int>(std::erase_if(s.entries, [](const auto& entry) {
+        return entry.second.uses <= 0 && entry.second.state != EntryState::Loading;
+    }));
+}
+
+int AssetCatalogue::UnloadRequests() { return S().unloadRequests; }
+
+void AssetCatalogue::CollectGarbage() { ++S().collectRequests; }
+
+int AssetCatalogue::CollectGarbageRequests() { return S().collectRequests; }
 
 void AssetCatalogue::SetLoadDelay(std::string_view key, int frames) { S().controls[std::string(key)].delay = frames; }
 

@@ -80,6 +80,12 @@ class AssetCatalogue {
     static bool IsLoaded(std::string_view key, AssetType type);
     // Assets that arrived with no use left and were handed back.
     static int HandedBackCount();
+    // Forgets every loaded asset that no load uses any more; returns how many went. Counted.
+    static int UnloadUnusedAssets();
+    static int UnloadRequests();
+    // A garbage collection asked for: nothing here collects, the request is counted.
+    static void CollectGarbage();
+    static int CollectGarbageRequests();
 
     // --- test controls, per key (any type); they apply to reads that start afterwards
     // The read completes `frames` frames after it starts (at least 1).

@@ -403,6 +403,28 @@ TEST_F(AssetCatalogueTest, UseCountsShareOneReadAndTheLastReleaseForgets) {
     EXPECT_TRUE(kept.expired());
 }
 
+// The request to unload unused assets keeps every asset a load still uses (the last release
+// forgets one already); it and the collection requests are counted.
+TEST_F(AssetCatalogueTest, UnloadingUnusedAssetsKeepsWhatIsUsed) {
+    const char* kept = "Prefab/UI/TestWindowMod.prefab";
+    const char* gone = "Image/SinglePic/bg_zhaomu1.png";
+    AssetLoadHandle used = AssetCatalogue::LoadAsync(kept, AssetType::Template);
+    AssetLoadHandle released = AssetCatalogue::LoadAsync(gone, AssetType::Texture);
+    // One under way when the request comes: it still arrives.
+    AssetCatalogue::SetLoadDelay("Text/notes.txt", 3);
+    AssetLoadHandle reading = AssetCatalogue::LoadAsync("Text/notes.txt", AssetType::Text);
+    Engine::Step(2);
+    AssetCatalogue::Release(released);
+    EXPECT_EQ(AssetCatalogue::UnloadUnusedAssets(), 0);
+    AssetCatalogue::CollectGarbage();
+    EXPECT_TRUE(AssetCatalogue::IsLoaded(kept, AssetType::Template));
+    EXPECT_FALSE(AssetCatalogue::IsLoaded(gone, AssetType::Texture));
+    EXPECT_EQ(FramesUntilDone(reading), 1);
+    EXPECT_EQ(reading->Status(), AssetLoadStatus::Succeeded);
+    EXPECT_EQ(AssetCatalogue::UnloadRequests(), 1);
+    EXPECT_EQ(AssetCatalogue::CollectGarbageRequests(), 1);
+}
+
 TEST_F(AssetCatalogueTest, AnAssetArrivingAfterItsLastReleaseIsHandedBack) {
     const char* key = "Image/SinglePic/bg_zhaomu1.png";
     AssetCatalogue::SetLoadDelay(key, 2);

@@ -15,6 +15,7 @@
 #include "platform/graphics/Material.h"
 #include "platform/media/Animator.h"
 #include "platform/media/SkeletonGraphic.h"
+#include "platform/scene/MeshFilter.h"
 #include "platform/scene/SkinnedMeshRenderer.h"
 #include "platform/scene/Light.h"
 #include "platform/scene/CharacterController.h"
@@ -95,6 +96,7 @@ void RegisterPlatformAssets() {
     // renderers.
     ComponentTypes::RegisterOnce<Light>("Light");
     ComponentTypes::RegisterOnce<MeshRenderer>("MeshRenderer");
+    ComponentTypes::RegisterOnce<MeshFilter>("MeshFilter");
     ComponentTypes::RegisterOnce<LineRenderer>("LineRenderer");
     // The 3D parts a free scene's character and props carry.
     ComponentTypes::RegisterOnce<Rigidbody>("Rigidbody");

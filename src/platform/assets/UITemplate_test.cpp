@@ -12,6 +12,8 @@
 #include "platform/assets/TemplateComponentsTestFixture.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Shader.h"
+#include "platform/scene/MeshFilter.h"
+#include "platform/scene/Renderer.h"
 #include "platform/scene/SkinnedMeshRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/support/FreshEngine.h"
@@ -144,6 +146,31 @@ TEST_F(UITemplateTest, InstancesAreCopiesAndHooksWaitForAnActiveHierarchy) {
     SceneObject* o = off->Instantiate(nullptr);
     EXPECT_FALSE(o->ActiveSelf());
     EXPECT_TRUE(HeardHooks().empty());
+}
+
+// A template's 3D marker: a box for its mesh filter and a plain colour for its mesh renderer,
+// made as the object wakes; a renderer given materials by code keeps them.
+TEST_F(UITemplateTest, AMarkerGetsItsBoxAndItsColourAsItWakes) {
+    RegisterPlatformAssets();
+    const auto marker = TemplateAsset::Parse("Marker.prefab", R"({"name": "Marker", "components": [
+        {"type": "MeshFilter", "fields": {"boxCenter": [0, 0.5, 0], "boxSize": [2, 1, 4]}},
+        {"type": "MeshRenderer", "fields": {"color": [0.2, 0.4, 0.8, 1]}}]})");
+    ASSERT_NE(marker, nullptr);
+    SceneObject* o = marker->Instantiate(nullptr);
+    const auto mesh = o->GetComponent<MeshFilter>()->sharedMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->bounds().center, (Vector3{0, 0.5f, 0}));
+    EXPECT_EQ(mesh->bounds().size(), (Vector3{2, 1, 4}));
+    const auto material = o->GetComponent<MeshRenderer>()->sharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->GetColor("_Color"), (Color{0.2f, 0.4f, 0.8f, 1}));
+    EXPECT_EQ(o->GetComponent<MeshRenderer>()->DrawnMesh(), mesh);
+    // Without the fields: no mesh, no material.
+    const auto plain = TemplateAsset::Parse("Plain.prefab", R"({"name": "Plain", "components": [
+        {"type": "MeshFilter"}, {"type": "MeshRenderer"}]})");
+    SceneObject* p = plain->Instantiate(nullptr);
+    EXPECT_EQ(p->GetComponent<MeshFilter>()->sharedMesh(), nullptr);
+    EXPECT_TRUE(p->GetComponent<MeshRenderer>()->sharedMaterials().empty());
 }
 
 TEST_F(UITemplateTest, AnUnreadableTemplateFailsWithTheFileAndTheElementPath) {

@@ -12,6 +12,7 @@
 
 #include "platform/graphics/ScreenCapture.h"
 #include "platform/graphics/Shader.h"
+#include "platform/render/WorldPainter.h"
 #include "platform/render/internal/CairoPicture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -80,6 +81,7 @@ struct SceneRenderer::State {
 
     TextPainter text;
     int drawn = 0;
+    bool drawWorld = false;
     std::map<SurfaceKey, cairo_surface_t*> surfaces;
     // The picture being drawn.
     cairo_t* cr = nullptr;
@@ -192,6 +194,7 @@ struct SceneRenderer::State {
         }
         cr = picture.cr();
         height = picture.height();
+        if (drawWorld) drawn += WorldPainter::Draw(cr, height);
         for (Canvas* canvas : Canvas::InDrawOrder()) DrawCanvas(*canvas);
         cr = nullptr;
         ClearSurfaces();
@@ -489,6 +492,8 @@ PixelBuffer SceneRenderer::Draw(int width, int height, Color background) {
 }
 
 int SceneRenderer::DrawnCount() const { return state_->drawn; }
+
+void SceneRenderer::SetDrawWorld(bool on) { state_->drawWorld = on; }
 
 void SceneRenderer::ServeScreenCapture(TextMode mode) {
     auto renderer = std::make_shared<SceneRenderer>(mode);

@@ -32,6 +32,9 @@ class SceneRenderer {
 
     // Graphics drawn by the last Draw.
     int DrawnCount() const;
+    // With true, each Draw paints the 3D scene first, under the canvases (WorldPainter). Off by
+    // default: pictures of windows alone keep their own background.
+    void SetDrawWorld(bool on);
 
     // Puts a renderer in the text mode behind ScreenCapture, so the end-of-frame captures show
     // the scene. Throws as the constructor does.

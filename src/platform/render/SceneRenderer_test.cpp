@@ -6,6 +6,13 @@
 #include <string>
 
 #include "platform/graphics/Material.h"
+#include "platform/graphics/Shader.h"
+#include "platform/render/WorldPainter.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Mesh.h"
+#include "platform/scene/MeshFilter.h"
+#include "platform/scene/Renderer.h"
+#include "platform/scene/Transform.h"
 #include "platform/graphics/ScreenCapture.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/ui/Canvas.h"
@@ -332,6 +339,103 @@ TEST_F(SceneRendererTest, CameraCanvasesAndTheScreenCapture) {
     // The top-left quarter of the screen, through the camera.
     ExpectColor(capture->GetPixel(10, 70), kRed);
     ExpectColor(capture->GetPixel(70, 10), ScreenCapture::kFillColor);
+}
+
+}  // namespace
+}  // namespace tez::platform::render
+
+namespace tez::platform::render {
+namespace {
+
+// The 3D scene under the canvases: a camera at z = -10 looking along +z over 100 x 80 pixels.
+struct WorldPainterTest : SceneRendererTest {
+    WorldPainterTest() {
+        SceneObject* eye = SceneObject::Create("eye");
+        eye->GetTransform().SetPosition({0, 0, -10});
+        camera = eye->AddComponent<Camera>();
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor({0.1f, 0.1f, 0.1f, 1});
+    }
+    // A box of that size at the position, in the colour, on the layer.
+    static SceneObject* Box(Vector3 at, Vector3 size, Color color, int layer = 0) {
+        SceneObject* o = SceneObject::Create("box");
+        o->SetLayer(layer);
+        o->GetTransform().SetPosition(at);
+        auto mesh = Mesh::Create("box");
+        mesh->SetVertices({size * -0.5f, size * 0.5f});
+        mesh->RecalculateBounds();
+        o->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        std::shared_ptr<const Shader> shader = Shader::Find("Test/Color");
+        if (shader == nullptr)
+            shader = Shader::Register("Test/Color", {ShaderProperty("_Color", ShaderPropertyType::Color, Color::White())});
+        auto material = std::make_shared<Material>(shader);
+        material->SetColor("_Color", color);
+        o->AddComponent<MeshRenderer>()->SetSharedMaterials({material});
+        return o;
+    }
+    PixelBuffer DrawWorld() {
+        SceneRenderer renderer;
+        renderer.SetDrawWorld(true);
+        return renderer.Draw(Screen::width(), Screen::height());
+    }
+    Camera* camera = nullptr;
+};
+
+TEST_F(WorldPainterTest, BoxesFillTheirScreenRectangleNearerOverFarther) {
+    Box({0, 0, 0}, {2, 2, 2}, kRed);
+    // Larger and farther: drawn first, the red box over it.
+    Box({0, 0, 10}, {12, 12, 1}, kBlue);
+    // On a layer the camera does not draw, and one without a colour.
+    Box({-6, 0, 0}, {2, 2, 2}, kGreen, 9);
+    camera->SetCullingMask(~(1 << 9));
+    Box({6, 0, 0}, {2, 2, 2}, {1, 1, 1, 0});
+    const PixelBuffer p = DrawWorld();
+    ExpectColor(At(p, 50, 40), kRed);
+    {
+        SCOPED_TRACE("the farther box around the nearer");
+        ExpectColor(At(p, 50, 30), kBlue);
+    }
+    {
+        SCOPED_TRACE("the camera's solid clear");
+        ExpectColor(At(p, 2, 2), {0.1f, 0.1f, 0.1f, 1});
+    }
+    {
+        SCOPED_TRACE("the hidden layer");
+        ExpectColor(At(p, 8, 40), {0.1f, 0.1f, 0.1f, 1});
+    }
+    {
+        SCOPED_TRACE("the transparent box");
+        ExpectColor(At(p, 92, 40), {0.1f, 0.1f, 0.1f, 1});
+    }
+    // A sky-box clear paints the sky; drawing without the world leaves the background.
+    camera->SetClearFlags(CameraClearFlags::Skybox);
+    ExpectColor(At(DrawWorld(), 2, 2), WorldPainter::kSky);
+    ExpectColor(At(Draw(), 50, 40), Color::Black());
+    const PixelBuffer a = DrawWorld(), b = DrawWorld();
+    EXPECT_TRUE(std::equal(a.bytes().begin(), a.bytes().end(), b.bytes().begin(), b.bytes().end()));
+}
+
+TEST_F(WorldPainterTest, ABoxThroughTheNearPlaneShowsItsPartInFrontAndLinesKeepTheirColours) {
+    // From behind the camera to in front of it, below the middle: cut at the near plane.
+    Box({0, -3, -5}, {1, 1, 20}, kRed);
+    SceneObject* o = SceneObject::Create("route");
+    LineRenderer* line = o->AddComponent<LineRenderer>();
+    line->SetUseWorldSpace(true);
+    line->SetPositions({{-3, 2, 0}, {3, 2, 0}});
+    line->SetStartWidth(0.5f);
+    line->SetEndWidth(0.5f);
+    line->SetStartColor(kGreen);
+    line->SetEndColor(kGreen);
+    const PixelBuffer p = DrawWorld();
+    {
+        SCOPED_TRACE("the line across the upper half");
+        ExpectColor(At(p, 50, 26), kGreen);
+    }
+    {
+        SCOPED_TRACE("the cut box reaches the bottom edge");
+        ExpectColor(At(p, 50, 79), kRed);
+    }
+    ExpectColor(At(p, 50, 5), {0.1f, 0.1f, 0.1f, 1});
 }
 
 }  // namespace

@@ -27,7 +27,19 @@ class MeshFilter : public Component {
         return mesh != nullptr && !mesh->IsDestroyed() ? mesh : nullptr;
     }
 
+    // A template gives a box ("boxCenter", "boxSize"): a mesh of its eight corners is made when
+    // the filter wakes without a mesh.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("boxCenter", &MeshFilter::boxCenter_).Field("boxSize", &MeshFilter::boxSize_);
+    }
+
+  protected:
+    void Awake() override;
+
   private:
+    Vector3 boxCenter_{0, 0, 0};
+    Vector3 boxSize_{0, 0, 0};
     std::shared_ptr<Mesh> mesh_;
     bool instanced_ = false;
 };

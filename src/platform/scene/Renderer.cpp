@@ -75,6 +75,16 @@ void LineRenderer::SetNumCapVertices(int count) { numCapVertices_ = std::clamp(c
 
 namespace tez::platform {
 
+void MeshRenderer::Awake() {
+    if (templateColor_.a <= 0 || !sharedMaterials().empty()) return;
+    std::shared_ptr<const Shader> shader = Shader::Find(kColorShader);
+    if (shader == nullptr)
+        shader = Shader::Register(kColorShader, {ShaderProperty("_Color", ShaderPropertyType::Color, Color::White())});
+    auto material = std::make_shared<Material>(shader);
+    material->SetColor("_Color", templateColor_);
+    SetSharedMaterials({material});
+}
+
 std::shared_ptr<Mesh> MeshRenderer::DrawnMesh() const {
     if (Object() == nullptr || !IsActiveAndEnabled()) return nullptr;
     const MeshFilter* filter = Object()->GetComponent<MeshFilter>();

@@ -59,9 +59,21 @@ class MeshRenderer : public Renderer {
     // The mesh it would draw: its object's MeshFilter's; null without one, or while disabled.
     std::shared_ptr<Mesh> DrawnMesh() const;
 
-    // A template sets only whether it draws (the component's "enabled").
+    // The shader of the plain coloured material a template asks for: "_Color" only.
+    static constexpr const char* kColorShader = "Unlit/Color";
+
+    // A template sets whether it draws (the component's "enabled") and, for a renderer without
+    // materials, the main colour of a plain material made when it wakes ("color"; alpha 0 none).
     template <class Table>
-    static void BindJsonFields(Table&) {}
+    static void BindJsonFields(Table& t) {
+        t.Field("color", &MeshRenderer::templateColor_);
+    }
+
+  protected:
+    void Awake() override;
+
+  private:
+    Color templateColor_{0, 0, 0, 0};
 };
 
 // How a line lays its texture along its length.

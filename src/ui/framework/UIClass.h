@@ -125,6 +125,8 @@ class UIClass {
                                    platform::SceneObject* topCanvas, platform::SceneObject* uiCache);
     static void ClearScene(const TezSceneBase* scene);
     static platform::SceneObject* object3DRoot();
+    // The game canvas's full-screen backing image (enabled behind a blocking window), or null.
+    static platform::Image* gameCanvasImage() { return gameCanvasImage_; }
     static platform::Camera* camera();
     static void SetCamera(platform::Camera* camera);
     static void VerticalU2D(platform::Vector3 start, platform::Vector3 end);

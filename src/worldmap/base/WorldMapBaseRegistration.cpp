@@ -2,7 +2,7 @@
 
 #include "roledata/RwdList.h"
 #include "worldmap/base/RCurMapInfo.h"
-#include "worldmap/base/WorldMapPVEMod.h"
+#include "worldmap/base/WorldMapPVEModBase.h"
 #include "worldmap/base/WorldMapPVESceneBase.h"
 
 namespace tez {
@@ -14,7 +14,7 @@ void RegisterWorldMapBase() {
 void ResetWorldMapBaseForTests() {
     RwdList::curMapID.ResetForTests();
     RCurMapInfo::ResetForTests();
-    WorldMapPVEMod::ResetForTests();
+    WorldMapPVEModBase::ResetForTests();
     WorldMapPVESceneBase::ResetForTests();
 }
 

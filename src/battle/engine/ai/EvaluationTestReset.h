@@ -8,7 +8,7 @@
 #include "battle/engine/WarDataUtils.h"
 #include "battle/engine/ai/BattleAIRegistration.h"
 #include "config/LanguageCFG.h"
-#include "worldmap/base/WorldMapPVEMod.h"
+#include "worldmap/base/WorldMapPVEModBase.h"
 
 namespace tez::test {
 
@@ -17,7 +17,7 @@ inline void ResetEvaluationState() {
     ClientToServer::ResetForTests();
     ResetBattleBoardForTests();
     ResetBattleAIForTests();
-    WorldMapPVEMod::ResetForTests();
+    WorldMapPVEModBase::ResetForTests();
     WarDataUtils::WarDataResultEvalutionValue::ResetForTests();
     LanguageCFG::ResetForTests();
 }

@@ -41,7 +41,7 @@
 #include "core/json/JsonWriter.h"
 #include "platform/frame/Engine.h"
 #include "tests/support/FreshEngine.h"
-#include "worldmap/base/WorldMapPVEMod.h"
+#include "worldmap/base/WorldMapPVEModBase.h"
 
 namespace tez::test {
 

@@ -19,7 +19,7 @@
 #include "core/NumberUtils.h"
 #include "net/ByteArray.h"
 #include "platform/frame/Engine.h"
-#include "worldmap/base/WorldMapPVEMod.h"
+#include "worldmap/base/WorldMapPVEModBase.h"
 
 namespace tez {
 
@@ -148,7 +148,7 @@ platform::Routine WarChessCombatEvaluation::CombatEvaluationIE(WarDataPtr warDat
         replay.SetInt("scoreType", grade);
         replay.SetInt("endIndex", endIndex);
         reviewJsonData = replay;
-        WorldMapPVEMod::rePlayStr = ByteArray::GetCompressString(replay);
+        WorldMapPVEModBase::rePlayStr = ByteArray::GetCompressString(replay);
         reviewData = replay.ToJson();
     }
 

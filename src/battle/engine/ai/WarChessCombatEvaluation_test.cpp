@@ -28,7 +28,7 @@
 #include "net/ByteArray.h"
 #include "platform/frame/Engine.h"
 #include "tests/support/FreshEngine.h"
-#include "worldmap/base/WorldMapPVEMod.h"
+#include "worldmap/base/WorldMapPVEModBase.h"
 
 namespace tez::test {
 
@@ -372,7 +372,7 @@ TEST_F(WarChessCombatEvaluationTest, ReviewOfAnUndeployedBattle) {
     EXPECT_EQ(records.back().ToJson(), R"({"t":"gameOver","index":-1,"endType":1})");
 
     EXPECT_EQ(Eval::reviewData, replay.ToJson());
-    EXPECT_EQ(ByteArray::GetCompressJson(WorldMapPVEMod::rePlayStr).ToJson(), Eval::reviewData);
+    EXPECT_EQ(ByteArray::GetCompressJson(WorldMapPVEModBase::rePlayStr).ToJson(), Eval::reviewData);
     // The battle handed in is not touched.
     EXPECT_EQ(battle->isEntrance, 0);
     EXPECT_TRUE(battle->actionList.empty());

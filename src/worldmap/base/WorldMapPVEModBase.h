@@ -1,6 +1,6 @@
-// The world map's campaign window, as far as the battles, the scene root and the map records reach
-// it: the slot holding the replay that the world map's battle replay reads, the map id its cached
-// templates belong to, and the team tip's template. Main thread only.
+// The campaign map window's statics that lower libraries and the map records read: the slot
+// holding the replay that the world map's battle replay reads, the map id its cached templates
+// belong to, and the tip templates. The window (WorldMapPVEMod) derives from it. Main thread only.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace tez {
 
-class WorldMapPVEMod {
+class WorldMapPVEModBase {
   public:
     // The compressed replay text; written by the whole-battle evaluation with its review data.
     static inline std::string rePlayStr;

@@ -1,0 +1,21 @@
+// The main screen's bottom bar, as the world-map window shows it. Its least form places the bar's
+// template under the named parent of the window (once) and keeps the switch state asked for; the
+// bar's buttons come with the bars' subsystem. Main thread only.
+#pragma once
+
+#include <string>
+
+namespace tez {
+
+class BottomBarUIControl {
+  public:
+    static constexpr const char* kPath = "Prefab/Main/MainUI/BottomBarUI.prefab";
+
+    // switchState -1 keeps the bar's current tab.
+    static void ShowBottomBarControl(const std::string& window, const std::string& parent, int switchState);
+
+    static inline int shownSwitchState = -2;
+    static void ResetForTests() { shownSwitchState = -2; }
+};
+
+}  // namespace tez

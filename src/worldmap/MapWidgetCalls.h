@@ -1,0 +1,47 @@
+// The calls the campaign map window makes on widgets of the world map that are not built yet:
+// the city widget, the talk bubbles, the side buttons' list and the visibility component. Each
+// class keeps the name its own issue gives it; until it lands its call does nothing and is logged
+// once. Main thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "worldmap/NotBuiltYet.h"
+
+namespace tez {
+namespace platform {
+class Component;
+class SceneObject;
+}  // namespace platform
+
+class CityItemUIControl {
+  public:
+    static void ShowCityUI(platform::Component* /*ctrl*/, int /*style*/, int /*extStyle*/, bool /*showMoveBtn*/,
+                           bool /*showAttBtn*/, bool /*isMapMove*/) {
+        NotBuiltYet("CityItemUIControl.ShowCityUI");
+    }
+};
+
+class CityDialogueBubbleControl {
+  public:
+    static void ShowCityDialogue(int /*type*/, const std::string& /*city*/, const std::string& /*genID*/,
+                                 const std::string& /*msg*/, float /*waitingSec*/, const std::string& /*genName*/) {
+        NotBuiltYet("CityDialogueBubbleControl.ShowCityDialogue");
+    }
+};
+
+class WorldMapUI_MoreBtnListUIControl {
+  public:
+    static void RefBtns(platform::SceneObject* /*list*/) { NotBuiltYet("WorldMapUI_MoreBtnListUIControl.RefBtns"); }
+};
+
+class ObjShowOrHideMonoControl {
+  public:
+    // The callback run after every visibility refresh of the window's elements.
+    static void SetAfterRefresh(platform::SceneObject* /*root*/, std::function<void()> /*afterRefresh*/) {
+        NotBuiltYet("ObjShowOrHideMonoControl.SetAfterRefresh");
+    }
+};
+
+}  // namespace tez
