@@ -417,7 +417,22 @@ int main(int argc, char** argv) {
             }
         }
         ok = head.Write(root + "/GenIcon/" + name + ".png") && ok;
+        // The sample roles' player icons (icon ids "1" and "2" of the stand-in's roles).
+        if (std::string(name) == "liubei") ok = head.Write(root + "/PlayerIcon/1.png") && ok;
+        if (std::string(name) == "guanyu") ok = head.Write(root + "/PlayerIcon/2.png") && ok;
     }
+
+    // The server list's state marks: 0 open (green), 1 normal (yellow), 2 under maintenance (gray).
+    Atlas login{"UI/Other/Login", Sheet(96, 24), ""};
+    const std::pair<const char*, uint32_t> srvStates[] = {{"srv_state0", 0x40c050}, {"srv_state1", 0xe0b030}, {"srv_state2", 0x8a8a8a}};
+    for (const auto& [name, rgb] : srvStates) {
+        login.Add(name, 24, 24, [=](int x, int y) {
+            const float d = std::hypot(x - 11.5f, y - 11.5f);
+            if (d > 11) return Rgba{0, 0, 0, 0};
+            return d > 9 ? Hex(0x241a12) : Mix(Hex(rgb), Hex(0xffffff), d < 4 ? 0.3f : 0.0f);
+        });
+    }
+    ok = login.Write(root) && ok;
 
     // An item's icon: a medicine gourd with a red tie.
     Sheet gourd(64, 64);
