@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,10 @@
 #include "login/CountryPaneControl.h"
 #include "ui/controls/InputFieldControl.h"
 #include "platform/ui/InputField.h"
+#include "login/LoginServerListMod.h"
 #include "login/LoginStartMod.h"
+#include "login/ModPar_LoginServerListMod.h"
+#include "login/base/AccountCls.h"
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "main/BoardSnapshot.h"
 #include "main/ConfigStart.h"
@@ -82,6 +86,7 @@
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/TezUIBase.h"
+#include "ui/controls/TabListBase.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
@@ -121,6 +126,8 @@ void PrintUsage(std::ostream& out) {
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "                   result: the battle won and its result window, filled from the stand-in's reply\n"
            "                   country-picker: the phone-account window's country-code picker, searched for 中国\n"
+           "                   LoginServerListMod: the server list on its role page (sample roles and servers)\n"
+           "                   server-list-all: the server list on its all-servers page\n"
            "  --stage ID       the sample stage of --window battle (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
@@ -147,6 +154,8 @@ constexpr const char* kCountryPicker = "country-picker";
 constexpr const char* kPickerTemplate = "Prefab/Main/Login/Comp/CountryPaneControl.prefab";
 constexpr const char* kPickerSearch = "中国";
 constexpr const char* kDefaultStage = "root0_s1";
+// The server list on its all-servers page.
+constexpr const char* kServerListAll = "server-list-all";
 
 struct Options {
     std::string out, templateKey, window, assets, stage;
@@ -158,6 +167,7 @@ struct Options {
     bool aim = false;
     bool result = false;
     bool picker = false;
+    bool serverListAll = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -207,6 +217,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     if (!o.window.empty() && !o.templateKey.empty())
         return line.Fail(std::cerr, "--window and --template draw one thing each: give one");
     o.picker = o.window == kCountryPicker;
+    if (o.window == kServerListAll) {
+        o.serverListAll = true;
+        o.window = LoginServerListMod::kModName;
+    }
     if (o.window == kBattleWindow || o.window == kBattleDetailWindow || o.window == kResultWindow) {
         o.detail = o.window == kBattleDetailWindow;
         o.result = o.window == kResultWindow;
@@ -346,6 +360,31 @@ bool OpenBattle(const Options& o, std::string& error) {
     return true;
 }
 
+// The server list over a sample account: five servers of the first season (one recommended, one
+// under maintenance), two of the second, and two roles; the first role chosen.
+void OpenServerListSample() {
+    const std::pair<int, const char*> servers[] = {{1, "1@桃园"}, {2, "2@虎牢"}, {3, "3@官渡"}, {4, "4@赤壁"},
+                                                   {5, "5@长坂"}, {1001, "1001@汉中"}, {1002, "1002@夷陵"}};
+    for (const auto& [id, name] : servers) {
+        SrvCls& srv = AccountCls::servers[id];
+        srv.id = id;
+        srv.name = name;
+        srv.status = id == 1 ? 3 : id == 4 ? 4 : 1;
+    }
+    const std::tuple<const char*, int, const char*, const char*> roles[] = {{"1001", 1, "刘备", "1"}, {"1002", 3, "关羽", "2"}};
+    for (const auto& [id, server, name, icon] : roles) {
+        RoleCls& role = AccountCls::roles[id];
+        role.role_id = id;
+        role.server_id = server;
+        role.role_name = name;
+        role.icon = icon;
+    }
+    auto par = std::make_shared<ModPar_LoginServerListMod>();
+    par->role_id = "1001";
+    par->server_id = 1;
+    UIClass::OpenUIMod(LoginServerListMod::kModName, par, "tez-snapshot", true);
+}
+
 // The sample data of a window as it opens: its record and what its loaders report.
 void OpenWithSampleData(const std::string& name) {
     if (name == GameLoadingMod::kModName) {
@@ -360,6 +399,10 @@ void OpenWithSampleData(const std::string& name) {
     if (name == LoginStartMod::kModName) {
         // The start window opens over the login background, as the login scene shows them.
         UIClass::OpenUIMod(LoginBackAnimationMod::kModName, nullptr, "tez-snapshot", true, false, 0);
+        return;
+    }
+    if (name == LoginServerListMod::kModName) {
+        OpenServerListSample();
         return;
     }
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);
@@ -625,6 +668,17 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     }
     bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });
     if (open && o.window == LoginStartMod::kModName) CloseAccountWindow();
+    if (open && o.serverListAll) {
+        // as the page's tab shows it, once the late start has shown the first page
+        const auto list = [] {
+            return dynamic_cast<LoginServerListMod*>(ModManage::GetModBaseByName(LoginServerListMod::kModName));
+        };
+        StepUntil([&] { return list() != nullptr && list()->curPar != nullptr && list()->curPar->tabIndex >= 0; });
+        if (LoginServerListMod* mod = list()) {
+            if (mod->TabList != nullptr) mod->TabList->TabSelect(nullptr, 2, true);
+            mod->ShowTab(2, false);
+        }
+    }
     if (open && o.window == WarChessMod::kModName) {
         // The battle's start runs on the clock (the stage, the generals, a second's wait): up to
         // the deployment, bounded in stepped time.
