@@ -23,9 +23,10 @@ void LoginServerListMod::BindClickFuns(ClickFunBinder<LoginServerListMod>& t) {
 }
 
 std::vector<std::string> LoginServerListMod::GetResPathList(const std::string& /*name*/) {
+    // and the tab of the window's two tab strips, which nothing else preloads
     static const std::vector<std::string> paths = {SrvRoleInfoItemControl::ItemPath,
                                                    SrvInfoItemUIControl::ItemPathLong,
-                                                   SrvInfoItemUIControl::ItemPathShort};
+                                                   SrvInfoItemUIControl::ItemPathShort, kTabTemplate};
     return paths;
 }
 
@@ -91,7 +92,12 @@ bool LoginServerListMod::TabList_TabClickFun(const std::any&, const std::string&
 }
 
 void LoginServerListMod::Btn_Close_ClickFun(const std::any&, const std::string&) {
-    ReleaseMe(true, false);
+    CloseAfterClick();
+}
+
+void LoginServerListMod::CloseAfterClick() {
+    // At the frame's end: the button whose click closes the window is still in its click.
+    ReleaseMeDelay(true);
 }
 
 void LoginServerListMod::EnterBtn_ClickFun(const std::any&, const std::string&) {
@@ -105,7 +111,7 @@ void LoginServerListMod::EnterBtn_ClickFun(const std::any&, const std::string&) 
     const int server = curPar->server_id;
     const std::string role = curPar->role_id;
     if (callback) callback(server, role);
-    ReleaseMe(true, false);
+    CloseAfterClick();
 }
 
 void LoginServerListMod::ClearPages() {

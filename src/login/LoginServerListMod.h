@@ -26,6 +26,7 @@ class LoginServerListMod : public TezModExtend {
     static constexpr const char* kModName = "LoginServerListMod";
     static constexpr const char* kNoServerKey = "请选择合适的服务器~";
     static constexpr int kPageCount = 3;
+    static constexpr const char* kTabTemplate = "Prefab/Control/Component/Tabs/TabTextGroup1.prefab";
 
     LoginServerListMod() : TezModExtend(kModName) {}
 
@@ -35,7 +36,8 @@ class LoginServerListMod : public TezModExtend {
     std::vector<platform::SceneObject*> canvasTabList;
     bool isFirst = true;
 
-    // The three item templates, preloaded before the window opens; built once.
+    // The three item templates and the tab strips' tab, preloaded before the window opens; built
+    // once.
     static std::vector<std::string> GetResPathList(const std::string& name);
 
     // Reads the roles and servers again and shows the page; the first time it picks the page.
@@ -61,6 +63,7 @@ class LoginServerListMod : public TezModExtend {
 
   private:
     platform::Routine StartLater();
+    void CloseAfterClick();
     void ClearPages();
 };
 

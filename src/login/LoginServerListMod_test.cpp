@@ -10,6 +10,7 @@
 
 #include "login/LoginUiTestFixture.h"
 #include "login/ModPar_LoginServerListMod.h"
+#include "login/ServerRoleValue.h"
 #include "login/SrvListItems.h"
 #include "login/SrvListPages.h"
 #include "login/base/AccountCls.h"
@@ -33,13 +34,17 @@ class ServerListTest : public test::LoginUiTest {
         Table("prefabInfo", R"({"ver": 1, "LoginServerListMod": {"dir": "Prefab/Main/Login/"}})");
         Table("language", R"({"ver": 1, "请选择合适的服务器~": "请选择合适的服务器"})");
         std::vector<std::string> paths = LoginServerListMod::GetResPathList(LoginServerListMod::kModName);
-        // the tab strips' tab and the fly-up notice, which the start-up preloads
-        paths.push_back("Prefab/Control/Component/Tabs/TabTextGroup1.prefab");
+        // the fly-up notice, which the start-up preloads
         paths.push_back(FlyUpText::flyUpTextPath);
         Preload(paths);
         UIClass::SetTopCanvas(canvas);
     }
     ~ServerListTest() override {
+        // The lists the window read stay with the shared model: emptied for the next test.
+        ServerRoleValue& value = ServerRoleValue::instance();
+        value.Clear();
+        value.roleList.clear();
+        value.srvList.clear();
         AccountCls::ResetForTests();
         FlyUpText::ResetForTests();
     }
