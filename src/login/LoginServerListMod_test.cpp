@@ -200,14 +200,18 @@ TEST_F(ServerListTest, TheRecommendedPageFallsBackToItsLastEntryOrKeepsTheChoice
     Window()->ReleaseMe(true, true);
     ASSERT_TRUE(StepUntil([] { return Window() == nullptr && !UIClass::ModOpening(); }));
 
-    // No recommended server: the page is empty and the earlier choice stays.
+    // No recommended server: the page is empty and the earlier choice stays. And the account
+    // has one server less: only the servers of the latest reset are listed.
     AccountCls::servers[1].status = 1;
     AccountCls::servers[3].status = 1;
+    AccountCls::servers.Erase(2);
     par = Open(2, "31");
     Window()->TabList_TabClickFun({}, "", 1);
     EXPECT_TRUE(PageOf<SrvListReCmdSrvUIControl>(1)->itemParList->empty());
     EXPECT_EQ(par->GetServerID(), 3) << "the role page's choice";
     EXPECT_EQ(par->GetRoleID(), "31");
+    Window()->TabList_TabClickFun({}, "", 2);
+    EXPECT_EQ(PageOf<SrvListAllSrvUIControl>(2)->itemParList->size(), 2u);
 }
 
 TEST_F(ServerListTest, TheGridFillsTwoColumnsToThePixel) {
