@@ -18,11 +18,14 @@
 #include "login/LoginMobileMod.h"
 #include "login/LoginScene.h"
 #include "login/LoginMainbtnListMod.h"
+#include "login/LoginServerListMod.h"
 #include "login/LoginStartMod.h"
 #include "login/ModPar_LoginServerListMod.h"
 #include "login/ModPar_QDSDKClientEditorLogin.h"
 #include "login/PhoneBindMod.h"
 #include "login/PublisherCommunityCanvas.h"
+#include "login/SrvListItems.h"
+#include "login/SrvListPages.h"
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "login/TezLoginModBase.h"
 #include "login/UserPrivacyControl.h"
@@ -104,6 +107,13 @@ void RegisterLogin() {
     platform::ComponentTypes::RegisterOnce<CountryItemControl>(std::string(CountryItemControl::ClassName));
     platform::ComponentTypes::RegisterOnce<DropDownControl>(std::string(DropDownControl::ClassName));
     platform::ComponentTypes::RegisterOnce<DropDownItemControl>(std::string(DropDownItemControl::ClassName));
+    // the server list, its pages and items
+    RegisterWindow<LoginServerListMod>(LoginServerListMod::kModName);
+    platform::ComponentTypes::RegisterOnce<SrvListRoleListUIControl>(std::string(SrvListRoleListUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<SrvListReCmdSrvUIControl>(std::string(SrvListReCmdSrvUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<SrvListAllSrvUIControl>(std::string(SrvListAllSrvUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<SrvInfoItemUIControl>(std::string(SrvInfoItemUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<SrvRoleInfoItemControl>(std::string(SrvRoleInfoItemControl::ClassName));
     LoginScene::openFirstMod.Install([](const std::string& opener) {
         UIClass::OpenUIMod(LoginScene::kFirstMod, nullptr, opener, true, false, 0);
     });

@@ -231,6 +231,13 @@ TEST_F(Pictures, CountryPickerFilteredGolden) {
     ExpectWindowGolden({"--window", "country-picker"}, "country_picker_zhongguo_1080x1920.png");
 }
 
+// The server list on its role page (two roles, the first chosen) and on its all-servers page (the
+// five servers of the first season, the recommended one selected, one under maintenance).
+TEST_F(Pictures, ServerListPagesGolden) {
+    ExpectWindowGolden({"--window", "LoginServerListMod"}, "server_list_roles_1080x1920.png");
+    ExpectWindowGolden({"--window", "server-list-all"}, "server_list_all_1080x1920.png");
+}
+
 TEST_F(Pictures, LoginWebWindowsGolden) {
     ExpectWindowGolden({"--window", "LoginWebMod"}, "login_web_1080x1920.png");
     ExpectWindowGolden({"--window", "WebMod"}, "web_1080x1920.png");

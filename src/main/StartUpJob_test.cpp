@@ -33,6 +33,11 @@
 #include "core/json/JsonMapper.h"
 #include "login/AccountMod.h"
 #include "login/IDCheckMod.h"
+#include "login/ServerRoleValue.h"
+#include "login/LoginServerListMod.h"
+#include "login/ModPar_LoginServerListMod.h"
+#include "login/SrvListPages.h"
+#include "ui/controls/TabListBase.h"
 #include "login/LoginScene.h"
 #include "login/PhoneBindMod.h"
 #include "login/LoginBackAnimationMod.h"
@@ -600,24 +605,25 @@ TEST_F(StartUpJobRun, TheTestLoginVerifiesAgainstTheStandInsLoginServer) {
     EXPECT_EQ(AccountCls::uid, 100001);
     EXPECT_EQ(AccountCls::openid, "standin-100001");
     EXPECT_NE(AccountCls::token, 0);
-    ASSERT_EQ(AccountCls::servers.size(), 3u);
+    ASSERT_EQ(AccountCls::servers.size(), 4u);
     const SrvCls* first = AccountCls::GetSrvCls(1);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->host, "127.0.0.1");
     EXPECT_EQ("ws://127.0.0.1:" + std::to_string(first->port) + "/", servers.GameUrl());
     EXPECT_TRUE(first->CaseReCmd()) << "the recommended server";
-    EXPECT_EQ(AccountCls::GetSrvCls(101)->status, 4) << "under maintenance";
-    ASSERT_EQ(AccountCls::roles.size(), 1u);
+    EXPECT_EQ(AccountCls::GetSrvCls(1001)->status, 4) << "under maintenance";
+    ASSERT_EQ(AccountCls::roles.size(), 2u);
     const RoleCls* role = AccountCls::GetRoleCls("1001");
     ASSERT_NE(role, nullptr);
     EXPECT_EQ(role->server_id, 1);
+    EXPECT_EQ(ServerRoleValue::GetRoleFromServer(1002), "1002") << "the sample account's role of the second season";
     EXPECT_EQ(SDKLoginCheck::Instance().checkTimes, 0);
 
     // An unknown uid is a new account without roles, as a test server makes one.
     ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"newcomer"})").ok);
     EXPECT_NE(AccountCls::uid, 100001);
     EXPECT_TRUE(AccountCls::roles.empty());
-    EXPECT_EQ(AccountCls::servers.size(), 3u);
+    EXPECT_EQ(AccountCls::servers.size(), 4u);
     EXPECT_EQ(log.Count(platform::LogType::Error), 0) << Errors(log);
 }
 
@@ -1051,6 +1057,82 @@ TEST_F(StartUpJobRun, TheLoginMainScreenDeletesTheAccountAtTheStandIn) {
     ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"standin"})").ok);
     EXPECT_NE(AccountCls::uid, 100001);
     EXPECT_TRUE(AccountCls::roles.empty());
+}
+
+// The server list over the test login's account: the stand-in's sample servers (two seasons, one
+// recommended, one under maintenance) and its roles on all three pages; a server of the second
+// season picked through the event system and handed back once by "Enter", with the account's
+// role on it. The main screen has no template in this build, so its answer is taken from the
+// record it opens the list with.
+TEST_F(StartUpJobRun, TheServerListShowsTheStandInsServersAndHandsBackAPickOfTheSecondSeason) {
+    const std::string launchFile = package / "aa/Android/configok.json";
+    std::string launch = test::ReadFileText(launchFile);
+    launch.insert(launch.rfind('}'), R"(,"loginMode":3)");
+    test::WriteFileText(launchFile, launch);
+    (void)Start({servers.InitUrl()});
+    QDSDKClientEditorLoginMod* editor = TestLoginWindow();
+    ASSERT_NE(editor, nullptr);
+    test::TypeInto(PathOf(*editor->uid_input->Object()), "standin\n");
+    ASSERT_TRUE(StepUntil([&] { return AccountOutcomes::MainScreenRequests() > 0; }));
+    // The main screen's request would hold the queue: its template is not in this build.
+    std::erase_if(UIClass::pendingModList, [](const auto& r) { return r->modName == LoginStartMod::kMainScreen; });
+    test::LogCapture listLog;
+
+    std::vector<std::string> answers;
+    auto par = std::make_shared<ModPar_LoginServerListMod>();
+    par->role_id = AccountCls::current_role_id;
+    par->server_id = AccountCls::current_srv_index;
+    par->selectCallFunc = [&answers](int server, const std::string& role) {
+        answers.push_back(std::to_string(server) + "/" + role);
+    };
+    UIClass::OpenUIMod(LoginServerListMod::kModName, par, "LoginMainbtnListMod");
+    const auto list = [] { return OpenWindow<LoginServerListMod>(LoginServerListMod::kModName); };
+    ASSERT_TRUE(StepUntil([&] { return list() != nullptr && par->tabIndex >= 0 && !UIClass::ModOpening(); }));
+    LoginServerListMod* mod = list();
+    EXPECT_EQ(par->tabIndex, 0) << "the account has roles";
+    const auto* roles = mod->GetObjByName("CanvasTab|0")->GetComponent<SrvListRoleListUIControl>();
+    ASSERT_EQ(roles->itemParList->size(), 2u);
+
+    // (a tab's or an item's object is named after its template's path: it is clicked at its place)
+    const auto tab = [&](TabListBase* strip, int i) {
+        platform::SceneObject* t = strip != nullptr ? strip->GetTabGameObject(i) : nullptr;
+        ASSERT_NE(t, nullptr);
+        test::ClickAt(test::ScreenCentre(*t));
+    };
+    tab(mod->TabList, 1);
+    ASSERT_EQ(par->tabIndex, 1);
+    const auto* recommended = mod->GetObjByName("CanvasTab|1")->GetComponent<SrvListReCmdSrvUIControl>();
+    ASSERT_EQ(recommended->itemParList->size(), 1u) << "server 1 only";
+    EXPECT_EQ(par->GetServerID(), 1);
+
+    tab(mod->TabList, 2);
+    ASSERT_EQ(par->tabIndex, 2);
+    auto* all = mod->GetObjByName("CanvasTab|2")->GetComponent<SrvListAllSrvUIControl>();
+    EXPECT_EQ(SrvListAllSrvUIControl::tabValList, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(all->itemParList->size(), 2u) << "the first season: servers 1 and 2";
+    tab(all->GetComponentByObjName<TabListBase>("TabListPeriod"), 1);
+    ASSERT_EQ(all->tabIndex, 1);
+    ASSERT_EQ(all->itemParList->size(), 2u) << "the second season: servers 1001 and 1002";
+    auto* scroll = all->GetComponentByObjName<ScrollViewControl>("AllListScroll");
+    ASSERT_TRUE(StepUntil([&] { return scroll->ShownElements().size() == 2; }));
+    platform::SceneObject* pick = nullptr;
+    for (TezUIBase* item : scroll->ShownElements())
+        if (item->objName == "SrvInfoItem|1") pick = item->Object();
+    ASSERT_NE(pick, nullptr);
+    test::ClickAt(test::ScreenCentre(*pick));
+    EXPECT_EQ(par->GetServerID(), 1002);
+    EXPECT_EQ(par->GetRoleID(), "1002") << "the account's role of that server";
+
+    test::Click(PathOf(*mod->GetObjByName("EnterBtn")));
+    EXPECT_EQ(answers, (std::vector<std::string>{"1002/1002"}));
+    ASSERT_TRUE(StepUntil([&] { return list() == nullptr && !UIClass::ModOpening(); }));
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_EQ(ServerRoleValue::GetServerShowFullName(1002), "1002 官渡");
+    // (the sample pack has no audio table: every click with a sound says so)
+    EXPECT_EQ(listLog.Count(platform::LogType::Error) -
+                  listLog.Count(platform::LogType::Error, "Can't found audio config:click"),
+              0)
+        << Errors(listLog);
 }
 
 // The account-window login mode of the launch configuration: the login scene shows the account

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@
 #include "login/LoginMobileMod.h"
 #include "login/LoginStartMod.h"
 #include "login/PhoneBindMod.h"
+#include "login/LoginServerListMod.h"
+#include "login/ModPar_LoginServerListMod.h"
 #include "login/base/AccountCls.h"
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "main/BoardSnapshot.h"
@@ -95,6 +98,7 @@
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/TezUIBase.h"
+#include "ui/controls/TabListBase.h"
 #include "ui/framework/ModManage.h"
 #include "app/CookieUtils.h"
 #include "app/GameTime.h"
@@ -143,6 +147,8 @@ void PrintUsage(std::ostream& out) {
            "                   preview: the fight preview of a city attack on the sample stage (--stage) for\n"
            "                   the sample role's team, its estimate done\n"
            "                   automatic: the sample stage settled as a short fight, its loading screen\n"
+           "                   LoginServerListMod: the server list on its role page (sample roles and servers)\n"
+           "                   server-list-all: the server list on its all-servers page\n"
            "  --stage ID       the sample stage of --window battle or preview (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
@@ -183,6 +189,8 @@ constexpr const char* kSampleAccount =
     R"({"server_id":2,"server_name":"赤壁","ip":"127.0.0.1","port":9,"close_time":0,"open_time":100,"time_zone":8,"status":1}]},)"
     R"("role_list":{"roles":{"1001":{"role_id":1001,"server_id":1,"level":12,"role_name":"刘备军","icon":"","register_time":1}}}})";
 constexpr const char* kSamplePhone = "13800000001";
+// The server list on its all-servers page.
+constexpr const char* kServerListAll = "server-list-all";
 
 struct Options {
     std::string out, templateKey, window, assets, stage;
@@ -201,6 +209,7 @@ struct Options {
     bool bound = false;
     bool preview = false;
     bool automatic = false;
+    bool serverListAll = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -260,6 +269,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         return line.Fail(std::cerr, "--state goes with --window LoginMobileMod");
     if (o.bound && o.window != PhoneBindMod::kModName)
         return line.Fail(std::cerr, "--bound goes with --window PhoneBindMod");
+    if (o.window == kServerListAll) {
+        o.serverListAll = true;
+        o.window = LoginServerListMod::kModName;
+    }
     if (o.window == kBattleWindow || o.window == kBattleDetailWindow || o.window == kResultWindow) {
         o.detail = o.window == kBattleDetailWindow;
         o.result = o.window == kResultWindow;
@@ -435,6 +448,31 @@ bool OpenAutomatic(const Options& o, std::string& error) {
     return true;
 }
 
+// The server list over a sample account: five servers of the first season (one recommended, one
+// under maintenance), two of the second, and two roles; the first role chosen.
+void OpenServerListSample() {
+    const std::pair<int, const char*> servers[] = {{1, "1@桃园"}, {2, "2@虎牢"}, {3, "3@官渡"}, {4, "4@赤壁"},
+                                                   {5, "5@长坂"}, {1001, "1001@汉中"}, {1002, "1002@夷陵"}};
+    for (const auto& [id, name] : servers) {
+        SrvCls& srv = AccountCls::servers[id];
+        srv.id = id;
+        srv.name = name;
+        srv.status = id == 1 ? 3 : id == 4 ? 4 : 1;
+    }
+    const std::tuple<const char*, int, const char*, const char*> roles[] = {{"1001", 1, "刘备", "1"}, {"1002", 3, "关羽", "2"}};
+    for (const auto& [id, server, name, icon] : roles) {
+        RoleCls& role = AccountCls::roles[id];
+        role.role_id = id;
+        role.server_id = server;
+        role.role_name = name;
+        role.icon = icon;
+    }
+    auto par = std::make_shared<ModPar_LoginServerListMod>();
+    par->role_id = "1001";
+    par->server_id = 1;
+    UIClass::OpenUIMod(LoginServerListMod::kModName, par, "tez-snapshot", true);
+}
+
 // The sample data of a window as it opens: its record and what its loaders report.
 void OpenWithSampleData(const std::string& name, bool emptyAccount) {
     if (name == GameLoadingMod::kModName) {
@@ -465,6 +503,10 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
             CookieUtils::SaveAccount(account, "");
             CookieUtils::GetAllAccounts()[account].SetInt64("time", GameTime::GetTimestamp() - days * GameTime::DAY_SECONDS);
         }
+    }
+    if (name == LoginServerListMod::kModName) {
+        OpenServerListSample();
+        return;
     }
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);
 }
@@ -778,6 +820,17 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             platform::Engine::StepSeconds(kSettleFrame);
         open = WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone;
         if (!open) error = "its start routine did not finish";
+    }
+    if (open && o.serverListAll) {
+        // as the page's tab shows it, once the late start has shown the first page
+        const auto list = [] {
+            return dynamic_cast<LoginServerListMod*>(ModManage::GetModBaseByName(LoginServerListMod::kModName));
+        };
+        StepUntil([&] { return list() != nullptr && list()->curPar != nullptr && list()->curPar->tabIndex >= 0; });
+        if (LoginServerListMod* mod = list()) {
+            if (mod->TabList != nullptr) mod->TabList->TabSelect(nullptr, 2, true);
+            mod->ShowTab(2, false);
+        }
     }
     if (open && o.window == WarChessMod::kModName) {
         // The battle's start runs on the clock (the stage, the generals, a second's wait): up to

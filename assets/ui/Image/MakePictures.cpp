@@ -415,16 +415,16 @@ int main(int argc, char** argv) {
 
     // The login main screen's age-rating badges: a framed plate with a bar per three years,
     // green for 16+, orange for 18+.
-    Atlas login{"UI/Other/Login", Sheet(160, 96), ""};
+    // (the server list's state marks join the same sheet below)
+    Atlas loginOther{"UI/Other/Login", Sheet(240, 96), ""};
     for (const auto& [name, fill, bars] : {std::tuple{"16+", 0x3a9a48u, 5}, std::tuple{"18+", 0xd07a20u, 6}}) {
         const auto plate = Frame(72, 92, Hex(0xf4f0e0), Hex(fill), 5);
-        login.Add(name, 72, 92, [plate, bars = bars](int x, int y) {
+        loginOther.Add(name, 72, 92, [plate, bars = bars](int x, int y) {
             const int slot = (x - 14) / 8;
             const bool bar = y > 24 && y < 66 && x >= 14 && (x - 14) % 8 < 5 && slot < bars;
             return bar ? Hex(0xf4f0e0) : plate(x, y);
         });
     }
-    ok = login.Write(root) && ok;
 
     // Sample head icons of the battle's panels: a face under a coloured cap on a plain ground.
     // (the sample table's generals, and the ids of the HUD tests' own)
@@ -447,7 +447,21 @@ int main(int argc, char** argv) {
             }
         }
         ok = head.Write(root + "/GenIcon/" + name + ".png") && ok;
+        // The sample roles' player icons (icon ids "1" and "2" of the stand-in's roles).
+        if (std::string(name) == "liubei") ok = head.Write(root + "/PlayerIcon/1.png") && ok;
+        if (std::string(name) == "guanyu") ok = head.Write(root + "/PlayerIcon/2.png") && ok;
     }
+
+    // The server list's state marks: 0 open (green), 1 normal (yellow), 2 under maintenance (gray).
+    const std::pair<const char*, uint32_t> srvStates[] = {{"srv_state0", 0x40c050}, {"srv_state1", 0xe0b030}, {"srv_state2", 0x8a8a8a}};
+    for (const auto& [name, rgb] : srvStates) {
+        loginOther.Add(name, 24, 24, [=](int x, int y) {
+            const float d = std::hypot(x - 11.5f, y - 11.5f);
+            if (d > 11) return Rgba{0, 0, 0, 0};
+            return d > 9 ? Hex(0x241a12) : Mix(Hex(rgb), Hex(0xffffff), d < 4 ? 0.3f : 0.0f);
+        });
+    }
+    ok = loginOther.Write(root) && ok;
 
     // An item's icon: a medicine gourd with a red tie.
     Sheet gourd(64, 64);

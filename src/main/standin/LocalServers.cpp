@@ -228,6 +228,22 @@ void LocalServers::ReadAccounts(const std::string& path) {
         // The sample accounts' roles are the sample role.
         for (LoginAccount& account : data_->accounts)
             for (auto& [id, entry] : account.roles) entry = data_->roleEntry;
+        // and an account's "moreRoles": the sample role again, on another server with its own name
+        const JsonData accountList = file["accounts"];
+        const auto list = accountList.Elements();
+        for (size_t i = 0; i < data_->accounts.size() && i < list.size(); ++i) {
+            const JsonData& a = list[i];
+            if (!a.ContainsKey("moreRoles") || !a["moreRoles"].IsArray()) continue;
+            for (const JsonData& more : a["moreRoles"].Elements()) {
+                const std::string id = std::to_string(data_->nextRoleId++);
+                JsonData entry = JsonMapper::ToObject(data_->roleEntry.ToJson());
+                entry.SetString("role_id", id);
+                entry.SetInt("server_id", static_cast<int32_t>(LongOf(more, "server_id", 1)));
+                entry.SetString("role_name", JsonReads::TextIfText(more, "role_name"));
+                entry.SetString("icon", JsonReads::TextIfText(more, "icon"));
+                data_->accounts[i].roles.emplace_back(id, entry);
+            }
+        }
     } catch (const std::exception& e) {
         throw std::runtime_error("stand-in: " + path + " does not read: " + e.what());
     }
