@@ -265,13 +265,17 @@ TEST_F(PhoneLogin, TheLoginRequestCarriesItsKeysInOrderAndAWrongPasswordGoesBack
 
 // "BtnClose" shows only with another configured login kind to go back to, and closes the window.
 TEST_F(PhoneLogin, TheOtherLoginKindsButtonNeedsTwoConfiguredButtons) {
+    LoginMobileMod* mod = Start();
+    ASSERT_NE(mod, nullptr);
+    mod->Btn_Close_ClickFun({}, "");
+    ASSERT_TRUE(Until([] { return Window() == nullptr; }));
     // One configured login kind: the sample source's own list taken away, one in the basic table.
     GameCFG::SetConfigForTests("serverGroup", JsonMapper::ToObject(R"({"ver":1})"));
     BasicCFG::publicObj().SetJsonData("accountBtns", JsonMapper::ToObject(R"(["BtnAccount"])"));
-    LoginMobileMod* mod = Start();
-    ASSERT_NE(mod, nullptr);
+    UIClass::OpenUIMod(LoginMobileMod::kModName, nullptr, "test");
+    ASSERT_TRUE(Until([] { return Window() != nullptr && Window()->BtnAccount != nullptr && !UIClass::ModOpening(); }));
     EXPECT_FALSE(Active("BtnClose")) << "one configured account button";
-    mod->Btn_Close_ClickFun({}, "");
+    Window()->Btn_Close_ClickFun({}, "");
     ASSERT_TRUE(Until([] { return Window() == nullptr; }));
     BasicCFG::publicObj().SetJsonData("accountBtns", JsonMapper::ToObject(R"(["BtnAccount","BtnAccount1"])"));
     UIClass::OpenUIMod(LoginMobileMod::kModName, nullptr, "test");

@@ -475,6 +475,10 @@ void OpenServerListSample() {
 
 // The sample data of a window as it opens: its record and what its loaders report.
 void OpenWithSampleData(const std::string& name, bool emptyAccount) {
+    if (name == WorldMapPVEMod::kModName) {
+        OpenWorldMap();
+        return;
+    }
     if (name == GameLoadingMod::kModName) {
         // The scene loader's key at 40 %, with the rotating tips of the language table.
         auto par = std::make_shared<ModPar_GameLoadingMod>();
