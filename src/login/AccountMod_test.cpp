@@ -126,7 +126,8 @@ TEST_F(AccountModTest, TheLastSdkLoginRepeatsAtTheFirstOpeningOnlyAndAMissingBut
     UIClass::PositiveCloseAllPendingUIMode();
     // The login ends: the veil goes and the window closes.
     Notice::DispatchEvent(LoginEvent::ACCOUNT_LOGIN_SUCCESS);
-    EXPECT_FALSE(mod->IsLockLoading());
+    // The window may be gone already: only one still open is asked.
+    if (AccountMod* still = Window()) EXPECT_FALSE(still->IsLockLoading());
     StepUntil([] { return Window() == nullptr && !UIClass::ModOpening(); });
     ASSERT_EQ(Window(), nullptr);
     UIClass::ReleaseUIMod(AccountMod::kModName);

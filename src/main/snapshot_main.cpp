@@ -874,9 +874,20 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
                                                                             : "its battle did not start";
     }
     // Pictures come in on later frames, bars and motions ease in: let them land. The automatic
-    // battle's screen is taken a second in, well before its result comes at three.
-    const double settle = o.automatic ? kSettleSeconds : 3 * kSettleSeconds;
-    for (double t = 0; t < settle; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+    // battle's screen is taken a second in by its own fixed steps (50 of 20 ms: the text and the
+    // logos change on every 20th and 30th only), whatever the machine's speed, well before its
+    // result comes at three seconds.
+    if (o.automatic) {
+        const auto zone = [] {
+            const auto* mod = dynamic_cast<const WarChessFullyAutomaticMod*>(
+                ModManage::GetModBaseByName(WarChessFullyAutomaticMod::kModName));
+            return mod != nullptr ? mod->gameZone : -1;
+        };
+        for (double t = 0; t < kBattleStartSeconds && zone() >= 0 && zone() < 50; t += kSettleFrame)
+            platform::Engine::StepSeconds(kSettleFrame);
+    } else {
+        for (double t = 0; t < 3 * kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+    }
     if (o.automatic && !UIClass::CaseModOpen(WarChessFullyAutomaticMod::kModName)) {
         open = false;
         error = "its loading screen closed before the picture";

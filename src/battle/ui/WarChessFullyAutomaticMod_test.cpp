@@ -152,10 +152,14 @@ TEST_F(FullyAutomatic, TheDotsMoveEveryTwentyFixedStepsAndTheLogosEveryThirty) {
     bool logo0 = mod->RawImage0->ActiveSelf();
     EXPECT_NE(logo0, mod->RawImage1->ActiveSelf()) << "one logo at a time";
     int textChanges = 0, logoChanges = 0;
+    // Read while the window lives: it closes once the battle is settled.
+    int potNum = mod->potNum, imageIndex = mod->imageIndex;
     for (int step = 0; step < 150 && Window() == mod; ++step) {
         const int zone = mod->gameZone;
         Engine::StepSeconds(Engine::FixedDeltaTime());
         if (Window() != mod) break;
+        potNum = mod->potNum;
+        imageIndex = mod->imageIndex;
         for (int z = zone + 1; z <= mod->gameZone; ++z) {
             if (z % 20 == 0) ++textChanges;
             if (z % 30 == 0) ++logoChanges;
@@ -174,8 +178,8 @@ TEST_F(FullyAutomatic, TheDotsMoveEveryTwentyFixedStepsAndTheLogosEveryThirty) {
     }
     EXPECT_GE(textChanges, 3) << "a whole cycle of dots";
     EXPECT_GE(logoChanges, 2);
-    EXPECT_EQ(mod->potNum - 1, textChanges) << "one text update per 20 steps after the first";
-    EXPECT_EQ(mod->imageIndex - 1, logoChanges);
+    EXPECT_EQ(potNum - 1, textChanges) << "one text update per 20 steps after the first";
+    EXPECT_EQ(imageIndex - 1, logoChanges);
 }
 
 TEST_F(FullyAutomatic, AStoredFightWithoutABattleIsLoggedToldAndSendsNothing) {

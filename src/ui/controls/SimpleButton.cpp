@@ -147,8 +147,11 @@ void SimpleButton::OnPointerClick(platform::PointerEventData& eventData) {
     SetLocked(false);
     if (DisableClose) ModManage::SetDisableClose(ModId(), objName, 1);
     platform::TimedCalls::Invoke(this, "SetCanClick", ClickInterval / 1000.0);
+    // The click may close the window and destroy this button: what comes after is read first.
+    const bool disableMouse = DisableMouseEvent;
+    const std::string modId = ModId(), name = objName;
     elementEvent(*this, "click", eventData);
-    if (DisableMouseEvent) ModManage::SetDisableMouseEventVal(ModId(), objName, 1);
+    if (disableMouse) ModManage::SetDisableMouseEventVal(modId, name, 1);
 }
 
 void SimpleButton::AdjustInfo(bool includeChildren, bool delayPreAdjust) {

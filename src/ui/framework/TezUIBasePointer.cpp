@@ -52,9 +52,13 @@ void TezUIBase::OnPointerClick(PointerEventData& eventData) {
         const float px = std::sqrt(d.x * d.x + d.y * d.y);
         if (Pix2Val(px, SetType::CM, 0, platform::Vector2{}, 1) > 0.2f) return;
     }
-    ModManage::ObjClick(ModId(), objName, std::any(&eventData), ControlGameObjectContainSelf());
-    if (clickThrough) PassEvent(eventData, platform::EventKind::PointerClick);
+    // The click may close the window and destroy this element: what comes after is read first.
+    const bool through = clickThrough;
     const std::string sound = GetClickSoundID();
+    const std::weak_ptr<platform::SceneObject> life = Object()->Handle();
+    ModManage::ObjClick(ModId(), objName, std::any(&eventData), ControlGameObjectContainSelf());
+    const std::shared_ptr<platform::SceneObject> still = life.lock();
+    if (through && still != nullptr && !still->IsDestroyed()) PassEvent(eventData, platform::EventKind::PointerClick);
     if (!sound.empty()) BridgingClass::Current().AudioManagerClick(sound);
 }
 
