@@ -1062,8 +1062,7 @@ TEST_F(StartUpJobRun, TheLoginMainScreenDeletesTheAccountAtTheStandIn) {
 // The server list over the test login's account: the stand-in's sample servers (two seasons, one
 // recommended, one under maintenance) and its roles on all three pages; a server of the second
 // season picked through the event system and handed back once by "Enter", with the account's
-// role on it. The main screen has no template in this build, so its answer is taken from the
-// record it opens the list with.
+// role on it: the login main screen, whose server button opened the list, shows them.
 TEST_F(StartUpJobRun, TheServerListShowsTheStandInsServersAndHandsBackAPickOfTheSecondSeason) {
     const std::string launchFile = package / "aa/Android/configok.json";
     std::string launch = test::ReadFileText(launchFile);
@@ -1073,21 +1072,27 @@ TEST_F(StartUpJobRun, TheServerListShowsTheStandInsServersAndHandsBackAPickOfThe
     QDSDKClientEditorLoginMod* editor = TestLoginWindow();
     ASSERT_NE(editor, nullptr);
     test::TypeInto(PathOf(*editor->uid_input->Object()), "standin\n");
-    ASSERT_TRUE(StepUntil([&] { return AccountOutcomes::MainScreenRequests() > 0; }));
-    // The main screen's request would hold the queue: its template is not in this build.
-    std::erase_if(UIClass::pendingModList, [](const auto& r) { return r->modName == LoginStartMod::kMainScreen; });
+    const auto screen = [] { return OpenWindow<LoginMainbtnListMod>(LoginMainbtnListMod::kModName); };
+    ASSERT_TRUE(StepUntil([&] {
+        return screen() != nullptr && screen()->Started() && !UIClass::ModOpening() && UIClass::GetPendingModCount() == 0;
+    })) << "the login main screen";
     test::LogCapture listLog;
 
-    std::vector<std::string> answers;
-    auto par = std::make_shared<ModPar_LoginServerListMod>();
-    par->role_id = AccountCls::current_role_id;
-    par->server_id = AccountCls::current_srv_index;
-    par->selectCallFunc = [&answers](int server, const std::string& role) {
-        answers.push_back(std::to_string(server) + "/" + role);
-    };
-    UIClass::OpenUIMod(LoginServerListMod::kModName, par, "LoginMainbtnListMod");
+    // The server button of the main screen opens the list with the screen's choice.
+    test::Click(PathOf(*screen()->GetObjByName("Btn_SelectServer")));
     const auto list = [] { return OpenWindow<LoginServerListMod>(LoginServerListMod::kModName); };
-    ASSERT_TRUE(StepUntil([&] { return list() != nullptr && par->tabIndex >= 0 && !UIClass::ModOpening(); }));
+    // The notice box of the screen's opening may come first (the notices arrive from the stand-in):
+    // closed as the player does.
+    for (int i = 0; i < 20 && list() == nullptr; ++i) {
+        test::PumpFramesFor(std::chrono::milliseconds(100));
+        if (UIClass::ModOpening()) continue;
+        if (TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName)) box->ReleaseMe(true, true);
+    }
+    ASSERT_TRUE(StepUntil([&] {
+        return list() != nullptr && list()->curPar != nullptr && list()->curPar->tabIndex >= 0 && !UIClass::ModOpening();
+    }));
+    const std::shared_ptr<ModPar_LoginServerListMod> par = list()->curPar;
+    EXPECT_EQ(par->GetServerID(), 1) << "the main screen's recommended server";
     LoginServerListMod* mod = list();
     EXPECT_EQ(par->tabIndex, 0) << "the account has roles";
     const auto* roles = mod->GetObjByName("CanvasTab|0")->GetComponent<SrvListRoleListUIControl>();
@@ -1124,9 +1129,12 @@ TEST_F(StartUpJobRun, TheServerListShowsTheStandInsServersAndHandsBackAPickOfThe
     EXPECT_EQ(par->GetRoleID(), "1002") << "the account's role of that server";
 
     test::Click(PathOf(*mod->GetObjByName("EnterBtn")));
-    EXPECT_EQ(answers, (std::vector<std::string>{"1002/1002"}));
     ASSERT_TRUE(StepUntil([&] { return list() == nullptr && !UIClass::ModOpening(); }));
-    EXPECT_EQ(answers.size(), 1u);
+    // The main screen shows the pick: the server and the account's role on it.
+    EXPECT_EQ(AccountCls::current_srv_index, 1002);
+    EXPECT_EQ(AccountCls::current_role_id, "1002");
+    EXPECT_EQ(ShownText(*screen(), "PreText_SrvName"), ServerRoleValue::GetServerShowNameText(1002));
+    EXPECT_EQ(ShownText(*screen(), "PreText_RoleName"), AccountCls::GetRoleCls("1002")->role_name);
     EXPECT_EQ(ServerRoleValue::GetServerShowFullName(1002), "1002 官渡");
     // (the sample pack has no audio table: every click with a sound says so)
     EXPECT_EQ(listLog.Count(platform::LogType::Error) -
