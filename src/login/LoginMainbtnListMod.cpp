@@ -340,8 +340,8 @@ void LoginMainbtnListMod::RefreshCurrentSrvInfo() {
 
 // ---- account deletion
 
-int64_t LoginMainbtnListMod::SinceRequest() {
-    return GameTime::GetTimestamp() - CookieUtils::GetAccountInt(kAccountLogoutTime, 0);
+int64_t LoginMainbtnListMod::RequestTime() {
+    return CookieUtils::GetAccountInt(kAccountLogoutTime, 0);
 }
 
 std::string LoginMainbtnListMod::EndText(int64_t requestTime) const {
@@ -352,7 +352,7 @@ std::string LoginMainbtnListMod::EndText(int64_t requestTime) const {
 }
 
 std::string LoginMainbtnListMod::UpdateText() const {
-    const int64_t t = CookieUtils::GetAccountInt(kAccountLogoutTime, 0);
+    const int64_t t = RequestTime();
     const int64_t now = GameTime::GetTimestamp();
     const int64_t e = now - t;
     const std::string left =
@@ -363,7 +363,7 @@ std::string LoginMainbtnListMod::UpdateText() const {
 }
 
 bool LoginMainbtnListMod::ShowPendingBox() {
-    const int64_t t = CookieUtils::GetAccountInt(kAccountLogoutTime, 0);
+    const int64_t t = RequestTime();
     const int64_t e = GameTime::GetTimestamp() - t;
     using Type = MessageManager::WindowType;
     if (e < logoutStartTime) {
@@ -425,7 +425,7 @@ void LoginMainbtnListMod::CheckLogout() {
 }
 
 void LoginMainbtnListMod::BtnDelAccountRun() {
-    const int64_t e = SinceRequest();
+    const int64_t e = GameTime::GetTimestamp() - RequestTime();
     if (e < logoutStartTime || e > logoutEndTime) return;
     if (SDKBasic::useSdk && SDKBasic::nowSdk != nullptr) {
         Logger::Info("---有sdk，需要解除绑定----");

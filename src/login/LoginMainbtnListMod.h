@@ -109,8 +109,8 @@ class LoginMainbtnListMod : public TezModExtend {
     void Start() override;
 
   private:
-    // Seconds since the pending request (the account's "logoutTime"), at the server's time now.
-    static int64_t SinceRequest();
+    // The pending request's server time (the account's "logoutTime"), 0 for none.
+    static int64_t RequestTime();
     // The two strong boxes of a pending request; false when its window has passed.
     bool ShowPendingBox();
     static platform::Routine LoadBasicRes();
