@@ -89,6 +89,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"FightTeam.disAllTeam", "the team movement (FightTeam.DisAllTeam) is not built yet"},
     {"FightTeam.getCityPos", "the team movement (FightTeam.GetCityPos) is not built yet"},
     {"FightTeam.pathfindingRun", "the team movement's path finding (FightTeam.PathfindingRun) is not built yet"},
+    // the team-state refresh on the mission timer
+    {"RFightTeams.isTeamMoving", "the team movement's moving time (FightTeam.teamObjDic) is not built yet"},
 };
 
 class Startup : public ::testing::Test {
@@ -137,6 +139,7 @@ TEST_F(Startup, TheRoleDataSystemDrivesTheServicesOfEverySubsystem) {
     ASSERT_TRUE(RDataSystem::done);
     RDataSystem::Start();
     EXPECT_NE(RTime::instance().ls_id, 0u) << "the heartbeat's timer runs";
+    EXPECT_NE(AreaMissions::timeFrameID, 0u) << "the mission timer runs";
     EXPECT_TRUE(RCurMapInfo::EventsRegistered());
     RoleDataClass::Instance().map_info->map_index = 4;
     RoleDataClass::Instance().map_info->map_id = "root4";
@@ -145,7 +148,8 @@ TEST_F(Startup, TheRoleDataSystemDrivesTheServicesOfEverySubsystem) {
     EXPECT_EQ(RCurMapInfo::GetMapID(), "root0");
     EXPECT_FALSE(RCurMapInfo::EventsRegistered());
     EXPECT_EQ(RTime::instance().ls_id, 0u);
-    EXPECT_EQ(AreaMissions::calls, (std::vector<std::string>{"Init", "Start", "Dispose"}));
+    EXPECT_FALSE(AreaMissions::running) << "the missions stopped";
+    EXPECT_EQ(AreaMissions::timeFrameID, 0u) << "the mission timer deleted";
     EXPECT_EQ(RMails::lifeCalls, (std::vector<std::string>{"Init", "Dispose"}));
     EXPECT_EQ(RShopList::instance().calls, (std::vector<std::string>{"InitFunc", "DisposeFunc"}));
     EXPECT_TRUE(RGM::instance().IsStart());

@@ -43,33 +43,6 @@ std::string RecordText(const MissDicCls& r) {
 
 }  // namespace
 
-// ---- life
-
-void AreaMissions::Init() {
-    calls.push_back("Init");
-    running = true;
-    MissionCondition::Init();
-}
-
-void AreaMissions::Start() { calls.push_back("Start"); }
-
-void AreaMissions::Dispose() {
-    calls.push_back("Dispose");
-    Dispose_AreaMissionGroup();
-    // Logout: the term engine's role cache and its shown-error marks go too.
-    MissionCondition::Dispose();
-    running = false;
-}
-
-void AreaMissions::Dispose_AreaMissionGroup() {
-    for (auto& [area, byId] : TotalAreaMissionDic) {
-        for (auto& [id, mission] : byId) Mission::DisObject(mission);
-    }
-    TotalAreaMissionDic.clear();
-    errorMissReportDict.clear();
-    missionChace.clear();
-}
-
 // ---- records
 
 std::shared_ptr<DataDictionary> AreaMissions::GetMissObjs(std::string_view area) {
@@ -489,17 +462,5 @@ void AreaMissions::TryReqCompleteIfNotComplete(std::string_view area, std::strin
 }
 
 bool AreaMissions::CanMissShowExtendCheck(std::string_view, std::string_view) { return true; }
-
-void AreaMissions::ResetForTests() {
-    autoRunModCalls.clear();
-    Dispose_AreaMissionGroup();
-    // Logout: the term engine's role cache and its shown-error marks go too.
-    MissionCondition::Dispose();
-    running = false;
-    calls.clear();
-    forcusMissID.clear();
-    running_AreaMissionRepVals = false;
-    missRepValDict.clear();
-}
 
 }  // namespace tez

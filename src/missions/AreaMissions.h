@@ -2,10 +2,13 @@
 // data, legality from the mission tables (once per area key and id until logout; a record
 // without configuration is hidden and reported to the server once per id), states, values,
 // cities, selections, and one long-lived Mission view per mission, owned here and given back at
-// logout. Init, Start and Dispose are driven by the role-data system; so far they keep the
-// running flag and record the calls. Main thread only; never throws except where noted.
+// logout. While the player is logged in its 50 ms timer regroups the running missions into
+// their cities, asks the game server to refresh the mission lists and plays the automatic
+// missions (AreaMissionsTimer.cpp, AreaMissionsGroups.cpp). Init, Start and Dispose are driven
+// by the role-data system. Main thread only; never throws except where noted.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "missions/Mission.h"
 #include "ui/framework/TezModBase.h"
@@ -22,6 +26,8 @@
 namespace tez {
 
 class DataDictionary;
+class DataSyncListener;
+class MissCacheValue;
 class MissCFGCacheDirect;
 class MissSltTerm;
 class MissValDataCls;
@@ -32,15 +38,6 @@ class AreaMissions {
     using Record = std::shared_ptr<MissDicCls>;
 
     static inline bool running = false;
-
-    // The automatic mission runs of a window ("mainMap_autoRun", "mainUI_autoRun" for the map).
-    // Its least form records the window's name; the runs come with the mission runner.
-    static void TryAutoRunModMission(const TezModBase* mod) {
-        if (mod != nullptr) autoRunModCalls.push_back(mod->MODNAME);
-    }
-    static inline std::vector<std::string> autoRunModCalls;
-    // "Init", "Start", "Dispose", in order of the calls.
-    static inline std::vector<std::string> calls;
 
     static inline const std::vector<std::string> ls_AreaKeyVec = {"AREA_P_Pve", "P_Nor_Miss",
                                                                   "storyCfg_extendAtv", "storyCfg_common"};
@@ -60,14 +57,127 @@ class AreaMissions {
     // The mission whose city the world map is about to focus on.
     static inline std::string forcusMissID;
 
-    // Once: marks the registry running.
+    // Once: marks the registry and its city groups running and flags a refresh check.
     static void Init();
+    // The timer and the listeners, the automatic runs, the run manager's global listener.
     static void Start();
-    // Once: empties the caches and stops running.
+    // Once: stops all of that and empties the caches and the city groups.
     static void Dispose();
-    // The registry's side of dropping the mission groups: views back to their pool, then the
-    // report set and the legality cache emptied.
+
+    // ---- the mission timer, refresh requests and automatic runs (AreaMissionsTimer.cpp)
+    // Times are real seconds since the application started.
+    static inline bool evtExist = false;
+    static inline uint32_t timeFrameID = 0;
+    // watched area -> listener on its role-data root
+    static inline std::vector<std::pair<std::string, std::shared_ptr<DataSyncListener>>> areaLsDict;
+    static inline std::shared_ptr<DataSyncListener> ls_armys;
+    static inline bool rfGroupMissDataChanged = false;
+    static inline double rfGroupNextFrame_ts = -1000;
+    static constexpr double rfGroupNextFrame_delay = 60;
+    static inline bool chkRFMissNextTime = false;
+    static inline double autoRf_ts = -1000;
+    static inline double forceRf_ts = -1000;
+    // The areas of the refresh request; kept from request to request.
+    static inline std::vector<std::string> cacheRFAreaList;
+    static constexpr double AUTO_REFRESH_DELAY = 60;
+    static constexpr double FORCE_REFRESH_DELAY = 300;
+    static inline bool autoRun_evtRunning = false;
+    static inline bool autoRun_CanChkStart = false;
+    static inline double autoRun_lastTime = 0;
+    static constexpr double autoRun_Circle = 0.5;
+    // The pseudo-cities with automatic missions; never emptied.
+    static inline std::vector<std::string> chkCityList;
+    static inline std::vector<std::string> legalCityList;
+    // The candidates of the current check: the first cacheMissListLen entries.
+    static inline std::vector<Mission*> cacheMissList;
+    static inline int cacheMissListLen = 0;
+    static inline std::vector<Mission*> readyRunMissList;
+    // mission id -> time of the last refresh flag raised because its close terms hold
+    static inline std::unordered_map<std::string, double> closeCallRf;
+    static inline bool missRunningNowFrame = false;
+
+    // Two parallel lists of which the first Len entries are used. Nothing fills it.
+    class StateChangeRunValue {
+      public:
+        std::vector<std::string> areaArr;
+        std::vector<std::string> missIdArr;
+        int Len = 0;
+        void Push(std::string_view area, std::string_view missId);
+        void Clear() { Len = 0; }
+    };
+
+    static void InitEvent();
+    static void DisposeEvent();
+    static void InitAutoRunning() {}
+    static void StartAutoRunning() { autoRun_evtRunning = true; }
+    static void DisposeAutoRunning();
+    static void ClearAutoRFCache() { cacheRFAreaList.clear(); }
+
+    // ---- triggers
+    static void SetRefreshGroupMissStateNextFrame() { rfGroupMissDataChanged = true; }
+    static void SetChkRFMissNextTime(const std::any& o = {});
+    static void ReqRreshPsnMissListNextFrame();
+    // Allows automatic runs; the world map also registers and checks its pseudo-cities.
+    static void TryAutoRunModMission(const TezModBase* modBase);
+    // Only the three pseudo-cities: registered and checked at once.
+    static void TryAutoRunCityMission(std::string_view cityID);
+
+    // ---- listener targets ("AreaMissions" for the role-data listeners)
+    static void AreaMissionDataChangeEvent(const std::any& o = {});
+    static void ModChangeEvent(const std::string& eventType, const std::any& data);
+    static bool CaseWarChessMod();
+    static bool CaseWorldMapPVEMod();
+
+    // ---- timer steps
+    static void TimeEventFun(uint32_t timerID);
+    static void AutoRunMissFrameFunc(bool force);
+    static void TimerCheckAutoRunMissEvent();
+    static void TryAutoRefreshPsnMissionList();
+    static bool ChkChangeMissExist(std::vector<std::string>& outAreaList);
+    static void ReqRefreshPsnNorMissionList(bool force);
+
+    // ---- candidates
+    static void PushCacheMiss(Mission* mission);
+    static void RemoveIndexCacheMiss(int index);
+    static void RemoveCacheMiss(const Mission* mission);
+    static bool CanCallCloseChkNextFrame(std::string_view MID);
+
+    // ---- the day rule (keyed by mission id alone; the check writes the time, never reads it)
+    static void SetTodayAutoRunTimestamp(std::string_view area, std::string_view missId);
+    static void SetOnceEveryDay(std::string_view area, std::string_view missId, bool bol);
+    static bool CaseOnceEveryDay(std::string_view area, std::string_view missId);
+    static bool CaseAutoRunEnable(std::string_view area, std::string_view missId);
+    static void TraceInfo(std::string_view) {}
+
+    // The story side, installed by the story's registration.
+    // RunMissionManager.TryRunMission(opener, area, missId, storyIndex, parIndex, forcePlay).
+    static inline ServiceHook<bool(const std::string&, const std::string&, const std::string&, int, int, bool)>
+        tryRunMission{"AreaMissions.tryRunMission",
+                      [](const std::string&, const std::string&, const std::string&, int, int, bool) {
+                          return false;
+                      }};
+    static inline ServiceHook<void()> startGlobal{"AreaMissions.startGlobal", [] {}};
+    static inline ServiceHook<void()> stopGlobal{"AreaMissions.stopGlobal", [] {}};
+    // WizardPlayClass.isWizarding.
+    static inline ServiceHook<bool()> isWizarding{"AreaMissions.isWizarding", [] { return false; }};
+    // A guide step is on show and is not marked tolerant.
+    static inline ServiceHook<bool()> strictWizardStepShown{"AreaMissions.strictWizardStepShown",
+                                                            [] { return false; }};
+
+    // ---- city mission groups (AreaMissionsGroups.cpp)
+    // city key -> summary; an entry stays until logout.
+    static inline std::unordered_map<std::string, MissCacheValue*> cityMissNumDict;
+    // The cities in the order they got their entry (the regroup walks them in this order).
+    static inline std::vector<std::string> cityMissNumOrder;
+    static inline bool running_areaMissionGroup = false;
+    static void Init_AreaMissionGroup() { running_areaMissionGroup = true; }
+    // When running: the views back to their pool, the report set and the legality cache emptied,
+    // the summaries back to their pool.
     static void Dispose_AreaMissionGroup();
+    // areaList is not used.
+    static void RefreshMissGroups(const std::vector<std::string>* areaList, bool dataChanged);
+    static void RefreshMissGroupsForce() { RefreshMissGroups(nullptr, true); }
+    static MissCacheValue* GetCacheMissValue(std::string_view city);
 
     // ---- records
     static std::shared_ptr<DataDictionary> GetMissObjs(std::string_view area);

@@ -13,6 +13,7 @@
 #include "missions/MissionTermReport.h"
 #include "missions/ModOpen.h"
 #include "missions/base/MissionCondition.h"
+#include "roledata/listen/DataSyncListener.h"
 #include "roledata/readers/RDataSystem.h"
 #include "worldmap/base/RCurMapInfo.h"
 
@@ -24,6 +25,11 @@ void RegisterMissions() {
     RDataSystem::FillSlot("AreaMissions", Step::Init,    &AreaMissions::Init);
     RDataSystem::FillSlot("AreaMissions", Step::Start,   &AreaMissions::Start);
     RDataSystem::FillSlot("AreaMissions", Step::Dispose, &AreaMissions::Dispose);
+    // The only names the mission timer's role-data listeners may call.
+    DataSyncListener::RegisterClass(
+        "AreaMissions",
+        {{"AreaMissionDataChangeEvent", [](const DataValue&) { AreaMissions::AreaMissionDataChangeEvent(); }},
+         {"SetChkRFMissNextTime", [](const DataValue&) { AreaMissions::SetChkRFMissNextTime(); }}});
 
     BattleServices::isMissComplete.Install(
         [](const std::string& area, const std::string& id) { return AreaMissions::IsMissComplete(area, id); });
@@ -54,6 +60,7 @@ void RegisterMissions() {
 void ResetMissionsForTests() {
     AreaMissions::ResetForTests();
     RDataSystem::ClearSlotsForTests("AreaMissions");
+    DataSyncListener::UnregisterClass("AreaMissions");
     MissionTermReport::ResetForTests();
     BattleServices::isMissComplete.ResetForTests();
     BattleServices::getMissStartTimestamp.ResetForTests();

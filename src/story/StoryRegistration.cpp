@@ -13,6 +13,7 @@
 #include "story/RunMissionManager.h"
 #include "story/StoryPlayer.h"
 #include "story/StoryRepContext.h"
+#include "missions/AreaMissions.h"
 #include "missions/MissionTermReport.h"
 #include "ui/framework/ModPar_HelpMod.h"
 #include "story/base/StoryBattleHooks.h"
@@ -31,14 +32,18 @@ namespace tez {
 
 void RegisterStory() {
     WarChessAI::playWizardScript.Install(&WizardPlayClass::PlayCopiedScript);
-    // The run manager's global result listener lives as long as the missions' data services.
-    RDataSystem::FillSlot(MissionModRunStory::NAME, RDataSystem::Step::Start, [] {
-        MissionModRunStory::instance().Start();
-        RunMissionManager::StartGlobal();
-    });
-    RDataSystem::FillSlot(MissionModRunStory::NAME, RDataSystem::Step::Dispose, [] {
-        MissionModRunStory::instance().Dispose();
-        RunMissionManager::StopGlobal();
+    RDataSystem::FillSlot(MissionModRunStory::NAME, RDataSystem::Step::Start,
+                          [] { MissionModRunStory::instance().Start(); });
+    RDataSystem::FillSlot(MissionModRunStory::NAME, RDataSystem::Step::Dispose,
+                          [] { MissionModRunStory::instance().Dispose(); });
+    // The mission timer's story side: the run manager's global result listener lives as long as
+    // the missions' data services; the automatic runs; the guide that holds them back.
+    AreaMissions::startGlobal.Install(&RunMissionManager::StartGlobal);
+    AreaMissions::stopGlobal.Install(&RunMissionManager::StopGlobal);
+    AreaMissions::tryRunMission.Install(&RunMissionManager::TryRunMission);
+    AreaMissions::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
+    AreaMissions::strictWizardStepShown.Install([] {
+        return WizardPlayClass::nowShowWizardInfo != nullptr && WizardPlayClass::nowShowWizardInfo->canfaultTolerant == 0;
     });
     // The click router's tutorial filter and recorder.
     ModManage::isWizarding.Install([] { return WizardPlayClass::isWizarding; });
@@ -122,6 +127,11 @@ void ResetStoryForTests() {
     BattleServices::getRwdObjShowCloneFromExtraJs.ResetForTests();
     WarChessAI::playWizardScript.ResetForTests();
     MissionModRunStory::ResetForTests();
+    AreaMissions::startGlobal.ResetForTests();
+    AreaMissions::stopGlobal.ResetForTests();
+    AreaMissions::tryRunMission.ResetForTests();
+    AreaMissions::isWizarding.ResetForTests();
+    AreaMissions::strictWizardStepShown.ResetForTests();
     RDataSystem::ClearSlotsForTests(MissionModRunStory::NAME);
     WizardRecordClass::ResetForTests();
     ModManage::isWizarding.ResetForTests();

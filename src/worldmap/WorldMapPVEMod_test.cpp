@@ -189,7 +189,8 @@ TEST_F(WorldMapPVEModTest, TheStartBuildsTheChapterAndHandsOverToTheMissionsAndT
         [&asked](const std::vector<std::string>& keys, bool) { asked.push_back(keys); });
     ASSERT_NE(Open(true), nullptr);
     EXPECT_EQ(startDone, 1);
-    EXPECT_EQ(AreaMissions::autoRunModCalls, (std::vector<std::string>{"WorldMapPVEMod"}));
+    EXPECT_TRUE(AreaMissions::autoRun_CanChkStart) << "the automatic runs allowed";
+    EXPECT_EQ(AreaMissions::chkCityList, (std::vector<std::string>{"mainMap_autoRun", "mainUI_autoRun"}));
     EXPECT_FALSE(mod->IsLockLoading()) << "unlocked with the teams";
     ASSERT_TRUE(StepUntil([this] { return mod->isStartDone; }, 5));
     EXPECT_EQ(asked.size(), 1u) << "the role data fetched after login";

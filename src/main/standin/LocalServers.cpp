@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -27,6 +28,7 @@ namespace {
 
 constexpr const char* kVersionsTable = "___cfgVers";
 constexpr const char* kBattleAdditionalFile = "battleAdditional.json";
+constexpr const char* kMissionsFile = "missions.json";
 // The path the app information names for the sync.
 constexpr const char* kSyncPath = "/req_get_all_cfg_to_client_v1.php";
 constexpr const char* kUserStoreUsersPath = "/1.1/users";
@@ -147,6 +149,11 @@ struct LocalServers::Data {
     std::vector<std::pair<std::string, std::string>> identities;
     // "c2s_battle_additional": the sample additions by fight type, as JSON texts.
     std::map<std::string, std::string> battleAdditional;
+    // "c2s_rid_mission": "firstRefresh" (area -> the mission ids its first refresh starts) and
+    // "failOnServer" (mission id -> the term the server finds failing on completion).
+    JsonData missions = JsonData::NewObject();
+    // The areas whose first refresh has started its missions.
+    std::set<std::string> refreshedAreas;
 };
 
 LocalServers::LocalServers(const std::string& tableDir, const std::string& answerDir, uint16_t initPort)
@@ -177,6 +184,9 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
         for (const auto& member : additions.Members())
             if (member.value.IsObject()) data_->battleAdditional.emplace(std::string(member.key.View()), member.value.ToJson());
     }
+
+    if (std::error_code ec; std::filesystem::exists(answerDir + "/" + kMissionsFile, ec))
+        data_->missions = ReadObject(answerDir + "/" + kMissionsFile);
 
     game_.OnText([this](const std::string& text) { return AnswerGame(text); });
     http_.SetHandler([this](const HttpExchange& request) {
@@ -809,6 +819,9 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         std::lock_guard lock(battleMutex_);
         lastBattle_ = fight.ToJson();
         ++battleSnapshots_;
+    } else if (cmd == "c2s_rid_mission") {
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        return AnswerMission(info);
     } else if (cmd == "c2s_rid_mission_story") {
         const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerMissionStory(info);
@@ -893,17 +906,7 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
     result.SetInt("parIndex", parIndex);
     const std::string role = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"","value":)";
 
-    auto table = [this](const std::string& name) {
-        for (size_t i = 0; i < data_->versions.size(); ++i) {
-            if (data_->versions[i].first != name) continue;
-            try {
-                return JsonMapper::ToObject(data_->tableTexts[i]);
-            } catch (const std::exception&) {
-                return JsonData();
-            }
-        }
-        return JsonData();
-    };
+    auto table = [this](const std::string& name) { return TableObject(name); };
     const JsonData missInfo = table("missInfo");
     const JsonData areaInfo = IsObj(missInfo) && missInfo.ContainsKey(area) &&
                                       IsObj(missInfo[area])
@@ -957,6 +960,125 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
     }
     result.SetInt("result", cue == kStoryCueResult0 ? 0 : 1);
     steps.push_back(PeerStep::Text(Push("s2c_rid_mission_story_dispatch_par_result", role + result.ToJson() + "}]")));
+    return steps;
+}
+
+JsonData LocalServers::TableObject(const std::string& name) const {
+    for (size_t i = 0; i < data_->versions.size(); ++i) {
+        if (data_->versions[i].first != name) continue;
+        try {
+            return JsonMapper::ToObject(data_->tableTexts[i]);
+        } catch (const std::exception&) {
+            return JsonData();
+        }
+    }
+    return JsonData();
+}
+
+// The role-data root of an area's records and the table of its missions; empty when the sample
+// tables do not know the area.
+std::pair<std::string, std::string> LocalServers::MissionArea(const std::string& area) {
+    if (area == "AREA_P_Pve") {
+        std::lock_guard lock(roleMutex_);
+        const JsonData mapInfo =
+            data_->roleData.ContainsKey("map_info") ? data_->roleData["map_info"] : JsonData();
+        return {"pve_miss", "storyCfg_" + JsonReads::TextIfText(mapInfo, "map_id")};
+    }
+    const JsonData missInfo = TableObject("missInfo");
+    const JsonData entry = IsObj(missInfo) && missInfo.ContainsKey(area) && IsObj(missInfo[area]) ? missInfo[area] : JsonData();
+    const std::string rootKey = JsonReads::TextIfText(entry, "rootKey");
+    return {rootKey, rootKey.empty() ? std::string() : area};
+}
+
+// The record of a mission as the sample role holds it now (a fresh one when it has none).
+JsonData LocalServers::MissionRecord(const std::string& rootKey, const std::string& missId) {
+    std::lock_guard lock(roleMutex_);
+    const JsonData records = data_->roleData.ContainsKey(rootKey) ? data_->roleData[rootKey] : JsonData();
+    if (IsObj(records) && records.ContainsKey(missId) && IsObj(records[missId]))
+        return JsonMapper::ToObject(records[missId].ToJson());
+    JsonData fresh = JsonData::NewObject();
+    fresh.SetString("cfgMissId", missId);
+    fresh.SetInt("state", 0);
+    return fresh;
+}
+
+// "c2s_rid_mission": 0 refreshes (each area's first refresh starts its sample missions, once),
+// 1 completes (or explains the failing term of a mission the sample marks), 11 takes away a
+// record that the area's table does not configure. Every other act is left unanswered.
+std::vector<PeerStep> LocalServers::AnswerMission(const JsonData& info) {
+    std::vector<PeerStep> steps;
+    const int32_t actType = JsonReads::IntIfNumber(info, "actType", -1);
+    const int64_t now = NowSeconds();
+    const auto started = [now](JsonData record) {
+        record.SetInt("state", 1);
+        record.SetInt64("start_timestamp", now);
+        return record;
+    };
+    if (actType == 0) {
+        const JsonData first = data_->missions.ContainsKey("firstRefresh") ? data_->missions["firstRefresh"] : JsonData();
+        const JsonData areas = info.ContainsKey("areaList") ? info["areaList"] : JsonData();
+        if (areas.IsNull() || !areas.IsArray()) return steps;
+        for (const JsonData& a : areas.Elements()) {
+            if (!a.IsString()) continue;
+            const std::string area = a.ToText();
+            const JsonData ids = IsObj(first) && first.ContainsKey(area) ? first[area] : JsonData();
+            const std::string rootKey = MissionArea(area).first;
+            if (ids.IsNull() || !ids.IsArray() || rootKey.empty()) continue;
+            {
+                std::lock_guard lock(roleMutex_);
+                if (!data_->refreshedAreas.insert(area).second) continue;
+            }
+            JsonData update = JsonData::NewObject();
+            for (const JsonData& id : ids.Elements())
+                if (id.IsString()) update.SetJsonData(id.ToText(), started(MissionRecord(rootKey, id.ToText())));
+            steps.push_back(PeerStep::Text(RoleUpdate(rootKey, update)));
+        }
+        return steps;
+    }
+    const std::string area = JsonReads::TextIfText(info, "area");
+    const std::string missId = JsonReads::TextIfText(info, "missId");
+    const auto [rootKey, tableName] = MissionArea(area);
+    if (missId.empty() || rootKey.empty()) return steps;
+    if (actType == 1) {
+        const JsonData failing = data_->missions.ContainsKey("failOnServer") ? data_->missions["failOnServer"] : JsonData();
+        if (const std::string term = JsonReads::TextIfText(failing, missId.c_str()); !term.empty()) {
+            JsonData value = JsonData::NewObject();
+            value.SetString("area", area);
+            value.SetString("missId", missId);
+            value.SetString("termKey", term);
+            steps.push_back(PeerStep::Text(Push("s2c_mission_report_err_term", R"([{"roleId":)" + std::to_string(data_->roleId) +
+                                                                                 R"(,"area":1,"key":"","value":)" +
+                                                                                 value.ToJson() + "}]")));
+            return steps;
+        }
+        JsonData update = JsonData::NewObject();
+        JsonData record = MissionRecord(rootKey, missId);
+        record.SetInt("state", 2);
+        record.SetInt64("finish_timestamp", now);
+        record.SetInt("finish_times", JsonReads::IntIfNumber(record, "finish_times", 0) + 1);
+        update.SetJsonData(missId, record);
+        const JsonData opened = info.ContainsKey("extOpenArr") ? info["extOpenArr"] : JsonData();
+        if (!opened.IsNull() && opened.IsArray()) {
+            for (const JsonData& id : opened.Elements())
+                if (id.IsString() && id.ToText() != missId)
+                    update.SetJsonData(id.ToText(), started(MissionRecord(rootKey, id.ToText())));
+        }
+        steps.push_back(PeerStep::Text(RoleUpdate(rootKey, update)));
+    } else if (actType == 11) {
+        const JsonData table = TableObject(tableName);
+        if (IsObj(table) && table.ContainsKey(missId) && IsObj(table[missId])) return steps;
+        std::lock_guard lock(roleMutex_);
+        JsonData records = data_->roleData.ContainsKey(rootKey) ? data_->roleData[rootKey] : JsonData();
+        if (!IsObj(records) || !records.ContainsKey(missId)) return steps;
+        records.Remove(missId);
+        auto count = data_->keyCounts.emplace(rootKey, data_->roleValCount).first;
+        ++count->second;
+        steps.push_back(PeerStep::Text(Push("s2c_rid_main_dt_override", R"([{"roleId":)" + std::to_string(data_->roleId) +
+                                                                            R"(,"area":1,"key":")" + rootKey +
+                                                                            R"(","value":{"data":)" + records.ToJson() +
+                                                                            R"(,"valCount":)" +
+                                                                            std::to_string(count->second) + "}}]")));
+    }
     return steps;
 }
 

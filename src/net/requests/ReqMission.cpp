@@ -37,7 +37,8 @@ void ReplaceArray(JsonData& info, std::string_view key, const std::vector<std::s
 void SetOrRemove(JsonData& info, std::string_view key, std::string_view value) {
     if (!value.empty()) {
         info.SetString(key, value);
-    } else {
+    } else if (info.ContainsKey(key)) {
+        // Remove throws for a key the object never had (a first refresh without a group).
         info.Remove(key);
     }
 }

@@ -38,6 +38,15 @@ TEST_F(RequestLink, ReqMissionRefreshKeepsOnlyWhatTheBuilderHolds) {
     ExpectSent(rows);
 }
 
+TEST_F(RequestLink, AFirstMissionRefreshWithoutAGroupSendsTheAreas) {
+    ReqMission::rfPmJs = nullptr;
+    const Sent rows[] = {
+        {"areas only, first", [] { ReqMission::RefreshAreaMission(RefMissPm::Instance().SetArea("a1")); },
+         {Env("c2s_rid_mission", R"({"areaList":["a1"],"actType":0,"justTimeRelated":0})")}},
+    };
+    ExpectSent(rows);
+}
+
 TEST_F(RequestLink, ReqMissionCompletionsAndTestDemoMode) {
     const Sent rows[] = {
         {"ReqCompleteMission", [] { ReqMission::ReqCompleteMission("a1", "m1"); },

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "app/CookieUtils.h"
+#include "app/GameTime.h"
+#include "net/LongConnection.h"
+#include "platform/frame/Engine.h"
 #include "generals/roster/base/RGenerals.h"
 #include "roledata/RDicValues.h"
 #include "roledata/RoleDataClass.h"
@@ -172,6 +175,27 @@ void RFightTeams::OpenFightWarChessMod(bool doCacheRecord) {
     if (!CaseFighting()) return;
     if (doCacheRecord) recordModState();
     BackToMainMapMod(false);
+}
+
+int RFightTeams::GetFtTeamState(const FightTeamDicCls* team) {
+    if (team == nullptr) return -1;
+    if (team->state != 0 && GameTime::GetTimestamp() < team->working_time) return team->state;
+    return isTeamMoving(team->index) ? 1 : 0;
+}
+
+void RFightTeams::CheckFightSateTimeFunc() {
+    const double now = platform::Engine::RealtimeSinceStartup();
+    if (now - lastChkTs <= 1.0) return;
+    lastChkTs = now;
+    ForEachTeam([](const FightTeamDicCls& team) {
+        if (team.state != 0 && team.state != GetFtTeamState(&team)) ReqFightTeamStateAutoRf(team.index);
+    });
+}
+
+void RFightTeams::ReqFightTeamStateAutoRf(int TIndex) {
+    if (!autoRfJs) autoRfJs = TezJson::JsonData(TezJson::JsonType::Object);
+    autoRfJs.SetInt("t_index", TIndex);
+    LongConnection::PutCommand("c2s_team_state_auto_rf", autoRfJs);
 }
 
 }  // namespace tez

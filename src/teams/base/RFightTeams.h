@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/ServiceHook.h"
+#include "core/json/JsonData.h"
 #include "roledata/FightTeamDicCls.h"
 #include "roledata/FightTeamGenDicCls.h"
 
@@ -70,6 +71,26 @@ class RFightTeams {
     static inline ServiceHook<void()> openFightWarChessModShort{"RFightTeams.openFightWarChessModShort", [] {}};
     // WorldMapPVEScene.RecordModState(none), installed by the world map. Default: nothing recorded.
     static inline ServiceHook<void()> recordModState{"RFightTeams.recordModState", [] {}};
+
+    // ---- team states (state_ready 0, state_moving 1, state_fighting 2, 3 and 4 at resource points)
+    // -1 for a null team; the stored state while it is not 0 and its working_time is still ahead;
+    // else 1 while the team's army is walking on the world map, else 0.
+    static int GetFtTeamState(const FightTeamDicCls* team);
+    // At most once a second (real time): "c2s_team_state_auto_rf" for every team whose stored
+    // state is not 0 and differs from its current state. Called by the mission timer.
+    static void CheckFightSateTimeFunc();
+    static void ReqFightTeamStateAutoRf(int TIndex);
+    // Real seconds since start of the last state check.
+    static inline double lastChkTs = 0;
+    // The one payload of the refresh command, reused.
+    static inline TezJson::JsonData autoRfJs{nullptr};
+    // Whether the team's army is still walking on the world map (FightTeam.teamObjDic's
+    // remaining moving time). Default false: the team movement is not built yet.
+    static inline ServiceHook<bool(int teamIndex)> isTeamMoving{"RFightTeams.isTeamMoving", [](int) { return false; }};
+    static void ResetStatesForTests() {
+        lastChkTs = 0;
+        autoRfJs = nullptr;
+    }
 
     // Back to the world map; with `force` it is entered again and rebuilt (a chapter change).
     static void BackToMainMapMod(bool force) { backToMainMapMod(force); }

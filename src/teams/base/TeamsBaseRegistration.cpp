@@ -16,6 +16,8 @@ void ResetTeamsBaseForTests() {
     RFightCheckTerm::ResetForTests();
     RFightTeams::openFightWarChessModShort.ResetForTests();
     RFightTeams::recordModState.ResetForTests();
+    RFightTeams::isTeamMoving.ResetForTests();
+    RFightTeams::ResetStatesForTests();
 }
 
 }  // namespace tez

@@ -1,0 +1,69 @@
+// The city mission groups: the running missions regrouped into their cities for the world map's
+// bubbles and city tips.
+#include "missions/AreaMissions.h"
+
+#include <algorithm>
+
+#include "core/Notice.h"
+#include "missions/MissCacheValue.h"
+#include "missions/MissionFun.h"
+#include "roledata/DataDictionary.h"
+#include "roledata/MissDicCls.h"
+
+namespace tez {
+
+void AreaMissions::Dispose_AreaMissionGroup() {
+    if (!running_areaMissionGroup) return;
+    running_areaMissionGroup = false;
+    for (auto& [area, byId] : TotalAreaMissionDic) {
+        for (auto& [id, mission] : byId) Mission::DisObject(mission);
+    }
+    TotalAreaMissionDic.clear();
+    errorMissReportDict.clear();
+    missionChace.clear();
+    for (const std::string& city : cityMissNumOrder) MissCacheValue::DisObj(cityMissNumDict[city]);
+    cityMissNumDict.clear();
+    cityMissNumOrder.clear();
+}
+
+void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataChanged) {
+    for (const std::string& city : cityMissNumOrder) {
+        if (MissCacheValue* value = cityMissNumDict[city]; value != nullptr && value->missInfo != nullptr)
+            value->missInfo->Clear();
+    }
+    for (const std::string& area : ls_AreaKeyVec) {
+        const auto records = GetMissObjs(area);
+        if (!records) continue;
+        for (const auto& [missId, node] : *records) {
+            const auto* record = dynamic_cast<const MissDicCls*>(node.get());
+            if (record == nullptr || !IsMissObjLegal(area, missId, record) || !IsMissRunning(area, missId)) continue;
+            const std::string city = GetMissCity(area, missId, record).value_or("");
+            MissCacheValue*& value = cityMissNumDict[city];
+            if (value == nullptr) {
+                value = MissCacheValue::GetObj();
+                if (std::find(cityMissNumOrder.begin(), cityMissNumOrder.end(), city) == cityMissNumOrder.end())
+                    cityMissNumOrder.push_back(city);
+            }
+            Mission* view = GetMission(area, missId, false);
+            const std::string cityKey = view != nullptr ? view->cityKey().value_or("") : city;
+            // A pseudo-city is registered and checked at once: that check reads the show lists
+            // of the previous regroup.
+            if (MissionFun::CanMissShow(area, missId, 0, true)) TryAutoRunCityMission(cityKey);
+            // Looked up again: the check may have started a story that grew the map.
+            cityMissNumDict[city]->missInfo->AddMID(area, missId, cityKey);
+        }
+    }
+    for (const std::string& city : cityMissNumOrder) {
+        MissCacheValue* value = cityMissNumDict[city];
+        value->city = city;
+        value->RFOtherList();
+    }
+    if (dataChanged) Notice::DispatchEvent(MissCacheEvent::MISS_VALUE_REFRESHED);
+}
+
+MissCacheValue* AreaMissions::GetCacheMissValue(std::string_view city) {
+    const auto it = cityMissNumDict.find(std::string(city));
+    return it == cityMissNumDict.end() ? nullptr : it->second;
+}
+
+}  // namespace tez

@@ -1,0 +1,187 @@
+#include "missions/MissCacheValue.h"
+
+#include <algorithm>
+
+#include "app/ResManager.h"
+#include "config/CFGUtils.h"
+#include "config/tables/MissionCFG.h"
+#include "core/Notice.h"
+#include "core/json/StpKeys.h"
+#include "missions/AreaMissions.h"
+#include "missions/Mission.h"
+#include "missions/MissionFun.h"
+
+namespace tez {
+
+using TezJson::StpKeys;
+
+namespace {
+
+bool Contains(const std::vector<std::string>& list, int len, const std::string& value) {
+    const auto end = list.begin() + std::min<size_t>(static_cast<size_t>(len), list.size());
+    return std::find(list.begin(), end, value) != end;
+}
+
+}  // namespace
+
+// ---- MissCacheMissListValue
+
+void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid, std::string_view City) {
+    while (static_cast<int>(MIDs.size()) <= len) {
+        Areas.emplace_back();
+        MIDs.emplace_back();
+        Cities.emplace_back();
+        gpDicIndex.push_back(0);
+        gpIndex.push_back(0);
+        tipColor.push_back(0);
+    }
+    Areas[len] = std::string(Area);
+    MIDs[len] = std::string(mid);
+    Cities[len] = std::string(City);
+    const int color = MissionCFG::GetTipColor(Area, mid);
+    tipColor[len] = MissCacheValue::CaseBubbleResExist(MissCacheValue::GetTopColorAtlas(color), color) ? color : 0;
+    // A mission without a configured group ranks under the group "".
+    const std::string group = MissionCFG::GetMissGroup(Area, mid).value_or("");
+    const auto rank = gpPows.try_emplace(group, static_cast<int>(gpPows.size())).first;
+    gpDicIndex[len] = rank->second;
+    gpIndex[len] = MissionCFG::GetMissGroupIndex(Area, mid);
+    ++len;
+}
+
+void MissCacheMissListValue::PreAddMID(std::string_view Area, std::string_view mid, std::string_view City) {
+    while (static_cast<int>(preMIDs.size()) <= preLen) {
+        preAreas.emplace_back();
+        preMIDs.emplace_back();
+        preCities.emplace_back();
+    }
+    preAreas[preLen] = std::string(Area);
+    preMIDs[preLen] = std::string(mid);
+    preCities[preLen] = std::string(City);
+    ++preLen;
+}
+
+bool MissCacheMissListValue::SetFromPre() {
+    bool changed = true;
+    if (preLen == len) {
+        changed = false;
+        for (int i = 0; i < preLen && !changed; ++i) {
+            if (!Contains(MIDs, len, preMIDs[i]) || !Contains(Cities, len, preCities[i])) changed = true;
+        }
+    }
+    len = 0;
+    for (int i = 0; i < preLen; ++i) AddMID(preAreas[i], preMIDs[i], preCities[i]);
+    return changed;
+}
+
+void MissCacheMissListValue::Clear() {
+    len = 0;
+    preLen = 0;
+    gpPows.clear();
+}
+
+void MissCacheMissListValue::Sort() {
+    for (int i = 0; i + 1 < len; ++i) {
+        for (int j = i + 1; j < len; ++j) {
+            if (gpDicIndex[j] < gpDicIndex[i] || (gpDicIndex[j] == gpDicIndex[i] && gpIndex[j] < gpIndex[i]))
+                exchangeIndex(i, j);
+        }
+    }
+}
+
+void MissCacheMissListValue::exchangeIndex(int i, int j) {
+    std::swap(Areas[i], Areas[j]);
+    std::swap(MIDs[i], MIDs[j]);
+    std::swap(Cities[i], Cities[j]);
+    std::swap(gpDicIndex[i], gpDicIndex[j]);
+    std::swap(gpIndex[i], gpIndex[j]);
+    std::swap(tipColor[i], tipColor[j]);
+}
+
+// ---- MissCacheValue
+
+MissCacheValue::~MissCacheValue() {
+    delete missInfo;
+    delete showInfo;
+    delete textInfo;
+}
+
+MissCacheValue* MissCacheValue::GetObj() {
+    MissCacheValue* obj = nullptr;
+    if (objCacheLen > 0) {
+        obj = objCache[--objCacheLen];
+        objCache[objCacheLen] = nullptr;
+    } else {
+        obj = new MissCacheValue();
+        made_.push_back(obj);
+    }
+    obj->Init();
+    rtnObj = obj;
+    return obj;
+}
+
+void MissCacheValue::DisObj(MissCacheValue* returnDt) {
+    if (returnDt == nullptr) return;
+    returnDt->Clear();
+    if (static_cast<int>(objCache.size()) <= objCacheLen) objCache.resize(objCacheLen + 1, nullptr);
+    objCache[objCacheLen++] = returnDt;
+}
+
+void MissCacheValue::Init() {
+    if (missInfo == nullptr) missInfo = new MissCacheMissListValue();
+    if (showInfo == nullptr) showInfo = new MissCacheMissListValue();
+    if (textInfo == nullptr) textInfo = new MissCacheMissListValue();
+}
+
+void MissCacheValue::Clear() {
+    if (missInfo != nullptr) missInfo->Clear();
+    if (showInfo != nullptr) showInfo->Clear();
+    if (textInfo != nullptr) textInfo->Clear();
+}
+
+void MissCacheValue::RFOtherList() {
+    Init();
+    showInfo->ClearPre();
+    textInfo->ClearPre();
+    for (int i = 0; i < missInfo->len; ++i) {
+        const std::string& area = missInfo->Areas[i];
+        const std::string& mid = missInfo->MIDs[i];
+        if (!MissionFun::CanMissShow(area, mid, 0, true)) continue;
+        Mission* view = AreaMissions::GetMission(area, mid, false);
+        const std::string cityKey = view != nullptr ? view->cityKey().value_or("") : missInfo->Cities[i];
+        MissShowSign* sign = view != nullptr ? view->showSign() : nullptr;
+        if (sign != nullptr && !sign->GetGenIconID().empty() && !AreaMissions::GetShowGenName(area, mid).empty())
+            textInfo->PreAddMID(area, mid, cityKey);
+        showInfo->PreAddMID(area, mid, cityKey);
+    }
+    if (textInfo->SetFromPre())
+        Notice::DispatchEvent(MissCacheEvent::MISS_VALUE_REFRESHED_TEXT, std::any(city));
+    if (showInfo->SetFromPre())
+        Notice::DispatchEvent(MissCacheEvent::MISS_VALUE_REFRESHED_SHOW, std::any(city));
+}
+
+std::string MissCacheValue::GetTopColorAtlas(int color) {
+    if (color < 100) return "Image/UI/Public/Common[icon_tishi" + std::to_string(color) + "]";
+    return CFGUtils::GetStpString("basic", StpKeys::GetKeys("cityBubble", std::to_string(color), "itemPath"), "");
+}
+
+bool MissCacheValue::CaseBubbleResExist(const std::string& atlasPath, int colorType) {
+    if (const auto it = cacheSpExistDict.find(atlasPath); it != cacheSpExistDict.end()) return it->second;
+    // A path the catalogue refuses (or an empty one) counts as missing.
+    const bool exists =
+        !atlasPath.empty() &&
+        ResManager::ResExists(atlasPath, colorType < 100 ? ResManager::AssetType::Sprite : ResManager::AssetType::Template);
+    cacheSpExistDict.emplace(atlasPath, exists);
+    return exists;
+}
+
+void MissCacheValue::ResetForTests() {
+    for (MissCacheValue* obj : made_) delete obj;
+    made_.clear();
+    objCache.clear();
+    objCacheLen = 0;
+    rtnObj = nullptr;
+    cacheSpExistDict.clear();
+    MissCacheMissListValue::gpPows.clear();
+}
+
+}  // namespace tez

@@ -1,0 +1,103 @@
+// The per-city summary of the running missions that the world map's bubbles and city tips read
+// (MissCacheValue, pooled) with its ordered mission lists (MissCacheMissListValue), rebuilt by
+// AreaMissions::RefreshMissGroups. Lists only grow: entries beyond `len` are stale and never
+// read. The group ranks (gpPows) are shared by every list and emptied by any list's Clear, so
+// during one regroup all cities rank their groups in one common order. Main thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tez {
+
+class MissCacheEvent {
+  public:
+    static constexpr std::string_view MISS_VALUE_REFRESHED = "MISS_VALUE_REFRESHED";
+    // With the city key: the city's general cards changed.
+    static constexpr std::string_view MISS_VALUE_REFRESHED_TEXT = "MISS_VALUE_REFRESHED_Text";
+    // With the city key: the city's show list changed.
+    static constexpr std::string_view MISS_VALUE_REFRESHED_SHOW = "MISS_VALUE_REFRESHED_Show";
+};
+
+class MissCacheMissListValue {
+  public:
+    // One entry; nothing builds it.
+    struct MissValue {
+        std::string Area;
+        std::string MID;
+        std::string city;
+        int gpDicIndex = 0;
+        int gpIndex = 0;
+    };
+
+    int len = 0;
+    std::vector<std::string> Areas;
+    std::vector<std::string> MIDs;
+    std::vector<std::string> Cities;
+    std::vector<int> gpDicIndex;
+    std::vector<int> gpIndex;
+    std::vector<int> tipColor;
+    std::vector<std::string> preAreas;
+    std::vector<std::string> preMIDs;
+    std::vector<std::string> preCities;
+    int preLen = 0;
+
+    // group name -> rank in order of first sight; a mission without a group ranks under "".
+    static inline std::unordered_map<std::string, int> gpPows;
+
+    // Appends to the list in use, with its tip colour, group rank and index in the group.
+    void AddMID(std::string_view Area, std::string_view mid, std::string_view City);
+    void PreAddMID(std::string_view Area, std::string_view mid, std::string_view City);
+    // True when the prepared list differs from the one in use (by membership of ids and
+    // cities); the list in use is rebuilt from the prepared one in every case.
+    bool SetFromPre();
+    void ClearPre() { preLen = 0; }
+    void Clear();
+    // Ascending by group rank, then by index in the group (an exchange sort).
+    void Sort();
+    void exchangeIndex(int i, int j);
+};
+
+class MissCacheValue {
+  public:
+    std::string city;
+    MissCacheMissListValue* missInfo = nullptr;
+    MissCacheMissListValue* showInfo = nullptr;
+    MissCacheMissListValue* textInfo = nullptr;
+
+    MissCacheValue() = default;
+    ~MissCacheValue();
+    MissCacheValue(const MissCacheValue&) = delete;
+    MissCacheValue& operator=(const MissCacheValue&) = delete;
+
+    // The pool: free summaries at the front of objCache, the most recently returned one taken
+    // first. The pool owns every summary it ever made.
+    static inline std::vector<MissCacheValue*> objCache;
+    static inline int objCacheLen = 0;
+    static inline MissCacheValue* rtnObj = nullptr;
+    // image path -> whether the asset exists; asked once per path for the whole run.
+    static inline std::unordered_map<std::string, bool> cacheSpExistDict;
+
+    static MissCacheValue* GetObj();
+    static void DisObj(MissCacheValue* returnDt);
+    void Init();
+    void Clear();
+    // The show and text lists rebuilt from missInfo; raises the Text and Show events of the
+    // city when they changed.
+    void RFOtherList();
+
+    // The bubble image of a tip colour: a sprite of the common atlas below 100, else the basic
+    // table's "cityBubble" / colour / "itemPath" (empty when absent).
+    static std::string GetTopColorAtlas(int color);
+    static bool CaseBubbleResExist(const std::string& atlasPath, int colorType);
+
+    // Frees every summary the pool made.
+    static void ResetForTests();
+
+  private:
+    static inline std::vector<MissCacheValue*> made_;
+};
+
+}  // namespace tez
