@@ -14,7 +14,12 @@
 #include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "core/json/JsonMapper.h"
 #include "main/standin/LocalServers.h"
+#include "missions/AreaMissions.h"
 #include "missions/MissionsRegistration.h"
+#include "net/requests/RefMissPm.h"
+#include "net/requests/ReqMission.h"
+#include "roledata/DataDictionary.h"
+#include "roledata/readers/RDataSystem.h"
 #include "net/LongConnection.h"
 #include "net/LongConnectionManager.h"
 #include "net/handlers/NetHandlersRegistration.h"
@@ -167,6 +172,46 @@ TEST_F(StoryAgainstStandIn, AReportPushedByTheServerShowsItsMessageAndLeavesTheC
     ASSERT_TRUE(RunUntil([] { return MessageManager::shown.size() == 2; }));
     EXPECT_EQ(MessageManager::shown[1].msg, "条件未达成（P_Nor_Miss nor_taoyuan missing）");
     EXPECT_EQ(MissionCFG::GetMissCFG(A, "nor_taoyuan").ToJson(), before);
+    ResetNetHandlersForTests();
+    AccountCls::ResetForTests();
+}
+
+// The game server's mission answers: a refresh starts the sample mission, a completion finishes
+// a mission and starts those it opens, a completion the server refuses explains its term, and a
+// record the tables do not configure is taken away once the registry reports it.
+TEST_F(StoryAgainstStandIn, TheGameServersMissionAnswersReachTheRegistry) {
+    ResetNetHandlersForTests();
+    RegisterNetHandlers();
+    test::SetCurrentRole(3, "1001", "tok");
+    Install("missTermMsgReport", Table("missTermMsgReport"));
+    Install("language", Table("language_ui"));
+    // The role data as after its login fetch, at the sample role's counter.
+    RDataSystem::running = true;
+    RDataSystem::initDataPrepareComplete = true;
+    RDataSystem::RIDValTimeCount = TezJson::JsonMapper::ToObject(R"({"nor_miss": 1})");
+    Connect();
+    ReqMission::RefreshAreaMission(RefMissPm::Instance().SetArea(A));
+    ASSERT_TRUE(RunUntil([] { return AreaMissions::IsMissRunning(A, "nor_taoyuan"); }));
+
+    ReqMission::ReqCompleteMission(A, "nor_xinye", {"lost"});
+    ASSERT_TRUE(RunUntil([] { return AreaMissions::IsMissFinish(A, "nor_xinye"); }));
+    EXPECT_EQ(AreaMissions::GetMissFinishTimes(A, "nor_xinye"), 1);
+    ASSERT_TRUE(RunUntil([] { return AreaMissions::GetMissObjs(A)->Get("lost") != nullptr; }));
+    EXPECT_EQ(AreaMissions::GetMissObj(A, "lost"), nullptr) << "no configuration: hidden and reported";
+    ASSERT_TRUE(RunUntil([] { return AreaMissions::GetMissObjs(A)->Get("lost") == nullptr; }))
+        << "the server took the record away";
+
+    ReqMission::ReqCompleteMission(A, "nor_taoyuan");
+    ASSERT_TRUE(RunUntil([] { return MessageManager::shown.size() == 1; }));
+    EXPECT_EQ(MessageManager::shown[0].msg, "官府需达到5级，当前0级");
+    EXPECT_TRUE(AreaMissions::IsMissRunning(A, "nor_taoyuan"));
+
+    // A second refresh starts nothing again: the refused mission stays as it was.
+    ReqMission::RefreshAreaMission(RefMissPm::Instance().SetArea(A));
+    ReqMission::ReqCompleteMission(A, "nor_taoyuan");
+    ASSERT_TRUE(RunUntil([] { return MessageManager::shown.size() == 2; }));
+    EXPECT_EQ(Received("c2s_rid_mission").size(), 6u);
+    RDataSystem::ResetForTests();
     ResetNetHandlersForTests();
     AccountCls::ResetForTests();
 }
