@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "config/tables/MissionCFG.h"
 #include "core/Notice.h"
 #include "missions/MissCacheValue.h"
 #include "missions/MissionFun.h"
@@ -36,7 +37,10 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
         if (!records) continue;
         for (const auto& [missId, node] : *records) {
             const auto* record = dynamic_cast<const MissDicCls*>(node.get());
-            if (record == nullptr || !IsMissObjLegal(area, missId, record) || !IsMissRunning(area, missId)) continue;
+            // With a legal record, running is its state.
+            if (record == nullptr || !IsMissObjLegal(area, missId, record) || record->state != MissionState::RUNNING)
+                continue;
+            // The city is also the view's city key (both read the record, then the table).
             const std::string city = GetMissCity(area, missId, record).value_or("");
             MissCacheValue*& value = cityMissNumDict[city];
             if (value == nullptr) {
@@ -44,13 +48,14 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
                 if (std::find(cityMissNumOrder.begin(), cityMissNumOrder.end(), city) == cityMissNumOrder.end())
                     cityMissNumOrder.push_back(city);
             }
-            Mission* view = GetMission(area, missId, false);
-            const std::string cityKey = view != nullptr ? view->cityKey().value_or("") : city;
+            (void)GetMission(area, missId, false);
             // A pseudo-city is registered and checked at once: that check reads the show lists
-            // of the previous regroup.
-            if (MissionFun::CanMissShow(area, missId, 0, true)) TryAutoRunCityMission(cityKey);
+            // of the previous regroup. Any other city would do nothing, so its show terms are
+            // not asked here.
+            if (MissSpecialCity::CaseAutoRunCity(city) && MissionFun::CanMissShow(area, missId, 0, true))
+                TryAutoRunCityMission(city);
             // Looked up again: the check may have started a story that grew the map.
-            cityMissNumDict[city]->missInfo->AddMID(area, missId, cityKey);
+            cityMissNumDict[city]->missInfo->AddMID(area, missId, city);
         }
     }
     for (const std::string& city : cityMissNumOrder) {

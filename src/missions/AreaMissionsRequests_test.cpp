@@ -41,6 +41,7 @@ class AreaMissionsRequests : public test::RequestLink {
             "done": {"cfgMissId": "done", "state": 2, "finish_timestamp": 9},
             "open": {"cfgMissId": "open", "state": 1},
             "lost": {"cfgMissId": "lost", "state": 1}})"));
+        AreaMissions::Init();
     }
     void TearDown() override {
         ResetAll();
@@ -70,6 +71,7 @@ TEST_F(AreaMissionsRequests, ARecordWithoutConfigurationIsReportedOncePerLogin) 
         {"after a logout it is reported again",
          [] {
              AreaMissions::Dispose();
+             AreaMissions::Init();
              (void)AreaMissions::GetMissObj("P_Nor_Miss", "lost");
          },
          {Env("c2s_rid_mission", R"({"actType":11,"area":"P_Nor_Miss","missId":"lost"})")}},

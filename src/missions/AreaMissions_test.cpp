@@ -76,6 +76,8 @@ class AreaMissionsTest : public test::MissionAndMapTablesTest {
                                    "show_gen_id": {"value": "g_rec"}}},
             "bad": {"cfgMissId": "bad", "state": 2, "finish_timestamp": 5}})"));
         RoleDataClass::Instance().DoRootChildUpdate("ints", test::Js(R"({"P_Nor_Miss_values_minus": {"value": 9}})"));
+        // logged in
+        AreaMissions::Init();
     }
     ~AreaMissionsTest() override {
         ResetMissionsForTests();

@@ -6,6 +6,8 @@
 #include "config/CFGUtils.h"
 #include "config/tables/MissionCFG.h"
 #include "core/Notice.h"
+#include "core/json/JsonObjectUtils.h"
+#include "core/json/JsonReads.h"
 #include "core/json/StpKeys.h"
 #include "missions/AreaMissions.h"
 #include "missions/Mission.h"
@@ -13,6 +15,8 @@
 
 namespace tez {
 
+using TezJson::JsonObjectUtils;
+using TezJson::JsonReads;
 using TezJson::StpKeys;
 
 namespace {
@@ -38,13 +42,17 @@ void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid,
     Areas[len] = std::string(Area);
     MIDs[len] = std::string(mid);
     Cities[len] = std::string(City);
-    const int color = MissionCFG::GetTipColor(Area, mid);
-    tipColor[len] = MissCacheValue::CaseBubbleResExist(MissCacheValue::GetTopColorAtlas(color), color) ? color : 0;
+    // One table look-up for the three values ("tipColor", "group", "groupIndex").
+    const TezJson::JsonData cfg = MissionCFG::GetMissCFG(Area, mid);
+    const int color = JsonObjectUtils::GetInt(cfg, "tipColor", 0);
+    tipColor[len] = color != 0 && MissCacheValue::CaseBubbleResExist(MissCacheValue::GetTopColorAtlas(color), color)
+                        ? color
+                        : 0;
     // A mission without a configured group ranks under the group "".
-    const std::string group = MissionCFG::GetMissGroup(Area, mid).value_or("");
-    const auto rank = gpPows.try_emplace(group, static_cast<int>(gpPows.size())).first;
+    const std::string groupName = JsonReads::ToOptionalText(JsonObjectUtils::GetChild(cfg, "group")).value_or("");
+    const auto rank = gpPows.try_emplace(groupName, static_cast<int>(gpPows.size())).first;
     gpDicIndex[len] = rank->second;
-    gpIndex[len] = MissionCFG::GetMissGroupIndex(Area, mid);
+    gpIndex[len] = JsonObjectUtils::GetInt(cfg, "groupIndex", 0);
     ++len;
 }
 
@@ -146,8 +154,9 @@ void MissCacheValue::RFOtherList() {
         const std::string& area = missInfo->Areas[i];
         const std::string& mid = missInfo->MIDs[i];
         if (!MissionFun::CanMissShow(area, mid, 0, true)) continue;
+        // The view's city key, as the regroup stored it.
+        const std::string& cityKey = missInfo->Cities[i];
         Mission* view = AreaMissions::GetMission(area, mid, false);
-        const std::string cityKey = view != nullptr ? view->cityKey().value_or("") : missInfo->Cities[i];
         MissShowSign* sign = view != nullptr ? view->showSign() : nullptr;
         if (sign != nullptr && !sign->GetGenIconID().empty() && !AreaMissions::GetShowGenName(area, mid).empty())
             textInfo->PreAddMID(area, mid, cityKey);
