@@ -14,6 +14,8 @@
 #include "config/tables/MissionCFGInfo.h"
 #include "config/tables/MissionCFGRep.h"
 #include "core/json/JsonMapper.h"
+#include "missions/AreaMissions.h"
+#include "missions/MissCacheValue.h"
 #include "missions/MissionsRegistration.h"
 #include "platform/io/AppPaths.h"
 #include "roledata/RoleDataClass.h"
@@ -48,6 +50,8 @@ class FirstOpenStories : public test::ManagerTestFixture {
         for (const char* name : {"missInfo", "storyList_normal"}) GameCFG::SetConfigForTests(name, Table(name));
         // The sample story of the peach garden as the first-open story of three windows.
         JsonData missions = Table("P_Nor_Miss");
+        missions.SetJsonData("auto_w", JsonMapper::ToObject(R"({"type": 0, "name": "a", "actionType": 0,
+                                                           "city": "mainUI_autoRun", "actionData": "story_taoyuan", "ruleObj": {}})"));
         for (const char* mod : {"BagMod", "ShopMod", "GenMod"})
             missions.SetJsonData(std::string("modRunFirst_") + mod,
                                  JsonMapper::ToObject(R"({"type": 0, "name": "f", "actionType": 0,
@@ -127,6 +131,22 @@ TEST_F(FirstOpenStories, TheWindowOnTopAtTheTickIsChecked) {
     OpenNow("GenMod");
     Tick();
     EXPECT_FALSE(Playing("GenMod")) << "stopped at logout";
+}
+
+// The mission timer's automatic run reaches the run manager through the story's registration.
+TEST_F(FirstOpenStories, AnAutomaticMissionOfTheWorldMapPlaysItsStory) {
+    RoleDataClass::Instance().DoRootChildUpdate(
+        "nor_miss", JsonMapper::ToObject(R"({"auto_w": {"cfgMissId": "auto_w", "state": 1}})"));
+    OpenNow("WorldMapPVEMod");
+    AreaMissions::Init();
+    AreaMissions::Start();
+    AreaMissions::RefreshMissGroupsForce();
+    ASSERT_NE(AreaMissions::GetCacheMissValue("mainUI_autoRun"), nullptr);
+    ASSERT_EQ(AreaMissions::GetCacheMissValue("mainUI_autoRun")->showInfo->len, 1);
+    EXPECT_FALSE(RunMissionManager::GetRunningPlayer(A, "auto_w"));
+    AreaMissions::TryAutoRunModMission(UIClass::GetTopUIModBase());
+    EXPECT_TRUE(RunMissionManager::GetRunningPlayer(A, "auto_w"));
+    AreaMissions::Dispose();
 }
 
 }  // namespace
