@@ -144,9 +144,12 @@ TEST_F(AreaMissionsTimer, RefreshRequestsFollowTheirClocksAndWaitWhileTheBattleW
     TickAfter(59.3);
     EXPECT_EQ(AreaMissions::autoRf_ts, check);
     TickAfter(0.2);  // 60.05 s after the check
+    // The common area never goes out, even when a change check put it in the list.
+    AreaMissions::cacheRFAreaList.push_back("storyCfg_common");
+    AreaMissions::ReqRefreshPsnNorMissionList(false);
 
     const std::string all = R"({"areaList":["AREA_P_Pve","P_Nor_Miss","storyCfg_extendAtv"],"actType":0,"justTimeRelated":0})";
-    EXPECT_EQ(MissionRequests(4), (std::vector<std::string>{all, all, all, all}));
+    EXPECT_EQ(MissionRequests(5), (std::vector<std::string>{all, all, all, all, all}));
 }
 
 TEST_F(AreaMissionsTimer, AutomaticRunsStartTheBestShowableMissionOfTheTopWindowOncePerRun) {
@@ -252,6 +255,13 @@ TEST_F(AreaMissionsTimer, ARecordChangeFlagsARegroupAndTellsTheBattleWindow) {
     RunSeconds(0.5);
     EXPECT_TRUE(AreaMissions::chkRFMissNextTime) << "an army changed";
     Notice::RemoveListener("ANY_MISS_DATA_CHANGED", NoticeCallback::Of<&Counter::On>(&counter));
+
+    // The world map coming on top asks for a refresh check; another window does not.
+    AreaMissions::chkRFMissNextTime = false;
+    OpenNow("BagMod");
+    EXPECT_FALSE(AreaMissions::chkRFMissNextTime);
+    OpenNow("WorldMapPVEMod");
+    EXPECT_TRUE(AreaMissions::chkRFMissNextTime);
 
     AreaMissions::Dispose();
     EXPECT_TRUE(AreaMissions::areaLsDict.empty());
