@@ -2,8 +2,7 @@
 // over the sample chapter and role, with the game link open to the in-process stand-in: the start
 // routine (cities, rectangles, bars, curtain, after-login data), the curtain's rule on the fixed
 // steps, the arrivals reported when it closes, other armies' moves pushed by the stand-in, owner
-// changes, the story bubble's lock and the back key and close levels. The team movement is not
-// built yet: its hooks are stood in for where a test reads what the window asks of it.
+// changes, the story bubble's lock and the back key and close levels.
 #include "worldmap/WorldMapPVEMod.h"
 
 #include <gtest/gtest.h>
@@ -269,14 +268,15 @@ TEST_F(WorldMapPVEModTest, ClosingReportsEveryTeamStillWalkingAtItsDestination) 
     Connect();
     ASSERT_NE(Open(false), nullptr);
     // Team 0 is on its way to Pingyuan; team 1 has arrived; slot 2 has no team in the role.
-    for (int slot = 0; slot < 3; ++slot) FightTeam::teamObjDic.push_back(std::make_shared<ItemObjDicInfo>());
-    FightTeam::teamObjDic[0]->moveRemainingTime = 3.5f;
-    FightTeam::teamObjDic[0]->destCityID = "c_pingyuan";
-    FightTeam::teamObjDic[1]->destCityID = "c_zhuojun";
-    FightTeam::teamObjDic[2]->moveRemainingTime = 2;
-    FightTeam::teamObjDic[2]->destCityID = "c_julu";
-    int cleared = 0;
-    FightTeam::clearLine.Install([&cleared] { ++cleared; });
+    FightTeam::CreatTeam(0, "g_liubei", "c_zhuojun", 0, 0);
+    FightTeam::CreatTeam(1, "g_zhangfei", "c_pingyuan", 0, 0);
+    FightTeam::CreatTeam(2, "g_guanyu", "c_julu", 0, 0);
+    FightTeam::nowSelIndex = 0;
+    EXPECT_EQ(FightTeam::GoToCity("c_pingyuan", nullptr, nullptr), "c_zhuojun");
+    Engine::Step(2);
+    ASSERT_GT(FightTeam::TeamObj(0)->moveRemainingTime, 0);
+    FightTeam::TeamObj(2)->moveRemainingTime = 2;
+    FightTeam::TeamObj(2)->destCityID = "c_julu";
     // Ordinary close requests leave the map; only level 2 closes it.
     EXPECT_FALSE(mod->CanClose(1));
     EXPECT_FALSE(mod->CanClose(0));
@@ -288,7 +288,8 @@ TEST_F(WorldMapPVEModTest, ClosingReportsEveryTeamStillWalkingAtItsDestination) 
     const int collects = platform::AssetCatalogue::CollectGarbageRequests();
     ASSERT_TRUE(UIClass::CloseUIModByObj(mod->Object(), 2, true));
     ASSERT_TRUE(StepUntil([] { return WorldMapPVEMod::instance == nullptr; }, 5));
-    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(FightTeam::teamObjDic.empty()) << "the teams and their lines go with the window";
+    EXPECT_FALSE(FightTeam::IsMoving(0));
     EXPECT_TRUE(WorldMapSupport::cityObjDic.empty());
     EXPECT_EQ(WorldMapPVEMod::mapID, "");
     EXPECT_FALSE(TopBarUIControl::dataListening);
@@ -316,19 +317,18 @@ TEST_F(WorldMapPVEModTest, OnlyThePlayersFiveTeamsReportTheirArrival) {
 TEST_F(WorldMapPVEModTest, OtherArmiesMovesOfThisMapAreShownWithoutARouteLine) {
     Connect();
     ASSERT_NE(Open(false), nullptr);
-    std::vector<FightTeam::TeamMove> shown;
-    FightTeam::showTeamMove.Install([&shown](const FightTeam::TeamMove& move) { shown.push_back(move); });
+    // Each move takes a free slot from 6 up: the general walks from the first city, with no line,
+    // no camera move and no lock on the window.
+    const platform::Vector3 camera0 = WorldMapSupport::mapMoveAndScale->destPos;
     servers.PushArmyMove("c_julu", "c_guangzong", "g_caocao", 2002, 0);
-    ASSERT_TRUE(PumpFramesUntil([&shown] { return !shown.empty(); }, std::chrono::seconds(10)));
-    EXPECT_EQ(shown[0].genId, "g_caocao");
-    EXPECT_EQ(shown[0].roleId, 2002);
-    EXPECT_EQ(shown[0].city0, "c_julu");
-    EXPECT_EQ(shown[0].city1, "c_guangzong");
-    EXPECT_EQ(shown[0].teamIndex, -1);
-    EXPECT_FALSE(shown[0].showLine);
-    EXPECT_FALSE(shown[0].cameraFollow);
-    EXPECT_EQ(shown[0].modBase, nullptr);
-    EXPECT_FLOAT_EQ(shown[0].moveTime, -1);
+    ASSERT_TRUE(PumpFramesUntil([] { return FightTeam::TeamObj(6) != nullptr; }, std::chrono::seconds(10)));
+    EXPECT_EQ(FightTeam::genIDList[6], "g_caocao");
+    EXPECT_EQ(FightTeam::cityIDList[6], "c_julu");
+    ASSERT_TRUE(PumpFramesUntil([] { return FightTeam::IsMoving(6); }, std::chrono::seconds(10)));
+    EXPECT_EQ(FightTeam::moveDestArr[6], "c_guangzong");
+    EXPECT_EQ(FightTeam::TeamObj(6)->lineRenderer.Get(), nullptr) << "no route line";
+    EXPECT_EQ(WorldMapSupport::mapMoveAndScale->destPos, camera0);
+    EXPECT_FALSE(mod->IsLockLoading());
     // Another chapter's move, and pushes that are not a move, are ignored (logged).
     servers.PushArmyMove("c_julu", "c_guangzong", "g_caocao", 2002, 1);
     servers.PushArmyMove("c_julu", "c_chibi", "g_caocao", 2002, 0);
@@ -338,9 +338,9 @@ TEST_F(WorldMapPVEModTest, OtherArmiesMovesOfThisMapAreShownWithoutARouteLine) {
                             R"("move")"})
         LongConnection::ReceiveCommand(Push(R"([{"value":)" + std::string(bad) + "}]"));
     servers.PushArmyMove("c_julu", "c_guangzong", "g_xiahoudun", 2003, 0);
-    ASSERT_TRUE(PumpFramesUntil([&shown] { return shown.size() >= 2; }, std::chrono::seconds(10)));
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].genId, "g_xiahoudun");
+    ASSERT_TRUE(PumpFramesUntil([] { return FightTeam::TeamObj(7) != nullptr; }, std::chrono::seconds(10)));
+    EXPECT_EQ(FightTeam::genIDList[7], "g_xiahoudun");
+    EXPECT_EQ(FightTeam::TeamObj(8), nullptr) << "the ignored pushes show nothing";
     EXPECT_TRUE(log.Contains("s2c_army_move: a move on another map; ignored"));
     EXPECT_TRUE(log.Contains("s2c_army_move: a city of the move is not on this map; ignored"));
     EXPECT_TRUE(log.Contains("s2c_army_move: the push lacks \"roleId\"; ignored"));

@@ -170,8 +170,23 @@ void RegisterWorldMap() {
         return backing != nullptr && backing->Enabled();
     });
     WorldMapSupport::forEachTeamObj.Install([](const std::function<void(ItemObjDicInfo&)>& each) {
-        for (const auto& team : FightTeam::teamObjDic)
+        for (const auto& [slot, team] : FightTeam::teamObjDic)
             if (team != nullptr) each(*team);
+    });
+    // the team movement, as the map building, the city clicks and the team records ask for it
+    WorldMapSupport::setCityStayOffset.Install([](float x, float z) {
+        FightTeam::cityStayOffsetX = x;
+        FightTeam::cityStayOffsetZ = z;
+    });
+    WorldMapSupport::getNowSelStayCityID.Install(&FightTeam::GetNowSelStayCityID);
+    WorldMapSupport::isStayCity.Install(&FightTeam::IsStayCity);
+    WorldMapSupport::goToCity.Install([](const std::string& cityID, const WorldMapSupport::JoinCityFun& JoinCity,
+                                         const WorldMapSupport::MovingDoneFun& MovingDone) {
+        return FightTeam::GoToCity(cityID, JoinCity, MovingDone);
+    });
+    RFightTeams::teamTravelling.Install([](int index) {
+        const ItemObjDicInfo* team = FightTeam::TeamObj(index);
+        return team != nullptr && team->moveRemainingTime > 0;
     });
 }
 
@@ -209,6 +224,11 @@ void ResetWorldMapForTests() {
     RFightTeams::correntNowSelTeamCity.ResetForTests();
     WarChessMod::gameCanvasImage.ResetForTests();
     WorldMapSupport::forEachTeamObj.ResetForTests();
+    WorldMapSupport::setCityStayOffset.ResetForTests();
+    WorldMapSupport::getNowSelStayCityID.ResetForTests();
+    WorldMapSupport::isStayCity.ResetForTests();
+    WorldMapSupport::goToCity.ResetForTests();
+    RFightTeams::teamTravelling.ResetForTests();
     WorldMapPVEMod::ResetForTests();
     FightTeam::ResetForTests();
     ResetNotBuiltYetForTests();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/CookieUtils.h"
+#include "app/GameTime.h"
 #include "generals/roster/base/RGenerals.h"
 #include "roledata/RDicValues.h"
 #include "roledata/RoleDataClass.h"
@@ -51,6 +52,17 @@ void ForEachMember(const FightTeamDicCls& team, F&& visit) {
 }
 
 }  // namespace
+
+int RFightTeams::GetFtTeamState(const FightTeamDicCls* team) {
+    if (team == nullptr) return -1;
+    if (team->working_time > GameTime::GetTimestamp()) return team->state;
+    return teamTravelling(team->index) ? 1 : 0;
+}
+
+int64_t RFightTeams::GetFtTeamStateEndTs(const FightTeamDicCls* team) {
+    if (team == nullptr) return -1;
+    return team->working_time > GameTime::GetTimestamp() ? team->working_time : 0;
+}
 
 int RFightTeams::GetFightTeamNum(bool hasFtGen) {
     int n = 0;

@@ -51,6 +51,15 @@ class RFightTeams {
     // world map's army objects are not built.
     static inline ServiceHook<void()> correntNowSelTeamCity{"RFightTeams.correntNowSelTeamCity", [] {}};
 
+    // -1 without the team; its stored state while its working time is ahead; else 1 while its
+    // world-map object travels, 0 otherwise.
+    static int GetFtTeamState(const FightTeamDicCls* team);
+    // The working time while the team is busy, 0 idle, -1 without the team.
+    static int64_t GetFtTeamStateEndTs(const FightTeamDicCls* team);
+    // The team's world-map object has travel time left (FightTeam.teamObjDic). Default: no world
+    // map, no team travels.
+    static inline ServiceHook<bool(int index)> teamTravelling{"RFightTeams.teamTravelling", [](int) { return false; }};
+
     // The team the player selected (account setting "armySelectedIndex"), 0 by default.
     static int GetCurSelectFtTeamIndex();
     // ---- the running fight, which the game server marks in the role data

@@ -16,6 +16,7 @@ void ResetTeamsBaseForTests() {
     RFightCheckTerm::ResetForTests();
     RFightTeams::openFightWarChessModShort.ResetForTests();
     RFightTeams::recordModState.ResetForTests();
+    RFightTeams::teamTravelling.ResetForTests();
 }
 
 }  // namespace tez
