@@ -16,6 +16,7 @@
 #include "core/json/JsonMapper.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
+#include "platform/graphics/Shader.h"
 #include "platform/scene/Renderer.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/UIClass.h"
@@ -73,6 +74,8 @@ struct FightTeamTest : GenModelTest {
         ResetWorldMapForTests();
         GameCFG::ResetForTests();
         GenModelTest::TearDown();
+        // (the message box's window registers the UI shaders)
+        platform::Shader::ResetForTests();
     }
     void OnTurn(const std::string&, const std::any& data) { turns.push_back(std::any_cast<int>(data)); }
 

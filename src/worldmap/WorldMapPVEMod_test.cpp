@@ -39,6 +39,7 @@
 #include "social/TopBarUIControl.h"
 #include "story/StoryPlayer.h"
 #include "story/StoryRegistration.h"
+#include "teams/base/RFightTeams.h"
 #include "tests/support/FramePump.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
@@ -195,14 +196,17 @@ TEST_F(WorldMapPVEModTest, TheStartBuildsTheChapterAndHandsOverToTheMissionsAndT
     EXPECT_FALSE(Curtain()->ActiveSelf());
     EXPECT_EQ(WorldMapPVEMod::capitalID, "c_zhuojun");
     EXPECT_EQ(WorldMapPVEMod::mapPath, "RootMap/root0Map.prefab");
-    // Every city of the chapter with its object and its click rectangle under "CityClickCanvas".
+    // Every city of the chapter and the team with their objects and click rectangles under
+    // "CityClickCanvas".
     EXPECT_EQ(WorldMapSupport::cityObjDic.size(), 12u);
     SceneObject* clicks = mod->GetObjByName("CityClickCanvas");
     ASSERT_NE(clicks, nullptr);
     std::vector<std::string> rects;
     for (const auto& child : clicks->Children())
         if (const auto* ui = child->GetComponent<TezUIBase>()) rects.push_back(ui->objName);
-    ASSERT_EQ(rects.size(), 12u);
+    ASSERT_EQ(rects.size(), 13u) << "twelve cities and the role's team";
+    EXPECT_EQ(std::count_if(rects.begin(), rects.end(), [](const std::string& n) { return n.starts_with("CityClick|"); }),
+              12);
     EXPECT_NE(std::find(rects.begin(), rects.end(), "CityClick|c_zhuojun"), rects.end());
     EXPECT_NE(std::find(rects.begin(), rects.end(), "CityClick|c_fancheng"), rects.end());
     const auto capital = WorldMapSupport::cityObjDic.at("c_zhuojun");
@@ -300,6 +304,47 @@ TEST_F(WorldMapPVEModTest, ClosingReportsEveryTeamStillWalkingAtItsDestination) 
     const std::vector<JsonData> moves = Received("c2s_team_move");
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].ToJson(), R"({"teamIndex":0,"cityId":"c_pingyuan"})");
+}
+
+TEST_F(WorldMapPVEModTest, TheRolesTeamsStandInTheirCitiesAndTheSelectedOneIsFollowed) {
+    ASSERT_NE(Open(false), nullptr);
+    // The sample role's one team, led by Liu Bei, in Zhuojun; selected, the camera on it.
+    ASSERT_EQ(FightTeam::teamObjDic.size(), 1u);
+    ItemObjDicInfo* team = FightTeam::TeamObj(0);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(FightTeam::genIDList[0], "g_liubei");
+    EXPECT_EQ(FightTeam::GetNowSelStayCityID(), "c_zhuojun");
+    EXPECT_EQ(team->GetPos(), FightTeam::GetCityOffsetPos("c_zhuojun", 0, false));
+    EXPECT_FLOAT_EQ(FightTeam::cityStayOffsetX, 0.6f) << "the chapter's stay offset";
+    EXPECT_EQ(WorldMapSupport::mapMoveAndScale->destPos, team->GetPos());
+    EXPECT_EQ(RFightTeams::GetFtTeamState(RFightTeams::GetFightTeamGenData(0).get()), 0);
+}
+
+// The selected team sent two hops through the city's move: nothing reported on the way, the
+// arrival once, and the stand-in's role data follows it.
+TEST_F(WorldMapPVEModTest, ATeamSentTwoHopsIsReportedOnceOnArrival) {
+    Connect();
+    ASSERT_NE(Open(false), nullptr);
+    ASSERT_NE(FightTeam::TeamObj(0), nullptr);
+    WorldMapSupport::StartMove(
+        "c_julu", mod, [this](const std::string& city, int index) { mod->JoinCity(city, index); },
+        [this](int index, const std::string& city) { mod->MovingDone(index, city); });
+    ASSERT_TRUE(FightTeam::IsMoving(0));
+    EXPECT_EQ(FightTeam::pathListArr[0].size(), 3u);
+    Engine::Step(10);
+    EXPECT_TRUE(Received("c2s_team_move").empty()) << "nothing reported on the way";
+    EXPECT_EQ(RFightTeams::GetFtTeamState(RFightTeams::GetFightTeamGenData(0).get()), 1) << "travelling";
+    EXPECT_EQ(FightTeam::GetNowSelStayCityID(), "");
+    ASSERT_TRUE(PumpFramesUntil([] { return !FightTeam::IsMoving(0); }, std::chrono::seconds(10)));
+    EXPECT_EQ(FightTeam::GetNowSelStayCityID(), "c_julu");
+    ASSERT_TRUE(PumpFramesUntil([this] { return servers.RoleUpdates("armys") > 0; }, std::chrono::seconds(10)));
+    Engine::Step(5);
+    const std::vector<JsonData> moves = Received("c2s_team_move");
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].ToJson(), R"({"teamIndex":0,"cityId":"c_julu"})");
+    EXPECT_EQ(servers.RoleUpdates("armys"), 1);
+    EXPECT_NE(servers.RoleValue("armys").find(R"("city":"c_julu")"), std::string::npos);
+    EXPECT_EQ(FightTeam::TeamObj(0)->GetPos(), FightTeam::GetCityOffsetPos("c_julu", 0, false)) << "the bar leaves it";
 }
 
 TEST_F(WorldMapPVEModTest, OnlyThePlayersFiveTeamsReportTheirArrival) {

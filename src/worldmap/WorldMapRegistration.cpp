@@ -16,6 +16,7 @@
 #include "config/tables/GenCFG.h"
 #include "config/tables/IndexMapListCFG.h"
 #include "config/tables/MissionCFG.h"
+#include "core/Notice.h"
 #include "core/json/StpKeys.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/ui/Image.h"
@@ -28,6 +29,7 @@
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/NotBuiltYet.h"
+#include "worldmap/TeamControl.h"
 #include "worldmap/TerrainChunkMeshExport.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapPVEScene.h"
@@ -184,6 +186,9 @@ void RegisterWorldMap() {
                                          const WorldMapSupport::MovingDoneFun& MovingDone) {
         return FightTeam::GoToCity(cityID, JoinCity, MovingDone);
     });
+    // the team bar puts the role's teams on the map once the map is ready
+    Notice::AddListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, NoticeCallback::Of<&TeamGroupControl::OnMapStartDone>(),
+                        0);
     RFightTeams::teamTravelling.Install([](int index) {
         const ItemObjDicInfo* team = FightTeam::TeamObj(index);
         return team != nullptr && team->moveRemainingTime > 0;
@@ -229,6 +234,8 @@ void ResetWorldMapForTests() {
     WorldMapSupport::isStayCity.ResetForTests();
     WorldMapSupport::goToCity.ResetForTests();
     RFightTeams::teamTravelling.ResetForTests();
+    Notice::RemoveListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, NoticeCallback::Of<&TeamGroupControl::OnMapStartDone>());
+    TeamGroupControl::isFirstIn = true;
     WorldMapPVEMod::ResetForTests();
     FightTeam::ResetForTests();
     ResetNotBuiltYetForTests();

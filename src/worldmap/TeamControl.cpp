@@ -1,0 +1,37 @@
+#include "worldmap/TeamControl.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "roledata/readers/RPlayerGain.h"
+#include "teams/base/RFightTeams.h"
+#include "worldmap/FightTeam.h"
+
+namespace tez {
+
+void TeamGroupControl::CreateArmyList() {
+    std::vector<int> listed;
+    for (int index = 0; index < RPlayerGain::GetMaxArmy(); ++index) {
+        const auto team = RFightTeams::GetFightTeamGenData(index);
+        const auto leader = RFightTeams::GetTeamGenFromData(team.get(), 0);
+        if (team == nullptr || RFightTeams::GetTeamGenNumFromData(team.get()) == 0 || leader == nullptr ||
+            leader->id.empty()) {
+            FightTeam::DisTeam(index);
+            continue;
+        }
+        // Another leader needs another model.
+        const std::string* shown = FightTeam::GetGenID(index);
+        if (shown != nullptr && !shown->empty() && *shown != leader->id) FightTeam::DisTeam(index);
+        FightTeam::CreatTeam(index, leader->id, team->city, team->horseType, 0);
+        listed.push_back(index);
+    }
+    if (listed.empty()) return;
+    int selected = RFightTeams::GetCurSelectFtTeamIndex();
+    if (std::find(listed.begin(), listed.end(), selected) == listed.end()) selected = listed.front();
+    FightTeam::SetNowSelIndex(selected, isFirstIn);
+    isFirstIn = false;
+}
+
+void TeamGroupControl::OnMapStartDone(const std::string&, const std::any&) { CreateArmyList(); }
+
+}  // namespace tez
