@@ -9,7 +9,7 @@
 
 namespace tez {
 
-void TeamGroupControl::CreateArmyList() {
+void TeamGroupControl::CreateArmyList(bool isFirstIn) {
     std::vector<int> listed;
     for (int index = 0; index < RPlayerGain::GetMaxArmy(); ++index) {
         const auto team = RFightTeams::GetFightTeamGenData(index);
@@ -29,9 +29,8 @@ void TeamGroupControl::CreateArmyList() {
     int selected = RFightTeams::GetCurSelectFtTeamIndex();
     if (std::find(listed.begin(), listed.end(), selected) == listed.end()) selected = listed.front();
     FightTeam::SetNowSelIndex(selected, isFirstIn);
-    isFirstIn = false;
 }
 
-void TeamGroupControl::OnMapStartDone(const std::string&, const std::any&) { CreateArmyList(); }
+void TeamGroupControl::OnMapStartDone(const std::string&, const std::any&) { CreateArmyList(true); }
 
 }  // namespace tez

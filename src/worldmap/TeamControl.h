@@ -35,11 +35,11 @@ class TeamGroupControl {
 
     // Each team of the role with members gets its world-map object at its record's city (a new
     // leader a new object); then the stored selection, or the first team, is selected, the
-    // camera gliding to it the first time.
-    static void CreateArmyList();
-    // The map's "WorldMapPVEMod_START_DONE": the teams go on the map.
+    // camera gliding to it on the window's first rebuild.
+    static void CreateArmyList(bool isFirstIn);
+    // The map's "WorldMapPVEMod_START_DONE", the first rebuild of each window: the teams go on
+    // the map.
     static void OnMapStartDone(const std::string&, const std::any&);
-    static inline bool isFirstIn = true;
 };
 
 }  // namespace tez

@@ -235,7 +235,6 @@ void ResetWorldMapForTests() {
     WorldMapSupport::goToCity.ResetForTests();
     RFightTeams::teamTravelling.ResetForTests();
     Notice::RemoveListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, NoticeCallback::Of<&TeamGroupControl::OnMapStartDone>());
-    TeamGroupControl::isFirstIn = true;
     WorldMapPVEMod::ResetForTests();
     FightTeam::ResetForTests();
     ResetNotBuiltYetForTests();
