@@ -13,16 +13,15 @@ void TeamGroupControl::CreateArmyList(bool isFirstIn) {
     std::vector<int> listed;
     for (int index = 0; index < RPlayerGain::GetMaxArmy(); ++index) {
         const auto team = RFightTeams::GetFightTeamGenData(index);
-        const auto leader = RFightTeams::GetTeamGenFromData(team.get(), 0);
-        if (team == nullptr || RFightTeams::GetTeamGenNumFromData(team.get()) == 0 || leader == nullptr ||
-            leader->id.empty()) {
+        const std::string leader = RFightTeams::GetTeamLeaderGenId(team.get());
+        if (!RFightTeams::hasTeamGen(index) || leader.empty()) {
             FightTeam::DisTeam(index);
             continue;
         }
         // Another leader needs another model.
         const std::string* shown = FightTeam::GetGenID(index);
-        if (shown != nullptr && !shown->empty() && *shown != leader->id) FightTeam::DisTeam(index);
-        FightTeam::CreatTeam(index, leader->id, team->city, team->horseType, 0);
+        if (shown != nullptr && !shown->empty() && *shown != leader) FightTeam::DisTeam(index);
+        FightTeam::CreatTeam(index, leader, RFightTeams::GetTeamCity(team.get()), team->horseType, 0);
         listed.push_back(index);
     }
     if (listed.empty()) return;

@@ -53,6 +53,15 @@ void ForEachMember(const FightTeamDicCls& team, F&& visit) {
 
 }  // namespace
 
+bool RFightTeams::hasTeamGen(int index) { return GetTeamGenNumFromData(GetFightTeamGenData(index).get()) > 0; }
+
+std::string RFightTeams::GetTeamLeaderGenId(const FightTeamDicCls* team) {
+    const auto leader = GetTeamGenFromData(team, 0);
+    return leader != nullptr ? leader->id : std::string();
+}
+
+std::string RFightTeams::GetTeamCity(const FightTeamDicCls* team) { return team != nullptr ? team->city : std::string(); }
+
 int RFightTeams::GetFtTeamState(const FightTeamDicCls* team) {
     if (team == nullptr) return -1;
     if (team->working_time > GameTime::GetTimestamp()) return team->state;

@@ -51,6 +51,12 @@ class RFightTeams {
     // world map's army objects are not built.
     static inline ServiceHook<void()> correntNowSelTeamCity{"RFightTeams.correntNowSelTeamCity", [] {}};
 
+    // The team of that index has members.
+    static bool hasTeamGen(int index);
+    // The first member's ("teamGen0") general; "" without the team or that member.
+    static std::string GetTeamLeaderGenId(const FightTeamDicCls* team);
+    // Where the team stands; "" without the team.
+    static std::string GetTeamCity(const FightTeamDicCls* team);
     // -1 without the team; its stored state while its working time is ahead; else 1 while its
     // world-map object travels, 0 otherwise.
     static int GetFtTeamState(const FightTeamDicCls* team);
