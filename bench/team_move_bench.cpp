@@ -2,8 +2,8 @@
 // four neighbours, corner to corner, beside Boost.Graph's breadth-first search over the same
 // links (it gives the hop counts only, without our walk back); and one frame of 10 teams
 // travelling at once (the interpolation, the turning and the rectangle of each) on a stepped
-// clock, beside the same frame without teams (the engine's own frame): the teams' share is the
-// difference. Goals: the path search under 50 us; the teams' share of the frame under 0.1 ms.
+// clock, beside the same frame without teams (the engine's own frame, mostly the camera clearing
+// its screen-sized target): the teams' share is the difference. Goals: the path search under 50 us; the teams' share of the frame under 0.1 ms.
 #include <benchmark/benchmark.h>
 
 #include <boost/graph/adjacency_list.hpp>
