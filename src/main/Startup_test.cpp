@@ -76,21 +76,8 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"ItemObjDicInfo.setFlagTexture", "the city flags (SetFlag.SetFlagTexture) are not built yet"},
     {"ItemObjDicInfo.refTeamTip", "the team tip (WorldFtTeamTipControl) is not built yet"},
     // the map building and city clicks
-    {"WorldMapSupport.setCityStayOffset", "the team movement (FightTeam.cityStayOffsetX/Z) is not built yet"},
-    {"WorldMapSupport.getNowSelStayCityID", "the team movement (FightTeam.GetNowSelStayCityID) is not built yet"},
-    {"WorldMapSupport.isStayCity", "the team movement (FightTeam.IsStayCity) is not built yet"},
-    {"WorldMapSupport.goToCity", "the team movement (FightTeam.GoToCity) is not built yet"},
     {"WorldMapSupport.showCityUI", "the city widget (CityItemUIControl.ShowCityUI) is not built yet"},
     // the campaign map window
-    {"FightTeam.init", "the team movement (FightTeam.Init) is not built yet"},
-    {"FightTeam.showTeamMove", "the team movement (FightTeam.ShowTeamMove) is not built yet"},
-    {"FightTeam.correctCity", "the team movement (FightTeam.CorrectCity) is not built yet"},
-    {"FightTeam.clearLine", "the team movement (FightTeam.ClearLine) is not built yet"},
-    {"FightTeam.disAllTeam", "the team movement (FightTeam.DisAllTeam) is not built yet"},
-    {"FightTeam.getCityPos", "the team movement (FightTeam.GetCityPos) is not built yet"},
-    {"FightTeam.pathfindingRun", "the team movement's path finding (FightTeam.PathfindingRun) is not built yet"},
-    // the team-state refresh on the mission timer
-    {"RFightTeams.isTeamMoving", "the team movement's moving time (FightTeam.teamObjDic) is not built yet"},
 };
 
 class Startup : public ::testing::Test {

@@ -137,7 +137,8 @@ void PrintUsage(std::ostream& out) {
            "  --text M         glyphs (default: the CJK font) or cells (one block per character)\n"
            "  --template KEY   a template of the asset catalogue, e.g. Prefab/UI/LoginMod.prefab\n"
            "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
-           "                   WorldMapPVEMod: the sample chapter's map after its start, the 3D map under it;\n"
+           "                   WorldMapPVEMod: the sample chapter's map after its start with the sample\n"
+           "                   role's teams, the 3D map under it;\n"
            "                   battle: the battle window at the deployment of a sample stage;\n"
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "                   result: the battle won and its result window, filled from the stand-in's reply\n"
@@ -422,8 +423,11 @@ bool OpenBattle(const Options& o, std::string& error) {
 }
 
 // The campaign map as the game scene opens it: a main camera over the 3D root, the sample
-// chapter, its first opening.
+// chapter with the sample role (its teams stand on the map), its first opening.
 void OpenWorldMap() {
+    std::ostringstream why;
+    if (!PreviewJob::LoadSampleRole(TEZ_STANDIN_ANSWER_DIR, why))
+        platform::EngineLog::LogError("tez-snapshot: " + why.str());
     UIClass::RegisterSceneOther(SceneObject::Find("gameCanvas"), SceneObject::Create("Object3DRoot"), nullptr, nullptr);
     SceneObject* eye = SceneObject::Create("WorldMapPVE");
     eye->SetTag(platform::Camera::kMainCameraTag);

@@ -1,95 +1,146 @@
-// The team movement's slots and operations as the campaign map window uses them: ten team slots
-// (0 to 4 the player's teams, 5 the visit run, 6 to 9 moves that are only shown) and the calls
-// the window makes. The movement itself (path finding, travel, route lines) is not built yet:
-// each call waits on a hook whose default does nothing, logged once, and the slots stay empty
-// until the movement fills them. Main thread only.
+// The teams on the campaign map: one world-map object per team slot (0 to 4 the player's teams by
+// team index, 5 the talent-search visit run, 6 to 9 moves that are only shown), the search for the
+// fewest hops over the city links, and the walk along the designers' routes between the cities of
+// a path on the real-time clock, with the remaining travel time kept on each object. A travelling
+// team may get a new destination: it turns round on the spot or finishes its leg and goes on. Only
+// the arrival callback tells the caller; nothing is reported when a move or a leg starts. Main
+// thread only.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
-#include "core/ServiceHook.h"
+#include "battle/engine/WarBasicCfg.h"
 #include "core/json/JsonData.h"
+#include "platform/frame/Routine.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Vector.h"
-#include "worldmap/NotBuiltYet.h"
 
 namespace tez {
-namespace platform {
-class SceneObject;
-}
+
 class ItemObjDicInfo;
 class TezModBase;
 
 class FightTeam {
   public:
-    // One shown move (ShowTeamMove's arguments).
-    struct TeamMove {
-        std::string genId;
-        int64_t roleId = 0;
-        std::string city0;
-        std::string city1;
-        TezModBase* modBase = nullptr;
-        int teamIndex = -1;
-        bool cameraFollow = false;
-        bool showLine = false;
-        std::function<void()> callBack;
-        float stayTime = 0;
-        bool forceCreat = false;
-        float moveTime = -1;
-    };
+    using InCityCall = std::function<void(const std::string& cityID, int teamIndex)>;
+    using DoneCall = std::function<void(int teamIndex, const std::string& cityID)>;
 
-    // The team objects by slot; a slot without a team holds null.
-    static inline std::vector<std::shared_ptr<ItemObjDicInfo>> teamObjDic;
-    // The selected team's slot, -1 while none is selected.
-    static inline int nowSelIndex = -1;
+    static constexpr int kSlots = WarBasicCfg::teamNum + WarBasicCfg::teamNumEx;
+    static constexpr std::string_view moveTeamPath = "Prefab/CityPvE/moveTeam.prefab";
+    static constexpr std::string_view TALK_RE_SET_TARGET_CITY = "TALK_RE_SET_TARGET_CITY";
+
+    // Leader shown in each slot; "" once the slot's object is gone.
+    static inline std::array<std::string, kSlots> genIDList;
+    // The city each slot counts as standing in: a leg's end city from the moment the leg starts.
+    static inline std::array<std::string, kSlots> cityIDList;
+    // Each slot's stay offset (x and z from 3 to 6), drawn again when its leader or city changes.
+    static inline std::array<platform::Vector3, kSlots> genXYOffset;
+    // The final destination of each slot's current or last path.
+    static inline std::array<std::string, kSlots> moveDestArr;
+    // Each slot's current path: destination first, start city last.
+    static inline std::array<std::vector<std::string>, kSlots> pathListArr;
+    // Scratch for a route line's points, grown when a line needs more.
+    static inline std::vector<platform::Vector3> routeListTmp = std::vector<platform::Vector3>(2);
+    static inline int nowSelIndex = 0;
+    // Host of the path routines; while none is open the window manager's host runs them.
+    static inline TezModBase* worldMapPVEMod = nullptr;
+    // The running path routine of each slot (not running while the slot is idle).
+    static inline std::array<platform::RoutineHandle, kSlots> teamMoveCorArr;
+    // The arrival callback of each slot's current path.
+    static inline std::map<int, DoneCall> doneCallDic;
+    // The team objects by slot; `moveRemainingTime` above 0 means the team travels.
+    static inline std::map<int, std::shared_ptr<ItemObjDicInfo>> teamObjDic;
+    // A standing team's offset from its city (the map configuration's "cityStayOffsetX/Z").
+    static inline float cityStayOffsetX = 0;
+    static inline float cityStayOffsetZ = 0;
+    // Hop counts of the last path search.
+    static inline std::unordered_map<std::string, int> pathBuffDic;
+    static inline std::weak_ptr<platform::SceneObject> mapRootTr;
+    static inline TezJson::JsonData cityDict{nullptr};
+    static inline TezJson::JsonData cityRoute{nullptr};
+    // The last computed position: what a missing city gets.
+    static inline platform::Vector3 temPos;
+    // While set, only forced camera follows act (a shown move follows its own team).
+    static inline bool followTeamNeedForce = false;
 
     static void Init(platform::SceneObject* mapRoot, const TezJson::JsonData& cityDict,
-                     const TezJson::JsonData& cityRoute, TezModBase* mod) {
-        init(mapRoot, cityDict, cityRoute, mod);
-    }
-    static void ShowTeamMove(const TeamMove& move) { showTeamMove(move); }
-    static void CorrectCity(int teamIndex, const std::string& city) { correctCity(teamIndex, city); }
-    static void ClearLine() { clearLine(); }
-    static void DisAllTeam() { disAllTeam(); }
-    static platform::Vector3 GetCityPos(const std::string& city) { return getCityPos(city); }
-    // The cities from `from` to `to`; empty when there is no way.
-    static std::vector<std::string> PathfindingRun(const std::string& from, const std::string& to) {
-        return pathfindingRun(from, to);
-    }
+                     const TezJson::JsonData& cityRoute, TezModBase* mod);
+    static void CreatTeam(int _index, const std::string& _genID, const std::string& _cityID, int horseType,
+                          int64_t _rid);
+    static void DisTeam(int _teamIndex);
+    static void DisAllTeam();
+    static void ClearLine();
+    static void ResetTeamPos(int _index);
+    // The city's position under the map root; `temPos` for a city the chapter lacks.
+    static platform::Vector3 GetCityPos(const std::string& _cityID);
+    // The slot's stay position at the city. With _isCreatVec3 `temPos` is zero afterwards.
+    static platform::Vector3 GetCityOffsetPos(const std::string& _cityID, int _index, bool _isCreatVec3);
+    static void SetNowSelIndex(int _teamIndex, bool follow);
+    static int GetNowSelIndex() { return nowSelIndex; }
+    static std::string GetTeamCityID(int _index);
+    // Null past the slots.
+    static const std::string* GetGenID(int _index);
+    // The selected team's city; "" without its object or while it travels.
+    static std::string GetNowSelStayCityID();
+    static bool IsStayCity(const std::string& _cityID, int& _nowSelIndex);
+    static void CorrectCity(const std::string& _cityID);
+    static bool IsMoving(int _teamIndex);
+    static void FollowTeam(int _teamIndex, bool _force);
+    // Sends the selected team; the city it leaves from, or "".
+    static std::string GoToCity(const std::string& _cityID, const InCityCall& _inCityCall, const DoneCall& _doneCall);
+    static void SetDoneCall(const DoneCall& doneCall);
+    static void Pathfinding(const std::string& _startCity, const std::string& _destCity, int _moveIndex,
+                            bool _creatRoute, float _moveTime);
+    // False (the path emptied) when no chain of links joins the two cities.
+    static bool PathfindingRun(const std::string& _startCity, const std::string& _destCity,
+                               std::vector<std::string>& pathList);
+    static void StartMove(int _teamIndex, bool _creatRoute, float _moveTime);
+    static void CreatRoute(int _teamIndex, const std::vector<std::string>& _pathList);
+    // A move that is only shown; -1 as the slot takes a free one of 6 to 9.
+    static void ShowTeamMove(const std::string& _genID, int64_t _rid, const std::string& _startCity,
+                             const std::string& _destCity, TezModBase* _modBase, int _teamIndex, bool _cameraFollow,
+                             bool _creatRoute, std::function<void()> _callbackFun, float _stayTime, bool _mustCreat,
+                             float _moveTime);
 
-    // ---- the movement, not built yet
-    static inline ServiceHook<void(platform::SceneObject*, const TezJson::JsonData&, const TezJson::JsonData&,
-                                   TezModBase*)>
-        init{"FightTeam.init", [](platform::SceneObject*, const TezJson::JsonData&, const TezJson::JsonData&,
-                                  TezModBase*) { NotBuiltYet("FightTeam.Init"); }};
-    static inline ServiceHook<void(const TeamMove&)> showTeamMove{
-        "FightTeam.showTeamMove", [](const TeamMove&) { NotBuiltYet("FightTeam.ShowTeamMove"); }};
-    static inline ServiceHook<void(int, const std::string&)> correctCity{
-        "FightTeam.correctCity", [](int, const std::string&) { NotBuiltYet("FightTeam.CorrectCity"); }};
-    static inline ServiceHook<void()> clearLine{"FightTeam.clearLine", [] { NotBuiltYet("FightTeam.ClearLine"); }};
-    static inline ServiceHook<void()> disAllTeam{"FightTeam.disAllTeam",
-                                                 [] { NotBuiltYet("FightTeam.DisAllTeam"); }};
-    // Default: the city's position is not known (the origin).
-    static inline ServiceHook<platform::Vector3(const std::string&)> getCityPos{
-        "FightTeam.getCityPos", [](const std::string&) {
-            NotBuiltYet("FightTeam.GetCityPos");
-            return platform::Vector3{};
-        }};
-    static inline ServiceHook<std::vector<std::string>(const std::string&, const std::string&)> pathfindingRun{
-        "FightTeam.pathfindingRun", [](const std::string&, const std::string&) {
-            NotBuiltYet("FightTeam.PathfindingRun");
-            return std::vector<std::string>();
-        }};
+    // The slot's object, or null.
+    static ItemObjDicInfo* TeamObj(int slot);
+    static void ResetForTests();
 
-    static void ResetForTests() {
-        teamObjDic.clear();
-        nowSelIndex = -1;
-        for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
-                 &init, &showTeamMove, &correctCity, &clearLine, &disAllTeam, &getCityPos, &pathfindingRun})
-            hook->ResetForTests();
-    }
+  private:
+    struct Leg;
+    static platform::RoutineHandle StartOnMap(platform::Routine routine);
+    static platform::Routine MoveIE(int slot, bool creatRoute, float moveTime);
+    static platform::Routine LegIE(int slot, std::vector<std::string> path, int index, float moveTime);
+    static platform::Routine RouteScrollIE(std::weak_ptr<ItemObjDicInfo> team);
+    static platform::Routine ShowTeamMoveIE(std::string genID, int64_t rid, std::string startCity, std::string destCity,
+                                            std::weak_ptr<platform::SceneObject> modLife, TezModBase* modBase,
+                                            int teamIndex, bool cameraFollow, bool creatRoute,
+                                            std::function<void()> callbackFun, float stayTime, bool mustCreat,
+                                            float moveTime);
+    // The designers' points from one city to the other: the route under "a_b", or the one under
+    // "b_a" read backwards; none when neither exists.
+    static void AppendRoutePoints(const std::string& from, const std::string& to, float addY,
+                                  std::vector<platform::Vector3>& out);
+    // From one stay position through the route to the other.
+    static float LegLength(int slot, const std::string& from, const std::string& to);
+    // The legs of the path from entry `from` down to the destination.
+    static float PathLength(int slot, const std::vector<std::string>& path, int from);
+    static void CheckNewDest(int slot, Leg& leg, float now);
+    static void BuildLinks();
+
+    // The link graph of cityDict, by city number, built once per Init.
+    static inline std::unordered_map<std::string, int> cityNum_;
+    static inline std::vector<std::string> cityName_;
+    static inline std::vector<std::vector<int>> links_;
+    static inline std::weak_ptr<platform::SceneObject> modLife_;
 };
 
 }  // namespace tez

@@ -321,7 +321,7 @@ void WorldMapPVEMod::CorrectNowSelTeamCity() {
     const auto team = RFightTeams::GetFightTeamGenData(FightTeam::nowSelIndex);
     if (team == nullptr) return;
     Logger::Warning("矫正当前选择部队城池：" + team->city);
-    FightTeam::CorrectCity(FightTeam::nowSelIndex, team->city);
+    FightTeam::CorrectCity(team->city);
 }
 
 void WorldMapPVEMod::JoinCity(const std::string& cityID, int /*teamIndex*/) {
@@ -434,8 +434,7 @@ void WorldMapPVEMod::Dispose() {
     for (int slot = 0; slot < RPlayerGain::GetMaxArmy(); ++slot) {
         const auto team = armys != nullptr ? armys->Get<FightTeamDicCls>(RFightTeams::GetTeamKey(slot)) : nullptr;
         if (team == nullptr || team->teamGens == nullptr || team->teamGens->Count() == 0) continue;
-        if (slot >= static_cast<int>(FightTeam::teamObjDic.size())) continue;
-        const auto& obj = FightTeam::teamObjDic[static_cast<size_t>(slot)];
+        const ItemObjDicInfo* obj = FightTeam::TeamObj(slot);
         if (obj != nullptr && obj->moveRemainingTime > 0) ReqFightTeam::MovingCity(slot, obj->destCityID);
     }
     // 3.
@@ -498,17 +497,15 @@ void WorldMapPVEMod::s2c_army_move(const std::string&, const std::any& data) {
         Logger::Info("s2c_army_move: a move on another map; ignored");
         return;
     }
-    FightTeam::TeamMove move;
-    move.genId = JsonReads::TextForm(genId);
-    move.roleId = JsonReads::LongIfNumber(o, "roleId", 0);
-    move.city0 = JsonReads::TextForm(city0);
-    move.city1 = JsonReads::TextForm(city1);
+    const std::string from = JsonReads::TextForm(city0);
+    const std::string to = JsonReads::TextForm(city1);
     // The cities reach the movement only when this chapter has them.
-    if (RCurMapInfo::GetCityCFG(move.city0).IsNull() || RCurMapInfo::GetCityCFG(move.city1).IsNull()) {
+    if (RCurMapInfo::GetCityCFG(from).IsNull() || RCurMapInfo::GetCityCFG(to).IsNull()) {
         Logger::Warning("s2c_army_move: a city of the move is not on this map; ignored");
         return;
     }
-    FightTeam::ShowTeamMove(move);
+    FightTeam::ShowTeamMove(JsonReads::TextForm(genId), JsonReads::LongIfNumber(o, "roleId", 0), from, to, nullptr, -1,
+                            false, false, nullptr, 0, false, -1);
 }
 
 void WorldMapPVEMod::ModChangeEvent(const std::string&, const std::any&) {
@@ -685,8 +682,8 @@ void WorldMapPVEMod::CaseCityPath() {
     std::string listing;
     for (const auto& [city, info] : WorldMapSupport::cityObjDic) {
         if (city == capital) continue;
-        const std::vector<std::string> path = FightTeam::PathfindingRun(capital, city);
-        if (path.empty()) {
+        std::vector<std::string> path;
+        if (!FightTeam::PathfindingRun(capital, city, path)) {
             Logger::Error("不通：" + city);
             continue;
         }

@@ -2,8 +2,7 @@
 // over the sample chapter and role, with the game link open to the in-process stand-in: the start
 // routine (cities, rectangles, bars, curtain, after-login data), the curtain's rule on the fixed
 // steps, the arrivals reported when it closes, other armies' moves pushed by the stand-in, owner
-// changes, the story bubble's lock and the back key and close levels. The team movement is not
-// built yet: its hooks are stood in for where a test reads what the window asks of it.
+// changes, the story bubble's lock and the back key and close levels.
 #include "worldmap/WorldMapPVEMod.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +39,7 @@
 #include "social/TopBarUIControl.h"
 #include "story/StoryPlayer.h"
 #include "story/StoryRegistration.h"
+#include "teams/base/RFightTeams.h"
 #include "tests/support/FramePump.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
@@ -197,14 +197,17 @@ TEST_F(WorldMapPVEModTest, TheStartBuildsTheChapterAndHandsOverToTheMissionsAndT
     EXPECT_FALSE(Curtain()->ActiveSelf());
     EXPECT_EQ(WorldMapPVEMod::capitalID, "c_zhuojun");
     EXPECT_EQ(WorldMapPVEMod::mapPath, "RootMap/root0Map.prefab");
-    // Every city of the chapter with its object and its click rectangle under "CityClickCanvas".
+    // Every city of the chapter and the team with their objects and click rectangles under
+    // "CityClickCanvas".
     EXPECT_EQ(WorldMapSupport::cityObjDic.size(), 12u);
     SceneObject* clicks = mod->GetObjByName("CityClickCanvas");
     ASSERT_NE(clicks, nullptr);
     std::vector<std::string> rects;
     for (const auto& child : clicks->Children())
         if (const auto* ui = child->GetComponent<TezUIBase>()) rects.push_back(ui->objName);
-    ASSERT_EQ(rects.size(), 12u);
+    ASSERT_EQ(rects.size(), 13u) << "twelve cities and the role's team";
+    EXPECT_EQ(std::count_if(rects.begin(), rects.end(), [](const std::string& n) { return n.starts_with("CityClick|"); }),
+              12);
     EXPECT_NE(std::find(rects.begin(), rects.end(), "CityClick|c_zhuojun"), rects.end());
     EXPECT_NE(std::find(rects.begin(), rects.end(), "CityClick|c_fancheng"), rects.end());
     const auto capital = WorldMapSupport::cityObjDic.at("c_zhuojun");
@@ -270,14 +273,15 @@ TEST_F(WorldMapPVEModTest, ClosingReportsEveryTeamStillWalkingAtItsDestination) 
     Connect();
     ASSERT_NE(Open(false), nullptr);
     // Team 0 is on its way to Pingyuan; team 1 has arrived; slot 2 has no team in the role.
-    for (int slot = 0; slot < 3; ++slot) FightTeam::teamObjDic.push_back(std::make_shared<ItemObjDicInfo>());
-    FightTeam::teamObjDic[0]->moveRemainingTime = 3.5f;
-    FightTeam::teamObjDic[0]->destCityID = "c_pingyuan";
-    FightTeam::teamObjDic[1]->destCityID = "c_zhuojun";
-    FightTeam::teamObjDic[2]->moveRemainingTime = 2;
-    FightTeam::teamObjDic[2]->destCityID = "c_julu";
-    int cleared = 0;
-    FightTeam::clearLine.Install([&cleared] { ++cleared; });
+    FightTeam::CreatTeam(0, "g_liubei", "c_zhuojun", 0, 0);
+    FightTeam::CreatTeam(1, "g_zhangfei", "c_pingyuan", 0, 0);
+    FightTeam::CreatTeam(2, "g_guanyu", "c_julu", 0, 0);
+    FightTeam::nowSelIndex = 0;
+    EXPECT_EQ(FightTeam::GoToCity("c_pingyuan", nullptr, nullptr), "c_zhuojun");
+    Engine::Step(2);
+    ASSERT_GT(FightTeam::TeamObj(0)->moveRemainingTime, 0);
+    FightTeam::TeamObj(2)->moveRemainingTime = 2;
+    FightTeam::TeamObj(2)->destCityID = "c_julu";
     // Ordinary close requests leave the map; only level 2 closes it.
     EXPECT_FALSE(mod->CanClose(1));
     EXPECT_FALSE(mod->CanClose(0));
@@ -289,7 +293,8 @@ TEST_F(WorldMapPVEModTest, ClosingReportsEveryTeamStillWalkingAtItsDestination) 
     const int collects = platform::AssetCatalogue::CollectGarbageRequests();
     ASSERT_TRUE(UIClass::CloseUIModByObj(mod->Object(), 2, true));
     ASSERT_TRUE(StepUntil([] { return WorldMapPVEMod::instance == nullptr; }, 5));
-    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(FightTeam::teamObjDic.empty()) << "the teams and their lines go with the window";
+    EXPECT_FALSE(FightTeam::IsMoving(0));
     EXPECT_TRUE(WorldMapSupport::cityObjDic.empty());
     EXPECT_EQ(WorldMapPVEMod::mapID, "");
     EXPECT_FALSE(TopBarUIControl::dataListening);
@@ -300,6 +305,47 @@ TEST_F(WorldMapPVEModTest, ClosingReportsEveryTeamStillWalkingAtItsDestination) 
     const std::vector<JsonData> moves = Received("c2s_team_move");
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].ToJson(), R"({"teamIndex":0,"cityId":"c_pingyuan"})");
+}
+
+TEST_F(WorldMapPVEModTest, TheRolesTeamsStandInTheirCitiesAndTheSelectedOneIsFollowed) {
+    ASSERT_NE(Open(false), nullptr);
+    // The sample role's one team, led by Liu Bei, in Zhuojun; selected, the camera on it.
+    ASSERT_EQ(FightTeam::teamObjDic.size(), 1u);
+    ItemObjDicInfo* team = FightTeam::TeamObj(0);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(FightTeam::genIDList[0], "g_liubei");
+    EXPECT_EQ(FightTeam::GetNowSelStayCityID(), "c_zhuojun");
+    EXPECT_EQ(team->GetPos(), FightTeam::GetCityOffsetPos("c_zhuojun", 0, false));
+    EXPECT_FLOAT_EQ(FightTeam::cityStayOffsetX, 0.6f) << "the chapter's stay offset";
+    EXPECT_EQ(WorldMapSupport::mapMoveAndScale->destPos, team->GetPos());
+    EXPECT_EQ(RFightTeams::GetFtTeamState(RFightTeams::GetFightTeamGenData(0).get()), 0);
+}
+
+// The selected team sent two hops through the city's move: nothing reported on the way, the
+// arrival once, and the stand-in's role data follows it.
+TEST_F(WorldMapPVEModTest, ATeamSentTwoHopsIsReportedOnceOnArrival) {
+    Connect();
+    ASSERT_NE(Open(false), nullptr);
+    ASSERT_NE(FightTeam::TeamObj(0), nullptr);
+    WorldMapSupport::StartMove(
+        "c_julu", mod, [this](const std::string& city, int index) { mod->JoinCity(city, index); },
+        [this](int index, const std::string& city) { mod->MovingDone(index, city); });
+    ASSERT_TRUE(FightTeam::IsMoving(0));
+    EXPECT_EQ(FightTeam::pathListArr[0].size(), 3u);
+    Engine::Step(10);
+    EXPECT_TRUE(Received("c2s_team_move").empty()) << "nothing reported on the way";
+    EXPECT_EQ(RFightTeams::GetFtTeamState(RFightTeams::GetFightTeamGenData(0).get()), 1) << "travelling";
+    EXPECT_EQ(FightTeam::GetNowSelStayCityID(), "");
+    ASSERT_TRUE(PumpFramesUntil([] { return !FightTeam::IsMoving(0); }, std::chrono::seconds(10)));
+    EXPECT_EQ(FightTeam::GetNowSelStayCityID(), "c_julu");
+    ASSERT_TRUE(PumpFramesUntil([this] { return servers.RoleUpdates("armys") > 0; }, std::chrono::seconds(10)));
+    Engine::Step(5);
+    const std::vector<JsonData> moves = Received("c2s_team_move");
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].ToJson(), R"({"teamIndex":0,"cityId":"c_julu"})");
+    EXPECT_EQ(servers.RoleUpdates("armys"), 1);
+    EXPECT_NE(servers.RoleValue("armys").find(R"("city":"c_julu")"), std::string::npos);
+    EXPECT_EQ(FightTeam::TeamObj(0)->GetPos(), FightTeam::GetCityOffsetPos("c_julu", 0, false)) << "the bar leaves it";
 }
 
 TEST_F(WorldMapPVEModTest, OnlyThePlayersFiveTeamsReportTheirArrival) {
@@ -317,19 +363,18 @@ TEST_F(WorldMapPVEModTest, OnlyThePlayersFiveTeamsReportTheirArrival) {
 TEST_F(WorldMapPVEModTest, OtherArmiesMovesOfThisMapAreShownWithoutARouteLine) {
     Connect();
     ASSERT_NE(Open(false), nullptr);
-    std::vector<FightTeam::TeamMove> shown;
-    FightTeam::showTeamMove.Install([&shown](const FightTeam::TeamMove& move) { shown.push_back(move); });
+    // Each move takes a free slot from 6 up: the general walks from the first city, with no line,
+    // no camera move and no lock on the window.
+    const platform::Vector3 camera0 = WorldMapSupport::mapMoveAndScale->destPos;
     servers.PushArmyMove("c_julu", "c_guangzong", "g_caocao", 2002, 0);
-    ASSERT_TRUE(PumpFramesUntil([&shown] { return !shown.empty(); }, std::chrono::seconds(10)));
-    EXPECT_EQ(shown[0].genId, "g_caocao");
-    EXPECT_EQ(shown[0].roleId, 2002);
-    EXPECT_EQ(shown[0].city0, "c_julu");
-    EXPECT_EQ(shown[0].city1, "c_guangzong");
-    EXPECT_EQ(shown[0].teamIndex, -1);
-    EXPECT_FALSE(shown[0].showLine);
-    EXPECT_FALSE(shown[0].cameraFollow);
-    EXPECT_EQ(shown[0].modBase, nullptr);
-    EXPECT_FLOAT_EQ(shown[0].moveTime, -1);
+    ASSERT_TRUE(PumpFramesUntil([] { return FightTeam::TeamObj(6) != nullptr; }, std::chrono::seconds(10)));
+    EXPECT_EQ(FightTeam::genIDList[6], "g_caocao");
+    EXPECT_EQ(FightTeam::cityIDList[6], "c_julu");
+    ASSERT_TRUE(PumpFramesUntil([] { return FightTeam::IsMoving(6); }, std::chrono::seconds(10)));
+    EXPECT_EQ(FightTeam::moveDestArr[6], "c_guangzong");
+    EXPECT_EQ(FightTeam::TeamObj(6)->lineRenderer.Get(), nullptr) << "no route line";
+    EXPECT_EQ(WorldMapSupport::mapMoveAndScale->destPos, camera0);
+    EXPECT_FALSE(mod->IsLockLoading());
     // Another chapter's move, and pushes that are not a move, are ignored (logged).
     servers.PushArmyMove("c_julu", "c_guangzong", "g_caocao", 2002, 1);
     servers.PushArmyMove("c_julu", "c_chibi", "g_caocao", 2002, 0);
@@ -339,9 +384,9 @@ TEST_F(WorldMapPVEModTest, OtherArmiesMovesOfThisMapAreShownWithoutARouteLine) {
                             R"("move")"})
         LongConnection::ReceiveCommand(Push(R"([{"value":)" + std::string(bad) + "}]"));
     servers.PushArmyMove("c_julu", "c_guangzong", "g_xiahoudun", 2003, 0);
-    ASSERT_TRUE(PumpFramesUntil([&shown] { return shown.size() >= 2; }, std::chrono::seconds(10)));
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].genId, "g_xiahoudun");
+    ASSERT_TRUE(PumpFramesUntil([] { return FightTeam::TeamObj(7) != nullptr; }, std::chrono::seconds(10)));
+    EXPECT_EQ(FightTeam::genIDList[7], "g_xiahoudun");
+    EXPECT_EQ(FightTeam::TeamObj(8), nullptr) << "the ignored pushes show nothing";
     EXPECT_TRUE(log.Contains("s2c_army_move: a move on another map; ignored"));
     EXPECT_TRUE(log.Contains("s2c_army_move: a city of the move is not on this map; ignored"));
     EXPECT_TRUE(log.Contains("s2c_army_move: the push lacks \"roleId\"; ignored"));

@@ -16,6 +16,7 @@
 #include "config/tables/GenCFG.h"
 #include "config/tables/IndexMapListCFG.h"
 #include "config/tables/MissionCFG.h"
+#include "core/Notice.h"
 #include "core/json/StpKeys.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/ui/Image.h"
@@ -28,6 +29,7 @@
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/NotBuiltYet.h"
+#include "worldmap/TeamControl.h"
 #include "worldmap/TerrainChunkMeshExport.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapPVEScene.h"
@@ -170,8 +172,26 @@ void RegisterWorldMap() {
         return backing != nullptr && backing->Enabled();
     });
     WorldMapSupport::forEachTeamObj.Install([](const std::function<void(ItemObjDicInfo&)>& each) {
-        for (const auto& team : FightTeam::teamObjDic)
+        for (const auto& [slot, team] : FightTeam::teamObjDic)
             if (team != nullptr) each(*team);
+    });
+    // the team movement, as the map building, the city clicks and the team records ask for it
+    WorldMapSupport::setCityStayOffset.Install([](float x, float z) {
+        FightTeam::cityStayOffsetX = x;
+        FightTeam::cityStayOffsetZ = z;
+    });
+    WorldMapSupport::getNowSelStayCityID.Install(&FightTeam::GetNowSelStayCityID);
+    WorldMapSupport::isStayCity.Install(&FightTeam::IsStayCity);
+    WorldMapSupport::goToCity.Install([](const std::string& cityID, const WorldMapSupport::JoinCityFun& JoinCity,
+                                         const WorldMapSupport::MovingDoneFun& MovingDone) {
+        return FightTeam::GoToCity(cityID, JoinCity, MovingDone);
+    });
+    // the team bar puts the role's teams on the map once the map is ready
+    Notice::AddListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, NoticeCallback::Of<&TeamGroupControl::OnMapStartDone>(),
+                        0);
+    RFightTeams::isTeamMoving.Install([](int index) {
+        const ItemObjDicInfo* team = FightTeam::TeamObj(index);
+        return team != nullptr && team->moveRemainingTime > 0;
     });
 }
 
@@ -209,6 +229,12 @@ void ResetWorldMapForTests() {
     RFightTeams::correntNowSelTeamCity.ResetForTests();
     WarChessMod::gameCanvasImage.ResetForTests();
     WorldMapSupport::forEachTeamObj.ResetForTests();
+    WorldMapSupport::setCityStayOffset.ResetForTests();
+    WorldMapSupport::getNowSelStayCityID.ResetForTests();
+    WorldMapSupport::isStayCity.ResetForTests();
+    WorldMapSupport::goToCity.ResetForTests();
+    RFightTeams::isTeamMoving.ResetForTests();
+    Notice::RemoveListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, NoticeCallback::Of<&TeamGroupControl::OnMapStartDone>());
     WorldMapPVEMod::ResetForTests();
     FightTeam::ResetForTests();
     ResetNotBuiltYetForTests();

@@ -31,6 +31,7 @@
 #include "story/WizardPlayClass.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
+#include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/TerrainChunkMeshExport.h"
 #include "worldmap/WorldMapRegistration.h"
@@ -144,11 +145,10 @@ TEST_F(WorldMapSupportTest, AChapterIsBuiltFromItsConfiguration) {
         "minScale":0.5,"maxScale":3.7,"minCamDis":30,"maxCamDis":90,"maxDis":40,"camAngle":50.9,"rotAngle":-20.5,
         "mapPos":[1,2,3],"cityDict":{"a":{"positionX":-300,"positionZ":-100},"b":{"positionX":200,"positionZ":250},
         "c":{"positionX":10,"positionZ":0}}})");
-    std::vector<float> offsets;
-    WorldMapSupport::setCityStayOffset.Install([&](float x, float z) { offsets = {x, z}; });
     ASSERT_TRUE(Build(config, kMap0, &cleanUps));
     EXPECT_EQ(cleanUps, 1);
-    EXPECT_EQ(offsets, (std::vector<float>{0.6f, -0.4f}));
+    EXPECT_EQ((std::vector<float>{FightTeam::cityStayOffsetX, FightTeam::cityStayOffsetZ}),
+              (std::vector<float>{0.6f, -0.4f}));
 
     MapMoveAndScale* pan = WorldMapSupport::mapMoveAndScale.Get();
     ASSERT_NE(pan, nullptr);
@@ -263,6 +263,10 @@ TEST_F(WorldMapSupportTest, LowerRectanglesAreDrawnLast) {
 TEST_F(WorldMapSupportTest, AClickOnTheTeamsOwnCitySendsItAnyOtherShowsTheMove) {
     std::string stayCity = "c_zhuojun";
     std::vector<std::string> calls;
+    // (a selected team standing in Zhuojun in place of the team movement's)
+    for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{
+             &WorldMapSupport::isStayCity, &WorldMapSupport::goToCity, &WorldMapSupport::getNowSelStayCityID})
+        hook->ResetForTests();
     WorldMapSupport::isStayCity.Install([&](const std::string& city, int& sel) {
         sel = 2;
         return city == stayCity;
@@ -299,9 +303,8 @@ TEST_F(WorldMapSupportTest, AClickOnTheTeamsOwnCitySendsItAnyOtherShowsTheMove) 
     EXPECT_EQ(WorldMapSupport::nowClickCityID, "c_ye");
     EXPECT_EQ(calls, (std::vector<std::string>{"join c_ye 2"}));
 
-    // Without the team movement nothing moves (one warning).
+    // The hook's default, without the team movement: nothing moves (one warning).
     ResetWorldMapForTests();
-    RegisterWorldMap();
     WorldMapSupport::StartMove("c_ye", nullptr, join, nullptr);
     WorldMapSupport::StartMove("c_ye", nullptr, join, nullptr);
     EXPECT_EQ(log.Count(LogType::Warning, "team movement is not built"), 1);

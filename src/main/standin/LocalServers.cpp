@@ -859,6 +859,25 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         value.SetString("unionId", JsonReads::TextIfText(info, "unionId"));
         value.SetJsonData("additional", JsonMapper::ToObject(found->second));
         steps.push_back(PeerStep::Text(Push("s2c_battle_additional", role + R"(","value":)" + value.ToJson() + "}]")));
+    } else if (cmd == "c2s_team_move") {
+        // Only arrivals are reported: the team now stands in that city. An unknown team or a
+        // move without a city changes nothing.
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const int32_t index = JsonReads::IntIfNumber(info, "teamIndex", -1);
+        const std::string city = JsonReads::TextIfText(info, "cityId");
+        const std::string key = "team" + std::to_string(index);
+        JsonData team(nullptr);
+        {
+            std::lock_guard lock(roleMutex_);
+            const JsonData armys = data_->roleData.ContainsKey("armys") ? data_->roleData["armys"] : JsonData(nullptr);
+            if (IsObj(armys) && armys.ContainsKey(key) && IsObj(armys[key]))
+                team = JsonMapper::ToObject(armys[key].ToJson());
+        }
+        if (team.IsNull() || city.empty()) return steps;
+        team.SetString("city", city);
+        JsonData update = JsonData::NewObject();
+        update.SetJsonData(key, team);
+        steps.push_back(PeerStep::Text(RoleUpdate("armys", update)));
     } else if (cmd == "c2s_heart") {
         steps.push_back(PeerStep::Text(Push("s2c_heart", role + R"(","value":{}}])")));
     } else if (cmd == "c2s_rid_main_dt_get") {
@@ -1161,6 +1180,17 @@ int LocalServers::BattleSnapshots() {
 
 void LocalServers::DropGameLink() {
     game_.Play({PeerStep::Drop()});
+}
+
+std::string LocalServers::RoleValue(const std::string& key) {
+    std::lock_guard lock(roleMutex_);
+    return data_->roleData.ContainsKey(key) ? data_->roleData[key].ToJson() : std::string();
+}
+
+int LocalServers::RoleUpdates(const std::string& key) {
+    std::lock_guard lock(roleMutex_);
+    const auto count = data_->keyCounts.find(key);
+    return count != data_->keyCounts.end() ? count->second - data_->roleValCount : 0;
 }
 
 std::string LocalServers::RoleUpdate(const std::string& key, const JsonData& updateObj) {

@@ -92,6 +92,10 @@ class LocalServers {
     // The SMS code last sent to the phone ("" when none is pending), as the player reads it.
     std::string PhoneCodeSentTo(const std::string& phone);
 
+    // The sample role's key as the game server holds it now (JSON; "" without the key), and how
+    // many updates of it the server has sent.
+    std::string RoleValue(const std::string& key);
+    int RoleUpdates(const std::string& key);
     // How many requests each service answered (down or not), and the texts the game server got.
     int InitRequests() const { return initRequests_; }
     int ConfigRequests() const { return configRequests_; }

@@ -55,6 +55,20 @@ void ForEachMember(const FightTeamDicCls& team, F&& visit) {
 
 }  // namespace
 
+bool RFightTeams::hasTeamGen(int index) { return GetTeamGenNumFromData(GetFightTeamGenData(index).get()) > 0; }
+
+std::string RFightTeams::GetTeamLeaderGenId(const FightTeamDicCls* team) {
+    const auto leader = GetTeamGenFromData(team, 0);
+    return leader != nullptr ? leader->id : std::string();
+}
+
+std::string RFightTeams::GetTeamCity(const FightTeamDicCls* team) { return team != nullptr ? team->city : std::string(); }
+
+int64_t RFightTeams::GetFtTeamStateEndTs(const FightTeamDicCls* team) {
+    if (team == nullptr) return -1;
+    return team->working_time > GameTime::GetTimestamp() ? team->working_time : 0;
+}
+
 int RFightTeams::GetFightTeamNum(bool hasFtGen) {
     int n = 0;
     ForEachTeam([&](const FightTeamDicCls& team) {

@@ -52,6 +52,15 @@ class RFightTeams {
     // world map's army objects are not built.
     static inline ServiceHook<void()> correntNowSelTeamCity{"RFightTeams.correntNowSelTeamCity", [] {}};
 
+    // The team of that index has members.
+    static bool hasTeamGen(int index);
+    // The first member's ("teamGen0") general; "" without the team or that member.
+    static std::string GetTeamLeaderGenId(const FightTeamDicCls* team);
+    // Where the team stands; "" without the team.
+    static std::string GetTeamCity(const FightTeamDicCls* team);
+    // The working time while the team is busy, 0 idle, -1 without the team.
+    static int64_t GetFtTeamStateEndTs(const FightTeamDicCls* team);
+
     // The team the player selected (account setting "armySelectedIndex"), 0 by default.
     static int GetCurSelectFtTeamIndex();
     // ---- the running fight, which the game server marks in the role data
@@ -85,7 +94,7 @@ class RFightTeams {
     // The one payload of the refresh command, reused.
     static inline TezJson::JsonData autoRfJs{nullptr};
     // Whether the team's army is still walking on the world map (FightTeam.teamObjDic's
-    // remaining moving time). Default false: the team movement is not built yet.
+    // remaining moving time), installed by the world map. Default false: no map, no team walks.
     static inline ServiceHook<bool(int teamIndex)> isTeamMoving{"RFightTeams.isTeamMoving", [](int) { return false; }};
     static void ResetStatesForTests() {
         lastChkTs = 0;

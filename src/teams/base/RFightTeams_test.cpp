@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTime.h"
 #include "core/json/JsonMapper.h"
 #include "roledata/RoleDataClass.h"
 
@@ -32,6 +33,49 @@ TEST(RFightTeams, TeamRecordsByIndexAndSlot) {
 void SetRole(const std::string& json) {
     RoleDataClass::ResetForTests();
     RoleDataClass::Instance().SetData(TezJson::JsonMapper::ToObject(json), "");
+}
+
+// The team state: busy while its working time is ahead, else travelling while the map says so.
+TEST(RFightTeams, ATeamsStateAndItsLeaderAndCity) {
+    SetRole(R"({"armys":{"team1":{"index":1,"city":"c_ye","state":2,"working_time":0,
+        "teamGens":{"teamGen0":{"id":"g_caocao"}}},"team2":{"index":2,"teamGens":{}}}})");
+    const auto team = RFightTeams::GetFightTeamGenData(1);
+    ASSERT_NE(team, nullptr);
+    EXPECT_TRUE(RFightTeams::hasTeamGen(1));
+    EXPECT_FALSE(RFightTeams::hasTeamGen(2)) << "no members";
+    EXPECT_FALSE(RFightTeams::hasTeamGen(3)) << "no team";
+    EXPECT_EQ(RFightTeams::GetTeamLeaderGenId(team.get()), "g_caocao");
+    EXPECT_EQ(RFightTeams::GetTeamLeaderGenId(RFightTeams::GetFightTeamGenData(2).get()), "");
+    EXPECT_EQ(RFightTeams::GetTeamCity(team.get()), "c_ye");
+    EXPECT_EQ(RFightTeams::GetTeamCity(nullptr), "");
+    std::vector<int> asked;
+    bool travelling = false;
+    RFightTeams::isTeamMoving.Install([&](int index) {
+        asked.push_back(index);
+        return travelling;
+    });
+    struct Case {
+        const char* name;
+        int64_t workingFromNow;
+        bool travelling;
+        int state;
+        int64_t endTs;  // from now; 0 idle
+    };
+    for (const Case& c : std::vector<Case>{{"idle", -10, false, 0, 0},
+                                           {"on its way on the map", -10, true, 1, 0},
+                                           {"busy: the stored state", 100, true, 2, 100}}) {
+        SCOPED_TRACE(c.name);
+        const int64_t now = GameTime::GetTimestamp();
+        team->working_time = static_cast<int32_t>(now + c.workingFromNow);
+        travelling = c.travelling;
+        EXPECT_EQ(RFightTeams::GetFtTeamState(team.get()), c.state);
+        EXPECT_EQ(RFightTeams::GetFtTeamStateEndTs(team.get()), c.endTs == 0 ? 0 : now + c.endTs);
+    }
+    EXPECT_EQ(asked.front(), 1) << "asked for the team's own index";
+    EXPECT_EQ(RFightTeams::GetFtTeamState(nullptr), -1);
+    EXPECT_EQ(RFightTeams::GetFtTeamStateEndTs(nullptr), -1);
+    RFightTeams::isTeamMoving.ResetForTests();
+    RoleDataClass::ResetForTests();
 }
 
 TEST(RFightTeams, TheRunningFightAndItsStoredBattle) {
