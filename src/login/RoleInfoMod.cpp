@@ -129,8 +129,11 @@ std::string RoleInfoMod::BeiAnHaoKey() {
 }
 
 void RoleInfoMod::RefreshUi() {
+    // Before the role data there is no head: the picture is released rather than asked for by an
+    // empty id.
     if (RawImage_User != nullptr)
-        if (auto* head = RawImage_User->GetComponent<RawImageControlBase>()) head->SetImageName(RBasic::GetIconURL());
+        if (auto* head = RawImage_User->GetComponent<RawImageControlBase>())
+            head->SetImageName(RBasic::GetIcon().empty() ? std::string() : RBasic::GetIconURL());
     if (PreText_Nick != nullptr) SetText(PreText_Nick, RBasic::GetNick());
     if (PreText_ID != nullptr) SetText(PreText_ID, "ID:" + AccountCls::current_role_id);
     if (PreTextMesh_Ver != nullptr)

@@ -11,6 +11,7 @@
 #include "app/launch/OnlineUpdates.h"
 #include "core/json/JsonMapper.h"
 #include "login/LoginWindowTestFixture.h"
+#include "platform/native/Application.h"
 #include "platform/native/Clipboard.h"
 #include "platform/ui/RectTransform.h"
 #include "roledata/DataManage.h"
@@ -91,6 +92,18 @@ TEST_F(RoleInfoModTest, TheVipDigitsGoLeadingToVip1AndUnitsToVip0) {
         EXPECT_EQ(Digit(*mod, "ImG_Vip1"), c.vip1);
         EXPECT_EQ(Digit(*mod, "ImG_Vip0"), c.vip0);
     }
+}
+
+// Before the role data: VIP 0 and no head picture asked for.
+TEST_F(RoleInfoModTest, BeforeTheRoleDataItShowsVipZeroAndNoHead) {
+    ResetRoleDataForTests();
+    RoleDataClass::Instance().Init();
+    DataManage::gameData = RoleDataClass::Instance().shared_from_this();
+    RoleInfoMod* mod = OpenInfo();
+    ASSERT_NE(mod, nullptr);
+    EXPECT_EQ(Digit(*mod, "ImG_Vip1"), 0);
+    EXPECT_EQ(Digit(*mod, "ImG_Vip0"), -1);
+    EXPECT_EQ(mod->GetObjByName("RawImage_User")->GetComponent<RawImageControlBase>()->nearLoadImageName, "");
 }
 
 TEST_F(RoleInfoModTest, ShowsTheRoleItsServerAndTheVersion) {
@@ -229,6 +242,17 @@ TEST_F(RoleInfoModTest, TheButtonsOpenTheRoleWindows) {
         EXPECT_EQ(UIClass::pendingModList.front()->modName, c.window);
         EXPECT_EQ(UIClass::pendingModList.front()->opener, RoleInfoMod::kModName);
     }
+}
+
+// "Quit" quits at once, without a question (no channel exit dialog in this build).
+TEST_F(RoleInfoModTest, TheQuitButtonQuitsWithoutAsking) {
+    RoleInfoMod* mod = OpenInfo();
+    ASSERT_NE(mod, nullptr);
+    platform::Application::ResetForTests();
+    Click(*mod, "Btn_Quit");
+    EXPECT_EQ(platform::Application::QuitRequests(), 1);
+    EXPECT_TRUE(MessageManager::shownConfirm.empty());
+    platform::Application::ResetForTests();
 }
 
 }  // namespace
