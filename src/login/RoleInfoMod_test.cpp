@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/ApplicationConfigure.h"
+#include "app/ApplicationState.h"
+#include "app/CookieUtils.h"
 #include "app/LaunchManager.h"
 #include "app/launch/OnlineUpdates.h"
 #include "core/json/JsonMapper.h"
@@ -242,6 +244,18 @@ TEST_F(RoleInfoModTest, TheButtonsOpenTheRoleWindows) {
         EXPECT_EQ(UIClass::pendingModList.front()->modName, c.window);
         EXPECT_EQ(UIClass::pendingModList.front()->opener, RoleInfoMod::kModName);
     }
+}
+
+// "Switch" leaves the game for the login with the server list to open by itself.
+TEST_F(RoleInfoModTest, TheSwitchButtonLogsOutWithTheServerListToOpen) {
+    RoleInfoMod* mod = OpenInfo();
+    ASSERT_NE(mod, nullptr);
+    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+    Click(*mod, "Btn_Switch");
+    EXPECT_EQ(ApplicationState::state, ApplicationState::STATE_CHANGING);
+    EXPECT_EQ(CookieUtils::GetShortInt("ApplicationLogout_autoOpenServerList", 0), 1);
+    ApplicationState::ResetForTests();
+    CookieUtils::Clean();
 }
 
 // "Quit" quits at once, without a question (no channel exit dialog in this build).
