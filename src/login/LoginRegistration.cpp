@@ -24,6 +24,8 @@
 #include "login/ModPar_QDSDKClientEditorLogin.h"
 #include "login/PhoneBindMod.h"
 #include "login/PublisherCommunityCanvas.h"
+#include "login/RoleInfoMod.h"
+#include "login/RoleSettingMod.h"
 #include "login/SrvListItems.h"
 #include "login/SrvListPages.h"
 #include "login/QDSDKClientEditorLoginMod.h"
@@ -93,6 +95,9 @@ void RegisterLogin() {
     // the account's phone binding and the real-name check
     RegisterWindow<PhoneBindMod>(PhoneBindMod::kModName);
     RegisterWindow<IDCheckMod>(IDCheckMod::kModName);
+    // the role's profile window and its settings window
+    RegisterWindow<RoleInfoMod>(RoleInfoMod::kModName);
+    RegisterWindow<RoleSettingMod>(RoleSettingMod::kModName);
     SDKLoginCheck::openWindow.Install([](const std::string& modName) {
         UIClass::OpenUIMod(modName, nullptr, "SDKLoginCheck", true);
     });
@@ -144,6 +149,8 @@ void ResetLoginForTests() {
     SDKLoginCheck::flyUpText.ResetForTests();
     SDKLoginCheck::openWindow.ResetForTests();
     PhoneBindMod::ResetForTests();
+    RoleInfoMod::ResetForTests();
+    RoleSettingMod::ResetForTests();
     ChannelSdkManager::showMsg.ResetForTests();
     SDKLoginCheck::statSetUser.ResetForTests();
     RCurMapInfo::statSetLevel.ResetForTests();

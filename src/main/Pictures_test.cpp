@@ -251,6 +251,13 @@ TEST_F(Pictures, PhoneBindAndRealNameWindowsGolden) {
     ExpectWindowGolden({"--window", "IDCheckMod"}, "id_check_1080x1920.png");
 }
 
+// The role information window of the sample role (VIP 12, server 1, its head) with every
+// button, and the settings window on the stored defaults (music and sound on, quality 3).
+TEST_F(Pictures, RoleInfoAndRoleSettingWindowsGolden) {
+    ExpectWindowGolden({"--window", "RoleInfoMod"}, "role_info_1080x1920.png");
+    ExpectWindowGolden({"--window", "RoleSettingMod"}, "role_setting_1080x1920.png");
+}
+
 // The battle window at the deployment of the first sample stage, as tez-snapshot draws it: the
 // window's UI (its entrance button) over the board's plan with the entrance cells marked.
 TEST_F(Pictures, BattleWindowGoldenDrawnByTheSnapshotTool) {
@@ -400,6 +407,10 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
             key == "Prefab/Main/Login/QDSDKClientEditorLoginMod.prefab" ||
             key == "Prefab/Main/Login/LoginMobileMod.prefab")
             continue;
+        // The role information window reads the launch configuration and the role's data as it
+        // wakes, and the battle's detail window preloads the settings window by the template
+        // table, which a template's drawing has not read: tez-snapshot draws both with --window.
+        if (key == "Prefab/Main/Login/RoleInfoMod.prefab" || key == "Prefab/UI/WarChessDetailMod.prefab") continue;
         // The campaign map window builds its chapter as it wakes: tez-snapshot draws it with
         // --window, as its golden picture shows.
         if (key == "Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab") continue;

@@ -40,6 +40,7 @@
 #include "ui/controls/TabListBase.h"
 #include "login/LoginScene.h"
 #include "login/PhoneBindMod.h"
+#include "login/RoleInfoMod.h"
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginMainbtnListMod.h"
 #include "login/LoginStartMod.h"
@@ -1533,6 +1534,60 @@ TEST_F(StartUpJobRun, ABoundPhoneComesBackWithTheAccountAndLogsIn) {
     EXPECT_EQ(log.Count(platform::LogType::Error) - log.Count(platform::LogType::Error, "Can't found audio config:click") -
                   log.Count(platform::LogType::Error, "手机号或密码错误"),
               0)
+        << Errors(log);
+}
+
+// With the sample role entered at the stand-in, the role information window shows its nick, id and
+// server, and redraws within 0.1 s of a change of its "basic" data that the game server pushes.
+TEST_F(StartUpJobRun, TheRoleInformationWindowShowsTheEnteredRoleAndRedrawsOnItsBasicPush) {
+    (void)Start({servers.InitUrl()});
+    bool answered = false;
+    struct Recorder {
+        bool* answered;
+        void On(const std::string&, const std::any&) { *answered = true; }
+    } recorder{&answered};
+    Notice::AddListener(CmdRIDLogin::RID_LOGIN_ANSWER, NoticeCallback::Of<&Recorder::On>(&recorder), 0);
+    ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"standin"})").ok);
+    ASSERT_TRUE(FetchRoleToken(1, "1001"));
+    LongConnectionManager::ConnectServer(servers.GameUrl());
+    ASSERT_TRUE(StepUntil([] { return LongConnectionManager::isConnecting; })) << "link OK";
+    LoginManager::Instance().ReqRoleIDLoginLongNetSrv(0);
+    ASSERT_TRUE(StepUntil([&] { return answered; })) << "the role login answer";
+    Notice::RemoveListener(CmdRIDLogin::RID_LOGIN_ANSWER, NoticeCallback::Of<&Recorder::On>(&recorder));
+    RDataSystem::Init(false);
+    ASSERT_TRUE(StepUntil([] { return RDataSystem::done; }));
+    RDataSystem::PrepareRIDInitData();
+    ASSERT_TRUE(StepUntil([] { return RoleDataClass::Instance().basic != nullptr; })) << "the fetch";
+
+    UIClass::OpenUIMod(RoleInfoMod::kModName, nullptr, "test");
+    auto* info = PlacedWindow<RoleInfoMod>(RoleInfoMod::kModName);
+    ASSERT_NE(info, nullptr);
+    const auto shown = [&](const char* name) {
+        const auto* text = info->GetObjByName(name)->GetComponentInChildren<platform::Text>(true);
+        return text != nullptr ? text->text() : std::string("<no text>");
+    };
+    EXPECT_EQ(shown("PreText_Nick"), "刘备");
+    EXPECT_EQ(shown("PreText_ID"), "ID:1001");
+    EXPECT_EQ(shown("PreText_SrvIDName"), "1 桃园");
+
+    // The stand-in's sample role holds "basic" at its first counter.
+    servers.PushRoleUpdate("basic", R"({"nick":"关羽"})", 1, 2);
+    ASSERT_TRUE(StepUntil([] { return RoleDataClass::Instance().basic->nick == "关羽"; })) << "the push merged";
+    // Frames of 20 ms, as a device at 50 frames a second: the listener's next poll, 0.1 s after
+    // its last one, redraws. Each wait of the poll begins on the frame after the one it is asked
+    // in, so a change that lands just after a poll may take those two frames more.
+    int frames = 0;
+    while (shown("PreText_Nick") != "关羽" && frames < 50) {
+        Engine::StepSeconds(0.02);
+        ++frames;
+    }
+    EXPECT_LE(frames, 5 + 2);
+    EXPECT_EQ(shown("PreText_Nick"), "关羽");
+    info->ReleaseMe();
+    EXPECT_TRUE(StepUntil([] { return OpenWindow<RoleInfoMod>(RoleInfoMod::kModName) == nullptr; }));
+    RDataSystem::Dispose();
+    LongConnectionManager::DisConnectServer();
+    EXPECT_EQ(log.Count(platform::LogType::Error) - log.Count(platform::LogType::Error, "Can't found audio config:click"), 0)
         << Errors(log);
 }
 

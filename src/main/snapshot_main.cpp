@@ -60,6 +60,9 @@
 #include "login/LoginMobileMod.h"
 #include "login/LoginStartMod.h"
 #include "login/PhoneBindMod.h"
+#include "login/RoleInfoMod.h"
+#include "config/tables/BasicCFG.h"
+#include "roledata/RoleDataClass.h"
 #include "login/LoginServerListMod.h"
 #include "login/ModPar_LoginServerListMod.h"
 #include "login/base/AccountCls.h"
@@ -150,6 +153,8 @@ void PrintUsage(std::ostream& out) {
            "                   automatic: the sample stage settled as a short fight, its loading screen\n"
            "                   LoginServerListMod: the server list on its role page (sample roles and servers)\n"
            "                   server-list-all: the server list on its all-servers page\n"
+           "                   RoleInfoMod: the role information window of the sample role (VIP 12) on its server\n"
+           "                   RoleSettingMod: the settings window with the stored (default) settings\n"
            "  --stage ID       the sample stage of --window battle or preview (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
@@ -477,6 +482,24 @@ void OpenServerListSample() {
     UIClass::OpenUIMod(LoginServerListMod::kModName, par, "tez-snapshot", true);
 }
 
+// The role information window over the sample account's role 1001 on server 1 ("1服@桃园"): its nick, head
+// and VIP level 12 (the sample table's threshold of that level) as the role data gives them.
+void OpenRoleInfoSample() {
+    AccountCls::ResetData(TezJson::JsonMapper::ToObject(kSampleAccount), true);
+    AccountCls::current_srv_index = 1;
+    AccountCls::current_role_id = "1001";
+    // The server's number text and name, as the login server's names carry them.
+    AccountCls::servers[1].name = "1服@桃园";
+    const TezJson::JsonData thresholds = BasicCFG::GetCfgJson("public", "vip_LvNum");
+    const int64_t vips = thresholds.IsArray() && thresholds.Count() > 12 ? thresholds[12].ToLong() : 0;
+    RoleDataClass::Instance().Init();
+    RoleDataClass::Instance().SetData(
+        TezJson::JsonMapper::ToObject(R"({"basic":{"nick":"刘备","iconId":"1"},"materials":{"vips":)" +
+                                      std::to_string(vips) + "}}"),
+        "");
+    UIClass::OpenUIMod(RoleInfoMod::kModName, nullptr, "tez-snapshot", true);
+}
+
 // The sample data of a window as it opens: its record and what its loaders report.
 void OpenWithSampleData(const std::string& name, bool emptyAccount) {
     if (name == WorldMapPVEMod::kModName) {
@@ -514,6 +537,10 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
     }
     if (name == LoginServerListMod::kModName) {
         OpenServerListSample();
+        return;
+    }
+    if (name == RoleInfoMod::kModName) {
+        OpenRoleInfoSample();
         return;
     }
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);

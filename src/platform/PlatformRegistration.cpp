@@ -17,6 +17,7 @@
 #include "platform/media/VideoPlayer.h"
 #include "platform/native/AppInstaller.h"
 #include "platform/native/Application.h"
+#include "platform/native/Clipboard.h"
 #include "platform/native/NativeBridge.h"
 #include "platform/sdk/DesktopStoreClient.h"
 #include "platform/sdk/PhoneOsSide.h"
@@ -54,6 +55,7 @@ void ResetPlatformForTests() {
     SortingLayers::ResetForTests();
     Graphic::ResetForTests();
     Application::ResetForTests();
+    Clipboard::ResetForTests();
     NativeBridge::ResetForTests();
     DesktopStoreClient::ResetForTests();
     PhoneOsSide::ResetForTests();

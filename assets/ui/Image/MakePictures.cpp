@@ -463,6 +463,36 @@ int main(int argc, char** argv) {
     }
     ok = loginOther.Write(root) && ok;
 
+    // The role windows: the VIP digits 0 to 9 (seven gold segments on a dark plate) and the
+    // settings' slider pictures, a bar and a knob each off (x, gray) and on (y, gold).
+    Atlas roleOther{"UI/Other/Role", Sheet(384, 40), ""};
+    // Segments a to g of each digit, as bits from a (top) to g (middle).
+    const int roleSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
+    for (int digit = 0; digit < 10; ++digit) {
+        roleOther.Add("vip_" + std::to_string(digit), 20, 32, [bits = roleSegments[digit]](int x, int y) {
+            // y from the bottom: the top bar at 27..29, the middle at 15..17, the bottom at 3..5.
+            const bool top = y >= 27 && y <= 29, mid = y >= 15 && y <= 17, low = y >= 3 && y <= 5;
+            const bool left = x >= 3 && x <= 5, right = x >= 14 && x <= 16, across = x >= 4 && x <= 15;
+            const bool upper = y >= 16 && y <= 28, lower = y >= 4 && y <= 16;
+            const bool on = (bits & 0x01 && top && across) || (bits & 0x02 && right && upper) ||
+                            (bits & 0x04 && right && lower) || (bits & 0x08 && low && across) ||
+                            (bits & 0x10 && left && lower) || (bits & 0x20 && left && upper) ||
+                            (bits & 0x40 && mid && across);
+            return on ? Hex(0xf8d048) : Rgba{0, 0, 0, 0};
+        });
+    }
+    for (const auto& [name, rgb] : {std::pair{"bar_x_tiao0", 0x707880u}, std::pair{"bar_y_tiao0", 0xe0a830u}}) {
+        roleOther.Add(name, 40, 16, Frame(40, 16, Hex(0x241a12), Hex(rgb), 5), 5);
+    }
+    for (const auto& [name, rgb] : {std::pair{"bar_x_dian", 0x9aa0a8u}, std::pair{"bar_y_dian", 0xf8d048u}}) {
+        roleOther.Add(name, 32, 32, [rgb = rgb](int x, int y) {
+            const float d = std::hypot(x - 15.5f, y - 15.5f);
+            if (d > 15) return Rgba{0, 0, 0, 0};
+            return d > 12 ? Hex(0x241a12) : Mix(Hex(rgb), Hex(0xffffff), d < 5 ? 0.35f : 0.0f);
+        });
+    }
+    ok = roleOther.Write(root) && ok;
+
     // An item's icon: a medicine gourd with a red tie.
     Sheet gourd(64, 64);
     for (int y = 0; y < 64; ++y) {

@@ -28,16 +28,28 @@ void Slider::SetFillRect(std::string childName) {
     UpdateFill();
 }
 
+void Slider::SetHandleRect(std::string childName) {
+    handleRect_ = std::move(childName);
+    UpdateFill();
+}
+
 void Slider::UpdateFill() {
-    if (fillRect_.empty() || Object() == nullptr) return;
-    SceneObject* fill = Object()->FindChild(fillRect_);
-    if (fill == nullptr) return;
-    RectTransform& rect = RectTransform::Of(*fill);
+    if (Object() == nullptr) return;
     const float at = std::clamp(NormalizedValue(), 0.0f, 1.0f);
-    Vector2 min = rect.AnchorMin(), max = rect.AnchorMax();
-    if (direction_ == Direction::LeftToRight) min.x = 0, max.x = at;
-    else min.y = 0, max.y = at;
-    rect.SetAnchors(min, max);
+    if (SceneObject* fill = fillRect_.empty() ? nullptr : Object()->FindChild(fillRect_)) {
+        RectTransform& rect = RectTransform::Of(*fill);
+        Vector2 min = rect.AnchorMin(), max = rect.AnchorMax();
+        if (direction_ == Direction::LeftToRight) min.x = 0, max.x = at;
+        else min.y = 0, max.y = at;
+        rect.SetAnchors(min, max);
+    }
+    if (SceneObject* handle = handleRect_.empty() ? nullptr : Object()->FindChild(handleRect_)) {
+        RectTransform& rect = RectTransform::Of(*handle);
+        Vector2 min = rect.AnchorMin(), max = rect.AnchorMax();
+        if (direction_ == Direction::LeftToRight) min.x = max.x = at;
+        else min.y = max.y = at;
+        rect.SetAnchors(min, max);
+    }
 }
 
 void Slider::SetMinValue(float value) {

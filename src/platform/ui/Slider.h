@@ -3,7 +3,8 @@
 // Value-changed runs when the value really changes, except through SetValueWithoutNotify. A slider
 // that is not interactable, or not active and enabled, ignores the pointer. The child named by
 // fillRect, when there is one, is stretched from the start to the value along the direction, so
-// the bar shows it. Main thread only.
+// the bar shows it; the child named by handleRect, when there is one, is anchored at the value.
+// Main thread only.
 #pragma once
 
 #include <functional>
@@ -46,6 +47,9 @@ class Slider : public Component,
     // The name of the child that shows the value; empty for none.
     const std::string& FillRect() const { return fillRect_; }
     void SetFillRect(std::string childName);
+    // The name (or path) of the child that marks the value; empty for none.
+    const std::string& HandleRect() const { return handleRect_; }
+    void SetHandleRect(std::string childName);
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
@@ -59,7 +63,8 @@ class Slider : public Component,
             .Field("wholeNumbers", &Slider::wholeNumbers_)
             .Field("interactable", &Slider::interactable_)
             .Field("value", &Slider::value_)
-            .Field("fillRect", &Slider::fillRect_);
+            .Field("fillRect", &Slider::fillRect_)
+            .Field("handleRect", &Slider::handleRect_);
     }
 
   protected:
@@ -79,6 +84,7 @@ class Slider : public Component,
     bool interactable_ = true;
     float value_ = 0;
     std::string fillRect_;
+    std::string handleRect_;
 };
 
 }  // namespace tez::platform

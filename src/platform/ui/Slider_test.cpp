@@ -79,5 +79,32 @@ TEST_F(SliderTest, ValuesKeptInRange) {
     EXPECT_FLOAT_EQ(slider.NormalizedValue(), 1);
 }
 
+// The fill stretches from the start to the value and the handle, found by its path, sits at it;
+// a slider from bottom to top does the same on the other axis.
+TEST_F(SliderTest, FillAndHandleFollowTheValue) {
+    Canvas& canvas = OverlayCanvas("canvas");
+    SceneObject& bar = AddBox(*canvas.Object(), "bar", {100, 100, 200, 20});
+    SceneObject& fillArea = AddBox(bar, "Fill Area", {0, 0, 200, 20});
+    AddBox(fillArea, "Fill", {0, 0, 200, 20});
+    SceneObject& handleArea = AddBox(bar, "Handle Slide Area", {0, 0, 200, 20});
+    AddBox(handleArea, "Handle", {0, 0, 20, 20});
+    Slider& slider = *bar.AddComponent<Slider>();
+    slider.SetMaxValue(100);
+    slider.SetFillRect("Fill Area/Fill");
+    slider.SetHandleRect("Handle Slide Area/Handle");
+    slider.SetValue(40);
+    const RectTransform& fill = RectTransform::Of(*bar.FindChild("Fill Area/Fill"));
+    const RectTransform& handle = RectTransform::Of(*bar.FindChild("Handle Slide Area/Handle"));
+    EXPECT_FLOAT_EQ(fill.AnchorMin().x, 0);
+    EXPECT_FLOAT_EQ(fill.AnchorMax().x, 0.4f);
+    EXPECT_FLOAT_EQ(handle.AnchorMin().x, 0.4f);
+    EXPECT_FLOAT_EQ(handle.AnchorMax().x, 0.4f);
+    slider.SetDirection(Slider::Direction::BottomToTop);
+    slider.SetValueWithoutNotify(75);
+    EXPECT_FLOAT_EQ(handle.AnchorMin().y, 0.75f);
+    EXPECT_FLOAT_EQ(handle.AnchorMax().y, 0.75f);
+    EXPECT_FLOAT_EQ(handle.AnchorMax().x, 0.4f) << "the other axis stays";
+}
+
 }  // namespace
 }  // namespace tez::platform
