@@ -1052,7 +1052,9 @@ TEST_F(StartUpJobRun, TheLoginMainScreenDeletesTheAccountAtTheStandIn) {
     MessageManager::shownConfirm[0].confirmFun();
     ASSERT_TRUE(StepUntil([&] { return servers.AccountCount() == accounts - 1; }))
         << "deleted at the stand-in\n" << Errors(deletion);
-    EXPECT_EQ(CookieUtils::GetAccountInt("logoutTime", -1), 0);
+    // The stand-in counts the deletion before its answer reaches the client.
+    EXPECT_TRUE(StepUntil([] { return CookieUtils::GetAccountInt("logoutTime", -1) == 0; }))
+        << CookieUtils::GetAccountInt("logoutTime", -1);
 
     // The next verification of that uid makes a fresh account without roles.
     ASSERT_TRUE(VerifyAgainstStandIn(R"({"uid":"standin"})").ok);
