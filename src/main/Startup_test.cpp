@@ -89,6 +89,13 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"FightTeam.disAllTeam", "the team movement (FightTeam.DisAllTeam) is not built yet"},
     {"FightTeam.getCityPos", "the team movement (FightTeam.GetCityPos) is not built yet"},
     {"FightTeam.pathfindingRun", "the team movement's path finding (FightTeam.PathfindingRun) is not built yet"},
+    // the fight preview's bottom panels
+    {"SocialHooks.setRoleNick", "the social library's nick widget (RoleNickUIControl) is not built yet"},
+    {"SocialHooks.gotoPlayWar", "the social library's mail battles (MailWarData.GotoPlayWar) are not built yet"},
+    {"RTeamDataSimple.firstSimpleTeamObj", "the arena's team reader (RTeamDataSimple) is not built yet"},
+    {"RTeamDataSimple.gotoEditSimpleTeamObj", "the arena team editor (PvpTeamEditMod) is not built yet"},
+    {"RYwt.atkTimes", "the arena (RYwt) is not built yet"},
+    {"RYwt.tryBuyAtkTimes", "the arena (RYwt) is not built yet"},
 };
 
 class Startup : public ::testing::Test {
