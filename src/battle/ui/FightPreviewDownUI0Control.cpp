@@ -16,6 +16,7 @@
 #include "config/tables/MoneyFoodEtcCFG.h"
 #include "config/tables/ResPointCFG.h"
 #include "config/tables/TimeFormatUtils.h"
+#include "core/Logger.h"
 #include "core/Notice.h"
 #include "core/json/JsonReads.h"
 #include "platform/scene/LiveComponent.h"
@@ -30,6 +31,7 @@
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
+#include "ui/framework/WindowClasses.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
@@ -205,6 +207,12 @@ void FightPreviewDownUI0Control::OpenTrickMod() {
 void FightPreviewDownUI0Control::OnOpenTrickMod(const std::string&, const std::any&) {
     FightPreviewMod* mod = FightPreviewMod::fightPreviewMod;
     if (mod == nullptr || !mod->curPar) return;
+    if (WindowClasses::Find(kTrickModName) == nullptr) {
+        // The stratagem window comes with its own issue; until then the request goes nowhere.
+        Logger::Warning(std::string("FightPreviewDownUI0Control: the stratagem window ") + kTrickModName +
+                        " is not there, not opened");
+        return;
+    }
     auto par = std::make_shared<ModPar_FightPreviewTrickMod>();
     par->city = mod->curPar->city;
     const LiveComponent<FightPreviewMod> preview(mod);

@@ -2,7 +2,6 @@
 
 #include "battle/ui/FightPreviewMod.h"
 #include "battle/ui/ModPar_FightPreviewMod.h"
-#include "config/tables/AtvCFGWorldBoss.h"
 #include "core/Notice.h"
 #include "core/json/JsonReads.h"
 #include "net/LongCmdDispatchValue.h"
@@ -49,7 +48,8 @@ void FightPreviewDownUI2Control::DisEvtFunc() {
 void FightPreviewDownUI2Control::RefreshUi() {
     FightPreviewDownUIBaseControl::RefreshUi();
     if (!curPar) return;
-    TezModBase::SetText(PreText_SwitchCost, RwdPm::GetRwdString(AtvCFGWorldBoss::GetSwitchEnemyCostID(), 0));
+    const std::string costId = RAtvWorldBoss::SwitchEnemyCostID();
+    TezModBase::SetText(PreText_SwitchCost, costId.empty() ? std::string() : RwdPm::GetRwdString(costId, 0));
     if (FightPreviewMod::fightPreviewMod != nullptr)
         FightPreviewMod::fightPreviewMod->RefreshEvaluateText(PreText_Evaluate);
     area = JsonReads::TextIfText(curPar->extParJs, "area");

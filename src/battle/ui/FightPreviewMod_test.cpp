@@ -180,7 +180,7 @@ TEST_F(FightPreviewTest, TheOpenerGetsOneCopyAPressAndATrueAnswerClosesWithoutTh
     mod->result_Evaluate = 0;
     mod->BtnAtk_ClickFun({}, "");
     ASSERT_EQ(confirms, 1);
-    EXPECT_EQ(got[0].ToJson(), R"({"illegal_gen_ids":["g2","b"]})") << "g2 from the fallen list, then only b";
+    EXPECT_EQ(got[0].ToJson(), R"({"illegal_gen_ids":["g2","b"],"friendlyUse":0})") << "g2 from the fallen list, then only b";
     EXPECT_NE(got[0].Identity(), mod->extraJs.Identity()) << "the opener's own copy";
     // false: the preview stays with its callbacks; a later press asks again
     EXPECT_EQ(Window(), mod);

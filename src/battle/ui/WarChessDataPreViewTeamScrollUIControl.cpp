@@ -14,7 +14,7 @@ namespace tez {
 
 void WarChessDataPreViewTeamScrollUIControl::IntUiFunc() {
     scroll = Object()->GetComponentInChildren<ScrollViewControl>(true);
-    scrollRtf = scroll != nullptr ? scroll->Object()->GetComponent<platform::RectTransform>() : nullptr;
+    scrollRtf = scroll != nullptr ? platform::RectTransform::Find(scroll->Object()) : nullptr;
 }
 
 void WarChessDataPreViewTeamScrollUIControl::DisUiFunc() {

@@ -18,6 +18,8 @@ class RAtvWorldBoss : public LeastDataService<RAtvWorldBoss> {
     // When the switch price can be paid (the lack is reported otherwise) sends "c2s_world_boss"
     // {"type": 2, "area", "miss_id"}; the client does not take the price itself.
     static void TrySwitchEnemy(const std::string& area, const std::string& missId);
+    // "wb"."switchEnemyCostID" of the table "atvOthers"; "" when the table does not give one.
+    static std::string SwitchEnemyCostID();
 
   private:
     friend class DataExtendSingleton<RAtvWorldBoss>;
