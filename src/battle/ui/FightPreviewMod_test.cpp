@@ -16,6 +16,9 @@
 #include "battle/ui/WarChessDataPreViewTeamScrollUIControl.h"
 #include "platform/ui/text/TextGraphic.h"
 #include "roledata/PropDicCls.h"
+#include "roledata/URLManager.h"
+#include "app/CookieUtils.h"
+#include "teams/base/RTeamDataSimple.h"
 #include "ui/controls/CheckboxBase.h"
 #include "ui/controls/ImageGroupControl.h"
 #include "battle/ui/FightPreviewMod.h"
@@ -757,6 +760,83 @@ TEST_F(FightPreviewPanelTest, RankWarPushesAreOutsideInput) {
     ASSERT_NE(Window(), nullptr);
     EXPECT_FALSE(Window()->curPar->localReplay);
     EXPECT_TRUE(logs.Contains("RankWarControl: the battle of s2c_get_war does not read"));
+}
+
+
+TEST(WarChessDataPreView, PlayerIconIdsBuildPathsOnlyFromLettersDigitsAndUnderscores) {
+    EXPECT_EQ(WarChessDataPreViewUIControl::PlayerIconURL("1"), "Image/PlayerIcon/1.png");
+    EXPECT_EQ(WarChessDataPreViewUIControl::PlayerIconURL("head_A7"), "Image/PlayerIcon/head_A7.png");
+    for (const char* id : {"", "../x", "a b", "a.png", "x%2F", "首"})
+        EXPECT_EQ(WarChessDataPreViewUIControl::PlayerIconURL(id), URLManager::SinglePngEmptyImage) << id;
+}
+
+TEST_F(FightPreviewPanelTest, TheStratagemButtonWaitsForTheEstimateAndIsNotNeededWhenEasy) {
+    auto par = CityAttack();
+    par->city = "c_beihai";
+    FightPreviewMod* mod = Open(par);
+    ASSERT_NE(mod, nullptr);
+    ASSERT_TRUE(Estimated(mod));
+    auto* panel = dynamic_cast<FightPreviewDownUI0Control*>(Container(mod)->ShownPanel());
+    ASSERT_NE(panel, nullptr);
+    EventCount tricks;
+    const NoticeCallback trick = NoticeCallback::Of<&EventCount::On>(&tricks);
+    Notice::AddListener(FightPreviewMod::kOpenTrickEvent, trick, 0);
+    struct Row {
+        int grade;
+        const char* box;
+    };
+    for (const Row row : {Row{FightPreviewMod::kEvaluating, "战况推演中，请稍候再用计策"}, Row{2, "我军胜算极大，无须用计"},
+                          Row{1, nullptr}, Row{-3, nullptr}, Row{0, nullptr}}) {
+        SCOPED_TRACE(row.grade);
+        MessageManager::ResetForTests();
+        MessageManager::recordShown = true;
+        const int before = tricks.n;
+        mod->result_Evaluate = row.grade;
+        panel->BtnZhiJi_ClickFun({}, "");
+        if (row.box != nullptr) {
+            ASSERT_EQ(MessageManager::shown.size(), 1u);
+            EXPECT_EQ(MessageManager::shown[0].msg, row.box);
+            EXPECT_EQ(tricks.n, before);
+        } else {
+            EXPECT_TRUE(MessageManager::shown.empty());
+            EXPECT_EQ(tricks.n, before + 1) << "the stratagem window is asked for";
+        }
+        if (TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName)) box->ReleaseMe(true, true);
+        RunSeconds(0.1);
+    }
+    Notice::RemoveListener(FightPreviewMod::kOpenTrickEvent, trick);
+}
+
+TEST_F(FightPreviewPanelTest, TheArenaStoresTheShortFightOnTheNextStepAndRebuildsOnATeamChange) {
+    RTeamDataSimple::firstSimpleTeamObj.ResetForTests();
+    // the arena's team reader is not built: the test stands for it
+    JsonData first = Parse(R"({"gen_ids":["c1"],"star_id":"","doctor_id":""})");
+    RTeamDataSimple::firstSimpleTeamObj.Install([&first] { return first; });
+    auto par = std::make_shared<ModPar_FightPreviewMod>();
+    par->SetYwt(Parse(R"({"gen_ids":["g1","c1"],"star_id":"","doctor_id":""})"),
+                Parse(SideText("D", GenText("c2", R"("XY":[3,2])"))));
+    FightPreviewMod* mod = Open(par);
+    ASSERT_NE(mod, nullptr);
+    RunSeconds(0.2);
+    auto* panel = dynamic_cast<FightPreviewDownUI1Control*>(Container(mod)->ShownPanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Active(panel->ChkBox_ShortFight->Object()));
+    EXPECT_FALSE(panel->ChkBox_ShortFight->Value);
+    EXPECT_TRUE(panel->ChkBox_ShortFight_CheckboxClickFun({}, "", 0));
+    panel->ChkBox_ShortFight->SetValue(true);
+    RunSeconds(0.1);
+    EXPECT_EQ(CookieUtils::GetRoleInt(FightPreviewDownUI1Control::kShortFightKey, 0), 1);
+    EXPECT_EQ(mod->GetFightExtraJs()["short_fight_v1"].ToInt(), 1);
+    Notice::DispatchEvent(RTeamDataSimple::PVP_SIMPLE_TEAM_OBJ_CHANGE, std::any());
+    EXPECT_EQ(par->norSimpleTeamObj.ToJson(), first.ToJson());
+    EXPECT_NE(par->norSimpleTeamObj.Identity(), first.Identity()) << "a copy of the arena's team";
+    ASSERT_TRUE(RunUntil([&par] {
+        const WarDataPtr war = par->warData();
+        return war && war->TeamAt(0) && war->TeamAt(0)->genList.size() == 1;
+    })) << "the battle built again with the first arena team";
+    EXPECT_TRUE(panel->ChkBox_ShortFight->Value) << "the stored setting is the default";
+    RTeamDataSimple::firstSimpleTeamObj.ResetForTests();
+    CookieUtils::SetRoleVal(FightPreviewDownUI1Control::kShortFightKey, JsonData(0));
 }
 
 }  // namespace

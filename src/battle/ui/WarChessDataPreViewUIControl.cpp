@@ -79,6 +79,13 @@ void WarChessDataPreViewUIControl::ClearUICtrl() {
     cache = nullptr;
 }
 
+std::string WarChessDataPreViewUIControl::PlayerIconURL(const std::string& iconID) {
+    const bool legal = !iconID.empty() && std::all_of(iconID.begin(), iconID.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    return legal ? URLManager::GetPlayerIconURL(iconID) : std::string(URLManager::SinglePngEmptyImage);
+}
+
 float WarChessDataPreViewUIControl::CalcBarSplit(int life0, int life1) {
     const double sum = static_cast<double>(life0) + static_cast<double>(life1);
     // Neither side has life: half and half rather than 0 / 0.
@@ -113,7 +120,7 @@ void WarChessDataPreViewUIControl::RefreshUi() {
         if (icons[s] != nullptr) {
             icons[s]->SetActive(arena);
             if (auto* image = arena ? icons[s]->GetComponent<ImageBase>() : nullptr)
-                image->SetImageName(URLManager::GetPlayerIconURL(team ? team->iconID : std::string()));
+                image->SetImageName(PlayerIconURL(team ? team->iconID : std::string()));
         }
         TezModBase::SetText(lives[s], LanguageCFG::GetText("fightPreview_totalLife", Rep::GetRep("maxNum", lifeOf[s])));
     }

@@ -57,6 +57,9 @@ class WarChessDataPreViewUIControl : public TezCtrlExtend {
     void Control_Doctor1_ClickFun(const std::any& eventData, const std::string& par);
     // The X value of the text's element, its unit kept, re-laid.
     static void SetTezUiXVal(platform::SceneObject* text, int value);
+    // A player's icon picture: the id, from another player, builds the path only when it is
+    // letters, digits and "_"; else the empty picture.
+    static std::string PlayerIconURL(const std::string& iconID);
     // b = life0 / (life0 + life1) within 0.25 and 0.75; half and half without any life.
     static float CalcBarSplit(int life0, int life1);
     static void ResetForTests() { fightType.clear(); }
