@@ -101,6 +101,7 @@ void FightPreviewDownUIBaseControl::RefreshTitle() {
 }
 
 void FightPreviewDownUIBaseControl::ShowDownText(const std::string& text) {
+    shownText_ = text;
     if (PreText_DownText == nullptr) return;
     PreText_DownText->Object()->SetActive(true);
     PreText_DownText->SetText(text);
@@ -108,8 +109,7 @@ void FightPreviewDownUIBaseControl::ShowDownText(const std::string& text) {
 
 std::string FightPreviewDownUIBaseControl::ShownConditionText() const {
     if (PreText_DownText == nullptr || !PreText_DownText->Object()->ActiveSelf()) return {};
-    if (cacheTextLen == 0) return {};
-    return cacheTexts[static_cast<size_t>(pIndex % cacheTextLen)];
+    return shownText_;
 }
 
 void FightPreviewDownUIBaseControl::RefreshConditionTextList() {
@@ -121,9 +121,7 @@ void FightPreviewDownUIBaseControl::RefreshConditionTextList() {
         return;
     }
     if (const std::optional<std::string> cond = curPar->GetDownConditionText(); cond && !cond->empty()) {
-        // The paragraph's own text stands alone.
-        cacheTexts[0] = *cond;
-        cacheTextLen = 1;
+        // The paragraph's own text stands alone; the gathered ones are not shown.
         pIndex = 0;
         ShowDownText(*cond);
         return;

@@ -59,6 +59,7 @@ class FightPreviewDownUIBaseControl : public TezCtrlExtend {
     static platform::Routine RfDownTextIE(std::weak_ptr<platform::SceneObject> life,
                                           FightPreviewDownUIBaseControl* self);
     void ShowDownText(const std::string& text);
+    std::string shownText_;
 };
 
 }  // namespace tez

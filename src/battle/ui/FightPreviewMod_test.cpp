@@ -647,6 +647,7 @@ TEST_F(FightPreviewPanelTest, AParagraphsConditionTextStandsAloneAndDoesNotRotat
     FightPreviewDownUIBaseControl* panel = Container(mod)->ShownPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->ShownConditionText(), "只许蜀将出战");
+    EXPECT_EQ(FightPreviewDownUIBaseControl::cacheTextLen, 1) << "the rule's line is gathered all the same";
     RunSeconds(5.5);
     EXPECT_EQ(panel->ShownConditionText(), "只许蜀将出战");
     EXPECT_FALSE(panel->corRfDownText.IsRunning());
