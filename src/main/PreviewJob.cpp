@@ -12,7 +12,14 @@
 #include "app/launch/GameInfo.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/WarDataUtils.h"
+#include "battle/engine/TeamData.h"
+#include "battle/ui/FightPreviewDownUI1Control.h"
+#include "battle/ui/FightPreviewDownUI2Control.h"
+#include "battle/ui/FightPreviewDownUIContainerControl.h"
 #include "battle/ui/FightPreviewMod.h"
+#include "battle/ui/WarChessDataPreViewTeamScrollUIControl.h"
+#include "battle/ui/WarChessDataPreViewUIControl.h"
+#include "ui/controls/CheckboxBase.h"
 #include "battle/ui/ModPar_FightPreviewMod.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
@@ -29,6 +36,7 @@
 #include "roledata/DataManage.h"
 #include "roledata/RoleDataClass.h"
 #include "teams/base/RFightTeams.h"
+#include "teams/base/RTeamDataSimple.h"
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/GameSceneManager.h"
@@ -172,6 +180,48 @@ int Press(FightPreviewMod* mod, const bool& confirmed, std::ostream& out, std::o
     return BattleJob::kExitDone;
 }
 
+// The data preview's two sides as the player reads them: name, kind, total, the bar's split and
+// the generals of each column in row order.
+void PrintSides(FightPreviewMod* mod, std::ostream& out) {
+    auto* preview = mod->Object()->GetComponentInChildren<WarChessDataPreViewUIControl>(true);
+    if (preview == nullptr) return;
+    for (int side = 0; side < 2; ++side) {
+        const std::string n = std::to_string(side);
+        out << "Side " << side << ": " << TextBelow(preview->GetObjByName("PreText_TeamName" + n)) << " ("
+            << TextBelow(preview->GetObjByName("PreText_Type" + n)) << "), "
+            << TextBelow(preview->GetObjByName("PreText_TeamLife" + n)) << "\n";
+        SceneObject* column = preview->GetObjByName("Scroll" + n);
+        auto* ctrl = column != nullptr ? column->GetComponent<WarChessDataPreViewTeamScrollUIControl>() : nullptr;
+        if (ctrl == nullptr) continue;
+        std::string gens;
+        for (const GenDataPtr& g : ctrl->ListedGens()) {
+            gens += (gens.empty() ? "" : ", ") + g->GetName() + " " + std::to_string(g->lv) + "级";
+            if (g->chk_result != 0) gens += " (cannot fight)";
+        }
+        out << "  generals: " << (gens.empty() ? "none" : gens) << "\n";
+    }
+    const int split = static_cast<int>(preview->barSplit * 100 + 0.5f);
+    out << "Bar: " << split << " / " << 100 - split << "\n";
+}
+
+// The bottom panel: its condition texts in their order and the arena's or world boss's lines.
+void PrintPanel(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, std::ostream& out) {
+    PrintSides(mod, out);
+    if (panel == nullptr) return;
+    for (int i = 0; i < FightPreviewDownUIBaseControl::cacheTextLen; ++i)
+        out << "Condition " << i + 1 << ": " << FightPreviewDownUIBaseControl::cacheTexts[static_cast<size_t>(i)] << "\n";
+    if (auto* arena = dynamic_cast<FightPreviewDownUI1Control*>(panel)) {
+        out << "Arena: " << TextBelow(arena->PreText_ywtCardText);
+        if (arena->ChkBox_ShortFight != nullptr && arena->ChkBox_ShortFight->Object()->ActiveInHierarchy())
+            out << ", short fight " << (arena->ChkBox_ShortFight->Value ? "on" : "off");
+        out << "\n";
+    }
+    if (auto* boss = dynamic_cast<FightPreviewDownUI2Control*>(panel)) {
+        out << "World boss: mission " << boss->area << "/" << boss->missId << ", switch price "
+            << TextBelow(boss->PreText_SwitchCost) << "\n";
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<ModPar_FightPreviewMod> PreviewJob::SampleRecord(const std::string& stageID,
@@ -182,6 +232,30 @@ std::shared_ptr<ModPar_FightPreviewMod> PreviewJob::SampleRecord(const std::stri
     par->barrierID = stageID;
     // A story battle's id, with which the server's additions are asked for.
     par->unionID = "union_storyft_tez-client_" + stageID + "_p0";
+    if (fightType == "ywt") {
+        // The sample role's team against the stage's defenders as another player's team.
+        const JsonData team = WarDataUtils::GetBarrierFightData(RFightTeams::GetCurSelectFtTeamIndex(), par->city,
+                                                                stageID, "i1", JsonData(nullptr));
+        JsonData ids = JsonData::NewArray();
+        if (const WarDataPtr war = !team.IsNull() ? WarData::GetWarData(team, false) : nullptr)
+            if (const TeamData* own = war->TeamAt(0))
+                for (const GenDataPtr& g : own->genList) ids.AddString(g->id);
+        JsonData simple = JsonData::NewObject();
+        simple.SetJsonData("gen_ids", ids);
+        JsonData defender = JsonData(nullptr);
+        if (!team.IsNull() && team.ContainsKey("teamList") && team["teamList"].IsArray() && team["teamList"].Count() > 1)
+            defender = TezJson::JsonMapper::ToObject(team["teamList"][1].ToJson());
+        if (!defender.IsNull()) defender.SetString("barrierID", stageID);
+        par->SetYwt(simple, defender);
+    } else if (fightType == "res1" || fightType == "res2") {
+        // A free wood point of level 1 beside the city.
+        par->id = "wood";
+        par->lv = 0;
+    } else if (fightType == "world_boss_0") {
+        par->extParJs = JsonData::NewObject();
+        par->extParJs.SetString("area", "P_WorldBoss");
+        par->extParJs.SetString("missId", "wb_" + stageID);
+    }
     return par;
 }
 
@@ -230,11 +304,17 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
         return BattleJob::kExitConfig;
     }
     StepUntil([] { return false; }, 2 * kFrame);
-    out << "Fight preview: " << TextBelow(mod->GetObjByName("PreText_Title")) << " (stage " << options.stageID
+    FightPreviewDownUIBaseControl* panel =
+        mod->DownUIContainer != nullptr ? mod->DownUIContainer->ShownPanel() : nullptr;
+    out << "Fight preview: " << TextBelow(mod->GetObjByName("PreText_Name")) << " (stage " << options.stageID
         << ", fight type " << options.fightType << ", city " << par->city << ")\n";
-    out << "Estimate: " << TextBelow(mod->GetObjByName("PreText_Evaluate"));
-    if (mod->CaseEvaluateComplete() == 1) out << " (grade " << mod->GetEvaluateResult() << ")";
-    out << "\n" << std::flush;
+    PrintPanel(mod, panel, out);
+    if (panel != nullptr && panel->GetObjByName("PreText_Evaluate") != nullptr) {
+        out << "Estimate: " << TextBelow(panel->GetObjByName("PreText_Evaluate"));
+        if (mod->CaseEvaluateComplete() == 1) out << " (grade " << mod->GetEvaluateResult() << ")";
+        out << "\n";
+    }
+    out << std::flush;
     if (!options.attack) {
         mod->Btn_Close_ClickFun({}, "");
         StepUntil([] { return Preview() == nullptr; }, kOpenSeconds);

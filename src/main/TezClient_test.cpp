@@ -389,8 +389,23 @@ TEST_F(TezClient, PreviewsTheSampleCityAttackAndPlaysItsBattle) {
     EXPECT_NE(shown.out.find("Fight preview: 广宗 (stage root0_s1, fight type i1, city c_guangzong)\n"), std::string::npos)
         << shown.out;
     EXPECT_NE(shown.out.find("Estimate: 胜算"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("Side 0: 刘备 (我方), 总兵力：3600\n  generals: 刘备 10级, 关羽 10级, 张飞 10级\n"),
+              std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("Side 1: 曹军前锋 (敌方), 总兵力：1000\n  generals: 夏侯惇 8级\n"), std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("Bar: 75 / 25\n"), std::string::npos) << shown.out;
     EXPECT_NE(shown.out.find("Closed without attacking (the opener's cancellation called)\n"), std::string::npos)
         << shown.out;
+    // the arena's panel: its own kinds, its condition text and its attack times
+    const RunResult arena = preview({"--stage", "nor_YWT0", "--fight-type", "ywt"});
+    ASSERT_EQ(arena.code, 0) << arena.out;
+    EXPECT_NE(arena.out.find("(进攻方)"), std::string::npos) << arena.out;
+    EXPECT_NE(arena.out.find("Condition 1: 演武台挑战不消耗兵力与体力\n"), std::string::npos) << arena.out;
+    EXPECT_NE(arena.out.find("Arena: 今日挑战次数：0/0, short fight off\n"), std::string::npos) << arena.out;
+    const RunResult boss = preview({"--stage", "root0_s1", "--fight-type", "world_boss_0"});
+    ASSERT_EQ(boss.code, 0) << boss.out;
+    EXPECT_NE(boss.out.find("World boss: mission P_WorldBoss/wb_root0_s1"), std::string::npos) << boss.out;
     EXPECT_EQ(shown.out.find("Battle over"), std::string::npos) << shown.out;
     const RunResult attacked = preview({"--stage", "root0_s1", "--attack"});
     ASSERT_EQ(attacked.code, 0) << attacked.out;

@@ -49,6 +49,8 @@ void RegisterMissions() {
             const int64_t found = AreaMissions::GetIntChkDic(area, id, key, -1);
             return found != -1 ? found : RBasic::role_id() % 100;
         });
+    BattleServices::getShowGenName.Install(
+        [](const std::string& area, const std::string& id) { return AreaMissions::GetShowGenName(area, id); });
     MissionCFG::getMissionsCache.Install(
         [](const std::string& area) { return GameCFGCalcMission::GetMissionsCache(area); });
     RCurMapInfo::canMissionCompleteRep.Install(
@@ -68,6 +70,7 @@ void ResetMissionsForTests() {
     BattleServices::isMissRunning.ResetForTests();
     BattleServices::getMissInt.ResetForTests();
     BattleServices::getMissIntChkDic.ResetForTests();
+    BattleServices::getShowGenName.ResetForTests();
     MissionCFG::getMissionsCache.ResetForTests();
     GameCFGCalcMission::ResetForTests();
     MissSltTerm::ResetForTests();

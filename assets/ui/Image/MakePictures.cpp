@@ -527,6 +527,11 @@ int main(int argc, char** argv) {
         ok = back.Write(root + "/SinglePic/LoadingPic/Loading_" + std::to_string(n) + ".png") && ok;
     }
 
+    // The empty picture a refused asset key falls back to (fight preview: a player icon whose id
+    // would build no safe path): one clear pixel.
+    const Sheet fp104Empty(1, 1);
+    ok = fp104Empty.Write(root + "/SinglePic/Other/image_empty.png") && ok;
+
     if (!ok) std::cerr << "make_pictures: cannot write under " << root << "\n";
     return ok ? 0 : 1;
 }

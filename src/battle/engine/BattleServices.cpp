@@ -47,6 +47,7 @@ void BattleServices::ResetForTests() {
     isMissRunning.ResetForTests();
     getMissInt.ResetForTests();
     getMissIntChkDic.ResetForTests();
+    getShowGenName.ResetForTests();
     getRwdObjShowCloneFromExtraJs.ResetForTests();
     isTestDemo.ResetForTests();
     getCityTrickObj.ResetForTests();

@@ -77,6 +77,11 @@ class BattleServices {
         getMissIntChkDic{"BattleServices.getMissIntChkDic",
                          [](const std::string&, const std::string&, const std::string&, int64_t def) { return def; }};
 
+    // AreaMissions.GetShowGenName(area, missId): the name of the general shown with the mission;
+    // default "".
+    static inline ServiceHook<std::string(const std::string&, const std::string&)> getShowGenName{
+        "BattleServices.getShowGenName", [](const std::string&, const std::string&) { return std::string(); }};
+
     // ---- story (ModPar_StoryPlayerModExtend)
     // GetRwdObjShowCloneFromExtraJs(extParJs): a copy of its "normalPar" "costObj" as a cost
     // array, or none; default none (no reward objects).

@@ -29,6 +29,14 @@
 #include "battle/ui/FightPreviewMod.h"
 #include "battle/ui/GameOverMod.h"
 #include "battle/ui/WarChessDataPreViewUIControl.h"
+#include "battle/ui/FightPreviewDownUI0Control.h"
+#include "battle/ui/FightPreviewDownUI1Control.h"
+#include "battle/ui/FightPreviewDownUI2Control.h"
+#include "battle/ui/ModPar_FightPreviewTrickMod.h"
+#include "battle/ui/RankWarControl.h"
+#include "battle/ui/SocialHooks.h"
+#include "battle/ui/WarChessDataPreViewGenItemUIControl.h"
+#include "battle/ui/WarChessDataPreViewTeamScrollUIControl.h"
 #include "battle/ui/TeamPlayerLifeControl.h"
 #include "battle/ui/WarChessMod.h"
 #include "battle/ui/RFighting.h"
@@ -229,6 +237,15 @@ void RegisterBattleUi() {
     ComponentTypes::RegisterOnce<FightPreviewMod>(FightPreviewMod::kModName);
     ComponentTypes::RegisterOnce<FightPreviewDownUIContainerControl>(FightPreviewDownUIContainerControl::NAME);
     ComponentTypes::RegisterOnce<WarChessDataPreViewUIControl>(WarChessDataPreViewUIControl::NAME);
+    // the bottom panels, the rank-war tip, the data preview's columns and rows, the stratagem record
+    ComponentTypes::RegisterOnce<FightPreviewDownUI0Control>(FightPreviewDownUI0Control::NAME);
+    ComponentTypes::RegisterOnce<FightPreviewDownUI1Control>(FightPreviewDownUI1Control::NAME);
+    ComponentTypes::RegisterOnce<FightPreviewDownUI2Control>(FightPreviewDownUI2Control::NAME);
+    ComponentTypes::RegisterOnce<RankWarControl>(RankWarControl::NAME);
+    ComponentTypes::RegisterOnce<WarChessDataPreViewTeamScrollUIControl>(WarChessDataPreViewTeamScrollUIControl::NAME);
+    ComponentTypes::RegisterOnce<WarChessDataPreViewGenItemUIControl>(WarChessDataPreViewGenItemUIControl::NAME);
+    if (ModPar::FindClass("ModPar_FightPreviewTrickMod") == nullptr)
+        ModPar::Register<ModPar_FightPreviewTrickMod>("ModPar_FightPreviewTrickMod");
     WarChessMod::openGameOver.Install([](const WarChessMod::GameOverCall& call) {
         GameOverMod::OpenUI(call.result, call.endType, call.warData, call.withdraw, call.isSend, call.opener,
                             TezJson::JsonData(nullptr));
@@ -324,6 +341,8 @@ void ResetBattleUiForTests() {
     WarChessFtDialogueControlKingDoctor::ResetForTests();
     FightPreviewMod::ResetForTests();
     WarChessDataPreViewUIControl::ResetForTests();
+    FightPreviewDownUIBaseControl::ResetForTests();
+    SocialHooks::ResetForTests();
 }
 
 }  // namespace tez

@@ -1,12 +1,12 @@
 #include "battle/ui/FightPreviewDownUIContainerControl.h"
 
+#include "battle/engine/WarData.h"
+#include "battle/ui/FightPreviewDownUI0Control.h"
+#include "battle/ui/FightPreviewDownUI1Control.h"
+#include "battle/ui/FightPreviewDownUI2Control.h"
 #include "battle/ui/FightPreviewMod.h"
 #include "battle/ui/ModPar_FightPreviewMod.h"
-#include "config/LanguageCFG.h"
 #include "core/json/JsonObjectUtils.h"
-#include "ui/controls/CountDownCompStyle0TextControl.h"
-#include "ui/framework/TezModBase.h"
-#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 
@@ -19,15 +19,19 @@ void FightPreviewDownUIContainerControl::SetPreviewExtendUI() {
 }
 
 void FightPreviewDownUIContainerControl::IntUiFunc() {
-    PreText_Title = GetObjByName("PreText_Title");
-    PreText_Evaluate = GetComponentByObjName<CountDownCompStyle0TextControl>("PreText_Evaluate");
-    // it finds its text elements once set up
-    if (PreText_Evaluate != nullptr) PreText_Evaluate->InitUi();
+    DownStyle0 = GetComponentByObjName<FightPreviewDownUI0Control>("DownStyle0");
+    DownStyle1 = GetComponentByObjName<FightPreviewDownUI1Control>("DownStyle1");
+    DownStyle2 = GetComponentByObjName<FightPreviewDownUI2Control>("DownStyle2");
 }
 
 void FightPreviewDownUIContainerControl::DisUiFunc() {
-    PreText_Title = nullptr;
-    PreText_Evaluate = nullptr;
+    // Each panel: its events, then its UI.
+    if (DownStyle0 != nullptr) DownStyle0->DoClearUICtrl();
+    if (DownStyle1 != nullptr) DownStyle1->DoClearUICtrl();
+    if (DownStyle2 != nullptr) DownStyle2->DoClearUICtrl();
+    DownStyle0 = nullptr;
+    DownStyle1 = nullptr;
+    DownStyle2 = nullptr;
 }
 
 void FightPreviewDownUIContainerControl::ClearUICtrl() {
@@ -37,20 +41,36 @@ void FightPreviewDownUIContainerControl::ClearUICtrl() {
 
 void FightPreviewDownUIContainerControl::RefreshUi() {
     TezCtrlExtend::RefreshUi();
-    if (curPar == nullptr) return;
-    // The title as the panels give it: the arena's text, else the city's name where the map has it.
-    std::string title;
-    if (curPar->fightType == "ywt")
-        title = LanguageCFG::GetText("ywt_fight_preview_title_def");
-    else if (!curPar->city.empty() && !RCurMapInfo::GetCityCFG(curPar->city).IsNull())
-        title = LanguageCFG::EscapeMarkup(RCurMapInfo::GetCityName(curPar->city));
-    if (!title.empty() && PreText_Title != nullptr) TezModBase::SetText(PreText_Title, title);
-    if (PreText_Evaluate != nullptr && FightPreviewMod::fightPreviewMod != nullptr)
-        FightPreviewMod::fightPreviewMod->RefreshEvaluateText(PreText_Evaluate);
+    FightPreviewDownUIBaseControl* panels[] = {DownStyle0, DownStyle1, DownStyle2};
+    for (FightPreviewDownUIBaseControl* panel : panels)
+        if (panel != nullptr) panel->Object()->SetActive(false);
+    if (!curPar) return;
+    const WarDataPtr war = curPar->warData();
+    FightPreviewDownUIBaseControl* chosen = DownStyle0;
+    if (!curPar->localReplay && !(war && war->isRePlay)) {
+        if (curPar->fightType == "ywt")
+            chosen = DownStyle1;
+        else if (curPar->fightType == "world_boss_0")
+            chosen = DownStyle2;
+    }
+    if (chosen == nullptr) return;
+    chosen->Object()->SetActive(true);
+    chosen->SetPreviewExtendUI();
+}
+
+FightPreviewDownUIBaseControl* FightPreviewDownUIContainerControl::ShownPanel() const {
+    const FightPreviewDownUIBaseControl* panels[] = {DownStyle0, DownStyle1, DownStyle2};
+    for (const FightPreviewDownUIBaseControl* panel : panels)
+        if (panel != nullptr && panel->Object()->ActiveInHierarchy()) return const_cast<FightPreviewDownUIBaseControl*>(panel);
+    return nullptr;
 }
 
 JsonData FightPreviewDownUIContainerControl::GetOtherjs() {
-    return JsonData::NewObject();
+    JsonData js = JsonData::NewObject();
+    FightPreviewDownUIBaseControl* panels[] = {DownStyle0, DownStyle1, DownStyle2};
+    for (FightPreviewDownUIBaseControl* panel : panels)
+        if (panel != nullptr && panel->Object()->ActiveInHierarchy()) MergeJs(js, panel->GetOtherjs());
+    return js;
 }
 
 JsonData FightPreviewDownUIContainerControl::MergeJs(JsonData tarJs, const JsonData& insertJs) {

@@ -7,7 +7,20 @@
 
 #include "battle/engine/BattleServices.h"
 #include "battle/engine/BattleEngineRegistration.h"
+#include "battle/ui/FightPreviewDownUI0Control.h"
+#include "battle/ui/FightPreviewDownUI1Control.h"
+#include "battle/ui/FightPreviewDownUI2Control.h"
 #include "battle/ui/FightPreviewDownUIContainerControl.h"
+#include "battle/ui/RankWarControl.h"
+#include "battle/ui/WarChessDataPreViewGenItemUIControl.h"
+#include "battle/ui/WarChessDataPreViewTeamScrollUIControl.h"
+#include "platform/ui/text/TextGraphic.h"
+#include "roledata/PropDicCls.h"
+#include "roledata/URLManager.h"
+#include "app/CookieUtils.h"
+#include "teams/base/RTeamDataSimple.h"
+#include "ui/controls/CheckboxBase.h"
+#include "ui/controls/ImageGroupControl.h"
 #include "battle/ui/FightPreviewMod.h"
 #include "battle/ui/ModPar_FightPreviewMod.h"
 #include "battle/ui/WarChessDataPreViewUIControl.h"
@@ -42,7 +55,9 @@ constexpr const char* kGenerals = R"({
 constexpr const char* kBasic = R"({
   "gen":{"gen_up_exp":[1,2,3,4,5,6,7,8,9,10],"genRedifNumLmtCoef":100},
   "skill":{"skillTopLv":11},
-  "public":{"vip_SmartAI":99,"vip_addMaxRoundNum":[5,9],"vip_ywtManualNum":[2],"action_power_cost":[[1,10]]}
+  "public":{"vip_SmartAI":99,"vip_addMaxRoundNum":[5,9],"vip_ywtManualNum":[2],"action_power_cost":[[1,10]]},
+  "resPoint":{"resPIDs":["wood"],"resPNames":["木材"],"resPOccupyTime":[60,3600],"resPOccupyRwdMult":1,
+              "resPOutput_wood":[10,20]}
 })";
 
 // Counts the stratagem window's event.
@@ -180,7 +195,7 @@ TEST_F(FightPreviewTest, TheOpenerGetsOneCopyAPressAndATrueAnswerClosesWithoutTh
     mod->result_Evaluate = 0;
     mod->BtnAtk_ClickFun({}, "");
     ASSERT_EQ(confirms, 1);
-    EXPECT_EQ(got[0].ToJson(), R"({"illegal_gen_ids":["g2","b"]})") << "g2 from the fallen list, then only b";
+    EXPECT_EQ(got[0].ToJson(), R"({"illegal_gen_ids":["g2","b"],"friendlyUse":0})") << "g2 from the fallen list, then only b";
     EXPECT_NE(got[0].Identity(), mod->extraJs.Identity()) << "the opener's own copy";
     // false: the preview stays with its callbacks; a later press asks again
     EXPECT_EQ(Window(), mod);
@@ -448,6 +463,381 @@ TEST_F(FightPreviewRecordTest, ACityAttackOnRoot0From117OnHasNoEstimateAndTheMer
     EXPECT_EQ(tar.ToJson(), R"({"a":1,"b":{"c":2}})");
     EXPECT_NE(tar["b"].Identity(), insert["b"].Identity()) << "a deep copy";
     EXPECT_TRUE(FightPreviewDownUIContainerControl::MergeJs(JsonData(nullptr), insert).IsNull());
+}
+
+
+// ---- the bottom panels and the data preview
+
+class FightPreviewPanelTest : public FightPreviewTest {
+  protected:
+    static FightPreviewDownUIContainerControl* Container(FightPreviewMod* mod) { return mod->DownUIContainer; }
+    static std::string TextOf(const platform::SceneObject* object) {
+        const auto* text = object != nullptr ? object->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
+        return text != nullptr ? text->text() : std::string();
+    }
+    static bool Active(const platform::SceneObject* object) { return object != nullptr && object->ActiveInHierarchy(); }
+    static WarChessDataPreViewTeamScrollUIControl* Column(FightPreviewMod* mod, int side) {
+        platform::SceneObject* column =
+            mod->Object()->GetComponentInChildren<WarChessDataPreViewUIControl>(true)->GetObjByName("Scroll" + std::to_string(side));
+        return column != nullptr ? column->GetComponent<WarChessDataPreViewTeamScrollUIControl>() : nullptr;
+    }
+    static std::vector<std::string> Ids(const std::vector<GenDataPtr>& gens) {
+        std::vector<std::string> ids;
+        for (const GenDataPtr& g : gens) ids.push_back(g->id);
+        return ids;
+    }
+    // The rows drawn in a column, by row name.
+    static std::vector<WarChessDataPreViewGenItemUIControl*> Rows(FightPreviewMod* mod, int side) {
+        std::vector<WarChessDataPreViewGenItemUIControl*> rows;
+        for (auto* row : Column(mod, side)->Object()->GetComponentsInChildren<WarChessDataPreViewGenItemUIControl>(false))
+            rows.push_back(row);
+        return rows;
+    }
+    size_t Sent(const std::string& cmd) const {
+        size_t n = 0;
+        for (const std::string& text : servers.GameReceived())
+            if (text.find(cmd) != std::string::npos) ++n;
+        return n;
+    }
+};
+
+TEST_F(FightPreviewPanelTest, AReplayShowsPanelZeroWithTheReplayLabelAndNoExtrasOrStamina) {
+    auto par = std::make_shared<ModPar_FightPreviewMod>();
+    par->customWarData = WarData::GetWarData(Parse(Stage()), true);
+    par->customWarData->isRePlay = true;
+    par->localReplay = true;
+    par->fightType = "ywt";
+    FightPreviewMod* mod = Open(par);
+    ASSERT_NE(mod, nullptr);
+    RunSeconds(0.5);
+    auto* panel = dynamic_cast<FightPreviewDownUI0Control*>(Container(mod)->ShownPanel());
+    ASSERT_NE(panel, nullptr) << "a replay takes panel 0 whatever its fight type";
+    EXPECT_EQ(TextOf(panel->BtnAtk), "战斗回放");
+    EXPECT_FALSE(Active(panel->inviteCheck->Object()));
+    EXPECT_FALSE(Active(panel->Control_RankWar->Object()));
+    EXPECT_FALSE(Active(panel->BtnZhiJi));
+    EXPECT_FALSE(Active(mod->GetObjByName("PreText_DownText"))) << "no condition line in a replay";
+    for (auto* row : Rows(mod, 0)) EXPECT_FALSE(Active(row->PreText_tl)) << "no stamina in a replay";
+    EXPECT_TRUE(panel->GetOtherjs().IsNull()) << "no help invite, no key";
+}
+
+TEST_F(FightPreviewPanelTest, AnEnemyCityOffersTheHelpInviteTheStratagemAndItsRankWarTip) {
+    struct Row {
+        const char* city;
+        bool clicksThrough;
+    };
+    for (const Row row : {Row{"c_beihai", true}, Row{"c_pingyuan", false}}) {
+        SCOPED_TRACE(row.city);
+        auto par = CityAttack();
+        par->city = row.city;
+        FightPreviewMod* mod = Open(par);
+        ASSERT_NE(mod, nullptr);
+        auto* panel = dynamic_cast<FightPreviewDownUI0Control*>(Container(mod)->ShownPanel());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(TextOf(panel->BtnAtk), "攻打");
+        ASSERT_TRUE(Active(panel->inviteCheck->Object()));
+        // no invite prop: the fight type's gold price
+        EXPECT_NE(TextOf(panel->inviteCheck->Object()).find("50"), std::string::npos) << TextOf(panel->inviteCheck->Object());
+        EXPECT_TRUE(Active(panel->BtnZhiJi)) << "an enemy city with the feature open";
+        EXPECT_EQ(panel->GetOtherjs().ToJson(), R"({"friendlyUse":0})");
+        panel->inviteCheck->SetValue(true);
+        EXPECT_EQ(mod->GetFightExtraJs()["friendlyUse"].ToInt(), 1);
+        // the stand-in's rank-war answer for the city
+        RankWarControl* rank = panel->Control_RankWar;
+        ASSERT_TRUE(RunUntil([rank] { return Active(rank->CanvasContent); }));
+        EXPECT_NE(TextOf(rank->PreText_Tip), "");
+        const size_t asked = Sent("c2s_get_war");
+        rank->CanvasContent_ClickFun({}, "");
+        if (row.clicksThrough) {
+            ASSERT_TRUE(RunUntil([] { return Window() != nullptr && Window()->curPar && Window()->curPar->localReplay; }))
+                << "the battle asked for and replayed";
+            EXPECT_EQ(Sent("c2s_get_war"), asked + 1);
+        } else {
+            RunSeconds(0.5);
+            EXPECT_EQ(Sent("c2s_get_war"), asked) << "a code other than 0 does not click through";
+        }
+        if (TezModBase* top = Window()) top->ReleaseMe(true, true);
+        ASSERT_TRUE(RunUntil([] { return Window() == nullptr; }));
+    }
+}
+
+TEST_F(FightPreviewPanelTest, TheHelpInviteShowsThePropsIconAndCountWhenThePlayerOwnsSome) {
+    GameCFG::SetConfigForTests("propCon", Parse(R"({"prop161":{"name":"援军令"}})"));
+    RoleDataClass::Instance().props = DataDictionary::GetObject();
+    auto prop = std::make_shared<PropDicCls>();
+    prop->Init();
+    prop->id = "prop161";
+    prop->num = 3;
+    RoleDataClass::Instance().props->Set("p1", prop);
+    auto par = CityAttack();
+    par->city = "c_beihai";
+    FightPreviewMod* mod = Open(par);
+    ASSERT_NE(mod, nullptr);
+    auto* panel = dynamic_cast<FightPreviewDownUI0Control*>(Container(mod)->ShownPanel());
+    ASSERT_NE(panel, nullptr);
+    const std::string label = TextOf(panel->inviteCheck->Object());
+    EXPECT_NE(label.find("3/1"), std::string::npos) << label;
+    EXPECT_EQ(label.find("50"), std::string::npos) << "no gold price with the prop owned: " << label;
+}
+
+TEST_F(FightPreviewPanelTest, AResourcePointShowsItsOwnerAndAnOwnedOneCostsDouble) {
+    struct Row {
+        const char* what;
+        const char* rpObj;
+        const char* nick;
+        int texts;
+    };
+    const Row rows[] = {{"a free point", nullptr, "无主资源点", 0}, {"an owned point", R"({"role_id":77})", "77", 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto par = CityAttack();
+        par->fightType = "res1";
+        par->id = "wood";
+        par->lv = 1;
+        if (row.rpObj != nullptr) par->rpObj = Parse(row.rpObj);
+        FightPreviewMod* mod = Open(par);
+        ASSERT_NE(mod, nullptr);
+        auto* panel = dynamic_cast<FightPreviewDownUI0Control*>(Container(mod)->ShownPanel());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(TextOf(panel->PreText_RoleNick), row.nick);
+        EXPECT_TRUE(Active(panel->PreText_OccupyTime));
+        EXPECT_EQ(TextOf(panel->PreText_OccupyTime).rfind("占领时间：", 0), 0u) << TextOf(panel->PreText_OccupyTime);
+        ASSERT_EQ(FightPreviewDownUIBaseControl::cacheTextLen, row.texts);
+        if (row.texts == 1) EXPECT_EQ(FightPreviewDownUIBaseControl::cacheTexts[0], FightPreviewDownUIBaseControl::kDoubleCostText);
+        EXPECT_FALSE(Active(panel->inviteCheck->Object())) << "res1 has no help invite";
+        if (TezModBase* top = Window()) top->ReleaseMe(true, true);
+        ASSERT_TRUE(RunUntil([] { return Window() == nullptr; }));
+    }
+}
+
+TEST_F(FightPreviewPanelTest, AnArenaStageWithARuleRotatesTwoTextsAndShowsIconsWithoutStamina) {
+    auto par = std::make_shared<ModPar_FightPreviewMod>();
+    JsonData defender = Parse(SideText("D", GenText("c2", R"("XY":[3,2])")));
+    defender.SetString("barrierID", "ruled");
+    par->SetYwt(Parse(R"({"gen_ids":["g1","c1"],"star_id":"","doctor_id":""})"), defender);
+    FightPreviewMod* mod = Open(par);
+    ASSERT_NE(mod, nullptr);
+    RunSeconds(0.2);
+    auto* panel = dynamic_cast<FightPreviewDownUI1Control*>(Container(mod)->ShownPanel());
+    ASSERT_NE(panel, nullptr) << "the arena's panel";
+    ASSERT_EQ(FightPreviewDownUIBaseControl::cacheTextLen, 2);
+    const std::string first = FightPreviewDownUIBaseControl::cacheTexts[0];
+    const std::string second = FightPreviewDownUIBaseControl::cacheTexts[1];
+    EXPECT_EQ(first, "演武台挑战不消耗兵力与体力");
+    EXPECT_EQ(second.rfind("禁用武将：", 0), 0u) << "an exclusion without inclusion joins with the text: " << second;
+    EXPECT_EQ(panel->ShownConditionText(), first);
+    RunSeconds(5.2);
+    EXPECT_EQ(panel->ShownConditionText(), second);
+    RunSeconds(5.0);
+    EXPECT_EQ(panel->ShownConditionText(), first);
+    // the data preview of an arena battle
+    auto* preview = mod->Object()->GetComponentInChildren<WarChessDataPreViewUIControl>(true);
+    EXPECT_TRUE(Active(preview->RawImage_TeamIcon0));
+    EXPECT_TRUE(Active(preview->RawImage_TeamIcon1));
+    EXPECT_EQ(TextOf(preview->PreText_Type0), "进攻方");
+    for (auto* row : Rows(mod, 0)) EXPECT_FALSE(Active(row->PreText_tl)) << "no stamina in the arena";
+    EXPECT_EQ(panel->GetOtherjs().ToJson(), R"({"short_fight_v1":0})");
+}
+
+TEST_F(FightPreviewPanelTest, AParagraphsConditionTextStandsAloneAndDoesNotRotate) {
+    auto par = CityAttack("ruled");
+    par->normalPar = Parse(R"({"cond_text":"只许蜀将出战"})");
+    FightPreviewMod* mod = Open(par);
+    ASSERT_NE(mod, nullptr);
+    FightPreviewDownUIBaseControl* panel = Container(mod)->ShownPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->ShownConditionText(), "只许蜀将出战");
+    EXPECT_EQ(FightPreviewDownUIBaseControl::cacheTextLen, 1) << "the rule's line is gathered all the same";
+    RunSeconds(5.5);
+    EXPECT_EQ(panel->ShownConditionText(), "只许蜀将出战");
+    EXPECT_FALSE(panel->corRfDownText.IsRunning());
+}
+
+TEST_F(FightPreviewPanelTest, TheColumnsOrderTheEnemyByQualityAndListTheFallenAfterTheLiving) {
+    FightPreviewMod* mod = Open(CityAttack("ruled"));
+    ASSERT_NE(mod, nullptr);
+    ASSERT_TRUE(Estimated(mod));
+    EXPECT_EQ(Ids(Column(mod, 0)->ListedGens()), (std::vector<std::string>{"g1", "g2"}))
+        << "the team's order, the general the rule excludes last";
+    EXPECT_EQ(Ids(Column(mod, 1)->ListedGens()), (std::vector<std::string>{"c2", "c1"})) << "quality 4 before 3";
+    const auto rows = Rows(mod, 0);
+    ASSERT_EQ(rows.size(), 2u);
+    for (auto* row : rows) {
+        SCOPED_TRACE(row->genData->id);
+        EXPECT_TRUE(Active(row->PreText_tl));
+        EXPECT_EQ(TextOf(row->PreText_tl), "体力：100");
+        EXPECT_EQ(Active(row->GoCanNot->Object()), row->genData->id == "g2") << "the excluded general's mark";
+    }
+}
+
+TEST(WarChessDataPreView, TheBarSplitStaysWithinAQuarterAndHalvesWithoutLife) {
+    struct Row {
+        int life0, life1;
+        float split;
+    };
+    const Row rows[] = {{10, 90, 0.25f}, {90, 10, 0.75f}, {50, 50, 0.5f}, {40, 60, 0.4f}, {0, 0, 0.5f}, {0, 10, 0.25f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.life0) + "/" + std::to_string(row.life1));
+        EXPECT_FLOAT_EQ(WarChessDataPreViewUIControl::CalcBarSplit(row.life0, row.life1), row.split);
+    }
+}
+
+TEST(WarChessDataPreView, APlayerColumnListsOnlyNpcsInADemoStageAndNoneElsewhere) {
+    auto team = std::make_shared<TeamData>();
+    team->flag = 0;
+    for (const auto& [id, npc] : {std::pair{"p1", false}, std::pair{"n1", true}, std::pair{"p2", false}}) {
+        auto g = std::make_shared<GenData>();
+        g->id = id;
+        g->isNPC = npc;
+        team->genList.push_back(g);
+    }
+    auto war = std::make_shared<WarData>();
+    platform::SceneObject* holder = platform::SceneObject::Create("Scroll0");
+    auto* column = holder->AddComponent<WarChessDataPreViewTeamScrollUIControl>();
+    column->teamData = team;
+    WarChessDataPreViewTeamScrollUIControl::warData = war;
+    std::vector<std::string> ids;
+    for (const GenDataPtr& g : column->ListedGens()) ids.push_back(g->id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"p1", "p2"}));
+    war->isDemoStage = 1;
+    ids.clear();
+    for (const GenDataPtr& g : column->ListedGens()) ids.push_back(g->id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"n1"}));
+    WarChessDataPreViewTeamScrollUIControl::warData = nullptr;
+    platform::SceneObject::Destroy(holder);
+}
+
+TEST_F(FightPreviewPanelTest, TheWorldBossSwitchRebuildsOnlyOnItsOwnAnswer) {
+    auto par = CityAttack();
+    par->fightType = "world_boss_0";
+    par->extParJs = Parse(R"({"area":"P_WB","missId":"wb1"})");
+    FightPreviewMod* mod = Open(par);
+    ASSERT_NE(mod, nullptr);
+    auto* panel = dynamic_cast<FightPreviewDownUI2Control*>(Container(mod)->ShownPanel());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->area, "P_WB");
+    EXPECT_EQ(panel->missId, "wb1");
+    // another type, another mission: ignored
+    for (const char* value : {R"({"type":1,"area":"P_WB","miss_id":"wb1"})", R"({"type":2,"area":"P_WB","miss_id":"wb2"})",
+                              R"({"type":"2","area":"P_WB","miss_id":"wb1"})"}) {
+        SCOPED_TRACE(value);
+        LongCmdDispatchValue push;
+        push.value = Parse(value);
+        panel->OnWorldBoss(FightPreviewDownUI2Control::kPushWorldBoss, std::any(push));
+        EXPECT_EQ(par->barrierID, "st1");
+    }
+    panel->BtnSwitchEnemy_ClickFun({}, "");
+    ASSERT_TRUE(RunUntil([&par] { return par->barrierID != "st1"; })) << "the stand-in's answer sets the record again";
+    bool sent = false;
+    for (const std::string& text : servers.GameReceived())
+        if (text.find("c2s_world_boss") != std::string::npos) {
+            EXPECT_EQ(Parse(text)["info"].ToJson(), R"({"type":2,"area":"P_WB","miss_id":"wb1"})");
+            sent = true;
+        }
+    EXPECT_TRUE(sent);
+}
+
+
+TEST_F(FightPreviewPanelTest, RankWarPushesAreOutsideInput) {
+    auto par = CityAttack();
+    par->city = "c_beihai";
+    FightPreviewMod* mod = Open(par);
+    ASSERT_NE(mod, nullptr);
+    RankWarControl* rank = dynamic_cast<FightPreviewDownUI0Control*>(Container(mod)->ShownPanel())->Control_RankWar;
+    ASSERT_TRUE(RunUntil([rank] { return Active(rank->CanvasContent); }));
+    const size_t asked = Sent("c2s_get_war");
+    // a code that is a text counts as another code
+    LongCmdDispatchValue round;
+    round.value = Parse(R"({"msg":"tip","code":"0","warKey":"rw_beihai_1"})");
+    rank->OnCityRoundWar(RankWarControl::kPushCityRoundWar, std::any(round));
+    rank->CanvasContent_ClickFun({}, "");
+    RunSeconds(0.3);
+    EXPECT_EQ(Sent("c2s_get_war"), asked);
+    // a battle that does not decode opens nothing and says why
+    LongCmdDispatchValue war;
+    war.value = Parse(R"({"warKey":"rw_beihai_1","warData":"not base64!"})");
+    rank->OnGetWar(RankWarControl::kPushGetWar, std::any(war));
+    RunSeconds(0.3);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_FALSE(Window()->curPar->localReplay);
+    EXPECT_TRUE(logs.Contains("RankWarControl: the battle of s2c_get_war does not read"));
+}
+
+
+TEST(WarChessDataPreView, PlayerIconIdsBuildPathsOnlyFromLettersDigitsAndUnderscores) {
+    EXPECT_EQ(WarChessDataPreViewUIControl::PlayerIconURL("1"), "Image/PlayerIcon/1.png");
+    EXPECT_EQ(WarChessDataPreViewUIControl::PlayerIconURL("head_A7"), "Image/PlayerIcon/head_A7.png");
+    for (const char* id : {"", "../x", "a b", "a.png", "x%2F", "首"})
+        EXPECT_EQ(WarChessDataPreViewUIControl::PlayerIconURL(id), URLManager::SinglePngEmptyImage) << id;
+}
+
+TEST_F(FightPreviewPanelTest, TheStratagemButtonWaitsForTheEstimateAndIsNotNeededWhenEasy) {
+    auto par = CityAttack();
+    par->city = "c_beihai";
+    FightPreviewMod* mod = Open(par);
+    ASSERT_NE(mod, nullptr);
+    ASSERT_TRUE(Estimated(mod));
+    auto* panel = dynamic_cast<FightPreviewDownUI0Control*>(Container(mod)->ShownPanel());
+    ASSERT_NE(panel, nullptr);
+    EventCount tricks;
+    const NoticeCallback trick = NoticeCallback::Of<&EventCount::On>(&tricks);
+    Notice::AddListener(FightPreviewMod::kOpenTrickEvent, trick, 0);
+    struct Row {
+        int grade;
+        const char* box;
+    };
+    for (const Row row : {Row{FightPreviewMod::kEvaluating, "战况推演中，请稍候再用计策"}, Row{2, "我军胜算极大，无须用计"},
+                          Row{1, nullptr}, Row{-3, nullptr}, Row{0, nullptr}}) {
+        SCOPED_TRACE(row.grade);
+        MessageManager::ResetForTests();
+        MessageManager::recordShown = true;
+        const int before = tricks.n;
+        mod->result_Evaluate = row.grade;
+        panel->BtnZhiJi_ClickFun({}, "");
+        if (row.box != nullptr) {
+            ASSERT_EQ(MessageManager::shown.size(), 1u);
+            EXPECT_EQ(MessageManager::shown[0].msg, row.box);
+            EXPECT_EQ(tricks.n, before);
+        } else {
+            EXPECT_TRUE(MessageManager::shown.empty());
+            EXPECT_EQ(tricks.n, before + 1) << "the stratagem window is asked for";
+        }
+        if (TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName)) box->ReleaseMe(true, true);
+        RunSeconds(0.1);
+    }
+    Notice::RemoveListener(FightPreviewMod::kOpenTrickEvent, trick);
+}
+
+TEST_F(FightPreviewPanelTest, TheArenaStoresTheShortFightOnTheNextStepAndRebuildsOnATeamChange) {
+    RTeamDataSimple::firstSimpleTeamObj.ResetForTests();
+    // the arena's team reader is not built: the test stands for it
+    JsonData first = Parse(R"({"gen_ids":["c1"],"star_id":"","doctor_id":""})");
+    RTeamDataSimple::firstSimpleTeamObj.Install([&first] { return first; });
+    auto par = std::make_shared<ModPar_FightPreviewMod>();
+    par->SetYwt(Parse(R"({"gen_ids":["g1","c1"],"star_id":"","doctor_id":""})"),
+                Parse(SideText("D", GenText("c2", R"("XY":[3,2])"))));
+    FightPreviewMod* mod = Open(par);
+    ASSERT_NE(mod, nullptr);
+    RunSeconds(0.2);
+    auto* panel = dynamic_cast<FightPreviewDownUI1Control*>(Container(mod)->ShownPanel());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Active(panel->ChkBox_ShortFight->Object()));
+    EXPECT_FALSE(panel->ChkBox_ShortFight->Value);
+    EXPECT_TRUE(panel->ChkBox_ShortFight_CheckboxClickFun({}, "", 0));
+    panel->ChkBox_ShortFight->SetValue(true);
+    RunSeconds(0.1);
+    EXPECT_EQ(CookieUtils::GetRoleInt(FightPreviewDownUI1Control::kShortFightKey, 0), 1);
+    EXPECT_EQ(mod->GetFightExtraJs()["short_fight_v1"].ToInt(), 1);
+    Notice::DispatchEvent(RTeamDataSimple::PVP_SIMPLE_TEAM_OBJ_CHANGE, std::any());
+    EXPECT_EQ(par->norSimpleTeamObj.ToJson(), first.ToJson());
+    EXPECT_NE(par->norSimpleTeamObj.Identity(), first.Identity()) << "a copy of the arena's team";
+    ASSERT_TRUE(RunUntil([&par] {
+        const WarDataPtr war = par->warData();
+        return war && war->TeamAt(0) && war->TeamAt(0)->genList.size() == 1;
+    })) << "the battle built again with the first arena team";
+    EXPECT_TRUE(panel->ChkBox_ShortFight->Value) << "the stored setting is the default";
+    RTeamDataSimple::firstSimpleTeamObj.ResetForTests();
+    CookieUtils::SetRoleVal(FightPreviewDownUI1Control::kShortFightKey, JsonData(0));
 }
 
 }  // namespace

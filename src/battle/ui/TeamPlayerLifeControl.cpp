@@ -4,6 +4,7 @@
 
 #include "battle/engine/WarData.h"
 #include "battle/ui/BattleResultGenControl.h"
+#include "battle/ui/WarChessDataPreViewGenItemUIControl.h"
 #include "config/LanguageCFG.h"
 #include "config/Rep.h"
 #include "config/tables/GenCFG.h"
@@ -119,27 +120,6 @@ void KingDoctorIconControl::ShowInfo(const std::string& genId, int lv, const Gen
         image->SetImageName(URLManager::GetGenIconURL(GenCFG::GetGenIconID(genId)));
     WarChessDataPreViewGenItemUIControl::SetGoCanNotGroupIndex(goCanNot, genData);
     Relayout(Object());
-}
-
-// ---- the cannot-fight mark
-
-void WarChessDataPreViewGenItemUIControl::SetGoCanNotGroupIndex(ImageGroupControl* goCanNot,
-                                                                const GenDataPtr& genData) {
-    if (goCanNot == nullptr) return;
-    if (genData == nullptr || genData->chk_result == 0 || genData->isNPC) {
-        goCanNot->Object()->SetActive(false);
-        return;
-    }
-    const int chk = genData->chk_result;
-    int index = 2;
-    if (FCheckState::CaseState(chk, FCheckState::state_life_lack))
-        index = 0;
-    else if (FCheckState::CaseState(chk, FCheckState::state_pow_lack))
-        index = 1;
-    else if (FCheckState::CaseState(chk, FCheckState::state_cond_illegal))
-        index = 3;
-    goCanNot->Object()->SetActive(true);
-    goCanNot->SetImageIndex(index, true, true);
 }
 
 }  // namespace tez

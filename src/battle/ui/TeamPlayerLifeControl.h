@@ -62,10 +62,4 @@ class KingDoctorIconControl : public TezControlBase {
     bool found_ = false;
 };
 
-class WarChessDataPreViewGenItemUIControl {
-  public:
-    // The cannot-fight mark of a general's check state; nothing without the mark.
-    static void SetGoCanNotGroupIndex(ImageGroupControl* goCanNot, const GenDataPtr& genData);
-};
-
 }  // namespace tez

@@ -11,6 +11,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include <zlib.h>
+
+#include "core/Base64.h"
 #include "core/HashUtils.h"
 #include "core/json/JsonKinds.h"
 #include "core/json/JsonData.h"
@@ -29,6 +32,9 @@ namespace {
 constexpr const char* kVersionsTable = "___cfgVers";
 constexpr const char* kBattleAdditionalFile = "battleAdditional.json";
 constexpr const char* kMissionsFile = "missions.json";
+// The fight preview's rank-war tips and their battles, and the world boss's switch price.
+constexpr const char* kRankWarFile = "rankWar.json";
+constexpr const char* kWorldBossFile = "worldBoss.json";
 // The path the app information names for the sync.
 constexpr const char* kSyncPath = "/req_get_all_cfg_to_client_v1.php";
 constexpr const char* kUserStoreUsersPath = "/1.1/users";
@@ -154,7 +160,27 @@ struct LocalServers::Data {
     JsonData missions = JsonData::NewObject();
     // The areas whose first refresh has started its missions.
     std::set<std::string> refreshedAreas;
+    // "c2s_rank_war": the answer by city; "c2s_get_war": the stored battle by war key, compressed.
+    std::map<std::string, std::string> rankWarAnswers;
+    std::map<std::string, std::string> storedWars;
+    // "c2s_world_boss": the price taken from the role's "materials" before the answer.
+    std::string wbPriceId;
+    int64_t wbPrice = 0;
 };
+
+namespace {
+
+// A stored battle as the server hands it over: the JSON text in one zlib stream, then Base64.
+std::string CompressedBase64(const std::string& text) {
+    uLongf size = compressBound(static_cast<uLong>(text.size()));
+    std::vector<uint8_t> out(size);
+    if (compress(out.data(), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size())) != Z_OK)
+        throw std::runtime_error("the stand-in cannot compress a stored battle");
+    out.resize(size);
+    return Base64::Encode(out);
+}
+
+}  // namespace
 
 LocalServers::LocalServers(const std::string& tableDir, const std::string& answerDir, uint16_t initPort)
     : data_(std::make_unique<Data>()), http_(nullptr, initPort) {
@@ -187,6 +213,29 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
 
     if (std::error_code ec; std::filesystem::exists(answerDir + "/" + kMissionsFile, ec))
         data_->missions = ReadObject(answerDir + "/" + kMissionsFile);
+    // Optional: without the files no city has a rank-war tip and the world boss is not answered.
+    if (std::error_code ec; std::filesystem::exists(answerDir + "/" + kRankWarFile, ec)) {
+        const JsonData rank = ReadObject(answerDir + "/" + kRankWarFile);
+        if (rank.ContainsKey("cities") && IsObj(rank["cities"]))
+            for (const auto& member : rank["cities"].Members())
+                if (IsObj(member.value)) data_->rankWarAnswers.emplace(std::string(member.key.View()), member.value.ToJson());
+        if (rank.ContainsKey("wars") && IsObj(rank["wars"]))
+            for (const auto& member : rank["wars"].Members()) {
+                // A war names a stage of a sample stage table.
+                const JsonData stages = ReadObject(tableDir + "/" + JsonReads::TextIfText(member.value, "table") + ".json");
+                const std::string stage = JsonReads::TextIfText(member.value, "stage");
+                if (!stages.ContainsKey(stage) || !IsObj(stages[stage]))
+                    throw std::runtime_error("the stand-in's rank war " + std::string(member.key.View()) + " names no stage");
+                JsonData battle = JsonMapper::ToObject(stages[stage].ToJson());
+                battle.SetBool("isRePlay", true);
+                data_->storedWars.emplace(std::string(member.key.View()), CompressedBase64(battle.ToJson()));
+            }
+    }
+    if (std::error_code ec; std::filesystem::exists(answerDir + "/" + kWorldBossFile, ec)) {
+        const JsonData wb = ReadObject(answerDir + "/" + kWorldBossFile);
+        data_->wbPriceId = JsonReads::TextIfText(wb, "priceId");
+        data_->wbPrice = JsonReads::LongIfNumber(wb, "price", 0);
+    }
 
     game_.OnText([this](const std::string& text) { return AnswerGame(text); });
     http_.SetHandler([this](const HttpExchange& request) {
@@ -878,6 +927,40 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         JsonData update = JsonData::NewObject();
         update.SetJsonData(key, team);
         steps.push_back(PeerStep::Text(RoleUpdate("armys", update)));
+    } else if (cmd == "c2s_rank_war") {
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const auto found = data_->rankWarAnswers.find(JsonReads::TextIfText(info, "city"));
+        if (found == data_->rankWarAnswers.end()) return steps;
+        steps.push_back(PeerStep::Text(Push("s2c_city_round_war", role + R"(","value":)" + found->second + "}]")));
+    } else if (cmd == "c2s_get_war") {
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const std::string warKey = JsonReads::TextIfText(info, "warKey");
+        const auto found = data_->storedWars.find(warKey);
+        if (found == data_->storedWars.end()) return steps;
+        JsonData value = JsonData::NewObject();
+        value.SetString("warKey", warKey);
+        value.SetString("warData", found->second);
+        steps.push_back(PeerStep::Text(Push("s2c_get_war", role + R"(","value":)" + value.ToJson() + "}]")));
+    } else if (cmd == "c2s_world_boss") {
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        if (JsonReads::LongIfNumber(info, "type", -1) != 2 || data_->wbPriceId.empty()) return steps;
+        int64_t have = 0;
+        {
+            std::lock_guard lock(roleMutex_);
+            const JsonData materials =
+                data_->roleData.ContainsKey("materials") ? data_->roleData["materials"] : JsonData::NewObject();
+            have = JsonReads::LongIfNumber(materials, data_->wbPriceId, 0);
+        }
+        // A role that cannot pay gets no switch.
+        if (have < data_->wbPrice) return steps;
+        JsonData paid = JsonData::NewObject();
+        paid.SetInt64(data_->wbPriceId, have - data_->wbPrice);
+        steps.push_back(PeerStep::Text(RoleUpdate("materials", paid)));
+        JsonData value = JsonData::NewObject();
+        value.SetInt("type", 2);
+        value.SetString("area", JsonReads::TextForm(info, "area"));
+        value.SetString("miss_id", JsonReads::TextForm(info, "miss_id"));
+        steps.push_back(PeerStep::Text(Push("s2c_world_boss", role + R"(","value":)" + value.ToJson() + "}]")));
     } else if (cmd == "c2s_heart") {
         steps.push_back(PeerStep::Text(Push("s2c_heart", role + R"(","value":{}}])")));
     } else if (cmd == "c2s_rid_main_dt_get") {

@@ -18,6 +18,8 @@ void RegisterPvpBase() {
 
 void ResetPvpBaseForTests() {
     RYwt::ResetForTests();
+    RYwt::atkTimes.ResetForTests();
+    RYwt::tryBuyAtkTimes.ResetForTests();
     RAtvWorldBoss::ResetForTests();
     YanWuTaiMod::ResetForTests();
     RDataSystem::ClearSlotsForTests(RYwt::NAME);

@@ -13,6 +13,8 @@ void RegisterTeamsBase() {
 void ResetTeamsBaseForTests() {
     RFightTeams::backToMainMapMod.ResetForTests();
     RTeamDataSimple::teamJson.ResetForTests();
+    RTeamDataSimple::firstSimpleTeamObj.ResetForTests();
+    RTeamDataSimple::gotoEditSimpleTeamObj.ResetForTests();
     RFightCheckTerm::ResetForTests();
     RFightTeams::openFightWarChessModShort.ResetForTests();
     RFightTeams::recordModState.ResetForTests();

@@ -54,6 +54,7 @@
 #include "ui/controls/RunRwdListWindow.h"
 #include "ui/controls/RwdCompBaseControl.h"
 #include "ui/controls/RwdCompIconListControl.h"
+#include "ui/controls/RwdPreTextListControl.h"
 #include "ui/controls/RwdListWindowMod.h"
 #include "ui/controls/ScrollViewControl.h"
 #include "ui/controls/ShowHelpBaseUIControl.h"
@@ -261,6 +262,7 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<MsgBoxTitleStyle1Control>("MsgBoxTitleStyle1Control");
     ComponentTypes::RegisterOnce<NameValueControl>("NameValueControl");
     ComponentTypes::RegisterOnce<RwdCompIconListControl>("RwdCompIconListControl");
+    ComponentTypes::RegisterOnce<RwdPreTextListControl>("RwdPreTextListControl");
     ComponentTypes::RegisterOnce<TabGroupBase>("TabGroupBase");
     ComponentTypes::RegisterOnce<TabTextGroup>("TabTextGroup");
     ComponentTypes::RegisterOnce<TabTextGroup1>("TabTextGroup1");
