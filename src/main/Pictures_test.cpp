@@ -313,6 +313,12 @@ TEST_F(Pictures, AutomaticBattleLoadingScreenGolden) {
     ExpectWindowGolden({"--window", "automatic"}, "automatic_battle_loading.png");
 }
 
+// The style-0 story window with a sample narration paragraph: its title row and message over the
+// dark mask.
+TEST_F(Pictures, StoryNarrationWindowGolden) {
+    ExpectWindowGolden({"--window", "StoryPlayerStyle0Mod"}, "story_style0_narration_1080x1920.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {

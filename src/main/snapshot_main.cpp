@@ -104,6 +104,8 @@
 #include "app/GameTime.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
+#include "story/ModPar_StoryPlayerStyle0Mod.h"
+#include "story/StoryPlayerStyle0Mod.h"
 
 namespace {
 
@@ -149,6 +151,7 @@ void PrintUsage(std::ostream& out) {
            "                   automatic: the sample stage settled as a short fight, its loading screen\n"
            "                   LoginServerListMod: the server list on its role page (sample roles and servers)\n"
            "                   server-list-all: the server list on its all-servers page\n"
+           "                   StoryPlayerStyle0Mod: a sample narration paragraph (title and message) over the dark mask\n"
            "  --stage ID       the sample stage of --window battle or preview (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
@@ -510,6 +513,16 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
     }
     if (name == LoginServerListMod::kModName) {
         OpenServerListSample();
+        return;
+    }
+    if (name == StoryPlayerStyle0Mod::kModName) {
+        // A narration paragraph as the story player fills it, on the dark mask (style 0).
+        auto par = std::make_shared<ModPar_StoryPlayerStyle0Mod>();
+        par->extParJs = TezJson::JsonMapper::ToObject(R"({"type": 5, "termList": ["StoryPlayerStyle0Mod"],
+            "normalPar": {"title": "桃园结义", "msg": "东汉末年，黄巾四起。涿郡刘备、关羽、张飞三人志同道合，于桃园之中焚香结拜，誓同生死，共图大事。",
+                          "backObj": {"style": 0}},
+            "area": "P_Nor_Miss", "missId": "nor_taoyuan", "storyId": "story_taoyuan", "parIndex": 0})");
+        UIClass::OpenUIMod(name, par, "tez-snapshot", true);
         return;
     }
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);
