@@ -30,7 +30,9 @@ void StoryPrefabExtendControl::RefreshMoveRightOrLeft() {
         const platform::RectTransform* anchorRect = platform::RectTransform::Find(anchor);
         auto* ui = element->GetComponent<TezUIBase>();
         if (anchorRect == nullptr || ui == nullptr) continue;
+        // A value in pixels, not converted from the element's unit.
         ui->X = ValType(anchorRect->AnchoredPosition().x, SetType::Pixel);
+        ui->_xUnit = SetType::Pixel;
         ui->AdjustInfo(true);
     }
 }
