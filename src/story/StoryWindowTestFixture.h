@@ -21,7 +21,7 @@
 #include "platform/assets/UITemplate.h"
 #include "platform/frame/Engine.h"
 #include "platform/media/VideoPlayer.h"
-#include "platform/ui/text/TextGraphic.h"
+#include "story/FlyUpsTestSupport.h"
 #include "story/StoryPlayerStyle0Mod.h"
 #include "story/StoryRegistration.h"
 #include "tests/support/IsolatedFolders.h"
@@ -118,18 +118,6 @@ class StoryWindowTest : public ManagerTestFixture {
         auto* ui = element->GetComponent<TezUIBase>();
         ASSERT_NE(ui, nullptr) << element->Name();
         ModManage::ObjClick(mod.MODID, ui->objName, std::any(), ui->ControlGameObjectContainSelf());
-    }
-    // The fly-up notices waiting and on screen.
-    static std::vector<std::string> FlyUps() {
-        std::vector<std::string> texts;
-        for (const FlyUpInfo& info : FlyUpText::flyUpInfoList) texts.push_back(info.flyUpStr);
-        for (const auto& shown : FlyUpText::flyUpRt) {
-            const auto object = shown != nullptr ? shown->object.lock() : nullptr;
-            if (object == nullptr) continue;
-            for (const platform::TextGraphic* text : object->GetComponentsInChildren<platform::TextGraphic>(true))
-                if (!text->text().empty()) texts.push_back(text->text());
-        }
-        return texts;
     }
     // Frames of 20 ms for that long.
     static void Run(double seconds) {
