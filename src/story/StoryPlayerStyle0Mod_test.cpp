@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "app/ApplicationState.h"
+#include "app/TimeTaskManager.h"
+#include "config/tables/MissionAndMapTablesTestFixture.h"
+#include "missions/MissionsRegistration.h"
+#include "story/RunMissionManager.h"
+#include "tests/support/TempDir.h"
 
 #include "core/json/JsonMapper.h"
 #include "platform/ui/text/Text.h"
@@ -242,6 +250,102 @@ TEST_F(Style0Window, RewardObjectsWithoutTables) {
     EXPECT_TRUE(ModPar_StoryPlayerModExtend::GetRwdDataArrCloneFromObj(JsonData(nullptr), paragraph).IsNull());
     const JsonData withCost = JsonMapper::ToObject(R"({"normalPar": {"costObj": {"style": 2, "rwdDataArr": [1]}}})");
     EXPECT_EQ(ModPar_StoryPlayerModExtend::GetRwdObjShowCloneFromExtraJs(withCost).ToJson(), "[1]");
+}
+
+}  // namespace
+}  // namespace tez::test
+
+namespace tez::test {
+namespace {
+
+// The table fixture's resets, for a window fixture that installs tables too.
+struct TableResets : MissionAndMapTablesTest {
+    static void All() {
+        TableAccessorTest::Reset();
+        MissionAndMapTablesTest::Reset();
+    }
+};
+
+// A story whose paragraphs open the narration window: the first tap on the mask plays the next
+// paragraph in the same window, the second closes it for a fly-up, and the story ends.
+class Style0WindowInAStory : public StoryWindowTest {
+  protected:
+    void SetUp() override {
+        StoryWindowTest::SetUp();
+        platform::AppPaths::SetPersistentDataPath(dir.Path());
+        TableResets::All();
+        RegisterConfig();
+        GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
+        ResetMissionsForTests();
+        RegisterMissions();
+        ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+        GameCFG::SetConfigForTests("missInfo", Js(R"({"ver": 1,
+            "P_Nor_Miss": {"K": "nor", "story": "storyList_normal", "rootKey": "nor_miss"}})"));
+        GameCFG::SetConfigForTests("P_Nor_Miss", Js(R"({"ver": 1,
+            "m1": {"type": 0, "name": "a", "actionType": 0, "actionData": "narrate"}})"));
+        GameCFG::SetConfigForTests("storyList_normal", Js(R"({"ver": 1,
+            "narrate": {"s0": {"type": 5, "termList": ["StoryPlayerStyle0Mod"],
+                               "normalPar": {"msg": "第一段", "btnJumpObj": {"MaskBack": 1}}},
+                        "s1": {"type": 5, "termList": ["StoryPlayerStyle0Mod"],
+                               "normalPar": {"title": "桃园", "msg": "第二段", "btnJumpObj": {"MaskBack": 2}}},
+                        "s2": {"type": 22, "Msg": "完", "winGotoIndex": [-1]}}})"));
+        RoleDataClass::Instance().Init();
+        RoleDataClass::Instance().DoRootChildUpdate("nor_miss", Js(R"({"m1": {"cfgMissId": "m1", "state": 1}})"));
+    }
+    void TearDown() override {
+        TimeTaskManager::ResetForTests();
+        ResetMissionsForTests();
+        ApplicationState::ResetForTests();
+        TableResets::All();
+        GameInfoBase::gameInfo.reset();
+        StoryWindowTest::TearDown();
+    }
+    // One frame of the story players, the window manager's queue and the engine; the window's
+    // template arrives when asked for.
+    void Frame() {
+        TimeTaskManager::Tick();
+        const std::string path = bridge->GetModPrefabPath(StoryPlayerStyle0Mod::kModName);
+        if (bridge->waiting.contains(path))
+            bridge->Arrive(path, ReadSample("Prefab/Main/Story/StoryPlayerStyle0Mod.prefab"));
+        UIClass::RunMod();
+        platform::Engine::Step();
+    }
+    static StoryPlayerStyle0Mod* Window() {
+        return dynamic_cast<StoryPlayerStyle0Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle0Mod::kModName));
+    }
+    static std::string Message(const StoryPlayerStyle0Mod& mod, const char* name) {
+        const auto* text = mod.GetObjByName(name)->GetComponentInChildren<platform::Text>(true);
+        return text != nullptr ? text->text() : "<no text>";
+    }
+
+    TempDir dir;
+};
+
+TEST_F(Style0WindowInAStory, TapsOnTheMaskPlayTheStoryOn) {
+    int ends = 0;
+    auto pm = std::make_shared<RunMissExtPm>();
+    pm->endCallAction = [&ends] { ++ends; };
+    ASSERT_TRUE(RunMissionManager::TryRunMissionNormal("test", "P_Nor_Miss", "m1", pm));
+    for (int i = 0; i < 5; ++i) Frame();
+    StoryPlayerStyle0Mod* mod = Window();
+    ASSERT_NE(mod, nullptr);
+    ASSERT_NE(mod->storyPar, nullptr);
+    EXPECT_EQ(mod->storyPar->extParJs["storyId"].ToText(), "narrate");
+    EXPECT_EQ(Message(*mod, "Text_Msg_Simple"), "第一段");
+
+    Tap(*mod, mod->GetObjByName("MaskBack"));
+    for (int i = 0; i < 3; ++i) Frame();
+    ASSERT_EQ(Window(), mod);
+    EXPECT_FALSE(mod->IsRelease());
+    EXPECT_EQ(Message(*mod, "PreText_Title"), "桃园");
+    EXPECT_EQ(Message(*mod, "Text_Msg"), "第二段");
+
+    Tap(*mod, mod->GetObjByName("MaskBack"));
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(Window(), nullptr);
+    const std::vector<std::string> flyUps = FlyUps();
+    EXPECT_NE(std::find(flyUps.begin(), flyUps.end(), "完"), flyUps.end());
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace
