@@ -409,6 +409,9 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         // The campaign map window builds its chapter as it wakes: tez-snapshot draws it with
         // --window, as its golden picture shows.
         if (key == "Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab") continue;
+        // The story's narration window needs its paragraph's record: tez-snapshot draws it with
+        // --window and a sample paragraph, as its golden picture shows.
+        if (key == "Prefab/Main/Story/StoryPlayerStyle0Mod.prefab") continue;
         // The empty placeholders of the preload list's templates whose windows are not built yet.
         {
             std::ifstream in(entry.path());
