@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/json/JsonMapper.h"
+#include "platform/graphics/GameShaders.h"
+#include "platform/graphics/Material.h"
+#include "platform/graphics/Shader.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/text/Text.h"
 #include "story/StoryBtnListUIControl.h"
 #include "story/StoryMaskBackUIControl.h"
@@ -84,8 +90,19 @@ TEST_F(StoryWidgets, KeyColoursAndAddressesOutsideTheVideoFolder) {
     EXPECT_EQ(StoryVideoUIControl::GetColorByHex("green-ish"), platform::Color::White());
     EXPECT_TRUE(log.Contains("Invalid color string: green-ish"));
 
+    // "alphaColor" keys the colour out with the fixed values.
+    if (platform::Shader::Find("Video/ImageToKey") == nullptr) platform::GameShaders::Register();
+    std::filesystem::create_directories(builtin / "Material");
+    std::ofstream(builtin / "Material/ImageToKey.mat", std::ios::binary) << R"({"shader": "Video/ImageToKey"})";
     Video("a.mp4", 2);
     auto* video = Widget<StoryVideoUIControl>(kVideoUI);
+    video->SetVideoJson(JsonMapper::ToObject(R"({"url": "a.mp4", "alphaColor": "#00ff00"})"), nullptr);
+    const std::shared_ptr<platform::Material> mat = video->VideoPlayer->rawImage()->GetMaterial();
+    ASSERT_TRUE(video->VideoPlayer->rawImage()->HasOwnMaterial());
+    EXPECT_EQ(mat->GetColor("_KeyColor"), (platform::Color{0, 1, 0, 1}));
+    EXPECT_FLOAT_EQ(mat->GetFloat("_ColorCutoff"), 0.2f);
+    EXPECT_FLOAT_EQ(mat->GetFloat("_Despill"), 0.9f);
+    EXPECT_FLOAT_EQ(mat->GetFloat("_DespillLuminanceAdd"), 1.0f);
     for (const char* url : {"../a.mp4", "https://cdn.example.com/a.mp4", "/tmp/a.mp4"}) {
         SCOPED_TRACE(url);
         video->SetVideo(url, true, nullptr);
