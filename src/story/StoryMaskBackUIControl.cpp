@@ -31,14 +31,19 @@ std::optional<std::string> TextKey(const JsonData& obj, std::string_view key) {
     return JsonReads::TextForm(obj, key);
 }
 
-// A story picture opens only secure web links.
-bool IsHttps(const std::string& url) {
-    std::string head = url.substr(0, 8);
+std::string Head(const std::string& url, size_t n) {
+    std::string head = url.substr(0, n);
     std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
-    return head == "https://";
+    return head;
 }
 
 }  // namespace
+
+bool StoryMaskBackUIControl::IsHttps(const std::string& url) { return Head(url, 8) == "https://"; }
+
+bool StoryMaskBackUIControl::IsLocalOrHttps(const std::string& url) {
+    return IsHttps(url) || Head(url, 4) != "http";
+}
 
 void StoryMaskBackUIControl::IntUiFunc() {
     TezCtrlExtend::IntUiFunc();
@@ -110,12 +115,17 @@ void StoryMaskBackUIControl::RefreshUi() {
             Show(picture_, true);
             auto* picture = picture_ != nullptr ? picture_->GetComponent<InfoScrollViewImageControl>() : nullptr;
             if (picture == nullptr) break;
+            const std::string url = GetCustomImageUrl(backObj).value_or("");
+            if (!IsLocalOrHttps(url)) {
+                Logger::Warning("StoryMaskBackUIControl shows only https pictures, refused: " + url);
+                break;
+            }
             std::string openUrl = GetOpenUrl(backObj).value_or("");
             if (!openUrl.empty() && !IsHttps(openUrl)) {
                 Logger::Warning("StoryMaskBackUIControl opens only https links, dropped: " + openUrl);
                 openUrl.clear();
             }
-            picture->SetImage(GetCustomImageUrl(backObj).value_or(""), nullptr, 100, openUrl);
+            picture->SetImage(url, nullptr, 100, openUrl);
             break;
         }
         case 4: {

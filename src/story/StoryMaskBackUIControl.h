@@ -3,7 +3,8 @@
 // between the events "EVT_BAUSSIANBLUR_BEFORE" and "EVT_BAUSSIANBLUR_AFTER"), 3 a custom picture
 // "InfoScrollImage" with its link, 4 a background video "BackVideoUI" whose end, when the object
 // asks for it ("playEndJump"), is reported as "playEndJump". A new object with the same style
-// and picture keeps what runs (blur, picture or video). A picture link is kept only for https.
+// and picture keeps what runs (blur, picture or video). Web pictures and the picture's link must
+// be https.
 // Main thread only.
 #pragma once
 
@@ -39,6 +40,9 @@ class StoryMaskBackUIControl : public TezCtrlExtend {
     static int GetMaskStyle(const TezJson::JsonData& maskObj);
     static std::optional<std::string> GetCustomImageUrl(const TezJson::JsonData& maskObj);
     static std::optional<std::string> GetOpenUrl(const TezJson::JsonData& maskObj);
+    // Story pictures and links from data: a web address must be https.
+    static bool IsHttps(const std::string& url);
+    static bool IsLocalOrHttps(const std::string& url);
     void RefreshUi() override;
     std::function<void()> GetBackVideoPlayEndFunc();
     void ClearUICtrl() override;

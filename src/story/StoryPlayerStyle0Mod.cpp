@@ -100,7 +100,11 @@ void StoryPlayerStyle0Mod::RefreshUI() {
             }
         } else {
             Show(RawImageContainer, true);
-            if (InfoScrollImage_Back != nullptr) InfoScrollImage_Back->SetImage(image, nullptr, 100, "");
+            if (!StoryMaskBackUIControl::IsLocalOrHttps(image)) {
+                Logger::Warning(std::string(kModName) + " shows only https pictures, refused: " + image);
+            } else if (InfoScrollImage_Back != nullptr) {
+                InfoScrollImage_Back->SetImage(image, nullptr, 100, "");
+            }
         }
     }
     if (auto* mask = GetComponentByObjName<StoryMaskBackUIControl>(kMaskBack)) {

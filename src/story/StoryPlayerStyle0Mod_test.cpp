@@ -17,6 +17,7 @@
 #include "core/json/JsonMapper.h"
 #include "platform/ui/text/Text.h"
 #include "story/StoryMaskBackUIControl.h"
+#include "ui/controls/InfoScrollViewImageControl.h"
 #include "story/StoryVideoUIControl.h"
 #include "story/StoryWindowTestFixture.h"
 #include "tests/support/LogCapture.h"
@@ -163,6 +164,13 @@ TEST_F(Style0Window, SimpleAndNormalLayouts) {
     EXPECT_TRUE(Active(mod->Title_text));
     EXPECT_FALSE(Active(mod->TitalContainer));
     EXPECT_EQ(Shown(*mod, "Text_Msg"), "再说");
+    // A web picture must be https.
+    {
+        LogCapture log;
+        mod->ResetModPar(Record(R"({"normalPar": {"imageUrl": "http://example.com/a.png"}})"));
+        EXPECT_EQ(mod->InfoScrollImage_Back->nearUrl, "Image/UI/Public/Common[panel]");
+        EXPECT_TRUE(log.Contains("StoryPlayerStyle0Mod shows only https pictures, refused: http://example.com/a.png"));
+    }
 
     // "Msg" present and empty wins over the record's msg; the speaker's name is the title.
     auto record = Record(R"({"Msg": "", "sName": "刘备"})");

@@ -277,6 +277,11 @@ TEST_F(StoryWidgets, MaskStylesAndTheSameMaskKeptRunning) {
     mask->SetMaskBackJson(JsonMapper::ToObject(R"({"style": 3, "imageUrl": "Image/UI/Public/Common[title]",
                                                   "openUrl": "https://example.com/x"})"), nullptr);
     EXPECT_EQ(picture->openUrl, "https://example.com/x");
+    mask->SetMaskBackJson(JsonMapper::ToObject(R"({"style": 3, "imageUrl": "HTTP://example.com/a.png"})"), nullptr);
+    EXPECT_EQ(picture->nearUrl, "Image/UI/Public/Common[title]");
+    EXPECT_TRUE(log.Contains("StoryMaskBackUIControl shows only https pictures, refused: HTTP://example.com/a.png"));
+    EXPECT_TRUE(StoryMaskBackUIControl::IsLocalOrHttps("https://example.com/a.png"));
+    EXPECT_TRUE(StoryMaskBackUIControl::IsLocalOrHttps("Image/UI/Public/Common[title]"));
 }
 
 // Style 4 plays its video at full opacity and reports its end as "playEndJump"; a new object with
