@@ -29,11 +29,12 @@ void StoryVideoUIControl::SetVideo(const std::string& address, bool looping, std
 }
 
 void StoryVideoUIControl::SetDefault() {
-    std::function<void()> endFunc = std::move(playEndFunc);
     const std::string address = url;
     const bool looping = loop;
+    // The clear drops the end action; the key colour stays on the element unless taken off.
     DoClearUICtrl();
-    SetVideo(address, looping, std::move(endFunc));
+    if (auto* element = GetComponentByObjName<VideoControl>("VideoPlayer")) element->DisVideoAlphaColor();
+    SetVideo(address, looping, playEndFunc);
 }
 
 void StoryVideoUIControl::IntUiFunc() {

@@ -103,6 +103,17 @@ TEST_F(StoryWidgets, KeyColoursAndAddressesOutsideTheVideoFolder) {
     EXPECT_FLOAT_EQ(mat->GetFloat("_ColorCutoff"), 0.2f);
     EXPECT_FLOAT_EQ(mat->GetFloat("_Despill"), 0.9f);
     EXPECT_FLOAT_EQ(mat->GetFloat("_DespillLuminanceAdd"), 1.0f);
+    // SetDefault plays the address again from the start, without key colour or end action.
+    int ends = 0;
+    video->SetVideoJson(JsonMapper::ToObject(R"({"url": "a.mp4", "alphaColor": "#00ff00"})"), [&] { ++ends; });
+    Run(0.5);
+    const float started = video->VideoPlayer->startPlayTime;
+    video->SetDefault();
+    EXPECT_GT(video->VideoPlayer->startPlayTime, started);
+    EXPECT_EQ(video->playUrl, "a.mp4");
+    EXPECT_FALSE(video->VideoPlayer->rawImage()->HasOwnMaterial());
+    Run(3);
+    EXPECT_EQ(ends, 0);
     for (const char* url : {"../a.mp4", "https://cdn.example.com/a.mp4", "/tmp/a.mp4"}) {
         SCOPED_TRACE(url);
         video->SetVideo(url, true, nullptr);
