@@ -320,6 +320,12 @@ TEST_F(Pictures, AutomaticBattleLoadingScreenGolden) {
     ExpectWindowGolden({"--window", "automatic"}, "automatic_battle_loading.png");
 }
 
+// The style-0 story window with a sample narration paragraph: its title row and message over the
+// dark mask.
+TEST_F(Pictures, StoryNarrationWindowGolden) {
+    ExpectWindowGolden({"--window", "StoryPlayerStyle0Mod"}, "story_style0_narration_1080x1920.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {
@@ -414,6 +420,9 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         // The campaign map window builds its chapter as it wakes: tez-snapshot draws it with
         // --window, as its golden picture shows.
         if (key == "Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab") continue;
+        // The story's narration window needs its paragraph's record: tez-snapshot draws it with
+        // --window and a sample paragraph, as its golden picture shows.
+        if (key == "Prefab/Main/Story/StoryPlayerStyle0Mod.prefab") continue;
         // The empty placeholders of the preload list's templates whose windows are not built yet.
         {
             std::ifstream in(entry.path());

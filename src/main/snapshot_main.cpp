@@ -107,6 +107,8 @@
 #include "app/GameTime.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
+#include "story/ModPar_StoryPlayerStyle0Mod.h"
+#include "story/StoryPlayerStyle0Mod.h"
 
 namespace {
 
@@ -155,6 +157,7 @@ void PrintUsage(std::ostream& out) {
            "                   server-list-all: the server list on its all-servers page\n"
            "                   RoleInfoMod: the role information window of the sample role (VIP 12) on its server\n"
            "                   RoleSettingMod: the settings window with the stored (default) settings\n"
+           "                   StoryPlayerStyle0Mod: a sample narration paragraph (title and message) over the dark mask\n"
            "  --stage ID       the sample stage of --window battle or preview (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
@@ -541,6 +544,16 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
     }
     if (name == RoleInfoMod::kModName) {
         OpenRoleInfoSample();
+        return;
+    }
+    if (name == StoryPlayerStyle0Mod::kModName) {
+        // A narration paragraph as the story player fills it, on the dark mask (style 0).
+        auto par = std::make_shared<ModPar_StoryPlayerStyle0Mod>();
+        par->extParJs = TezJson::JsonMapper::ToObject(R"({"type": 5, "termList": ["StoryPlayerStyle0Mod"],
+            "normalPar": {"title": "桃园结义", "msg": "东汉末年，黄巾四起。涿郡刘备、关羽、张飞三人志同道合，于桃园之中焚香结拜，誓同生死，共图大事。",
+                          "backObj": {"style": 0}},
+            "area": "P_Nor_Miss", "missId": "nor_taoyuan", "storyId": "story_taoyuan", "parIndex": 0})");
+        UIClass::OpenUIMod(name, par, "tez-snapshot", true);
         return;
     }
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);

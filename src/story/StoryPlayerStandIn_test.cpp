@@ -32,6 +32,7 @@
 #include "story/StoryPlayer.h"
 #include "story/StoryRegistration.h"
 #include "tests/support/FramePump.h"
+#include "story/FlyUpsTestSupport.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/CurrentRole.h"
@@ -45,18 +46,7 @@ using TezJson::JsonData;
 
 constexpr const char* A = "P_Nor_Miss";
 
-// The fly-up notices waiting and on screen.
-std::vector<std::string> FlyUps() {
-    std::vector<std::string> texts;
-    for (const FlyUpInfo& info : FlyUpText::flyUpInfoList) texts.push_back(info.flyUpStr);
-    for (const auto& shown : FlyUpText::flyUpRt) {
-        const auto object = shown != nullptr ? shown->object.lock() : nullptr;
-        if (object == nullptr) continue;
-        for (const platform::TextGraphic* text : object->GetComponentsInChildren<platform::TextGraphic>(true))
-            if (!text->text().empty()) texts.push_back(text->text());
-    }
-    return texts;
-}
+using test::FlyUps;
 
 class StoryAgainstStandIn : public test::MissionAndMapTablesTest {
   protected:

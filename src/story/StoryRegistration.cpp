@@ -27,6 +27,16 @@
 #include "story/WizardPlayClass.h"
 #include "story/WizardRecordClass.h"
 #include "ui/framework/ModManage.h"
+#include "ui/framework/ModPar.h"
+#include "ui/framework/WindowClasses.h"
+#include "story/ModPar_StoryPlayerModExtend.h"
+#include "story/ModPar_StoryPlayerStyle0Mod.h"
+#include "story/StoryBtnListUIControl.h"
+#include "story/StoryMaskBackUIControl.h"
+#include "story/StoryPlayerStyle0Mod.h"
+#include "story/StoryPrefabExtendControl.h"
+#include "story/StoryTabListUIControl.h"
+#include "story/StoryVideoUIControl.h"
 
 namespace tez {
 
@@ -77,15 +87,7 @@ void RegisterStory() {
         UIClass::OpenUIMod(FightPreviewMod::kModName, par, "StoryPlayer", true, false, -1, true, false);
     });
     StoryPlayer::getCurSelectFtTeamIndex.Install(&RFightTeams::GetCurSelectFtTeamIndex);
-    BattleServices::getRwdObjShowCloneFromExtraJs.Install([](const TezJson::JsonData& extParJs) {
-        using TezJson::JsonData;
-        const JsonData normalPar =
-            !extParJs.IsNull() && extParJs.IsObject() && extParJs.ContainsKey("normalPar") ? extParJs["normalPar"] : JsonData(nullptr);
-        const JsonData cost = !normalPar.IsNull() && normalPar.IsObject() && normalPar.ContainsKey("costObj")
-                                  ? normalPar["costObj"]
-                                  : JsonData(nullptr);
-        return !cost.IsNull() && cost.IsArray() ? TezJson::JsonObjectUtils::Clone(cost) : JsonData(nullptr);
-    });
+    BattleServices::getRwdObjShowCloneFromExtraJs.Install(&ModPar_StoryPlayerModExtend::GetRwdObjShowCloneFromExtraJs);
     // the battle board's, the battle window's and the battle plays' stories
     MapLogic::setStoryPlayerGlobalMask.Install([] { StoryPlayer::globalMask = true; });
     StoryBattleHooks::tryRunMissionNormal.Install(
@@ -120,6 +122,18 @@ void RegisterStory() {
                                                    TezJson::JsonData(nullptr), TezJson::JsonData(nullptr));
         });
     platform::ComponentTypes::RegisterOnce<GenSkeletonUIControl>(std::string(GenSkeletonUIControl::ClassName));
+    // the story windows' widgets and the style-0 narration window with its record
+    platform::ComponentTypes::RegisterOnce<StoryVideoUIControl>(std::string(StoryVideoUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<StoryPrefabExtendControl>(std::string(StoryPrefabExtendControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<StoryBtnListUIControl>(std::string(StoryBtnListUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<StoryMaskBackUIControl>(std::string(StoryMaskBackUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<StoryTabListUIControl>(std::string(StoryTabListUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<StoryTabUIControl>(std::string(StoryTabUIControl::ClassName));
+    if (WindowClasses::Find(StoryPlayerStyle0Mod::kModName) == nullptr)
+        WindowClasses::Register<StoryPlayerStyle0Mod>(StoryPlayerStyle0Mod::kModName);
+    platform::ComponentTypes::RegisterOnce<StoryPlayerStyle0Mod>(StoryPlayerStyle0Mod::kModName);
+    if (ModPar::FindClass("ModPar_StoryPlayerStyle0Mod") == nullptr)
+        ModPar::Register<ModPar_StoryPlayerStyle0Mod>("ModPar_StoryPlayerStyle0Mod");
 }
 
 void ResetStoryForTests() {

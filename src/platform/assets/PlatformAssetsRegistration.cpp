@@ -15,6 +15,7 @@
 #include "platform/graphics/Material.h"
 #include "platform/media/Animator.h"
 #include "platform/media/SkeletonGraphic.h"
+#include "platform/media/VideoPlayer.h"
 #include "platform/scene/MeshFilter.h"
 #include "platform/scene/SkinnedMeshRenderer.h"
 #include "platform/scene/Light.h"
@@ -91,6 +92,7 @@ void RegisterPlatformAssets() {
     ComponentTypes::RegisterOnce<Animator>("Animator");
     ComponentTypes::RegisterOnce<SkeletonGraphic>("SkeletonGraphic");
     ComponentTypes::RegisterOnce<InputField>("InputField");
+    ComponentTypes::RegisterOnce<VideoPlayer>("VideoPlayer");
     ComponentTypes::RegisterOnce<SkinnedMeshRenderer>("SkinnedMeshRenderer");
     // The 3D scene's: the directional light of the stage templates and the battle stage's
     // renderers.

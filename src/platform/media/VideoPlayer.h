@@ -39,6 +39,10 @@ struct VideoFacts {
 
 class VideoPlayer : public Component {
   public:
+    // Templates carry the player on a video element; it has no template settings.
+    template <class Table>
+    static void BindJsonFields(Table&) {}
+
     // --- the files, set by tests; a URL without facts never gets prepared
     static void SetVideoFacts(const std::string& url, VideoFacts facts);
     static void ResetForTests();

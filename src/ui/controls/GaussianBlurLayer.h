@@ -38,6 +38,14 @@ class GaussianBlurLayer : public platform::Component {
     // Starts the end-of-frame capture on this object.
     void StartEndOfFrameCapture();
     void Cleanup();
+
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("captureAtEndOfFrame", &GaussianBlurLayer::captureAtEndOfFrame)
+            .Field("DownSampleNum", &GaussianBlurLayer::DownSampleNum)
+            .Field("BlurSpreadSize", &GaussianBlurLayer::BlurSpreadSize)
+            .Field("BlurIterations", &GaussianBlurLayer::BlurIterations);
+    }
     void Blit(const platform::Texture& source);
     // The blur material, a hidden copy made on first use; null when it does not load.
     const std::shared_ptr<platform::Material>& material();

@@ -48,6 +48,9 @@ class InfoScrollViewImageControl : public TezControlBase {
     }
     const ClickFunTable& ClickFuns() const override { return ClickFunTable::Of<InfoScrollViewImageControl>(); }
 
+    template <class Table>
+    static void BindJsonFields(Table&) {}
+
     // Before the block goes back to the pool.
     virtual void ClearControl();
 

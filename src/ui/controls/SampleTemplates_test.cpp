@@ -128,12 +128,17 @@ bool IsWorldMapTemplate(const std::string& key) {
            key == "Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab";
 }
 
+// Skipped: the story windows and widgets, whose components are the story library's; the story
+// tests read them, and tez-snapshot draws each.
+bool IsStoryTemplate(const std::string& key) { return key.starts_with("Prefab/Main/Story/"); }
+
 TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TEZ_SAMPLE_UI)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), TEZ_SAMPLE_UI).generic_string();
-        if (IsBoardTemplate(key) || IsLoginTemplate(key) || IsBattleWindowTemplate(key) || IsWorldMapTemplate(key))
+        if (IsBoardTemplate(key) || IsLoginTemplate(key) || IsBattleWindowTemplate(key) || IsWorldMapTemplate(key) ||
+            IsStoryTemplate(key))
             continue;
         SCOPED_TRACE(key);
         SceneObject* instance = nullptr;

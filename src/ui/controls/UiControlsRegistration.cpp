@@ -20,6 +20,7 @@
 #include "ui/controls/EffectPlayer.h"
 #include "ui/controls/FlyUpGameObject.h"
 #include "ui/controls/FlyUpText.h"
+#include "ui/controls/GaussianBlurLayer.h"
 #include "ui/controls/GridEquipBaseControl.h"
 #include "ui/controls/GridGenKingDoctorAdapIndexControl.h"
 #include "ui/controls/GridGenStyle0Control.h"
@@ -37,6 +38,7 @@
 #include "ui/controls/ImageControl.h"
 #include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/InfoScrollViewControl.h"
+#include "ui/controls/InfoScrollViewImageControl.h"
 #include "ui/controls/InfoScrollViewTextControl.h"
 #include "ui/controls/InputFieldControl.h"
 #include "ui/controls/MarqueeController.h"
@@ -258,6 +260,8 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<ArrangeChildren>("ArrangeChildren");
     ComponentTypes::RegisterOnce<TezScrollRect>("TezScrollRect");
     ComponentTypes::RegisterOnce<VideoControl>("VideoControl");
+    ComponentTypes::RegisterOnce<GaussianBlurLayer>("GaussianBlurLayer");
+    ComponentTypes::RegisterOnce<InfoScrollViewImageControl>("InfoScrollViewImageControl");
     ComponentTypes::RegisterOnce<SkeletonControl>("SkeletonControl");
     ComponentTypes::RegisterOnce<MsgBoxTitleStyle1Control>("MsgBoxTitleStyle1Control");
     ComponentTypes::RegisterOnce<NameValueControl>("NameValueControl");
