@@ -71,8 +71,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // readers of the mission terms' data functions
     {"RGenComboList.flyUpText", "the general roster's combo window (its feature-layer registration) is not built yet"},
     // the map object record
-    {"ItemObjDicInfo.addCityItemUIControl", "the city widget (CityItemUIControl) is not built yet"},
-    {"ItemObjDicInfo.setCityItemUI", "the city widget (CityItemUIControl.SetCityItemUI) is not built yet"},
+    {"RCityResPoints.caseCityResListExist", "the resource points' services (RCityResPoints) are not built yet"},
     {"ItemObjDicInfo.setFlagTexture", "the city flags (SetFlag.SetFlagTexture) are not built yet"},
     {"ItemObjDicInfo.refTeamTip", "the team tip (WorldFtTeamTipControl) is not built yet"},
     // the map building and city clicks
@@ -80,7 +79,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"WorldMapSupport.getNowSelStayCityID", "the team movement (FightTeam.GetNowSelStayCityID) is not built yet"},
     {"WorldMapSupport.isStayCity", "the team movement (FightTeam.IsStayCity) is not built yet"},
     {"WorldMapSupport.goToCity", "the team movement (FightTeam.GoToCity) is not built yet"},
-    {"WorldMapSupport.showCityUI", "the city widget (CityItemUIControl.ShowCityUI) is not built yet"},
     // the campaign map window
     {"FightTeam.init", "the team movement (FightTeam.Init) is not built yet"},
     {"FightTeam.showTeamMove", "the team movement (FightTeam.ShowTeamMove) is not built yet"},

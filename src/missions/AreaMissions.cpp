@@ -68,6 +68,7 @@ void AreaMissions::Dispose_AreaMissionGroup() {
     TotalAreaMissionDic.clear();
     errorMissReportDict.clear();
     missionChace.clear();
+    cityMissNumDict.clear();
 }
 
 // ---- records

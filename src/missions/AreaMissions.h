@@ -23,6 +23,7 @@ namespace tez {
 
 class DataDictionary;
 class MissCFGCacheDirect;
+class MissCacheValue;
 class MissSltTerm;
 class MissValDataCls;
 
@@ -68,6 +69,15 @@ class AreaMissions {
     // The registry's side of dropping the mission groups: views back to their pool, then the
     // report set and the legality cache emptied.
     static void Dispose_AreaMissionGroup();
+
+    // ---- city mission groups (MissCacheValue.cpp)
+    // city key -> its summary; an entry stays until the groups are disposed.
+    static inline ViewMap<std::shared_ptr<MissCacheValue>> cityMissNumDict;
+    // The city's summary, or none.
+    static std::shared_ptr<MissCacheValue> GetCacheMissValue(std::string_view city);
+    // Regroups the running missions into their cities; with dataChanged raises
+    // "MISS_VALUE_REFRESHED" at the end.
+    static void RefreshMissGroups(bool dataChanged);
 
     // ---- records
     static std::shared_ptr<DataDictionary> GetMissObjs(std::string_view area);
