@@ -2,7 +2,8 @@
 // the team's presence, the held city's own stage and the attack's unlock mission; the move of the
 // selected team on the open campaign map. The attack's stories, its fight preview and its command,
 // the unlock act "rep_pve_can_attack_city" and the team's busy and extra-team rules come with the
-// map actions; until then an attack that passes the checks is recorded (attackCalls) and logged.
+// map actions; until then every attack asked is recorded (attackCalls), and one that passes the
+// checks is logged.
 #include <memory>
 #include <string>
 
@@ -45,11 +46,11 @@ bool RCurMapInfo::CanAttackCity(std::string_view cityID, bool checkCityType, boo
 
 bool RCurMapInfo::TryAttackCity(std::string_view cityID, bool playStory, bool showPreview, int friendlyUse,
                                 const JsonData& /*extraJs*/) {
+    attackCalls.push_back({std::string(cityID), playStory, showPreview, friendlyUse});
     if (GetCityCFG(cityID).IsNull()) return Refuse("fight_city_error", true);
     const int type = GetCityType(cityID);
     if (!CanAttackCity(cityID, type != 2, true)) return false;
     if (type == 2) return CanAttackCity(cityID, true, true);
-    attackCalls.push_back({std::string(cityID), playStory, showPreview, friendlyUse});
     NotBuiltYet("RCurMapInfo.TryAttackCity");
     return false;
 }
