@@ -13,10 +13,12 @@
 #include "app/LaunchManager.h"
 #include "battle/board/GenModelTestFixture.h"
 #include "config/GameCFG.h"
+#include "core/Notice.h"
 #include "core/json/JsonMapper.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissCacheValue.h"
 #include "platform/frame/Engine.h"
+#include "platform/graphics/Shader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -92,6 +94,8 @@ struct CityTipTest : GenModelTest {
         RoleDataClass::ResetForTests();
         GameCFG::ResetForTests();
         GenModelTest::TearDown();
+        // The suites that register the shaders themselves run after this one.
+        platform::Shader::ResetForTests();
     }
 
     // A tip of that kind under a new click area of the city.
@@ -274,11 +278,14 @@ TEST_F(CityTipTest, TheBubbleShowsTheTopColourOrTheCountOfPlainMissions) {
         auto* tip = Make<CityTipChildControlStyle0>("c_xuzhou");
         tip->SetCity("c_xuzhou", 0, 0, 0, 0);
         EXPECT_EQ(tip->Bubble->ActiveSelf(), c.bubble);
-        if (c.bubble) EXPECT_EQ(tip->Bubble->GetComponent<ImageControlBase>()->tmpImageName, c.image);
+        if (c.bubble) {
+            EXPECT_EQ(tip->Bubble->GetComponent<ImageControlBase>()->tmpImageName, c.image);
+        }
         SceneObject* box = tip->GetObjByName("BubbleTextContainer");
         EXPECT_EQ(box->ActiveSelf(), c.count);
-        if (c.count)
+        if (c.count) {
             EXPECT_EQ(box->GetComponentInChildren<TextControl>(true)->textKey, c.countText);
+        }
         UIClass::DisUIComp_Buff(tip->Object());
     }
 }
@@ -311,6 +318,40 @@ TEST_F(CityTipTest, TheSimpleStyleGivesEveryButtonBackAndTheNextOpeningTakesThem
     EXPECT_EQ(Buttons(*tip), (Names{"BtnRank", "BtnAttack"}));
     EXPECT_EQ(shown[0]->Parent(), tip->BtnListUI);
     EXPECT_EQ(shown[2]->Parent(), cache);
+}
+
+TEST_F(CityTipTest, ItsCitysMissionChangeRefreshesAtTheNextFixedStepAndAHiddenTipStopsListening) {
+    const auto fixedStep = [] {
+        const int64_t before = platform::Engine::FixedStepCount();
+        while (platform::Engine::FixedStepCount() == before) platform::Engine::Step(1);
+    };
+    const auto changed = [](const char* city) {
+        Notice::DispatchEvent(MissCacheEvent::MISS_VALUE_REFRESHED_TEXT, std::string(city));
+    };
+    auto* tip = Make<CityTipChildControlStyle0>("c_xuzhou");
+    tip->SetCity("c_xuzhou", 0, 0, 0, 0);
+    EXPECT_FALSE(tip->Bubble->ActiveSelf());
+    Missions("c_xuzhou", {{kM1, 3}});
+    changed("c_xiapi");
+    EXPECT_FALSE(tip->rfNextFrame) << "another city";
+    changed("c_xuzhou");
+    changed("c_xuzhou");
+    EXPECT_FALSE(tip->Bubble->ActiveSelf()) << "not before the fixed step";
+    fixedStep();
+    EXPECT_TRUE(tip->Bubble->ActiveSelf());
+    EXPECT_FALSE(tip->rfNextFrame);
+
+    // Hidden, it hears nothing; shown again, it refreshes at the next fixed step and listens again.
+    tip->Object()->SetActive(false);
+    AreaMissions::cityMissNumDict.erase("c_xuzhou");
+    changed("c_xuzhou");
+    EXPECT_FALSE(tip->rfNextFrame);
+    tip->Object()->SetActive(true);
+    EXPECT_TRUE(tip->rfNextFrame);
+    fixedStep();
+    EXPECT_FALSE(tip->Bubble->ActiveSelf()) << "no missions left";
+    changed("c_xuzhou");
+    EXPECT_TRUE(tip->rfNextFrame);
 }
 
 TEST_F(CityTipTest, ABubbleTemplateThatArrivesLateIsGivenBackAndNeverShownTwice) {
