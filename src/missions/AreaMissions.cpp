@@ -68,7 +68,7 @@ void AreaMissions::Dispose_AreaMissionGroup() {
     TotalAreaMissionDic.clear();
     errorMissReportDict.clear();
     missionChace.clear();
-    cityMissNumDict.clear();
+    cityMissNumDict.Clear();
 }
 
 // ---- records

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/OrderedMap.h"
 #include "core/json/JsonData.h"
 #include "missions/Mission.h"
 #include "ui/framework/TezModBase.h"
@@ -71,8 +72,9 @@ class AreaMissions {
     static void Dispose_AreaMissionGroup();
 
     // ---- city mission groups (MissCacheValue.cpp)
-    // city key -> its summary; an entry stays until the groups are disposed.
-    static inline ViewMap<std::shared_ptr<MissCacheValue>> cityMissNumDict;
+    // city key -> its summary, in the order cities were first given one; an entry stays until the
+    // groups are disposed.
+    static inline OrderedMap<std::string, std::shared_ptr<MissCacheValue>> cityMissNumDict;
     // The city's summary, or none.
     static std::shared_ptr<MissCacheValue> GetCacheMissValue(std::string_view city);
     // Regroups the running missions into their cities; with dataChanged raises

@@ -151,12 +151,12 @@ bool MissCacheValue::CaseBubbleResExist(const std::string& atlasPath, int colorT
 // ---- the registry's side
 
 std::shared_ptr<MissCacheValue> AreaMissions::GetCacheMissValue(std::string_view city) {
-    const auto it = cityMissNumDict.find(city);
-    return it != cityMissNumDict.end() ? it->second : nullptr;
+    const auto* value = cityMissNumDict.Find(std::string(city));
+    return value != nullptr ? *value : nullptr;
 }
 
 void AreaMissions::RefreshMissGroups(bool dataChanged) {
-    for (auto& [city, value] : cityMissNumDict) value->missInfo->Clear();
+    for (auto& entry : cityMissNumDict) entry.value->missInfo->Clear();
     for (const std::string& area : ls_AreaKeyVec) {
         const auto records = GetMissObjs(area);
         if (!records) continue;
@@ -174,9 +174,9 @@ void AreaMissions::RefreshMissGroups(bool dataChanged) {
             value->missInfo->AddMID(area, missId, cityKey);
         }
     }
-    for (auto& [city, value] : cityMissNumDict) {
-        value->city = city;
-        value->RFOtherList();
+    for (auto& entry : cityMissNumDict) {
+        entry.value->city = entry.key;
+        entry.value->RFOtherList();
     }
     if (dataChanged) Notice::DispatchEvent(MissCacheEvent::MISS_VALUE_REFRESHED);
 }

@@ -343,7 +343,7 @@ TEST_F(CityTipTest, ItsCitysMissionChangeRefreshesAtTheNextFixedStepAndAHiddenTi
 
     // Hidden, it hears nothing; shown again, it refreshes at the next fixed step and listens again.
     tip->Object()->SetActive(false);
-    AreaMissions::cityMissNumDict.erase("c_xuzhou");
+    AreaMissions::cityMissNumDict.Erase("c_xuzhou");
     changed("c_xuzhou");
     EXPECT_FALSE(tip->rfNextFrame);
     tip->Object()->SetActive(true);
