@@ -29,10 +29,12 @@
 #include "ui/controls/TextControl.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
+#include "worldmap/CityItemUIControl.h"
 #include "worldmap/CityTipChildControlStyle0.h"
 #include "worldmap/CityTipChildControlStylePVP.h"
 #include "worldmap/CityTipFlagNameLvControl.h"
 #include "worldmap/CityTipMissBubbleBaseUIControl.h"
+#include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/WorldMapRegistration.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/RCityResPoints.h"
@@ -352,6 +354,26 @@ TEST_F(CityTipTest, ItsCitysMissionChangeRefreshesAtTheNextFixedStepAndAHiddenTi
     EXPECT_FALSE(tip->Bubble->ActiveSelf()) << "no missions left";
     changed("c_xuzhou");
     EXPECT_TRUE(tip->rfNextFrame);
+}
+
+TEST_F(CityTipTest, TheCityItemHoldsTheTipAndPassesTheMapsChangesOn) {
+    SceneObject* rect = UIClass::GetUIComp_Buff(std::string(WorldMapSupport::clickRectPath), canvas);
+    platform::Component* item = ItemObjDicInfo::addCityItemUIControl(rect, 0, JsonData(nullptr), false);
+    ASSERT_NE(item, nullptr);
+    ItemObjDicInfo::setCityItemUI(item, "c_xuzhou");
+    auto* tip = rect->GetComponentInChildren<CityTipChildControlStyle0>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->cityID, "c_xuzhou");
+    EXPECT_TRUE(Buttons(*tip).empty());
+    // A refresh while the map moves waits five frames; a tap meanwhile replaces it.
+    WorldMapSupport::showCityUI(item, 1, true);
+    for (int i = 0; i < 4; ++i) platform::Engine::Step(1);
+    CityItemUIControl::ShowCityUI(item, 1, 1, true, true, false);
+    StepFor(0.2);
+    EXPECT_TRUE(tip->CaseClickOpened());
+    EXPECT_EQ(Buttons(*tip), (Names{"BtnAttack", "BtnMove"}));
+    StepFor(0.2);
+    EXPECT_TRUE(tip->CaseClickOpened()) << "the replaced change never comes";
 }
 
 TEST_F(CityTipTest, ABubbleTemplateThatArrivesLateIsGivenBackAndNeverShownTwice) {
