@@ -86,6 +86,10 @@ struct CityTipTest : GenModelTest {
                  "Prefab/Main/WorldMapPVE/AtvBtn/BtnMove.prefab"});
     }
     void TearDown() override {
+        // Destroyed with their hooks, so that the button rows' layout listeners go with them.
+        UIClass::ClearUiComBuffDic();
+        SceneObject::Destroy(canvas);
+        platform::Engine::Step(1);
         RCityResPoints::caseCityResListExist.ResetForTests();
         LaunchManager::ResetForTests();
         FlyUpText::Clear();
@@ -199,6 +203,48 @@ TEST_F(CityTipTest, EachCityShowsTheButtonsItsOwnerAndTheCurrentTeamAllow) {
     auto* other = Make<CityTipChildControlStyle0>("c_xuzhou");
     other->SetCity("c_xuzhou", 1, 1, 0, 1);
     EXPECT_EQ(Button(*other, "BtnAttack")->GetComponentInChildren<TextControl>(true)->textKey, "cityBtn_gz");
+}
+
+TEST_F(CityTipTest, ThePvpTipPutsAFocusedMissionBeyondTheFirstFiveOnItsFirstCard) {
+    // (names: each card's click name, "" for a hidden card)
+    const auto cards = [](const CityTipChildControlStylePVP& tip) {
+        Names names;
+        for (SceneObject* card : tip.AtvItemButtonList)
+            names.push_back(card->ActiveSelf() ? card->GetComponent<TezUIBase>()->objName : "");
+        return names;
+    };
+    const auto card = [](const char* mid) { return "AtvItem|AREA_P_Pve&" + std::string(mid); };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, int>> missions;
+        const char* focus;
+        Names shown;
+    };
+    const Case cases[] = {
+        {"focus third: the list's order", {{"m1", 0}, {"m2", 0}, {"m3", 0}, {"m4", 0}, {"m5", 0}, {"m6", 0}, {"m7", 0}},
+         "m3", {card("m1"), card("m2"), card("m3"), card("m4"), card("m5")}},
+        {"focus seventh: first", {{"m1", 0}, {"m2", 0}, {"m3", 0}, {"m4", 0}, {"m5", 0}, {"m6", 0}, {"m7", 0}},
+         "m7", {card("m7"), card("m1"), card("m2"), card("m3"), card("m4")}},
+        {"bubbles are no cards but count for the five", {{"b1", 100}, {"b2", 100}, {"b3", 100}, {"b4", 100}, {"m5", 0}, {"m6", 0}},
+         "m5", {card("m5"), card("m6"), "", "", ""}},
+        {"no focus", {{"m1", 0}, {"m2", 3}}, "", {card("m1"), card("m2"), "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Missions("c_xuzhou", c.missions);
+        AreaMissions::forcusMissID = c.focus;
+        auto* tip = Make<CityTipChildControlStylePVP>("c_xuzhou");
+        tip->SetCity("c_xuzhou", 1, 1, 0, 0, JsonData(nullptr), false);
+        EXPECT_TRUE(tip->RightAtvCardList->ActiveSelf());
+        EXPECT_EQ(cards(*tip), c.shown);
+        EXPECT_EQ(AreaMissions::forcusMissID, "") << "the focus is used up";
+        EXPECT_FALSE(tip->Bubble->ActiveSelf());
+        UIClass::DisUIComp_Buff(tip->Object());
+    }
+    // A card's name without its "&" runs nothing.
+    auto* tip = Make<CityTipChildControlStylePVP>("c_xuzhou");
+    tip->AtvItem_ClickFun({}, "AREA_P_Pve");
+    EXPECT_EQ(log.Count(platform::LogType::Warning, "a card without an area and a mission: AREA_P_Pve"), 1);
 }
 
 TEST_F(CityTipTest, AGreyedAttackStillAsksAndTheRankOpensItsWindowForTheCity) {
