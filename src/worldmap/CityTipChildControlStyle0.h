@@ -142,7 +142,7 @@ class CityTipChildControlStyle0 : public TezCtrlExtend {
     // A button's label text under it.
     static void SetBtnLabel(platform::SceneObject* btn, const std::string& key);
     void OpenByName(const std::string& modName, std::shared_ptr<ModPar> par);
-    // The attacker stands here with a general: the current team is in the city.
+    // The player's current team stands in this city.
     bool CurTeamHere() const;
 
     // "MISS_VALUE_REFRESHED_Text" for this city: a refresh at the next fixed step.
