@@ -199,7 +199,9 @@ TEST_F(Pictures, LoginMainScreenGoldenWithAServerAndWithout) {
 // The start window over the login background, portrait and landscape: the logo of logo type 0,
 // the age button, the licence text of the language table and the version line of the package.
 // The campaign map of the sample chapter after its start routine: the 3D map (ground, cities)
-// under the window's bars, minimap and buttons.
+// under the window's bars, minimap and buttons, a tip under every city (its name flag, faded
+// while another city is open), the capital opened with its move button and an enemy city with
+// its greyed attack and its move button.
 TEST_F(Pictures, WorldMapGoldenDrawnByTheSnapshotTool) {
     ExpectWindowGolden({"--window", "WorldMapPVEMod"}, "world_map_root0_1080x1920.png");
 }
@@ -434,6 +436,11 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         // The world map's 3D templates (its root, the cities) and its empty click rectangle.
         if (key.starts_with("Prefab/CityPvE/") || key == "Prefab/Main/WorldMapPVE/WorldMapPVERoot.prefab" ||
             key == "Prefab/Main/WorldMapPVE/ClickRect.prefab")
+            continue;
+        // The city tips hang from the foot of a city's click area: tez-snapshot draws them over the
+        // map with --window WorldMapPVEMod, as its golden picture shows.
+        if (key == "Prefab/Main/WorldMapPVE/CityTipChildStyle0.prefab" ||
+            key == "Prefab/Main/WorldMapPVE/CityTipChildStylePVP.prefab")
             continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") &&
             !key.starts_with("RootMap/") && !board3d)

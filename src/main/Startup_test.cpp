@@ -71,12 +71,10 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // readers of the mission terms' data functions
     {"RGenComboList.flyUpText", "the general roster's combo window (its feature-layer registration) is not built yet"},
     // the map object record
-    {"ItemObjDicInfo.addCityItemUIControl", "the city widget (CityItemUIControl) is not built yet"},
-    {"ItemObjDicInfo.setCityItemUI", "the city widget (CityItemUIControl.SetCityItemUI) is not built yet"},
+    {"RCityResPoints.caseCityResListExist", "the resource points' services (RCityResPoints) are not built yet"},
     {"ItemObjDicInfo.setFlagTexture", "the city flags (SetFlag.SetFlagTexture) are not built yet"},
     {"ItemObjDicInfo.refTeamTip", "the team tip (WorldFtTeamTipControl) is not built yet"},
     // the map building and city clicks
-    {"WorldMapSupport.showCityUI", "the city widget (CityItemUIControl.ShowCityUI) is not built yet"},
     // the campaign map window
     // the fight preview's bottom panels
     {"SocialHooks.setRoleNick", "the social library's nick widget (RoleNickUIControl) is not built yet"},

@@ -76,7 +76,10 @@
 #include "battle/ui/ModPar_FightPreviewMod.h"
 #include "net/LongCmdDispatchValue.h"
 #include "worldmap/base/WorldMapPVESceneBase.h"
+#include "worldmap/CityItemUIControl.h"
+#include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/WorldMapPVEMod.h"
+#include "worldmap/WorldMapSupport.h"
 #include "battle/scene3d/CameraFollow.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "platform/scene/Camera.h"
@@ -143,7 +146,8 @@ void PrintUsage(std::ostream& out) {
            "  --template KEY   a template of the asset catalogue, e.g. Prefab/UI/LoginMod.prefab\n"
            "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
            "                   WorldMapPVEMod: the sample chapter's map after its start with the sample\n"
-           "                   role's teams, the 3D map under it;\n"
+           "                   role's teams, the 3D map under it, an own and an enemy city opened with\n"
+           "                   their tips;\n"
            "                   battle: the battle window at the deployment of a sample stage;\n"
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "                   result: the battle won and its result window, filled from the stand-in's reply\n"
@@ -445,6 +449,20 @@ void OpenWorldMap() {
     AudioManager::instance()->SetBGSwitch(false);
     WorldMapPVEMod::mapID = RCurMapInfo::GetMapID();
     UIClass::OpenUIMod(WorldMapPVEMod::kModName, std::make_shared<ModPar_WorldMapPVEMod>(), "tez-snapshot");
+}
+
+// Two cities opened as the map opens them: the player's capital with the move button, and an enemy
+// city with the move and the (greyed) attack buttons; their tips take the change at the next fixed
+// steps.
+void OpenSampleCityTips() {
+    for (const auto& [city, move, attack] :
+         {std::tuple{"c_zhuojun", true, false}, std::tuple{"c_guangzong", true, true}}) {
+        const auto it = WorldMapSupport::cityObjDic.find(city);
+        if (it != WorldMapSupport::cityObjDic.end() && it->second != nullptr)
+            CityItemUIControl::ShowCityUI(it->second->cityItemCtrl.Get(), 1, 1, move, attack, false);
+    }
+    // the change, then the buttons' pictures
+    for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
 }
 
 // The sample stage as the stored battle of a short fight.
@@ -868,6 +886,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             platform::Engine::StepSeconds(kSettleFrame);
         open = WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone;
         if (!open) error = "its start routine did not finish";
+        if (open) OpenSampleCityTips();
     }
     if (open && o.serverListAll) {
         // as the page's tab shows it, once the late start has shown the first page

@@ -26,6 +26,7 @@
 #include "story/WizardPlayClass.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
+#include "worldmap/CityItemUIControl.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/WorldMapRegistration.h"
 #include "worldmap/WorldMapSupport.h"
@@ -154,12 +155,18 @@ TEST_F(MapObjectRecordTest, ACityGetsItsObjectRectangleFlagAndWidget) {
     EXPECT_EQ(flags, (std::vector<std::string>{std::string(kCityPath) + " g_caocao"}));
     EXPECT_EQ(foe.cityFlag, "g_caocao");
     EXPECT_EQ(own.cityFlag, "");
-    // No city widget yet: none on the rectangles, said once.
-    EXPECT_EQ(foe.cityItemCtrl.Get(), nullptr);
-    EXPECT_EQ(log.Count(LogType::Warning, "CityItemUIControl"), 1);
+    // The registration's city widget is on the rectangle with its play type.
+    auto* item = platform::ComponentCast<CityItemUIControl>(foe.cityItemCtrl.Get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Object(), rect);
+    EXPECT_EQ(item->playType, 0);
 
-    // With a widget (a stand-in for the city item): given its play type, then filled and refreshed.
+    // A stand-in widget that records what the record asks of it: given its play type, then filled
+    // and refreshed.
     std::vector<std::string> calls;
+    ItemObjDicInfo::addCityItemUIControl.ResetForTests();
+    ItemObjDicInfo::setCityItemUI.ResetForTests();
+    WorldMapSupport::showCityUI.ResetForTests();
     ItemObjDicInfo::addCityItemUIControl.Install(
         [&](SceneObject* r, int playType, const TezJson::JsonData&, bool isSelf) -> platform::Component* {
             calls.push_back("add " + std::to_string(playType) + (isSelf ? " self" : ""));

@@ -1,5 +1,5 @@
 // The calls the campaign map window makes on widgets of the world map that are not built yet:
-// the city widget, the talk bubbles, the side buttons' list and the visibility component. Each
+// the talk bubbles, the side buttons' list and the visibility component. Each
 // class keeps the name its own issue gives it; until it lands its call does nothing and is logged
 // once. Main thread only.
 #pragma once
@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "worldmap/CityItemUIControl.h"
 #include "worldmap/NotBuiltYet.h"
 
 namespace tez {
@@ -14,14 +15,6 @@ namespace platform {
 class Component;
 class SceneObject;
 }  // namespace platform
-
-class CityItemUIControl {
-  public:
-    static void ShowCityUI(platform::Component* /*ctrl*/, int /*style*/, int /*extStyle*/, bool /*showMoveBtn*/,
-                           bool /*showAttBtn*/, bool /*isMapMove*/) {
-        NotBuiltYet("CityItemUIControl.ShowCityUI");
-    }
-};
 
 class CityDialogueBubbleControl {
   public:

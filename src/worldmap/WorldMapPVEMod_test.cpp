@@ -395,8 +395,10 @@ TEST_F(WorldMapPVEModTest, OtherArmiesMovesOfThisMapAreShownWithoutARouteLine) {
 }
 
 TEST_F(WorldMapPVEModTest, AnOwnerChangeRebuildsOnlyCitiesWhoseTemplateChanged) {
-    // (in place of the city widget, not built yet: every rectangle carries a plain component)
+    // (in place of the city widget, to see which cities are filled: a plain component on each)
     std::vector<std::string> filled;
+    ItemObjDicInfo::addCityItemUIControl.ResetForTests();
+    ItemObjDicInfo::setCityItemUI.ResetForTests();
     ItemObjDicInfo::addCityItemUIControl.Install(
         [](SceneObject* rect, int, const JsonData&, bool) { return rect->AddComponent<platform::Component>(); });
     ItemObjDicInfo::setCityItemUI.Install(

@@ -26,6 +26,12 @@
 #include "ui/controls/RunRwdListWindow.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
+#include "worldmap/CityItemUIControl.h"
+#include "worldmap/CityTipChildButRankControl.h"
+#include "worldmap/CityTipChildControlStyle0.h"
+#include "worldmap/CityTipChildControlStylePVP.h"
+#include "worldmap/CityTipFlagNameLvControl.h"
+#include "worldmap/CityTipMissBubbleBaseUIControl.h"
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/NotBuiltYet.h"
@@ -193,6 +199,28 @@ void RegisterWorldMap() {
         const ItemObjDicInfo* team = FightTeam::TeamObj(index);
         return team != nullptr && team->moveRemainingTime > 0;
     });
+    // the city widgets: the item on each click area, the two tips and their parts
+    using platform::ComponentTypes;
+    ComponentTypes::RegisterOnce<CityItemUIControl>(CityItemUIControl::NAME);
+    ComponentTypes::RegisterOnce<CityTipChildControlStyle0>(CityTipChildControlStyle0::NAME);
+    ComponentTypes::RegisterOnce<CityTipChildControlStylePVP>(CityTipChildControlStylePVP::NAME);
+    ComponentTypes::RegisterOnce<CityTipFlagNameLvControl>(CityTipFlagNameLvControl::NAME);
+    ComponentTypes::RegisterOnce<CityTipChildButRankControl>(CityTipChildButRankControl::NAME);
+    ComponentTypes::RegisterOnce<CityTipMissBubbleBaseUIControl>(CityTipMissBubbleBaseUIControl::NAME);
+    ItemObjDicInfo::addCityItemUIControl.Install(
+        [](platform::SceneObject* rect, int playType, const TezJson::JsonData& cityData,
+           bool isSelfCity) -> platform::Component* {
+            auto* item = rect->GetComponent<CityItemUIControl>();
+            if (item == nullptr) item = rect->AddComponent<CityItemUIControl>();
+            item->SetPlayType(playType, cityData, isSelfCity);
+            return item;
+        });
+    ItemObjDicInfo::setCityItemUI.Install([](platform::Component* ctrl, const std::string& cityID) {
+        if (auto* item = platform::ComponentCast<CityItemUIControl>(ctrl)) item->SetCityItemUI(cityID);
+    });
+    WorldMapSupport::showCityUI.Install([](platform::Component* ctrl, int style, bool isMapMove) {
+        CityItemUIControl::ShowCityUI(ctrl, style, 0, false, false, isMapMove);
+    });
 }
 
 void ResetWorldMapForTests() {
@@ -235,6 +263,8 @@ void ResetWorldMapForTests() {
     WorldMapSupport::goToCity.ResetForTests();
     RFightTeams::isTeamMoving.ResetForTests();
     Notice::RemoveListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, NoticeCallback::Of<&TeamGroupControl::OnMapStartDone>());
+    CityTipChildControlStyle0::ResetForTests();
+    CityTipChildControlStylePVP::ResetForTests();
     WorldMapPVEMod::ResetForTests();
     FightTeam::ResetForTests();
     ResetNotBuiltYetForTests();

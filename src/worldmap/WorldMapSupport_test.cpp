@@ -277,6 +277,8 @@ TEST_F(WorldMapSupportTest, AClickOnTheTeamsOwnCitySendsItAnyOtherShowsTheMove) 
         return std::string("c_start");
     });
     WorldMapSupport::getNowSelStayCityID.Install([&] { return stayCity; });
+    // (in place of the city widgets, to see what they are asked)
+    WorldMapSupport::showCityUI.ResetForTests();
     WorldMapSupport::showCityUI.Install([&](platform::Component* widget, int style, bool isMapMove) {
         calls.push_back("show " + widget->Object()->Name() + " " + std::to_string(style) + (isMapMove ? " moving" : ""));
     });
@@ -327,6 +329,7 @@ TEST_F(WorldMapSupportTest, APanPlacesEveryRectangleAndRefreshesTheNearCity) {
     WorldMapSupport::forEachTeamObj.ResetForTests();
     WorldMapSupport::forEachTeamObj.Install([&](const std::function<void(ItemObjDicInfo&)>&) { ++teams; });
     std::vector<int> shown;
+    WorldMapSupport::showCityUI.ResetForTests();
     WorldMapSupport::showCityUI.Install([&](platform::Component*, int style, bool isMapMove) {
         shown.push_back(isMapMove ? style : -1);
     });

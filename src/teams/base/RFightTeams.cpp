@@ -30,6 +30,10 @@ std::shared_ptr<FightTeamDicCls> RFightTeams::GetFightTeamGenData(int index) {
     return armys ? armys->Get<FightTeamDicCls>(GetTeamKey(index)) : nullptr;
 }
 
+std::shared_ptr<FightTeamDicCls> RFightTeams::GetCurFightTeamDicCls() {
+    return GetFightTeamGenData(GetCurSelectFtTeamIndex());
+}
+
 std::shared_ptr<FightTeamGenDicCls> RFightTeams::GetTeamGenFromData(const FightTeamDicCls* team, int pos) {
     if (team == nullptr || !team->teamGens) return nullptr;
     return team->teamGens->Get<FightTeamGenDicCls>(GetTeamGenKey(pos));

@@ -63,6 +63,8 @@ class RFightTeams {
 
     // The team the player selected (account setting "armySelectedIndex"), 0 by default.
     static int GetCurSelectFtTeamIndex();
+    // The selected team's record, or null.
+    static std::shared_ptr<FightTeamDicCls> GetCurFightTeamDicCls();
     // ---- the running fight, which the game server marks in the role data
     // "fight" + index: the "strings" key of a team's stored battle.
     static std::string GetFightDataKey(int index);

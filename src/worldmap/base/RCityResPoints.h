@@ -3,8 +3,10 @@
 // (WorldMapServiceLife). Main thread only.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "core/ServiceHook.h"
 #include "worldmap/base/WorldMapServiceLife.h"
 
 namespace tez {
@@ -19,6 +21,12 @@ class RCityResPoints {
     }
 
     WorldMapServiceLife life;
+
+    // The city has resource points of its own.
+    static bool CaseCityResListExist(const std::string& city) { return caseCityResListExist(city); }
+    // Answered by the resource points' services. Default: no city has any (not built yet).
+    static inline ServiceHook<bool(const std::string& city)> caseCityResListExist{
+        "RCityResPoints.caseCityResListExist", [](const std::string&) { return false; }};
 };
 
 }  // namespace tez

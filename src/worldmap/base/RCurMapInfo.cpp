@@ -611,6 +611,7 @@ void RCurMapInfo::ResetForTests() {
     evtExist = false;
     _cacheMapIndex = 0;
     disFromCapitals.clear();
+    attackCalls.clear();
     for (auto& index : CityIndexes()) index.reset();
     LoggedIds().clear();
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{

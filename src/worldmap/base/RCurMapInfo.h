@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
@@ -105,6 +106,26 @@ class RCurMapInfo {
     // Hops between two cities of a map's "allMapInfo" object by breadth-first search in link
     // order; 0 for the same id, 100 when either is unknown or no path joins them.
     static int GetPatchLenBetweenCity(const JsonData& rootConfig, std::string_view cityA, std::string_view cityB);
+
+    // ---- map actions, with the world map (worldmap/RCurMapInfoActions.cpp)
+    // Whether the selected team may attack the city now; the refusal as a fly-up when asked.
+    static bool CanAttackCity(std::string_view cityID, bool checkCityType, bool msgIfNot);
+    // True when a story mission was started, the preview opened or the attack sent.
+    static bool TryAttackCity(std::string_view cityID, bool playStory, bool showPreview, int friendlyUse,
+                              const JsonData& extraJs);
+    // -1: the selected team.
+    static bool CanMoveToCity(int tIndex, std::string_view cityID, bool msgIfNot);
+    // Starts the selected team's move to the city on the open world map.
+    static void TryMoveToCity(std::string_view cityID, int tIndex = -1);
+    // The attacks asked of the least form, in order (cityID, playStory, showPreview, friendlyUse).
+    struct AttackCall {
+        std::string cityID;
+        bool playStory = false;
+        bool showPreview = false;
+        int friendlyUse = 0;
+        bool operator==(const AttackCall&) const = default;
+    };
+    static inline std::vector<AttackCall> attackCalls;
 
     // ---- life: Init does nothing; Start registers the listeners once, Dispose removes them.
     static void Init() {}
