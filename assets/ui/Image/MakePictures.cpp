@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     bool ok = true;
 
     // Panels, buttons, the check box and the close cross of the common windows.
-    Atlas common{"UI/Public/Common", Sheet(384, 64), ""};
+    Atlas common{"UI/Public/Common", Sheet(768, 64), ""};
     common.Add("panel", 32, 32, Frame(32, 32, Hex(0xe8c878), Hex(0x3a2a1c), 10), 10);
     common.Add("title", 32, 32, Frame(32, 32, Hex(0xf0d890), Hex(0x8a2b1f), 8), 8);
     common.Add("btn_yellow", 40, 24, Button(40, 24, Hex(0xd8a030)), 10);
@@ -195,6 +195,21 @@ int main(int argc, char** argv) {
             const float d = std::abs(x - 11.5f) + std::abs(y - 11.5f);
             if (d > 11.5f) return Rgba{0, 0, 0, 0};
             return d > 9 ? Hex(0xf0e0b0) : Mix(Hex(rgb), Hex(0xffffff), d < 4 ? 0.35f : 0.0f);
+        });
+    }
+    // The story's button list: one face per button style.
+    const std::pair<const char*, uint32_t> storyButtons[] = {
+        {"btn_yellow0", 0xd8a030}, {"btn_white0", 0xd8d4c8}, {"btn_blue0", 0x3a70c0}, {"btn_red0", 0xc04030}};
+    for (const auto& [name, rgb] : storyButtons) common.Add(name, 40, 24, Button(40, 24, Hex(rgb)), 10);
+    // The map's mission bubbles by tip colour 0 to 5: a round badge with a "!" stroke.
+    const uint32_t tipColours[] = {0xe8c040, 0x50b050, 0x4080e0, 0xa050e0, 0xe08020, 0xe04030};
+    for (int c = 0; c < 6; ++c) {
+        common.Add("icon_tishi" + std::to_string(c), 24, 24, [rgb = tipColours[c]](int x, int y) {
+            const float dx = x - 11.5f, dy = y - 11.5f;
+            const float d = dx * dx + dy * dy;
+            if (d > 132) return Rgba{0, 0, 0, 0};
+            const bool mark = std::abs(dx) < 1.6f && ((y >= 9 && y <= 19) || (y >= 4 && y <= 6));
+            return d > 100 ? Hex(0xf8f0d8) : (mark ? Hex(0xffffff) : Hex(rgb));
         });
     }
     ok = common.Write(root) && ok;
