@@ -249,6 +249,11 @@ void LocalServers::ReadAccounts(const std::string& path) {
     }
 }
 
+void LocalServers::SetRoleTokenError(const std::string& msg) {
+    std::lock_guard lock(loginMutex_);
+    roleTokenError_ = msg;
+}
+
 void LocalServers::SetLoginError(const std::string& errText) {
     std::lock_guard lock(loginMutex_);
     loginError_ = errText;
@@ -415,6 +420,12 @@ HttpAnswer LocalServers::AnswerRoleCreate(const JsonData& body) {
 
 // A fresh random token for a role of the account whose token the body brings.
 HttpAnswer LocalServers::AnswerRoleToken(const JsonData& body) {
+    if (!roleTokenError_.empty()) {
+        JsonData reply = JsonData::NewObject();
+        reply.SetInt("err_code", 1);
+        reply.SetString("msg", roleTokenError_);
+        return HttpAnswer{200, reply.ToJson()};
+    }
     const int64_t token = LongOf(body, "token", 0);
     const std::string roleId = std::to_string(LongOf(body, "role_id", -1));
     for (LoginAccount& a : data_->accounts) {
@@ -772,6 +783,7 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
     const std::string cmd = js["cmd"].ToText();
     const std::string role = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")";
     if (cmd == "c2s_role_id_login") {
+        if (withholdRoleLogin_) return steps;
         const JsonData info = js.ContainsKey("info") && js["info"].IsObject() ? js["info"] : JsonData();
         const std::string roleId = std::to_string(LongOf(info, "roleId", -1));
         const std::string token = JsonReads::TextIfText(info, "token");
@@ -788,7 +800,8 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
             return steps;
         }
         steps.push_back(PeerStep::Text(Push("s2c_role_id_login", head + R"({"result":0}}])")));
-        steps.push_back(PeerStep::Text(Push("s2c_role_id_login_extra", head + R"({"result":0}}])")));
+        // The sample server is no debug server.
+        steps.push_back(PeerStep::Text(Push("s2c_role_id_login_extra", head + R"({"result":0,"debug_srv":0}}])")));
     } else if (cmd == "c2s_battle_data_up") {
         // The latest snapshot of the role's battle is kept; like the real server it answers only
         // a snapshot it cannot read.
@@ -1039,6 +1052,20 @@ int LocalServers::BattleSnapshots() {
 
 void LocalServers::DropGameLink() {
     game_.Play({PeerStep::Drop()});
+}
+
+void LocalServers::DropGameLinkMidFrame() {
+    game_.Play({PeerStep::DropMidFrame()});
+}
+
+void LocalServers::SetRefuseGameLinks(bool refuse) {
+    game_.RefuseLinks(refuse);
+}
+
+void LocalServers::PushLogoutForce(int code) {
+    game_.Play({PeerStep::Text(Push("s2c_logout_force", R"([{"roleId":)" + std::to_string(data_->roleId) +
+                                                            R"(,"area":1,"key":"","value":{"code":)" +
+                                                            std::to_string(code) + "}}]"))});
 }
 
 std::string LocalServers::RoleUpdate(const std::string& key, const JsonData& updateObj) {
