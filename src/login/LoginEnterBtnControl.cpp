@@ -424,6 +424,7 @@ platform::Routine LoginEnterBtnControl::LoginIE(std::weak_ptr<const bool> life, 
     self->AddCorEvt();
     self->caseNewRoleID = self->CreateNewRIDIfNull();
     self->timeStamp = Now();
+    step(3);
     co_await WaitFlag(life, self, run, &self->RIDCreateComplete, "CreateNewRIDIfNull", 10, &passed);
     if (!passed) co_return;
     co_await platform::NextFrame();
@@ -438,6 +439,7 @@ platform::Routine LoginEnterBtnControl::LoginIE(std::weak_ptr<const bool> life, 
     step(5);
     self->GetRIDToken();
     self->timeStamp = Now();
+    step(6);
     co_await WaitFlag(life, self, run, &self->GetTokenComplete, "GetTokenComplete", 10, &passed);
     if (!passed) co_return;
     co_await platform::NextFrame();
@@ -452,6 +454,7 @@ platform::Routine LoginEnterBtnControl::LoginIE(std::weak_ptr<const bool> life, 
     step(8);
     self->InitLongNet();
     self->timeStamp = Now();
+    step(9);
     co_await WaitFlag(life, self, run, &self->InitLongNetComplete, "InitLongNet", 60, &passed);
     if (!passed) co_return;
     SetProgress(15);
@@ -491,6 +494,7 @@ platform::Routine LoginEnterBtnControl::LoginIE(std::weak_ptr<const bool> life, 
     self->timeStamp = Now();
     co_await platform::NextFrame();
     if (gone()) co_return;
+    step(16);
     co_await WaitFlag(life, self, run, &self->DoRIDLoginComplete, "DoRoleLogin", 10, &passed);
     if (!passed) co_return;
     co_await platform::NextFrame();
@@ -500,6 +504,7 @@ platform::Routine LoginEnterBtnControl::LoginIE(std::weak_ptr<const bool> life, 
     SetProgress(25);
     self->UpdateCustomSrvCfgList();
     self->timeStamp = Now();
+    step(19);
     co_await WaitFlag(life, self, run, &self->srvCfgComplete, "loginGetSrvCFG", 10, &passed);
     if (!passed) co_return;
     GameCFG::FreeMemory();
@@ -509,6 +514,7 @@ platform::Routine LoginEnterBtnControl::LoginIE(std::weak_ptr<const bool> life, 
     step(20);
     SetProgress(30);
     // Counted from the start of step 18.
+    step(21);
     co_await WaitFlag(life, self, run, &RDataSystem::done, "WaitingRDataSystemDone", 20, &passed);
     if (!passed) co_return;
     co_await platform::NextFrame();
@@ -524,6 +530,7 @@ platform::Routine LoginEnterBtnControl::LoginIE(std::weak_ptr<const bool> life, 
     step(23);
     self->InitRIDMainChildData();
     self->timeStamp = Now();
+    step(24);
     co_await WaitFlag(life, self, run, &self->ridMainDataComplete, "dataOutTimeLimit", 20, &passed);
     if (!passed) co_return;
     co_await platform::NextFrame();

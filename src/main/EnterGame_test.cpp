@@ -207,13 +207,46 @@ class EnterGameRun : public ::testing::Test {
     // The enter button pressed through the event system.
     static void PressEnter(Control& button) { test::Click(PathOf(*button.Object())); }
 
+    // The main screen of the sample account, then "enter"; the sequence runs.
+    LiveComponent<Control> Enter(const std::string& uid = "standin") {
+        LoginMainbtnListMod* screen = ToMainScreen(uid);
+        if (screen == nullptr) return {};
+        Control* button = Button(*screen);
+        EXPECT_NE(button, nullptr);
+        if (button == nullptr) return {};
+        MessageManager::shown.clear();
+        PressEnter(*button);
+        EXPECT_TRUE(button->IsRunning());
+        return button;
+    }
+    // Frames until the running sequence has reached the step.
+    bool AtStep(const LiveComponent<Control>& button, int step) {
+        return Pump([&] { return button.Get() == nullptr || !button->IsRunning() || button->nowStep >= step; }) &&
+               button.Get() != nullptr && button->nowStep >= step;
+    }
+    // One frame after the clock jumped by the seconds.
+    static void Jump(double seconds) {
+        Engine::StepSeconds(seconds);
+    }
+    // The attempt failed and left nothing up: the loading key complete, no hold on pushes, not in
+    // the game, the window unlocked.
+    static void ExpectUndone(LoginMainbtnListMod* screen) {
+        EXPECT_FALSE(GameLoadingMod::CaseLoading(Control::kKey)) << "the loading key complete";
+        EXPECT_FALSE(LongConnection::busy);
+        EXPECT_NE(ApplicationState::state, ApplicationState::LOGINED_GAME_SRV);
+        EXPECT_FALSE(Launch::isInGame);
+        if (screen != nullptr) EXPECT_FALSE(screen->IsLockLoading());
+    }
+
     // Frames until the sequence has ended (the button may be gone with its window).
     bool Ended(const LiveComponent<Control>& button, const std::function<void()>& each = {}) {
         return Pump([&] { return button.Get() == nullptr || !button->IsRunning(); }, each);
     }
+    // The boxes shown, but the day's notice (which may come again with the screen).
     static std::vector<std::string> Boxes() {
         std::vector<std::string> texts;
-        for (const auto& shown : MessageManager::shown) texts.push_back(shown.msg);
+        for (const auto& shown : MessageManager::shown)
+            if (shown.opener != RU3CommonFunc::NAME) texts.push_back(shown.msg);
         return texts;
     }
     // The fly-up notices with the text, waiting or on screen.
@@ -277,16 +310,17 @@ TEST_F(EnterGameRun, TheEnterButtonTakesTheSampleRoleToTheWorldMap) {
     };
     ASSERT_TRUE(Ended(button, record)) << Errors(log);
     EXPECT_FALSE(newRole) << "a chosen role is not created";
-    // From the loading screen's opening on (it takes a few frames); the hand-over's 75 goes with
-    // the button's window.
-    const std::vector<std::pair<int, int>> expected{{4, 10},  {5, 10},  {7, 12},  {8, 12},  {8, 15},
-                                                    {10, 17}, {11, 17}, {12, 17}, {13, 19}, {14, 20},
-                                                    {15, 20}, {18, 25}, {20, 30}, {22, 50}, {23, 50},
+    // From the role token's wait on (the loading screen takes a few frames to open before it). A
+    // step that starts its wait shows as the wait; the hand-over's 75 goes with the button's window.
+    const std::vector<std::pair<int, int>> expected{{6, 10},  {7, 12},  {9, 12},  {9, 15},  {10, 17},
+                                                    {11, 17}, {12, 17}, {13, 19}, {14, 20}, {15, 20},
+                                                    {16, 20}, {19, 25}, {21, 30}, {22, 50}, {24, 50},
                                                     {25, 55}, {26, 70}, {27, 70}};
-    std::vector<std::pair<int, int>> fromFour;
+    std::vector<std::pair<int, int>> fromSix;
     for (const auto& s : seen)
-        if (s.first >= 4) fromFour.push_back(s);
-    EXPECT_EQ(fromFour, expected) << ::testing::PrintToString(seen);
+        if (s.first >= 6) fromSix.push_back(s);
+    EXPECT_EQ(fromSix, expected) << ::testing::PrintToString(seen);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end())) << ::testing::PrintToString(seen);
     EXPECT_EQ(lastStep, 27) << "the button goes with its window at the hand-over";
 
     EXPECT_EQ(RoleDataClass::Instance().basic->nick, "刘备") << "the role data fetched";
@@ -326,6 +360,68 @@ TEST_F(EnterGameRun, TheEnterButtonTakesTheSampleRoleToTheWorldMap) {
     // The sample tables have no audio table: the music and sounds name what they miss.
     EXPECT_EQ(log.Count(LogType::Error) - log.Count(LogType::Error, "Can't found audio config:"), 0) << Errors(log);
 }
+
+
+// A failure cued at the stand-in: before "enter", or once the sequence reached a step; then the
+// clock may jump past a wait's limit, in two jumps that end just inside it and just past it.
+struct FailureCase {
+    const char* name;
+    std::function<void(standin::LocalServers&)> cue;
+    // 0: before "enter".
+    int cueAtStep;
+    // 0: no jump.
+    int jumpAtStep;
+    double jump;
+    // The message box's text as a language key, or the fly-up notice's (the other empty).
+    const char* boxKey;
+    const char* flyUpKey;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+class EnterGameFailure : public EnterGameRun, public ::testing::WithParamInterface<FailureCase> {};
+
+// Each ends the attempt with its text, undoes what it started and leaves the player in the login
+// scene; the reconnection is not armed.
+TEST_P(EnterGameFailure, EndsTheAttemptOnTheLoginScreen) {
+    const FailureCase& c = GetParam();
+    if (c.cueAtStep == 0) c.cue(servers);
+    LiveComponent<Control> button = Enter();
+    ASSERT_TRUE(button);
+    if (c.cueAtStep > 0) {
+        ASSERT_TRUE(AtStep(button, c.cueAtStep)) << Errors(log);
+        c.cue(servers);
+    }
+    if (c.jumpAtStep > 0) {
+        ASSERT_TRUE(AtStep(button, c.jumpAtStep)) << Errors(log);
+        Jump(c.jump - 0.4);
+        EXPECT_TRUE(button->IsRunning()) << "still within the limit";
+        Jump(0.4);
+    }
+    ASSERT_TRUE(Ended(button)) << Errors(log);
+    if (*c.boxKey != '\0') {
+        EXPECT_EQ(Boxes(), std::vector<std::string>{LanguageCFG::GetText(c.boxKey)});
+        EXPECT_NE(button.Get(), nullptr) << "the login main screen stays";
+    } else {
+        EXPECT_EQ(FlyUps(LanguageCFG::GetText(c.flyUpKey)), 1);
+    }
+    ExpectUndone(OpenWindow<LoginMainbtnListMod>(LoginMainbtnListMod::kModName));
+    EXPECT_TRUE(Pump([] { return !platform::Scenes::IsLoading(); }));
+    EXPECT_EQ(platform::Scenes::ActiveSceneName(), "Login");
+    EXPECT_FALSE(LoginManager::needReConnect);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StandInCues, EnterGameFailure,
+    ::testing::Values(
+        FailureCase{"the game server refuses the link", [](standin::LocalServers& s) { s.SetRefuseGameLinks(true); },
+                    0, 0, 0, "net_long_link_error", ""},
+        FailureCase{"no answer to the role login within 10 s",
+                    [](standin::LocalServers& s) { s.SetWithholdRoleLogin(true); }, 0, 16, 10.2,
+                    "net_ErrorToReconnect", ""},
+        FailureCase{"a forced logout pushed once the link is open",
+                    [](standin::LocalServers& s) { s.PushLogoutForce(0); }, 10, 0, 0, "", "net_long_relink"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace tez
