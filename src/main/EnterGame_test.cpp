@@ -362,6 +362,77 @@ TEST_F(EnterGameRun, TheEnterButtonTakesTheSampleRoleToTheWorldMap) {
 }
 
 
+// A role-token failure: its text, then the strong question, whose confirmation logs out to the
+// account login; the account token is renewed meanwhile.
+TEST_F(EnterGameRun, ARoleTokenFailureAsksToLogInAgainAndRenewsTheAccountToken) {
+    servers.SetRoleTokenError("角色令牌服务暂不可用");
+    LiveComponent<Control> button = Enter();
+    ASSERT_TRUE(button);
+    const int64_t accountToken = AccountCls::token;
+    ASSERT_TRUE(Ended(button)) << Errors(log);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"角色令牌服务暂不可用", Control::kTokenBackAsk}));
+    ASSERT_EQ(MessageManager::shown.back().msg, Control::kTokenBackAsk);
+    EXPECT_EQ(MessageManager::shown.back().type, MessageManager::WindowType::Strong);
+    ExpectUndone(OpenWindow<LoginMainbtnListMod>(LoginMainbtnListMod::kModName));
+    EXPECT_TRUE(Pump([&] { return AccountCls::token != accountToken; })) << "the account token renewed";
+    Heard logout(std::string(ApplicationEvent::LOGOUT));
+    MessageManager::shown.back().confirmFun();
+    EXPECT_TRUE(Pump([&] { return logout.n == 1; })) << "logged out to the account login";
+}
+
+// The configuration server down at the re-sync: the sequence goes on with the tables at hand.
+TEST_F(EnterGameRun, AFailedConfigurationResyncDoesNotStopTheSequence) {
+    LiveComponent<Control> button = Enter();
+    ASSERT_TRUE(button);
+    servers.SetConfigDown(true);
+    Heard failed("GAME_CONFIGS_REFRESHED_ERROR");
+    Heard login(std::string(ApplicationEvent::LOGIN));
+    ASSERT_TRUE(Ended(button)) << Errors(log);
+    EXPECT_EQ(failed.n, 1);
+    EXPECT_EQ(login.n, 1);
+    EXPECT_EQ(ApplicationState::state, ApplicationState::LOGINED_GAME_SRV);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+// The role-data system's 20 s count from the re-sync's start: after a re-sync of 8 s it has 12 s
+// left. A frame hook holds the system's ready flag down, standing for a slow build of the tree.
+struct ReadyCase {
+    double after;  // seconds after the re-sync's end at which the system is ready
+    bool goesOn;
+};
+
+void PrintTo(const ReadyCase& c, std::ostream* out) { *out << c.after << " s"; }
+
+class EnterGameReady : public EnterGameRun, public ::testing::WithParamInterface<ReadyCase> {};
+
+TEST_P(EnterGameReady, AfterAnEightSecondResyncTheRoleDataHasTwelveSeconds) {
+    const ReadyCase c = GetParam();
+    LiveComponent<Control> button = Enter();
+    ASSERT_TRUE(AtStep(button, 19)) << Errors(log);
+    platform::Hook hold = Engine::AddFrameHook([] { RDataSystem::done = false; });
+    Jump(8);
+    ASSERT_TRUE(AtStep(button, 21)) << "the re-sync answered\n" << Errors(log);
+    Jump(c.after);
+    if (!c.goesOn) {
+        ASSERT_TRUE(Ended(button));
+        EXPECT_EQ(Boxes(), std::vector<std::string>{LanguageCFG::GetText("net_ErrorToReconnect")});
+        ExpectUndone(OpenWindow<LoginMainbtnListMod>(LoginMainbtnListMod::kModName));
+        return;
+    }
+    EXPECT_TRUE(button->IsRunning());
+    EXPECT_EQ(button->nowStep, 21);
+    hold = platform::Hook();
+    RDataSystem::done = true;
+    Heard login(std::string(ApplicationEvent::LOGIN));
+    ASSERT_TRUE(Ended(button)) << Errors(log);
+    EXPECT_EQ(login.n, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadyAfter, EnterGameReady, ::testing::Values(ReadyCase{11, true}, ReadyCase{12.5, false}),
+                         [](const ::testing::TestParamInfo<ReadyCase>& info) {
+                             return info.param.goesOn ? std::string("InTime") : std::string("TooLate");
+                         });
+
 // A failure cued at the stand-in: before "enter", or once the sequence reached a step; then the
 // clock may jump past a wait's limit, in two jumps that end just inside it and just past it.
 struct FailureCase {
