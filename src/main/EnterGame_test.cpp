@@ -433,6 +433,30 @@ INSTANTIATE_TEST_SUITE_P(ReadyAfter, EnterGameReady, ::testing::Values(ReadyCase
                              return info.param.goesOn ? std::string("InTime") : std::string("TooLate");
                          });
 
+// The game link lost in the middle of a frame, once open: the sequence starts again from step 0
+// without a message, the loading screen stays up all along, and the second attempt goes in.
+TEST_F(EnterGameRun, ALinkLostWhileReceivingStartsTheSequenceAgain) {
+    LiveComponent<Control> button = Enter();
+    ASSERT_TRUE(AtStep(button, 10)) << Errors(log);
+    const int links = servers.GameLinks();
+    servers.DropGameLinkMidFrame();
+    bool restarted = false;
+    bool loadingDown = false;
+    Heard login(std::string(ApplicationEvent::LOGIN));
+    ASSERT_TRUE(Pump([&] { return login.n > 0 || button.Get() == nullptr || !button->IsRunning(); },
+                     [&] {
+                         if (button.Get() == nullptr) return;
+                         restarted = restarted || button->nowStep < 10;
+                         loadingDown = loadingDown || (login.n == 0 && !GameLoadingMod::CaseLoading(Control::kKey));
+                     }))
+        << Errors(log);
+    EXPECT_TRUE(restarted) << "from step 0 again";
+    EXPECT_FALSE(loadingDown) << "the loading screen stays up";
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(login.n, 1) << "the second attempt goes in";
+    EXPECT_EQ(servers.GameLinks(), links + 1) << "a new link";
+}
+
 // A failure cued at the stand-in: before "enter", or once the sequence reached a step; then the
 // clock may jump past a wait's limit, in two jumps that end just inside it and just past it.
 struct FailureCase {
