@@ -457,6 +457,33 @@ TEST_F(EnterGameRun, ALinkLostWhileReceivingStartsTheSequenceAgain) {
     EXPECT_EQ(servers.GameLinks(), links + 1) << "a new link";
 }
 
+// An account without a role: step 2 creates it on the chosen server and the sequence goes on with
+// it; with no role, the chapter preloaded at step 0 is the first (map index 0, "root0").
+TEST_F(EnterGameRun, AnAccountWithoutARoleCreatesItOnTheWayIn) {
+    LiveComponent<Control> button = Enter("newcomer");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(AccountCls::roles.empty());
+    bool created = false;
+    std::string roleId;
+    Heard login(std::string(ApplicationEvent::LOGIN));
+    ASSERT_TRUE(Ended(button, [&] {
+        if (button.Get() == nullptr) return;
+        created = created || button->caseNewRoleID;
+        roleId = button->currentRoleID;
+    })) << Errors(log);
+    EXPECT_TRUE(created) << "the role-creation report goes with it";
+    ASSERT_FALSE(roleId.empty());
+    EXPECT_EQ(AccountCls::current_role_id, roleId);
+    ASSERT_NE(AccountCls::GetRoleCls(roleId), nullptr);
+    EXPECT_EQ(login.n, 1);
+    EXPECT_EQ(CookieUtils::GetLastLoginRoleID(), roleId);
+    // The scene root's preload asks for the chapter's template a second after step 0.
+    EXPECT_TRUE(Pump([] {
+        return std::find(UIClass::resLoading.begin(), UIClass::resLoading.end(), "RootMap/root0Map.prefab") !=
+               UIClass::resLoading.end();
+    }));
+}
+
 // A failure cued at the stand-in: before "enter", or once the sequence reached a step; then the
 // clock may jump past a wait's limit, in two jumps that end just inside it and just past it.
 struct FailureCase {

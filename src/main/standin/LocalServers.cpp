@@ -166,6 +166,7 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
     data_->notice = ReadFile(answerDir + "/notice.json");
     const JsonData role = ReadObject(answerDir + "/role.json");
     data_->roleId = role["roleId"].ToLong();
+    loggedInRole_ = data_->roleId;
     data_->roleValCount = JsonReads::IntIfNumber(role, "valCount", 1);
     data_->roleData =
         role.ContainsKey("data") && role["data"].IsObject() ? role["data"] : JsonData::NewObject();
@@ -781,7 +782,7 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
     }
     if (js.IsNull() || !js.IsObject() || !js.ContainsKey("cmd")) return steps;
     const std::string cmd = js["cmd"].ToText();
-    const std::string role = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")";
+    const std::string role = R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")";
     if (cmd == "c2s_role_id_login") {
         if (withholdRoleLogin_) return steps;
         const JsonData info = js.ContainsKey("info") && js["info"].IsObject() ? js["info"] : JsonData();
@@ -799,6 +800,8 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
                 Push("s2c_role_id_login", head + R"({"result":1,"err_text":"角色令牌无效"}}])")));
             return steps;
         }
+        // The sample role's data goes to the role that logged in, a newly created one too.
+        loggedInRole_ = LongOf(info, "roleId", data_->roleId);
         steps.push_back(PeerStep::Text(Push("s2c_role_id_login", head + R"({"result":0}}])")));
         // The sample server is no debug server.
         steps.push_back(PeerStep::Text(Push("s2c_role_id_login_extra", head + R"({"result":0,"debug_srv":0}}])")));
@@ -904,7 +907,7 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
     result.SetString("missId", missId);
     result.SetString("storyId", storyId);
     result.SetInt("parIndex", parIndex);
-    const std::string role = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"","value":)";
+    const std::string role = R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":"","value":)";
 
     auto table = [this](const std::string& name) {
         for (size_t i = 0; i < data_->versions.size(); ++i) {
@@ -963,7 +966,7 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
         const auto count = data_->keyCounts.emplace(rootKey, data_->roleValCount).first;
         const int32_t start = count->second++;
         steps.push_back(PeerStep::Text(Push(
-            "s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")" +
+            "s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")" +
                                           rootKey + R"(","value":{"valCountStart":)" + std::to_string(start) +
                                           R"(,"valCount":)" + std::to_string(count->second) +
                                           R"(,"updateObj":)" + update.ToJson() + "}}]")));
@@ -1063,7 +1066,7 @@ void LocalServers::SetRefuseGameLinks(bool refuse) {
 }
 
 void LocalServers::PushLogoutForce(int code) {
-    game_.Play({PeerStep::Text(Push("s2c_logout_force", R"([{"roleId":)" + std::to_string(data_->roleId) +
+    game_.Play({PeerStep::Text(Push("s2c_logout_force", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) +
                                                             R"(,"area":1,"key":"","value":{"code":)" +
                                                             std::to_string(code) + "}}]"))});
 }
@@ -1077,7 +1080,7 @@ std::string LocalServers::RoleUpdate(const std::string& key, const JsonData& upd
         held.SetJsonData(member.key.View(), JsonMapper::ToObject(member.value.ToJson()));
     const auto count = data_->keyCounts.emplace(key, data_->roleValCount).first;
     const int32_t start = count->second++;
-    return Push("s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")" +
+    return Push("s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")" +
                                               key + R"(","value":{"valCountStart":)" + std::to_string(start) +
                                               R"(,"valCount":)" + std::to_string(count->second) +
                                               R"(,"updateObj":)" + updateObj.ToJson() + "}}]");
@@ -1099,7 +1102,7 @@ void LocalServers::StartFight(const std::string& battle, int teamIndex, bool isS
 void LocalServers::PushRoleUpdate(const std::string& key, const std::string& updateJson, int valCountStart,
                                   int valCount) {
     game_.Play({PeerStep::Text(Push(
-        "s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")" +
+        "s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")" +
                                       key + R"(","value":{"valCountStart":)" + std::to_string(valCountStart) +
                                       R"(,"valCount":)" + std::to_string(valCount) + R"(,"updateObj":)" +
                                       updateJson + "}}]"))});
@@ -1113,7 +1116,7 @@ void LocalServers::PushMissionReportErrTerm(const std::string& area, const std::
     value.SetString("termKey", termKey);
     if (!repObjJson.empty()) value.SetJsonData("repObj", TezJson::JsonMapper::ToObject(repObjJson));
     game_.Play({PeerStep::Text(Push("s2c_mission_report_err_term",
-                                    R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"","value":)" +
+                                    R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":"","value":)" +
                                         value.ToJson() + "}]"))});
 }
 

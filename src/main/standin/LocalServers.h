@@ -157,6 +157,8 @@ class LocalServers {
     std::atomic<int> loginEmpty_{0};
     std::atomic<bool> loginDown_{false};
     std::atomic<bool> withholdRoleLogin_{false};
+    // The role of the latest accepted role login; its pushes carry its id.
+    std::atomic<int64_t> loggedInRole_{0};
     std::atomic<int> loginRequests_{0};
     // Guards the accounts and the error text.
     std::mutex loginMutex_;
