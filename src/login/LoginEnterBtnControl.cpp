@@ -364,7 +364,6 @@ void LoginEnterBtnControl::ShowLoadingAndLock() {
     auto par = std::make_shared<ModPar_GameLoadingMod>();
     par->globalKey = kKey;
     GameLoadingMod::ShowLoadingMod(par, kKey);
-    loadingShown_ = true;
     SetProgress(0);
     traceInfo("enter the game: uid " + std::to_string(AccountCls::uid) + ", server " +
               std::to_string(currentSrvIndex));

@@ -134,7 +134,6 @@ class LoginEnterBtnControl : public platform::Component, public platform::IPoint
     int run_ = 0;
     // The hand-over ran: the sequence may outlive the button.
     bool handedOver_ = false;
-    bool loadingShown_ = false;
 };
 
 }  // namespace tez

@@ -159,6 +159,24 @@ TEST_F(LoginEnterBtnControlTest, AFailedRoleCreationStoresNullAndTellsItsText) {
     EXPECT_FALSE(GameLoadingMod::CaseLoading(Control::kKey));
 }
 
+// A button destroyed mid-way (its window closed by a logout) takes its attempt with it and leaves
+// no loading screen up.
+TEST_F(LoginEnterBtnControlTest, AButtonGoneMidWayEndsItsAttemptAndItsLoading) {
+    AccountCls::current_srv_index = 1;
+    AccountCls::current_role_id.clear();
+    button->TryLogin(false);
+    // Step 1: this fixture has no login server, so the role creation of step 2 would fail.
+    platform::Engine::Step();
+    ASSERT_EQ(button->nowStep, 1);
+    ASSERT_TRUE(button->IsRunning());
+    ASSERT_TRUE(GameLoadingMod::CaseLoading(Control::kKey));
+    platform::SceneObject::Destroy(object);
+    platform::Engine::Step();
+    EXPECT_FALSE(GameLoadingMod::CaseLoading(Control::kKey));
+    object = platform::SceneObject::Create("entergameBtn");
+    button = object->AddComponent<Control>();
+}
+
 TEST_F(LoginEnterBtnControlTest, AWaitWithoutItsOwnLimitHasThirtySeconds) {
     const float now = static_cast<float>(platform::Engine::RealtimeSinceStartup());
     EXPECT_FALSE(Control::CheckTimeOut(now - 29.5f, "test", 0));
