@@ -15,6 +15,7 @@
 #include "login/IDCheckMod.h"
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginBackGenAniControl.h"
+#include "login/LoginEnterBtnControl.h"
 #include "login/LoginMobileMod.h"
 #include "login/LoginScene.h"
 #include "login/LoginMainbtnListMod.h"
@@ -83,6 +84,15 @@ void RegisterLogin() {
     RegisterWindow<LoginStartMod>(LoginStartMod::kModName);
     // the login main screen and the record of the server list it opens
     RegisterWindow<LoginMainbtnListMod>(LoginMainbtnListMod::kModName);
+    // its enter button, which runs the enter-game sequence
+    platform::ComponentTypes::RegisterOnce<LoginEnterBtnControl>(std::string(LoginEnterBtnControl::ClassName));
+    LoginMainbtnListMod::enterBtnTryLogin.Install([](LoginMainbtnListMod& screen) {
+        LoginEnterBtnControl* button =
+            screen.Object() != nullptr ? screen.Object()->GetComponentInChildren<LoginEnterBtnControl>(true) : nullptr;
+        if (button == nullptr) return false;
+        button->TryLogin(false);
+        return true;
+    });
     if (ModPar::FindClass("ModPar_LoginServerListMod") == nullptr)
         ModPar::Register<ModPar_LoginServerListMod>("ModPar_LoginServerListMod");
     RegisterWindow<QDSDKClientEditorLoginMod>(QDSDKClientEditorLoginMod::kModName);
@@ -143,6 +153,7 @@ void ResetLoginForTests() {
     GameSceneManager::setLoadingProgress.ResetForTests();
     GameSceneManager::setLoadingComplete.ResetForTests();
     LoginScene::openFirstMod.ResetForTests();
+    LoginMainbtnListMod::enterBtnTryLogin.ResetForTests();
     GameStart::loadScene.ResetForTests();
     ApplicationLogout::loadScene.ResetForTests();
     ApplicationLogout::isSceneLoading.ResetForTests();

@@ -188,10 +188,10 @@ TEST_F(Pictures, LoadingScreenGoldenDrawnByTheSnapshotTool) {
 }
 
 // The login main screen with the sample account's server, its role and the recommended badge, and
-// for an account without servers. Without an init server the tool knows no notice server and no
-// update address, which the screen's start reports.
+// for an account without servers. Without an init server the tool knows no notice server, which
+// the screen's start reports.
 TEST_F(Pictures, LoginMainScreenGoldenWithAServerAndWithout) {
-    const std::vector<std::string> noServers = {"get notice msg err", "当前source版本无需更新"};
+    const std::vector<std::string> noServers = {"get notice msg err"};
     ExpectWindowGolden({"--window", "LoginMainbtnListMod"}, "login_main_1080x1920.png", 1080, 1920, noServers);
     ExpectWindowGolden({"--window", "login-main-empty"}, "login_main_empty_1080x1920.png", 1080, 1920, noServers);
 }

@@ -44,7 +44,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TezModBase.setPreTextMeshPro", "the text dispatch answers the one-line rich text through TezModBase.setTextBase"},
     {"TezModBase.setPreText", "the text dispatch answers the plain text through TezModBase.setTextBase"},
     // login verification
-    {"LoginMainbtnListMod.enterBtnTryLogin", "the enter button (LoginEnterBtnControl) is not built yet"},
     {"FlyUpText.ContainsKey_iconURL", "nothing in the game installs the fly-up notices' picture cache"},
     {"FlyUpText.Get_iconUrl", "nothing in the game installs the fly-up notices' picture cache"},
     // help tips, the simple top bar and the info view

@@ -113,12 +113,14 @@ void LongConnectionManager::OnClosed(uint16_t code, const std::string& reason) {
 
 void LongConnectionManager::OnError(const std::string& message) {
     Logger::Error("Error: {0}", message);
-    LinkError();
+    // A frame cut short is an error while receiving, as the TCP engine's broken packet is.
+    LinkError(socket && socket->LostMidMessage() ? Launch::LONG_NET_LINK_ERROR_EXCEPTIONONRECEIVE
+                                                 : Launch::LONG_NET_LINK_ERROR);
 }
 
-void LongConnectionManager::LinkError() {
+void LongConnectionManager::LinkError(std::string_view event) {
     isConnecting = false;
-    Notice::DispatchEvent(Launch::LONG_NET_LINK_ERROR);
+    Notice::DispatchEvent(event);
     needReConn = true;
 }
 

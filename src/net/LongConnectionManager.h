@@ -1,6 +1,7 @@
 // Owns the game link's WebSocket: opens it, hands it text, turns binary frames (one zlib
 // stream each, inflated under the core's cap) into text for LongConnection, raises
-// "LONG_NET_LINK_OK" and "LONG_NET_LINK_ERROR", and asks the login layer to reconnect on the
+// "LONG_NET_LINK_OK" and "LONG_NET_LINK_ERROR" ("LONG_NET_LINK_ERROR_EXCEPTIONONRECEIVE" for a
+// link lost in the middle of a message), and asks the login layer to reconnect on the
 // first frame in the game after the link was lost. Its per-frame step runs from the first
 // ConnectServer on. Main thread only; the socket delivers its events on frames.
 #pragma once
@@ -8,8 +9,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "net/ByteArray.h"
+#include "net/Launch.h"
 #include "platform/frame/HookList.h"
 #include "platform/net/WebSocket.h"
 
@@ -50,7 +53,8 @@ class LongConnectionManager {
   private:
     static void Subscribe();
     static void Unsubscribe();
-    static void LinkError();
+    // "LONG_NET_LINK_ERROR", or the receive error's event.
+    static void LinkError(std::string_view event = Launch::LONG_NET_LINK_ERROR);
 
     static inline platform::Hook openHook_;
     static inline platform::Hook messageHook_;

@@ -42,6 +42,7 @@
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/WorldMapBasicRes.h"
+#include "worldmap/base/WorldMapPreload.h"
 
 namespace tez {
 
@@ -153,6 +154,8 @@ void RegisterWorldMap() {
     platform::ComponentTypes::RegisterOnce<WorldMapPVEScene>(std::string(WorldMapPVEScene::ClassName));
     BattleServices::isTestDemo.Install([] { return WorldMapPVESceneBase::isTestDemo; });
     RunRwdListWindow::pushRecordMod.Install(&WorldMapPVEScene::PushRecordMod);
+    // the enter-game sequence's preload of the role's chapter
+    WorldMapPreload::pretreatmentWorldMap.Install(&WorldMapPVEScene::PretreatmentWorldMap);
     RFightTeams::backToMainMapMod.Install([](bool) { WorldMapPVEScene::GoNowMod(); });
     WarChessMod::backToMainMap.Install([] { RFightTeams::BackToMainMapMod(true); });
     // the battle result window's replay and the replay's way back
@@ -242,6 +245,7 @@ void ResetWorldMapForTests() {
     LaunchScenes::buildWorldMap.ResetForTests();
     BattleServices::isTestDemo.ResetForTests();
     RunRwdListWindow::pushRecordMod.ResetForTests();
+    WorldMapPreload::pretreatmentWorldMap.ResetForTests();
     RFightTeams::backToMainMapMod.ResetForTests();
     WarChessMod::backToMainMap.ResetForTests();
     GameOverMod::rePlayFight.ResetForTests();

@@ -136,7 +136,8 @@ void OnlineUpdates::GetWebRequest(const std::string& _verUrl, std::function<void
 void OnlineUpdates::CaseAndroidUpdate() {
     std::string verUrl = GetUpdateURL("def");
     if (verUrl.empty()) {
-        Logger::Error("当前source版本无需更新：" + ApplicationConfigure::SOURCE());
+        // A channel without a version file has nothing to update: no fault.
+        Logger::Info("当前source版本无需更新：" + ApplicationConfigure::SOURCE());
         return;
     }
     Init();

@@ -22,6 +22,10 @@ void LoginManager::StopReConnect() {
     reConnectStarted = false;
 }
 
+void LoginManager::StartReConnectWait() {
+    needReConnect = true;
+}
+
 void LoginManager::ShowReConnMsgbox() {
     Logger::Error("执行：ShowReConnMsgbox()");
     if (!needReConnect) return;

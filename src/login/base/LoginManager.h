@@ -104,6 +104,8 @@ class LoginManager {
     static void ReConnect(bool force);
     // Clears the started mark (no routine runs in this form).
     static void StopReConnect();
+    // Arms the reconnection once the game is entered: reconnecting is permitted from now on.
+    static void StartReConnectWait();
     // While reconnecting is permitted: stops a running reconnect and shows the dialog.
     static void ShowReConnMsgbox();
     static void ResetForTests();

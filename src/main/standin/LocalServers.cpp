@@ -199,6 +199,7 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
     data_->notice = ReadFile(answerDir + "/notice.json");
     const JsonData role = ReadObject(answerDir + "/role.json");
     data_->roleId = role["roleId"].ToLong();
+    loggedInRole_ = data_->roleId;
     data_->roleValCount = JsonReads::IntIfNumber(role, "valCount", 1);
     data_->roleData =
         role.ContainsKey("data") && role["data"].IsObject() ? role["data"] : JsonData::NewObject();
@@ -306,6 +307,11 @@ void LocalServers::ReadAccounts(const std::string& path) {
     } catch (const std::exception& e) {
         throw std::runtime_error("stand-in: " + path + " does not read: " + e.what());
     }
+}
+
+void LocalServers::SetRoleTokenError(const std::string& msg) {
+    std::lock_guard lock(loginMutex_);
+    roleTokenError_ = msg;
 }
 
 void LocalServers::SetLoginError(const std::string& errText) {
@@ -474,6 +480,12 @@ HttpAnswer LocalServers::AnswerRoleCreate(const JsonData& body) {
 
 // A fresh random token for a role of the account whose token the body brings.
 HttpAnswer LocalServers::AnswerRoleToken(const JsonData& body) {
+    if (!roleTokenError_.empty()) {
+        JsonData reply = JsonData::NewObject();
+        reply.SetInt("err_code", 1);
+        reply.SetString("msg", roleTokenError_);
+        return HttpAnswer{200, reply.ToJson()};
+    }
     const int64_t token = LongOf(body, "token", 0);
     const std::string roleId = std::to_string(LongOf(body, "role_id", -1));
     for (LoginAccount& a : data_->accounts) {
@@ -829,8 +841,9 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
     }
     if (js.IsNull() || !js.IsObject() || !js.ContainsKey("cmd")) return steps;
     const std::string cmd = js["cmd"].ToText();
-    const std::string role = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")";
+    const std::string role = R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")";
     if (cmd == "c2s_role_id_login") {
+        if (withholdRoleLogin_) return steps;
         const JsonData info = js.ContainsKey("info") && js["info"].IsObject() ? js["info"] : JsonData();
         const std::string roleId = std::to_string(LongOf(info, "roleId", -1));
         const std::string token = JsonReads::TextIfText(info, "token");
@@ -846,8 +859,11 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
                 Push("s2c_role_id_login", head + R"({"result":1,"err_text":"角色令牌无效"}}])")));
             return steps;
         }
+        // The sample role's data goes to the role that logged in, a newly created one too.
+        loggedInRole_ = LongOf(info, "roleId", data_->roleId);
         steps.push_back(PeerStep::Text(Push("s2c_role_id_login", head + R"({"result":0}}])")));
-        steps.push_back(PeerStep::Text(Push("s2c_role_id_login_extra", head + R"({"result":0}}])")));
+        // The sample server is no debug server.
+        steps.push_back(PeerStep::Text(Push("s2c_role_id_login_extra", head + R"({"result":0,"debug_srv":0}}])")));
     } else if (cmd == "c2s_battle_data_up") {
         // The latest snapshot of the role's battle is kept; like the real server it answers only
         // a snapshot it cannot read.
@@ -1006,7 +1022,7 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
     result.SetString("missId", missId);
     result.SetString("storyId", storyId);
     result.SetInt("parIndex", parIndex);
-    const std::string role = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"","value":)";
+    const std::string role = R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":"","value":)";
 
     auto table = [this](const std::string& name) { return TableObject(name); };
     const JsonData missInfo = table("missInfo");
@@ -1055,7 +1071,7 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
         const auto count = data_->keyCounts.emplace(rootKey, data_->roleValCount).first;
         const int32_t start = count->second++;
         steps.push_back(PeerStep::Text(Push(
-            "s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")" +
+            "s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")" +
                                           rootKey + R"(","value":{"valCountStart":)" + std::to_string(start) +
                                           R"(,"valCount":)" + std::to_string(count->second) +
                                           R"(,"updateObj":)" + update.ToJson() + "}}]")));
@@ -1276,6 +1292,20 @@ int LocalServers::RoleUpdates(const std::string& key) {
     return count != data_->keyCounts.end() ? count->second - data_->roleValCount : 0;
 }
 
+void LocalServers::DropGameLinkMidFrame() {
+    game_.Play({PeerStep::DropMidFrame()});
+}
+
+void LocalServers::SetRefuseGameLinks(bool refuse) {
+    game_.RefuseLinks(refuse);
+}
+
+void LocalServers::PushLogoutForce(int code) {
+    game_.Play({PeerStep::Text(Push("s2c_logout_force", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) +
+                                                            R"(,"area":1,"key":"","value":{"code":)" +
+                                                            std::to_string(code) + "}}]"))});
+}
+
 std::string LocalServers::RoleUpdate(const std::string& key, const JsonData& updateObj) {
     std::lock_guard lock(roleMutex_);
     if (!data_->roleData.ContainsKey(key) || !IsObj(data_->roleData[key]))
@@ -1285,7 +1315,7 @@ std::string LocalServers::RoleUpdate(const std::string& key, const JsonData& upd
         held.SetJsonData(member.key.View(), JsonMapper::ToObject(member.value.ToJson()));
     const auto count = data_->keyCounts.emplace(key, data_->roleValCount).first;
     const int32_t start = count->second++;
-    return Push("s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")" +
+    return Push("s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")" +
                                               key + R"(","value":{"valCountStart":)" + std::to_string(start) +
                                               R"(,"valCount":)" + std::to_string(count->second) +
                                               R"(,"updateObj":)" + updateObj.ToJson() + "}}]");
@@ -1307,7 +1337,7 @@ void LocalServers::StartFight(const std::string& battle, int teamIndex, bool isS
 void LocalServers::PushRoleUpdate(const std::string& key, const std::string& updateJson, int valCountStart,
                                   int valCount) {
     game_.Play({PeerStep::Text(Push(
-        "s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")" +
+        "s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")" +
                                       key + R"(","value":{"valCountStart":)" + std::to_string(valCountStart) +
                                       R"(,"valCount":)" + std::to_string(valCount) + R"(,"updateObj":)" +
                                       updateJson + "}}]"))});
@@ -1321,7 +1351,7 @@ void LocalServers::PushMissionReportErrTerm(const std::string& area, const std::
     value.SetString("termKey", termKey);
     if (!repObjJson.empty()) value.SetJsonData("repObj", TezJson::JsonMapper::ToObject(repObjJson));
     game_.Play({PeerStep::Text(Push("s2c_mission_report_err_term",
-                                    R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"","value":)" +
+                                    R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":"","value":)" +
                                         value.ToJson() + "}]"))});
 }
 

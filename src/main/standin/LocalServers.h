@@ -114,6 +114,17 @@ class LocalServers {
     static std::string BattleResult(const TezJson::JsonData& fightJson);
     // Closes the latest game link without a close frame, as a lost connection does.
     void DropGameLink();
+    // Closes the latest game link in the middle of a frame: a part of a text frame's header and
+    // payload, then the connection goes, as a link lost while receiving.
+    void DropGameLinkMidFrame();
+    // The game server refuses new links (the connection goes before the WebSocket answer).
+    void SetRefuseGameLinks(bool refuse);
+    // The role login ("c2s_role_id_login") gets no answer.
+    void SetWithholdRoleLogin(bool withhold) { withholdRoleLogin_ = withhold; }
+    // Non-empty: the role token answers "err_code" 1 with this "msg".
+    void SetRoleTokenError(const std::string& msg);
+    // "s2c_logout_force" with the code, pushed on the latest game link.
+    void PushLogoutForce(int code);
     // The next "c2s_rid_mission_story" is answered with "result" 0, or with "exceptError".
     void CueMissionStoryResult0() { storyCue_ = kStoryCueResult0; }
     void CueMissionStoryExceptError() { storyCue_ = kStoryCueExceptError; }
@@ -155,10 +166,14 @@ class LocalServers {
     std::atomic<int> configRequests_{0};
     std::atomic<int> loginEmpty_{0};
     std::atomic<bool> loginDown_{false};
+    std::atomic<bool> withholdRoleLogin_{false};
+    // The role of the latest accepted role login; its pushes carry its id.
+    std::atomic<int64_t> loggedInRole_{0};
     std::atomic<int> loginRequests_{0};
     // Guards the accounts and the error text.
     std::mutex loginMutex_;
     std::string loginError_;
+    std::string roleTokenError_;
     std::string lastLoginBody_;
     std::atomic<int64_t> phoneClock_{0};
     std::function<void(const std::string&, const std::string&)> tellCode_;

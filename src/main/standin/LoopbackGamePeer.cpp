@@ -85,6 +85,15 @@ class LoopbackGamePeer::Link : public std::enable_shared_from_this<Link<kTls>> {
     }
 
     void Accept() {
+        {
+            std::lock_guard lock(peer_.mutex_);
+            if (peer_.refuse_) {
+                beast::error_code ignored;
+                beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
+                beast::get_lowest_layer(ws_).socket().close(ignored);
+                return;
+            }
+        }
         PeerUpgrade upgrade;
         upgrade.target = std::string(request_.target());
         for (const auto& field : request_) {
@@ -194,6 +203,13 @@ class LoopbackGamePeer::Link : public std::enable_shared_from_this<Link<kTls>> {
                     websocket::close_reason(static_cast<websocket::close_code>(step.code), step.reason),
                     [done](beast::error_code ec) { done(ec); });
                 break;
+            case PeerStep::Kind::DropMidFrame: {
+                // FIN and text, 126: a 16-bit length of 1000 follows, then 5 of those bytes.
+                static constexpr unsigned char kPartial[] = {0x81, 126, 0x03, 0xE8, 'h', 'a', 'l', 'f', '-'};
+                beast::error_code ignored;
+                asio::write(ws_.next_layer(), asio::buffer(kPartial, sizeof kPartial), ignored);
+                [[fallthrough]];
+            }
             case PeerStep::Kind::Drop: {
                 beast::error_code ignored;
                 beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
@@ -274,6 +290,11 @@ void LoopbackGamePeer::OnOpen(std::vector<PeerStep> steps) {
 void LoopbackGamePeer::OnText(Script script) {
     std::lock_guard lock(mutex_);
     onText_ = std::move(script);
+}
+
+void LoopbackGamePeer::RefuseLinks(bool refuse) {
+    std::lock_guard lock(mutex_);
+    refuse_ = refuse;
 }
 
 void LoopbackGamePeer::Play(std::vector<PeerStep> steps) {

@@ -21,7 +21,7 @@ namespace tez::standin {
 
 // One thing the peer does on a link; the steps of a link run one after another, in order.
 struct PeerStep {
-    enum class Kind { Text, Compressed, Binary, Close, Drop };
+    enum class Kind { Text, Compressed, Binary, Close, Drop, DropMidFrame };
     Kind kind = Kind::Text;
     std::string data;
     uint16_t code = 1000;
@@ -36,6 +36,9 @@ struct PeerStep {
     }
     // Closes the connection without a close frame (and, over TLS, without its close notice).
     static PeerStep Drop() { return {Kind::Drop, {}, 0, {}}; }
+    // Sends the start of a text frame (its header announces more than follows), then closes the
+    // connection as Drop does: the link is lost while a frame is being received.
+    static PeerStep DropMidFrame() { return {Kind::DropMidFrame, {}, 0, {}}; }
 };
 
 struct PeerOptions {
@@ -78,6 +81,8 @@ class LoopbackGamePeer {
     void OnText(Script script);
     // Played on the latest link now (nothing when there is none or it has ended).
     void Play(std::vector<PeerStep> steps);
+    // While set, a new connection is closed before its WebSocket upgrade is answered.
+    void RefuseLinks(bool refuse);
 
     std::vector<std::string> Received() const;
     std::vector<PeerUpgrade> Upgrades() const;
@@ -109,6 +114,7 @@ class LoopbackGamePeer {
     std::vector<PeerClose> closes_;
     int links_ = 0;
     int openLinks_ = 0;
+    bool refuse_ = false;
 
     // Destroyed first: its thread and handlers use everything above.
     std::unique_ptr<Runtime> rt_;

@@ -44,6 +44,7 @@ struct LinkEvent {
     WebSocketMessage message;  // Message
     uint16_t code = 0;         // Close
     std::string text;          // Open: the chosen sub-protocol; Close: the reason; Error: the message
+    bool midMessage = false;   // Error: the link was lost with a message partly received
 };
 
 LinkEvent ClosedEvent(uint16_t code, std::string reason) {
@@ -240,7 +241,14 @@ class SessionOn final : public Session {
                 return Finish(ClosedEvent(static_cast<uint16_t>(WebSocketCloseStatus::MessageTooBig),
                                           "a message was over the limit of " +
                                               std::to_string(options_.maxMessageBytes) + " bytes"));
-            if (ec) return Finish(ErrorEvent("link to " + url_.Describe() + " lost: " + ec.message()));
+            if (ec) {
+                // Payload of an unfinished message already sits in the buffer.
+                LinkEvent lost = ErrorEvent("link to " + url_.Describe() +
+                                            (buffer_.size() > 0 ? " lost while receiving a message: " : " lost: ") +
+                                            ec.message());
+                lost.midMessage = buffer_.size() > 0;
+                return Finish(std::move(lost));
+            }
             WebSocketMessage message;
             message.kind = ws_.got_binary() ? WebSocketFrameKind::Binary : WebSocketFrameKind::Text;
             message.data = beast::buffers_to_string(buffer_.data());
@@ -460,6 +468,7 @@ bool WebSocket::Connect() {
     link_.reset();
     ++generation_;
     protocol_.clear();
+    lostMidMessage_ = false;
     state_ = WebSocketState::Connecting;
     link_ = std::make_unique<Link>(url_, options_);
     // Installed here rather than at creation: a test's engine reset drops every frame hook.
@@ -514,6 +523,7 @@ void WebSocket::Deliver() {
                 break;
             case LinkEvent::Kind::Error:
                 state_ = WebSocketState::Closed;
+                lostMidMessage_ = e.midMessage;
                 errorListeners_.Call(e.text);
                 break;
         }

@@ -104,6 +104,9 @@ class WebSocket : public std::enable_shared_from_this<WebSocket> {
     const std::string& Protocol() const { return protocol_; }
     // Events queued by the I/O thread and not yet delivered.
     std::size_t PendingEvents() const;
+    // The last error event ended an open link in the middle of a message (a frame cut short):
+    // an error while receiving rather than a link that went away between messages.
+    bool LostMidMessage() const { return lostMidMessage_; }
 
     Hook AddOpenListener(std::function<void()> listener) { return openListeners_.Add(std::move(listener)); }
     Hook AddMessageListener(std::function<void(const WebSocketMessage&)> listener) {
@@ -128,6 +131,7 @@ class WebSocket : public std::enable_shared_from_this<WebSocket> {
     WebSocketOptions options_;
     WebSocketState state_ = WebSocketState::Closed;
     std::string protocol_;
+    bool lostMidMessage_ = false;
     std::unique_ptr<Link> link_;
     uint64_t generation_ = 0;  // one per Connect
     Hook frameHook_;

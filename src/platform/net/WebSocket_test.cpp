@@ -268,24 +268,28 @@ TEST_F(WebSocketTest, CloseStatusNames) {
 }
 
 TEST_F(WebSocketTest, DroppedLinkEndsWithOneError) {
-    for (bool secure : {false, true}) {
-        SCOPED_TRACE(secure ? "wss" : "ws");
-        LoopbackGamePeer peer(secure ? Secure() : PeerOptions{});
-        peer.OnText([](const std::string&) {
-            return std::vector<PeerStep>{PeerStep::Text("last"), PeerStep::Drop()};
-        });
-        auto ws = WebSocket::Create(peer.Url(), secure ? Trusting(peer) : PlainLoopback());
-        Seen seen(*ws);
-        ASSERT_TRUE(ws->Connect());
-        ASSERT_TRUE(PumpFramesUntil([&] { return seen.Opened() || seen.Ended(); }));
-        ASSERT_TRUE(ws->SendText("c2s_heart"));
-        ASSERT_TRUE(PumpFramesUntil([&] { return seen.Ended(); }));
-        // Some frames more: nothing follows the error.
-        test::PumpFramesFor(std::chrono::milliseconds(50));
-        EXPECT_EQ(seen.events, (std::vector<std::string>{"open", "text", "error"}));
-        EXPECT_NE(seen.error.find("lost"), std::string::npos) << seen.error;
-        EXPECT_EQ(ws->State(), WebSocketState::Closed);
-        EXPECT_FALSE(ws->SendText("after the drop"));
+    // Between messages, or with a frame cut short: only the latter is lost mid-message.
+    for (bool midFrame : {false, true}) {
+        for (bool secure : {false, true}) {
+            SCOPED_TRACE(std::string(secure ? "wss" : "ws") + (midFrame ? ", mid-frame" : ""));
+            LoopbackGamePeer peer(secure ? Secure() : PeerOptions{});
+            peer.OnText([midFrame](const std::string&) {
+                return std::vector<PeerStep>{PeerStep::Text("last"), midFrame ? PeerStep::DropMidFrame() : PeerStep::Drop()};
+            });
+            auto ws = WebSocket::Create(peer.Url(), secure ? Trusting(peer) : PlainLoopback());
+            Seen seen(*ws);
+            ASSERT_TRUE(ws->Connect());
+            ASSERT_TRUE(PumpFramesUntil([&] { return seen.Opened() || seen.Ended(); }));
+            ASSERT_TRUE(ws->SendText("c2s_heart"));
+            ASSERT_TRUE(PumpFramesUntil([&] { return seen.Ended(); }));
+            // Some frames more: nothing follows the error.
+            test::PumpFramesFor(std::chrono::milliseconds(50));
+            EXPECT_EQ(seen.events, (std::vector<std::string>{"open", "text", "error"}));
+            EXPECT_NE(seen.error.find("lost"), std::string::npos) << seen.error;
+            EXPECT_EQ(ws->LostMidMessage(), midFrame) << seen.error;
+            EXPECT_EQ(ws->State(), WebSocketState::Closed);
+            EXPECT_FALSE(ws->SendText("after the drop"));
+        }
     }
 }
 
