@@ -42,6 +42,7 @@
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
+#include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
 #include "worldmap/base/RCurMapInfo.h"
@@ -118,6 +119,10 @@ void SetUpWindows() {
     SceneObject::DontDestroyOnLoad(SceneObject::Create(std::string(SingletonComponentHost::HostName)));
     (void)GameSceneManager::instance();
     BridgingClass::Install(std::make_shared<BridgingActual>());
+    // the lock overlay that the windows put up while they wait, preloaded as the logo screen does
+    const std::vector<std::string> preload{TezModBase::kLockLoadingPath};
+    UIClass::PreloadPrefab(preload);
+    StepUntil([&preload] { return UIClass::PreloadPrefabDone(preload); }, kOpenSeconds);
     // the fonts of the game's font list, which the templates' texts take
     std::vector<std::string> keys;
     for (const std::string& key : GameInfo().fontList)
