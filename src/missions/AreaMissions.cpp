@@ -86,7 +86,12 @@ Mission* AreaMissions::GetMission(std::string_view area, std::string_view missId
     const auto record = map->Get<MissDicCls>(missId);
     if (!record) return nullptr;
     if (!force && !IsMissObjLegal(area, missId, record.get())) return nullptr;
-    Mission*& slot = TotalAreaMissionDic[Key(area)][Key(missId)];
+    // Found by view; the texts are built only for a new entry.
+    auto areaIt = TotalAreaMissionDic.find(area);
+    if (areaIt == TotalAreaMissionDic.end()) areaIt = TotalAreaMissionDic.emplace(Key(area), ViewMap<Mission*>{}).first;
+    auto it = areaIt->second.find(missId);
+    if (it == areaIt->second.end()) it = areaIt->second.emplace(Key(missId), nullptr).first;
+    Mission*& slot = it->second;  // a reference stays valid if the view's reset grows the map
     if (!slot) slot = Mission::GetObject(area, missId);
     return slot;
 }

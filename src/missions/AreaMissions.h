@@ -53,7 +53,7 @@ class AreaMissions {
     // mission ids reported to the server as lacking a configuration
     static inline std::unordered_map<std::string, int> errorMissReportDict;
     // area as passed -> mission id -> view
-    static inline std::unordered_map<std::string, std::unordered_map<std::string, Mission*>> TotalAreaMissionDic;
+    static inline ViewMap<ViewMap<Mission*>> TotalAreaMissionDic;
     // The mission whose city the world map is about to focus on.
     static inline std::string forcusMissID;
 

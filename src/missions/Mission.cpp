@@ -169,7 +169,11 @@ std::optional<std::string> MissDicValues::GetString(std::string_view stringKey,
 
 std::optional<std::string> MissShowSign::GetIndexStyle(int index) const {
     if (index < 0) return std::nullopt;
-    const auto record = mission->missDtCls();
+    return StyleOf(mission->missDtCls().get(), index);
+}
+
+std::optional<std::string> MissShowSign::StyleOf(const MissDicCls* record, int index) const {
+    if (index < 0) return std::nullopt;
     if (record && record->strings && record->strings->ContainsKey("genIcon")) {
         const auto& parts = MissSignList::GetSplitArr(RDicValues::GetDictString(record->strings, "genIcon"), ',');
         if (index < static_cast<int>(parts.size())) return parts[index];
@@ -192,7 +196,10 @@ std::string MissShowSign::GetGenIconID() const {
         std::string showGen = RDicValues::GetDictString(record->strings, "show_gen_id");
         if (!showGen.empty()) return showGen;
     }
-    const MissSignList& list = missSignList();
+    // The sign list of this mission, from the record read above (missSignList reads it again
+    // for each style).
+    MissSignList& list = MissSignList::Instance();
+    list.ResetFrom(*mission->showSign(), record.get());
     for (int i = 0; i < list.signNum; ++i) {
         const MissSignUnit& unit = list.signList[i];
         if (unit.signType == MissSignList::DEFAULT || unit.signType == MissSignList::CITY_BUBBLE) return unit.p1;
@@ -227,12 +234,15 @@ bool MissSignList::IsSignLegal(std::string_view signType) {
            TOTAL_SIGN_TYPE_LIST.end();
 }
 
-void MissSignList::ResetMissionSign(Mission& mission) { ResetFrom(*mission.showSign()); }
+void MissSignList::ResetMissionSign(Mission& mission) {
+    MissShowSign& view = *mission.showSign();
+    ResetFrom(view, view.mission->missDtCls().get());
+}
 
-void MissSignList::ResetFrom(const MissShowSign& view) {
+void MissSignList::ResetFrom(const MissShowSign& view, const MissDicCls* record) {
     signNum = 0;
     for (int index = 0; index < MAX_SIGN_NUM; ++index) {
-        const std::optional<std::string> style = view.GetIndexStyle(index);
+        const std::optional<std::string> style = view.StyleOf(record, index);
         if (!style || style->empty()) continue;
         if (style->find('|') == std::string::npos) {
             DefStriArr[0] = std::string(DEFAULT);

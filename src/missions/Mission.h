@@ -109,6 +109,11 @@ class MissShowSign : public MissionExt {
     // Style index (0 to 2): the record's "genIcon" split at ",", else the entry's "genIcon".
     std::optional<std::string> GetIndexStyle(int index) const;
     std::string GetGenIconID() const;
+
+  private:
+    friend class MissSignList;
+    // GetIndexStyle with the record already read.
+    std::optional<std::string> StyleOf(const MissDicCls* record, int index) const;
 };
 
 // The step view; nothing attaches one yet.
@@ -155,7 +160,8 @@ class MissSignList {
     static void ResetForTests();
 
   private:
-    void ResetFrom(const MissShowSign& view);
+    friend class MissShowSign;
+    void ResetFrom(const MissShowSign& view, const MissDicCls* record);
 };
 
 class Mission : public SysDtSealed {

@@ -9,6 +9,7 @@
 #include "config/tables/StoryParType.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
+#include "core/json/StpKeys.h"
 #include "roledata/MissDicCls.h"
 
 namespace tez {
@@ -25,6 +26,15 @@ namespace {
 std::string_view ConfigMissId(std::string_view missId, const MissDicCls* missDic) {
     return (missDic != nullptr && missDic->cfgMissId != missId) ? std::string_view(missDic->cfgMissId)
                                                                 : missId;
+}
+
+// JsonObjectUtils::GetChild for one key, in one look-up: an empty key stands for
+// "illegal_undefined" and the unset key for the object itself, as in a key path.
+JsonData Child(const JsonData& obj, std::string_view key) {
+    if (key.empty()) key = "illegal_undefined";
+    if (key == TezJson::StpKeys::UNSET_KEY) return obj;
+    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return nullptr;
+    return obj[key];
 }
 
 }  // namespace
@@ -73,8 +83,12 @@ JsonData MissionCFG::GetMissCFGDirect(std::string_view area, std::string_view mi
 }
 
 JsonData MissionCFG::GetMissCFG(std::string_view area, std::string_view missId) {
-    const JsonData copy = MissionCFGRep::GetRepMissCFG(MissionCFGInfo::GetRealArea(area), missId);
-    return copy.IsNull() ? GetMissCFGDirect(area, missId) : copy;
+    // The real area once for the copies and the table: the timer asks this many times a record.
+    const std::string realArea = MissionCFGInfo::GetRealArea(area);
+    JsonData copy = MissionCFGRep::GetRepMissCFG(realArea, missId);
+    if (!copy.IsNull()) return copy;
+    if (!Configures::CheckCfgName(realArea)) return nullptr;
+    return Child(GameCFG::GetConfig(realArea), missId);
 }
 
 JsonData MissionCFG::GetMissCFG(std::string_view area, std::string_view missId, const MissDicCls* missDic) {
