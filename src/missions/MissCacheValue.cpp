@@ -26,6 +26,38 @@ bool Contains(const std::vector<std::string>& list, int len, const std::string& 
     return std::find(list.begin(), end, value) != end;
 }
 
+// What AddMID reads from a mission's table entry, kept per entry value: a loaded table is never
+// changed in place (a reload or an update makes new values). The entry holds the value, so its
+// address cannot be taken by another one.
+struct EntryFacts {
+    TezJson::JsonData cfg{nullptr};
+    int tipColor = 0;
+    std::string group;  // "" without a configured group
+    int groupIndex = 0;
+};
+std::unordered_map<const void*, EntryFacts> entryFacts;
+constexpr size_t kMaxEntryFacts = 8192;  // a bound on what old tables can keep alive
+
+EntryFacts ReadFacts(const TezJson::JsonData& cfg) {
+    EntryFacts facts;
+    facts.cfg = cfg;
+    facts.tipColor = JsonObjectUtils::GetInt(cfg, "tipColor", 0);
+    // A mission without a configured group ranks under the group "".
+    facts.group = JsonReads::ToOptionalText(JsonObjectUtils::GetChild(cfg, "group")).value_or("");
+    facts.groupIndex = JsonObjectUtils::GetInt(cfg, "groupIndex", 0);
+    return facts;
+}
+
+// Only an object entry is kept (a value held in its handle has no address of its own).
+const EntryFacts& FactsOf(const TezJson::JsonData& cfg) {
+    static EntryFacts loose;
+    if (cfg.IsNull() || !cfg.IsObject()) return loose = ReadFacts(cfg);
+    auto it = entryFacts.find(cfg.Identity());
+    if (it != entryFacts.end()) return it->second;
+    if (entryFacts.size() >= kMaxEntryFacts) entryFacts.clear();
+    return entryFacts.emplace(cfg.Identity(), ReadFacts(cfg)).first->second;
+}
+
 }  // namespace
 
 // ---- MissCacheMissListValue
@@ -43,16 +75,15 @@ void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid,
     MIDs[len] = std::string(mid);
     Cities[len] = std::string(City);
     // One table look-up for the three values ("tipColor", "group", "groupIndex").
-    const TezJson::JsonData cfg = MissionCFG::GetMissCFG(Area, mid);
-    const int color = JsonObjectUtils::GetInt(cfg, "tipColor", 0);
+    const EntryFacts& facts = FactsOf(MissionCFG::GetMissCFG(Area, mid));
+    const int color = facts.tipColor;
     tipColor[len] = color != 0 && MissCacheValue::CaseBubbleResExist(MissCacheValue::GetTopColorAtlas(color), color)
                         ? color
                         : 0;
-    // A mission without a configured group ranks under the group "".
-    const std::string groupName = JsonReads::ToOptionalText(JsonObjectUtils::GetChild(cfg, "group")).value_or("");
-    const auto rank = gpPows.try_emplace(groupName, static_cast<int>(gpPows.size())).first;
+    auto rank = gpPows.find(facts.group);
+    if (rank == gpPows.end()) rank = gpPows.emplace(facts.group, static_cast<int>(gpPows.size())).first;
     gpDicIndex[len] = rank->second;
-    gpIndex[len] = JsonObjectUtils::GetInt(cfg, "groupIndex", 0);
+    gpIndex[len] = facts.groupIndex;
     ++len;
 }
 
@@ -71,8 +102,11 @@ void MissCacheMissListValue::PreAddMID(std::string_view Area, std::string_view m
 bool MissCacheMissListValue::SetFromPre() {
     bool changed = true;
     if (preLen == len) {
+        // The same ids and cities in the same order: the usual regroup, no search needed.
+        int same = 0;
+        while (same < preLen && preMIDs[same] == MIDs[same] && preCities[same] == Cities[same]) ++same;
         changed = false;
-        for (int i = 0; i < preLen && !changed; ++i) {
+        for (int i = same; i < preLen && !changed; ++i) {
             if (!Contains(MIDs, len, preMIDs[i]) || !Contains(Cities, len, preCities[i])) changed = true;
         }
     }

@@ -37,6 +37,26 @@ JsonData Child(const JsonData& obj, std::string_view key) {
     return obj[key];
 }
 
+// An entry's "city", kept per entry value: a loaded table is never changed in place (a reload
+// or an update makes new values). The held value keeps its address from being taken by another.
+struct EntryCity {
+    JsonData cfg{nullptr};
+    std::optional<std::string> city;
+};
+std::unordered_map<const void*, EntryCity> entryCities;
+constexpr size_t kMaxEntryCities = 8192;  // a bound on what old tables can keep alive
+
+std::optional<std::string> CityOf(const JsonData& cfg) {
+    // Only an object is kept (a value held in its handle has no address of its own).
+    if (cfg.IsNull() || !cfg.IsObject()) return JsonReads::ToOptionalText(Child(cfg, "city"));
+    auto it = entryCities.find(cfg.Identity());
+    if (it == entryCities.end()) {
+        if (entryCities.size() >= kMaxEntryCities) entryCities.clear();
+        it = entryCities.emplace(cfg.Identity(), EntryCity{cfg, JsonReads::ToOptionalText(Child(cfg, "city"))}).first;
+    }
+    return it->second.city;
+}
+
 }  // namespace
 
 const std::string& MissionCFGCity::GetMirrorKey(std::string_view MapID) {
@@ -131,7 +151,7 @@ bool MissionCFG::IsMissNeedNotStart(std::string_view area, std::string_view miss
 
 std::optional<std::string> MissionCFG::GetMissCity(std::string_view area, std::string_view missId,
                                                    const MissDicCls* missDic) {
-    return JsonReads::ToOptionalText(JsonObjectUtils::GetChild(GetMissCFG(area, missId, missDic), "city"));
+    return CityOf(GetMissCFG(area, missId, missDic));
 }
 
 bool MissionCFG::IsDailyMission(std::string_view area, std::string_view missId) {
