@@ -86,6 +86,10 @@ Mission* AreaMissions::GetMission(std::string_view area, std::string_view missId
     const auto record = map->Get<MissDicCls>(missId);
     if (!record) return nullptr;
     if (!force && !IsMissObjLegal(area, missId, record.get())) return nullptr;
+    return CachedView(area, missId);
+}
+
+Mission* AreaMissions::CachedView(std::string_view area, std::string_view missId) {
     // Found by view; the texts are built only for a new entry.
     auto areaIt = TotalAreaMissionDic.find(area);
     if (areaIt == TotalAreaMissionDic.end()) areaIt = TotalAreaMissionDic.emplace(Key(area), ViewMap<Mission*>{}).first;

@@ -184,6 +184,8 @@ class AreaMissions {
     static Record GetMissObj(std::string_view area, std::string_view missId);
     static bool IsMissObjLegal(std::string_view area, std::string_view missId, const MissDicCls* record);
     static Mission* GetMission(std::string_view area, std::string_view missId, bool force = false);
+    // GetMission's cached view (made on first use) for a record already found and checked.
+    static Mission* CachedView(std::string_view area, std::string_view missId);
 
     // ---- states
     static bool IsMissComplete(std::string_view Area, std::string_view MID);

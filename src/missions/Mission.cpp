@@ -169,18 +169,25 @@ std::optional<std::string> MissDicValues::GetString(std::string_view stringKey,
 
 std::optional<std::string> MissShowSign::GetIndexStyle(int index) const {
     if (index < 0) return std::nullopt;
-    return StyleOf(mission->missDtCls().get(), index);
+    return StyleAt(StylesOf(mission->missDtCls().get()), index);
 }
 
-std::optional<std::string> MissShowSign::StyleOf(const MissDicCls* record, int index) const {
-    if (index < 0) return std::nullopt;
+MissShowSign::Styles MissShowSign::StylesOf(const MissDicCls* record) const {
+    Styles styles;
     if (record && record->strings && record->strings->ContainsKey("genIcon")) {
-        const auto& parts = MissSignList::GetSplitArr(RDicValues::GetDictString(record->strings, "genIcon"), ',');
-        if (index < static_cast<int>(parts.size())) return parts[index];
+        styles.split = &MissSignList::GetSplitArr(RDicValues::GetDictString(record->strings, "genIcon"), ',');
+        return styles;
+    }
+    styles.icons = JsonObjectUtils::GetChild(mission->missCfg(), "genIcon");
+    return styles;
+}
+
+std::optional<std::string> MissShowSign::StyleAt(const Styles& styles, int index) {
+    if (styles.split != nullptr) {
+        if (index < static_cast<int>(styles.split->size())) return (*styles.split)[index];
         return std::nullopt;
     }
-    const TezJson::JsonData icons = JsonObjectUtils::GetChild(mission->missCfg(), "genIcon");
-    if (IsJsonArray(icons) && index < icons.Count()) return icons[index].ToText();
+    if (IsJsonArray(styles.icons) && index < styles.icons.Count()) return styles.icons[index].ToText();
     return std::nullopt;
 }
 
@@ -241,8 +248,10 @@ void MissSignList::ResetMissionSign(Mission& mission) {
 
 void MissSignList::ResetFrom(const MissShowSign& view, const MissDicCls* record) {
     signNum = 0;
+    // The styles' source read once for the three.
+    const MissShowSign::Styles styles = view.StylesOf(record);
     for (int index = 0; index < MAX_SIGN_NUM; ++index) {
-        const std::optional<std::string> style = view.StyleOf(record, index);
+        const std::optional<std::string> style = MissShowSign::StyleAt(styles, index);
         if (!style || style->empty()) continue;
         if (style->find('|') == std::string::npos) {
             DefStriArr[0] = std::string(DEFAULT);

@@ -112,8 +112,13 @@ class MissShowSign : public MissionExt {
 
   private:
     friend class MissSignList;
-    // GetIndexStyle with the record already read.
-    std::optional<std::string> StyleOf(const MissDicCls* record, int index) const;
+    // Where the styles come from: the record's "genIcon" split at ",", else the entry's array.
+    struct Styles {
+        const std::vector<std::string>* split = nullptr;
+        TezJson::JsonData icons{nullptr};
+    };
+    Styles StylesOf(const MissDicCls* record) const;
+    static std::optional<std::string> StyleAt(const Styles& styles, int index);
 };
 
 // The step view; nothing attaches one yet.
