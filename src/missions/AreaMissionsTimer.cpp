@@ -220,7 +220,9 @@ bool AreaMissions::ChkChangeMissExist(std::vector<std::string>& outAreaList) {
                 const auto* record = dynamic_cast<const MissDicCls*>(node.get());
                 if (record == nullptr || !IsMissObjLegal(area, missId, record)) continue;
                 // Running with its close terms holding: the server should close it.
-                if (record->state == MissionState::RUNNING && MissionFun::CanMissClose(area, missId, 0, true)) {
+                // The record found here is the one GetMissObj would read (none for an empty id).
+                if (record->state == MissionState::RUNNING &&
+                    MissionFun::CanMissClose(area, missId, missId.empty() ? nullptr : record, 0, true)) {
                     hasCloseable = true;
                     break;
                 }

@@ -187,12 +187,17 @@ void MissCacheValue::RFOtherList() {
     for (int i = 0; i < missInfo->len; ++i) {
         const std::string& area = missInfo->Areas[i];
         const std::string& mid = missInfo->MIDs[i];
-        if (!MissionFun::CanMissShow(area, mid, 0, true)) continue;
+        // One record read for the show check, the view and the icon: nothing in between
+        // changes the role data.
+        const AreaMissions::Record record = AreaMissions::GetMissObj(area, mid);
+        if (!MissionFun::CanMissShow(area, mid, record.get(), 0, true)) continue;
         // The view's city key, as the regroup stored it.
         const std::string& cityKey = missInfo->Cities[i];
-        Mission* view = AreaMissions::GetMission(area, mid, false);
+        // GetMission finds no view exactly when there is no legal record.
+        Mission* view = record ? AreaMissions::CachedView(area, mid) : nullptr;
         MissShowSign* sign = view != nullptr ? view->showSign() : nullptr;
-        if (sign != nullptr && !sign->GetGenIconID().empty() && !AreaMissions::GetShowGenName(area, mid).empty())
+        if (sign != nullptr && !sign->GetGenIconID(record.get()).empty() &&
+            !AreaMissions::GetShowGenName(area, mid).empty())
             textInfo->PreAddMID(area, mid, cityKey);
         showInfo->PreAddMID(area, mid, cityKey);
     }

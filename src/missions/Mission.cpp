@@ -197,8 +197,9 @@ MissSignList& MissShowSign::missSignList() const {
     return list;
 }
 
-std::string MissShowSign::GetGenIconID() const {
-    const auto record = mission->missDtCls();
+std::string MissShowSign::GetGenIconID() const { return GetGenIconID(mission->missDtCls().get()); }
+
+std::string MissShowSign::GetGenIconID(const MissDicCls* record) const {
     if (record && record->strings) {
         std::string showGen = RDicValues::GetDictString(record->strings, "show_gen_id");
         if (!showGen.empty()) return showGen;
@@ -206,7 +207,7 @@ std::string MissShowSign::GetGenIconID() const {
     // The sign list of this mission, from the record read above (missSignList reads it again
     // for each style).
     MissSignList& list = MissSignList::Instance();
-    list.ResetFrom(*mission->showSign(), record.get());
+    list.ResetFrom(*mission->showSign(), record);
     for (int i = 0; i < list.signNum; ++i) {
         const MissSignUnit& unit = list.signList[i];
         if (unit.signType == MissSignList::DEFAULT || unit.signType == MissSignList::CITY_BUBBLE) return unit.p1;

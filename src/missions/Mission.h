@@ -109,6 +109,8 @@ class MissShowSign : public MissionExt {
     // Style index (0 to 2): the record's "genIcon" split at ",", else the entry's "genIcon".
     std::optional<std::string> GetIndexStyle(int index) const;
     std::string GetGenIconID() const;
+    // The same with the mission's record as GetMissObj gives it now, already read by the caller.
+    std::string GetGenIconID(const MissDicCls* record) const;
 
   private:
     friend class MissSignList;

@@ -245,10 +245,14 @@ int MatchRules(std::string_view Area, std::string_view MID, const JsonData& cfg,
 
 bool MissionFun::CanMissShow(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {
     // One record look-up for the short cut and the list: this runs for every mission of a window.
-    const AreaMissions::Record record = AreaMissions::GetMissObj(Area, MID);
+    return CanMissShow(Area, MID, AreaMissions::GetMissObj(Area, MID).get(), inCustTs, clearCash);
+}
+
+bool MissionFun::CanMissShow(std::string_view Area, std::string_view MID, const MissDicCls* record, int64_t inCustTs,
+                             bool clearCash) {
     const int64_t showStart = record ? RDicValues::GetDictInt(record->ints, "show_start_ts", 0) : 0;
     if (showStart != 0 && EvalTime(inCustTs) < showStart) return false;
-    return HoldsOrEmpty(EvalPrefixList(Area, MID, record.get(), MissionCFGTerm::show_pre, inCustTs, clearCash));
+    return HoldsOrEmpty(EvalPrefixList(Area, MID, record, MissionCFGTerm::show_pre, inCustTs, clearCash));
 }
 
 bool MissionFun::CanMissStart(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {
@@ -265,10 +269,14 @@ bool MissionFun::CanMissFinish(std::string_view Area, std::string_view MID, int6
 
 bool MissionFun::CanMissClose(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {
     // One record look-up for the short cut and the list: the timer asks this for every record.
-    const AreaMissions::Record record = AreaMissions::GetMissObj(Area, MID);
+    return CanMissClose(Area, MID, AreaMissions::GetMissObj(Area, MID).get(), inCustTs, clearCash);
+}
+
+bool MissionFun::CanMissClose(std::string_view Area, std::string_view MID, const MissDicCls* record,
+                              int64_t inCustTs, bool clearCash) {
     const int64_t autoClose = record ? RDicValues::GetDictInt(record->ints, "auto_close_ts", 0) : 0;
     if (autoClose != 0 && EvalTime(inCustTs) >= autoClose) return true;
-    return EvalPrefixList(Area, MID, record.get(), MissionCFGTerm::close_pre, inCustTs, clearCash) ==
+    return EvalPrefixList(Area, MID, record, MissionCFGTerm::close_pre, inCustTs, clearCash) ==
            CheckTermListResult::LEGAL_TERM_LIST;
 }
 
