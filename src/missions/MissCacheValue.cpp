@@ -4,6 +4,7 @@
 
 #include "app/ResManager.h"
 #include "config/CFGUtils.h"
+#include "config/tables/EntryMemo.h"
 #include "config/tables/MissionCFG.h"
 #include "core/Notice.h"
 #include "core/json/JsonObjectUtils.h"
@@ -26,36 +27,23 @@ bool Contains(const std::vector<std::string>& list, int len, const std::string& 
     return std::find(list.begin(), end, value) != end;
 }
 
-// What AddMID reads from a mission's table entry, kept per entry value: a loaded table is never
-// changed in place (a reload or an update makes new values). The entry holds the value, so its
-// address cannot be taken by another one.
+// What AddMID reads from a mission's table entry, kept per entry value.
 struct EntryFacts {
-    TezJson::JsonData cfg{nullptr};
     int tipColor = 0;
     std::string group;  // "" without a configured group
     int groupIndex = 0;
 };
-std::unordered_map<const void*, EntryFacts> entryFacts;
-constexpr size_t kMaxEntryFacts = 8192;  // a bound on what old tables can keep alive
+EntryMemo<EntryFacts> entryFacts(8192);
 
-EntryFacts ReadFacts(const TezJson::JsonData& cfg) {
-    EntryFacts facts;
-    facts.cfg = cfg;
-    facts.tipColor = JsonObjectUtils::GetInt(cfg, "tipColor", 0);
-    // A mission without a configured group ranks under the group "".
-    facts.group = JsonReads::ToOptionalText(JsonObjectUtils::GetChild(cfg, "group")).value_or("");
-    facts.groupIndex = JsonObjectUtils::GetInt(cfg, "groupIndex", 0);
-    return facts;
-}
-
-// Only an object entry is kept (a value held in its handle has no address of its own).
 const EntryFacts& FactsOf(const TezJson::JsonData& cfg) {
-    static EntryFacts loose;
-    if (cfg.IsNull() || !cfg.IsObject()) return loose = ReadFacts(cfg);
-    auto it = entryFacts.find(cfg.Identity());
-    if (it != entryFacts.end()) return it->second;
-    if (entryFacts.size() >= kMaxEntryFacts) entryFacts.clear();
-    return entryFacts.emplace(cfg.Identity(), ReadFacts(cfg)).first->second;
+    return entryFacts.Find(cfg, [](const TezJson::JsonData& entry) {
+        EntryFacts facts;
+        facts.tipColor = JsonObjectUtils::GetInt(entry, "tipColor", 0);
+        // A mission without a configured group ranks under the group "".
+        facts.group = JsonReads::ToOptionalText(JsonObjectUtils::GetChild(entry, "group")).value_or("");
+        facts.groupIndex = JsonObjectUtils::GetInt(entry, "groupIndex", 0);
+        return facts;
+    });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "app/GameTime.h"
+#include "config/tables/EntryMemo.h"
 #include "config/tables/MissionCFG.h"
 #include "config/tables/MissionCFGTerm.h"
 #include "config/tables/TimeFormatUtils.h"
@@ -82,11 +83,10 @@ struct CachedList {
     int code = 0;  // a code found before the list (no "ruleObj", empty list), else 0
     std::vector<CachedTerm> terms;
 };
-using ListCache = std::unordered_map<const void*, std::shared_ptr<const CachedList>>;
+using ListCache = EntryMemo<std::shared_ptr<const CachedList>>;
 constexpr std::string_view kCachedPrefixes[] = {MissionCFGTerm::show_pre, MissionCFGTerm::close_pre,
                                                 MissionCFGTerm::start_pre};
-ListCache termLists[std::size(kCachedPrefixes)];
-constexpr size_t kMaxCachedLists = 8192;  // a bound on what old tables can keep alive
+ListCache termLists[] = {ListCache(8192), ListCache(8192), ListCache(8192)};
 
 // The cache of a prefix, or null for a prefix that is not cached.
 ListCache* CacheOf(std::string_view prefix) {
@@ -97,34 +97,33 @@ ListCache* CacheOf(std::string_view prefix) {
 
 // Shared: a nested evaluation may clear the cache while a list is being evaluated.
 std::shared_ptr<const CachedList> PrefixList(ListCache& cache, const JsonData& cfg, std::string_view prefix) {
-    auto it = cache.find(cfg.Identity());
-    if (it != cache.end()) return it->second;
-    if (cache.size() >= kMaxCachedLists) cache.clear();
-    auto made = std::make_shared<CachedList>();
-    CachedList& entry = *made;
-    entry.cfg = cfg;
-    const JsonData rules = MissionFun::GetRuleObj(cfg);
-    std::vector<std::string> list;
-    if (!rules.IsNull()) MissionCFGTerm::GetTermKeyOneByOne(rules, prefix, &list);
-    if (rules.IsNull()) entry.code = CheckTermListResult::ERR_CFG_RULE_OBJ_NULL;
-    else if (list.empty()) entry.code = CheckTermListResult::TERM_LIST_EMPTY;
-    for (const std::string& key : list) {
-        CachedTerm term;
-        term.key = key;
-        const MissionFun::SortedTermKeyVal* val = MissionFun::GetSortedTermKeyVal(key);
-        if (val) {
-            term.negated = val->not_ == 1;
-            term.realKey = val->realTermKey;
-            if (const std::optional<JsonData> obj = FindMember(rules, term.realKey)) {
-                term.named = true;
-                term.parts = MissionCondition::SplitTerm(*obj);
+    return cache.Find(cfg, [prefix](const JsonData& entryCfg) {
+        auto made = std::make_shared<CachedList>();
+        CachedList& entry = *made;
+        entry.cfg = entryCfg;
+        const JsonData rules = MissionFun::GetRuleObj(entryCfg);
+        std::vector<std::string> list;
+        if (!rules.IsNull()) MissionCFGTerm::GetTermKeyOneByOne(rules, prefix, &list);
+        if (rules.IsNull()) entry.code = CheckTermListResult::ERR_CFG_RULE_OBJ_NULL;
+        else if (list.empty()) entry.code = CheckTermListResult::TERM_LIST_EMPTY;
+        for (const std::string& key : list) {
+            CachedTerm term;
+            term.key = key;
+            const MissionFun::SortedTermKeyVal* val = MissionFun::GetSortedTermKeyVal(key);
+            if (val) {
+                term.negated = val->not_ == 1;
+                term.realKey = val->realTermKey;
+                if (const std::optional<JsonData> obj = FindMember(rules, term.realKey)) {
+                    term.named = true;
+                    term.parts = MissionCondition::SplitTerm(*obj);
+                }
             }
+            const bool named = term.named;
+            entry.terms.push_back(std::move(term));
+            if (!named) break;  // evaluation stops here
         }
-        const bool named = term.named;
-        entry.terms.push_back(std::move(term));
-        if (!named) break;  // evaluation stops here
-    }
-    return cache.emplace(cfg.Identity(), std::move(made)).first->second;
+        return std::shared_ptr<const CachedList>(std::move(made));
+    });
 }
 
 // MatchRules over a cached list.

@@ -2,6 +2,7 @@
 
 #include "config/Configures.h"
 #include "config/GameCFG.h"
+#include "config/tables/EntryMemo.h"
 #include "config/tables/MissionCFGInfo.h"
 #include "config/tables/MissionCFGRep.h"
 #include "config/tables/MissionCFGTerm.h"
@@ -37,24 +38,11 @@ JsonData Child(const JsonData& obj, std::string_view key) {
     return obj[key];
 }
 
-// An entry's "city", kept per entry value: a loaded table is never changed in place (a reload
-// or an update makes new values). The held value keeps its address from being taken by another.
-struct EntryCity {
-    JsonData cfg{nullptr};
-    std::optional<std::string> city;
-};
-std::unordered_map<const void*, EntryCity> entryCities;
-constexpr size_t kMaxEntryCities = 8192;  // a bound on what old tables can keep alive
+// An entry's "city", kept per entry value.
+EntryMemo<std::optional<std::string>> entryCities(8192);
 
 std::optional<std::string> CityOf(const JsonData& cfg) {
-    // Only an object is kept (a value held in its handle has no address of its own).
-    if (cfg.IsNull() || !cfg.IsObject()) return JsonReads::ToOptionalText(Child(cfg, "city"));
-    auto it = entryCities.find(cfg.Identity());
-    if (it == entryCities.end()) {
-        if (entryCities.size() >= kMaxEntryCities) entryCities.clear();
-        it = entryCities.emplace(cfg.Identity(), EntryCity{cfg, JsonReads::ToOptionalText(Child(cfg, "city"))}).first;
-    }
-    return it->second.city;
+    return entryCities.Find(cfg, [](const JsonData& entry) { return JsonReads::ToOptionalText(Child(entry, "city")); });
 }
 
 }  // namespace
