@@ -6,6 +6,7 @@
 
 #include "app/GameTime.h"
 #include "config/LanguageCFG.h"
+#include "config/tables/EntryMemo.h"
 #include "config/tables/GenCFG.h"
 #include "config/tables/MissionCFG.h"
 #include "config/tables/MissionCFGInfo.h"
@@ -103,17 +104,24 @@ Mission* AreaMissions::CachedView(std::string_view area, std::string_view missId
 // ---- states
 
 bool AreaMissions::IsMissComplete(std::string_view Area, std::string_view MID) {
-    Record record;
+    RecordRead read;
+    return IsMissComplete(Area, MID, read);
+}
+
+bool AreaMissions::IsMissComplete(std::string_view Area, std::string_view MID, RecordRead& read) {
+    Record& record = read.record;
     JsonData cfg(nullptr);
     try {
         record = GetMissObj(Area, MID);
+        read.done = true;
         if (!record) return false;
         cfg = MissionCFG::GetMissCFG(Area, MID, record.get());
         if (cfg.IsNull()) return false;
         const int64_t start = record->start_timestamp;
         const int64_t finish = record->finish_timestamp;
         const int64_t close = record->close_timestamp;
-        if (JsonObjectUtils::GetInt(cfg, "finishType", 0) == MissionCFG::FINISH_TYPE_ONCE_EVERYDAY) {
+        const JsonData finishType = EntryMember(cfg, "finishType");
+        if ((finishType.IsNull() ? 0 : finishType.GetInt(0)) == MissionCFG::FINISH_TYPE_ONCE_EVERYDAY) {
             return std::max(close, finish) >= start && GameTime::IsTimestampToday(start);
         }
         return finish != 0 || close != 0;
@@ -126,7 +134,10 @@ bool AreaMissions::IsMissComplete(std::string_view Area, std::string_view MID) {
 }
 
 bool AreaMissions::IsMissRunning(std::string_view Area, std::string_view MID) {
-    const Record record = GetMissObj(Area, MID);
+    return IsMissRunning(Area, MID, GetMissObj(Area, MID).get());
+}
+
+bool AreaMissions::IsMissRunning(std::string_view Area, std::string_view MID, const MissDicCls* record) {
     if (!record) return MissionCFG::IsMissNeedNotStart(Area, MID);
     return record->state == MissionState::RUNNING;
 }

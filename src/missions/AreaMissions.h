@@ -190,6 +190,15 @@ class AreaMissions {
     // ---- states
     static bool IsMissComplete(std::string_view Area, std::string_view MID);
     static bool IsMissRunning(std::string_view Area, std::string_view MID);
+    // The record IsMissComplete read, so a question that follows at once need not read it again;
+    // done is false when the read itself threw.
+    struct RecordRead {
+        Record record;
+        bool done = false;
+    };
+    static bool IsMissComplete(std::string_view Area, std::string_view MID, RecordRead& read);
+    // With the record GetMissObj gives now (or null), already read.
+    static bool IsMissRunning(std::string_view Area, std::string_view MID, const MissDicCls* record);
     static bool IsMissFinish(std::string_view Area, std::string_view MID);
     static bool IsMissClosed(std::string_view Area, std::string_view MID);
     static bool IsMissAborted(std::string_view Area, std::string_view MID);

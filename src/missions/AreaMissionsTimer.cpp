@@ -235,9 +235,13 @@ bool AreaMissions::ChkChangeMissExist(std::vector<std::string>& outAreaList) {
                 for (const auto& member : cfgs.Members()) {
                     const std::string_view missId = member.key.View();
                     if (missId == "ver") continue;
-                    // Not complete, not running and startable: the server should start it.
-                    if (!IsMissComplete(area, missId) && !IsMissRunning(area, missId) &&
-                        MissionFun::CanMissStart(area, missId, 0, true)) {
+                    // Not complete, not running and startable: the server should start it. The
+                    // running test takes the record the completion test read.
+                    RecordRead read;
+                    if (IsMissComplete(area, missId, read)) continue;
+                    const bool running = read.done ? IsMissRunning(area, missId, read.record.get())
+                                                   : IsMissRunning(area, missId);
+                    if (!running && MissionFun::CanMissStart(area, missId, 0, true)) {
                         change = true;
                         break;
                     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "config/tables/EntryMemo.h"
 #include "config/tables/MissionCFG.h"
 #include "core/json/JsonObjectUtils.h"
 #include "missions/AreaMissions.h"
@@ -178,7 +179,7 @@ MissShowSign::Styles MissShowSign::StylesOf(const MissDicCls* record) const {
         styles.split = &MissSignList::GetSplitArr(RDicValues::GetDictString(record->strings, "genIcon"), ',');
         return styles;
     }
-    styles.icons = JsonObjectUtils::GetChild(mission->missCfg(), "genIcon");
+    styles.icons = EntryMember(mission->missCfg(), "genIcon");
     return styles;
 }
 

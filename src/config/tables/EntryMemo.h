@@ -8,12 +8,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/json/StpKeys.h"
 
 namespace tez {
+
+// JsonObjectUtils::GetChild of one key without renting a key path: an empty key stands for
+// "illegal_undefined" and the unset key for the object itself, as in a path.
+inline TezJson::JsonData EntryMember(const TezJson::JsonData& obj, std::string_view key) {
+    if (key.empty()) key = "illegal_undefined";
+    if (key == TezJson::StpKeys::UNSET_KEY) return obj;
+    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return TezJson::JsonData(nullptr);
+    return obj[key];
+}
 
 template <class V>
 class EntryMemo {

@@ -10,7 +10,6 @@
 #include "config/tables/StoryParType.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
-#include "core/json/StpKeys.h"
 #include "roledata/MissDicCls.h"
 
 namespace tez {
@@ -29,20 +28,12 @@ std::string_view ConfigMissId(std::string_view missId, const MissDicCls* missDic
                                                                 : missId;
 }
 
-// JsonObjectUtils::GetChild for one key, in one look-up: an empty key stands for
-// "illegal_undefined" and the unset key for the object itself, as in a key path.
-JsonData Child(const JsonData& obj, std::string_view key) {
-    if (key.empty()) key = "illegal_undefined";
-    if (key == TezJson::StpKeys::UNSET_KEY) return obj;
-    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return nullptr;
-    return obj[key];
-}
-
 // An entry's "city", kept per entry value.
 EntryMemo<std::optional<std::string>> entryCities(8192);
 
 std::optional<std::string> CityOf(const JsonData& cfg) {
-    return entryCities.Find(cfg, [](const JsonData& entry) { return JsonReads::ToOptionalText(Child(entry, "city")); });
+    return entryCities.Find(cfg,
+                            [](const JsonData& entry) { return JsonReads::ToOptionalText(EntryMember(entry, "city")); });
 }
 
 }  // namespace
@@ -96,7 +87,7 @@ JsonData MissionCFG::GetMissCFG(std::string_view area, std::string_view missId) 
     JsonData copy = MissionCFGRep::GetRepMissCFG(realArea, missId);
     if (!copy.IsNull()) return copy;
     if (!Configures::CheckCfgName(realArea)) return nullptr;
-    return Child(GameCFG::GetConfig(realArea), missId);
+    return EntryMember(GameCFG::GetConfig(realArea), missId);
 }
 
 JsonData MissionCFG::GetMissCFG(std::string_view area, std::string_view missId, const MissDicCls* missDic) {
