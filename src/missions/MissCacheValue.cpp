@@ -59,9 +59,10 @@ void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid,
         gpIndex.push_back(0);
         tipColor.push_back(0);
     }
-    Areas[len] = std::string(Area);
-    MIDs[len] = std::string(mid);
-    Cities[len] = std::string(City);
+    // Assigned in place: a list that only grows keeps its texts' room from regroup to regroup.
+    Areas[len].assign(Area);
+    MIDs[len].assign(mid);
+    Cities[len].assign(City);
     // One table look-up for the three values ("tipColor", "group", "groupIndex").
     const EntryFacts& facts = FactsOf(MissionCFG::GetMissCFG(Area, mid));
     const int color = facts.tipColor;
@@ -81,9 +82,9 @@ void MissCacheMissListValue::PreAddMID(std::string_view Area, std::string_view m
         preMIDs.emplace_back();
         preCities.emplace_back();
     }
-    preAreas[preLen] = std::string(Area);
-    preMIDs[preLen] = std::string(mid);
-    preCities[preLen] = std::string(City);
+    preAreas[preLen].assign(Area);
+    preMIDs[preLen].assign(mid);
+    preCities[preLen].assign(City);
     ++preLen;
 }
 
