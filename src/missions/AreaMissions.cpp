@@ -6,6 +6,7 @@
 
 #include "app/GameTime.h"
 #include "config/LanguageCFG.h"
+#include "config/tables/EntryMemo.h"
 #include "config/tables/GenCFG.h"
 #include "config/tables/MissionCFG.h"
 #include "config/tables/MissionCFGInfo.h"
@@ -86,7 +87,16 @@ Mission* AreaMissions::GetMission(std::string_view area, std::string_view missId
     const auto record = map->Get<MissDicCls>(missId);
     if (!record) return nullptr;
     if (!force && !IsMissObjLegal(area, missId, record.get())) return nullptr;
-    Mission*& slot = TotalAreaMissionDic[Key(area)][Key(missId)];
+    return CachedView(area, missId);
+}
+
+Mission* AreaMissions::CachedView(std::string_view area, std::string_view missId) {
+    // Found by view; the texts are built only for a new entry.
+    auto areaIt = TotalAreaMissionDic.find(area);
+    if (areaIt == TotalAreaMissionDic.end()) areaIt = TotalAreaMissionDic.emplace(Key(area), ViewMap<Mission*>{}).first;
+    auto it = areaIt->second.find(missId);
+    if (it == areaIt->second.end()) it = areaIt->second.emplace(Key(missId), nullptr).first;
+    Mission*& slot = it->second;  // a reference stays valid if the view's reset grows the map
     if (!slot) slot = Mission::GetObject(area, missId);
     return slot;
 }
@@ -94,17 +104,24 @@ Mission* AreaMissions::GetMission(std::string_view area, std::string_view missId
 // ---- states
 
 bool AreaMissions::IsMissComplete(std::string_view Area, std::string_view MID) {
-    Record record;
+    RecordRead read;
+    return IsMissComplete(Area, MID, read);
+}
+
+bool AreaMissions::IsMissComplete(std::string_view Area, std::string_view MID, RecordRead& read) {
+    Record& record = read.record;
     JsonData cfg(nullptr);
     try {
         record = GetMissObj(Area, MID);
+        read.done = true;
         if (!record) return false;
         cfg = MissionCFG::GetMissCFG(Area, MID, record.get());
         if (cfg.IsNull()) return false;
         const int64_t start = record->start_timestamp;
         const int64_t finish = record->finish_timestamp;
         const int64_t close = record->close_timestamp;
-        if (JsonObjectUtils::GetInt(cfg, "finishType", 0) == MissionCFG::FINISH_TYPE_ONCE_EVERYDAY) {
+        const JsonData finishType = EntryMember(cfg, "finishType");
+        if ((finishType.IsNull() ? 0 : finishType.GetInt(0)) == MissionCFG::FINISH_TYPE_ONCE_EVERYDAY) {
             return std::max(close, finish) >= start && GameTime::IsTimestampToday(start);
         }
         return finish != 0 || close != 0;
@@ -117,7 +134,10 @@ bool AreaMissions::IsMissComplete(std::string_view Area, std::string_view MID) {
 }
 
 bool AreaMissions::IsMissRunning(std::string_view Area, std::string_view MID) {
-    const Record record = GetMissObj(Area, MID);
+    return IsMissRunning(Area, MID, GetMissObj(Area, MID).get());
+}
+
+bool AreaMissions::IsMissRunning(std::string_view Area, std::string_view MID, const MissDicCls* record) {
     if (!record) return MissionCFG::IsMissNeedNotStart(Area, MID);
     return record->state == MissionState::RUNNING;
 }

@@ -53,7 +53,7 @@ class AreaMissions {
     // mission ids reported to the server as lacking a configuration
     static inline std::unordered_map<std::string, int> errorMissReportDict;
     // area as passed -> mission id -> view
-    static inline std::unordered_map<std::string, std::unordered_map<std::string, Mission*>> TotalAreaMissionDic;
+    static inline ViewMap<ViewMap<Mission*>> TotalAreaMissionDic;
     // The mission whose city the world map is about to focus on.
     static inline std::string forcusMissID;
 
@@ -184,10 +184,21 @@ class AreaMissions {
     static Record GetMissObj(std::string_view area, std::string_view missId);
     static bool IsMissObjLegal(std::string_view area, std::string_view missId, const MissDicCls* record);
     static Mission* GetMission(std::string_view area, std::string_view missId, bool force = false);
+    // GetMission's cached view (made on first use) for a record already found and checked.
+    static Mission* CachedView(std::string_view area, std::string_view missId);
 
     // ---- states
     static bool IsMissComplete(std::string_view Area, std::string_view MID);
     static bool IsMissRunning(std::string_view Area, std::string_view MID);
+    // The record IsMissComplete read, so a question that follows at once need not read it again;
+    // done is false when the read itself threw.
+    struct RecordRead {
+        Record record;
+        bool done = false;
+    };
+    static bool IsMissComplete(std::string_view Area, std::string_view MID, RecordRead& read);
+    // With the record GetMissObj gives now (or null), already read.
+    static bool IsMissRunning(std::string_view Area, std::string_view MID, const MissDicCls* record);
     static bool IsMissFinish(std::string_view Area, std::string_view MID);
     static bool IsMissClosed(std::string_view Area, std::string_view MID);
     static bool IsMissAborted(std::string_view Area, std::string_view MID);

@@ -32,6 +32,9 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
         if (MissCacheValue* value = cityMissNumDict[city]; value != nullptr && value->missInfo != nullptr)
             value->missInfo->Clear();
     }
+    // Until a pseudo-city's check runs (it may start a story that changes the role data), the
+    // record of each entry is the one GetMission would find.
+    bool recordsAsRead = true;
     for (const std::string& area : ls_AreaKeyVec) {
         const auto records = GetMissObjs(area);
         if (!records) continue;
@@ -48,12 +51,15 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
                 if (std::find(cityMissNumOrder.begin(), cityMissNumOrder.end(), city) == cityMissNumOrder.end())
                     cityMissNumOrder.push_back(city);
             }
-            (void)GetMission(area, missId, false);
+            if (recordsAsRead && !missId.empty()) (void)CachedView(area, missId);
+            else (void)GetMission(area, missId, false);
             // A pseudo-city is registered and checked at once: that check reads the show lists
             // of the previous regroup. Any other city would do nothing, so its show terms are
             // not asked here.
-            if (MissSpecialCity::CaseAutoRunCity(city) && MissionFun::CanMissShow(area, missId, 0, true))
+            if (MissSpecialCity::CaseAutoRunCity(city) && MissionFun::CanMissShow(area, missId, 0, true)) {
+                recordsAsRead = false;
                 TryAutoRunCityMission(city);
+            }
             // Looked up again: the check may have started a story that grew the map.
             cityMissNumDict[city]->missInfo->AddMID(area, missId, city);
         }

@@ -220,7 +220,9 @@ bool AreaMissions::ChkChangeMissExist(std::vector<std::string>& outAreaList) {
                 const auto* record = dynamic_cast<const MissDicCls*>(node.get());
                 if (record == nullptr || !IsMissObjLegal(area, missId, record)) continue;
                 // Running with its close terms holding: the server should close it.
-                if (record->state == MissionState::RUNNING && MissionFun::CanMissClose(area, missId, 0, true)) {
+                // The record found here is the one GetMissObj would read (none for an empty id).
+                if (record->state == MissionState::RUNNING &&
+                    MissionFun::CanMissClose(area, missId, missId.empty() ? nullptr : record, 0, true)) {
                     hasCloseable = true;
                     break;
                 }
@@ -233,9 +235,13 @@ bool AreaMissions::ChkChangeMissExist(std::vector<std::string>& outAreaList) {
                 for (const auto& member : cfgs.Members()) {
                     const std::string_view missId = member.key.View();
                     if (missId == "ver") continue;
-                    // Not complete, not running and startable: the server should start it.
-                    if (!IsMissComplete(area, missId) && !IsMissRunning(area, missId) &&
-                        MissionFun::CanMissStart(area, missId, 0, true)) {
+                    // Not complete, not running and startable: the server should start it. The
+                    // running test takes the record the completion test read.
+                    RecordRead read;
+                    if (IsMissComplete(area, missId, read)) continue;
+                    const bool running = read.done ? IsMissRunning(area, missId, read.record.get())
+                                                   : IsMissRunning(area, missId);
+                    if (!running && MissionFun::CanMissStart(area, missId, 0, true)) {
                         change = true;
                         break;
                     }

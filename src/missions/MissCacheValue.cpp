@@ -4,6 +4,7 @@
 
 #include "app/ResManager.h"
 #include "config/CFGUtils.h"
+#include "config/tables/EntryMemo.h"
 #include "config/tables/MissionCFG.h"
 #include "core/Notice.h"
 #include "core/json/JsonObjectUtils.h"
@@ -26,6 +27,25 @@ bool Contains(const std::vector<std::string>& list, int len, const std::string& 
     return std::find(list.begin(), end, value) != end;
 }
 
+// What AddMID reads from a mission's table entry, kept per entry value.
+struct EntryFacts {
+    int tipColor = 0;
+    std::string group;  // "" without a configured group
+    int groupIndex = 0;
+};
+EntryMemo<EntryFacts> entryFacts(8192);
+
+const EntryFacts& FactsOf(const TezJson::JsonData& cfg) {
+    return entryFacts.Find(cfg, [](const TezJson::JsonData& entry) {
+        EntryFacts facts;
+        facts.tipColor = JsonObjectUtils::GetInt(entry, "tipColor", 0);
+        // A mission without a configured group ranks under the group "".
+        facts.group = JsonReads::ToOptionalText(JsonObjectUtils::GetChild(entry, "group")).value_or("");
+        facts.groupIndex = JsonObjectUtils::GetInt(entry, "groupIndex", 0);
+        return facts;
+    });
+}
+
 }  // namespace
 
 // ---- MissCacheMissListValue
@@ -39,20 +59,20 @@ void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid,
         gpIndex.push_back(0);
         tipColor.push_back(0);
     }
-    Areas[len] = std::string(Area);
-    MIDs[len] = std::string(mid);
-    Cities[len] = std::string(City);
+    // Assigned in place: a list that only grows keeps its texts' room from regroup to regroup.
+    Areas[len].assign(Area);
+    MIDs[len].assign(mid);
+    Cities[len].assign(City);
     // One table look-up for the three values ("tipColor", "group", "groupIndex").
-    const TezJson::JsonData cfg = MissionCFG::GetMissCFG(Area, mid);
-    const int color = JsonObjectUtils::GetInt(cfg, "tipColor", 0);
+    const EntryFacts& facts = FactsOf(MissionCFG::GetMissCFG(Area, mid));
+    const int color = facts.tipColor;
     tipColor[len] = color != 0 && MissCacheValue::CaseBubbleResExist(MissCacheValue::GetTopColorAtlas(color), color)
                         ? color
                         : 0;
-    // A mission without a configured group ranks under the group "".
-    const std::string groupName = JsonReads::ToOptionalText(JsonObjectUtils::GetChild(cfg, "group")).value_or("");
-    const auto rank = gpPows.try_emplace(groupName, static_cast<int>(gpPows.size())).first;
+    auto rank = gpPows.find(facts.group);
+    if (rank == gpPows.end()) rank = gpPows.emplace(facts.group, static_cast<int>(gpPows.size())).first;
     gpDicIndex[len] = rank->second;
-    gpIndex[len] = JsonObjectUtils::GetInt(cfg, "groupIndex", 0);
+    gpIndex[len] = facts.groupIndex;
     ++len;
 }
 
@@ -62,17 +82,20 @@ void MissCacheMissListValue::PreAddMID(std::string_view Area, std::string_view m
         preMIDs.emplace_back();
         preCities.emplace_back();
     }
-    preAreas[preLen] = std::string(Area);
-    preMIDs[preLen] = std::string(mid);
-    preCities[preLen] = std::string(City);
+    preAreas[preLen].assign(Area);
+    preMIDs[preLen].assign(mid);
+    preCities[preLen].assign(City);
     ++preLen;
 }
 
 bool MissCacheMissListValue::SetFromPre() {
     bool changed = true;
     if (preLen == len) {
+        // The same ids and cities in the same order: the usual regroup, no search needed.
+        int same = 0;
+        while (same < preLen && preMIDs[same] == MIDs[same] && preCities[same] == Cities[same]) ++same;
         changed = false;
-        for (int i = 0; i < preLen && !changed; ++i) {
+        for (int i = same; i < preLen && !changed; ++i) {
             if (!Contains(MIDs, len, preMIDs[i]) || !Contains(Cities, len, preCities[i])) changed = true;
         }
     }
@@ -153,12 +176,17 @@ void MissCacheValue::RFOtherList() {
     for (int i = 0; i < missInfo->len; ++i) {
         const std::string& area = missInfo->Areas[i];
         const std::string& mid = missInfo->MIDs[i];
-        if (!MissionFun::CanMissShow(area, mid, 0, true)) continue;
+        // One record read for the show check, the view and the icon: nothing in between
+        // changes the role data.
+        const AreaMissions::Record record = AreaMissions::GetMissObj(area, mid);
+        if (!MissionFun::CanMissShow(area, mid, record.get(), 0, true)) continue;
         // The view's city key, as the regroup stored it.
         const std::string& cityKey = missInfo->Cities[i];
-        Mission* view = AreaMissions::GetMission(area, mid, false);
+        // GetMission finds no view exactly when there is no legal record.
+        Mission* view = record ? AreaMissions::CachedView(area, mid) : nullptr;
         MissShowSign* sign = view != nullptr ? view->showSign() : nullptr;
-        if (sign != nullptr && !sign->GetGenIconID().empty() && !AreaMissions::GetShowGenName(area, mid).empty())
+        if (sign != nullptr && !sign->GetGenIconID(record.get()).empty() &&
+            !AreaMissions::GetShowGenName(area, mid).empty())
             textInfo->PreAddMID(area, mid, cityKey);
         showInfo->PreAddMID(area, mid, cityKey);
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "config/tables/EntryMemo.h"
 #include "config/tables/MissionCFG.h"
 #include "core/json/JsonObjectUtils.h"
 #include "missions/AreaMissions.h"
@@ -169,14 +170,25 @@ std::optional<std::string> MissDicValues::GetString(std::string_view stringKey,
 
 std::optional<std::string> MissShowSign::GetIndexStyle(int index) const {
     if (index < 0) return std::nullopt;
-    const auto record = mission->missDtCls();
+    return StyleAt(StylesOf(mission->missDtCls().get()), index);
+}
+
+MissShowSign::Styles MissShowSign::StylesOf(const MissDicCls* record) const {
+    Styles styles;
     if (record && record->strings && record->strings->ContainsKey("genIcon")) {
-        const auto& parts = MissSignList::GetSplitArr(RDicValues::GetDictString(record->strings, "genIcon"), ',');
-        if (index < static_cast<int>(parts.size())) return parts[index];
+        styles.split = &MissSignList::GetSplitArr(RDicValues::GetDictString(record->strings, "genIcon"), ',');
+        return styles;
+    }
+    styles.icons = EntryMember(mission->missCfg(), "genIcon");
+    return styles;
+}
+
+std::optional<std::string> MissShowSign::StyleAt(const Styles& styles, int index) {
+    if (styles.split != nullptr) {
+        if (index < static_cast<int>(styles.split->size())) return (*styles.split)[index];
         return std::nullopt;
     }
-    const TezJson::JsonData icons = JsonObjectUtils::GetChild(mission->missCfg(), "genIcon");
-    if (IsJsonArray(icons) && index < icons.Count()) return icons[index].ToText();
+    if (IsJsonArray(styles.icons) && index < styles.icons.Count()) return styles.icons[index].ToText();
     return std::nullopt;
 }
 
@@ -186,13 +198,17 @@ MissSignList& MissShowSign::missSignList() const {
     return list;
 }
 
-std::string MissShowSign::GetGenIconID() const {
-    const auto record = mission->missDtCls();
+std::string MissShowSign::GetGenIconID() const { return GetGenIconID(mission->missDtCls().get()); }
+
+std::string MissShowSign::GetGenIconID(const MissDicCls* record) const {
     if (record && record->strings) {
         std::string showGen = RDicValues::GetDictString(record->strings, "show_gen_id");
         if (!showGen.empty()) return showGen;
     }
-    const MissSignList& list = missSignList();
+    // The sign list of this mission, from the record read above (missSignList reads it again
+    // for each style).
+    MissSignList& list = MissSignList::Instance();
+    list.ResetFrom(*mission->showSign(), record);
     for (int i = 0; i < list.signNum; ++i) {
         const MissSignUnit& unit = list.signList[i];
         if (unit.signType == MissSignList::DEFAULT || unit.signType == MissSignList::CITY_BUBBLE) return unit.p1;
@@ -227,12 +243,17 @@ bool MissSignList::IsSignLegal(std::string_view signType) {
            TOTAL_SIGN_TYPE_LIST.end();
 }
 
-void MissSignList::ResetMissionSign(Mission& mission) { ResetFrom(*mission.showSign()); }
+void MissSignList::ResetMissionSign(Mission& mission) {
+    MissShowSign& view = *mission.showSign();
+    ResetFrom(view, view.mission->missDtCls().get());
+}
 
-void MissSignList::ResetFrom(const MissShowSign& view) {
+void MissSignList::ResetFrom(const MissShowSign& view, const MissDicCls* record) {
     signNum = 0;
+    // The styles' source read once for the three.
+    const MissShowSign::Styles styles = view.StylesOf(record);
     for (int index = 0; index < MAX_SIGN_NUM; ++index) {
-        const std::optional<std::string> style = view.GetIndexStyle(index);
+        const std::optional<std::string> style = MissShowSign::StyleAt(styles, index);
         if (!style || style->empty()) continue;
         if (style->find('|') == std::string::npos) {
             DefStriArr[0] = std::string(DEFAULT);

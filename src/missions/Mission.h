@@ -109,6 +109,18 @@ class MissShowSign : public MissionExt {
     // Style index (0 to 2): the record's "genIcon" split at ",", else the entry's "genIcon".
     std::optional<std::string> GetIndexStyle(int index) const;
     std::string GetGenIconID() const;
+    // The same with the mission's record as GetMissObj gives it now, already read by the caller.
+    std::string GetGenIconID(const MissDicCls* record) const;
+
+  private:
+    friend class MissSignList;
+    // Where the styles come from: the record's "genIcon" split at ",", else the entry's array.
+    struct Styles {
+        const std::vector<std::string>* split = nullptr;
+        TezJson::JsonData icons{nullptr};
+    };
+    Styles StylesOf(const MissDicCls* record) const;
+    static std::optional<std::string> StyleAt(const Styles& styles, int index);
 };
 
 // The step view; nothing attaches one yet.
@@ -155,7 +167,8 @@ class MissSignList {
     static void ResetForTests();
 
   private:
-    void ResetFrom(const MissShowSign& view);
+    friend class MissShowSign;
+    void ResetFrom(const MissShowSign& view, const MissDicCls* record);
 };
 
 class Mission : public SysDtSealed {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "app/GameTime.h"
+#include "config/tables/EntryMemo.h"
 #include "config/tables/MissionCFG.h"
 #include "config/tables/MissionCFGTerm.h"
 #include "config/tables/TimeFormatUtils.h"
@@ -66,10 +67,10 @@ std::optional<JsonData> FindMember(const JsonData& obj, std::string_view key) {
     return obj[key];
 }
 
-// A mission's show list, looked up and split once per configuration value: a loaded table is
-// never changed in place (a reload or an update makes new values), so the list stays right while
-// the mission's configuration is the same value. The entry holds that value, so its address
-// cannot be taken by another one.
+// A mission's show, close and start lists, looked up and split once per configuration value: a
+// loaded table is never changed in place (a reload or an update makes new values), so a list
+// stays right while the mission's configuration is the same value. The entry holds that value,
+// so its address cannot be taken by another one.
 struct CachedTerm {
     std::string key;  // as listed, "!" included
     std::string realKey;
@@ -82,45 +83,53 @@ struct CachedList {
     int code = 0;  // a code found before the list (no "ruleObj", empty list), else 0
     std::vector<CachedTerm> terms;
 };
-std::unordered_map<const void*, std::shared_ptr<const CachedList>> showLists;
-constexpr size_t kMaxShowLists = 8192;  // a bound on what old tables can keep alive
+using ListCache = EntryMemo<std::shared_ptr<const CachedList>>;
+constexpr std::string_view kCachedPrefixes[] = {MissionCFGTerm::show_pre, MissionCFGTerm::close_pre,
+                                                MissionCFGTerm::start_pre};
+ListCache termLists[] = {ListCache(8192), ListCache(8192), ListCache(8192)};
+
+// The cache of a prefix, or null for a prefix that is not cached.
+ListCache* CacheOf(std::string_view prefix) {
+    for (size_t i = 0; i < std::size(kCachedPrefixes); ++i)
+        if (kCachedPrefixes[i] == prefix) return &termLists[i];
+    return nullptr;
+}
 
 // Shared: a nested evaluation may clear the cache while a list is being evaluated.
-std::shared_ptr<const CachedList> ShowList(const JsonData& cfg) {
-    auto it = showLists.find(cfg.Identity());
-    if (it != showLists.end()) return it->second;
-    if (showLists.size() >= kMaxShowLists) showLists.clear();
-    auto made = std::make_shared<CachedList>();
-    CachedList& entry = *made;
-    entry.cfg = cfg;
-    const JsonData rules = MissionFun::GetRuleObj(cfg);
-    std::vector<std::string> list;
-    if (!rules.IsNull()) MissionCFGTerm::GetTermKeyOneByOne(rules, MissionCFGTerm::show_pre, &list);
-    if (rules.IsNull()) entry.code = CheckTermListResult::ERR_CFG_RULE_OBJ_NULL;
-    else if (list.empty()) entry.code = CheckTermListResult::TERM_LIST_EMPTY;
-    for (const std::string& key : list) {
-        CachedTerm term;
-        term.key = key;
-        const MissionFun::SortedTermKeyVal* val = MissionFun::GetSortedTermKeyVal(key);
-        if (val) {
-            term.negated = val->not_ == 1;
-            term.realKey = val->realTermKey;
-            if (const std::optional<JsonData> obj = FindMember(rules, term.realKey)) {
-                term.named = true;
-                term.parts = MissionCondition::SplitTerm(*obj);
+std::shared_ptr<const CachedList> PrefixList(ListCache& cache, const JsonData& cfg, std::string_view prefix) {
+    return cache.Find(cfg, [prefix](const JsonData& entryCfg) {
+        auto made = std::make_shared<CachedList>();
+        CachedList& entry = *made;
+        entry.cfg = entryCfg;
+        const JsonData rules = MissionFun::GetRuleObj(entryCfg);
+        std::vector<std::string> list;
+        if (!rules.IsNull()) MissionCFGTerm::GetTermKeyOneByOne(rules, prefix, &list);
+        if (rules.IsNull()) entry.code = CheckTermListResult::ERR_CFG_RULE_OBJ_NULL;
+        else if (list.empty()) entry.code = CheckTermListResult::TERM_LIST_EMPTY;
+        for (const std::string& key : list) {
+            CachedTerm term;
+            term.key = key;
+            const MissionFun::SortedTermKeyVal* val = MissionFun::GetSortedTermKeyVal(key);
+            if (val) {
+                term.negated = val->not_ == 1;
+                term.realKey = val->realTermKey;
+                if (const std::optional<JsonData> obj = FindMember(rules, term.realKey)) {
+                    term.named = true;
+                    term.parts = MissionCondition::SplitTerm(*obj);
+                }
             }
+            const bool named = term.named;
+            entry.terms.push_back(std::move(term));
+            if (!named) break;  // evaluation stops here
         }
-        const bool named = term.named;
-        entry.terms.push_back(std::move(term));
-        if (!named) break;  // evaluation stops here
-    }
-    return showLists.emplace(cfg.Identity(), std::move(made)).first->second;
+        return std::shared_ptr<const CachedList>(std::move(made));
+    });
 }
 
 // MatchRules over a cached list.
-int MatchShowList(std::string_view Area, std::string_view MID, const JsonData& cfg, int64_t inCustTs,
-                  bool clearCash) {
-    const std::shared_ptr<const CachedList> held = ShowList(cfg);
+int MatchCachedList(ListCache& cache, std::string_view Area, std::string_view MID, const JsonData& cfg,
+                    std::string_view prefix, int64_t inCustTs, bool clearCash) {
+    const std::shared_ptr<const CachedList> held = PrefixList(cache, cfg, prefix);
     const CachedList& list = *held;
     if (list.code == CheckTermListResult::ERR_CFG_RULE_OBJ_NULL) return list.code;
     if (clearCash) MissionCondition::DisposeRIDCache();
@@ -147,10 +156,11 @@ int MatchShowList(std::string_view Area, std::string_view MID, const JsonData& c
 // configuration read; otherwise the list is the configuration service's, as in EvalList.
 int EvalPrefixList(std::string_view Area, std::string_view MID, const MissDicCls* record, std::string_view prefix,
                    int64_t ts, bool clearCash) {
-    if ((!record || record->cfgMissId == MID) && prefix == MissionCFGTerm::show_pre) {
+    ListCache* cache = CacheOf(prefix);
+    if ((!record || record->cfgMissId == MID) && cache != nullptr) {
         const JsonData cfg = MissionCFG::GetMissCFG(Area, MID);
         if (cfg.IsNull() || !cfg.IsObject()) return CheckTermListResult::ERR_CFG_NULL;
-        return MatchShowList(Area, MID, cfg, ts, clearCash);
+        return MatchCachedList(*cache, Area, MID, cfg, prefix, ts, clearCash);
     }
     std::vector<std::string> list = ListUtils::GetStringList();
     int code = 0;
@@ -234,16 +244,20 @@ int MatchRules(std::string_view Area, std::string_view MID, const JsonData& cfg,
 
 bool MissionFun::CanMissShow(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {
     // One record look-up for the short cut and the list: this runs for every mission of a window.
-    const AreaMissions::Record record = AreaMissions::GetMissObj(Area, MID);
+    return CanMissShow(Area, MID, AreaMissions::GetMissObj(Area, MID).get(), inCustTs, clearCash);
+}
+
+bool MissionFun::CanMissShow(std::string_view Area, std::string_view MID, const MissDicCls* record, int64_t inCustTs,
+                             bool clearCash) {
     const int64_t showStart = record ? RDicValues::GetDictInt(record->ints, "show_start_ts", 0) : 0;
     if (showStart != 0 && EvalTime(inCustTs) < showStart) return false;
-    return HoldsOrEmpty(EvalPrefixList(Area, MID, record.get(), MissionCFGTerm::show_pre, inCustTs, clearCash));
+    return HoldsOrEmpty(EvalPrefixList(Area, MID, record, MissionCFGTerm::show_pre, inCustTs, clearCash));
 }
 
 bool MissionFun::CanMissStart(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {
-    return EvalList(Area, MID, inCustTs, clearCash, [&](std::vector<std::string>& l) {
-               MissionCFGTerm::GetStartTermList(Area, MID, &l);
-           }) == CheckTermListResult::LEGAL_TERM_LIST;
+    const AreaMissions::Record record = AreaMissions::GetMissObj(Area, MID);
+    return EvalPrefixList(Area, MID, record.get(), MissionCFGTerm::start_pre, inCustTs, clearCash) ==
+           CheckTermListResult::LEGAL_TERM_LIST;
 }
 
 bool MissionFun::CanMissFinish(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {
@@ -253,11 +267,16 @@ bool MissionFun::CanMissFinish(std::string_view Area, std::string_view MID, int6
 }
 
 bool MissionFun::CanMissClose(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {
-    const int64_t autoClose = AreaMissions::GetAutoCloseTS(Area, MID);
+    // One record look-up for the short cut and the list: the timer asks this for every record.
+    return CanMissClose(Area, MID, AreaMissions::GetMissObj(Area, MID).get(), inCustTs, clearCash);
+}
+
+bool MissionFun::CanMissClose(std::string_view Area, std::string_view MID, const MissDicCls* record,
+                              int64_t inCustTs, bool clearCash) {
+    const int64_t autoClose = record ? RDicValues::GetDictInt(record->ints, "auto_close_ts", 0) : 0;
     if (autoClose != 0 && EvalTime(inCustTs) >= autoClose) return true;
-    return EvalList(Area, MID, inCustTs, clearCash, [&](std::vector<std::string>& l) {
-               MissionCFGTerm::GetCloseTermList(Area, MID, &l);
-           }) == CheckTermListResult::LEGAL_TERM_LIST;
+    return EvalPrefixList(Area, MID, record, MissionCFGTerm::close_pre, inCustTs, clearCash) ==
+           CheckTermListResult::LEGAL_TERM_LIST;
 }
 
 bool MissionFun::CanMissStepFinish(std::string_view Area, std::string_view MID, int stpIndex, int64_t inCustTs,

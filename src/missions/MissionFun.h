@@ -14,6 +14,8 @@
 
 namespace tez {
 
+class MissDicCls;
+
 // The list result codes.
 class CheckTermListResult {
   public:
@@ -42,10 +44,16 @@ class MissionFun {
 
     // false before the record's "show_start_ts" (inCustTs, or now).
     static bool CanMissShow(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash);
+    // The same with the legal record (or null) that AreaMissions::GetMissObj gives now, already
+    // read by the caller.
+    static bool CanMissShow(std::string_view Area, std::string_view MID, const MissDicCls* record, int64_t inCustTs,
+                            bool clearCash);
     static bool CanMissStart(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash);
     static bool CanMissFinish(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash);
     // true from the record's "auto_close_ts" (inCustTs, or now).
     static bool CanMissClose(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash);
+    static bool CanMissClose(std::string_view Area, std::string_view MID, const MissDicCls* record,
+                             int64_t inCustTs, bool clearCash);
     static bool CanMissCurrentStepFinish(std::string_view Area, std::string_view MID, int64_t inCustTs,
                                          bool clearCash);
     static bool CanMissStepFinish(std::string_view Area, std::string_view MID, int stpIndex, int64_t inCustTs,

@@ -2,6 +2,7 @@
 
 #include "config/Configures.h"
 #include "config/GameCFG.h"
+#include "config/tables/EntryMemo.h"
 #include "config/tables/MissionCFGInfo.h"
 #include "config/tables/MissionCFGRep.h"
 #include "config/tables/MissionCFGTerm.h"
@@ -25,6 +26,14 @@ namespace {
 std::string_view ConfigMissId(std::string_view missId, const MissDicCls* missDic) {
     return (missDic != nullptr && missDic->cfgMissId != missId) ? std::string_view(missDic->cfgMissId)
                                                                 : missId;
+}
+
+// An entry's "city", kept per entry value.
+EntryMemo<std::optional<std::string>> entryCities(8192);
+
+std::optional<std::string> CityOf(const JsonData& cfg) {
+    return entryCities.Find(cfg,
+                            [](const JsonData& entry) { return JsonReads::ToOptionalText(EntryMember(entry, "city")); });
 }
 
 }  // namespace
@@ -73,8 +82,12 @@ JsonData MissionCFG::GetMissCFGDirect(std::string_view area, std::string_view mi
 }
 
 JsonData MissionCFG::GetMissCFG(std::string_view area, std::string_view missId) {
-    const JsonData copy = MissionCFGRep::GetRepMissCFG(MissionCFGInfo::GetRealArea(area), missId);
-    return copy.IsNull() ? GetMissCFGDirect(area, missId) : copy;
+    // The real area once for the copies and the table: the timer asks this many times a record.
+    const std::string realArea = MissionCFGInfo::GetRealArea(area);
+    JsonData copy = MissionCFGRep::GetRepMissCFG(realArea, missId);
+    if (!copy.IsNull()) return copy;
+    if (!Configures::CheckCfgName(realArea)) return nullptr;
+    return EntryMember(GameCFG::GetConfig(realArea), missId);
 }
 
 JsonData MissionCFG::GetMissCFG(std::string_view area, std::string_view missId, const MissDicCls* missDic) {
@@ -117,7 +130,7 @@ bool MissionCFG::IsMissNeedNotStart(std::string_view area, std::string_view miss
 
 std::optional<std::string> MissionCFG::GetMissCity(std::string_view area, std::string_view missId,
                                                    const MissDicCls* missDic) {
-    return JsonReads::ToOptionalText(JsonObjectUtils::GetChild(GetMissCFG(area, missId, missDic), "city"));
+    return CityOf(GetMissCFG(area, missId, missDic));
 }
 
 bool MissionCFG::IsDailyMission(std::string_view area, std::string_view missId) {

@@ -80,19 +80,19 @@ void MissionCFGInfo::ResetCacheAreaInfoDict() {
 bool MissionCFGInfo::IsAreaDirectCFG(std::string_view area) {
     if (CasePveArea(area)) return true;
     InitCache();
-    const auto found = AreaInfoDict.find(std::string(area));
+    const auto found = AreaInfoDict.find(area);
     return found != AreaInfoDict.end() && found->second.isDirectCFG;
 }
 
 std::optional<std::string> MissionCFGInfo::GetAreaRIDRootKey(std::string_view area) {
     if (CasePveArea(area)) return "pve_miss";
-    const std::optional<AreaInfoClassValue> record = GetAreaInfoValue(area);
+    const AreaInfoClassValue* record = FindAreaInfo(area);
     return record ? record->rootKey : std::nullopt;
 }
 
 std::optional<std::string> MissionCFGInfo::GetAreaStoryCFGName(std::string_view area) {
-    const std::optional<AreaInfoClassValue> record = GetAreaInfoValue(area);
-    if (!record || !record->story) return std::nullopt;
+    const AreaInfoClassValue* record = FindAreaInfo(area);
+    if (record == nullptr || !record->story) return std::nullopt;
     // The name comes from the server and becomes a cache file name in the store.
     if (!Configures::CheckCfgName(*record->story)) return std::nullopt;
     return record->story;
@@ -107,10 +107,16 @@ std::optional<std::string> MissionCFGInfo::GetAreaFromK(std::string_view K) {
 }
 
 std::optional<MissionCFGInfo::AreaInfoClassValue> MissionCFGInfo::GetAreaInfoValue(std::string_view area) {
+    const AreaInfoClassValue* record = FindAreaInfo(area);
+    if (record == nullptr) return std::nullopt;
+    return *record;
+}
+
+const MissionCFGInfo::AreaInfoClassValue* MissionCFGInfo::FindAreaInfo(std::string_view area) {
     InitCache();
-    const auto found = AreaInfoDict.find(GetRealArea(area));
-    if (found == AreaInfoDict.end()) return std::nullopt;
-    return found->second;
+    // Only the pseudo-area has another real area: no text is built for the others.
+    const auto found = CasePveArea(area) ? AreaInfoDict.find(GetRealArea(area)) : AreaInfoDict.find(area);
+    return found == AreaInfoDict.end() ? nullptr : &found->second;
 }
 
 void MissionCFGInfo::ResetForTests() {

@@ -22,7 +22,12 @@ class MissionCFGInfo {
         std::optional<std::string> rootKey;
     };
 
-    static inline std::unordered_map<std::string, AreaInfoClassValue> AreaInfoDict;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Found by view: the timer asks for a root key per record.
+    static inline std::unordered_map<std::string, AreaInfoClassValue, NameHash, std::equal_to<>> AreaInfoDict;
     static inline std::unordered_map<std::string, std::string> KAndAreaDict;
     static inline bool cache_running = false;
     static inline std::unordered_map<std::string, bool> cachePveBols;
@@ -51,6 +56,10 @@ class MissionCFGInfo {
     static std::optional<AreaInfoClassValue> GetAreaInfoValue(std::string_view area);
 
     static void ResetForTests();
+
+  private:
+    // The real area's record in the cache, or null.
+    static const AreaInfoClassValue* FindAreaInfo(std::string_view area);
 };
 
 }  // namespace tez
