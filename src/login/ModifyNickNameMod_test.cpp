@@ -1,0 +1,1 @@
+#include "login/ModifyNickNameMod.h"
