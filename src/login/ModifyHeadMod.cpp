@@ -101,6 +101,8 @@ void ModifyHeadMod::ShowList() {
         item->iconId = ids[i];
         item->isSelected = ids[i] == iconId;
         item->objName = "HeadItem|" + std::to_string(i);
+        // An item shown already under this name is reused: its marks are drawn again.
+        item->needRefresh = true;
         const int col = static_cast<int>(i) % ColNum, row = static_cast<int>(i) / ColNum;
         item->X = ValType{gapX + (gapX + itemWidth) * static_cast<float>(col), SetType::Pixel};
         item->Y = ValType{-(gapY + itemHeight) * static_cast<float>(row) - gapY, SetType::Pixel};
