@@ -35,7 +35,8 @@ std::vector<std::string> Ids(const JsonData& list) {
 }  // namespace
 
 std::vector<std::string> ModifyHeadMod::GetResPathList(const std::string& /*name*/) {
-    return {TezUIPar_HeadIconItem::canvasPath};
+    // and the tab of the window's tab strip, which nothing else preloads
+    return {TezUIPar_HeadIconItem::canvasPath, kTabTemplate};
 }
 
 void ModifyHeadMod::BindClickFuns(ClickFunBinder<ModifyHeadMod>& t) {

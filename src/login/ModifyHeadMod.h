@@ -22,6 +22,7 @@ class ModifyHeadMod : public TezModBase {
     static constexpr const char* kModName = "ModifyHeadMod";
     static constexpr const char* kItemPrefabSize = "headIconItem";
     static constexpr const char* kRidBasic = "s2c_rid_basic";
+    static constexpr const char* kTabTemplate = "Prefab/Control/Component/Tabs/TabTextGroup1.prefab";
 
     ModifyHeadMod() : TezModBase(kModName) {}
 

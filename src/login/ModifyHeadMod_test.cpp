@@ -23,7 +23,6 @@ constexpr const char* kLists =
 
 class ModifyHeadModTest : public RoleChangeTest {
   protected:
-    static constexpr const char* kTabPath = "Prefab/Control/Component/Tabs/TabTextGroup1.prefab";
 
     void SetUp() override {
         RoleChangeTest::SetUp();
@@ -34,8 +33,6 @@ class ModifyHeadModTest : public RoleChangeTest {
     static void Size(const std::string& row) { Table("prefabSize", R"({"ver":1,"headIconItem":)" + row + "}"); }
     // The window, its preloaded item and the templates its list asks for, from the samples.
     ModifyHeadMod* OpenHead() {
-        // the tab strip's tab, which the start-up preloads
-        UIClass::PreloadPrefab({kTabPath});
         Open(ModifyHeadMod::kModName);
         for (int round = 0; round < 20 && ModManage::GetModBaseByName(ModifyHeadMod::kModName) == nullptr; ++round) {
             const std::string modPath = bridge->GetModPrefabPath(ModifyHeadMod::kModName);

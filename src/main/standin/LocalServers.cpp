@@ -1323,8 +1323,11 @@ std::string LocalServers::RoleUpdate(const std::string& key, const JsonData& upd
     if (!data_->roleData.ContainsKey(key) || !IsObj(data_->roleData[key]))
         data_->roleData.SetJsonData(key, JsonData::NewObject());
     JsonData held = data_->roleData[key];
+    // A copy of each member; a plain value ("basic"'s "nick") is no JSON text of its own to read back.
     for (const auto& member : updateObj.Members())
-        held.SetJsonData(member.key.View(), JsonMapper::ToObject(member.value.ToJson()));
+        held.SetJsonData(member.key.View(), member.value.IsObject() || member.value.IsArray()
+                                                ? JsonMapper::ToObject(member.value.ToJson())
+                                                : member.value);
     const auto count = data_->keyCounts.emplace(key, data_->roleValCount).first;
     const int32_t start = count->second++;
     return Push("s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")" +
