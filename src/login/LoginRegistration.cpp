@@ -12,6 +12,8 @@
 #include "login/DropDownControl.h"
 #include "login/DropDownItemControl.h"
 #include "login/GameLoadingMod.h"
+#include "login/GiftCodeMod.h"
+#include "login/HeadIconItemControl.h"
 #include "login/IDCheckMod.h"
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginBackGenAniControl.h"
@@ -22,6 +24,8 @@
 #include "login/LoginServerListMod.h"
 #include "login/LoginStartMod.h"
 #include "login/ModPar_LoginServerListMod.h"
+#include "login/ModifyHeadMod.h"
+#include "login/ModifyNickNameMod.h"
 #include "login/ModPar_QDSDKClientEditorLogin.h"
 #include "login/PhoneBindMod.h"
 #include "login/PublisherCommunityCanvas.h"
@@ -108,6 +112,11 @@ void RegisterLogin() {
     // the role's profile window and its settings window
     RegisterWindow<RoleInfoMod>(RoleInfoMod::kModName);
     RegisterWindow<RoleSettingMod>(RoleSettingMod::kModName);
+    // the role's head, nickname and gift-code windows, and the head grid's item
+    RegisterWindow<ModifyHeadMod>(ModifyHeadMod::kModName);
+    RegisterWindow<ModifyNickNameMod>(ModifyNickNameMod::kModName);
+    RegisterWindow<GiftCodeMod>(GiftCodeMod::kModName);
+    platform::ComponentTypes::RegisterOnce<HeadIconItemControl>(HeadIconItemControl::NAME);
     SDKLoginCheck::openWindow.Install([](const std::string& modName) {
         UIClass::OpenUIMod(modName, nullptr, "SDKLoginCheck", true);
     });

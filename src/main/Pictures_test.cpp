@@ -260,6 +260,13 @@ TEST_F(Pictures, RoleInfoAndRoleSettingWindowsGolden) {
     ExpectWindowGolden({"--window", "RoleSettingMod"}, "role_setting_1080x1920.png");
 }
 
+// The head window's grid of the sample table's twelve heads, the role's own marked current and
+// another chosen; the nickname window after a first rename with too little gold, its price red.
+TEST_F(Pictures, HeadAndNicknameWindowsGolden) {
+    ExpectWindowGolden({"--window", "ModifyHeadMod"}, "modify_head_1080x1920.png");
+    ExpectWindowGolden({"--window", "ModifyNickNameMod"}, "modify_nick_1080x1920.png");
+}
+
 // The battle window at the deployment of the first sample stage, as tez-snapshot draws it: the
 // window's UI (its entrance button) over the board's plan with the entrance cells marked.
 TEST_F(Pictures, BattleWindowGoldenDrawnByTheSnapshotTool) {

@@ -40,6 +40,9 @@
 #include "ui/controls/TabListBase.h"
 #include "login/LoginScene.h"
 #include "login/PhoneBindMod.h"
+#include "login/GiftCodeMod.h"
+#include "login/ModifyHeadMod.h"
+#include "login/ModifyNickNameMod.h"
 #include "login/RoleInfoMod.h"
 #include "login/LoginBackAnimationMod.h"
 #include "login/LoginMainbtnListMod.h"
@@ -78,6 +81,8 @@
 #include "platform/frame/Engine.h"
 #include "platform/io/AppPaths.h"
 #include "roledata/RoleDataClass.h"
+#include "roledata/readers/RBasic.h"
+#include "roledata/readers/RMaterials.h"
 #include "roledata/readers/RDataSystem.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FramePump.h"
@@ -1539,10 +1544,9 @@ TEST_F(StartUpJobRun, ABoundPhoneComesBackWithTheAccountAndLogsIn) {
         << Errors(log);
 }
 
-// With the sample role entered at the stand-in, the role information window shows its nick, id and
-// server, and redraws within 0.1 s of a change of its "basic" data that the game server pushes.
-TEST_F(StartUpJobRun, TheRoleInformationWindowShowsTheEnteredRoleAndRedrawsOnItsBasicPush) {
-    (void)Start({servers.InitUrl()});
+// The sample role entered at the stand-in: verified, its role token, the game link, the role
+// login and its role data fetched.
+void EnterSampleRole(standin::LocalServers& servers) {
     bool answered = false;
     struct Recorder {
         bool* answered;
@@ -1560,6 +1564,14 @@ TEST_F(StartUpJobRun, TheRoleInformationWindowShowsTheEnteredRoleAndRedrawsOnIts
     ASSERT_TRUE(StepUntil([] { return RDataSystem::done; }));
     RDataSystem::PrepareRIDInitData();
     ASSERT_TRUE(StepUntil([] { return RoleDataClass::Instance().basic != nullptr; })) << "the fetch";
+}
+
+// With the sample role entered at the stand-in, the role information window shows its nick, id and
+// server, and redraws within 0.1 s of a change of its "basic" data that the game server pushes.
+TEST_F(StartUpJobRun, TheRoleInformationWindowShowsTheEnteredRoleAndRedrawsOnItsBasicPush) {
+    (void)Start({servers.InitUrl()});
+    EnterSampleRole(servers);
+    if (HasFatalFailure()) return;
 
     UIClass::OpenUIMod(RoleInfoMod::kModName, nullptr, "test");
     auto* info = PlacedWindow<RoleInfoMod>(RoleInfoMod::kModName);
@@ -1587,6 +1599,80 @@ TEST_F(StartUpJobRun, TheRoleInformationWindowShowsTheEnteredRoleAndRedrawsOnIts
     EXPECT_EQ(shown("PreText_Nick"), "关羽");
     info->ReleaseMe();
     EXPECT_TRUE(StepUntil([] { return OpenWindow<RoleInfoMod>(RoleInfoMod::kModName) == nullptr; }));
+    RDataSystem::Dispose();
+    LongConnectionManager::DisConnectServer();
+    EXPECT_EQ(log.Count(platform::LogType::Error) - log.Count(platform::LogType::Error, "Can't found audio config:click"), 0)
+        << Errors(log);
+}
+
+// The role's own windows against the stand-in: the head chosen in the head window is the role's
+// when the answer closes it; the first rename is free and the second costs the sample 100 gold;
+// a sample gift code is redeemed once, its second use refused with the server's message.
+TEST_F(StartUpJobRun, TheRoleChangesItsHeadAndNameAndRedeemsAGiftCodeAtTheStandIn) {
+    (void)Start({servers.InitUrl()});
+    EnterSampleRole(servers);
+    if (HasFatalFailure()) return;
+    const auto notices = [] {
+        std::vector<std::string> texts;
+        for (const auto& shown : FlyUpText::flyUpRt) {
+            const auto object = shown != nullptr ? shown->object.lock() : nullptr;
+            const platform::SceneObject* main = object != nullptr ? object->FindChild("mainTxt") : nullptr;
+            const auto* text = main != nullptr ? main->GetComponentInChildren<platform::Text>(true) : nullptr;
+            if (text != nullptr) texts.push_back(text->text());
+        }
+        for (const auto& waiting : FlyUpText::flyUpInfoList) texts.push_back(waiting.flyUpStr);
+        return texts;
+    };
+    const auto contains = [](const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+
+    // The head: the fifth of the first list.
+    UIClass::OpenUIMod(ModifyHeadMod::kModName, nullptr, "test");
+    auto* head = PlacedWindow<ModifyHeadMod>(ModifyHeadMod::kModName);
+    ASSERT_NE(head, nullptr);
+    ModManage::ObjClick(head->MODID, "HeadItem|4", std::any(), nullptr);
+    ModManage::ObjClick(head->MODID, "EnterBtn", std::any(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return OpenWindow<ModifyHeadMod>(ModifyHeadMod::kModName) == nullptr; }))
+        << "closed on the answer";
+    EXPECT_EQ(RBasic::GetIcon(), "5");
+    EXPECT_NE(servers.RoleValue("basic").find(R"("iconId":"5")"), std::string::npos);
+
+    // The name, twice: free, then paid with gold (the sample role holds no rename prop).
+    for (const auto& [name, gold] : {std::pair{"曹孟德", 300}, std::pair{"孟德", 200}}) {
+        SCOPED_TRACE(name);
+        UIClass::OpenUIMod(ModifyNickNameMod::kModName, nullptr, "test");
+        auto* nick = PlacedWindow<ModifyNickNameMod>(ModifyNickNameMod::kModName);
+        ASSERT_NE(nick, nullptr);
+        ASSERT_NE(nick->Input_nickNameT, nullptr);
+        nick->Input_nickNameT->SetText(name);
+        ModManage::ObjClick(nick->MODID, "EnterBtn", std::any(), nullptr);
+        ASSERT_TRUE(StepUntil([] { return OpenWindow<ModifyNickNameMod>(ModifyNickNameMod::kModName) == nullptr; }))
+            << "closed on the changed basic data";
+        EXPECT_EQ(RBasic::GetNick(), name);
+        ASSERT_TRUE(StepUntil([&] { return RMaterials::GetGold() == gold; })) << RMaterials::GetGold();
+    }
+    EXPECT_NE(servers.RoleValue("materials").find(R"("gold":200)"), std::string::npos);
+
+    // The gift code: a sample code pasted with spaces, then the same code again.
+    for (const auto& [message, closes] : {std::pair{"礼包码兑换成功", true}, std::pair{"该礼包码已兑换", false}}) {
+        SCOPED_TRACE(message);
+        UIClass::OpenUIMod(GiftCodeMod::kModName, nullptr, "test");
+        auto* gift = PlacedWindow<GiftCodeMod>(GiftCodeMod::kModName);
+        ASSERT_NE(gift, nullptr);
+        ASSERT_NE(gift->Input_nickNameT, nullptr);
+        gift->Input_nickNameT->SetText(" TEZ 2026 ");
+        ModManage::ObjClick(gift->MODID, "EnterBtn", std::any(), nullptr);
+        ASSERT_TRUE(StepUntil([&] { return contains(notices(), message); })) << "the server's message";
+        if (closes) {
+            EXPECT_TRUE(StepUntil([] { return OpenWindow<GiftCodeMod>(GiftCodeMod::kModName) == nullptr; }));
+        } else {
+            for (int i = 0; i < 10; ++i) Engine::Step();
+            ASSERT_NE(OpenWindow<GiftCodeMod>(GiftCodeMod::kModName), nullptr) << "kept open for another try";
+            gift->ReleaseMe();
+            EXPECT_TRUE(StepUntil([] { return OpenWindow<GiftCodeMod>(GiftCodeMod::kModName) == nullptr; }));
+        }
+    }
     RDataSystem::Dispose();
     LongConnectionManager::DisConnectServer();
     EXPECT_EQ(log.Count(platform::LogType::Error) - log.Count(platform::LogType::Error, "Can't found audio config:click"), 0)

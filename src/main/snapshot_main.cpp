@@ -60,6 +60,8 @@
 #include "login/LoginMobileMod.h"
 #include "login/LoginStartMod.h"
 #include "login/PhoneBindMod.h"
+#include "login/ModifyHeadMod.h"
+#include "login/ModifyNickNameMod.h"
 #include "login/RoleInfoMod.h"
 #include "config/tables/BasicCFG.h"
 #include "roledata/RoleDataClass.h"
@@ -162,6 +164,10 @@ void PrintUsage(std::ostream& out) {
            "                   RoleInfoMod: the role information window of the sample role (VIP 12) on its server\n"
            "                   RoleSettingMod: the settings window with the stored (default) settings\n"
            "                   StoryPlayerStyle0Mod: a sample narration paragraph (title and message) over the dark mask\n"
+           "                   ModifyHeadMod: the head window over the sample table's first 12 heads, the\n"
+           "                   sample role's head (1) current and another (5) chosen\n"
+           "                   ModifyNickNameMod: the nickname window after a first rename, without the\n"
+           "                   rename prop and with too little gold: the price in red\n"
            "  --stage ID       the sample stage of --window battle or preview (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
@@ -521,6 +527,25 @@ void OpenRoleInfoSample() {
     UIClass::OpenUIMod(RoleInfoMod::kModName, nullptr, "tez-snapshot", true);
 }
 
+// The role's head and nickname windows over the sample role 刘备 (head 1): the head window with
+// head 5 chosen; the nickname window after a first rename, with 20 gold against the sample price.
+void OpenRoleChangeSample(const std::string& name) {
+    RoleDataClass::Instance().Init();
+    RoleDataClass::Instance().SetData(
+        TezJson::JsonMapper::ToObject(
+            R"({"basic":{"nick":"刘备","iconId":"1"},"any":{"renameTimes":{"value":1}},"materials":{"gold":20}})"),
+        "");
+    UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);
+}
+
+// The head window's sample choice, once its grid is drawn.
+void ChooseSampleHead() {
+    const auto head = [] { return dynamic_cast<ModifyHeadMod*>(ModManage::GetModBaseByName(ModifyHeadMod::kModName)); };
+    // after its start has drawn the grid
+    StepUntil([&] { return head() != nullptr && head()->isInit; });
+    if (ModifyHeadMod* mod = head()) mod->HeadItem_ClickFun({}, "4");
+}
+
 // The sample data of a window as it opens: its record and what its loaders report.
 void OpenWithSampleData(const std::string& name, bool emptyAccount) {
     if (name == WorldMapPVEMod::kModName) {
@@ -572,6 +597,10 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
                           "backObj": {"style": 0}},
             "area": "P_Nor_Miss", "missId": "nor_taoyuan", "storyId": "story_taoyuan", "parIndex": 0})");
         UIClass::OpenUIMod(name, par, "tez-snapshot", true);
+        return;
+    }
+    if (name == ModifyHeadMod::kModName || name == ModifyNickNameMod::kModName) {
+        OpenRoleChangeSample(name);
         return;
     }
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);
@@ -865,6 +894,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });
     if (open && o.window == LoginStartMod::kModName) CloseAccountWindow();
     if (open && o.state >= 0) ShowPhoneState(o.state);
+    if (open && o.window == ModifyHeadMod::kModName) ChooseSampleHead();
     if (open && o.preview) {
         // its refresh, then the estimate of the battle
         const auto estimated = [] {

@@ -467,6 +467,29 @@ int main(int argc, char** argv) {
         if (std::string(name) == "guanyu") ok = head.Write(root + "/PlayerIcon/2.png") && ok;
     }
 
+    // The head window's sample heads 3 to 16 (ids of the sample table's "headIcon0" and
+    // "headIcon1"; 1 and 2 are the roles' above): the same face under caps and grounds of their own.
+    const uint32_t head123Caps[] = {0x303030, 0xe0e0d0, 0x3050b0, 0x6a40a0, 0xd0b020, 0x208080, 0xc05080,
+                                    0x806030, 0x4080c0, 0xa0a020, 0x802020, 0x50a0a0, 0xe07040, 0x606090};
+    for (int n = 0; n < 14; ++n) {
+        Sheet head123(64, 64);
+        const uint32_t cap = head123Caps[n];
+        const Rgba ground = Mix(Hex(0x3a3048), Hex(cap), 0.25f);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                Rgba c = Mix(ground, Hex(0x6a5a70), y / 64.0f);
+                const float face = std::hypot((x - 32) / 14.0f, (y - 32) / 17.0f);
+                if (y < 14 && std::abs(x - 32) < 26) c = Hex(cap);
+                if (face < 1) c = Hex(n >= 10 ? 0xf0d8c0 : 0xe8c8a0);
+                if (face < 1 && y > 33 && y < 38 && (std::abs(x - 26) < 3 || std::abs(x - 38) < 3)) c = Hex(0x302018);
+                if (face < 1 && y > 21 && y < 24 && std::abs(x - 32) < 5) c = Hex(0x902020);
+                if (y > 44 && y < 58 && std::abs(x - 32) < 18 - (y - 44) / 2) c = Hex(cap);
+                head123.Set(x, y, c);
+            }
+        }
+        ok = head123.Write(root + "/PlayerIcon/" + std::to_string(n + 3) + ".png") && ok;
+    }
+
     // The server list's state marks: 0 open (green), 1 normal (yellow), 2 under maintenance (gray).
     const std::pair<const char*, uint32_t> srvStates[] = {{"srv_state0", 0x40c050}, {"srv_state1", 0xe0b030}, {"srv_state2", 0x8a8a8a}};
     for (const auto& [name, rgb] : srvStates) {

@@ -1,5 +1,6 @@
 #include "main/standin/LocalServers.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -35,6 +36,9 @@ constexpr const char* kMissionsFile = "missions.json";
 // The fight preview's rank-war tips and their battles, and the world boss's switch price.
 constexpr const char* kRankWarFile = "rankWar.json";
 constexpr const char* kWorldBossFile = "worldBoss.json";
+constexpr const char* kGiftCodesFile = "giftCodes.json";
+// The sample table part that holds the rename's reward lists.
+constexpr const char* kRenameCostTable = "rwdListCon_role";
 // The path the app information names for the sync.
 constexpr const char* kSyncPath = "/req_get_all_cfg_to_client_v1.php";
 constexpr const char* kUserStoreUsersPath = "/1.1/users";
@@ -166,6 +170,9 @@ struct LocalServers::Data {
     // "c2s_world_boss": the price taken from the role's "materials" before the answer.
     std::string wbPriceId;
     int64_t wbPrice = 0;
+    // "c2s_use_gift_code": each sample code to its success message, and the codes redeemed.
+    JsonData giftCodes = JsonData::NewObject();
+    std::set<std::string> usedGiftCodes;
 };
 
 namespace {
@@ -237,6 +244,8 @@ LocalServers::LocalServers(const std::string& tableDir, const std::string& answe
         data_->wbPriceId = JsonReads::TextIfText(wb, "priceId");
         data_->wbPrice = JsonReads::LongIfNumber(wb, "price", 0);
     }
+    if (std::error_code ec; std::filesystem::exists(answerDir + "/" + kGiftCodesFile, ec))
+        data_->giftCodes = ReadObject(answerDir + "/" + kGiftCodesFile);
 
     game_.OnText([this](const std::string& text) { return AnswerGame(text); });
     http_.SetHandler([this](const HttpExchange& request) {
@@ -977,6 +986,12 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         value.SetString("area", JsonReads::TextForm(info, "area"));
         value.SetString("miss_id", JsonReads::TextForm(info, "miss_id"));
         steps.push_back(PeerStep::Text(Push("s2c_world_boss", role + R"(","value":)" + value.ToJson() + "}]")));
+    } else if (cmd == "c2s_rid_basic") {
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        return AnswerRidBasic(info);
+    } else if (cmd == "c2s_use_gift_code") {
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        return AnswerGiftCode(info);
     } else if (cmd == "c2s_heart") {
         steps.push_back(PeerStep::Text(Push("s2c_heart", role + R"(","value":{}}])")));
     } else if (cmd == "c2s_rid_main_dt_get") {
@@ -1079,6 +1094,116 @@ std::vector<PeerStep> LocalServers::AnswerMissionStory(const JsonData& info) {
     result.SetInt("result", cue == kStoryCueResult0 ? 0 : 1);
     steps.push_back(PeerStep::Text(Push("s2c_rid_mission_story_dispatch_par_result", role + result.ToJson() + "}]")));
     return steps;
+}
+
+// "c2s_rid_basic": actType 3 changes the head; 1 and 2 the name, the first time free, then paid
+// with the prop of "nickCost1" (1) or the material of "nickCost2" (2) of the sample tables. Each
+// change is the role-data updates followed by "s2c_rid_basic" with "result" 0; a refusal is
+// "s2c_rid_basic" with "result" 1 and its reason alone, the role unchanged.
+std::vector<PeerStep> LocalServers::AnswerRidBasic(const JsonData& info) {
+    std::vector<PeerStep> steps;
+    const std::string head = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"","value":)";
+    const int32_t actType = JsonReads::IntIfNumber(info, "actType", 0);
+    const auto answer = [&](int32_t result, const std::string& errText) {
+        JsonData value = JsonData::NewObject();
+        value.SetInt("result", result);
+        value.SetInt("actType", actType);
+        if (!errText.empty()) value.SetString("err_text", errText);
+        steps.push_back(PeerStep::Text(Push("s2c_rid_basic", head + value.ToJson() + "}]")));
+        return steps;
+    };
+    if (actType == 3) {
+        const std::string iconId = JsonReads::TextIfText(info, "iconId");
+        if (iconId.empty()) return answer(1, "头像无效");
+        JsonData basic = JsonData::NewObject();
+        basic.SetString("iconId", iconId);
+        steps.push_back(PeerStep::Text(RoleUpdate("basic", basic)));
+        return answer(0, {});
+    }
+    if (actType != 1 && actType != 2) return answer(1, "未知的修改类型");
+    const std::string newName = JsonReads::TextIfText(info, "newName");
+    if (newName.empty()) return answer(1, "名号不能为空");
+
+    // What the rename costs and what the role holds of it, read under the role's lock; the
+    // updates below take it again.
+    const JsonData costs = TableObject(kRenameCostTable);
+    const JsonData cost = IsObj(costs) && costs.ContainsKey(actType == 1 ? "nickCost1" : "nickCost2")
+                              ? costs[actType == 1 ? "nickCost1" : "nickCost2"]
+                              : JsonData();
+    const JsonData leaf = IsObj(cost) && cost.ContainsKey("package") && IsObj(cost["package"]) ? cost["package"] : JsonData();
+    const std::string costId = IsObj(leaf) ? JsonReads::TextIfText(leaf, "id") : std::string();
+    const int64_t costNum = IsObj(leaf) ? LongOf(leaf, "numA", 0) : 0;
+    int64_t renameTimes = 0;
+    JsonData payment = JsonData::NewObject();
+    {
+        std::lock_guard lock(roleMutex_);
+        const JsonData& role = data_->roleData;
+        const JsonData any = role.ContainsKey("any") && IsObj(role["any"]) ? role["any"] : JsonData();
+        if (IsObj(any) && any.ContainsKey("renameTimes") && IsObj(any["renameTimes"]))
+            renameTimes = LongOf(any["renameTimes"], "value", 0);
+        if (renameTimes >= 1) {
+            if (costId.empty() || costNum < 1) return answer(1, "改名消耗未配置");
+            if (actType == 1) {
+                // Taken from the prop's stacks in their order.
+                const JsonData props = role.ContainsKey("props") && IsObj(role["props"]) ? role["props"] : JsonData();
+                int64_t left = costNum;
+                if (IsObj(props)) {
+                    for (const auto& member : props.Members()) {
+                        if (left <= 0) break;
+                        if (!IsObj(member.value) || JsonReads::TextIfText(member.value, "id") != costId) continue;
+                        const int64_t num = LongOf(member.value, "num", 0);
+                        const int64_t take = std::min(num, left);
+                        if (take <= 0) continue;
+                        JsonData stack = JsonMapper::ToObject(member.value.ToJson());
+                        stack.SetInt64("num", num - take);
+                        payment.SetJsonData(member.key.View(), stack);
+                        left -= take;
+                    }
+                }
+                if (left > 0) return answer(1, "改名道具不足");
+            } else {
+                const JsonData materials =
+                    role.ContainsKey("materials") && IsObj(role["materials"]) ? role["materials"] : JsonData();
+                const int64_t held = IsObj(materials) ? LongOf(materials, costId.c_str(), 0) : 0;
+                if (held < costNum) return answer(1, "改名材料不足");
+                payment.SetInt64(costId, held - costNum);
+            }
+        }
+    }
+    if (renameTimes >= 1) steps.push_back(PeerStep::Text(RoleUpdate(actType == 1 ? "props" : "materials", payment)));
+    JsonData basic = JsonData::NewObject();
+    basic.SetString("nick", newName);
+    steps.push_back(PeerStep::Text(RoleUpdate("basic", basic)));
+    JsonData any = JsonData::NewObject();
+    JsonData times = JsonData::NewObject();
+    times.SetInt64("value", renameTimes + 1);
+    any.SetJsonData("renameTimes", times);
+    steps.push_back(PeerStep::Text(RoleUpdate("any", any)));
+    return answer(0, {});
+}
+
+// "c2s_use_gift_code": a code of the sample list is redeemed once, with its message; a used or
+// unknown code is refused with a message of its own.
+std::vector<PeerStep> LocalServers::AnswerGiftCode(const JsonData& info) {
+    const std::string code = JsonReads::TextIfText(info, "code");
+    JsonData value = JsonData::NewObject();
+    {
+        std::lock_guard lock(roleMutex_);
+        const bool known = !code.empty() && data_->giftCodes.ContainsKey(code);
+        if (known && !data_->usedGiftCodes.contains(code)) {
+            data_->usedGiftCodes.insert(code);
+            value.SetInt("err_code", 0);
+            value.SetString("err_msg", JsonReads::TextIfText(data_->giftCodes, code));
+        } else if (known) {
+            value.SetInt("err_code", 2);
+            value.SetString("err_msg", "该礼包码已兑换");
+        } else {
+            value.SetInt("err_code", 1);
+            value.SetString("err_msg", "礼包码无效");
+        }
+    }
+    const std::string head = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"","value":)";
+    return {PeerStep::Text(Push("s2c_use_gift_code", head + value.ToJson() + "}]"))};
 }
 
 JsonData LocalServers::TableObject(const std::string& name) const {
@@ -1311,8 +1436,11 @@ std::string LocalServers::RoleUpdate(const std::string& key, const JsonData& upd
     if (!data_->roleData.ContainsKey(key) || !IsObj(data_->roleData[key]))
         data_->roleData.SetJsonData(key, JsonData::NewObject());
     JsonData held = data_->roleData[key];
+    // A copy of each member; a plain value ("basic"'s "nick") is no JSON text of its own to read back.
     for (const auto& member : updateObj.Members())
-        held.SetJsonData(member.key.View(), JsonMapper::ToObject(member.value.ToJson()));
+        held.SetJsonData(member.key.View(), member.value.IsObject() || member.value.IsArray()
+                                                ? JsonMapper::ToObject(member.value.ToJson())
+                                                : member.value);
     const auto count = data_->keyCounts.emplace(key, data_->roleValCount).first;
     const int32_t start = count->second++;
     return Push("s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")" +

@@ -4,7 +4,9 @@
 // over WebSocket (the role login answered with its extra push only for the role token last
 // issued, the role-data fetch over the sample role, "s2c_heart" for every "c2s_heart", updates
 // on cue, the explanation of a mission term on cue, the mission refreshes, completions and deletions of "c2s_rid_mission", the latest battle snapshot kept, the link dropped on cue, story paragraphs answered
-// from the sample story tables with the mission record's update), and the login server (the verification of a phone record or a test-login uid against
+// from the sample story tables with the mission record's update, the role's head and name changes of
+// "c2s_rid_basic" (the name paid as the tables' "nickCost1" or "nickCost2" ask, the first rename
+// free) and the gift codes of the sample list), and the login server (the verification of a phone record or a test-login uid against
 // the sample accounts, the account-token renewal, role creation, random role tokens, and the
 // signed account deletion, the phone account's login, SMS codes, registration or reset with a
 // code and password change, the phone binding of a verified account and the real-name check
@@ -33,8 +35,9 @@ class LocalServers {
     // `tableDir`: one JSON file per table and "___cfgVers.json" with their versions.
     // `answerDir`: "appInfo.json" (its "$HOST" texts become this server's address), "notice.json"
     // and "role.json" (the sample role: one data key to its value), optionally
-    // "battleAdditional.json" (the additions "c2s_battle_additional" answers, by fight type) and
-    // "missions.json" (what "c2s_rid_mission" starts and refuses). A file that does not read
+    // "battleAdditional.json" (the additions "c2s_battle_additional" answers, by fight type),
+    // "missions.json" (what "c2s_rid_mission" starts and refuses) and "giftCodes.json" (each
+    // code to its success message, each redeemed once). A file that does not read
     // throws std::runtime_error naming it. `initPort` 0: a port the system chooses.
     LocalServers(const std::string& tableDir, const std::string& answerDir, uint16_t initPort = 0);
     ~LocalServers();
@@ -152,6 +155,8 @@ class LocalServers {
     std::vector<PeerStep> AnswerGame(const std::string& text);
     std::vector<PeerStep> AnswerMissionStory(const TezJson::JsonData& info);
     std::vector<PeerStep> AnswerMission(const TezJson::JsonData& info);
+    std::vector<PeerStep> AnswerRidBasic(const TezJson::JsonData& info);
+    std::vector<PeerStep> AnswerGiftCode(const TezJson::JsonData& info);
     // A sample table as an object; none when there is no such table.
     TezJson::JsonData TableObject(const std::string& name) const;
     std::pair<std::string, std::string> MissionArea(const std::string& area);

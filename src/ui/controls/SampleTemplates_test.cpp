@@ -106,10 +106,11 @@ bool IsBoardTemplate(const std::string& key) {
 }
 
 // Skipped: the loading screen's template and the login screens' templates, whose window and
-// control components are the login library's; the login and start-up tests open them, and
-// tez-snapshot draws each.
+// control components are the login library's (the role windows' items too); the login and
+// start-up tests open them, and tez-snapshot draws each.
 bool IsLoginTemplate(const std::string& key) {
-    return key == "Prefab/UI/GameLoadingMod.prefab" || key.starts_with("Prefab/Main/Login/");
+    return key == "Prefab/UI/GameLoadingMod.prefab" || key.starts_with("Prefab/Main/Login/") ||
+           key.starts_with("Prefab/Main/Role/");
 }
 
 // Skipped: the battle window's template, its skill banners, its dialogs and its result window,
