@@ -29,6 +29,7 @@
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/NotBuiltYet.h"
+#include "worldmap/RCurMapInfoActions.h"
 #include "worldmap/TeamControl.h"
 #include "worldmap/TerrainChunkMeshExport.h"
 #include "worldmap/WorldMapPVEMod.h"
@@ -193,6 +194,7 @@ void RegisterWorldMap() {
         const ItemObjDicInfo* team = FightTeam::TeamObj(index);
         return team != nullptr && team->moveRemainingTime > 0;
     });
+    RegisterMapActions();
 }
 
 void ResetWorldMapForTests() {
@@ -238,6 +240,7 @@ void ResetWorldMapForTests() {
     WorldMapPVEMod::ResetForTests();
     FightTeam::ResetForTests();
     ResetNotBuiltYetForTests();
+    ResetMapActionsForTests();
 }
 
 }  // namespace tez

@@ -63,6 +63,9 @@ class RFightTeams {
 
     // The team the player selected (account setting "armySelectedIndex"), 0 by default.
     static int GetCurSelectFtTeamIndex();
+    // Stores the selection and raises "EVT_CUR_TEAM_CHANGE" (data: the index) when it changed.
+    static void SetCurSelectFtTeamIndex(int index);
+    static constexpr std::string_view EVT_CUR_TEAM_CHANGE = "EVT_CUR_TEAM_CHANGE";
     // ---- the running fight, which the game server marks in the role data
     // "fight" + index: the "strings" key of a team's stored battle.
     static std::string GetFightDataKey(int index);

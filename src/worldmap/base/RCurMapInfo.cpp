@@ -610,6 +610,8 @@ void RCurMapInfo::ResetForTests() {
     DisposeEvent();
     evtExist = false;
     _cacheMapIndex = 0;
+    areaBK.clear();
+    missIDBK.clear();
     disFromCapitals.clear();
     for (auto& index : CityIndexes()) index.reset();
     LoggedIds().clear();
