@@ -33,9 +33,12 @@
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
+#include "platform/assets/ComponentTypes.h"
+#include "ui/framework/WindowClasses.h"
 #include "worldmap/FightTeam.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapPVPMod.h"
+#include "worldmap/SkipToChapter1Mod.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/RCurMapInfo.h"
 
@@ -244,6 +247,11 @@ void RCurMapInfo::WizardMissItem() {
 }
 
 void RegisterMapActions() {
+    if (WindowClasses::Find(SkipToChapter1Mod::kModName) == nullptr)
+        WindowClasses::Register<SkipToChapter1Mod>(SkipToChapter1Mod::kModName);
+    platform::ComponentTypes::RegisterOnce<SkipToChapter1Mod>(SkipToChapter1Mod::kModName);
+    if (ModPar::FindClass("ModPar_SkipToChapter1Mod") == nullptr)
+        ModPar::Register<ModPar_SkipToChapter1Mod>("ModPar_SkipToChapter1Mod");
     GameOverMod::tryAttackCity.Install(
         [](const std::string& cityId) { RCurMapInfo::TryAttackCity(cityId, false, false, 0, TezJson::JsonData(nullptr)); });
     StoryPlayer::canTeamFight.Install([](int tIndex, const std::string& city, const std::string& fightType,
