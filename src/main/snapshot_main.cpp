@@ -76,6 +76,7 @@
 #include "battle/ui/ModPar_FightPreviewMod.h"
 #include "net/LongCmdDispatchValue.h"
 #include "worldmap/base/WorldMapPVESceneBase.h"
+#include "worldmap/SkipToChapter1Mod.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "battle/scene3d/CameraFollow.h"
 #include "worldmap/base/RCurMapInfo.h"
@@ -541,6 +542,16 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
     }
     if (name == RoleInfoMod::kModName) {
         OpenRoleInfoSample();
+        return;
+    }
+    if (name == SkipToChapter1Mod::kModName) {
+        // offered by a campaign mission, the right option chosen; the sample role has not
+        // reached the term that shows the confirm button
+        auto par = std::make_shared<ModPar_SkipToChapter1Mod>();
+        par->area = "AREA_P_Pve";
+        par->missId = "skipToChapter1";
+        par->selectIndex = 1;
+        UIClass::OpenUIMod(name, par, "tez-snapshot", true);
         return;
     }
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);

@@ -121,11 +121,12 @@ bool IsBattleWindowTemplate(const std::string& key) {
 }
 
 // Skipped: the world map's root and the chapters' maps, whose pan controller and terrain chunks
-// are the board's and the world map's, and the campaign map window, whose component is the world
-// map's; the world map's tests build them.
+// are the board's and the world map's, and the campaign map window and the skip-to-chapter
+// window, whose components are the world map's; the world map's tests build them.
 bool IsWorldMapTemplate(const std::string& key) {
     return key.starts_with("RootMap/") || key == "Prefab/Main/WorldMapPVE/WorldMapPVERoot.prefab" ||
-           key == "Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab";
+           key == "Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab" ||
+           key == "Prefab/Main/WorldMapPVE/SkipToChapter1Mod.prefab";
 }
 
 TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
