@@ -878,6 +878,30 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         JsonData update = JsonData::NewObject();
         update.SetJsonData(key, team);
         steps.push_back(PeerStep::Text(RoleUpdate("armys", update)));
+    } else if (cmd == "c2s_attack_city") {
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        std::lock_guard lock(battleMutex_);
+        attackCityInfos_.push_back(info.ToJson());
+    } else if (cmd == "c2s_pve_map_to_next") {
+        // The role moves to the chapter asked when the sample chapter list has it; any other
+        // index (or none) changes nothing and gets no answer.
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const int32_t index = info.ContainsKey("nextIndex") && info["nextIndex"].IsInt() ? info["nextIndex"].ToInt() : -1;
+        const JsonData config = TableObject("mapListConfig");
+        const JsonData list = IsObj(config) && config.ContainsKey("pveMapList") ? config["pveMapList"] : JsonData();
+        if (index < 0 || list.IsNull() || !list.IsArray() || index >= list.Count() || !IsObj(list[index])) return steps;
+        const std::string mapId = JsonReads::TextIfText(list[index], "mapId");
+        if (mapId.empty()) return steps;
+        JsonData update = JsonData::NewObject();
+        update.SetInt("map_index", index);
+        update.SetString("map_id", mapId);
+        steps.push_back(PeerStep::Text(RoleUpdate("map_info", update)));
+        JsonData value = JsonData::NewObject();
+        value.SetInt("map_index", index);
+        value.SetString("map_id", mapId);
+        value.SetInt("result", 0);
+        steps.push_back(
+            PeerStep::Text(Push("s2c_pve_map_to_next_complete", role + R"(","value":)" + value.ToJson() + "}]")));
     } else if (cmd == "c2s_heart") {
         steps.push_back(PeerStep::Text(Push("s2c_heart", role + R"(","value":{}}])")));
     } else if (cmd == "c2s_rid_main_dt_get") {
@@ -1109,6 +1133,11 @@ std::string LocalServers::LastBattleSnapshot() {
 int LocalServers::BattleResults() {
     std::lock_guard lock(battleMutex_);
     return battleResults_;
+}
+
+std::vector<std::string> LocalServers::AttackCityInfos() {
+    std::lock_guard lock(battleMutex_);
+    return attackCityInfos_;
 }
 
 std::string LocalServers::BattleResult(const JsonData& fight) {
