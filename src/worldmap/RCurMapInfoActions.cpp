@@ -140,7 +140,7 @@ bool RCurMapInfo::TryAttackCity(const std::string& cityID, bool playStory, bool 
         par->city = cityID;
         par->barrierID = GetCityFightStageID(cityID).value_or(std::string());
         par->confirmCallFunc = [cityID](const JsonData& extra) {
-            const int f = extra.IsObject() ? TezJson::JsonReads::IntIfNumber(extra, "friendlyUse", 0) : 0;
+            const int f = TezJson::JsonReads::IntIfNumber(extra, "friendlyUse", 0);
             return TryAttackCity(cityID, false, false, f, extra);
         };
         UIClass::OpenUIMod(FightPreviewMod::kModName, par, kOpener, true, false, -1, true, false);
@@ -178,10 +178,8 @@ bool RCurMapInfo::TryGoNextIndexMap(int jumpIndex, bool msgIfNot) {
         Say(msgIfNot, "indexError");
         return false;
     }
-    const JsonData chapter = IndexMapListCFG::GetIndexMapCFG(jumpIndex);
-    const std::string mapID =
-        chapter.IsObject() && chapter.ContainsKey("mapId") && chapter["mapId"].IsString() ? chapter["mapId"].ToString()
-                                                                                         : std::string();
+    // none for an index outside the list
+    const std::string mapID = TezJson::JsonReads::TextIfText(IndexMapListCFG::GetIndexMapCFG(jumpIndex), "mapId");
     if (mapID.empty() || !ResManager::CaseResExist("RootMap/" + mapID + "Map.prefab", ResManager::AssetType::Template)) {
         if (msgIfNot) RU3CommonFunc::ReportUpdateApp();
         return false;
@@ -193,7 +191,7 @@ bool RCurMapInfo::TryGoNextIndexMap(int jumpIndex, bool msgIfNot) {
 void RCurMapInfo::TryGoNextIndexMapJsonObj(const JsonData& json, const std::function<void(bool)>& callFunc) {
     // A missing or non-integer index is refused like one outside the list.
     bool ok = false;
-    if (json.IsObject() && json.ContainsKey("nextIndex") && json["nextIndex"].IsInt()) {
+    if (json && json.IsObject() && json.ContainsKey("nextIndex") && json["nextIndex"].IsInt()) {
         ok = TryGoNextIndexMap(json["nextIndex"].ToInt(), false);
     }
     if (callFunc) callFunc(ok);

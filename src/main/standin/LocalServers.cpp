@@ -15,6 +15,7 @@
 #include "core/json/JsonKinds.h"
 #include "core/json/JsonData.h"
 #include "core/json/JsonMapper.h"
+#include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
 #include "platform/sdk/PublisherSdk.h"
 
@@ -1227,8 +1228,9 @@ std::string LocalServers::RoleUpdate(const std::string& key, const JsonData& upd
     if (!data_->roleData.ContainsKey(key) || !IsObj(data_->roleData[key]))
         data_->roleData.SetJsonData(key, JsonData::NewObject());
     JsonData held = data_->roleData[key];
+    // A copy of each value: a plain text or number does not read back as a JSON text on its own.
     for (const auto& member : updateObj.Members())
-        held.SetJsonData(member.key.View(), JsonMapper::ToObject(member.value.ToJson()));
+        held.SetJsonData(member.key.View(), TezJson::JsonObjectUtils::Clone(member.value));
     const auto count = data_->keyCounts.emplace(key, data_->roleValCount).first;
     const int32_t start = count->second++;
     return Push("s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")" +
