@@ -224,8 +224,8 @@ platform::Routine SkipToChapter1Mod::TweenAnimation(std::weak_ptr<SceneObject> c
         const float t = std::clamp(dur > 0 ? elapsed / dur : 1.0f, 0.0f, 1.0f);
         const float k = fromK + (toK - fromK) * t;
         Place(*obj, Lerp(fromPos, toPos, t), scale * k, k);
-        elapsed += static_cast<float>(platform::Engine::DeltaTime());
         co_await platform::NextFrame();
+        elapsed += static_cast<float>(platform::Engine::DeltaTime());
     }
     if (Gone(curObj)) co_return;
     Place(*curObj.lock(), toPos, scale * toK, toK);
