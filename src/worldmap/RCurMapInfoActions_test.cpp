@@ -17,6 +17,7 @@
 #include "config/tables/GenCFG.h"
 #include "config/tables/MissionCFGRep.h"
 #include "core/json/JsonMapper.h"
+#include "battle/ui/ModPar_FightPreviewMod.h"
 #include "main/standin/LocalServers.h"
 #include "missions/AreaMissions.h"
 #include "net/LongConnection.h"
@@ -29,6 +30,8 @@
 #include "tests/support/FramePump.h"
 #include "tests/support/FreshEngine.h"
 #include "ui/controls/FlyUpText.h"
+#include "ui/framework/MessageManager.h"
+#include "ui/framework/UIClass.h"
 #include "worldmap/WorldMapRegistration.h"
 #include "worldmap/base/WorldMapBaseRegistration.h"
 
@@ -67,6 +70,7 @@ class MapActionsTest : public ::testing::Test {
         RoleDataClass::Instance().Init();
         RoleDataClass::Instance().DoRootChildOverride("map_info", role["data"]["map_info"]);
         RoleDataClass::Instance().DoRootChildOverride("armys", role["data"]["armys"]);
+        MessageManager::ResetForTests();
     }
     ~MapActionsTest() override {
         LongConnectionManager::Close();
@@ -85,6 +89,8 @@ class MapActionsTest : public ::testing::Test {
         AreaMissions::ResetForTests();
         FlyUpText::ResetForTests();
         WizardPlayClass::ResetForTests();
+        MessageManager::ResetForTests();
+        UIClass::pendingModList.clear();
         RoleDataClass::ResetForTests();
         DataManage::gameData.reset();
         GameInfoBase::gameInfo.reset();
@@ -156,6 +162,45 @@ TEST_F(MapActionsTest, AnAttackIsSentOnlyWhenEveryCheckPasses) {
     EXPECT_EQ(sent[0]["cityId"].ToText(), "c_guangzong");
     EXPECT_EQ(sent[1].ToJson(), R"({"cityId":"c_xuzhou","teamIndex":0,"friendlyUse":1,"diffRatio":0,"formation":"wedge"})");
     EXPECT_EQ(servers.AttackCityInfos().size(), 2u) << "the stand-in records the attacks";
+}
+
+// The preview opens for the city's stage; its confirmation attacks with the preview's
+// "friendlyUse" and extra keys, without stories and without a second preview. A team elsewhere
+// is offered the move first.
+TEST_F(MapActionsTest, ThePreviewsConfirmationAttacksAtOnce) {
+    Connect();
+    TeamZeroIn("c_zhuojun");
+    EXPECT_FALSE(RCurMapInfo::TryAttackCity("c_xuzhou", true, true, 0, JsonData(nullptr)));
+    ASSERT_EQ(MessageManager::shownConfirm.size(), 1u);
+    EXPECT_EQ(MessageManager::shownConfirm[0].msg, "队伍不在此城，是否先行军过去？");
+    MessageManager::shownConfirm[0].confirmFun();  // no map window: the move stops after its checks
+
+    TeamZeroIn("c_xuzhou");
+    // the story is done, so the preview comes next
+    RoleRoot("pve_miss", R"({"AtkCity_c_xuzhou":{"cfgMissId":"AtkCity_c_xuzhou","start_timestamp":1,"finish_timestamp":2}})");
+    UIClass::pendingModList.clear();
+    EXPECT_TRUE(RCurMapInfo::TryAttackCity("c_xuzhou", true, true, 0, JsonData(nullptr)));
+    const auto previews = [] {
+        std::vector<std::shared_ptr<UIClass::PendingMod>> found;
+        for (const auto& p : UIClass::pendingModList)
+            if (p->modName == "FightPreviewMod") found.push_back(p);
+        return found;
+    };
+    ASSERT_EQ(previews().size(), 1u);
+    const auto pending = previews()[0];
+    EXPECT_EQ(pending->opener, "RCurMapInfo");
+    auto* par = dynamic_cast<ModPar_FightPreviewMod*>(pending->modPar.get());
+    ASSERT_NE(par, nullptr);
+    EXPECT_EQ(par->fightType, "i1");
+    EXPECT_EQ(par->city, "c_xuzhou");
+    EXPECT_EQ(par->barrierID, "root0_s2");
+    EXPECT_TRUE(Received("c2s_attack_city").empty()) << "not before the confirmation";
+    ASSERT_TRUE(par->confirmCallFunc);
+    EXPECT_TRUE(par->confirmCallFunc(JsonMapper::ToObject(R"({"friendlyUse":2,"buff":"b1"})")));
+    EXPECT_EQ(previews().size(), 1u) << "no second preview";
+    const auto sent = ReceivedAfter("c2s_attack_city", 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].ToJson(), R"({"cityId":"c_xuzhou","teamIndex":0,"friendlyUse":2,"diffRatio":0,"buff":"b1"})");
 }
 
 // A rebel king's city whose own mission is done gets a fresh copy of the template mission for
