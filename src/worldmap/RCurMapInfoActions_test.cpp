@@ -18,7 +18,11 @@
 #include "config/tables/MissionCFGRep.h"
 #include "core/json/JsonMapper.h"
 #include "battle/ui/ModPar_FightPreviewMod.h"
+#include "core/Notice.h"
+#include "core/json/JsonObjectUtils.h"
+#include "login/base/AccountCls.h"
 #include "main/standin/LocalServers.h"
+#include "net/LongCmdDispatchValue.h"
 #include "missions/AreaMissions.h"
 #include "net/LongConnection.h"
 #include "net/LongConnectionManager.h"
@@ -90,6 +94,7 @@ class MapActionsTest : public ::testing::Test {
         FlyUpText::ResetForTests();
         WizardPlayClass::ResetForTests();
         MessageManager::ResetForTests();
+        AccountCls::current_role_id.clear();
         UIClass::pendingModList.clear();
         RoleDataClass::ResetForTests();
         DataManage::gameData.reset();
@@ -122,7 +127,13 @@ class MapActionsTest : public ::testing::Test {
         return Received(cmd);
     }
 
+    void OnConfirmed(const std::string&, const std::any& data) {
+        if (const auto* v = std::any_cast<LongCmdDispatchValue>(&data)) confirmed = TezJson::JsonObjectUtils::Clone(v->value);
+    }
+
     FreshEngine engine{30};
+    JsonData confirmed{nullptr};
+    NoticeCallback onConfirmed = NoticeCallback::Of<&MapActionsTest::OnConfirmed>(this);
     standin::LocalServers servers{TEZ_SAMPLE_TABLES, TEZ_SAMPLE_STANDIN};
 };
 
@@ -294,6 +305,8 @@ TEST_F(MapActionsTest, TheGuidedMissionItemIsPointedAtByItsExactNameUntilCleared
 
 // The stand-in moves the role to a chapter its list has and confirms the change.
 TEST_F(MapActionsTest, TheStandInMovesTheRoleToTheChapterAsked) {
+    AccountCls::current_role_id = "1001";  // the sample role, whose pushes the client takes
+    Notice::AddListener(RCurMapInfo::PVE_MAP_TO_NEXT_COMPLETE, onConfirmed, 0);
     Connect();
     ASSERT_EQ(servers.RoleValue("map_info").find("root3"), std::string::npos);
     // the request as TryGoNextIndexMap sends it once the map template is in the client
@@ -302,6 +315,10 @@ TEST_F(MapActionsTest, TheStandInMovesTheRoleToTheChapterAsked) {
     const JsonData held = JsonMapper::ToObject(servers.RoleValue("map_info"));
     EXPECT_EQ(held["map_id"].ToText(), "root3");
     EXPECT_EQ(held["map_index"].ToInt(), 3);
+    // and the client hears the change confirmed
+    ASSERT_TRUE(PumpFramesUntil([&] { return !confirmed.IsNull(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(confirmed.ToJson(), R"({"map_index":3,"map_id":"root3","result":0})");
+    Notice::RemoveListener(RCurMapInfo::PVE_MAP_TO_NEXT_COMPLETE, onConfirmed);
     // an index the list lacks changes nothing
     LongConnection::PutCommand("c2s_pve_map_to_next", JsonMapper::ToObject(R"({"nextIndex":8})"));
     LongConnection::PutCommand("c2s_heart", JsonMapper::ToObject("{}"));
