@@ -330,8 +330,7 @@ TEST_F(EnterGameRun, TheEnterButtonTakesTheSampleRoleToTheWorldMap) {
     EXPECT_EQ(ApplicationState::state, ApplicationState::LOGINED_GAME_SRV);
     EXPECT_TRUE(Launch::isInGame);
     EXPECT_FALSE(LongConnection::busy);
-    EXPECT_EQ(log.Count(LogType::Log, "no campaign map 1 to preload"), 1)
-        << "the sample role's chapter (level 1000000) has no campaign map in the sample tables";
+    EXPECT_EQ(log.Count(LogType::Log, "no campaign map"), 0) << "the sample role's chapter 0 is preloaded";
 
     // The jump: the world-map scene, its campaign map ready behind the loading screen.
     ASSERT_TRUE(Pump([&] {

@@ -206,6 +206,12 @@ TEST_F(Pictures, WorldMapGoldenDrawnByTheSnapshotTool) {
     ExpectWindowGolden({"--window", "WorldMapPVEMod"}, "world_map_root0_1080x1920.png");
 }
 
+// The skip-to-chapter window with its right option chosen: the right picture wide with its glow,
+// the introduction in place of the confirm button (the sample role has not reached the term).
+TEST_F(Pictures, SkipToChapterWindowGolden) {
+    ExpectWindowGolden({"--window", "SkipToChapter1Mod"}, "skip_to_chapter_right_1080x1920.png");
+}
+
 TEST_F(Pictures, LoginStartWindowOverTheBackgroundGoldenAtTwoScreenSizes) {
     ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1080x1920.png");
     ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1920x1080.png", 1920, 1080);
@@ -432,6 +438,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         // The story's narration window needs its paragraph's record: tez-snapshot draws it with
         // --window and a sample paragraph, as its golden picture shows.
         if (key == "Prefab/Main/Story/StoryPlayerStyle0Mod.prefab") continue;
+        // The skip-to-chapter window starts from its record: drawn with --window.
+        if (key == "Prefab/Main/WorldMapPVE/SkipToChapter1Mod.prefab") continue;
         // The empty placeholders of the preload list's templates whose windows are not built yet.
         {
             std::ifstream in(entry.path());

@@ -63,9 +63,7 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the battle window's end and dialogs
     {"WarChessMod.stopWizard", "the tutorial's stop (WizardPlayClass.StopWizard) is not built yet"},
     // the story player's story battles and end
-    {"StoryPlayer.canTeamFight", "the team check (RFightCheck.CanTeamFight) is not built yet"},
     // the battle result window
-    {"GameOverMod.tryAttackCity", "the world map's repeated city attack (RCurMapInfo.TryAttackCity) is not built yet"},
     {"YwtRwdGetMod.show", "the arena's result window (YwtRwdGetMod) is not built yet"},
     // readers of the mission terms' data functions
     {"RGenComboList.flyUpText", "the general roster's combo window (its feature-layer registration) is not built yet"},

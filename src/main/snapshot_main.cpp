@@ -80,6 +80,7 @@
 #include "worldmap/base/WorldMapPVESceneBase.h"
 #include "worldmap/CityItemUIControl.h"
 #include "worldmap/ItemObjDicInfo.h"
+#include "worldmap/SkipToChapter1Mod.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapSupport.h"
 #include "battle/scene3d/CameraFollow.h"
@@ -601,6 +602,16 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
     }
     if (name == ModifyHeadMod::kModName || name == ModifyNickNameMod::kModName) {
         OpenRoleChangeSample(name);
+        return;
+    }
+    if (name == SkipToChapter1Mod::kModName) {
+        // offered by a campaign mission, the right option chosen; the sample role has not
+        // reached the term that shows the confirm button
+        auto par = std::make_shared<ModPar_SkipToChapter1Mod>();
+        par->area = "AREA_P_Pve";
+        par->missId = "skipToChapter1";
+        par->selectIndex = 1;
+        UIClass::OpenUIMod(name, par, "tez-snapshot", true);
         return;
     }
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);

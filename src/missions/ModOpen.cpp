@@ -5,6 +5,7 @@
 #include "config/tables/MissionCFG.h"
 #include "config/tables/MissionCFGInfo.h"
 #include "core/Logger.h"
+#include "net/LongConnection.h"
 #include "roledata/MissDicCls.h"
 #include "roledata/RoleDataClass.h"
 
@@ -34,6 +35,21 @@ bool ModOpen::CanMissionCompleteRep(std::string_view Area, std::string_view MID,
         Logger::Info("ModOpen: mission " + std::string(MID) + " of " + std::string(Area) + " is not complete");
     }
     return complete;
+}
+
+bool ModOpen::CanModOpenRep(std::string_view, std::string_view _actID, const Rep*, bool _msgIfNot,
+                            bool _ResultIfIDNull) {
+    if (!LongConnection::running) return true;
+    const std::string_view area =
+        MissionCFG::GetMissCFG("AREA_P_Pve", _actID).IsNull() ? "storyCfg_innerCity_build" : "AREA_P_Pve";
+    return CanMissionCompleteRep(area, _actID, TezJson::JsonData(nullptr), _msgIfNot, _ResultIfIDNull);
+}
+
+Rep* ModOpen::GetRep(std::string_view city, std::string_view general) {
+    Rep* rep = Rep::GetRep();
+    if (!city.empty()) rep->AddKeyVal("repCityID", std::string(city));
+    if (!general.empty()) rep->AddKeyVal("repGenID", std::string(general));
+    return rep;
 }
 
 }  // namespace tez

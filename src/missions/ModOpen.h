@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "config/Rep.h"
 #include "core/json/JsonData.h"
 
 namespace tez {
@@ -24,6 +25,15 @@ class ModOpen {
     // RepObj is not read in this form; with MsgIfNot an incomplete mission is logged.
     static bool CanMissionCompleteRep(std::string_view Area, std::string_view MID, const TezJson::JsonData& RepObj,
                                       bool MsgIfNot, bool _ResultIfIDNull);
+    // A feature unlocked by a mission: while the game server is logged in (the connection runs),
+    // the completion check of mission _actID of "AREA_P_Pve" when it is configured there, else
+    // of "storyCfg_innerCity_build"; otherwise true. _modName is not read; the replacements are
+    // not read by this form of the completion check.
+    static bool CanModOpenRep(std::string_view _modName, std::string_view _actID, const Rep* _repObj, bool _msgIfNot,
+                              bool _ResultIfIDNull);
+    // A replacement set with "repCityID" and "repGenID" for the non-empty ones (one of Rep's
+    // pooled sets: valid until the pool comes round again).
+    static Rep* GetRep(std::string_view city, std::string_view general);
 };
 
 }  // namespace tez

@@ -70,6 +70,7 @@ void WizardPlayClass::ResetForTests() {
     focusWizardPointCount = 0;
     maskAniState = 0;
     maskAniStartTime = 0;
+    singleObjectGuides.clear();
 }
 
 void WizardPlayClass::StartMaskAni() {

@@ -64,6 +64,21 @@ class WizardPlayClass {
     static inline double maskAniStartTime = 0;
     // Starts the mask animation 0.1 s from now (real time), unless one is set.
     static void StartMaskAni();
+
+    // A guided click on the element objName of window topModName. The guide's screens come
+    // with the tutorial player: for now each request is recorded.
+    struct SingleObjectGuide {
+        std::string objName;
+        std::string topModName;
+        int sizeNoLimit = 0;
+        int fuzzyMatching = 0;
+        float waitTime = 0;
+    };
+    static inline std::vector<SingleObjectGuide> singleObjectGuides;
+    static void WizardSingleObject(const std::string& objName, const std::string& topModName, int sizeNoLimit,
+                                   int fuzzyMatching, float waitTime) {
+        singleObjectGuides.push_back({objName, topModName, sizeNoLimit, fuzzyMatching, waitTime});
+    }
 };
 
 }  // namespace tez

@@ -254,8 +254,10 @@ TEST_F(CityTipTest, AGreyedAttackStillAsksAndTheRankOpensItsWindowForTheCity) {
     ASSERT_NE(attack, nullptr);
     EXPECT_TRUE(attack->GetComponent<TezUIBase>()->GetGrayTmp()) << "the current team is elsewhere";
     tip->BtnAttack_ClickFun({}, "");
-    EXPECT_EQ(RCurMapInfo::attackCalls, (std::vector<RCurMapInfo::AttackCall>{{"c_xuzhou", true, true, 0}}));
-    ASSERT_EQ(FlyUpText::flyUpInfoList.size(), 1u) << "the refusal comes from the check";
+    // A greyed button still asks the map's attack: its checks (the team's own, a least form until
+    // the teams' checks are built) pass it on to the fight preview of the city.
+    ASSERT_FALSE(UIClass::pendingModList.empty());
+    EXPECT_EQ(UIClass::pendingModList.back()->modName, "FightPreviewMod");
 
     MoveTeamTo("c_xuzhou");
     tip->SetCity("c_xuzhou", 1, 1, 0, 1);

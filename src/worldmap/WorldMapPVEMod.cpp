@@ -595,7 +595,7 @@ void WorldMapPVEMod::OpenByName(const std::string& name, std::shared_ptr<ModPar>
 }
 
 void WorldMapPVEMod::CityClick_ClickFun(const std::any&, const std::string& cityID) {
-    NotBuiltYet("RCurMapInfo.SetWizardMissItem");
+    RCurMapInfo::SetWizardMissItem("", "");
     auto self = Handle();
     StartRoutine(WorldMapSupport::CityClickIE(
                      cityID, this,

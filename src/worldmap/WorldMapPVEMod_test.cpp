@@ -89,7 +89,7 @@ struct WorldMapPVEModTest : GenModelTest {
         TezSceneBase::screenWidth = 1080;
         TezSceneBase::screenHeight = 1920;
         platform::Screen::SetSize(1080, 1920);
-        for (const char* table : {"allMapInfo", "mapListConfig", "genCon", "prefabInfo", "basic"})
+        for (const char* table : {"allMapInfo", "mapListConfig", "genCon", "prefabInfo", "basic", "postwar"})
             GameCFG::SetConfigForTests(table, SampleTable(table));
         // The sample role: its chapter and its two teams.
         const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
@@ -468,6 +468,30 @@ TEST_F(WorldMapPVEModTest, OnTopAgainTheShowCallbacksRunOnce) {
     mod->Deactive("TeamMod", "test");
     mod->Activation();
     EXPECT_EQ(calls, (std::vector<std::string>{"special", "def after special", "def plain", "def plain"}));
+}
+
+// A mission's city focused while another window covers the map: nothing until the map is shown
+// again, then the camera glides there, the city is clicked and its mission item is guided to.
+TEST_F(WorldMapPVEModTest, AMissionFocusWaitsUntilTheMapIsShownAgain) {
+    ASSERT_NE(Open(false), nullptr);
+    ASSERT_TRUE(StepUntil([this] { return mod->isStartDone; }, 5));
+    GameCFG::SetConfigForTests("missInfo", SampleTable("missInfo"));
+    GameCFG::SetConfigForTests("storyCfg_root0",
+                               JsonMapper::ToObject(R"({"m_focus":{"name":"平原募兵","type":0,"city":"c_pingyuan"}})"));
+    mod->Deactive("TeamMod", "test");
+    ASSERT_FALSE(mod->GetIsTopMod());
+    RCurMapInfo::FocusPveMapCityPlayMiss("AREA_P_Pve", "m_focus");
+    StepFor(2);
+    EXPECT_TRUE(RCurMapInfo::missIDBK.empty()) << "nothing while covered";
+    mod->Activation();
+    ASSERT_TRUE(StepUntil([] { return !RCurMapInfo::missIDBK.empty(); }, 5)) << "glided, then clicked";
+    EXPECT_EQ(RCurMapInfo::areaBK, "AREA_P_Pve");
+    EXPECT_EQ(RCurMapInfo::missIDBK, "m_focus");
+    MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get();
+    ASSERT_NE(mover, nullptr);
+    // a new city click clears the guided item
+    mod->CityClick_ClickFun(std::any(), "c_zhuojun");
+    EXPECT_TRUE(RCurMapInfo::missIDBK.empty());
 }
 
 // Two seconds after the window first takes clicks its three buttons are taken; each visibility

@@ -35,6 +35,7 @@
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/NotBuiltYet.h"
+#include "worldmap/RCurMapInfoActions.h"
 #include "worldmap/TeamControl.h"
 #include "worldmap/TerrainChunkMeshExport.h"
 #include "worldmap/WorldMapPVEMod.h"
@@ -224,6 +225,7 @@ void RegisterWorldMap() {
     WorldMapSupport::showCityUI.Install([](platform::Component* ctrl, int style, bool isMapMove) {
         CityItemUIControl::ShowCityUI(ctrl, style, 0, false, false, isMapMove);
     });
+    RegisterMapActions();
 }
 
 void ResetWorldMapForTests() {
@@ -272,6 +274,7 @@ void ResetWorldMapForTests() {
     WorldMapPVEMod::ResetForTests();
     FightTeam::ResetForTests();
     ResetNotBuiltYetForTests();
+    ResetMapActionsForTests();
 }
 
 }  // namespace tez

@@ -19,6 +19,7 @@
 #include "core/json/JsonKinds.h"
 #include "core/json/JsonData.h"
 #include "core/json/JsonMapper.h"
+#include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
 #include "platform/sdk/PublisherSdk.h"
 
@@ -992,6 +993,30 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
     } else if (cmd == "c2s_use_gift_code") {
         const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerGiftCode(info);
+    } else if (cmd == "c2s_attack_city") {
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        std::lock_guard lock(battleMutex_);
+        attackCityInfos_.push_back(info.ToJson());
+    } else if (cmd == "c2s_pve_map_to_next") {
+        // The role moves to the chapter asked when the sample chapter list has it; any other
+        // index (or none) changes nothing and gets no answer.
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const int32_t index = info.ContainsKey("nextIndex") && info["nextIndex"].IsInt() ? info["nextIndex"].ToInt() : -1;
+        const JsonData config = TableObject("mapListConfig");
+        const JsonData list = IsObj(config) && config.ContainsKey("pveMapList") ? config["pveMapList"] : JsonData();
+        if (index < 0 || list.IsNull() || !list.IsArray() || index >= list.Count() || !IsObj(list[index])) return steps;
+        const std::string mapId = JsonReads::TextIfText(list[index], "mapId");
+        if (mapId.empty()) return steps;
+        JsonData update = JsonData::NewObject();
+        update.SetInt("map_index", index);
+        update.SetString("map_id", mapId);
+        steps.push_back(PeerStep::Text(RoleUpdate("map_info", update)));
+        JsonData value = JsonData::NewObject();
+        value.SetInt("map_index", index);
+        value.SetString("map_id", mapId);
+        value.SetInt("result", 0);
+        steps.push_back(
+            PeerStep::Text(Push("s2c_pve_map_to_next_complete", role + R"(","value":)" + value.ToJson() + "}]")));
     } else if (cmd == "c2s_heart") {
         steps.push_back(PeerStep::Text(Push("s2c_heart", role + R"(","value":{}}])")));
     } else if (cmd == "c2s_rid_main_dt_get") {
@@ -1335,6 +1360,11 @@ int LocalServers::BattleResults() {
     return battleResults_;
 }
 
+std::vector<std::string> LocalServers::AttackCityInfos() {
+    std::lock_guard lock(battleMutex_);
+    return attackCityInfos_;
+}
+
 std::string LocalServers::BattleResult(const JsonData& fight) {
     // The sample rule of experience (side A only): 20 for each kill and 30 for coming out alive;
     // every 100 of it is a level.
@@ -1436,11 +1466,9 @@ std::string LocalServers::RoleUpdate(const std::string& key, const JsonData& upd
     if (!data_->roleData.ContainsKey(key) || !IsObj(data_->roleData[key]))
         data_->roleData.SetJsonData(key, JsonData::NewObject());
     JsonData held = data_->roleData[key];
-    // A copy of each member; a plain value ("basic"'s "nick") is no JSON text of its own to read back.
+    // A copy of each value: a plain text or number does not read back as a JSON text on its own.
     for (const auto& member : updateObj.Members())
-        held.SetJsonData(member.key.View(), member.value.IsObject() || member.value.IsArray()
-                                                ? JsonMapper::ToObject(member.value.ToJson())
-                                                : member.value);
+        held.SetJsonData(member.key.View(), TezJson::JsonObjectUtils::Clone(member.value));
     const auto count = data_->keyCounts.emplace(key, data_->roleValCount).first;
     const int32_t start = count->second++;
     return Push("s2c_rid_main_dt_update", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")" +

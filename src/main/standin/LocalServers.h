@@ -111,6 +111,9 @@ class LocalServers {
     // How many readable "c2s_battle_result" were settled. Each is answered with
     // "s2c_battle_result" (BattleResult) and a role-data update that clears "ints.isFight".
     int BattleResults();
+    // The info objects (JSON) of every "c2s_attack_city" received, in order. The attack is only
+    // recorded: the battle that follows is the battle window's.
+    std::vector<std::string> AttackCityInfos();
     // The reply to a battle's result record: side A the player's starting team, side B the
     // other, each general with its life, losses and kills; side A with its experience by the
     // sample rule (20 a kill, 30 for surviving, a level for every 100) and its support generals.
@@ -191,6 +194,7 @@ class LocalServers {
     std::mutex battleMutex_;
     std::string lastBattle_;
     int battleSnapshots_ = 0;
+    std::vector<std::string> attackCityInfos_;
     int battleResults_ = 0;
     std::mutex tellMutex_;
     std::function<void(const std::string&)> tell_;

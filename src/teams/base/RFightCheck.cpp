@@ -1,6 +1,8 @@
 #include "teams/base/RFightCheck.h"
 
 #include "config/tables/PostWarCFG.h"
+#include "core/Logger.h"
+#include "teams/base/RFightCheckTerm.h"
 #include "generals/roster/base/RGenerals.h"
 #include "teams/base/RFightTeams.h"
 
@@ -47,6 +49,45 @@ std::shared_ptr<FightTeamDicCls> RFightCheck::GetCityOtherTeamExcept(std::string
         }
     }
     return best;
+}
+
+void RFightCheck::LogNotice(const std::string& key) {
+    Logger::Warning("team check: " + key);
+}
+
+std::shared_ptr<FightTeamDicCls> RFightCheck::CheckedTeam(int tIndex, int& resolved, bool msgIfNot) {
+    resolved = tIndex < 0 ? RFightTeams::GetCurSelectFtTeamIndex() : tIndex;
+    auto team = RFightTeams::hasTeamGen(resolved) ? RFightTeams::GetFightTeamGenData(resolved) : nullptr;
+    if (!team) {
+        if (msgIfNot) flyUpText(kTeamEmpty);
+        return nullptr;
+    }
+    return team;
+}
+
+bool RFightCheck::CaseTeamIdle(const FightTeamDicCls& team, bool msgIfNot) {
+    if (RFightTeams::GetFtTeamState(&team) == 0) return true;
+    if (msgIfNot) flyUpText(kTeamBusy);
+    return false;
+}
+
+bool RFightCheck::CanTeamFight(int tIndex, std::string_view cityID, std::string_view fightType,
+                               const TezJson::JsonData&, const void*, bool msgIfNot) {
+    int resolved = 0;
+    const auto team = CheckedTeam(tIndex, resolved, msgIfNot);
+    if (!team) return false;
+    RFightCheckTerm::SetFightType(fightType);
+    if (RFightCheckTerm::ftTeamInCity != 0 && RFightTeams::GetTeamCity(team.get()) != cityID) {
+        if (msgIfNot) confirmMoveToCity(resolved, std::string(cityID));
+        return false;
+    }
+    return CaseTeamIdle(*team, msgIfNot);
+}
+
+bool RFightCheck::CanTeamMove(int tIndex, bool msgIfNot) {
+    int resolved = 0;
+    const auto team = CheckedTeam(tIndex, resolved, msgIfNot);
+    return team && CaseTeamIdle(*team, msgIfNot);
 }
 
 }  // namespace tez

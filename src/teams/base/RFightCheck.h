@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "config/tables/GenCFG.h"
+#include "core/ServiceHook.h"
+#include "core/json/JsonData.h"
 #include "roledata/FightTeamDicCls.h"
 #include "roledata/FightTeamGenDicCls.h"
 #include "roledata/GenDicCls.h"
@@ -52,7 +54,36 @@ class RFightCheck {
     static std::shared_ptr<FightTeamDicCls> GetCityOtherTeamExcept(std::string_view city, int exceptIndex,
                                                                    float decPowerScale, float decLifeScale);
 
+    // ---- the map actions' team checks, in the least form the world map needs: the team limits
+    // and the extra-team rules come with the teams subsystem. -1 is the selected team.
+    // A missing team ("fight_team_empty"), a team away from the city when the fight type asks
+    // for it ("ftTeamInCity": the move is offered, "fight_team_notInCity_confirmMove"), a busy
+    // team ("fight_team_state_doing"). Texts only with msgIfNot. fightOtherObj is not read here.
+    static bool CanTeamFight(int tIndex, std::string_view cityID, std::string_view fightType,
+                             const TezJson::JsonData& extraPm, const void* fightOtherObj, bool msgIfNot);
+    // A missing team ("fight_team_empty") or a busy one ("fight_team_state_doing").
+    static bool CanTeamMove(int tIndex, bool msgIfNot);
+    static constexpr const char* kTeamEmpty = "fight_team_empty";
+    static constexpr const char* kTeamBusy = "fight_team_state_doing";
+    static constexpr const char* kNotInCityConfirmMove = "fight_team_notInCity_confirmMove";
+
+    // The hooks' default: the key logged as a warning.
+    static void LogNotice(const std::string& key);
+    // The fly-up notice of a text key (FlyUpText with LanguageCFG's text). Installed by the world
+    // map; default: logged.
+    static inline ServiceHook<void(const std::string& key)> flyUpText{"RFightCheck.flyUpText",
+                                                                       [](const std::string& key) {
+                                                                           LogNotice(key);
+                                                                       }};
+    // The confirmation box that offers to move the selected team to the city first; its confirm
+    // runs RCurMapInfo.TryMoveToCity(city, tIndex). Installed by the world map; default: logged.
+    static inline ServiceHook<void(int tIndex, const std::string& city)> confirmMoveToCity{
+        "RFightCheck.confirmMoveToCity", [](int, const std::string&) { LogNotice(kNotInCityConfirmMove); }};
+
   private:
+    // The team record of slot tIndex (-1: the selected one), or null; its index in resolved.
+    static std::shared_ptr<FightTeamDicCls> CheckedTeam(int tIndex, int& resolved, bool msgIfNot);
+    static bool CaseTeamIdle(const FightTeamDicCls& team, bool msgIfNot);
     template <class Gen>
     static void AddIfState(std::vector<std::string>& names, const Gen* g, int checkState) {
         if (g != nullptr && FCheckState::CaseState(g->chk_result, checkState)) names.push_back(GenCFG::GetGenName(g->id));

@@ -4,6 +4,7 @@
 
 #include "app/CookieUtils.h"
 #include "app/GameTime.h"
+#include "core/Notice.h"
 #include "net/LongConnection.h"
 #include "platform/frame/Engine.h"
 #include "generals/roster/base/RGenerals.h"
@@ -23,6 +24,12 @@ std::string RFightTeams::GetTeamGenKey(int pos) {
 
 int RFightTeams::GetCurSelectFtTeamIndex() {
     return CookieUtils::GetAccountInt("armySelectedIndex", 0);
+}
+
+void RFightTeams::SetCurSelectFtTeamIndex(int index) {
+    if (index == GetCurSelectFtTeamIndex()) return;
+    CookieUtils::SetAccountVal("armySelectedIndex", TezJson::JsonData(index));
+    Notice::DispatchEvent(EVT_CUR_TEAM_CHANGE, index);
 }
 
 std::shared_ptr<FightTeamDicCls> RFightTeams::GetFightTeamGenData(int index) {

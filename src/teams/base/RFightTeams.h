@@ -65,6 +65,9 @@ class RFightTeams {
     static int GetCurSelectFtTeamIndex();
     // The selected team's record, or null.
     static std::shared_ptr<FightTeamDicCls> GetCurFightTeamDicCls();
+    // Stores the selection and raises "EVT_CUR_TEAM_CHANGE" (data: the index) when it changed.
+    static void SetCurSelectFtTeamIndex(int index);
+    static constexpr std::string_view EVT_CUR_TEAM_CHANGE = "EVT_CUR_TEAM_CHANGE";
     // ---- the running fight, which the game server marks in the role data
     // "fight" + index: the "strings" key of a team's stored battle.
     static std::string GetFightDataKey(int index);

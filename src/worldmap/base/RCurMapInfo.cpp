@@ -610,8 +610,9 @@ void RCurMapInfo::ResetForTests() {
     DisposeEvent();
     evtExist = false;
     _cacheMapIndex = 0;
+    areaBK.clear();
+    missIDBK.clear();
     disFromCapitals.clear();
-    attackCalls.clear();
     for (auto& index : CityIndexes()) index.reset();
     LoggedIds().clear();
     for (ServiceHookBase* hook : std::initializer_list<ServiceHookBase*>{

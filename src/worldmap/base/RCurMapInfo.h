@@ -12,6 +12,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -107,25 +108,38 @@ class RCurMapInfo {
     // order; 0 for the same id, 100 when either is unknown or no path joins them.
     static int GetPatchLenBetweenCity(const JsonData& rootConfig, std::string_view cityA, std::string_view cityB);
 
-    // ---- map actions, with the world map (worldmap/RCurMapInfoActions.cpp)
-    // Whether the selected team may attack the city now; the refusal as a fly-up when asked.
-    static bool CanAttackCity(std::string_view cityID, bool checkCityType, bool msgIfNot);
+    // ---- the player's map actions. They need the world map's windows and services, so they are
+    // defined by the world map (tez_worldmap, RCurMapInfoActions.cpp); only it and the libraries
+    // above it call them. Each checks its rules first and sends nothing when one fails; texts
+    // appear only where the caller asks for them (msgIfNot; the two Try... of cities always ask).
+    static constexpr std::string_view FIGHT_TYPE = "i1";
+    static constexpr std::string_view MISS_REBEL_KING = "AtkCityRebel0_{0}";
+    static constexpr std::string_view MISS_ATK_CITY = "AtkCity_{0}";
+    static constexpr std::string_view MISS_CAN_ATK_CITY = "canAtkCity_{0}";
+    static constexpr std::string_view MISS_REBEL_TEMPLATE = "rep_fanwai_atk_def";
+    static constexpr std::string_view ACT_CAN_ATTACK_CITY = "rep_pve_can_attack_city";
+    // The guided mission item of the city tip (empty: none).
+    static inline std::string areaBK;
+    static inline std::string missIDBK;
+
+    static bool CanAttackCity(const std::string& cityID, bool checkCityType, bool msgIfNot);
     // True when a story mission was started, the preview opened or the attack sent.
-    static bool TryAttackCity(std::string_view cityID, bool playStory, bool showPreview, int friendlyUse,
+    static bool TryAttackCity(const std::string& cityID, bool playStory, bool showPreview, int friendlyUse,
                               const JsonData& extraJs);
-    // -1: the selected team.
-    static bool CanMoveToCity(int tIndex, std::string_view cityID, bool msgIfNot);
-    // Starts the selected team's move to the city on the open world map.
-    static void TryMoveToCity(std::string_view cityID, int tIndex = -1);
-    // The attacks asked of the least form, in order (cityID, playStory, showPreview, friendlyUse).
-    struct AttackCall {
-        std::string cityID;
-        bool playStory = false;
-        bool showPreview = false;
-        int friendlyUse = 0;
-        bool operator==(const AttackCall&) const = default;
-    };
-    static inline std::vector<AttackCall> attackCalls;
+    // tIndex -1: the selected team.
+    static bool CanMoveToCity(int tIndex, const std::string& cityID, bool msgIfNot);
+    // tIndex only chooses the team checked; the selected team moves.
+    static void TryMoveToCity(const std::string& cityID, int tIndex = -1);
+    // True when the chapter change was asked of the server.
+    static bool TryGoNextIndexMap(int jumpIndex, bool msgIfNot);
+    // The story's chapter jump: the int "nextIndex" of json, no texts; callFunc may be null.
+    static void TryGoNextIndexMapJsonObj(const JsonData& json, const std::function<void(bool)>& callFunc);
+    static void FocusPveMapCityPlayMiss(const std::string& area, const std::string& missID);
+    static void FocusCityPlayMissDirect(const std::string& area, const std::string& missID, const std::string& cityID);
+    static void FocusPveMapCity(const std::string& cityID, const std::function<void(bool)>& moveCompFunc);
+    // Empty texts clear the item.
+    static void SetWizardMissItem(const std::string& area, const std::string& missID);
+    static void WizardMissItem();
 
     // ---- life: Init does nothing; Start registers the listeners once, Dispose removes them.
     static void Init() {}
