@@ -11,6 +11,7 @@
 #include "main/BattleProgress.h"
 #include "main/BoardSnapshot.h"
 #include "main/BattleReport.h"
+#include "main/WindowBattle.h"
 #include "main/Interrupts.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
@@ -347,7 +348,9 @@ int BattleJob::Run(const BattleJobOptions& options, std::ostream& out, std::ostr
         << SideText(*battle->teamList[0]) << " against " << SideText(*battle->teamList[1]) << "\n";
     // The AI tries orders on copies that the rules refuse, each one logged: the program keeps
     // the engine log off the console unless asked, so the console shows the battle.
-    return options.forecast ? Forecast(battle, stageID, out, err) : Play(battle, options, stageID, out, err);
+    if (options.forecast) return Forecast(battle, stageID, out, err);
+    return options.throughWindow ? WindowBattle::Play(battle, options, stageID, out, err)
+                                 : Play(battle, options, stageID, out, err);
 }
 
 }  // namespace tez
