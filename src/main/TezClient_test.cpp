@@ -353,6 +353,54 @@ TEST_F(TezClient, PlaysEachSampleStageAsItsGoldenReplay) {
     }
 }
 
+// The battle through the window: from the stage line to the last line of the game server's
+// answer (one line per general of the player's side).
+std::string WindowBattleLines(const std::string& out) {
+    const size_t from = out.find("\nStage ");
+    const size_t result = out.find("\nResult from the game server: ", from);
+    if (from == std::string::npos || result == std::string::npos) return std::string();
+    size_t end = out.find('\n', result + 1);
+    // then the general lines, "<name>: lv ..."
+    for (size_t next = end; next != std::string::npos;) {
+        const size_t lineEnd = out.find('\n', next + 1);
+        if (lineEnd == std::string::npos) break;
+        const std::string line = out.substr(next + 1, lineEnd - next - 1);
+        if (line.find(": lv ") == std::string::npos) break;
+        end = next = lineEnd;
+    }
+    return out.substr(from + 1, end - from);
+}
+
+// Each sample stage played through the battle window against the embedded stand-in, the
+// player's side by the scripted player's taps or by the window's automatic play: the battle
+// lines as the board plays them, the end line, then the game server's answer, equal to the
+// golden files assets/golden/window/<stage>_<mode>.txt; the stand-in kept the step snapshots.
+void PlayThroughTheWindow(const std::string& mode, const std::string& dataDir) {
+    for (const char* stage : {"root0_s1", "root0_s2", "nor_YWT0"}) {
+        SCOPED_TRACE(std::string(stage) + " " + mode);
+        const RunResult r =
+            RunClient({"--data-dir", dataDir, "--stage", stage, "--seed", "7", "--player", mode, "--verbose"}, true);
+        ASSERT_EQ(r.code, 0) << r.out;
+        std::string plain;
+        std::istringstream in(r.out);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("  [player] ", 0) != 0) plain += line + "\n";
+        const std::string lines = WindowBattleLines(plain);
+        ASSERT_FALSE(lines.empty()) << r.out;
+        EXPECT_NE(lines.find("\nBattle over in round "), std::string::npos) << lines;
+        EXPECT_NE(r.out.find("  [player] the stand-in kept "), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("  [player] the stand-in kept 0 battle snapshots"), std::string::npos) << r.out;
+        if (mode == "auto") EXPECT_NE(r.out.find("  [player] press AutoBut"), std::string::npos) << r.out;
+        CompareWithGolden("window/" + std::string(stage) + "_" + mode + ".txt", lines);
+    }
+}
+
+TEST_F(TezClient, PlaysEachSampleStageThroughTheBattleWindowByTaps) { PlayThroughTheWindow("taps", DataDir()); }
+
+TEST_F(TezClient, PlaysEachSampleStageThroughTheBattleWindowByAutomaticPlay) {
+    PlayThroughTheWindow("auto", DataDir());
+}
+
 TEST_F(TezClient, TheSameSeedPlaysTheSameBattle) {
     std::vector<RunResult> runs;
     std::vector<std::string> files;

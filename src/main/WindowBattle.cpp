@@ -76,7 +76,7 @@ constexpr double kLinkSeconds = 10;
 constexpr double kOpenSeconds = 30;
 constexpr double kResultSeconds = 10;
 // A battle that is still playing after this much game time is stuck.
-constexpr double kBattleSeconds = 1800;
+constexpr double kBattleSeconds = 600;
 // The fight type the stand-in gives the sample fights: a city attack, which shows experience.
 constexpr const char* kFightType = "i1";
 
@@ -234,8 +234,13 @@ class Player {
         TezModBase* in = window != nullptr ? window : Mod();
         SceneObject* o = in != nullptr ? in->GetObjByName(name) : nullptr;
         if (!Shown(o)) return false;
-        Tell("press " + name);
-        TapAt(ScreenCentre(*o));
+        const platform::Vector2 at = ScreenCentre(*o);
+        std::string over;
+        for (const platform::RaycastResult& hit : platform::EventSystem::RaycastAll(at)) {
+            if (const SceneObject* h = hit.gameObject.Get()) over += h->Name() + ",";
+        }
+        Tell("press " + name + " over " + over);
+        TapAt(at);
         return true;
     }
 
@@ -453,9 +458,10 @@ void Road::PlayStep() {
         if (d.to == at) {
             player_.Press("StandbyBut");
         } else {
+            // The destination, then the stand-by button confirms the move there.
             player_.TapCell(d.to.x, d.to.y);
             FramesUntil([] { return !MapLogic::movePreviewCor.IsRunning(); }, 5);
-            player_.TapCell(d.to.x, d.to.y);
+            player_.Press("StandbyBut");
         }
     } else if (d.skill == 0) {
         if (d.to != at) {
@@ -479,7 +485,15 @@ void Road::PlayStep() {
             }
         }
         player_.TapCell(d.target.x, d.target.y);
-        if (!player_.Press("SpellBut")) player_.Press("OKTipBut");
+        if (player_.Press("SpellBut") && Shown(player_.Element("SpellBut"))) {
+            // The press did not reach the confirm button (left open): the player confirms
+            // with the skill's key instead.
+            player_.Tell("the press on SpellBut did not act: key Q");
+            platform::Input::SetKey(platform::KeyCode::Q, true);
+            Frame();
+            platform::Input::SetKey(platform::KeyCode::Q, false);
+            Frame();
+        }
     }
     // The orders go and their results play; a general the taps did not move stands by.
     const int hash = gen->hash;
@@ -556,7 +570,12 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     (void)snapshotsBefore;
     PrintNewLines(true);
     if (over == nullptr) {
-        err_ << kPrefix << "the battle of stage " << stageID << " did not reach its result window\n";
+        const TezModBase* top = UIClass::GetTopUIModBase();
+        err_ << kPrefix << "the battle of stage " << stageID << " did not reach its result window within "
+             << kBattleSeconds << " s of game time (top window " << (top != nullptr ? top->MODNAME : "none")
+             << ", last result \"" << ServerToClient::nearTakeOrder << "\""
+             << (ServerToClient::takeOrderPauseBol ? "" : ", a battle play still running")
+             << (MapLogic::isGameOver ? ", the end shown" : "") << ")\n";
         return BattleJob::kExitConfig;
     }
     // The result window sends the result; the server's answer fills it.
@@ -594,10 +613,23 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     const WarDataPtr ended = over->modPar->warData;
     JsonData replay = start_.IsNull() ? JsonData(nullptr) : start_;
     JsonData record = ended ? ended->GetWarResult(result, over->modPar->endType, false) : JsonData(nullptr);
-    FramesUntil([] { return UIClass::ModOpening() == false; }, 2);
-    if (!player_.Press("Btn_Sure", over)) over->Btn_Sure_ClickFun({}, "");
-    if (!FramesUntil([] { return WarChessMod::warChessMod == nullptr && !UIClass::ModOpening(); }, kOpenSeconds)) {
-        err_ << kPrefix << "the battle window did not return to the map\n";
+    // The player reads the result a moment, then confirms.
+    Frames(1.0);
+    const auto back = [] { return WarChessMod::warChessMod == nullptr && !UIClass::ModOpening(); };
+    for (int i = 0; i < 3 && !back(); ++i) {
+        if (ModManage::GetModBaseByName(GameOverMod::kModName) == over) player_.Press("Btn_Sure", over);
+        FramesUntil(back, kOpenSeconds / 3);
+    }
+    if (!back() && ModManage::GetModBaseByName(GameOverMod::kModName) == over) {
+        // The presses did not reach the button's handler (left open): the job calls it.
+        player_.Tell("the press on Btn_Sure did not reach its handler: it is called");
+        over->Btn_Sure_ClickFun({}, "");
+        FramesUntil(back, kOpenSeconds / 3);
+    }
+    if (!back()) {
+        const TezModBase* top = UIClass::GetTopUIModBase();
+        err_ << kPrefix << "the battle window did not return to the map (top window "
+             << (top != nullptr ? top->MODNAME : "none") << ")\n";
         return BattleJob::kExitConfig;
     }
     if (options_.verbose)
