@@ -325,6 +325,7 @@ int BattleJob::Run(const BattleJobOptions& options, std::ostream& out, std::ostr
         err << kPrefix << "the configuration lacks the tables: barriers\n";
         return kExitConfig;
     }
+    if (!options.replay.empty()) return WindowBattle::PlayReplay(options, out, err);
     const std::string stageID = options.stageID.empty() ? ids.front() : options.stageID;
     std::string why;
     for (const std::string& file : {options.replayOut, options.snapshot}) {

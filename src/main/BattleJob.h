@@ -39,6 +39,10 @@ struct BattleJobOptions {
     // The embedded stand-in's sample tables and answers.
     std::string tableDir;
     std::string answerDir;
+    // The stage settled as a short fight through the fully automatic window.
+    bool shortFight = false;
+    // Non-empty: a replay file of --replay-out, played through the window's replay mode.
+    std::string replay;
     // The stand-in reads the battle's result but does not answer it.
     bool holdResult = false;
 };

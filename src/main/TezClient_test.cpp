@@ -401,6 +401,41 @@ TEST_F(TezClient, PlaysEachSampleStageThroughTheBattleWindowByAutomaticPlay) {
     PlayThroughTheWindow("auto", DataDir());
 }
 
+// A replay written through the window plays back through the window's replay mode with the same
+// battle lines; a short fight prints its loading text, the outcome and the result lines; a replay
+// file that is not one, and an unknown stage, are refused with exit 2 naming what is wrong.
+TEST_F(TezClient, TheWindowReplaysWhatItWroteAndSettlesAShortFight) {
+    const std::string file = dir / "played.json";
+    const RunResult played =
+        RunClient({"--data-dir", DataDir(), "--seed", "3", "--player", "auto", "--replay-out", file}, true);
+    ASSERT_EQ(played.code, 0) << played.out;
+    EXPECT_NE(played.out.find("Replay and result written to " + file + "\n"), std::string::npos) << played.out;
+    const RunResult replayed = RunClient({"--data-dir", DataDir(), "--replay", file}, true);
+    ASSERT_EQ(replayed.code, 0) << replayed.out;
+    const auto battle = [](const std::string& out) {
+        const size_t from = out.find(" deploys: ");
+        const size_t over = out.find("\nBattle over", from);
+        return from == std::string::npos || over == std::string::npos
+                   ? std::string()
+                   : out.substr(from, out.find('\n', over + 1) - from);
+    };
+    ASSERT_FALSE(battle(played.out).empty()) << played.out;
+    EXPECT_EQ(battle(replayed.out), battle(played.out)) << replayed.out;
+    EXPECT_NE(replayed.out.find("Replay of stage root0_s1 "), std::string::npos) << replayed.out;
+
+    const RunResult settled = RunClient({"--data-dir", DataDir(), "--short"}, true);
+    ASSERT_EQ(settled.code, 0) << settled.out;
+    EXPECT_NE(settled.out.find("Short fight of stage root0_s1: 自动战斗中"), std::string::npos) << settled.out;
+    EXPECT_NE(settled.out.find("\nResult from the game server: "), std::string::npos) << settled.out;
+    EXPECT_NE(settled.out.find("\n关羽: lv "), std::string::npos) << settled.out;
+
+    WriteFileText(dir / "not-a-replay.json", R"({"replay":{"teamList":[]}})");
+    ExpectExits({{"not a replay", {"--replay", dir / "not-a-replay.json"}, 2, "it is not a replay written by --replay-out"},
+                 {"no such file", {"--replay", dir / "missing.json"}, 2, "missing.json cannot be played"},
+                 {"unknown stage", {"--player", "taps", "--stage", "nowhere"}, 2, "unknown stage 'nowhere'"}},
+                "Result from the game server", {"--data-dir", DataDir()});
+}
+
 TEST_F(TezClient, TheSameSeedPlaysTheSameBattle) {
     std::vector<RunResult> runs;
     std::vector<std::string> files;

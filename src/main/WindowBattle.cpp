@@ -1,6 +1,9 @@
 #include "main/WindowBattle.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -23,9 +26,11 @@
 #include "battle/ui/GameOverMod.h"
 #include "battle/ui/VSSkillBtnControl.h"
 #include "battle/ui/WarChessDialogs.h"
+#include "battle/ui/WarChessFullyAutomaticMod.h"
 #include "battle/ui/WarChessMod.h"
 #include "core/Notice.h"
 #include "core/SingletonComponent.h"
+#include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
 #include "login/base/AccountCls.h"
 #include "login/base/LoginManager.h"
@@ -46,6 +51,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPoints.h"
+#include "platform/ui/text/TextGraphic.h"
 #include "roledata/readers/RDataSystem.h"
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/BridgingClass.h"
@@ -334,6 +340,41 @@ Decision Decide(const WarDataPtr& board, int genIndex) {
     return d;
 }
 
+// The replay file of --replay-out: outside input, so bounded in size and read as that format.
+std::optional<JsonData> ReadReplay(const std::string& path, std::string& why) {
+    constexpr std::uintmax_t kMaxBytes = 16u << 20;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        why = ec.message();
+        return std::nullopt;
+    }
+    if (size > kMaxBytes) {
+        why = "it is larger than 16 MiB";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    JsonData file(nullptr);
+    try {
+        file = TezJson::JsonMapper::ToObject(text);
+    } catch (const std::exception& e) {
+        why = std::string("it does not read as JSON: ") + e.what();
+        return std::nullopt;
+    }
+    const auto isObject = [](const JsonData& v) { return !v.IsNull() && v.IsObject(); };
+    const auto isArray = [](const JsonData& o, const char* key) {
+        return o.ContainsKey(key) && !o[key].IsNull() && o[key].IsArray();
+    };
+    if (!isObject(file) || !file.ContainsKey("replay") || !isObject(file["replay"]) ||
+        !isArray(file["replay"], "teamList") || !isArray(file["replay"], "actionList") ||
+        JsonReads::IntIfNumber(file["replay"], "isRePlay", 0) != 1) {
+        why = "it is not a replay written by --replay-out (an object with \"replay\": teamList, actionList, isRePlay)";
+        return std::nullopt;
+    }
+    return file;
+}
+
 // ---- the job
 
 class Road {
@@ -342,6 +383,8 @@ class Road {
         : options_(options), out_(out), err_(err), player_(options.verbose, out) {}
 
     int Run(const WarDataPtr& battle, const std::string& stageID);
+    int Short(const WarDataPtr& battle, const std::string& stageID);
+    int Replay(const std::string& file);
 
   private:
     bool PlayerStepSettled() const {
@@ -349,13 +392,17 @@ class Road {
         const WarDataPtr& war = MapLogic::warData;
         return mod != nullptr && war != nullptr && war->isEntrance == 1 && war->nowRoundStep == war->userTeamIndex &&
                !ServerToClient::IsTaking() && !WarChessAI::IsAIRun() && !mod->IsLockLoading() && !Over() &&
-               !UIClass::ModOpening();
+               !UIClass::ModOpening() && const_cast<WarChessMod*>(mod)->CanCLICK() &&
+               !MapLogic::movePreviewCor.IsRunning();
     }
     static bool Over() { return MapLogic::isGameOver || ServerToClient::nearTakeOrder == "gameOver"; }
     void PrintNewLines(bool all);
+    bool Begin(standin::LocalServers& servers);
+    void StartFight(standin::LocalServers& servers, const WarDataPtr& battle, bool isShort);
+    bool PrintAnswer(TezJson::JsonData& answer, int& result);
+    bool Confirm(GameOverMod* over);
     void PlayStep();
     void ConfirmBoxes();
-    int Finish(const std::string& stageID);
 
     const BattleJobOptions& options_;
     std::ostream& out_;
@@ -446,6 +493,7 @@ void Road::PlayStep() {
     }
     idleSince_ = -1;
     selectTries_ = 0;
+    const size_t logged = war->actionList.size();
     Decision d = Decide(war, index);
     // A general whose skill the taps could not use this step moves only.
     const bool failedBefore = failedHash_ == gen->hash && failedRound_ == war->nowRound;
@@ -458,10 +506,10 @@ void Road::PlayStep() {
         if (d.to == at) {
             player_.Press("StandbyBut");
         } else {
-            // The destination, then the stand-by button confirms the move there.
+            // The destination, then again (on its confirm tip) to move there.
             player_.TapCell(d.to.x, d.to.y);
             FramesUntil([] { return !MapLogic::movePreviewCor.IsRunning(); }, 5);
-            player_.Press("StandbyBut");
+            player_.TapCell(d.to.x, d.to.y);
         }
     } else if (d.skill == 0) {
         if (d.to != at) {
@@ -496,17 +544,14 @@ void Road::PlayStep() {
         }
     }
     // The orders go and their results play; a general the taps did not move stands by.
-    const int hash = gen->hash;
-    const auto acted = [hash] {
+    // Acted: the board has logged a result since the taps (the general's move or skill).
+    const auto acted = [logged] {
         const WarDataPtr& now = MapLogic::warData;
-        const TeamData* side = now ? now->TeamAt(now->userTeamIndex) : nullptr;
-        const GenDataPtr g = side ? side->GetGenDataInGenList(hash) : nullptr;
-        return g == nullptr || g->isRun;
+        return now == nullptr || now->actionList.size() > logged;
     };
-    FramesUntil([&] { return acted() || MapLogic::warData != war || Over() || WarChessMod::warChessMod != mod; }, 10);
+    FramesUntil([&] { return acted() || Over() || WarChessMod::warChessMod != mod; }, 10);
     FramesUntil([&] { return PlayerStepSettled() || Over() || WarChessMod::warChessMod != mod; }, 10);
-    if (!acted() && MapLogic::warData == war && war->nowRound == round && WarChessMod::warChessMod == mod &&
-        PlayerStepSettled()) {
+    if (!acted() && war->nowRound == round && WarChessMod::warChessMod == mod && PlayerStepSettled()) {
         player_.Tell("the taps did not act");
         player_.Press("CancelSkillAreaBut");
         if (failedBefore) {
@@ -518,13 +563,77 @@ void Road::PlayStep() {
     }
 }
 
-int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
-    standin::LocalServers servers(options_.tableDir, options_.answerDir);
-    servers.SetHoldBattleResults(options_.holdResult);
-    platform::Hook tick = Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
-    if (!SetUpWindows(err_) || !Connect(servers, err_)) return BattleJob::kExitConfig;
+// The result window's answer from the game server, printed: the outcome, then one line per
+// general of the player's side; false with the message when no answer comes.
+bool Road::PrintAnswer(JsonData& answer, int& result) {
+    // The result window sends the result; the server's answer fills it.
+    if (!FramesUntil([] {
+            auto* w = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
+            return w == nullptr || (w->modPar != nullptr && !w->modPar->battleResultJs.IsNull());
+        }, kResultSeconds, true)) {
+        err_ << kPrefix << "the game server did not answer the battle's result (c2s_battle_result) within "
+             << kResultSeconds << " s\n";
+        return false;
+    }
+    GameOverMod* over = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
+    if (over == nullptr) {
+        err_ << kPrefix << "the result window closed before the game server's answer\n";
+        return false;
+    }
+    answer = over->modPar->battleResultJs;
+    result = over->modPar->result;
+    out_ << "Result from the game server: " << (result == 1 ? "won" : "lost") << "\n";
+    const JsonData teams = answer.ContainsKey("teamDataList") ? answer["teamDataList"] : JsonData(nullptr);
+    if (!teams.IsNull() && teams.IsArray() && teams.Count() > 0 && teams[0].IsObject() &&
+        teams[0].ContainsKey("genList") && teams[0]["genList"].IsArray()) {
+        for (const JsonData& g : teams[0]["genList"].Elements()) {
+            const int lv = JsonReads::IntIfNumber(g, "lv", 0);
+            const int startLife = JsonReads::IntIfNumber(g, "startLife", 0);
+            const int life = JsonReads::IntIfNumber(g, "life", 0);
+            out_ << BattleReport::GenName(JsonReads::TextIfText(g, "id")) << ": lv " << lv << " -> "
+                 << JsonReads::IntIfNumber(g, "newLv", lv) << ", exp +" << JsonReads::IntIfNumber(g, "exp", 0)
+                 << ", kills " << JsonReads::IntIfNumber(g, "killNum", 0) << ", lost "
+                 << std::max(0, startLife - life) << " of " << startLife << "\n";
+        }
+    }
+    out_ << std::flush;
+    return true;
+}
 
-    // The stage's battle as the server gives it out, stored on the role and flagged.
+// The player confirms the result window; true once it and the battle window have gone.
+bool Road::Confirm(GameOverMod* over) {
+    // The player reads the result a moment, then confirms.
+    Frames(1.0);
+    const auto back = [] {
+        return WarChessMod::warChessMod == nullptr && ModManage::GetModBaseByName(GameOverMod::kModName) == nullptr &&
+               !UIClass::ModOpening();
+    };
+    for (int i = 0; i < 3 && !back(); ++i) {
+        if (ModManage::GetModBaseByName(GameOverMod::kModName) == over) player_.Press("Btn_Sure", over);
+        FramesUntil(back, kOpenSeconds / 3);
+    }
+    if (!back() && ModManage::GetModBaseByName(GameOverMod::kModName) == over) {
+        // The presses did not reach the button's handler (left open): the job calls it.
+        player_.Tell("the press on Btn_Sure did not reach its handler: it is called");
+        over->Btn_Sure_ClickFun({}, "");
+        FramesUntil(back, kOpenSeconds / 3);
+    }
+    if (!back()) {
+        const TezModBase* top = UIClass::GetTopUIModBase();
+        err_ << kPrefix << "the battle window did not return to the map (top window "
+             << (top != nullptr ? top->MODNAME : "none") << ")\n";
+        return false;
+    }
+    return true;
+}
+
+bool Road::Begin(standin::LocalServers& servers) {
+    servers.SetHoldBattleResults(options_.holdResult);
+    return SetUpWindows(err_) && Connect(servers, err_);
+}
+
+// The stage's battle as the server gives it out, stored on the role and flagged.
+void Road::StartFight(standin::LocalServers& servers, const WarDataPtr& battle, bool isShort) {
     JsonData fight = battle->GetJson();
     // The other side is the battle AI's (a sample side may be marked as played by hand).
     if (fight.ContainsKey("teamList") && fight["teamList"].IsArray()) {
@@ -535,13 +644,19 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
         }
     }
     servers.GiveFightAdditional(fight, kFightType);
-    servers.StartFight(ByteArray::GetCompressString(fight), 0, false);
+    servers.StartFight(ByteArray::GetCompressString(fight), 0, isShort);
+}
+
+int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
+    standin::LocalServers servers(options_.tableDir, options_.answerDir);
+    platform::Hook tick = Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
+    if (!Begin(servers)) return BattleJob::kExitConfig;
+    StartFight(servers, battle, false);
     if (!FramesUntil([] { return WarChessMod::warChessMod != nullptr && WarChessMod::warChessMod->startDone; },
                      kOpenSeconds, true)) {
         err_ << kPrefix << "the battle window did not open on the fight the stand-in started\n";
         return BattleJob::kExitConfig;
     }
-    int snapshotsBefore = 0;
     double playing = 0;
     GameOverMod* over = nullptr;
     while (playing < kBattleSeconds) {
@@ -567,7 +682,6 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
         }
         if (PlayerStepSettled()) PlayStep();
     }
-    (void)snapshotsBefore;
     PrintNewLines(true);
     if (over == nullptr) {
         const TezModBase* top = UIClass::GetTopUIModBase();
@@ -578,65 +692,20 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
              << (MapLogic::isGameOver ? ", the end shown" : "") << ")\n";
         return BattleJob::kExitConfig;
     }
-    // The result window sends the result; the server's answer fills it.
-    if (!FramesUntil([] {
-            auto* w = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
-            return w == nullptr || (w->modPar != nullptr && !w->modPar->battleResultJs.IsNull());
-        }, kResultSeconds, true)) {
-        err_ << kPrefix << "the game server did not answer the battle's result (c2s_battle_result) within "
-             << kResultSeconds << " s\n";
-        return BattleJob::kExitConfig;
-    }
+    JsonData answer(nullptr);
+    int result = 0;
+    if (!PrintAnswer(answer, result)) return BattleJob::kExitConfig;
     over = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
-    if (over == nullptr) {
-        err_ << kPrefix << "the result window closed before the game server's answer\n";
-        return BattleJob::kExitConfig;
-    }
-    const JsonData answer = over->modPar->battleResultJs;
-    const int result = over->modPar->result;
-    out_ << "Result from the game server: " << (result == 1 ? "won" : "lost") << "\n";
-    const JsonData teams = answer.ContainsKey("teamDataList") ? answer["teamDataList"] : JsonData(nullptr);
-    if (!teams.IsNull() && teams.IsArray() && teams.Count() > 0 && teams[0].IsObject() &&
-        teams[0].ContainsKey("genList") && teams[0]["genList"].IsArray()) {
-        for (const JsonData& g : teams[0]["genList"].Elements()) {
-            const int lv = JsonReads::IntIfNumber(g, "lv", 0);
-            const int startLife = JsonReads::IntIfNumber(g, "startLife", 0);
-            const int life = JsonReads::IntIfNumber(g, "life", 0);
-            out_ << BattleReport::GenName(JsonReads::TextIfText(g, "id")) << ": lv " << lv << " -> "
-                 << JsonReads::IntIfNumber(g, "newLv", lv) << ", exp +" << JsonReads::IntIfNumber(g, "exp", 0)
-                 << ", kills " << JsonReads::IntIfNumber(g, "killNum", 0) << ", lost "
-                 << std::max(0, startLife - life) << " of " << startLife << "\n";
-        }
-    }
-    out_ << std::flush;
-    // Snapshots and the record, before the window goes.
-    const WarDataPtr ended = over->modPar->warData;
+    const WarDataPtr ended = over != nullptr && over->modPar != nullptr ? over->modPar->warData : nullptr;
     JsonData replay = start_.IsNull() ? JsonData(nullptr) : start_;
     JsonData record = ended ? ended->GetWarResult(result, over->modPar->endType, false) : JsonData(nullptr);
-    // The player reads the result a moment, then confirms.
-    Frames(1.0);
-    const auto back = [] { return WarChessMod::warChessMod == nullptr && !UIClass::ModOpening(); };
-    for (int i = 0; i < 3 && !back(); ++i) {
-        if (ModManage::GetModBaseByName(GameOverMod::kModName) == over) player_.Press("Btn_Sure", over);
-        FramesUntil(back, kOpenSeconds / 3);
-    }
-    if (!back() && ModManage::GetModBaseByName(GameOverMod::kModName) == over) {
-        // The presses did not reach the button's handler (left open): the job calls it.
-        player_.Tell("the press on Btn_Sure did not reach its handler: it is called");
-        over->Btn_Sure_ClickFun({}, "");
-        FramesUntil(back, kOpenSeconds / 3);
-    }
-    if (!back()) {
-        const TezModBase* top = UIClass::GetTopUIModBase();
-        err_ << kPrefix << "the battle window did not return to the map (top window "
-             << (top != nullptr ? top->MODNAME : "none") << ")\n";
-        return BattleJob::kExitConfig;
-    }
+    if (over != nullptr && !Confirm(over)) return BattleJob::kExitConfig;
     if (options_.verbose)
         out_ << "  [player] the stand-in kept " << servers.BattleSnapshots() << " battle snapshots and settled "
              << servers.BattleResults() << " result\n";
     if (options_.replayOut.empty()) return BattleJob::kExitDone;
     JsonData file = JsonData::NewObject();
+    file.SetString("stageID", stageID);
     file.SetJsonData("replay", replay);
     file.SetJsonData("result", record);
     file.SetJsonData("answer", answer);
@@ -650,13 +719,111 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     return BattleJob::kExitDone;
 }
 
+int Road::Short(const WarDataPtr& battle, const std::string& stageID) {
+    standin::LocalServers servers(options_.tableDir, options_.answerDir);
+    platform::Hook tick = Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
+    if (!Begin(servers)) return BattleJob::kExitConfig;
+    StartFight(servers, battle, true);
+    const auto automatic = [] { return ModManage::GetModBaseByName(WarChessFullyAutomaticMod::kModName); };
+    if (!FramesUntil([&] { return automatic() != nullptr; }, kOpenSeconds, true)) {
+        err_ << kPrefix << "the automatic battle window did not open on the short fight the stand-in started\n";
+        return BattleJob::kExitConfig;
+    }
+    Frames(0.5);
+    if (TezModBase* mod = automatic()) {
+        const SceneObject* text = mod->GetObjByName("PreText_Loading");
+        const auto* shown = text != nullptr ? text->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
+        out_ << "Short fight of stage " << stageID << ": " << (shown != nullptr ? shown->text() : std::string()) << "\n"
+             << std::flush;
+    }
+    if (!FramesUntil([] { return ModManage::GetModBaseByName(GameOverMod::kModName) != nullptr; }, kBattleSeconds)) {
+        err_ << kPrefix << "the short fight of stage " << stageID << " did not reach its result window\n";
+        return BattleJob::kExitConfig;
+    }
+    JsonData answer(nullptr);
+    int result = 0;
+    if (!PrintAnswer(answer, result)) return BattleJob::kExitConfig;
+    auto* over = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
+    return over == nullptr || Confirm(over) ? BattleJob::kExitDone : BattleJob::kExitConfig;
+}
+
+int Road::Replay(const std::string& path) {
+    std::string why;
+    const std::optional<JsonData> file = ReadReplay(path, why);
+    if (!file) {
+        err_ << kPrefix << "the replay " << path << " cannot be played: " << why << "\n";
+        return BattleJob::kExitUsage;
+    }
+    const JsonData replay = (*file)["replay"];
+    const std::string stageID = JsonReads::TextIfText(*file, "stageID");
+    out_ << "Replay of stage " << stageID << " " << BattleJob::StageName(stageID) << " from " << path << "\n";
+    standin::LocalServers servers(options_.tableDir, options_.answerDir);
+    platform::Hook tick = Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
+    if (!Begin(servers)) return BattleJob::kExitConfig;
+    // The replay as the result window's replay button hands it on: the window's replay mode,
+    // where orders are ignored.
+    GameOverMod::rePlayFight(ByteArray::GetCompressString(replay));
+    if (!FramesUntil([] { return WarChessMod::warChessMod != nullptr && WarChessMod::warChessMod->startDone; },
+                     kOpenSeconds)) {
+        err_ << kPrefix << "the battle window did not open on the replay " << path << "\n";
+        return BattleJob::kExitConfig;
+    }
+    const auto ended = [] { return ModManage::GetModBaseByName(GameOverMod::kRePlayModName) != nullptr; };
+    for (double t = 0; t < kBattleSeconds && !ended(); t += kFrame) {
+        Frame();
+        if (TezModBase* top = UIClass::GetTopUIModBase();
+            top != nullptr && top->MODNAME == WarJudgeInfoSimpleMod::kModName && !UIClass::ModOpening()) {
+            player_.Tell("close the end rules");
+            top->ReleaseMe(true, true);
+        }
+    }
+    if (!ended()) {
+        err_ << kPrefix << "the replay " << path << " did not reach its end within " << kBattleSeconds
+             << " s of game time\n";
+        return BattleJob::kExitConfig;
+    }
+    // The lines of what the window has played: the replay's own record.
+    for (const std::string& line : BattleReport::Lines(replay)) out_ << line << "\n";
+    out_ << std::flush;
+    // The replay's exit button ends it.
+    TezModBase* end = ModManage::GetModBaseByName(GameOverMod::kRePlayModName);
+    Frames(1.0);
+    const auto back = [] {
+        return WarChessMod::warChessMod == nullptr &&
+               ModManage::GetModBaseByName(GameOverMod::kRePlayModName) == nullptr && !UIClass::ModOpening();
+    };
+    if (end != nullptr) player_.Press("Btn_Sure", end);
+    FramesUntil(back, kOpenSeconds / 3);
+    if (!back()) {
+        if (auto* w = dynamic_cast<GameOverRePlayMod*>(ModManage::GetModBaseByName(GameOverMod::kRePlayModName))) {
+            player_.Tell("the press on Btn_Sure did not reach its handler: it is called");
+            w->Btn_Sure_ClickFun({}, "");
+        }
+        FramesUntil(back, kOpenSeconds / 3);
+    }
+    if (!back()) {
+        err_ << kPrefix << "the replay's window did not return to the map\n";
+        return BattleJob::kExitConfig;
+    }
+    return BattleJob::kExitDone;
+}
+
 }  // namespace
 
 int WindowBattle::Play(const WarDataPtr& battle, const BattleJobOptions& options, const std::string& stageID,
                        std::ostream& out, std::ostream& err) {
     Engine::UseManualClock();
     Road road(options, out, err);
-    const int code = road.Run(battle, stageID);
+    const int code = options.shortFight ? road.Short(battle, stageID) : road.Run(battle, stageID);
+    RDataSystem::Dispose();
+    LongConnectionManager::Close();
+    return code;
+}
+
+int WindowBattle::PlayReplay(const BattleJobOptions& options, std::ostream& out, std::ostream& err) {
+    Engine::UseManualClock();
+    Road road(options, out, err);
+    const int code = road.Replay(options.replay);
     RDataSystem::Dispose();
     LongConnectionManager::Close();
     return code;

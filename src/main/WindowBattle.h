@@ -22,6 +22,9 @@ class WindowBattle {
     // messages on err; returns the exit code.
     static int Play(const std::shared_ptr<WarData>& battle, const BattleJobOptions& options,
                     const std::string& stageID, std::ostream& out, std::ostream& err);
+    // Plays the replay file `options.replay` (written by --replay-out) through the window's
+    // replay mode and prints its lines; exit code 2 for a file that is not such a replay.
+    static int PlayReplay(const BattleJobOptions& options, std::ostream& out, std::ostream& err);
 };
 
 }  // namespace tez

@@ -91,7 +91,7 @@ void PrintUsage(std::ostream& out) {
     out << "usage: tez-client battle [--stage ID] [--seed N] [--replay-out FILE] [--forecast]\n"
            "                  [--list-stages]\n"
            "                  [--snapshot FILE [--snapshot-round N] [--snapshot-text cells|glyphs]]\n"
-           "                  [--player taps|auto]\n"
+           "                  [--player taps|auto] [--replay FILE] [--short]\n"
            "                  [--data-dir DIR] [--assets DIR] [--verbose]\n"
            "Plays a battle stage with the AI on both sides and prints it round by round.\n"
            "  --stage ID         the stage to play (default: the first of the stage table)\n"
@@ -102,6 +102,8 @@ void PrintUsage(std::ostream& out) {
            "  --player P         play through the battle window against the local stand-in: taps (a\n"
            "                     scripted player taps for the player's side) or auto (its automatic\n"
            "                     play); --verbose also prints each tap\n"
+           "  --replay FILE      play a replay written by --replay-out through the window's replay mode\n"
+           "  --short            settle the stage as a short fight through the automatic battle window\n"
            "  --snapshot FILE    also draw a plan of the board to FILE as PNG: at the battle's end, or\n"
            "                     after round N with --snapshot-round N (0: the deployed start)\n"
            "  --snapshot-text M  glyphs (default: the CJK font) or cells (one block per character)\n"
@@ -178,6 +180,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
         .Valued("--snapshot-round")
         .Valued("--snapshot-text")
         .Valued("--player")
+        .Valued("--replay")
+        .Flag("--short")
         .Flag("--forecast")
         .Flag("--list-stages");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
@@ -206,6 +210,12 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
                 return line.Fail(std::cerr, "--player is taps or auto, not '" + value + "'");
             options.job.playerAuto = value == "auto";
             options.job.throughWindow = true;
+        } else if (arg.name == "--replay") {
+            options.job.replay = value;
+            options.job.throughWindow = true;
+        } else if (arg.name == "--short") {
+            options.job.shortFight = true;
+            options.job.throughWindow = true;
         } else if (arg.name == "--replay-out") {
             options.job.replayOut = value;
         } else if (arg.name == "--seed") {
@@ -219,7 +229,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
         }
     }
     if (options.job.throughWindow && (options.job.forecast || !options.job.snapshot.empty()))
-        return line.Fail(std::cerr, "--player plays through the battle window; it cannot go with --forecast or --snapshot yet");
+        return line.Fail(std::cerr, "--player, --replay and --short play through the battle window; they cannot go with "
+                                    "--forecast or --snapshot");
+    if (!options.job.replay.empty() && (options.job.shortFight || !options.job.replayOut.empty()))
+        return line.Fail(std::cerr, "--replay plays a written replay; it cannot go with --short or --replay-out");
     if (options.job.forecast && !options.job.replayOut.empty())
         return line.Fail(std::cerr, "--replay-out needs a played battle; it cannot go with --forecast");
     if (options.job.forecast && !options.job.snapshot.empty())
