@@ -254,12 +254,13 @@ class Player {
     std::optional<platform::Vector2> CellPoint(int x, int y) {
         if (Mod() != nullptr && Mod()->mapMoveAndScale != nullptr) {
             Mod()->mapMoveAndScale->SetPosToCenterNow(MapLogic::GetGridPos(x, y));
-            Frames(0.5);
+            Frames(0.2);
         }
         platform::Vector2 sum;
         int n = 0;
-        for (int py = 6; py < kScreenH; py += 12) {
-            for (int px = 6; px < kScreenW; px += 12) {
+        // the middle of the points of a 20-pixel grid over the screen that hit the cell
+        for (int py = 10; py < kScreenH; py += 20) {
+            for (int px = 10; px < kScreenW; px += 20) {
                 int nearVal = 0;
                 const GridCell cell = MapLogic::GetClickXY(static_cast<float>(px), static_cast<float>(py), 0, nearVal);
                 if (cell.x != x || cell.y != y || nearVal != 0) continue;
@@ -506,10 +507,10 @@ void Road::PlayStep() {
         if (d.to == at) {
             player_.Press("StandbyBut");
         } else {
-            // The destination, then again (on its confirm tip) to move there.
+            // The destination, then the stand-by button confirms the move there.
             player_.TapCell(d.to.x, d.to.y);
             FramesUntil([] { return !MapLogic::movePreviewCor.IsRunning(); }, 5);
-            player_.TapCell(d.to.x, d.to.y);
+            player_.Press("StandbyBut");
         }
     } else if (d.skill == 0) {
         if (d.to != at) {
@@ -549,7 +550,7 @@ void Road::PlayStep() {
         const WarDataPtr& now = MapLogic::warData;
         return now == nullptr || now->actionList.size() > logged;
     };
-    FramesUntil([&] { return acted() || Over() || WarChessMod::warChessMod != mod; }, 10);
+    FramesUntil([&] { return acted() || Over() || WarChessMod::warChessMod != mod; }, 3);
     FramesUntil([&] { return PlayerStepSettled() || Over() || WarChessMod::warChessMod != mod; }, 10);
     if (!acted() && war->nowRound == round && WarChessMod::warChessMod == mod && PlayerStepSettled()) {
         player_.Tell("the taps did not act");
