@@ -376,6 +376,18 @@ std::string WindowBattleLines(const std::string& out) {
 // lines as the board plays them, the end line, then the game server's answer, equal to the
 // golden files assets/golden/window/<stage>_<mode>.txt; the stand-in kept the step snapshots.
 void PlayThroughTheWindow(const std::string& mode, const std::string& dataDir) {
+    // A normal battle writes no error or exception to its log.
+    const auto logErrors = [&dataDir] {
+        std::string found;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir + "/log", ec)) {
+            std::istringstream in(ReadFileText(entry.path().string()));
+            for (std::string line; std::getline(in, line);)
+                if (line.find("][Error]") != std::string::npos || line.find("][Exception]") != std::string::npos)
+                    found += line + "\n";
+        }
+        return found;
+    };
     for (const char* stage : {"root0_s1", "root0_s2", "nor_YWT0"}) {
         SCOPED_TRACE(std::string(stage) + " " + mode);
         const RunResult r =
@@ -392,6 +404,7 @@ void PlayThroughTheWindow(const std::string& mode, const std::string& dataDir) {
         EXPECT_EQ(r.out.find("  [player] the stand-in kept 0 battle snapshots"), std::string::npos) << r.out;
         if (mode == "auto") EXPECT_NE(r.out.find("  [player] press AutoBut"), std::string::npos) << r.out;
         CompareWithGolden("window/" + std::string(stage) + "_" + mode + ".txt", lines);
+        EXPECT_EQ(logErrors(), "");
     }
 }
 
