@@ -436,6 +436,15 @@ TEST_F(TezClient, TheWindowReplaysWhatItWroteAndSettlesAShortFight) {
     EXPECT_EQ(battle(replayed.out), battle(played.out)) << replayed.out;
     EXPECT_NE(replayed.out.find("Replay of stage root0_s1 "), std::string::npos) << replayed.out;
 
+    // the battle window over the board plan after round 2
+    const std::string picture = dir / "window.png";
+    const RunResult drawn = RunClient({"--data-dir", DataDir(), "--player", "auto", "--snapshot", picture,
+                                       "--snapshot-round", "2", "--snapshot-text", "cells"},
+                                      true);
+    ASSERT_EQ(drawn.code, 0) << drawn.out;
+    EXPECT_NE(drawn.out.find("Battle window after round 2 drawn to " + picture + "\n"), std::string::npos) << drawn.out;
+    EXPECT_EQ(ReadFileText(picture).substr(1, 3), "PNG");
+
     const RunResult settled = RunClient({"--data-dir", DataDir(), "--short"}, true);
     ASSERT_EQ(settled.code, 0) << settled.out;
     EXPECT_NE(settled.out.find("Short fight of stage root0_s1: 自动战斗中"), std::string::npos) << settled.out;

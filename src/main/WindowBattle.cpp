@@ -36,6 +36,7 @@
 #include "login/base/LoginManager.h"
 #include "main/BattleJob.h"
 #include "main/BattleReport.h"
+#include "main/BoardSnapshot.h"
 #include "main/SampleWindow.h"
 #include "main/standin/LocalServers.h"
 #include "net/ByteArray.h"
@@ -48,6 +49,9 @@
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/scene/Camera.h"
+#include "platform/render/PictureFile.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPoints.h"
@@ -402,6 +406,9 @@ class Road {
     void StartFight(standin::LocalServers& servers, const WarDataPtr& battle, bool isShort);
     bool PrintAnswer(TezJson::JsonData& answer, int& result);
     bool Confirm(GameOverMod* over);
+    // The picture of --snapshot: the screen as drawn, the board's plan under the battle window.
+    void TakePicture(const std::string& when);
+    int WritePicture();
     void PlayStep();
     void ConfirmBoxes();
 
@@ -416,6 +423,8 @@ class Road {
     bool autoPressed_ = false;
     double idleSince_ = -1;
     int selectTries_ = 0;
+    std::optional<platform::PixelBuffer> picture_;
+    std::string pictureWhen_;
     int failedHash_ = -1;
     int failedRound_ = -1;
 };
@@ -628,6 +637,37 @@ bool Road::Confirm(GameOverMod* over) {
     return true;
 }
 
+void Road::TakePicture(const std::string& when) {
+    platform::render::TextMode mode = options_.snapshotCells ? platform::render::TextMode::Cells
+                                                               : platform::render::TextMode::Glyphs;
+    if (mode == platform::render::TextMode::Glyphs && platform::render::TextPainter::FindCjkFont().empty())
+        mode = platform::render::TextMode::Cells;
+    platform::Canvas::ForceUpdateCanvases();
+    platform::PixelBuffer screen(kScreenW, kScreenH, platform::TextureFormat::RGBA32);
+    // the slate that tez-snapshot draws windows over
+    screen.Fill(platform::Color{0.3f, 0.4f, 0.5f, 1});
+    if (MapLogic::warData != nullptr) {
+        platform::render::BoardPlan plan = BoardSnapshot::FromBattle(*MapLogic::warData);
+        BoardSnapshot::AddView(MapLogic::View(), MapLogic::warData->gridSize, plan);
+        BoardSnapshot::DrawUnder(screen, plan, mode);
+    }
+    platform::render::SceneRenderer(mode).Draw(screen);
+    picture_ = std::move(screen);
+    pictureWhen_ = when;
+}
+
+int Road::WritePicture() {
+    if (options_.snapshot.empty() || !picture_) return BattleJob::kExitDone;
+    try {
+        platform::render::PictureFile::WritePng(options_.snapshot, *picture_);
+    } catch (const std::exception& e) {
+        err_ << kPrefix << "the picture " << options_.snapshot << " cannot be written: " << e.what() << "\n";
+        return BattleJob::kExitOutput;
+    }
+    out_ << "Battle window " << pictureWhen_ << " drawn to " << options_.snapshot << "\n";
+    return BattleJob::kExitDone;
+}
+
 bool Road::Begin(standin::LocalServers& servers) {
     servers.SetHoldBattleResults(options_.holdResult);
     return SetUpWindows(err_) && Connect(servers, err_);
@@ -681,6 +721,13 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
             player_.Press("EntranceBut");
             continue;
         }
+        // The picture after round N: the player's next step, no batch playing (the rounds count
+        // from 1; in automatic play the AI's first decision may already run).
+        if (!options_.snapshot.empty() && !picture_ && options_.snapshotRound >= 0 && war->isEntrance == 1 &&
+            war->nowRound >= options_.snapshotRound && war->nowRoundStep == war->userTeamIndex &&
+            !ServerToClient::IsTaking() && !mod->IsLockLoading())
+            TakePicture(options_.snapshotRound == 0 ? "at the start, deployed"
+                                                    : "after round " + std::to_string(options_.snapshotRound));
         if (PlayerStepSettled()) PlayStep();
     }
     PrintNewLines(true);
@@ -696,6 +743,12 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     JsonData answer(nullptr);
     int result = 0;
     if (!PrintAnswer(answer, result)) return BattleJob::kExitConfig;
+    if (!options_.snapshot.empty() && !picture_) {
+        // a round the battle did not reach: the result window at the end
+        Frames(1.0);
+        TakePicture("at the end, the result window");
+    }
+    if (const int written = WritePicture(); written != BattleJob::kExitDone) return written;
     over = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
     const WarDataPtr ended = over != nullptr && over->modPar != nullptr ? over->modPar->warData : nullptr;
     JsonData replay = start_.IsNull() ? JsonData(nullptr) : start_;

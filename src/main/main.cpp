@@ -228,9 +228,11 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
             options.listStages = true;
         }
     }
-    if (options.job.throughWindow && (options.job.forecast || !options.job.snapshot.empty()))
+    if (options.job.throughWindow && options.job.forecast)
         return line.Fail(std::cerr, "--player, --replay and --short play through the battle window; they cannot go with "
-                                    "--forecast or --snapshot");
+                                    "--forecast");
+    if ((!options.job.replay.empty() || options.job.shortFight) && !options.job.snapshot.empty())
+        return line.Fail(std::cerr, "--snapshot draws the battle window of a played battle; it cannot go with --replay or --short");
     if (!options.job.replay.empty() && (options.job.shortFight || !options.job.replayOut.empty()))
         return line.Fail(std::cerr, "--replay plays a written replay; it cannot go with --short or --replay-out");
     if (options.job.forecast && !options.job.replayOut.empty())
