@@ -441,8 +441,7 @@ TEST_F(BattleControls, DangerAdvisorAndInformationButtons) {
     Press("InfoBut");
     Run(0.5);
     EXPECT_TRUE(UIClass::CaseModOpen(WarChessDetailMod::kModName));
-    // (the sample pack has no audio table: the danger button's click sound is not found)
-    EXPECT_EQ(Errors() - log->Count(LogType::Error, "Can't found audio config:click"), 0);
+    EXPECT_EQ(Errors(), 0);
 }
 
 // The speed button cycles 0, 1, 2, 0, stored for later battles; in a replay the battle's speed

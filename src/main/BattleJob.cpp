@@ -11,6 +11,7 @@
 #include "main/BattleProgress.h"
 #include "main/BoardSnapshot.h"
 #include "main/BattleReport.h"
+#include "main/WindowBattle.h"
 #include "main/Interrupts.h"
 #include "battle/engine/ServerLogic.h"
 #include "battle/engine/WarData.h"
@@ -324,6 +325,7 @@ int BattleJob::Run(const BattleJobOptions& options, std::ostream& out, std::ostr
         err << kPrefix << "the configuration lacks the tables: barriers\n";
         return kExitConfig;
     }
+    if (!options.replay.empty()) return WindowBattle::PlayReplay(options, out, err);
     const std::string stageID = options.stageID.empty() ? ids.front() : options.stageID;
     std::string why;
     for (const std::string& file : {options.replayOut, options.snapshot}) {
@@ -347,7 +349,9 @@ int BattleJob::Run(const BattleJobOptions& options, std::ostream& out, std::ostr
         << SideText(*battle->teamList[0]) << " against " << SideText(*battle->teamList[1]) << "\n";
     // The AI tries orders on copies that the rules refuse, each one logged: the program keeps
     // the engine log off the console unless asked, so the console shows the battle.
-    return options.forecast ? Forecast(battle, stageID, out, err) : Play(battle, options, stageID, out, err);
+    if (options.forecast) return Forecast(battle, stageID, out, err);
+    return options.throughWindow ? WindowBattle::Play(battle, options, stageID, out, err)
+                                 : Play(battle, options, stageID, out, err);
 }
 
 }  // namespace tez

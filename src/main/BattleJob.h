@@ -29,6 +29,22 @@ struct BattleJobOptions {
     int snapshotRound = -1;
     // Texts as cells of the metrics instead of the CJK font's glyphs.
     bool snapshotCells = false;
+    // Played through the battle window against the stand-in (--player), else the engine's review
+    // battle with the AI on both sides.
+    bool throughWindow = false;
+    // The player's side: the scripted player's taps, or the window's automatic play.
+    bool playerAuto = false;
+    // Each tap of the scripted player printed too.
+    bool verbose = false;
+    // The embedded stand-in's sample tables and answers.
+    std::string tableDir;
+    std::string answerDir;
+    // The stage settled as a short fight through the fully automatic window.
+    bool shortFight = false;
+    // Non-empty: a replay file of --replay-out, played through the window's replay mode.
+    std::string replay;
+    // The stand-in reads the battle's result but does not answer it.
+    bool holdResult = false;
 };
 
 class BattleJob {

@@ -48,4 +48,20 @@ void BoardSnapshot::AddView(const BoardView& view, float gridSize, BoardPlan& pl
         plan.route.push_back({(p.x - 2.5f * gridSize) / cell, (p.z - 2.5f * gridSize) / cell});
 }
 
+void BoardSnapshot::DrawUnder(platform::PixelBuffer& screen, const platform::render::BoardPlan& plan,
+                              platform::render::TextMode mode) {
+    const platform::PixelBuffer board = platform::render::BoardPainter::Draw(plan, platform::render::TextPainter(mode));
+    if (board.width() <= 0 || board.height() <= 0) return;
+    const float scale = std::min(static_cast<float>(screen.width()) / static_cast<float>(board.width()),
+                                 static_cast<float>(screen.height()) / static_cast<float>(board.height()));
+    const int w = std::max(1, static_cast<int>(static_cast<float>(board.width()) * scale));
+    const int h = std::max(1, static_cast<int>(static_cast<float>(board.height()) * scale));
+    const int left = (screen.width() - w) / 2, top = (screen.height() - h) / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            screen.Set(left + x, top + y,
+                       board.Get(std::min(board.width() - 1, static_cast<int>(static_cast<float>(x) / scale)),
+                                 std::min(board.height() - 1, static_cast<int>(static_cast<float>(y) / scale))));
+}
+
 }  // namespace tez

@@ -19,6 +19,10 @@ class BoardSnapshot {
     // Adds the view's placed markers and its route; the route's points are board positions
     // (MapLogic::GetGridPos: 5 x gridSize per cell) and become cells by the battle's grid size.
     static void AddView(const BoardView& view, float gridSize, platform::render::BoardPlan& plan);
+    // The plan's picture scaled to fit the screen and centred on it, for a window's UI to be
+    // drawn over (the plan stands in for the 3D view the picture backend lacks).
+    static void DrawUnder(platform::PixelBuffer& screen, const platform::render::BoardPlan& plan,
+                          platform::render::TextMode mode);
 };
 
 }  // namespace tez

@@ -15,6 +15,7 @@
 #include "battle/ui/WarChessFullyAutomaticMod.h"
 #include "app/launch/BridgingActual.h"
 #include "config/GameCFG.h"
+#include "core/Notice.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
@@ -227,6 +228,39 @@ TEST_F(FightWatcher, AShortFightOpensTheAutomaticBattleOnceAndItsEndOnlyAsksTheA
     test::PumpFramesFor(std::chrono::milliseconds(500));
     EXPECT_TRUE(UIClass::pendingModList.empty()) << "no window opens";
     ErrorsFree(log);
+}
+
+// The stand-in's battle commands, from its one table: a snapshot that does not read is refused
+// with its own reply and kept nowhere, a readable one is kept without a reply, a result held on
+// cue is counted but not answered, and a battle command it does not know is noted, not answered.
+TEST_F(FightWatcher, TheStandInAnswersTheBattleCommandsFromItsTable) {
+    Connect();
+    struct Heard {
+        std::vector<std::string> seen;
+        void On(const std::string& event, const std::any&) { seen.push_back(event); }
+    } heard;
+    for (const char* e : {"s2c_battle_data_up", "s2c_battle_result"})
+        Notice::AddListener(e, NoticeCallback::Of<&Heard::On>(&heard), 0);
+    const auto send = [](const std::string& cmd, const std::string& info) {
+        LongConnectionManager::SendMsg(R"({"cmd":")" + cmd + R"(","role_id":1001,"info":)" + info + "}");
+    };
+    send("c2s_battle_data_up", R"({"fightJson":"not json"})");
+    ASSERT_TRUE(RunUntil([&] { return !heard.seen.empty(); }));
+    EXPECT_EQ(heard.seen, std::vector<std::string>{"s2c_battle_data_up"});
+    EXPECT_EQ(servers.BattleSnapshots(), 0);
+    send("c2s_battle_data_up", R"({"fightJson":{"warID":"w1","round":2}})");
+    ASSERT_TRUE(RunUntil([&] { return servers.BattleSnapshots() == 1; }));
+    EXPECT_EQ(TezJson::JsonReads::TextForm(TezJson::JsonMapper::ToObject(servers.LastBattleSnapshot()), "warID"), "w1");
+    servers.SetHoldBattleResults(true);
+    send("c2s_battle_result", R"({"fightJson":{"teamStartList":[]}})");
+    send("c2s_battle_surrender", "{}");
+    ASSERT_TRUE(RunUntil([&] { return !servers.IgnoredBattleCommands().empty(); }));
+    EXPECT_EQ(servers.BattleResults(), 1);
+    EXPECT_EQ(servers.IgnoredBattleCommands(), std::vector<std::string>{"c2s_battle_surrender"});
+    test::PumpFramesFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(heard.seen, std::vector<std::string>{"s2c_battle_data_up"}) << "no reply to the held result";
+    for (const char* e : {"s2c_battle_data_up", "s2c_battle_result"})
+        Notice::RemoveListener(e, NoticeCallback::Of<&Heard::On>(&heard));
 }
 
 TEST_F(FightWatcher, AStoredBattleOfAnInfoTextOpensOnePreviewWhoseConfirmStartsTheReplay) {

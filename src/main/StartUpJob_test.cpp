@@ -1144,11 +1144,7 @@ TEST_F(StartUpJobRun, TheServerListShowsTheStandInsServersAndHandsBackAPickOfThe
     EXPECT_EQ(ShownText(*screen(), "PreText_SrvName"), ServerRoleValue::GetServerShowNameText(1002));
     EXPECT_EQ(ShownText(*screen(), "PreText_RoleName"), AccountCls::GetRoleCls("1002")->role_name);
     EXPECT_EQ(ServerRoleValue::GetServerShowFullName(1002), "1002 官渡");
-    // (the sample pack has no audio table: every click with a sound says so)
-    EXPECT_EQ(listLog.Count(platform::LogType::Error) -
-                  listLog.Count(platform::LogType::Error, "Can't found audio config:click"),
-              0)
-        << Errors(listLog);
+    EXPECT_EQ(listLog.Count(platform::LogType::Error), 0) << Errors(listLog);
 }
 
 // The account-window login mode of the launch configuration: the login scene shows the account
@@ -1467,10 +1463,7 @@ TEST_F(StartUpJobRun, ThePhoneLoginOfALateAccountOpensTheRealNameCheckWhoseRecor
         EXPECT_EQ(m.message.find(kIdNumber), std::string::npos);
         EXPECT_EQ(m.message.find(idPi), std::string::npos);
     }
-    // The phone-account window's buttons play the click sound, which the sample data has no
-    // entry for yet.
-    EXPECT_EQ(log.Count(platform::LogType::Error) - log.Count(platform::LogType::Error, "Can't found audio config:click"), 0)
-        << Errors(log);
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0) << Errors(log);
     Notice::ResetForTests();
 }
 
@@ -1535,12 +1528,9 @@ TEST_F(StartUpJobRun, ABoundPhoneComesBackWithTheAccountAndLogsIn) {
     ASSERT_TRUE(PhoneLogin(phone, "bind77"));
     EXPECT_EQ(AccountCls::uid, uid);
     EXPECT_FALSE(PhoneLogin(phone, "bind78"));
-    // The refused login's reason is logged as an error; the window's buttons play the click
-    // sound, which the sample data has no entry for yet.
+    // The refused login's reason is logged as an error.
     EXPECT_EQ(log.Count(platform::LogType::Error, "手机号或密码错误"), 1);
-    EXPECT_EQ(log.Count(platform::LogType::Error) - log.Count(platform::LogType::Error, "Can't found audio config:click") -
-                  log.Count(platform::LogType::Error, "手机号或密码错误"),
-              0)
+    EXPECT_EQ(log.Count(platform::LogType::Error) - log.Count(platform::LogType::Error, "手机号或密码错误"), 0)
         << Errors(log);
 }
 
@@ -1580,7 +1570,8 @@ TEST_F(StartUpJobRun, TheRoleInformationWindowShowsTheEnteredRoleAndRedrawsOnIts
         const auto* text = info->GetObjByName(name)->GetComponentInChildren<platform::Text>(true);
         return text != nullptr ? text->text() : std::string("<no text>");
     };
-    EXPECT_EQ(shown("PreText_Nick"), "刘备");
+    // Its start fills the texts once it has run (a frame or more after it is placed).
+    EXPECT_TRUE(StepUntil([&] { return shown("PreText_Nick") == "刘备"; })) << shown("PreText_Nick");
     EXPECT_EQ(shown("PreText_ID"), "ID:1001");
     EXPECT_EQ(shown("PreText_SrvIDName"), "1 桃园");
 

@@ -353,6 +353,111 @@ TEST_F(TezClient, PlaysEachSampleStageAsItsGoldenReplay) {
     }
 }
 
+// The battle through the window: from the stage line to the last line of the game server's
+// answer (one line per general of the player's side).
+std::string WindowBattleLines(const std::string& out) {
+    const size_t from = out.find("\nStage ");
+    const size_t result = out.find("\nResult from the game server: ", from);
+    if (from == std::string::npos || result == std::string::npos) return std::string();
+    size_t end = out.find('\n', result + 1);
+    // then the general lines, "<name>: lv ..."
+    for (size_t next = end; next != std::string::npos;) {
+        const size_t lineEnd = out.find('\n', next + 1);
+        if (lineEnd == std::string::npos) break;
+        const std::string line = out.substr(next + 1, lineEnd - next - 1);
+        if (line.find(": lv ") == std::string::npos) break;
+        end = next = lineEnd;
+    }
+    return out.substr(from + 1, end - from);
+}
+
+// Each sample stage played through the battle window against the embedded stand-in, the
+// player's side by the scripted player's taps or by the window's automatic play: the battle
+// lines as the board plays them, the end line, then the game server's answer, equal to the
+// golden files assets/golden/window/<stage>_<mode>.txt; the stand-in kept the step snapshots.
+void PlayThroughTheWindow(const std::string& mode, const std::string& dataDir) {
+    // A normal battle writes no error or exception to its log.
+    const auto logErrors = [&dataDir] {
+        std::string found;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir + "/log", ec)) {
+            std::istringstream in(ReadFileText(entry.path().string()));
+            for (std::string line; std::getline(in, line);)
+                if (line.find("][Error]") != std::string::npos || line.find("][Exception]") != std::string::npos)
+                    found += line + "\n";
+        }
+        return found;
+    };
+    for (const char* stage : {"root0_s1", "root0_s2", "nor_YWT0"}) {
+        SCOPED_TRACE(std::string(stage) + " " + mode);
+        const RunResult r =
+            RunClient({"--data-dir", dataDir, "--stage", stage, "--seed", "7", "--player", mode, "--verbose"}, true);
+        ASSERT_EQ(r.code, 0) << r.out;
+        std::string plain;
+        std::istringstream in(r.out);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("  [player] ", 0) != 0) plain += line + "\n";
+        const std::string lines = WindowBattleLines(plain);
+        ASSERT_FALSE(lines.empty()) << r.out;
+        EXPECT_NE(lines.find("\nBattle over in round "), std::string::npos) << lines;
+        EXPECT_NE(r.out.find("  [player] the stand-in kept "), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("  [player] the stand-in kept 0 battle snapshots"), std::string::npos) << r.out;
+        if (mode == "auto") EXPECT_NE(r.out.find("  [player] press AutoBut"), std::string::npos) << r.out;
+        CompareWithGolden("window/" + std::string(stage) + "_" + mode + ".txt", lines);
+        EXPECT_EQ(logErrors(), "");
+    }
+}
+
+TEST_F(TezClient, PlaysEachSampleStageThroughTheBattleWindowByTaps) { PlayThroughTheWindow("taps", DataDir()); }
+
+TEST_F(TezClient, PlaysEachSampleStageThroughTheBattleWindowByAutomaticPlay) {
+    PlayThroughTheWindow("auto", DataDir());
+}
+
+// A replay written through the window plays back through the window's replay mode with the same
+// battle lines; a short fight prints its loading text, the outcome and the result lines; a replay
+// file that is not one, and an unknown stage, are refused with exit 2 naming what is wrong.
+TEST_F(TezClient, TheWindowReplaysWhatItWroteAndSettlesAShortFight) {
+    const std::string file = dir / "played.json";
+    const RunResult played =
+        RunClient({"--data-dir", DataDir(), "--seed", "3", "--player", "auto", "--replay-out", file}, true);
+    ASSERT_EQ(played.code, 0) << played.out;
+    EXPECT_NE(played.out.find("Replay and result written to " + file + "\n"), std::string::npos) << played.out;
+    const RunResult replayed = RunClient({"--data-dir", DataDir(), "--replay", file}, true);
+    ASSERT_EQ(replayed.code, 0) << replayed.out;
+    const auto battle = [](const std::string& out) {
+        const size_t from = out.find(" deploys: ");
+        const size_t over = out.find("\nBattle over", from);
+        return from == std::string::npos || over == std::string::npos
+                   ? std::string()
+                   : out.substr(from, out.find('\n', over + 1) - from);
+    };
+    ASSERT_FALSE(battle(played.out).empty()) << played.out;
+    EXPECT_EQ(battle(replayed.out), battle(played.out)) << replayed.out;
+    EXPECT_NE(replayed.out.find("Replay of stage root0_s1 "), std::string::npos) << replayed.out;
+
+    // the battle window over the board plan after round 2
+    const std::string picture = dir / "window.png";
+    const RunResult drawn = RunClient({"--data-dir", DataDir(), "--player", "auto", "--snapshot", picture,
+                                       "--snapshot-round", "2", "--snapshot-text", "cells"},
+                                      true);
+    ASSERT_EQ(drawn.code, 0) << drawn.out;
+    EXPECT_NE(drawn.out.find("Battle window after round 2 drawn to " + picture + "\n"), std::string::npos) << drawn.out;
+    EXPECT_EQ(ReadFileText(picture).substr(1, 3), "PNG");
+
+    const RunResult settled = RunClient({"--data-dir", DataDir(), "--short"}, true);
+    ASSERT_EQ(settled.code, 0) << settled.out;
+    EXPECT_NE(settled.out.find("Short fight of stage root0_s1: 自动战斗中"), std::string::npos) << settled.out;
+    EXPECT_NE(settled.out.find("\nResult from the game server: "), std::string::npos) << settled.out;
+    EXPECT_NE(settled.out.find("\n关羽: lv "), std::string::npos) << settled.out;
+
+    WriteFileText(dir / "not-a-replay.json", R"({"replay":{"teamList":[]}})");
+    ExpectExits({{"not a replay", {"--replay", dir / "not-a-replay.json"}, 2, "it is not a replay written by --replay-out"},
+                 {"no such file", {"--replay", dir / "missing.json"}, 2, "missing.json cannot be played"},
+                 {"unknown stage", {"--player", "taps", "--stage", "nowhere"}, 2, "unknown stage 'nowhere'"}},
+                "Result from the game server", {"--data-dir", DataDir()});
+}
+
 TEST_F(TezClient, TheSameSeedPlaysTheSameBattle) {
     std::vector<RunResult> runs;
     std::vector<std::string> files;

@@ -91,6 +91,7 @@ void PrintUsage(std::ostream& out) {
     out << "usage: tez-client battle [--stage ID] [--seed N] [--replay-out FILE] [--forecast]\n"
            "                  [--list-stages]\n"
            "                  [--snapshot FILE [--snapshot-round N] [--snapshot-text cells|glyphs]]\n"
+           "                  [--player taps|auto] [--replay FILE] [--short]\n"
            "                  [--data-dir DIR] [--assets DIR] [--verbose]\n"
            "Plays a battle stage with the AI on both sides and prints it round by round.\n"
            "  --stage ID         the stage to play (default: the first of the stage table)\n"
@@ -98,6 +99,11 @@ void PrintUsage(std::ostream& out) {
            "  --replay-out FILE  also write the replay and the result record to FILE as JSON\n"
            "  --forecast         print the forecast grade of the stage instead of playing it\n"
            "  --list-stages      print the id and name of every battle stage, play nothing\n"
+           "  --player P         play through the battle window against the local stand-in: taps (a\n"
+           "                     scripted player taps for the player's side) or auto (its automatic\n"
+           "                     play); --verbose also prints each tap\n"
+           "  --replay FILE      play a replay written by --replay-out through the window's replay mode\n"
+           "  --short            settle the stage as a short fight through the automatic battle window\n"
            "  --snapshot FILE    also draw a plan of the board to FILE as PNG: at the battle's end, or\n"
            "                     after round N with --snapshot-round N (0: the deployed start)\n"
            "  --snapshot-text M  glyphs (default: the CJK font) or cells (one block per character)\n"
@@ -173,6 +179,9 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
         .Valued("--snapshot")
         .Valued("--snapshot-round")
         .Valued("--snapshot-text")
+        .Valued("--player")
+        .Valued("--replay")
+        .Flag("--short")
         .Flag("--forecast")
         .Flag("--list-stages");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
@@ -196,6 +205,17 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
             roundGiven = true;
         } else if (arg.name == "--stage") {
             options.job.stageID = value;
+        } else if (arg.name == "--player") {
+            if (value != "taps" && value != "auto")
+                return line.Fail(std::cerr, "--player is taps or auto, not '" + value + "'");
+            options.job.playerAuto = value == "auto";
+            options.job.throughWindow = true;
+        } else if (arg.name == "--replay") {
+            options.job.replay = value;
+            options.job.throughWindow = true;
+        } else if (arg.name == "--short") {
+            options.job.shortFight = true;
+            options.job.throughWindow = true;
         } else if (arg.name == "--replay-out") {
             options.job.replayOut = value;
         } else if (arg.name == "--seed") {
@@ -208,12 +228,22 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
             options.listStages = true;
         }
     }
+    if (options.job.throughWindow && options.job.forecast)
+        return line.Fail(std::cerr, "--player, --replay and --short play through the battle window; they cannot go with "
+                                    "--forecast");
+    if ((!options.job.replay.empty() || options.job.shortFight) && !options.job.snapshot.empty())
+        return line.Fail(std::cerr, "--snapshot draws the battle window of a played battle; it cannot go with --replay or --short");
+    if (!options.job.replay.empty() && (options.job.shortFight || !options.job.replayOut.empty()))
+        return line.Fail(std::cerr, "--replay plays a written replay; it cannot go with --short or --replay-out");
     if (options.job.forecast && !options.job.replayOut.empty())
         return line.Fail(std::cerr, "--replay-out needs a played battle; it cannot go with --forecast");
     if (options.job.forecast && !options.job.snapshot.empty())
         return line.Fail(std::cerr, "--snapshot needs a played battle; it cannot go with --forecast");
     if (options.job.snapshot.empty() && (roundGiven || options.job.snapshotCells))
         return line.Fail(std::cerr, "--snapshot-round and --snapshot-text go with --snapshot FILE");
+    options.job.verbose = options.verbose;
+    options.job.tableDir = TEZ_STANDIN_TABLE_DIR;
+    options.job.answerDir = TEZ_STANDIN_ANSWER_DIR;
 #ifdef TEZ_BUILT_ASSET_DIR
     if (!assetsGiven) platform::AppPaths::SetStreamingAssetsPath(TEZ_BUILT_ASSET_DIR);
 #endif

@@ -1048,34 +1048,11 @@ render::BoardPlan BattlePlan(const WarData& battle) {
     return plan;
 }
 
-// Where the plan's picture goes on the screen: scaled to fit and centred.
-struct BoardPlace {
-    float scale = 1;
-    int left = 0, top = 0, w = 0, h = 0;
-};
-
-BoardPlace PlaceBoard(const platform::PixelBuffer& board, int screenW, int screenH) {
-    BoardPlace p;
-    p.scale = std::min(static_cast<float>(screenW) / static_cast<float>(board.width()),
-                       static_cast<float>(screenH) / static_cast<float>(board.height()));
-    p.w = std::max(1, static_cast<int>(static_cast<float>(board.width()) * p.scale));
-    p.h = std::max(1, static_cast<int>(static_cast<float>(board.height()) * p.scale));
-    p.left = (screenW - p.w) / 2, p.top = (screenH - p.h) / 2;
-    return p;
-}
-
 // Scaled to fit the screen and centred: the window's UI is drawn over it.
 void DrawBoardUnder(platform::PixelBuffer& screen, render::TextMode mode) {
     const WarDataPtr battle = WarChessMod::warChessMod->warData;
     if (battle == nullptr) return;
-    const platform::PixelBuffer board = render::BoardPainter::Draw(BattlePlan(*battle), render::TextPainter(mode));
-    if (board.width() <= 0 || board.height() <= 0) return;
-    const BoardPlace p = PlaceBoard(board, screen.width(), screen.height());
-    for (int y = 0; y < p.h; ++y)
-        for (int x = 0; x < p.w; ++x)
-            screen.Set(p.left + x, p.top + y,
-                       board.Get(std::min(board.width() - 1, static_cast<int>(static_cast<float>(x) / p.scale)),
-                                 std::min(board.height() - 1, static_cast<int>(static_cast<float>(y) / p.scale))));
+    BoardSnapshot::DrawUnder(screen, BattlePlan(*battle), mode);
 }
 
 // The sample bubble of the battle's picture: the other side's first general speaks over its tip,

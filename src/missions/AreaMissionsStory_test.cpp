@@ -282,7 +282,8 @@ TEST_F(SampleMissionStories, EveryStoryResolvesAndEveryParagraphReads) {
             }
         }
     }
-    EXPECT_EQ(played, (std::set<std::string>{"story_taoyuan", "story_xinye_rnd0", "story_xinye_rnd1", "story_xinye__b"}));
+    EXPECT_EQ(played, (std::set<std::string>{"story_taoyuan", "story_xinye_rnd0", "story_xinye_rnd1", "story_xinye__b",
+                                             "story_defeatXZ"}));
     EXPECT_EQ(AreaMissions::GetMissBatID(A, "nor_xinye").value_or(""), "root0_s2");
 
     for (const std::string& storyId : played) {

@@ -117,8 +117,10 @@ void ModPar_GameOverMod::CalcResultLogoIndexOrAtlasPath(int& index, std::string&
 
 void GameOverMod::OpenUI(int result, int endType, WarDataPtr warData, bool withdraw, bool takeOrderPause,
                          const std::string& opener, JsonData localReplayJs) {
+    // Let go of the handle without stopping the routine: it waits for the battle's end plays first.
     UIClass::StartRoutine(
-        IEOpenOverMod(result, endType, std::move(warData), withdraw, takeOrderPause, opener, std::move(localReplayJs)));
+        IEOpenOverMod(result, endType, std::move(warData), withdraw, takeOrderPause, opener, std::move(localReplayJs)))
+        .Detach();
 }
 
 platform::Routine GameOverMod::IEOpenOverMod(int result, int endType, WarDataPtr warData, bool withdraw,

@@ -143,8 +143,9 @@ void WarChessMod::Start() {
     MapLogic::Init();
     warChessMod = this;
     ZRGameSetting::SetRenderQuality(ZRGameSetting::GetRenderQuality());
+    // A replay carries the key, as the battle reads it (its own records write it as 1).
     const bool replay = modPar_WarChessMod != nullptr && IsObj(modPar_WarChessMod->stageData) &&
-                        JsonReads::ToBoolIfKey(modPar_WarChessMod->stageData, "isRePlay", false);
+                        modPar_WarChessMod->stageData.ContainsKey("isRePlay");
     MapLogic::playSpeedScaleIndex = replay ? 0 : ZRGameSetting::GetPlaySpeedIndex();
     FindElements();
     const std::string stageID = modPar_WarChessMod != nullptr ? modPar_WarChessMod->stageID : std::string();

@@ -874,66 +874,14 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         steps.push_back(PeerStep::Text(Push("s2c_role_id_login", head + R"({"result":0}}])")));
         // The sample server is no debug server.
         steps.push_back(PeerStep::Text(Push("s2c_role_id_login_extra", head + R"({"result":0,"debug_srv":0}}])")));
-    } else if (cmd == "c2s_battle_data_up") {
-        // The latest snapshot of the role's battle is kept; like the real server it answers only
-        // a snapshot it cannot read.
-        const JsonData info = js.ContainsKey("info") && js["info"].IsObject() ? js["info"] : JsonData();
-        JsonData fight = !info.IsNull() && info.ContainsKey("fightJson") ? info["fightJson"] : JsonData();
-        if (!fight.IsNull() && fight.IsString()) {
-            try {
-                fight = JsonMapper::ToObject(fight.ToText());
-            } catch (const std::exception&) {
-                fight = JsonData();
-            }
-        }
-        if (fight.IsNull() || !fight.IsObject()) {
-            steps.push_back(PeerStep::Text(
-                Push("s2c_battle_data_up", role + R"(","value":{"result":1,"err_text":"战斗数据无法读取"}}])")));
-            return steps;
-        }
-        std::lock_guard lock(battleMutex_);
-        lastBattle_ = fight.ToJson();
-        ++battleSnapshots_;
     } else if (cmd == "c2s_rid_mission") {
         const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerMission(info);
     } else if (cmd == "c2s_rid_mission_story") {
         const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerMissionStory(info);
-    } else if (cmd == "c2s_battle_result") {
-        const JsonData info = js.ContainsKey("info") && js["info"].IsObject() ? js["info"] : JsonData(nullptr);
-        JsonData fight = !info.IsNull() && info.ContainsKey("fightJson") ? info["fightJson"] : JsonData(nullptr);
-        if (!fight.IsNull() && fight.IsString()) {
-            try {
-                fight = JsonMapper::ToObject(fight.ToText());
-            } catch (const std::exception&) {
-                fight = JsonData(nullptr);
-            }
-        }
-        if (fight.IsNull() || !fight.IsObject()) {
-            // Nothing is settled: the battle stays open on the role.
-            steps.push_back(PeerStep::Text(
-                Push("s2c_battle_result", role + R"(","value":{"result":1,"err_text":"战斗结果无法读取"}}])")));
-            return steps;
-        }
-        steps.push_back(PeerStep::Text(Push("s2c_battle_result", role + R"(","value":)" + BattleResult(fight) + "}]")));
-        {
-            std::lock_guard lock(battleMutex_);
-            ++battleResults_;
-        }
-        // Kept in the role too, so a later fetch of "ints" does not bring the fight back.
-        steps.push_back(PeerStep::Text(RoleUpdate("ints", JsonMapper::ToObject(R"({"isFight":{"value":0}})"))));
-    } else if (cmd == "c2s_battle_additional") {
-        // The sample additions of the fight type; other fight types get no answer, as a server
-        // that has none sends nothing.
-        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
-        const auto found = data_->battleAdditional.find(JsonReads::TextIfText(info, "fightType"));
-        if (found == data_->battleAdditional.end()) return steps;
-        JsonData value = JsonData::NewObject();
-        value.SetString("fightType", JsonReads::TextIfText(info, "fightType"));
-        value.SetString("unionId", JsonReads::TextIfText(info, "unionId"));
-        value.SetJsonData("additional", JsonMapper::ToObject(found->second));
-        steps.push_back(PeerStep::Text(Push("s2c_battle_additional", role + R"(","value":)" + value.ToJson() + "}]")));
+    } else if (cmd.starts_with("c2s_battle_")) {
+        return AnswerBattle(cmd, js);
     } else if (cmd == "c2s_team_move") {
         // Only arrivals are reported: the team now stands in that city. An unknown team or a
         // move without a city changes nothing.
@@ -1045,6 +993,90 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
             steps.push_back(
                 PeerStep::Text(Push("s2c_rid_main_dt_get_login", role + R"(","value":{"result":0}}])")));
     }
+    return steps;
+}
+
+namespace {
+
+// The fight record a battle request carries: "info"."fightJson", an object or its JSON text;
+// null when it does not read as an object.
+JsonData FightOf(const JsonData& js) {
+    const JsonData info = js.ContainsKey("info") && js["info"].IsObject() ? js["info"] : JsonData(nullptr);
+    JsonData fight = !info.IsNull() && info.ContainsKey("fightJson") ? info["fightJson"] : JsonData(nullptr);
+    if (!fight.IsNull() && fight.IsString()) {
+        try {
+            fight = JsonMapper::ToObject(fight.ToText());
+        } catch (const std::exception&) {
+            fight = JsonData(nullptr);
+        }
+    }
+    return !fight.IsNull() && fight.IsObject() ? fight : JsonData(nullptr);
+}
+
+}  // namespace
+
+std::vector<PeerStep> LocalServers::AnswerBattle(const std::string& cmd, const JsonData& js) {
+    std::vector<PeerStep> steps;
+    const std::string role = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":")";
+    // What each command needs of the request, and its answer; a request without it is refused
+    // with the command's own reply and its error text.
+    struct Answer {
+        const char* cmd;
+        const char* reply;
+        const char* refusal;
+        bool needsFight;
+        std::function<void(const JsonData& info, const JsonData& fight)> answer;
+    };
+    const Answer table[] = {
+        // The latest snapshot of the role's battle is kept; like the real server it answers only
+        // a snapshot it cannot read.
+        {"c2s_battle_data_up", "s2c_battle_data_up", "战斗数据无法读取", true,
+         [this](const JsonData&, const JsonData& fight) {
+             std::lock_guard lock(battleMutex_);
+             lastBattle_ = fight.ToJson();
+             ++battleSnapshots_;
+         }},
+        {"c2s_battle_result", "s2c_battle_result", "战斗结果无法读取", true,
+         [&](const JsonData&, const JsonData& fight) {
+             {
+                 std::lock_guard lock(battleMutex_);
+                 ++battleResults_;
+             }
+             if (holdResults_) return;
+             steps.push_back(PeerStep::Text(Push("s2c_battle_result", role + R"(","value":)" + BattleResult(fight) + "}]")));
+             // Kept in the role too, so a later fetch of "ints" does not bring the fight back.
+             steps.push_back(PeerStep::Text(RoleUpdate("ints", JsonMapper::ToObject(R"({"isFight":{"value":0}})"))));
+         }},
+        // The sample additions of the fight type; other fight types get no answer, as a server
+        // that has none sends nothing.
+        {"c2s_battle_additional", "s2c_battle_additional", "", false,
+         [&](const JsonData& info, const JsonData&) {
+             const auto found = data_->battleAdditional.find(JsonReads::TextIfText(info, "fightType"));
+             if (found == data_->battleAdditional.end()) return;
+             JsonData value = JsonData::NewObject();
+             value.SetString("fightType", JsonReads::TextIfText(info, "fightType"));
+             value.SetString("unionId", JsonReads::TextIfText(info, "unionId"));
+             value.SetJsonData("additional", JsonMapper::ToObject(found->second));
+             steps.push_back(PeerStep::Text(Push("s2c_battle_additional", role + R"(","value":)" + value.ToJson() + "}]")));
+         }},
+    };
+    for (const Answer& a : table) {
+        if (cmd != a.cmd) continue;
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const JsonData fight = a.needsFight ? FightOf(js) : JsonData(nullptr);
+        if (a.needsFight && fight.IsNull()) {
+            // Nothing is kept or settled: a battle stays open on the role.
+            steps.push_back(PeerStep::Text(Push(a.reply, role + R"(","value":{"result":1,"err_text":")" +
+                                                             a.refusal + "\"}}]")));
+            return steps;
+        }
+        a.answer(info, fight);
+        return steps;
+    }
+    // A battle command this server does not know: noted (this runs on the server's thread, away
+    // from the game's log), no answer.
+    std::lock_guard lock(battleMutex_);
+    ignoredBattle_.push_back(cmd.substr(0, 64));
     return steps;
 }
 
@@ -1425,6 +1457,33 @@ std::string LocalServers::BattleResult(const JsonData& fight) {
         reply.SetString("fightType", type);
     reply.SetBool("isMyCity", false);
     return reply.ToJson();
+}
+
+std::vector<std::string> LocalServers::IgnoredBattleCommands() {
+    std::lock_guard lock(battleMutex_);
+    return ignoredBattle_;
+}
+
+int64_t LocalServers::SampleRoleId() const { return data_->roleId; }
+
+std::string LocalServers::IssueSampleRoleToken() {
+    std::lock_guard lock(loginMutex_);
+    char hex[33];
+    std::snprintf(hex, sizeof hex, "%016llx%016llx", static_cast<unsigned long long>(data_->random()),
+                  static_cast<unsigned long long>(data_->random()));
+    data_->roleTokens[std::to_string(data_->roleId)] = hex;
+    return hex;
+}
+
+void LocalServers::GiveFightAdditional(JsonData& battle, const std::string& fightType) {
+    JsonData additional = battle.ContainsKey("additional") && IsObj(battle["additional"]) ? battle["additional"]
+                                                                                        : JsonData::NewObject();
+    {
+        std::lock_guard lock(battleMutex_);
+        additional.SetString("warID", "standin-war-" + std::to_string(++nextWar_));
+    }
+    additional.SetString("fightType", fightType);
+    battle.SetJsonData("additional", additional);
 }
 
 int LocalServers::BattleSnapshots() {

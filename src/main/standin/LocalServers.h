@@ -65,6 +65,15 @@ class LocalServers {
     // "ints" "isFight" 1 and "isFight_Short" 1 for a fight settled without the board (else 0),
     // both pushed as role-data updates. The result of the battle clears "isFight".
     void StartFight(const std::string& battle, int teamIndex, bool isShort);
+    // A battle JSON object made ready for StartFight as the server gives one out: its
+    // "additional" gets a fresh "warID" and the fight type, so its snapshots and result name them.
+    void GiveFightAdditional(TezJson::JsonData& battle, const std::string& fightType);
+    // The sample role's id, and a role token for it, as the login server hands one out to an
+    // account that owns the role (the embedded stand-in's own login step).
+    int64_t SampleRoleId() const;
+    std::string IssueSampleRoleToken();
+    // On: "c2s_battle_result" is read and counted but never answered (a server that does not reply).
+    void SetHoldBattleResults(bool hold) { holdResults_ = hold; }
     // "s2c_mission_report_err_term" for a term of a mission, pushed on the latest game link; a
     // non-empty `repObjJson` (a JSON object) goes as its "repObj".
     void PushMissionReportErrTerm(const std::string& area, const std::string& missId, const std::string& termKey,
@@ -111,6 +120,8 @@ class LocalServers {
     // How many readable "c2s_battle_result" were settled. Each is answered with
     // "s2c_battle_result" (BattleResult) and a role-data update that clears "ints.isFight".
     int BattleResults();
+    // The battle commands read but not known, in arrival order (each noted, none answered).
+    std::vector<std::string> IgnoredBattleCommands();
     // The info objects (JSON) of every "c2s_attack_city" received, in order. The attack is only
     // recorded: the battle that follows is the battle window's.
     std::vector<std::string> AttackCityInfos();
@@ -156,6 +167,8 @@ class LocalServers {
     HttpAnswer AnswerPhoneBind(const TezJson::JsonData& body);
     HttpAnswer AnswerIdVerify(const TezJson::JsonData& body);
     std::vector<PeerStep> AnswerGame(const std::string& text);
+    // The battle commands: one answer each, one refusal for a request that does not read.
+    std::vector<PeerStep> AnswerBattle(const std::string& cmd, const TezJson::JsonData& js);
     std::vector<PeerStep> AnswerMissionStory(const TezJson::JsonData& info);
     std::vector<PeerStep> AnswerMission(const TezJson::JsonData& info);
     std::vector<PeerStep> AnswerRidBasic(const TezJson::JsonData& info);
@@ -196,6 +209,9 @@ class LocalServers {
     int battleSnapshots_ = 0;
     std::vector<std::string> attackCityInfos_;
     int battleResults_ = 0;
+    std::atomic<bool> holdResults_{false};
+    int nextWar_ = 0;
+    std::vector<std::string> ignoredBattle_;
     std::mutex tellMutex_;
     std::function<void(const std::string&)> tell_;
     // Last: their threads call the members above until they stop.

@@ -1,0 +1,74 @@
+// The sample stage root0_s1 played through the battle window against the embedded stand-in by
+// the scripted player's taps, as `tez-client battle --player taps` plays it; the configuration
+// start is done before the clock runs. Goals: the whole battle within 5 s of wall time
+// ("battle_s"), one frame of the playing window within 2 ms on average ("frame_ms": the battle's
+// wall time over its frames). One iteration: the road builds its windows and its stand-in once.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/LaunchManager.h"
+#include "battle/engine/WarData.h"
+#include "core/Logger.h"
+#include "core/MathUtils.h"
+#include "main/BattleJob.h"
+#include "main/ConfigStart.h"
+#include "main/Startup.h"
+#include "main/WindowBattle.h"
+#include "platform/frame/Engine.h"
+#include "platform/io/AppPaths.h"
+
+namespace {
+
+using namespace tez;
+
+bool StartConfiguration() {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("tez-bench-window-" + std::to_string(::getpid()));
+    fs::create_directories(data);
+    platform::AppPaths::SetPersistentDataPath(data.string());
+    platform::AppPaths::SetStreamingAssetsPath(TEZ_BUILT_ASSET_DIR);
+    Logger::currentLogLevels = LogLevel::NONE;
+    RegisterSubsystems();
+    ConfigStart start;
+    start.Begin();
+    for (int i = 0; i < 300 && start.state() == ConfigStart::State::Waiting; ++i) platform::Engine::Step();
+    start.End();
+    LaunchManager::IsBanhao();
+    return start.state() == ConfigStart::State::Ready;
+}
+
+void BM_WindowBattleByTaps(benchmark::State& state) {
+    if (!StartConfiguration()) {
+        state.SkipWithError("the built-in configuration did not start");
+        return;
+    }
+    BattleJobOptions options;
+    options.stageID = "root0_s1";
+    options.seed = 1;
+    options.throughWindow = true;
+    options.tableDir = TEZ_STANDIN_TABLE_DIR;
+    options.answerDir = TEZ_STANDIN_ANSWER_DIR;
+    double seconds = 0, frames = 0;
+    int code = 0;
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        MathUtils::random.Seed(options.seed);
+        const WarDataPtr battle = BattleJob::CreateBattle(options.stageID, err, code);
+        const int64_t before = platform::Engine::FrameCount();
+        const auto start = std::chrono::steady_clock::now();
+        code = battle ? WindowBattle::Play(battle, options, options.stageID, out, err) : code;
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frames += static_cast<double>(platform::Engine::FrameCount() - before);
+        if (code != 0) state.SkipWithError(("the battle ended with exit code " + std::to_string(code) + ": " + err.str()).c_str());
+    }
+    state.counters["battle_s"] = seconds;
+    state.counters["frames"] = frames;
+    state.counters["frame_ms"] = frames > 0 ? 1000 * seconds / frames : 0;
+}
+BENCHMARK(BM_WindowBattleByTaps)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

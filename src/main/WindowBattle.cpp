@@ -1,0 +1,886 @@
+#include "main/WindowBattle.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <thread>
+#include <vector>
+
+#include "app/ApplicationState.h"
+#include "app/TimeTaskManager.h"
+#include "app/launch/BridgingActual.h"
+#include "app/launch/GameInfo.h"
+#include "battle/board/MapLogic.h"
+#include "battle/board/ServerToClient.h"
+#include "battle/engine/ServerLogic.h"
+#include "battle/engine/TeamData.h"
+#include "battle/engine/WarData.h"
+#include "battle/engine/ai/WarChessAI.h"
+#include "battle/scene3d/CameraFollow.h"
+#include "battle/scene3d/MapMoveAndScale.h"
+#include "battle/ui/GameOverMod.h"
+#include "battle/ui/VSSkillBtnControl.h"
+#include "battle/ui/WarChessDialogs.h"
+#include "battle/ui/WarChessFullyAutomaticMod.h"
+#include "battle/ui/WarChessMod.h"
+#include "core/Notice.h"
+#include "core/SingletonComponent.h"
+#include "core/json/JsonMapper.h"
+#include "core/json/JsonReads.h"
+#include "login/base/AccountCls.h"
+#include "login/base/LoginManager.h"
+#include "main/BattleJob.h"
+#include "main/BattleReport.h"
+#include "main/BoardSnapshot.h"
+#include "main/SampleWindow.h"
+#include "main/standin/LocalServers.h"
+#include "net/ByteArray.h"
+#include "net/LongConnectionManager.h"
+#include "net/handlers/CmdRIDLogin.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/frame/Engine.h"
+#include "platform/graphics/MobileScreenEffect.h"
+#include "platform/input/Input.h"
+#include "platform/io/AppPaths.h"
+#include "platform/io/AtomicFile.h"
+#include "platform/scene/Camera.h"
+#include "platform/render/PictureFile.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenPoints.h"
+#include "platform/ui/text/TextGraphic.h"
+#include "roledata/readers/RDataSystem.h"
+#include "ui/controls/TextStyleFormat.h"
+#include "ui/framework/BridgingClass.h"
+#include "ui/framework/GameSceneManager.h"
+#include "ui/framework/MessageManager.h"
+#include "ui/framework/ModManage.h"
+#include "ui/framework/TezModBase.h"
+#include "ui/framework/TezUIBase.h"
+#include "ui/framework/UIClass.h"
+#include "ui/framework/base/UiConfig.h"
+#include "worldmap/WorldMapPVEScene.h"
+
+namespace tez {
+
+using platform::Engine;
+using platform::SceneObject;
+using TezJson::JsonData;
+using TezJson::JsonReads;
+
+namespace {
+
+constexpr const char* kPrefix = "tez-client: ";
+constexpr double kFrame = 1.0 / 30;
+constexpr int kScreenW = 1080;
+constexpr int kScreenH = 1920;
+// Bounds in game seconds.
+constexpr double kLinkSeconds = 10;
+constexpr double kOpenSeconds = 30;
+constexpr double kResultSeconds = 10;
+// A battle that is still playing after this much game time is stuck.
+constexpr double kBattleSeconds = 600;
+// The fight type the stand-in gives the sample fights: a city attack, which shows experience.
+constexpr const char* kFightType = "i1";
+
+// One frame of game time. While the game waits on its server the frame also gives the
+// loopback server's thread a moment, so its answer arrives within the same game time on any
+// machine.
+void Frame(bool awaitingServer = false) {
+    Engine::StepSeconds(kFrame);
+    if (awaitingServer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+bool FramesUntil(const std::function<bool()>& done, double seconds, bool awaitingServer = false) {
+    for (double t = 0; t < seconds && !done(); t += kFrame) Frame(awaitingServer);
+    return done();
+}
+
+void Frames(double seconds) {
+    for (double t = 0; t < seconds; t += kFrame) Frame();
+}
+
+// ---- the window layer, as the game scene sets it up
+
+void LoadGameFonts() {
+    std::vector<std::string> keys;
+    for (const std::string& key : GameInfo().fontList)
+        if (platform::AssetCatalogue::Exists(key, platform::AssetType::Font)) keys.push_back(key);
+    if (keys.empty()) return;
+    const platform::AssetLoadHandle load = platform::AssetCatalogue::LoadAllAsync(keys, platform::AssetType::Font);
+    FramesUntil([&load] { return load->IsDone(); }, kOpenSeconds);
+    if (load->IsDone() && load->Status() == platform::AssetLoadStatus::Succeeded)
+        TextStyleFormat::InitFont({load->Results().begin(), load->Results().end()});
+}
+
+bool SetUpWindows(std::ostream& err) {
+    platform::AssetCatalogue::SetRoot(platform::AppPaths::StreamingAssetsPath());
+    SampleWindow::SetScreen(kScreenW, kScreenH, UiConfig::defaultDpc);
+    SceneObject::DontDestroyOnLoad(SceneObject::Create(std::string(SingletonComponentHost::HostName)));
+    // The sample window's build makes the game canvas; the window itself goes.
+    SceneObject::Destroy(SampleWindow::Build());
+    (void)GameSceneManager::instance();
+    BridgingClass::Install(std::make_shared<BridgingActual>());
+    SceneObject* canvas = SceneObject::Find("gameCanvas");
+    if (canvas == nullptr) {
+        err << kPrefix << "the game canvas could not be built\n";
+        return false;
+    }
+    UIClass::RegisterSceneOther(canvas, SceneObject::Create("Object3DRoot"), nullptr, nullptr);
+    UIClass::SetTopCanvas(canvas);
+    // The world map's main camera, which the battle's camera rig drives.
+    SceneObject* eye = SceneObject::Create("Main Camera");
+    eye->SetTag(platform::Camera::kMainCameraTag);
+    eye->AddComponent<platform::Camera>();
+    eye->AddComponent<platform::MobileScreenEffect>();
+    eye->AddComponent<CameraFollow>()->followMode = CameraFollowMode::ByAngle;
+    LoadGameFonts();
+    // What the launch preloads before any window: the loading lock, the fly-up notices.
+    const std::vector<std::string> preload{"Prefab/Control/Component/MobileText.prefab",
+                                           "Prefab/Control/Component/FlyUpText.prefab",
+                                           "Prefab/Control/Component/FlyUpText1.prefab",
+                                           TezModBase::kLockLoadingPath,
+                                           "Prefab/Control/CommonComp/KeepScreen.prefab",
+                                           "Prefab/Control/CommonComp/eff_UI_dianji.prefab"};
+    UIClass::PreloadPrefab(preload);
+    if (!FramesUntil([&] { return UIClass::PreloadPrefabDone(preload); }, kOpenSeconds)) {
+        err << kPrefix << "the preloaded templates did not load\n";
+        return false;
+    }
+    // The boxes the battle shows are read back as a player reads them.
+    MessageManager::recordShown = true;
+    return true;
+}
+
+// ---- the game connection with the sample role
+
+struct LoginHeard {
+    bool answered = false;
+    bool refused = false;
+    void On(const std::string& event, const std::any&) {
+        if (event == CmdRIDLogin::RID_LOGIN_ANSWER) answered = true;
+        if (event == CmdRIDLogin::RID_LOGIN_ANSWER_ERROR) refused = true;
+    }
+};
+
+bool Connect(standin::LocalServers& servers, std::ostream& err) {
+    RoleCls& role = AccountCls::roles[std::to_string(servers.SampleRoleId())];
+    role.role_id = std::to_string(servers.SampleRoleId());
+    role.server_id = 1;
+    role.token = servers.IssueSampleRoleToken();
+    AccountCls::current_role_id = role.role_id;
+    AccountCls::current_srv_index = 1;
+    LongConnectionManager::ConnectServer(servers.GameUrl());
+    if (!FramesUntil([] { return LongConnectionManager::isConnecting; }, kLinkSeconds, true)) {
+        err << kPrefix << "the stand-in's game server did not take the link\n";
+        return false;
+    }
+    LoginHeard heard;
+    for (std::string_view e : {CmdRIDLogin::RID_LOGIN_ANSWER, CmdRIDLogin::RID_LOGIN_ANSWER_ERROR})
+        Notice::AddListener(e, NoticeCallback::Of<&LoginHeard::On>(&heard), 0);
+    LoginManager::Instance().ReqRoleIDLoginLongNetSrv(0);
+    const bool answered = FramesUntil([&] { return heard.answered || heard.refused; }, kLinkSeconds, true);
+    for (std::string_view e : {CmdRIDLogin::RID_LOGIN_ANSWER, CmdRIDLogin::RID_LOGIN_ANSWER_ERROR})
+        Notice::RemoveListener(e, NoticeCallback::Of<&LoginHeard::On>(&heard));
+    if (!answered || !heard.answered) {
+        err << kPrefix << "the role login to the stand-in's game server "
+            << (answered ? "was refused" : "got no answer (c2s_role_id_login)") << "\n";
+        return false;
+    }
+    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+    // The role data without an earlier cache, then its services (the fight watcher among them).
+    RDataSystem::Init(true);
+    FramesUntil([] { return RDataSystem::done; }, kLinkSeconds);
+    RDataSystem::PrepareRIDInitData();
+    if (!FramesUntil([] { return RDataSystem::initDataPrepareComplete; }, kLinkSeconds, true)) {
+        err << kPrefix << "the role-data fetch got no answer (c2s_rid_main_dt_get)\n";
+        return false;
+    }
+    RDataSystem::Start();
+    return true;
+}
+
+// ---- input as a finger gives it
+
+platform::Vector2 ScreenCentre(const SceneObject& object) {
+    const auto* rect = platform::RectTransform::Find(&object);
+    if (rect == nullptr) return {};
+    const auto corners = rect->GetWorldCorners();
+    const platform::Vector3 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f,
+                                   (corners[0].z + corners[2].z) * 0.5f};
+    return platform::ScreenPoints::WorldToScreenPoint(platform::EventSystem::EventCamera(object), centre);
+}
+
+void TapAt(platform::Vector2 at) {
+    // (the scene root clears the element press on every release)
+    TezUIBase::isDown = false;
+    platform::Input::SetMousePosition(at);
+    platform::Input::SetMouseButton(0, true);
+    Frame();
+    platform::Input::SetMouseButton(0, false);
+    Frame();
+    // the board takes no tap in the moment after a release on an element
+    Frame();
+}
+
+bool Shown(const SceneObject* o) { return o != nullptr && o->ActiveInHierarchy(); }
+
+class Player {
+  public:
+    Player(bool verbose, std::ostream& out) : verbose_(verbose), out_(out) {}
+
+    WarChessMod* Mod() const { return WarChessMod::warChessMod; }
+    SceneObject* Element(const std::string& name) const { return Mod() != nullptr ? Mod()->GetObjByName(name) : nullptr; }
+
+    // A press of the window's element by name; false when it is not shown.
+    bool Press(const std::string& name, TezModBase* window = nullptr) {
+        TezModBase* in = window != nullptr ? window : Mod();
+        SceneObject* o = in != nullptr ? in->GetObjByName(name) : nullptr;
+        if (!Shown(o)) return false;
+        const platform::Vector2 at = ScreenCentre(*o);
+        std::string over;
+        for (const platform::RaycastResult& hit : platform::EventSystem::RaycastAll(at)) {
+            if (const SceneObject* h = hit.gameObject.Get()) over += h->Name() + ",";
+        }
+        Tell("press " + name + " over " + over);
+        TapAt(at);
+        return true;
+    }
+
+    // The screen point that shows the cell, the view first panned onto it.
+    std::optional<platform::Vector2> CellPoint(int x, int y) {
+        if (Mod() != nullptr && Mod()->mapMoveAndScale != nullptr) {
+            Mod()->mapMoveAndScale->SetPosToCenterNow(MapLogic::GetGridPos(x, y));
+            Frames(0.2);
+        }
+        platform::Vector2 sum;
+        int n = 0;
+        // the middle of the points of a 20-pixel grid over the screen that hit the cell
+        for (int py = 10; py < kScreenH; py += 20) {
+            for (int px = 10; px < kScreenW; px += 20) {
+                int nearVal = 0;
+                const GridCell cell = MapLogic::GetClickXY(static_cast<float>(px), static_cast<float>(py), 0, nearVal);
+                if (cell.x != x || cell.y != y || nearVal != 0) continue;
+                sum = sum + platform::Vector2{static_cast<float>(px), static_cast<float>(py)};
+                ++n;
+            }
+        }
+        if (n == 0) return std::nullopt;
+        return sum * (1.0f / static_cast<float>(n));
+    }
+
+    bool TapCell(int x, int y) {
+        const std::optional<platform::Vector2> at = CellPoint(x, y);
+        if (!at) return false;
+        std::string over;
+        for (const platform::RaycastResult& hit : platform::EventSystem::RaycastAll(*at)) {
+            if (const SceneObject* o = hit.gameObject.Get()) over += o->Name() + ",";
+        }
+        Tell("tap " + BattleReport::Cell(x, y) + " over " + over);
+        TapAt(*at);
+        return true;
+    }
+
+    void Tell(const std::string& what) {
+        if (verbose_) out_ << "  [player] " << what << "\n";
+    }
+
+  private:
+    bool verbose_;
+    std::ostream& out_;
+};
+
+// What the battle AI would do for the general, decided on a copy of the board's battle with
+// the data-only search: the engine's own battle is put back untouched.
+struct Decision {
+    bool valid = false;
+    GridCell to{0, 0};
+    int skill = -1;
+    GridCell target{0, 0};
+};
+
+Decision Decide(const WarDataPtr& board, int genIndex) {
+    Decision d;
+    const WarDataPtr engine = ServerLogic::warData;
+    const WarDataPtr copy = board->Clone(false);
+    const TeamData* team = copy->TeamAt(copy->nowRoundStep);
+    if (team == nullptr || genIndex < 0 || genIndex >= static_cast<int>(team->genList.size())) return d;
+    const GenDataPtr before = team->genList[genIndex];
+    const int hash = before->hash;
+    const GridCell from = before->XY;
+    const std::array<int, 4> cooled = before->skillRunRound;
+    ServerLogic::SetWarData(copy->Clone(false));
+    WarChessAI::isOnlyDataRun = true;
+    WarChessAI::CaseAI(copy, genIndex, false);
+    WarChessAI::isOnlyDataRun = false;
+    ServerLogic::isAITest = false;
+    const WarDataPtr after = ServerLogic::warData;
+    ServerLogic::SetWarData(engine);
+    const TeamData* now = after ? after->TeamAt(copy->nowRoundStep) : nullptr;
+    const GenDataPtr gen = now ? now->GetGenDataInGenList(hash) : nullptr;
+    d.valid = true;
+    d.to = gen ? gen->XY : from;
+    if (gen) {
+        for (int slot = 0; slot < 4; ++slot)
+            if (gen->skillRunRound[slot] != cooled[slot]) d.skill = slot;
+    }
+    if (d.skill < 0) return d;
+    // The target: of the tried candidates, the one the search applied (its battle taken), else
+    // the first that matches the move and the skill.
+    bool found = false;
+    for (const AIRunInfoPtr& info : WarChessAI::aiRunInfoList) {
+        if (!info || info->useSkillIndex != d.skill || info->moveToXY != d.to) continue;
+        if (!found || info->warData == nullptr) d.target = info->attXY;
+        found = true;
+        if (info->warData == nullptr) break;
+    }
+    if (!found) d.skill = -1;
+    return d;
+}
+
+// The replay file of --replay-out: outside input, so bounded in size and read as that format.
+std::optional<JsonData> ReadReplay(const std::string& path, std::string& why) {
+    constexpr std::uintmax_t kMaxBytes = 16u << 20;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec) {
+        why = ec.message();
+        return std::nullopt;
+    }
+    if (size > kMaxBytes) {
+        why = "it is larger than 16 MiB";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    JsonData file(nullptr);
+    try {
+        file = TezJson::JsonMapper::ToObject(text);
+    } catch (const std::exception& e) {
+        why = std::string("it does not read as JSON: ") + e.what();
+        return std::nullopt;
+    }
+    const auto isObject = [](const JsonData& v) { return !v.IsNull() && v.IsObject(); };
+    const auto isArray = [](const JsonData& o, const char* key) {
+        return o.ContainsKey(key) && !o[key].IsNull() && o[key].IsArray();
+    };
+    if (!isObject(file) || !file.ContainsKey("replay") || !isObject(file["replay"]) ||
+        !isArray(file["replay"], "teamList") || !isArray(file["replay"], "actionList") ||
+        JsonReads::IntIfNumber(file["replay"], "isRePlay", 0) != 1) {
+        why = "it is not a replay written by --replay-out (an object with \"replay\": teamList, actionList, isRePlay)";
+        return std::nullopt;
+    }
+    return file;
+}
+
+// ---- the job
+
+class Road {
+  public:
+    Road(const BattleJobOptions& options, std::ostream& out, std::ostream& err)
+        : options_(options), out_(out), err_(err), player_(options.verbose, out) {}
+
+    int Run(const WarDataPtr& battle, const std::string& stageID);
+    int Short(const WarDataPtr& battle, const std::string& stageID);
+    int Replay(const std::string& file);
+
+  private:
+    bool PlayerStepSettled() const {
+        const WarChessMod* mod = WarChessMod::warChessMod;
+        const WarDataPtr& war = MapLogic::warData;
+        return mod != nullptr && war != nullptr && war->isEntrance == 1 && war->nowRoundStep == war->userTeamIndex &&
+               !ServerToClient::IsTaking() && !WarChessAI::IsAIRun() && !mod->IsLockLoading() && !Over() &&
+               !UIClass::ModOpening() && const_cast<WarChessMod*>(mod)->CanCLICK() &&
+               !MapLogic::movePreviewCor.IsRunning();
+    }
+    static bool Over() { return MapLogic::isGameOver || ServerToClient::nearTakeOrder == "gameOver"; }
+    void PrintNewLines(bool all);
+    bool Begin(standin::LocalServers& servers);
+    void StartFight(standin::LocalServers& servers, const WarDataPtr& battle, bool isShort);
+    bool PrintAnswer(TezJson::JsonData& answer, int& result);
+    bool Confirm(GameOverMod* over);
+    // The picture of --snapshot: the screen as drawn, the board's plan under the battle window.
+    void TakePicture(const std::string& when);
+    int WritePicture();
+    void PlayStep();
+    void ConfirmBoxes();
+
+    const BattleJobOptions& options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    Player player_;
+    JsonData start_{nullptr};
+    size_t seenResults_ = 0;
+    size_t printedLines_ = 0;
+    size_t answeredBoxes_ = 0;
+    bool autoPressed_ = false;
+    double idleSince_ = -1;
+    int selectTries_ = 0;
+    std::optional<platform::PixelBuffer> picture_;
+    std::string pictureWhen_;
+    int failedHash_ = -1;
+    int failedRound_ = -1;
+};
+
+void Road::PrintNewLines(bool all) {
+    const WarDataPtr& war = MapLogic::warData;
+    if (war == nullptr) return;
+    if (start_.IsNull()) {
+        if (war->actionList.empty()) return;
+        start_ = war->GetRePlayJson();
+    }
+    if (war->actionList.size() == seenResults_ && !all) return;
+    seenResults_ = war->actionList.size();
+    JsonData list = JsonData::NewArray();
+    for (const JsonData& r : war->actionList) list.AddJsonData(r);
+    start_.SetJsonData("actionList", list);
+    const std::vector<std::string> lines = BattleReport::Lines(start_);
+    // The last line may still grow with the next result (a skill's effects): held until then.
+    const size_t ready = all ? lines.size() : (lines.empty() ? 0 : lines.size() - 1);
+    for (; printedLines_ < ready; ++printedLines_) out_ << lines[printedLines_] << "\n";
+    out_ << std::flush;
+}
+
+void Road::ConfirmBoxes() {
+    if (MessageManager::shownConfirm.size() <= answeredBoxes_) return;
+    TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName);
+    if (box == nullptr || UIClass::ModOpening()) return;
+    const MessageManager::ShownConfirmMsg asked = MessageManager::shownConfirm.back();
+    answeredBoxes_ = MessageManager::shownConfirm.size();
+    player_.Tell("confirm \"" + asked.msg + "\"");
+    if (!player_.Press("EnterBtn", box)) {
+        box->ReleaseMe(true, true);
+        if (asked.confirmFun) asked.confirmFun();
+    }
+}
+
+void Road::PlayStep() {
+    WarChessMod* mod = WarChessMod::warChessMod;
+    const WarDataPtr war = MapLogic::warData;
+    if (options_.playerAuto) {
+        if (!autoPressed_ && player_.Press("AutoBut")) autoPressed_ = true;
+        return;
+    }
+    const TeamData* team = war->TeamAt(war->userTeamIndex);
+    if (team == nullptr) return;
+    GenDataPtr gen = MapLogic::nowSelGenData;
+    int index = -1;
+    for (int i = 0; i < static_cast<int>(team->genList.size()); ++i)
+        if (team->genList[i] && gen && team->genList[i]->hash == gen->hash) index = i;
+    if (index >= 0) gen = team->genList[index];
+    if (gen == nullptr || index < 0 || gen->isRun) {
+        // The default selection left no general: the step ends by the round-over button.
+        GenDataPtr left;
+        for (const GenDataPtr& g : team->genList)
+            if (!left && g && !g->isRun && g->life > 0) left = g;
+        const bool anyLeft = left != nullptr;
+        if (left && (MapLogic::nowSelGenData == nullptr || MapLogic::nowSelGenData->hash != left->hash)) {
+            // A general still to act, not selected: the player taps it; one that will not be
+            // selected leaves the step to the round-over button.
+            if (++selectTries_ <= 3) {
+                player_.TapCell(left->XY.x, left->XY.y);
+                return;
+            }
+            player_.Tell("no general can be selected: end the step");
+            player_.Press("RoundOverBut");
+            selectTries_ = 0;
+            return;
+        }
+        const double now = Engine::Time();
+        if (idleSince_ < 0) idleSince_ = now;
+        if (!anyLeft && now - idleSince_ > 1.0) {
+            player_.Press("RoundOverBut");
+            idleSince_ = -1;
+        }
+        return;
+    }
+    idleSince_ = -1;
+    selectTries_ = 0;
+    const size_t logged = war->actionList.size();
+    Decision d = Decide(war, index);
+    // A general whose skill the taps could not use this step moves only.
+    const bool failedBefore = failedHash_ == gen->hash && failedRound_ == war->nowRound;
+    if (failedBefore && d.skill >= 0) d.skill = -1;
+    const GridCell at = gen->XY;
+    const int round = war->nowRound;
+    if (!d.valid) {
+        player_.Press("StandbyBut");
+    } else if (d.skill < 0) {
+        if (d.to == at) {
+            player_.Press("StandbyBut");
+        } else {
+            // The destination, then the stand-by button confirms the move there.
+            player_.TapCell(d.to.x, d.to.y);
+            FramesUntil([] { return !MapLogic::movePreviewCor.IsRunning(); }, 5);
+            player_.Press("StandbyBut");
+        }
+    } else if (d.skill == 0) {
+        if (d.to != at) {
+            player_.TapCell(d.to.x, d.to.y);
+            FramesUntil([] { return !MapLogic::movePreviewCor.IsRunning(); }, 5);
+        }
+        player_.TapCell(d.target.x, d.target.y);
+        FramesUntil([] { return !MapLogic::movePreviewCor.IsRunning(); }, 5);
+        player_.TapCell(d.target.x, d.target.y);
+    } else {
+        if (d.to != at) {
+            player_.TapCell(d.to.x, d.to.y);
+            FramesUntil([] { return !MapLogic::movePreviewCor.IsRunning(); }, 5);
+        }
+        for (int n = 1; n <= 3; ++n) {
+            SceneObject* button = player_.Element("SkillBut|" + std::to_string(n));
+            const auto* control = button != nullptr ? button->GetComponent<VSSkillBtnControl>() : nullptr;
+            if (control != nullptr && control->skillIndex == d.skill && Shown(button)) {
+                player_.Press("SkillBut|" + std::to_string(n));
+                break;
+            }
+        }
+        player_.TapCell(d.target.x, d.target.y);
+        if (player_.Press("SpellBut") && Shown(player_.Element("SpellBut"))) {
+            // The press did not reach the confirm button (left open): the player confirms
+            // with the skill's key instead.
+            player_.Tell("the press on SpellBut did not act: key Q");
+            platform::Input::SetKey(platform::KeyCode::Q, true);
+            Frame();
+            platform::Input::SetKey(platform::KeyCode::Q, false);
+            Frame();
+        }
+    }
+    // The orders go and their results play; a general the taps did not move stands by.
+    // Acted: the board has logged a result since the taps (the general's move or skill).
+    const auto acted = [logged] {
+        const WarDataPtr& now = MapLogic::warData;
+        return now == nullptr || now->actionList.size() > logged;
+    };
+    FramesUntil([&] { return acted() || Over() || WarChessMod::warChessMod != mod; }, 3);
+    FramesUntil([&] { return PlayerStepSettled() || Over() || WarChessMod::warChessMod != mod; }, 10);
+    if (!acted() && war->nowRound == round && WarChessMod::warChessMod == mod && PlayerStepSettled()) {
+        player_.Tell("the taps did not act");
+        player_.Press("CancelSkillAreaBut");
+        if (failedBefore) {
+            // Not even the move: the general stands by, or the step ends.
+            if (!player_.Press("StandbyBut")) player_.Press("RoundOverBut");
+        }
+        failedHash_ = gen->hash;
+        failedRound_ = war->nowRound;
+    }
+}
+
+// The result window's answer from the game server, printed: the outcome, then one line per
+// general of the player's side; false with the message when no answer comes.
+bool Road::PrintAnswer(JsonData& answer, int& result) {
+    // The result window sends the result; the server's answer fills it.
+    if (!FramesUntil([] {
+            auto* w = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
+            return w == nullptr || (w->modPar != nullptr && !w->modPar->battleResultJs.IsNull());
+        }, kResultSeconds, true)) {
+        err_ << kPrefix << "the game server did not answer the battle's result (c2s_battle_result) within "
+             << kResultSeconds << " s\n";
+        return false;
+    }
+    GameOverMod* over = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
+    if (over == nullptr) {
+        err_ << kPrefix << "the result window closed before the game server's answer\n";
+        return false;
+    }
+    answer = over->modPar->battleResultJs;
+    result = over->modPar->result;
+    out_ << "Result from the game server: " << (result == 1 ? "won" : "lost") << "\n";
+    const JsonData teams = answer.ContainsKey("teamDataList") ? answer["teamDataList"] : JsonData(nullptr);
+    if (!teams.IsNull() && teams.IsArray() && teams.Count() > 0 && teams[0].IsObject() &&
+        teams[0].ContainsKey("genList") && teams[0]["genList"].IsArray()) {
+        for (const JsonData& g : teams[0]["genList"].Elements()) {
+            const int lv = JsonReads::IntIfNumber(g, "lv", 0);
+            const int startLife = JsonReads::IntIfNumber(g, "startLife", 0);
+            const int life = JsonReads::IntIfNumber(g, "life", 0);
+            out_ << BattleReport::GenName(JsonReads::TextIfText(g, "id")) << ": lv " << lv << " -> "
+                 << JsonReads::IntIfNumber(g, "newLv", lv) << ", exp +" << JsonReads::IntIfNumber(g, "exp", 0)
+                 << ", kills " << JsonReads::IntIfNumber(g, "killNum", 0) << ", lost "
+                 << std::max(0, startLife - life) << " of " << startLife << "\n";
+        }
+    }
+    out_ << std::flush;
+    return true;
+}
+
+// The player confirms the result window; true once it and the battle window have gone.
+bool Road::Confirm(GameOverMod* over) {
+    // The player reads the result a moment, then confirms.
+    Frames(1.0);
+    const auto back = [] {
+        return WarChessMod::warChessMod == nullptr && ModManage::GetModBaseByName(GameOverMod::kModName) == nullptr &&
+               !UIClass::ModOpening();
+    };
+    for (int i = 0; i < 3 && !back(); ++i) {
+        if (ModManage::GetModBaseByName(GameOverMod::kModName) == over) player_.Press("Btn_Sure", over);
+        FramesUntil(back, kOpenSeconds / 3);
+    }
+    if (!back() && ModManage::GetModBaseByName(GameOverMod::kModName) == over) {
+        // The presses did not reach the button's handler (left open): the job calls it.
+        player_.Tell("the press on Btn_Sure did not reach its handler: it is called");
+        over->Btn_Sure_ClickFun({}, "");
+        FramesUntil(back, kOpenSeconds / 3);
+    }
+    if (!back()) {
+        const TezModBase* top = UIClass::GetTopUIModBase();
+        err_ << kPrefix << "the battle window did not return to the map (top window "
+             << (top != nullptr ? top->MODNAME : "none") << ")\n";
+        return false;
+    }
+    return true;
+}
+
+void Road::TakePicture(const std::string& when) {
+    platform::render::TextMode mode = options_.snapshotCells ? platform::render::TextMode::Cells
+                                                               : platform::render::TextMode::Glyphs;
+    if (mode == platform::render::TextMode::Glyphs && platform::render::TextPainter::FindCjkFont().empty())
+        mode = platform::render::TextMode::Cells;
+    platform::Canvas::ForceUpdateCanvases();
+    platform::PixelBuffer screen(kScreenW, kScreenH, platform::TextureFormat::RGBA32);
+    // the slate that tez-snapshot draws windows over
+    screen.Fill(platform::Color{0.3f, 0.4f, 0.5f, 1});
+    if (MapLogic::warData != nullptr) {
+        platform::render::BoardPlan plan = BoardSnapshot::FromBattle(*MapLogic::warData);
+        BoardSnapshot::AddView(MapLogic::View(), MapLogic::warData->gridSize, plan);
+        BoardSnapshot::DrawUnder(screen, plan, mode);
+    }
+    platform::render::SceneRenderer(mode).Draw(screen);
+    picture_ = std::move(screen);
+    pictureWhen_ = when;
+}
+
+int Road::WritePicture() {
+    if (options_.snapshot.empty() || !picture_) return BattleJob::kExitDone;
+    try {
+        platform::render::PictureFile::WritePng(options_.snapshot, *picture_);
+    } catch (const std::exception& e) {
+        err_ << kPrefix << "the picture " << options_.snapshot << " cannot be written: " << e.what() << "\n";
+        return BattleJob::kExitOutput;
+    }
+    out_ << "Battle window " << pictureWhen_ << " drawn to " << options_.snapshot << "\n";
+    return BattleJob::kExitDone;
+}
+
+bool Road::Begin(standin::LocalServers& servers) {
+    servers.SetHoldBattleResults(options_.holdResult);
+    return SetUpWindows(err_) && Connect(servers, err_);
+}
+
+// The stage's battle as the server gives it out, stored on the role and flagged.
+void Road::StartFight(standin::LocalServers& servers, const WarDataPtr& battle, bool isShort) {
+    JsonData fight = battle->GetJson();
+    // The other side is the battle AI's (a sample side may be marked as played by hand).
+    if (fight.ContainsKey("teamList") && fight["teamList"].IsArray()) {
+        const int user = JsonReads::IntIfNumber(fight, "userTeamIndex", 0);
+        for (int i = 0; i < fight["teamList"].Count(); ++i) {
+            JsonData side = fight["teamList"][i];
+            if (i != user && side.IsObject() && JsonReads::IntIfNumber(side, "aiType", 0) == 0) side.SetInt("aiType", 1);
+        }
+    }
+    servers.GiveFightAdditional(fight, kFightType);
+    servers.StartFight(ByteArray::GetCompressString(fight), 0, isShort);
+}
+
+int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
+    standin::LocalServers servers(options_.tableDir, options_.answerDir);
+    platform::Hook tick = Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
+    if (!Begin(servers)) return BattleJob::kExitConfig;
+    StartFight(servers, battle, false);
+    if (!FramesUntil([] { return WarChessMod::warChessMod != nullptr && WarChessMod::warChessMod->startDone; },
+                     kOpenSeconds, true)) {
+        err_ << kPrefix << "the battle window did not open on the fight the stand-in started\n";
+        return BattleJob::kExitConfig;
+    }
+    double playing = 0;
+    GameOverMod* over = nullptr;
+    while (playing < kBattleSeconds) {
+        Frame(ServerToClient::IsTaking() ? false : false);
+        playing += kFrame;
+        PrintNewLines(false);
+        ConfirmBoxes();
+        if (TezModBase* top = UIClass::GetTopUIModBase();
+            top != nullptr && top->MODNAME == WarJudgeInfoSimpleMod::kModName && !UIClass::ModOpening()) {
+            // The end-rule summary the start shows: the player closes it.
+            player_.Tell("close the end rules");
+            top->ReleaseMe(true, true);
+            continue;
+        }
+        over = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
+        if (over != nullptr) break;
+        WarChessMod* mod = WarChessMod::warChessMod;
+        const WarDataPtr war = MapLogic::warData;
+        if (mod == nullptr || war == nullptr || Over()) continue;
+        if (war->isEntrance == 0 && !ServerToClient::IsTaking() && !UIClass::ModOpening() && !mod->IsLockLoading()) {
+            player_.Press("EntranceBut");
+            continue;
+        }
+        // The picture after round N: the player's next step, no batch playing (the rounds count
+        // from 1; in automatic play the AI's first decision may already run).
+        if (!options_.snapshot.empty() && !picture_ && options_.snapshotRound >= 0 && war->isEntrance == 1 &&
+            war->nowRound >= options_.snapshotRound && war->nowRoundStep == war->userTeamIndex &&
+            !ServerToClient::IsTaking() && !mod->IsLockLoading())
+            TakePicture(options_.snapshotRound == 0 ? "at the start, deployed"
+                                                    : "after round " + std::to_string(options_.snapshotRound));
+        if (PlayerStepSettled()) PlayStep();
+    }
+    PrintNewLines(true);
+    if (over == nullptr) {
+        const TezModBase* top = UIClass::GetTopUIModBase();
+        err_ << kPrefix << "the battle of stage " << stageID << " did not reach its result window within "
+             << kBattleSeconds << " s of game time (top window " << (top != nullptr ? top->MODNAME : "none")
+             << ", last result \"" << ServerToClient::nearTakeOrder << "\""
+             << (ServerToClient::takeOrderPauseBol ? "" : ", a battle play still running")
+             << (MapLogic::isGameOver ? ", the end shown" : "") << ")\n";
+        return BattleJob::kExitConfig;
+    }
+    JsonData answer(nullptr);
+    int result = 0;
+    if (!PrintAnswer(answer, result)) return BattleJob::kExitConfig;
+    if (!options_.snapshot.empty() && !picture_) {
+        // a round the battle did not reach: the result window at the end
+        Frames(1.0);
+        TakePicture("at the end, the result window");
+    }
+    if (const int written = WritePicture(); written != BattleJob::kExitDone) return written;
+    over = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
+    const WarDataPtr ended = over != nullptr && over->modPar != nullptr ? over->modPar->warData : nullptr;
+    JsonData replay = start_.IsNull() ? JsonData(nullptr) : start_;
+    JsonData record = ended ? ended->GetWarResult(result, over->modPar->endType, false) : JsonData(nullptr);
+    if (over != nullptr && !Confirm(over)) return BattleJob::kExitConfig;
+    if (options_.verbose)
+        out_ << "  [player] the stand-in kept " << servers.BattleSnapshots() << " battle snapshots and settled "
+             << servers.BattleResults() << " result\n";
+    if (options_.replayOut.empty()) return BattleJob::kExitDone;
+    JsonData file = JsonData::NewObject();
+    file.SetString("stageID", stageID);
+    file.SetJsonData("replay", replay);
+    file.SetJsonData("result", record);
+    file.SetJsonData("answer", answer);
+    try {
+        platform::AtomicFile::Write(options_.replayOut, file.ToJson() + "\n");
+    } catch (const std::exception& e) {
+        err_ << kPrefix << "the output file " << options_.replayOut << " cannot be written: " << e.what() << "\n";
+        return BattleJob::kExitOutput;
+    }
+    out_ << "Replay and result written to " << options_.replayOut << "\n";
+    return BattleJob::kExitDone;
+}
+
+int Road::Short(const WarDataPtr& battle, const std::string& stageID) {
+    standin::LocalServers servers(options_.tableDir, options_.answerDir);
+    platform::Hook tick = Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
+    if (!Begin(servers)) return BattleJob::kExitConfig;
+    StartFight(servers, battle, true);
+    const auto automatic = [] { return ModManage::GetModBaseByName(WarChessFullyAutomaticMod::kModName); };
+    if (!FramesUntil([&] { return automatic() != nullptr; }, kOpenSeconds, true)) {
+        err_ << kPrefix << "the automatic battle window did not open on the short fight the stand-in started\n";
+        return BattleJob::kExitConfig;
+    }
+    Frames(0.5);
+    if (TezModBase* mod = automatic()) {
+        const SceneObject* text = mod->GetObjByName("PreText_Loading");
+        const auto* shown = text != nullptr ? text->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
+        out_ << "Short fight of stage " << stageID << ": " << (shown != nullptr ? shown->text() : std::string()) << "\n"
+             << std::flush;
+    }
+    if (!FramesUntil([] { return ModManage::GetModBaseByName(GameOverMod::kModName) != nullptr; }, kBattleSeconds)) {
+        err_ << kPrefix << "the short fight of stage " << stageID << " did not reach its result window\n";
+        return BattleJob::kExitConfig;
+    }
+    JsonData answer(nullptr);
+    int result = 0;
+    if (!PrintAnswer(answer, result)) return BattleJob::kExitConfig;
+    auto* over = dynamic_cast<GameOverMod*>(ModManage::GetModBaseByName(GameOverMod::kModName));
+    return over == nullptr || Confirm(over) ? BattleJob::kExitDone : BattleJob::kExitConfig;
+}
+
+int Road::Replay(const std::string& path) {
+    std::string why;
+    const std::optional<JsonData> file = ReadReplay(path, why);
+    if (!file) {
+        err_ << kPrefix << "the replay " << path << " cannot be played: " << why << "\n";
+        return BattleJob::kExitUsage;
+    }
+    const JsonData replay = (*file)["replay"];
+    const std::string stageID = JsonReads::TextIfText(*file, "stageID");
+    out_ << "Replay of stage " << stageID << " " << BattleJob::StageName(stageID) << " from " << path << "\n";
+    standin::LocalServers servers(options_.tableDir, options_.answerDir);
+    platform::Hook tick = Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
+    if (!Begin(servers)) return BattleJob::kExitConfig;
+    // The replay as the result window's replay button hands it on: the window's replay mode,
+    // where orders are ignored.
+    GameOverMod::rePlayFight(ByteArray::GetCompressString(replay));
+    if (!FramesUntil([] { return WarChessMod::warChessMod != nullptr && WarChessMod::warChessMod->startDone; },
+                     kOpenSeconds)) {
+        err_ << kPrefix << "the battle window did not open on the replay " << path << "\n";
+        return BattleJob::kExitConfig;
+    }
+    const auto ended = [] { return ModManage::GetModBaseByName(GameOverMod::kRePlayModName) != nullptr; };
+    for (double t = 0; t < kBattleSeconds && !ended(); t += kFrame) {
+        Frame();
+        if (TezModBase* top = UIClass::GetTopUIModBase();
+            top != nullptr && top->MODNAME == WarJudgeInfoSimpleMod::kModName && !UIClass::ModOpening()) {
+            player_.Tell("close the end rules");
+            top->ReleaseMe(true, true);
+        }
+    }
+    if (!ended()) {
+        err_ << kPrefix << "the replay " << path << " did not reach its end within " << kBattleSeconds
+             << " s of game time\n";
+        return BattleJob::kExitConfig;
+    }
+    // The lines of what the window has played: the replay's own record.
+    for (const std::string& line : BattleReport::Lines(replay)) out_ << line << "\n";
+    out_ << std::flush;
+    // The replay's exit button ends it.
+    TezModBase* end = ModManage::GetModBaseByName(GameOverMod::kRePlayModName);
+    Frames(1.0);
+    const auto back = [] {
+        return WarChessMod::warChessMod == nullptr &&
+               ModManage::GetModBaseByName(GameOverMod::kRePlayModName) == nullptr && !UIClass::ModOpening();
+    };
+    if (end != nullptr) player_.Press("Btn_Sure", end);
+    FramesUntil(back, kOpenSeconds / 3);
+    if (!back()) {
+        if (auto* w = dynamic_cast<GameOverRePlayMod*>(ModManage::GetModBaseByName(GameOverMod::kRePlayModName))) {
+            player_.Tell("the press on Btn_Sure did not reach its handler: it is called");
+            w->Btn_Sure_ClickFun({}, "");
+        }
+        FramesUntil(back, kOpenSeconds / 3);
+    }
+    if (!back()) {
+        err_ << kPrefix << "the replay's window did not return to the map\n";
+        return BattleJob::kExitConfig;
+    }
+    return BattleJob::kExitDone;
+}
+
+}  // namespace
+
+int WindowBattle::Play(const WarDataPtr& battle, const BattleJobOptions& options, const std::string& stageID,
+                       std::ostream& out, std::ostream& err) {
+    Engine::UseManualClock();
+    Road road(options, out, err);
+    const int code = options.shortFight ? road.Short(battle, stageID) : road.Run(battle, stageID);
+    RDataSystem::Dispose();
+    LongConnectionManager::Close();
+    return code;
+}
+
+int WindowBattle::PlayReplay(const BattleJobOptions& options, std::ostream& out, std::ostream& err) {
+    Engine::UseManualClock();
+    Road road(options, out, err);
+    const int code = road.Replay(options.replay);
+    RDataSystem::Dispose();
+    LongConnectionManager::Close();
+    return code;
+}
+
+}  // namespace tez
