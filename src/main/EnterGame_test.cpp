@@ -58,6 +58,8 @@
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/UiConfig.h"
 #include "worldmap/WorldMapPVEMod.h"
+#include "worldmap/WorldMapSupport.h"
+#include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
 namespace {
@@ -356,8 +358,33 @@ TEST_F(EnterGameRun, TheEnterButtonTakesTheSampleRoleToTheWorldMap) {
         EXPECT_EQ(m.message.find(roleToken), std::string::npos);
         EXPECT_EQ(m.message.find(std::to_string(AccountCls::token)), std::string::npos);
     }
-    // The sample tables have no audio table: the music and sounds name what they miss.
-    EXPECT_EQ(log.Count(LogType::Error) - log.Count(LogType::Error, "Can't found audio config:"), 0) << Errors(log);
+    EXPECT_EQ(log.Count(LogType::Error), 0) << Errors(log);
+}
+
+// In the game, a chapter jump asked of the stand-in moves the role to the fourth sample chapter,
+// and its answer rebuilds the world map there: the map starts again on the new chapter's cities.
+TEST_F(EnterGameRun, AChapterJumpRebuildsTheWorldMapOnTheNewChapter) {
+    Heard ready{std::string(WorldMapPVEMod::WorldMapPVEMod_START_DONE)};
+    LiveComponent<Control> button = Enter();
+    ASSERT_NE(button.Get(), nullptr);
+    ASSERT_TRUE(Pump([&] {
+        return platform::Scenes::ActiveSceneName() == "WorldMapPVE" && ready.n > 0 &&
+               OpenWindow<GameLoadingMod>(GameLoadingMod::kModName) == nullptr;
+    })) << Errors(log);
+    ASSERT_EQ(RCurMapInfo::GetMapID(), "root0");
+    ASSERT_TRUE(WorldMapSupport::cityObjDic.contains("c_guangzong"));
+
+    const int starts = ready.n;
+    ASSERT_TRUE(RCurMapInfo::TryGoNextIndexMap(3, true));
+    ASSERT_TRUE(Pump([&] {
+        return ready.n > starts && RCurMapInfo::GetMapID() == "root3" &&
+               OpenWindow<WorldMapPVEMod>(WorldMapPVEMod::kModName) != nullptr;
+    })) << Errors(log);
+    EXPECT_EQ(RCurMapInfo::GetMapIndex(), 3);
+    for (const char* city : {"c_xinye", "c_fancheng", "c_wancheng"}) EXPECT_TRUE(WorldMapSupport::cityObjDic.contains(city)) << city;
+    EXPECT_FALSE(WorldMapSupport::cityObjDic.contains("c_guangzong")) << "the first chapter's cities are gone";
+    EXPECT_NE(servers.RoleValue("armys").find("c_xinye"), std::string::npos) << "the teams start in its capital";
+    EXPECT_EQ(log.Count(LogType::Error), 0) << Errors(log);
 }
 
 

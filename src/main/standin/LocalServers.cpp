@@ -959,6 +959,23 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         update.SetInt("map_index", index);
         update.SetString("map_id", mapId);
         steps.push_back(PeerStep::Text(RoleUpdate("map_info", update)));
+        // The role's teams start the new chapter in its capital.
+        const JsonData maps = TableObject("allMapInfo");
+        const std::string capital =
+            IsObj(maps) && maps.ContainsKey(mapId) ? JsonReads::TextIfText(maps[mapId], "capitalID") : std::string();
+        JsonData teams = JsonData::NewObject();
+        if (!capital.empty()) {
+            std::lock_guard lock(roleMutex_);
+            const JsonData armys = data_->roleData.ContainsKey("armys") ? data_->roleData["armys"] : JsonData(nullptr);
+            if (IsObj(armys))
+                for (const auto& member : armys.Members()) {
+                    if (!IsObj(member.value) || !member.value.ContainsKey("city")) continue;
+                    JsonData team = JsonMapper::ToObject(member.value.ToJson());
+                    team.SetString("city", capital);
+                    teams.SetJsonData(member.key.View(), team);
+                }
+        }
+        if (teams.Count() > 0) steps.push_back(PeerStep::Text(RoleUpdate("armys", teams)));
         JsonData value = JsonData::NewObject();
         value.SetInt("map_index", index);
         value.SetString("map_id", mapId);
