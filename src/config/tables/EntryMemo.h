@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "core/json/JsonFind.h"
 #include "core/json/StpKeys.h"
 
 namespace tez {
@@ -22,8 +23,8 @@ namespace tez {
 inline TezJson::JsonData EntryMember(const TezJson::JsonData& obj, std::string_view key) {
     if (key.empty()) key = "illegal_undefined";
     if (key == TezJson::StpKeys::UNSET_KEY) return obj;
-    if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey(key)) return TezJson::JsonData(nullptr);
-    return obj[key];
+    if (obj.IsNull() || !obj.IsObject()) return TezJson::JsonData(nullptr);
+    return TezJson::MemberOrNone(obj, key);
 }
 
 template <class V>

@@ -1,4 +1,5 @@
 #include "core/json/JsonData.h"
+#include "core/json/JsonFind.h"
 
 #include <algorithm>
 #include <array>
@@ -225,6 +226,8 @@ class JsonDataAccess {
     static bool HoldsNode(const JsonData& d) noexcept { return d.HoldsNode(); }
     // The node of a handle that holds none of its values itself; null when absent.
     static JsonNode* Raw(const JsonData& d) noexcept { return d.Shared(); }
+    // The node, made for a value held in the handle; raises for the absent value.
+    static JsonNode* NodeOf(const JsonData& d) { return d.Node(); }
 };
 
 namespace {
@@ -777,6 +780,12 @@ std::span<const JsonData> JsonData::Elements() const {
 
 bool JsonData::ContainsKey(std::string_view key) const {
     return EnsureDictionary(Node())->Find(key) >= 0;
+}
+
+JsonData MemberOrNone(const JsonData& obj, std::string_view key) {
+    ObjectStore* store = EnsureDictionary(JsonDataAccess::NodeOf(obj));
+    const int pos = store->Find(key);
+    return pos < 0 ? JsonData(nullptr) : store->Members()[pos].value;
 }
 
 // ---- keyed and positional access

@@ -1,4 +1,5 @@
 #include "core/json/JsonData.h"
+#include "core/json/JsonFind.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,12 @@ TEST(JsonData, ShapeRulesConvertNoneBeforeFailing) {
     EXPECT_EQ(fresh.GetJsonType(), JsonType::Object);
     EXPECT_EQ(fresh.Count(), 0);
 
+    // One search: the member itself, None for a missing key (an absent member is not added).
+    const JsonData xy = ObjectXY();
+    EXPECT_EQ(MemberOrNone(xy, "y").GetInt(), 2);
+    EXPECT_TRUE(MemberOrNone(xy, "q").IsNull());
+    EXPECT_EQ(xy.Count(), 2);
+
     JsonData missing;
     EXPECT_THROW(missing["a"], KeyNotFoundException);
     EXPECT_TRUE(missing.IsObject()) << "the failed read still made it an object";
@@ -73,6 +80,8 @@ TEST(JsonData, ShapeRulesConvertNoneBeforeFailing) {
         {"Count of Int", JsonType::Int, [](JsonData& j) { j.Count(); },
          "The JsonData instance has to be initialized first"},
         {"key of Int", JsonType::Int, [](JsonData& j) { j.ContainsKey("a"); },
+         "Instance of JsonData is not a dictionary"},
+        {"find in Array", JsonType::Array, [](JsonData& j) { MemberOrNone(j, "a"); },
          "Instance of JsonData is not a dictionary"},
         {"Keys of String", JsonType::String, [](JsonData& j) { j.Keys(); },
          "Instance of JsonData is not a dictionary"},
