@@ -287,7 +287,7 @@ TEST_F(EnterGameRun, TheEnterButtonTakesTheSampleRoleToTheWorldMap) {
     Control* control = Button(*screen);
     ASSERT_NE(control, nullptr) << "the enter button carries the sequence";
     LiveComponent<Control> button = control;
-    Heard login(std::string(ApplicationEvent::LOGIN));
+    Heard login{std::string(ApplicationEvent::LOGIN)};
     Heard ready{std::string(WorldMapPVEMod::WorldMapPVEMod_START_DONE)};
     const size_t sentBefore = servers.GameReceived().size();
 
@@ -401,7 +401,7 @@ TEST_F(EnterGameRun, ARoleTokenFailureAsksToLogInAgainAndRenewsTheAccountToken) 
     EXPECT_EQ(MessageManager::shown.back().type, MessageManager::WindowType::Strong);
     ExpectUndone(OpenWindow<LoginMainbtnListMod>(LoginMainbtnListMod::kModName));
     EXPECT_TRUE(Pump([&] { return AccountCls::token != accountToken; })) << "the account token renewed";
-    Heard logout(std::string(ApplicationEvent::LOGOUT));
+    Heard logout{std::string(ApplicationEvent::LOGOUT)};
     MessageManager::shown.back().confirmFun();
     EXPECT_TRUE(Pump([&] { return logout.n == 1; })) << "logged out to the account login";
 }
@@ -412,7 +412,7 @@ TEST_F(EnterGameRun, AFailedConfigurationResyncDoesNotStopTheSequence) {
     ASSERT_TRUE(button);
     servers.SetConfigDown(true);
     Heard failed("GAME_CONFIGS_REFRESHED_ERROR");
-    Heard login(std::string(ApplicationEvent::LOGIN));
+    Heard login{std::string(ApplicationEvent::LOGIN)};
     ASSERT_TRUE(Ended(button)) << Errors(log);
     EXPECT_EQ(failed.n, 1);
     EXPECT_EQ(login.n, 1);
@@ -449,7 +449,7 @@ TEST_P(EnterGameReady, AfterAnEightSecondResyncTheRoleDataHasTwelveSeconds) {
     EXPECT_EQ(button->nowStep, 21);
     hold = platform::Hook();
     RDataSystem::done = true;
-    Heard login(std::string(ApplicationEvent::LOGIN));
+    Heard login{std::string(ApplicationEvent::LOGIN)};
     ASSERT_TRUE(Ended(button)) << Errors(log);
     EXPECT_EQ(login.n, 1);
 }
@@ -468,7 +468,7 @@ TEST_F(EnterGameRun, ALinkLostWhileReceivingStartsTheSequenceAgain) {
     servers.DropGameLinkMidFrame();
     bool restarted = false;
     bool loadingDown = false;
-    Heard login(std::string(ApplicationEvent::LOGIN));
+    Heard login{std::string(ApplicationEvent::LOGIN)};
     ASSERT_TRUE(Pump([&] { return login.n > 0 || button.Get() == nullptr || !button->IsRunning(); },
                      [&] {
                          if (button.Get() == nullptr) return;
@@ -491,7 +491,7 @@ TEST_F(EnterGameRun, AnAccountWithoutARoleCreatesItOnTheWayIn) {
     EXPECT_TRUE(AccountCls::roles.empty());
     bool created = false;
     std::string roleId;
-    Heard login(std::string(ApplicationEvent::LOGIN));
+    Heard login{std::string(ApplicationEvent::LOGIN)};
     ASSERT_TRUE(Ended(button, [&] {
         if (button.Get() == nullptr) return;
         created = created || button->caseNewRoleID;

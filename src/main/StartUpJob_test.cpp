@@ -1641,7 +1641,8 @@ TEST_F(StartUpJobRun, TheRoleChangesItsHeadAndNameAndRedeemsAGiftCodeAtTheStandI
         ASSERT_TRUE(StepUntil([] { return OpenWindow<ModifyNickNameMod>(ModifyNickNameMod::kModName) == nullptr; }))
             << "closed on the changed basic data";
         EXPECT_EQ(RBasic::GetNick(), name);
-        ASSERT_TRUE(StepUntil([&] { return RMaterials::GetGold() == gold; })) << RMaterials::GetGold();
+        const int goldLeft = gold;  // a lambda may not capture a structured binding on every compiler
+        ASSERT_TRUE(StepUntil([&] { return RMaterials::GetGold() == goldLeft; })) << RMaterials::GetGold();
     }
     EXPECT_NE(servers.RoleValue("materials").find(R"("gold":200)"), std::string::npos);
 
@@ -1654,7 +1655,8 @@ TEST_F(StartUpJobRun, TheRoleChangesItsHeadAndNameAndRedeemsAGiftCodeAtTheStandI
         ASSERT_NE(gift->Input_nickNameT, nullptr);
         gift->Input_nickNameT->SetText(" TEZ 2026 ");
         ModManage::ObjClick(gift->MODID, "EnterBtn", std::any(), nullptr);
-        ASSERT_TRUE(StepUntil([&] { return contains(notices(), message); })) << "the server's message";
+        const std::string said = message;
+        ASSERT_TRUE(StepUntil([&] { return contains(notices(), said); })) << "the server's message";
         if (closes) {
             EXPECT_TRUE(StepUntil([] { return OpenWindow<GiftCodeMod>(GiftCodeMod::kModName) == nullptr; }));
         } else {
