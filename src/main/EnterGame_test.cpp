@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -482,6 +483,108 @@ TEST_F(EnterGameRun, AnAccountWithoutARoleCreatesItOnTheWayIn) {
         return std::find(UIClass::resLoading.begin(), UIClass::resLoading.end(), "RootMap/root0Map.prefab") !=
                UIClass::resLoading.end();
     }));
+}
+
+// A child of the object by name, at any depth; null when none.
+platform::SceneObject* Descendant(platform::SceneObject* object, std::string_view name) {
+    if (object == nullptr) return nullptr;
+    for (const auto& child : object->Children()) {
+        if (child->Name() == name) return child.get();
+        if (platform::SceneObject* found = Descendant(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+// In the game, the link dropped: the client links again, renews the tokens, logs the role in
+// again (type 1) and asks for all role data, with no window opened. Then, with links refused,
+// the heartbeat watchdog brings up the dialog, and its "重新链接" starts a new attempt, which goes
+// in once the server accepts again.
+TEST_F(EnterGameRun, InTheGameALostLinkIsRepairedAndTheWatchdogsDialogTriesAgain) {
+    LiveComponent<Control> button = Enter();
+    ASSERT_TRUE(button);
+    Heard ready{std::string(WorldMapPVEMod::WorldMapPVEMod_START_DONE)};
+    ASSERT_TRUE(Pump([&] {
+        return platform::Scenes::ActiveSceneName() == "WorldMapPVE" && ready.n > 0 &&
+               OpenWindow<GameLoadingMod>(GameLoadingMod::kModName) == nullptr && LoginManager::needReConnect;
+    })) << Errors(log);
+    const auto finished = [&] { return log.Count(LogType::Log, "LoginManager.ReConnect: 重连成功"); };
+    const auto sentSince = [&](size_t from, const std::string& cmd) {
+        const std::vector<std::string> sent = servers.GameReceived();
+        return std::count_if(sent.begin() + static_cast<std::ptrdiff_t>(std::min(from, sent.size())), sent.end(),
+                             [&](const std::string& text) { return text.find("\"" + cmd + "\"") != std::string::npos; });
+    };
+    const size_t windows = UIClass::uiModList.size();
+    const size_t boxes = MessageManager::shown.size() + MessageManager::shownConfirm.size();
+    const int links = servers.GameLinks();
+    const size_t sent = servers.GameReceived().size();
+
+    servers.DropGameLink();
+    ASSERT_TRUE(Pump([&] { return finished() == 1; })) << Errors(log);
+    EXPECT_EQ(servers.GameLinks(), links + 1);
+    EXPECT_EQ(sentSince(sent, "c2s_role_id_login"), 1);
+    EXPECT_EQ(log.Count(LogType::Log, "LoginManager.ReqRoleIDLoginLongNetSrv 重连"), 1) << "the role login of type 1";
+    EXPECT_GE(sentSince(sent, "c2s_rid_main_dt_get"), 1) << "the whole role data asked for";
+    EXPECT_FALSE(LoginManager::reConnStart);
+    EXPECT_FALSE(LoginManager::prepareCor.IsRunning());
+    EXPECT_TRUE(LoginManager::needReConnect);
+    EXPECT_EQ(AccountCls::current_role_id, "1001");
+    EXPECT_EQ(AccountCls::current_srv_index, 1);
+    Engine::Step(5);
+    EXPECT_EQ(UIClass::uiModList.size(), windows) << "no window opened";
+    EXPECT_EQ(MessageManager::shown.size() + MessageManager::shownConfirm.size(), boxes);
+    EXPECT_NE(OpenWindow<WorldMapPVEMod>(WorldMapPVEMod::kModName), nullptr);
+
+    // Links refused: the tries fail; the heartbeat's watchdog gives up and asks the player. The
+    // clock runs ahead of real time here (the refusals come at once).
+    servers.SetRefuseGameLinks(true);
+    servers.DropGameLink();
+    const auto fast = [&](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            clock_->AdvanceSeconds(0.05);
+            Engine::RunFrame();
+        }
+        return true;
+    };
+    ASSERT_TRUE(fast([] { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr; })) << Errors(log);
+    EXPECT_GT(servers.RefusedGameLinks(), 0);
+    EXPECT_FALSE(LoginManager::needReConnect) << "the dialog disarms";
+    EXPECT_FALSE(LoginManager::prepareCor.IsRunning()) << "and stops the attempt";
+    ASSERT_FALSE(MessageManager::shownConfirm.empty());
+    const MessageManager::ShownConfirmMsg& box = MessageManager::shownConfirm.back();
+    EXPECT_EQ(box.opener, "LoginManager");
+    EXPECT_EQ(box.title, "");
+    EXPECT_EQ(box.confirmBtnName, "返回登录");
+    EXPECT_EQ(box.cancelBtnName, "重新链接");
+    EXPECT_EQ(box.type, MessageManager::WindowType::Strong);
+    EXPECT_EQ(box.msg.rfind(LanguageCFG::GetText("net_long_relink"), 0), 0u) << box.msg;
+    // A further trigger does nothing while the dialog is up.
+    const int tries = log.Count(LogType::Log, "次尝试建立长链接");
+    LoginManager::ReConnect(true);
+    LoginManager::ShowReConnMsgbox();
+    EXPECT_EQ(log.Count(LogType::Log, "次尝试建立长链接"), tries);
+    EXPECT_EQ(MessageManager::shownConfirm.size(), 1u);
+
+    // "重新链接" through the event system: a new attempt, which goes in once links are accepted.
+    servers.SetRefuseGameLinks(false);
+    platform::SceneObject* cancel = nullptr;
+    EXPECT_TRUE(Pump(
+        [&] {
+            TezModBase* shown = ModManage::GetModBaseByName(MessageManager::kModName);
+            cancel = shown != nullptr ? Descendant(shown->Object(), "CancelBtn") : nullptr;
+            return cancel != nullptr;
+        },
+        {}, std::chrono::seconds(10)));
+    ASSERT_NE(cancel, nullptr);
+    // (the click goes to the box by the button's name, through the window framework's routing)
+    ModManage::ObjClick(ModManage::GetModBaseByName(MessageManager::kModName)->MODID, cancel->Name(), {}, nullptr);
+    ASSERT_TRUE(Pump([&] { return finished() == 2; }, {}, std::chrono::seconds(20))) << Errors(log);
+    EXPECT_TRUE(LoginManager::needReConnect) << "armed again";
+    EXPECT_GT(log.Count(LogType::Log, "次尝试建立长链接"), tries);
+    EXPECT_EQ(ModManage::GetModBaseByName(MessageManager::kModName), nullptr);
+    EXPECT_EQ(log.Count(LogType::Log, "LoginManager.ReqRoleIDLoginLongNetSrv 重连"), 2);
 }
 
 // A failure cued at the stand-in: before "enter", or once the sequence reached a step; then the
