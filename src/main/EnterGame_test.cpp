@@ -38,6 +38,7 @@
 #include "main/standin/LocalServers.h"
 #include "net/Launch.h"
 #include "net/LongConnection.h"
+#include "net/handlers/RTime.h"
 #include "platform/frame/Clock.h"
 #include "platform/frame/Engine.h"
 #include "platform/io/AppPaths.h"
@@ -219,6 +220,27 @@ class EnterGameRun : public ::testing::Test {
         PressEnter(*button);
         EXPECT_TRUE(button->IsRunning());
         return button;
+    }
+    // "enter", then frames until the world map is up and the reconnection armed.
+    bool InGame() {
+        LiveComponent<Control> button = Enter();
+        if (!button) return false;
+        Heard ready{std::string(WorldMapPVEMod::WorldMapPVEMod_START_DONE)};
+        return Pump([&] {
+            return platform::Scenes::ActiveSceneName() == "WorldMapPVE" && ready.n > 0 &&
+                   OpenWindow<GameLoadingMod>(GameLoadingMod::kModName) == nullptr && LoginManager::needReConnect;
+        });
+    }
+    // Frames of `step` seconds each, the clock ahead of real time, until done (60 s real at most).
+    bool Fast(const std::function<bool()>& done, double step = 0.05) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            clock_->AdvanceSeconds(step);
+            Engine::RunFrame();
+        }
+        return true;
     }
     // Frames until the running sequence has reached the step.
     bool AtStep(const LiveComponent<Control>& button, int step) {
@@ -500,13 +522,7 @@ platform::SceneObject* Descendant(platform::SceneObject* object, std::string_vie
 // the heartbeat watchdog brings up the dialog, and its "重新链接" starts a new attempt, which goes
 // in once the server accepts again.
 TEST_F(EnterGameRun, InTheGameALostLinkIsRepairedAndTheWatchdogsDialogTriesAgain) {
-    LiveComponent<Control> button = Enter();
-    ASSERT_TRUE(button);
-    Heard ready{std::string(WorldMapPVEMod::WorldMapPVEMod_START_DONE)};
-    ASSERT_TRUE(Pump([&] {
-        return platform::Scenes::ActiveSceneName() == "WorldMapPVE" && ready.n > 0 &&
-               OpenWindow<GameLoadingMod>(GameLoadingMod::kModName) == nullptr && LoginManager::needReConnect;
-    })) << Errors(log);
+    ASSERT_TRUE(InGame()) << Errors(log);
     const auto finished = [&] { return log.Count(LogType::Log, "LoginManager.ReConnect: 重连成功"); };
     const auto sentSince = [&](size_t from, const std::string& cmd) {
         const std::vector<std::string> sent = servers.GameReceived();
@@ -538,17 +554,7 @@ TEST_F(EnterGameRun, InTheGameALostLinkIsRepairedAndTheWatchdogsDialogTriesAgain
     // clock runs ahead of real time here (the refusals come at once).
     servers.SetRefuseGameLinks(true);
     servers.DropGameLink();
-    const auto fast = [&](const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            clock_->AdvanceSeconds(0.05);
-            Engine::RunFrame();
-        }
-        return true;
-    };
-    ASSERT_TRUE(fast([] { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr; })) << Errors(log);
+    ASSERT_TRUE(Fast([] { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr; })) << Errors(log);
     EXPECT_GT(servers.RefusedGameLinks(), 0);
     EXPECT_FALSE(LoginManager::needReConnect) << "the dialog disarms";
     EXPECT_FALSE(LoginManager::prepareCor.IsRunning()) << "and stops the attempt";
@@ -585,6 +591,80 @@ TEST_F(EnterGameRun, InTheGameALostLinkIsRepairedAndTheWatchdogsDialogTriesAgain
     EXPECT_GT(log.Count(LogType::Log, "次尝试建立长链接"), tries);
     EXPECT_EQ(ModManage::GetModBaseByName(MessageManager::kModName), nullptr);
     EXPECT_EQ(log.Count(LogType::Log, "LoginManager.ReqRoleIDLoginLongNetSrv 重连"), 2);
+}
+
+// The tries of an attempt on a stepped clock, the heartbeat stopped (its watchdog would end the
+// attempt with the dialog), the stand-in refusing links; and the state rules as calls.
+TEST_F(EnterGameRun, AnAttemptMakesFiveTriesInFrontAndGoesOnInTheBackground) {
+    // Disarmed: nothing starts, no dialog.
+    LoginManager::ReConnect(true);
+    LoginManager::ShowReConnMsgbox();
+    EXPECT_FALSE(LoginManager::reConnStart);
+    EXPECT_TRUE(MessageManager::shownConfirm.empty());
+    ASSERT_TRUE(InGame()) << Errors(log);
+    RTime::instance().Stop();
+    const auto tries = [&] { return log.Count(LogType::Log, "次尝试建立长链接"); };
+    const auto failed = [&] { return log.Count(LogType::Warning, "LoginManager.ReConnect: 重连失败"); };
+    const auto finished = [&] { return log.Count(LogType::Log, "LoginManager.ReConnect: 重连成功"); };
+    // The real time of each try, taken as its line appears.
+    std::vector<double> triedAt;
+    const auto watch = [&](const std::function<bool()>& done) {
+        return Fast([&] {
+            while (static_cast<int>(triedAt.size()) < tries()) triedAt.push_back(Engine::RealtimeSinceStartup());
+            return done();
+        });
+    };
+
+    // In front, five refused tries, each followed by 3 s, then the failure.
+    servers.RefuseNextGameLinks(5);
+    servers.DropGameLink();
+    ASSERT_TRUE(watch([&] { return tries() > 0; }));
+    // While it runs: an unforced start is ignored, a forced one restarts nothing.
+    LoginManager::ReConnect(false);
+    LoginManager::ReConnect(true);
+    EXPECT_EQ(log.Count(LogType::Log, "prepareCor 不为空，正在重连中"), 1);
+    ASSERT_TRUE(watch([&] { return failed() == 1; })) << Errors(log);
+    const double failedAt = Engine::RealtimeSinceStartup();
+    EXPECT_EQ(servers.RefusedGameLinks(), 5);
+    ASSERT_EQ(triedAt.size(), 5u);
+    for (size_t k = 1; k < triedAt.size(); ++k) EXPECT_NEAR(triedAt[k] - triedAt[k - 1], 3.0, 0.11) << k;
+    EXPECT_NEAR(failedAt - triedAt.back(), 3.0, 0.11) << "the last try is followed by 3 s too";
+    EXPECT_TRUE(LoginManager::reConnStart) << "failed-locked";
+    EXPECT_TRUE(LoginManager::needReConnect);
+
+    // Failed-locked: an unforced start is ignored, a forced one begins a new attempt.
+    LoginManager::ReConnect(false);
+    for (int k = 0; k < 100; ++k) {
+        clock_->AdvanceSeconds(0.05);
+        Engine::RunFrame();
+    }
+    EXPECT_EQ(tries(), 5);
+    LoginManager::ReConnect(true);
+    ASSERT_TRUE(Pump([&] { return finished() == 1; })) << Errors(log);
+    EXPECT_EQ(tries(), 6) << "the link was accepted again";
+
+    // Without focus every failed try counts as the first: the attempt outlives five tries.
+    servers.SetRefuseGameLinks(true);
+    Engine::NotifyApplicationFocus(false);
+    triedAt.clear();
+    const int before = tries();
+    servers.DropGameLink();
+    ASSERT_TRUE(watch([&] { return tries() >= before + 8; })) << Errors(log);
+    EXPECT_EQ(failed(), 1) << "still running";
+    EXPECT_EQ(log.Count(LogType::Log, "ReConnectIE 第1次尝试建立长链接"), 1 + 7) << "every try after the first counts as the first";
+    // Back in front, the count goes on from there and the attempt ends.
+    Engine::NotifyApplicationFocus(true);
+    ASSERT_TRUE(watch([&] { return failed() == 2; })) << Errors(log);
+    EXPECT_EQ(log.Count(LogType::Log, "ReConnectIE 第4次尝试建立长链接"), 2);
+
+    // A logout ends the attempt at its next try: the armed flag cleared meanwhile.
+    const int started = tries();
+    LoginManager::ReConnect(true);
+    ASSERT_TRUE(watch([&] { return tries() == started + 1; }));
+    LoginManager::needReConnect = false;
+    ASSERT_TRUE(watch([&] { return log.Count(LogType::Log, "ReConnectIE 已经注销出去了，不进行重连了。") == 1; }));
+    EXPECT_FALSE(LoginManager::prepareCor.IsRunning());
+    EXPECT_TRUE(MessageManager::shownConfirm.empty()) << "no dialog without the watchdog";
 }
 
 // A failure cued at the stand-in: before "enter", or once the sequence reached a step; then the
