@@ -29,6 +29,7 @@
 #include "login/GameLoadingMod.h"
 #include "login/LoginEnterBtnControl.h"
 #include "login/LoginMainbtnListMod.h"
+#include "login/LoginServerListMod.h"
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "login/UserPrivacyControl.h"
 #include "login/base/AccountCls.h"
@@ -665,6 +666,29 @@ TEST_F(EnterGameRun, AnAttemptMakesFiveTriesInFrontAndGoesOnInTheBackground) {
     ASSERT_TRUE(watch([&] { return log.Count(LogType::Log, "ReConnectIE 已经注销出去了，不进行重连了。") == 1; }));
     EXPECT_FALSE(LoginManager::prepareCor.IsRunning());
     EXPECT_TRUE(MessageManager::shownConfirm.empty()) << "no dialog without the watchdog";
+}
+
+// The dialog's "返回登录": the queued windows dropped, the reconnection cleared and the way back
+// to the server selection, the server list not opened by itself.
+TEST_F(EnterGameRun, TheDialogsWayBackLogsOutToTheServerSelection) {
+    ASSERT_TRUE(InGame()) << Errors(log);
+    LoginManager::ShowReConnMsgbox();
+    platform::SceneObject* back = nullptr;
+    ASSERT_TRUE(Pump(
+        [&] {
+            TezModBase* shown = ModManage::GetModBaseByName(MessageManager::kModName);
+            back = shown != nullptr ? Descendant(shown->Object(), "EnterBtn") : nullptr;
+            return back != nullptr;
+        },
+        {}, std::chrono::seconds(10)));
+    LoginManager::reConnStart = true;
+    ModManage::ObjClick(ModManage::GetModBaseByName(MessageManager::kModName)->MODID, back->Name(), {}, nullptr);
+    EXPECT_FALSE(LoginManager::reConnStart);
+    EXPECT_FALSE(LoginManager::needReConnect);
+    ASSERT_TRUE(Pump([] { return platform::Scenes::ActiveSceneName() == "Login" && !platform::Scenes::IsLoading(); }))
+        << Errors(log);
+    EXPECT_FALSE(Launch::isInGame);
+    EXPECT_EQ(OpenWindow<LoginServerListMod>(LoginServerListMod::kModName), nullptr);
 }
 
 // A failure cued at the stand-in: before "enter", or once the sequence reached a step; then the
