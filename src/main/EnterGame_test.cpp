@@ -111,6 +111,16 @@ struct Heard {
     void On(const std::string&, const std::any&) { ++n; }
 };
 
+// A child of the object by name, at any depth; null when none.
+platform::SceneObject* Descendant(platform::SceneObject* object, std::string_view name) {
+    if (object == nullptr) return nullptr;
+    for (const auto& child : object->Children()) {
+        if (child->Name() == name) return child.get();
+        if (platform::SceneObject* found = Descendant(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
 class EnterGameRun : public ::testing::Test {
   protected:
     EnterGameRun() {
@@ -231,6 +241,22 @@ class EnterGameRun : public ::testing::Test {
             return platform::Scenes::ActiveSceneName() == "WorldMapPVE" && ready.n > 0 &&
                    OpenWindow<GameLoadingMod>(GameLoadingMod::kModName) == nullptr && LoginManager::needReConnect;
         });
+    }
+    // Frames until the message box shows the button, then its click (sent to the box by the
+    // button's name, through the window framework's routing); false when it never shows.
+    bool ClickBoxButton(std::string_view name) {
+        platform::SceneObject* button = nullptr;
+        TezModBase* box = nullptr;
+        Pump(
+            [&] {
+                box = ModManage::GetModBaseByName(MessageManager::kModName);
+                button = box != nullptr ? Descendant(box->Object(), name) : nullptr;
+                return button != nullptr;
+            },
+            {}, std::chrono::seconds(10));
+        if (button == nullptr) return false;
+        ModManage::ObjClick(box->MODID, button->Name(), {}, nullptr);
+        return true;
     }
     // Frames of `step` seconds each, the clock ahead of real time, until done (60 s real at most).
     bool Fast(const std::function<bool()>& done, double step = 0.05) {
@@ -508,16 +534,6 @@ TEST_F(EnterGameRun, AnAccountWithoutARoleCreatesItOnTheWayIn) {
     }));
 }
 
-// A child of the object by name, at any depth; null when none.
-platform::SceneObject* Descendant(platform::SceneObject* object, std::string_view name) {
-    if (object == nullptr) return nullptr;
-    for (const auto& child : object->Children()) {
-        if (child->Name() == name) return child.get();
-        if (platform::SceneObject* found = Descendant(child.get(), name)) return found;
-    }
-    return nullptr;
-}
-
 // In the game, the link dropped: the client links again, renews the tokens, logs the role in
 // again (type 1) and asks for all role data, with no window opened. Then, with links refused,
 // the heartbeat watchdog brings up the dialog, and its "重新链接" starts a new attempt, which goes
@@ -574,19 +590,9 @@ TEST_F(EnterGameRun, InTheGameALostLinkIsRepairedAndTheWatchdogsDialogTriesAgain
     EXPECT_EQ(log.Count(LogType::Log, "次尝试建立长链接"), tries);
     EXPECT_EQ(MessageManager::shownConfirm.size(), 1u);
 
-    // "重新链接" through the event system: a new attempt, which goes in once links are accepted.
+    // "重新链接": a new attempt, which goes in once links are accepted.
     servers.SetRefuseGameLinks(false);
-    platform::SceneObject* cancel = nullptr;
-    EXPECT_TRUE(Pump(
-        [&] {
-            TezModBase* shown = ModManage::GetModBaseByName(MessageManager::kModName);
-            cancel = shown != nullptr ? Descendant(shown->Object(), "CancelBtn") : nullptr;
-            return cancel != nullptr;
-        },
-        {}, std::chrono::seconds(10)));
-    ASSERT_NE(cancel, nullptr);
-    // (the click goes to the box by the button's name, through the window framework's routing)
-    ModManage::ObjClick(ModManage::GetModBaseByName(MessageManager::kModName)->MODID, cancel->Name(), {}, nullptr);
+    ASSERT_TRUE(ClickBoxButton("CancelBtn"));
     ASSERT_TRUE(Pump([&] { return finished() == 2; }, {}, std::chrono::seconds(20))) << Errors(log);
     EXPECT_TRUE(LoginManager::needReConnect) << "armed again";
     EXPECT_GT(log.Count(LogType::Log, "次尝试建立长链接"), tries);
@@ -608,10 +614,15 @@ TEST_F(EnterGameRun, AnAttemptMakesFiveTriesInFrontAndGoesOnInTheBackground) {
     const auto failed = [&] { return log.Count(LogType::Warning, "LoginManager.ReConnect: 重连失败"); };
     const auto finished = [&] { return log.Count(LogType::Log, "LoginManager.ReConnect: 重连成功"); };
     // The real time of each try, taken as its line appears.
+    // The refusal takes real time to arrive, the wait after it is the routine's own: each wait is
+    // measured from the failed try's line to the next try (or the end).
+    const auto refusedTries = [&] { return log.Count(LogType::Log, "次建立长链接失败，3秒后再次尝试"); };
     std::vector<double> triedAt;
+    std::vector<double> refusedAt;
     const auto watch = [&](const std::function<bool()>& done) {
         return Fast([&] {
             while (static_cast<int>(triedAt.size()) < tries()) triedAt.push_back(Engine::RealtimeSinceStartup());
+            while (static_cast<int>(refusedAt.size()) < refusedTries()) refusedAt.push_back(Engine::RealtimeSinceStartup());
             return done();
         });
     };
@@ -628,8 +639,9 @@ TEST_F(EnterGameRun, AnAttemptMakesFiveTriesInFrontAndGoesOnInTheBackground) {
     const double failedAt = Engine::RealtimeSinceStartup();
     EXPECT_EQ(servers.RefusedGameLinks(), 5);
     ASSERT_EQ(triedAt.size(), 5u);
-    for (size_t k = 1; k < triedAt.size(); ++k) EXPECT_NEAR(triedAt[k] - triedAt[k - 1], 3.0, 0.11) << k;
-    EXPECT_NEAR(failedAt - triedAt.back(), 3.0, 0.11) << "the last try is followed by 3 s too";
+    ASSERT_EQ(refusedAt.size(), 5u);
+    for (size_t k = 1; k < triedAt.size(); ++k) EXPECT_NEAR(triedAt[k] - refusedAt[k - 1], 3.0, 0.06) << k;
+    EXPECT_NEAR(failedAt - refusedAt.back(), 3.0, 0.06) << "the last try is followed by 3 s too";
     EXPECT_TRUE(LoginManager::reConnStart) << "failed-locked";
     EXPECT_TRUE(LoginManager::needReConnect);
 
@@ -648,6 +660,7 @@ TEST_F(EnterGameRun, AnAttemptMakesFiveTriesInFrontAndGoesOnInTheBackground) {
     servers.SetRefuseGameLinks(true);
     Engine::NotifyApplicationFocus(false);
     triedAt.clear();
+    refusedAt.clear();
     const int before = tries();
     servers.DropGameLink();
     ASSERT_TRUE(watch([&] { return tries() >= before + 8; })) << Errors(log);
@@ -673,16 +686,8 @@ TEST_F(EnterGameRun, AnAttemptMakesFiveTriesInFrontAndGoesOnInTheBackground) {
 TEST_F(EnterGameRun, TheDialogsWayBackLogsOutToTheServerSelection) {
     ASSERT_TRUE(InGame()) << Errors(log);
     LoginManager::ShowReConnMsgbox();
-    platform::SceneObject* back = nullptr;
-    ASSERT_TRUE(Pump(
-        [&] {
-            TezModBase* shown = ModManage::GetModBaseByName(MessageManager::kModName);
-            back = shown != nullptr ? Descendant(shown->Object(), "EnterBtn") : nullptr;
-            return back != nullptr;
-        },
-        {}, std::chrono::seconds(10)));
     LoginManager::reConnStart = true;
-    ModManage::ObjClick(ModManage::GetModBaseByName(MessageManager::kModName)->MODID, back->Name(), {}, nullptr);
+    ASSERT_TRUE(ClickBoxButton("EnterBtn"));
     EXPECT_FALSE(LoginManager::reConnStart);
     EXPECT_FALSE(LoginManager::needReConnect);
     ASSERT_TRUE(Pump([] { return platform::Scenes::ActiveSceneName() == "Login" && !platform::Scenes::IsLoading(); }))
