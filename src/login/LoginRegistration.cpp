@@ -19,6 +19,7 @@
 #include "login/LoginBackGenAniControl.h"
 #include "login/LoginEnterBtnControl.h"
 #include "login/LoginMobileMod.h"
+#include "login/LoginReConnect.h"
 #include "login/LoginScene.h"
 #include "login/LoginMainbtnListMod.h"
 #include "login/LoginServerListMod.h"
@@ -72,6 +73,7 @@ void RegisterWindow(const char* name) {
 }  // namespace
 
 void RegisterLogin() {
+    LoginReConnect::Register();
     LaunchScenes::buildLogin.Install(&LoginScene::BuildScene);
     platform::ComponentTypes::RegisterOnce<LoginScene>(std::string(LoginScene::ClassName));
     platform::ComponentTypes::RegisterOnce<PublisherCommunityCanvas>(std::string(PublisherCommunityCanvas::ClassName));
@@ -157,6 +159,7 @@ void RegisterLogin() {
 // The component types go with the platform's reset, the listeners with the event bus's, the
 // window classes with the framework's.
 void ResetLoginForTests() {
+    LoginReConnect::ResetForTests();
     LaunchScenes::buildLogin.ResetForTests();
     GameSceneManager::showLoadingMod.ResetForTests();
     GameSceneManager::setLoadingProgress.ResetForTests();

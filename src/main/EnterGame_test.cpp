@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "login/GameLoadingMod.h"
 #include "login/LoginEnterBtnControl.h"
 #include "login/LoginMainbtnListMod.h"
+#include "login/LoginServerListMod.h"
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "login/UserPrivacyControl.h"
 #include "login/base/AccountCls.h"
@@ -37,6 +39,7 @@
 #include "main/standin/LocalServers.h"
 #include "net/Launch.h"
 #include "net/LongConnection.h"
+#include "net/handlers/RTime.h"
 #include "platform/frame/Clock.h"
 #include "platform/frame/Engine.h"
 #include "platform/io/AppPaths.h"
@@ -109,6 +112,16 @@ struct Heard {
     Heard& operator=(const Heard&) = delete;
     void On(const std::string&, const std::any&) { ++n; }
 };
+
+// A child of the object by name, at any depth; null when none.
+platform::SceneObject* Descendant(platform::SceneObject* object, std::string_view name) {
+    if (object == nullptr) return nullptr;
+    for (const auto& child : object->Children()) {
+        if (child->Name() == name) return child.get();
+        if (platform::SceneObject* found = Descendant(child.get(), name)) return found;
+    }
+    return nullptr;
+}
 
 class EnterGameRun : public ::testing::Test {
   protected:
@@ -220,6 +233,43 @@ class EnterGameRun : public ::testing::Test {
         PressEnter(*button);
         EXPECT_TRUE(button->IsRunning());
         return button;
+    }
+    // "enter", then frames until the world map is up and the reconnection armed.
+    bool InGame() {
+        LiveComponent<Control> button = Enter();
+        if (!button) return false;
+        Heard ready{std::string(WorldMapPVEMod::WorldMapPVEMod_START_DONE)};
+        return Pump([&] {
+            return platform::Scenes::ActiveSceneName() == "WorldMapPVE" && ready.n > 0 &&
+                   OpenWindow<GameLoadingMod>(GameLoadingMod::kModName) == nullptr && LoginManager::needReConnect;
+        });
+    }
+    // Frames until the message box shows the button, then its click (sent to the box by the
+    // button's name, through the window framework's routing); false when it never shows.
+    bool ClickBoxButton(std::string_view name) {
+        platform::SceneObject* button = nullptr;
+        TezModBase* box = nullptr;
+        Pump(
+            [&] {
+                box = ModManage::GetModBaseByName(MessageManager::kModName);
+                button = box != nullptr ? Descendant(box->Object(), name) : nullptr;
+                return button != nullptr;
+            },
+            {}, std::chrono::seconds(10));
+        if (button == nullptr) return false;
+        ModManage::ObjClick(box->MODID, button->Name(), {}, nullptr);
+        return true;
+    }
+    // Frames of `step` seconds each, the clock ahead of real time, until done (60 s real at most).
+    bool Fast(const std::function<bool()>& done, double step = 0.05) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            clock_->AdvanceSeconds(step);
+            Engine::RunFrame();
+        }
+        return true;
     }
     // Frames until the running sequence has reached the step.
     bool AtStep(const LiveComponent<Control>& button, int step) {
@@ -508,6 +558,168 @@ TEST_F(EnterGameRun, AnAccountWithoutARoleCreatesItOnTheWayIn) {
         return std::find(UIClass::resLoading.begin(), UIClass::resLoading.end(), "RootMap/root0Map.prefab") !=
                UIClass::resLoading.end();
     }));
+}
+
+// In the game, the link dropped: the client links again, renews the tokens, logs the role in
+// again (type 1) and asks for all role data, with no window opened. Then, with links refused,
+// the heartbeat watchdog brings up the dialog, and its "重新链接" starts a new attempt, which goes
+// in once the server accepts again.
+TEST_F(EnterGameRun, InTheGameALostLinkIsRepairedAndTheWatchdogsDialogTriesAgain) {
+    ASSERT_TRUE(InGame()) << Errors(log);
+    const auto finished = [&] { return log.Count(LogType::Log, "LoginManager.ReConnect: 重连成功"); };
+    const auto sentSince = [&](size_t from, const std::string& cmd) {
+        const std::vector<std::string> sent = servers.GameReceived();
+        return std::count_if(sent.begin() + static_cast<std::ptrdiff_t>(std::min(from, sent.size())), sent.end(),
+                             [&](const std::string& text) { return text.find("\"" + cmd + "\"") != std::string::npos; });
+    };
+    const size_t windows = UIClass::uiModList.size();
+    const size_t boxes = MessageManager::shown.size() + MessageManager::shownConfirm.size();
+    const int links = servers.GameLinks();
+    const size_t sent = servers.GameReceived().size();
+
+    servers.DropGameLink();
+    ASSERT_TRUE(Pump([&] { return finished() == 1; })) << Errors(log);
+    EXPECT_EQ(servers.GameLinks(), links + 1);
+    EXPECT_EQ(sentSince(sent, "c2s_role_id_login"), 1);
+    EXPECT_EQ(log.Count(LogType::Log, "LoginManager.ReqRoleIDLoginLongNetSrv 重连"), 1) << "the role login of type 1";
+    EXPECT_GE(sentSince(sent, "c2s_rid_main_dt_get"), 1) << "the whole role data asked for";
+    EXPECT_FALSE(LoginManager::reConnStart);
+    EXPECT_FALSE(LoginManager::prepareCor.IsRunning());
+    EXPECT_TRUE(LoginManager::needReConnect);
+    EXPECT_EQ(AccountCls::current_role_id, "1001");
+    EXPECT_EQ(AccountCls::current_srv_index, 1);
+    Engine::Step(5);
+    EXPECT_EQ(UIClass::uiModList.size(), windows) << "no window opened";
+    EXPECT_EQ(MessageManager::shown.size() + MessageManager::shownConfirm.size(), boxes);
+    EXPECT_NE(OpenWindow<WorldMapPVEMod>(WorldMapPVEMod::kModName), nullptr);
+
+    // Links refused: the tries fail; the heartbeat's watchdog gives up and asks the player. The
+    // clock runs ahead of real time here (the refusals come at once).
+    servers.SetRefuseGameLinks(true);
+    servers.DropGameLink();
+    ASSERT_TRUE(Fast([] { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr; })) << Errors(log);
+    EXPECT_GT(servers.RefusedGameLinks(), 0);
+    EXPECT_FALSE(LoginManager::needReConnect) << "the dialog disarms";
+    EXPECT_FALSE(LoginManager::prepareCor.IsRunning()) << "and stops the attempt";
+    ASSERT_FALSE(MessageManager::shownConfirm.empty());
+    const MessageManager::ShownConfirmMsg& box = MessageManager::shownConfirm.back();
+    EXPECT_EQ(box.opener, "LoginManager");
+    EXPECT_EQ(box.title, "");
+    EXPECT_EQ(box.confirmBtnName, "返回登录");
+    EXPECT_EQ(box.cancelBtnName, "重新链接");
+    EXPECT_EQ(box.type, MessageManager::WindowType::Strong);
+    EXPECT_EQ(box.msg.rfind(LanguageCFG::GetText("net_long_relink"), 0), 0u) << box.msg;
+    // A further trigger does nothing while the dialog is up.
+    const int tries = log.Count(LogType::Log, "次尝试建立长链接");
+    LoginManager::ReConnect(true);
+    LoginManager::ShowReConnMsgbox();
+    EXPECT_EQ(log.Count(LogType::Log, "次尝试建立长链接"), tries);
+    EXPECT_EQ(MessageManager::shownConfirm.size(), 1u);
+
+    // "重新链接": a new attempt, which goes in once links are accepted.
+    servers.SetRefuseGameLinks(false);
+    ASSERT_TRUE(ClickBoxButton("CancelBtn"));
+    ASSERT_TRUE(Pump([&] { return finished() == 2; }, {}, std::chrono::seconds(20))) << Errors(log);
+    EXPECT_TRUE(LoginManager::needReConnect) << "armed again";
+    EXPECT_GT(log.Count(LogType::Log, "次尝试建立长链接"), tries);
+    EXPECT_EQ(ModManage::GetModBaseByName(MessageManager::kModName), nullptr);
+    EXPECT_EQ(log.Count(LogType::Log, "LoginManager.ReqRoleIDLoginLongNetSrv 重连"), 2);
+}
+
+// The tries of an attempt on a stepped clock, the heartbeat stopped (its watchdog would end the
+// attempt with the dialog), the stand-in refusing links; and the state rules as calls.
+TEST_F(EnterGameRun, AnAttemptMakesFiveTriesInFrontAndGoesOnInTheBackground) {
+    // Disarmed: nothing starts, no dialog.
+    LoginManager::ReConnect(true);
+    LoginManager::ShowReConnMsgbox();
+    EXPECT_FALSE(LoginManager::reConnStart);
+    EXPECT_TRUE(MessageManager::shownConfirm.empty());
+    ASSERT_TRUE(InGame()) << Errors(log);
+    RTime::instance().Stop();
+    const auto tries = [&] { return log.Count(LogType::Log, "次尝试建立长链接"); };
+    const auto failed = [&] { return log.Count(LogType::Warning, "LoginManager.ReConnect: 重连失败"); };
+    const auto finished = [&] { return log.Count(LogType::Log, "LoginManager.ReConnect: 重连成功"); };
+    // The real time of each try, taken as its line appears.
+    // The refusal takes real time to arrive, the wait after it is the routine's own: each wait is
+    // measured from the failed try's line to the next try (or the end).
+    const auto refusedTries = [&] { return log.Count(LogType::Log, "次建立长链接失败，3秒后再次尝试"); };
+    std::vector<double> triedAt;
+    std::vector<double> refusedAt;
+    const auto watch = [&](const std::function<bool()>& done) {
+        return Fast([&] {
+            while (static_cast<int>(triedAt.size()) < tries()) triedAt.push_back(Engine::RealtimeSinceStartup());
+            while (static_cast<int>(refusedAt.size()) < refusedTries()) refusedAt.push_back(Engine::RealtimeSinceStartup());
+            return done();
+        });
+    };
+
+    // In front, five refused tries, each followed by 3 s, then the failure.
+    servers.RefuseNextGameLinks(5);
+    servers.DropGameLink();
+    ASSERT_TRUE(watch([&] { return tries() > 0; }));
+    // While it runs: an unforced start is ignored, a forced one restarts nothing.
+    LoginManager::ReConnect(false);
+    LoginManager::ReConnect(true);
+    EXPECT_EQ(log.Count(LogType::Log, "prepareCor 不为空，正在重连中"), 1);
+    ASSERT_TRUE(watch([&] { return failed() == 1; })) << Errors(log);
+    const double failedAt = Engine::RealtimeSinceStartup();
+    EXPECT_EQ(servers.RefusedGameLinks(), 5);
+    ASSERT_EQ(triedAt.size(), 5u);
+    ASSERT_EQ(refusedAt.size(), 5u);
+    for (size_t k = 1; k < triedAt.size(); ++k) EXPECT_NEAR(triedAt[k] - refusedAt[k - 1], 3.0, 0.06) << k;
+    EXPECT_NEAR(failedAt - refusedAt.back(), 3.0, 0.06) << "the last try is followed by 3 s too";
+    EXPECT_TRUE(LoginManager::reConnStart) << "failed-locked";
+    EXPECT_TRUE(LoginManager::needReConnect);
+
+    // Failed-locked: an unforced start is ignored, a forced one begins a new attempt.
+    LoginManager::ReConnect(false);
+    for (int k = 0; k < 100; ++k) {
+        clock_->AdvanceSeconds(0.05);
+        Engine::RunFrame();
+    }
+    EXPECT_EQ(tries(), 5);
+    LoginManager::ReConnect(true);
+    ASSERT_TRUE(Pump([&] { return finished() == 1; })) << Errors(log);
+    EXPECT_EQ(tries(), 6) << "the link was accepted again";
+
+    // Without focus every failed try counts as the first: the attempt outlives five tries.
+    servers.SetRefuseGameLinks(true);
+    Engine::NotifyApplicationFocus(false);
+    triedAt.clear();
+    refusedAt.clear();
+    const int before = tries();
+    servers.DropGameLink();
+    ASSERT_TRUE(watch([&] { return tries() >= before + 8; })) << Errors(log);
+    EXPECT_EQ(failed(), 1) << "still running";
+    EXPECT_EQ(log.Count(LogType::Log, "ReConnectIE 第1次尝试建立长链接"), 1 + 7) << "every try after the first counts as the first";
+    // Back in front, the count goes on from there and the attempt ends.
+    Engine::NotifyApplicationFocus(true);
+    ASSERT_TRUE(watch([&] { return failed() == 2; })) << Errors(log);
+    EXPECT_EQ(log.Count(LogType::Log, "ReConnectIE 第4次尝试建立长链接"), 2);
+
+    // A logout ends the attempt at its next try: the armed flag cleared meanwhile.
+    const int started = tries();
+    LoginManager::ReConnect(true);
+    ASSERT_TRUE(watch([&] { return tries() == started + 1; }));
+    LoginManager::needReConnect = false;
+    ASSERT_TRUE(watch([&] { return log.Count(LogType::Log, "ReConnectIE 已经注销出去了，不进行重连了。") == 1; }));
+    EXPECT_FALSE(LoginManager::prepareCor.IsRunning());
+    EXPECT_TRUE(MessageManager::shownConfirm.empty()) << "no dialog without the watchdog";
+}
+
+// The dialog's "返回登录": the queued windows dropped, the reconnection cleared and the way back
+// to the server selection, the server list not opened by itself.
+TEST_F(EnterGameRun, TheDialogsWayBackLogsOutToTheServerSelection) {
+    ASSERT_TRUE(InGame()) << Errors(log);
+    LoginManager::ShowReConnMsgbox();
+    LoginManager::reConnStart = true;
+    ASSERT_TRUE(ClickBoxButton("EnterBtn"));
+    EXPECT_FALSE(LoginManager::reConnStart);
+    EXPECT_FALSE(LoginManager::needReConnect);
+    ASSERT_TRUE(Pump([] { return platform::Scenes::ActiveSceneName() == "Login" && !platform::Scenes::IsLoading(); }))
+        << Errors(log);
+    EXPECT_FALSE(Launch::isInGame);
+    EXPECT_EQ(OpenWindow<LoginServerListMod>(LoginServerListMod::kModName), nullptr);
 }
 
 // A failure cued at the stand-in: before "enter", or once the sequence reached a step; then the

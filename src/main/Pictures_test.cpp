@@ -232,6 +232,11 @@ TEST_F(Pictures, PhoneAccountWindowStatesGolden) {
 
 // The two web windows of the login flow show what their templates carry.
 // The account window with the sample source's three buttons and its agreement line.
+// The reconnection dialog, its text with the device's date and time fixed by the tool.
+TEST_F(Pictures, ReConnectDialogGolden) {
+    ExpectWindowGolden({"--window", "reconnect"}, "reconnect_dialog_1080x1920.png");
+}
+
 TEST_F(Pictures, AccountWindowGolden) { ExpectWindowGolden({"--window", "AccountMod"}, "account_window_1080x1920.png"); }
 
 // The country-code picker searched for "中国": its three rows, the default selection in its colour.

@@ -52,6 +52,9 @@
 #include "battle/ui/WarChessMod.h"
 #include "core/Notice.h"
 #include "login/GameLoadingMod.h"
+#include "login/base/LoginManager.h"
+#include "platform/frame/Clock.h"
+#include "ui/framework/MessageManager.h"
 #include "login/LoginBackAnimationMod.h"
 #include "login/CountryPaneControl.h"
 #include "ui/controls/InputFieldControl.h"
@@ -165,6 +168,8 @@ void PrintUsage(std::ostream& out) {
            "                   RoleInfoMod: the role information window of the sample role (VIP 12) on its server\n"
            "                   RoleSettingMod: the settings window with the stored (default) settings\n"
            "                   StoryPlayerStyle0Mod: a sample narration paragraph (title and message) over the dark mask\n"
+           "                   reconnect: the reconnection dialog, the device's date and time fixed at\n"
+           "                   2026-03-01 08:30:00 (UTC+8)\n"
            "                   ModifyHeadMod: the head window over the sample table's first 12 heads, the\n"
            "                   sample role's head (1) current and another (5) chosen\n"
            "                   ModifyNickNameMod: the nickname window after a first rename, without the\n"
@@ -202,6 +207,22 @@ constexpr const char* kAutomaticWindow = "automatic";
 constexpr const char* kDefaultStage = "root0_s1";
 // The login main screen for an account that has no server to show.
 constexpr const char* kLoginMainEmpty = "login-main-empty";
+// The reconnection dialog, on a device clock that shows a fixed date and time.
+constexpr const char* kReConnectWindow = "reconnect";
+constexpr int64_t kReConnectUtcMs = 1'772'325'000'000;  // 2026-03-01 00:30:00 UTC
+constexpr int32_t kReConnectZone = 8 * 3600;
+
+// Real time runs as usual; the device's wall clock stands at the fixed moment.
+class FixedDeviceTime final : public platform::IClock {
+  public:
+    int64_t MonotonicNanoseconds() const override { return steady_.MonotonicNanoseconds(); }
+    int64_t UtcMilliseconds() const override { return kReConnectUtcMs; }
+    int32_t LocalOffsetSeconds(int64_t) const override { return kReConnectZone; }
+    void SleepFor(int64_t nanoseconds) override { steady_.SleepFor(nanoseconds); }
+
+  private:
+    platform::SteadyClock steady_;
+};
 // The login main screen's sample account: a recommended server with a role on it, and another.
 constexpr const char* kSampleAccount =
     R"({"uid":"100001","token":"0","server_list":{"servers":[)"
@@ -230,6 +251,7 @@ struct Options {
     bool preview = false;
     bool automatic = false;
     bool serverListAll = false;
+    bool reconnect = false;
     int width = 1920, height = 1080;
     float dpi = 304.8f;
     render::TextMode text = render::TextMode::Glyphs;
@@ -289,6 +311,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         return line.Fail(std::cerr, "--state goes with --window LoginMobileMod");
     if (o.bound && o.window != PhoneBindMod::kModName)
         return line.Fail(std::cerr, "--bound goes with --window PhoneBindMod");
+    if (o.window == kReConnectWindow) {
+        o.reconnect = true;
+        o.window = MessageManager::kModName;
+    }
     if (o.window == kServerListAll) {
         o.serverListAll = true;
         o.window = LoginServerListMod::kModName;
@@ -900,7 +926,13 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     } else {
         // The sample account's phone, which the bound state shows.
         if (o.bound) AccountCls::phone = kSamplePhone;
-        OpenWithSampleData(o.window, o.emptyAccount);
+        if (o.reconnect) {
+            // In the game, the watchdog given up: the dialog as the login manager shows it.
+            LoginManager::needReConnect = true;
+            LoginManager::ShowReConnMsgbox();
+        } else {
+            OpenWithSampleData(o.window, o.emptyAccount);
+        }
     }
     bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });
     if (open && o.window == LoginStartMod::kModName) CloseAccountWindow();
@@ -1075,6 +1107,7 @@ void BubbleSample(const Options&) {
 int Main(int argc, char** argv) {
     Options options;
     if (const std::optional<int> done = ParseArgs(argc, argv, options)) return *done;
+    if (options.reconnect) platform::Engine::SetClock(std::make_shared<FixedDeviceTime>());
     // The timed tasks run on the fixed step, as the program runs them.
     platform::Hook tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
     RegisterSubsystems();

@@ -13,6 +13,7 @@
 #include "net/NetRegistration.h"
 #include "net/SocketEngine.h"
 #include "net/SocketTestFrames.h"
+#include "tests/support/ReConnectLog.h"
 #include "tests/support/LoopbackSocketPeer.h"
 
 namespace tez {
@@ -100,9 +101,9 @@ TEST_F(LaunchTcp, CarriesTheGameLinkAndAsksForAReconnectWhenTheServerDropsItInTh
     ASSERT_TRUE(StepUntilSeen(Launch::LONG_NET_LINK_ERROR));
     EXPECT_EQ(log.Count(LogType::Log, "服务器连接失败 DisconnectByServer ......"), 1);
     EXPECT_TRUE(launch.needReConn);
-    EXPECT_TRUE(LoginManager::reConnectCalls.empty()) << "asked for on the next step";
+    EXPECT_TRUE(test::ReConnectCalls(log).empty()) << "asked for on the next step";
     launch.Update();
-    EXPECT_EQ(LoginManager::reConnectCalls, std::vector<bool>{false});
+    EXPECT_EQ(test::ReConnectCalls(log), std::vector<bool>{false});
     EXPECT_FALSE(launch.needReConn);
 
     // The reconnect opens the same engine again.
@@ -117,7 +118,7 @@ TEST_F(LaunchTcp, CarriesTheGameLinkAndAsksForAReconnectWhenTheServerDropsItInTh
     EXPECT_TRUE(peer.WaitForPeerEnded());
     for (int i = 0; i < 20; ++i) launch.Update();
     EXPECT_EQ(Seen(Launch::LONG_NET_LINK_ERROR), 1);
-    EXPECT_EQ(LoginManager::reConnectCalls.size(), 1u);
+    EXPECT_EQ(test::ReConnectCalls(log).size(), 1u);
 }
 
 TEST_F(LaunchTcp, NetStartMovesTheEngineToTheCurrentServerAndDisposeLetsTheNextOneStartAfresh) {
@@ -168,8 +169,8 @@ TEST_F(LaunchTcp, ASendWhileConnectingIsDroppedAndAsksForAReconnectInTheGame) {
     launch.appNet->_connectTimeOut = 600000;
     ASSERT_EQ(launch.appNet->getState(), SocketState::Connecting);
     launch.SendReq("{\"cmd\":\"c2s_early\"}");
-    ASSERT_TRUE(StepUntil([] { return !LoginManager::reConnectCalls.empty(); }));
-    EXPECT_EQ(LoginManager::reConnectCalls, std::vector<bool>{false});
+    ASSERT_TRUE(StepUntil([&] { return !test::ReConnectCalls(log).empty(); }));
+    EXPECT_EQ(test::ReConnectCalls(log), std::vector<bool>{false});
     EXPECT_EQ(launch.appNet->getState(), SocketState::Connecting);
     EXPECT_TRUE(events.empty());
 }

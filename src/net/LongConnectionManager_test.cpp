@@ -7,6 +7,7 @@
 #include "core/json/JsonReads.h"
 #include "net/LinkTestFixture.h"
 #include "platform/frame/Engine.h"
+#include "tests/support/ReConnectLog.h"
 #include "tests/support/FramePump.h"
 #include "tests/support/HostileWebSocketPeer.h"
 #include "tests/support/LoopbackGamePeer.h"
@@ -132,19 +133,19 @@ TEST_P(LinkOverPeer, ALostLinkAsksForAReconnectOnlyInTheGame) {
     for (const PeerStep& end : ends) {
         SCOPED_TRACE(end.kind == PeerStep::Kind::Drop ? "dropped" : "closed");
         Launch::isInGame = false;
-        LoginManager::reConnectCalls.clear();
+        log.Clear();
         events.clear();
         Open();
         peer.Play({end});
         ASSERT_TRUE(PumpFramesUntil([&] { return Saw(Launch::LONG_NET_LINK_ERROR); }));
         EXPECT_FALSE(LongConnectionManager::isConnecting);
         Engine::Step(3);
-        EXPECT_TRUE(LoginManager::reConnectCalls.empty());
+        EXPECT_TRUE(test::ReConnectCalls(log).empty());
         Launch::isInGame = true;
         Engine::Step();
-        EXPECT_EQ(LoginManager::reConnectCalls, std::vector<bool>{false});
+        EXPECT_EQ(test::ReConnectCalls(log), std::vector<bool>{false});
         Engine::Step(3);
-        EXPECT_EQ(LoginManager::reConnectCalls.size(), 1u);
+        EXPECT_EQ(test::ReConnectCalls(log).size(), 1u);
     }
 }
 

@@ -32,6 +32,7 @@
 #include "platform/scene/Scenes.h"
 #include "roledata/RoleDataClass.h"
 #include "teams/base/RFightTeams.h"
+#include "tests/support/ReConnectLog.h"
 #include "tests/support/FileText.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
@@ -358,18 +359,18 @@ TEST_F(WorldMapPVESceneTest, RegainingFocusReconnectsOnlyInGameWithTheLinkDown) 
     ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
     LongConnectionManager::isConnecting = true;
     cycle();  // the link is open
-    EXPECT_TRUE(LoginManager::reConnectCalls.empty());
+    EXPECT_TRUE(test::ReConnectCalls(log).empty());
     EXPECT_EQ(heartStops, 0);
 
     LongConnectionManager::isConnecting = false;
     cycle();
-    EXPECT_EQ(LoginManager::reConnectCalls, std::vector<bool>{true});
+    EXPECT_EQ(test::ReConnectCalls(log), std::vector<bool>{true});
     EXPECT_EQ(heartStops, 1);
     EXPECT_EQ(log.Count(LogType::Error, "回来到游戏，发现断线了，立刻重连哟"), 1);
     root->OnApplicationFocus(true);  // no change of focus
-    EXPECT_EQ(LoginManager::reConnectCalls.size(), 1u);
+    EXPECT_EQ(test::ReConnectCalls(log).size(), 1u);
     cycle();
-    EXPECT_EQ(LoginManager::reConnectCalls.size(), 2u);
+    EXPECT_EQ(test::ReConnectCalls(log).size(), 2u);
     GameTime::stopHeartIE.ResetForTests();
 }
 

@@ -50,7 +50,7 @@ class ApplicationLogoutTest : public LaunchTest {
             });
         Notice::AddListener(ApplicationEvent::LOGOUT, NoticeCallback::Of<&Events::On>(&events), 0);
         Notice::AddListener("SceneLoadCompleted", NoticeCallback::Of<&Events::On>(&events), 0);
-        LoginManager::reConnectStarted = true;
+        LoginManager::needReConnect = true;
     }
     ~ApplicationLogoutTest() override { ResetHere(); }
     static void ResetHere() {
@@ -107,7 +107,7 @@ TEST_F(ApplicationLogoutTest, BothLogoutsWaitForALoadThenLoadLoginAndDisposeAfte
         CookieUtils::DisposeShortObj();
         ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
         Launch::isInGame = true;
-        LoginManager::reConnectStarted = true;
+        LoginManager::needReConnect = true;
         // The services the game ran; marked as running without starting their work.
         GameTime::running = RDataSystem::running = SrvGameDtSystem::running = true;
         if (c.loadUnderWay) LoadWorldMapUnderWay();
@@ -124,7 +124,7 @@ TEST_F(ApplicationLogoutTest, BothLogoutsWaitForALoadThenLoadLoginAndDisposeAfte
         EXPECT_EQ(CookieUtils::GetShortInt(ApplicationLogout::kAutoOpenServerList, -1), c.autoOpenSetting);
         if (c.loadUnderWay) {
             EXPECT_TRUE(seen.empty()) << "nothing before the load under way has ended";
-            EXPECT_TRUE(LoginManager::reConnectStarted);
+            EXPECT_TRUE(LoginManager::needReConnect);
         }
 
         ASSERT_TRUE(StepUntil([&] { return !seen.empty(); }, 60));
@@ -132,7 +132,7 @@ TEST_F(ApplicationLogoutTest, BothLogoutsWaitForALoadThenLoadLoginAndDisposeAfte
         EXPECT_TRUE(GameTime::running && RDataSystem::running && SrvGameDtSystem::running)
             << "the data stays while the login scene loads";
         ASSERT_TRUE(StepUntil([&] { return Scenes::ActiveSceneName() == "Login"; }, 60));
-        EXPECT_FALSE(LoginManager::reConnectStarted) << "reconnection stopped";
+        EXPECT_FALSE(LoginManager::needReConnect) << "reconnection stopped";
         EXPECT_FALSE(Launch::isInGame);
         EXPECT_TRUE(UIClass::cacheModDic.empty()) << "the window cache goes once the login scene is in";
         EXPECT_FALSE(GameTime::running || RDataSystem::running || SrvGameDtSystem::running);
@@ -180,7 +180,7 @@ TEST_F(ApplicationLogoutTest, KickOutMessagesWaitForALoginWindow) {
         MessageManager::ResetForTests();
         ModManage::ResetForTests();
         ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
-        LoginManager::reConnectStarted = true;
+        LoginManager::needReConnect = true;
         ApplicationLogout::KickOut(c.code);
         EXPECT_EQ(ApplicationState::state, ApplicationState::STATE_CHANGING);
         ASSERT_TRUE(StepUntil([] { return Scenes::ActiveSceneName() == "Login"; }, 60));
@@ -200,7 +200,7 @@ TEST_F(ApplicationLogoutTest, KickOutMessagesWaitForALoginWindow) {
         EXPECT_EQ(msg.msg, c.text);
         EXPECT_EQ(msg.title, "");
         EXPECT_EQ(msg.type, MessageManager::WindowType::Strong);
-        EXPECT_FALSE(LoginManager::reConnectStarted);
+        EXPECT_FALSE(LoginManager::needReConnect);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "login/base/LoginManager.h"
 #include "net/LongConnectionManager.h"
 #include "net/requests/ReqGen.h"
+#include "tests/support/ReConnectLog.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez {
@@ -34,13 +35,13 @@ TEST_F(ChkNetOkReConnect, UpPassesDownStopsTheHeartbeatAndForcesAReconnect) {
     LongConnectionManager::isConnecting = true;
     EXPECT_TRUE(RU3CommonFunc::ChkNetOkReConnect());
     EXPECT_EQ(heartStops, 0);
-    EXPECT_TRUE(LoginManager::reConnectCalls.empty());
+    EXPECT_TRUE(test::ReConnectCalls(log).empty());
     EXPECT_EQ(log.Count(platform::LogType::Error), 0);
 
     LongConnectionManager::isConnecting = false;
     EXPECT_FALSE(RU3CommonFunc::ChkNetOkReConnect());
     EXPECT_EQ(heartStops, 1);
-    EXPECT_EQ(LoginManager::reConnectCalls, std::vector<bool>{true});
+    EXPECT_EQ(test::ReConnectCalls(log), std::vector<bool>{true});
     EXPECT_EQ(log.Count(platform::LogType::Error, "点击任务按钮，发现断线了，立刻重连哟"), 1);
 }
 
@@ -49,7 +50,7 @@ TEST_F(ChkNetOkReConnect, AnswersTheRecruitCommandsCheck) {
     RegisterAppLaunch();
     LongConnectionManager::isConnecting = false;
     EXPECT_FALSE(ReqGen::chkNetOkReConnect());
-    EXPECT_EQ(LoginManager::reConnectCalls, std::vector<bool>{true});
+    EXPECT_EQ(test::ReConnectCalls(log), std::vector<bool>{true});
     ResetAppLaunchForTests();
     EXPECT_FALSE(ReqGen::chkNetOkReConnect.Installed());
 }

@@ -5,12 +5,14 @@
 // (LoginManager.cpp), which lower libraries reach only through their hooks. Main thread only.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "login/base/SDKLoginCheck.h"
 #include "platform/frame/Routine.h"
@@ -19,11 +21,6 @@ namespace tez {
 
 class LoginManager {
   public:
-    // The reconnect dialog as it would be shown: a strong box that cannot be closed otherwise.
-    struct ReConnMsgbox {
-        std::string textKey;  // "net_long_relink", followed by the local date and time
-        std::vector<std::string> buttons;
-    };
     using CheckCallback = std::function<void(bool ok, const std::string& error)>;
 
     // Made on first use; lives until the tests' reset.
@@ -88,26 +85,60 @@ class LoginManager {
     static void StatSetLevel();
     static void StatMapMissComplete(const std::string& misID);
 
-    // ---- the reconnect entries (defined here; their routine comes with the reconnect issue)
-    // The login layer's reconnect permission.
+    // ---- the reconnection. The state and the entries are defined here (the game link, the
+    // heartbeat, the mission check and the map call them); the routine, InitLongNet, DoRIDLogin
+    // and the dialog in login/, which installs the two hooks below.
+    // Armed: set once the game is entered, cleared by logout, kick-out and the dialog.
     static inline bool needReConnect = false;
-    // A reconnect routine is marked as started.
-    static inline bool reConnectStarted = false;
-    // The `force` of every ReConnect call, in order.
-    static inline std::vector<bool> reConnectCalls;
-    // Reconnect routines that would have run.
-    static inline int reConnectRuns = 0;
-    static inline std::vector<ReConnMsgbox> reConnMsgboxes;
+    // A reconnection runs, or the last one failed (then only a forced start begins a new one).
+    static inline bool reConnStart = false;
+    static inline platform::RoutineHandle prepareCor;
+    // The four listeners are registered.
+    static inline bool corEvtExist = false;
+    // The connection attempt: 0 pending, 1 open, -1 failed.
+    static inline int32_t InitLongNetComplete = 0;
+    // The role login: 0 pending, 1 accepted, -1 refused.
+    static inline int32_t DoRIDLoginComplete = 0;
 
-    // Nothing unless reconnecting is permitted; `force` clears the started mark; a started one
-    // is not started again.
+    // What one run of the routine keeps; its callbacks hold their own run, so a late answer to a
+    // stopped run never counts for the next one.
+    struct ReConnectRun {
+        int32_t maxTryLongNetTimes = 5;
+        int32_t i = 0;
+        std::string curRID;
+        int32_t curSrvIndex = -1;
+        bool accReLogined = false;
+        bool roleTokenGet = false;
+    };
+    // The latest run's state; null before the first.
+    static inline std::shared_ptr<const ReConnectRun> lastReConnectRun;
+
+    // Starts the routine on the window manager's host. Default: none is built, nothing runs.
+    static platform::RoutineHandle NoReConnectIE();
+    static inline ServiceHook<platform::RoutineHandle()> startReConnectIE{"LoginManager.ReConnectIE",
+                                                                            &LoginManager::NoReConnectIE};
+    // The dialog's steps after the check. Default: stops the reconnection, shows nothing.
+    static void NoReConnMsgbox();
+    static inline ServiceHook<void()> showReConnMsgbox{"LoginManager.ShowReConnMsgbox", &LoginManager::NoReConnMsgbox};
+
+    // Nothing unless armed; `force` clears a running or failed mark; a marked one is not started
+    // again, and a held routine is never started twice.
     static void ReConnect(bool force);
-    // Clears the started mark (no routine runs in this form).
+    // Disarms and stops a running routine; `reConnStart` and the listeners stay.
     static void StopReConnect();
-    // Arms the reconnection once the game is entered: reconnecting is permitted from now on.
+    // Arms the reconnection once the game is entered.
     static void StartReConnectWait();
-    // While reconnecting is permitted: stops a running reconnect and shows the dialog.
+    // While armed: closes every window, disarms and asks the player (back to the server
+    // selection, or a new attempt).
     static void ShowReConnMsgbox();
+    static void InitLongNet();
+    static void DoRIDLogin();
+    static void AddReConnEvt();
+    static void RemoveReConnEvt();
+    static void OnReConnEvent(const std::string& eventName, const std::any& body);
+    static void ReConnDone();
+    static void ReConnFinish();
+    static void ReConnFail();
     static void ResetForTests();
 
   private:

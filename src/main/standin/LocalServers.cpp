@@ -1531,6 +1531,14 @@ void LocalServers::SetRefuseGameLinks(bool refuse) {
     game_.RefuseLinks(refuse);
 }
 
+void LocalServers::RefuseNextGameLinks(int count) {
+    game_.RefuseNextLinks(count);
+}
+
+int LocalServers::RefusedGameLinks() const {
+    return game_.RefusedLinks();
+}
+
 void LocalServers::PushLogoutForce(int code) {
     game_.Play({PeerStep::Text(Push("s2c_logout_force", R"([{"roleId":)" + std::to_string(loggedInRole_.load()) +
                                                             R"(,"area":1,"key":"","value":{"code":)" +

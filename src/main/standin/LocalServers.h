@@ -136,6 +136,9 @@ class LocalServers {
     void DropGameLinkMidFrame();
     // The game server refuses new links (the connection goes before the WebSocket answer).
     void SetRefuseGameLinks(bool refuse);
+    // The game server refuses the next `count` new links so, then accepts again.
+    void RefuseNextGameLinks(int count);
+    int RefusedGameLinks() const;
     // The role login ("c2s_role_id_login") gets no answer.
     void SetWithholdRoleLogin(bool withhold) { withholdRoleLogin_ = withhold; }
     // Non-empty: the role token answers "err_code" 1 with this "msg".

@@ -87,7 +87,10 @@ class LoopbackGamePeer::Link : public std::enable_shared_from_this<Link<kTls>> {
     void Accept() {
         {
             std::lock_guard lock(peer_.mutex_);
-            if (peer_.refuse_) {
+            const bool refuse = peer_.refuse_ || peer_.refuseNext_ > 0;
+            if (peer_.refuseNext_ > 0) --peer_.refuseNext_;
+            if (refuse) {
+                ++peer_.refused_;
                 beast::error_code ignored;
                 beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
                 beast::get_lowest_layer(ws_).socket().close(ignored);
@@ -295,6 +298,16 @@ void LoopbackGamePeer::OnText(Script script) {
 void LoopbackGamePeer::RefuseLinks(bool refuse) {
     std::lock_guard lock(mutex_);
     refuse_ = refuse;
+}
+
+void LoopbackGamePeer::RefuseNextLinks(int count) {
+    std::lock_guard lock(mutex_);
+    refuseNext_ = count > 0 ? count : 0;
+}
+
+int LoopbackGamePeer::RefusedLinks() const {
+    std::lock_guard lock(mutex_);
+    return refused_;
 }
 
 void LoopbackGamePeer::Play(std::vector<PeerStep> steps) {

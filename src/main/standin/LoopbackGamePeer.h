@@ -83,6 +83,10 @@ class LoopbackGamePeer {
     void Play(std::vector<PeerStep> steps);
     // While set, a new connection is closed before its WebSocket upgrade is answered.
     void RefuseLinks(bool refuse);
+    // The next `count` new connections are closed so; later ones are accepted again.
+    void RefuseNextLinks(int count);
+    // Connections refused so far.
+    int RefusedLinks() const;
 
     std::vector<std::string> Received() const;
     std::vector<PeerUpgrade> Upgrades() const;
@@ -115,6 +119,8 @@ class LoopbackGamePeer {
     int links_ = 0;
     int openLinks_ = 0;
     bool refuse_ = false;
+    int refuseNext_ = 0;
+    int refused_ = 0;
 
     // Destroyed first: its thread and handlers use everything above.
     std::unique_ptr<Runtime> rt_;

@@ -149,6 +149,10 @@ float CommonWindowMod::BuildButtonRow(SceneObject* row, const std::vector<JsonDa
         const std::string objName = TezJson::JsonReads::TextForm(desc, "objName");
         button->SetName(commonMode ? kActionBtnPrefix + objName : objName);
         if (auto* ui = button->GetComponent<TezUIBase>()) {
+            // Pixels first: a unit changed together with its value would read the value in the
+            // template's unit (centimetres on the sample buttons) and push the button off the row.
+            ui->X.unit = ui->Y.unit = ui->Width.unit = ui->Height.unit = SetType::Pixel;
+            ui->AdjustInfo(true);
             ui->X = ValType(ButtonX(i, n, rowWidth, width), SetType::Pixel);
             ui->Y = ValType(0, SetType::Pixel);
             ui->Width = ValType(width, SetType::Pixel);

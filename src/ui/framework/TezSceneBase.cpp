@@ -106,6 +106,9 @@ platform::RawImage* TezSceneBase::topMaskRawImage() {
 void TezSceneBase::Awake() {
     GetScreenMinMaxSize();
     if (GameSceneManager* manager = GameSceneManager::instance()) manager->SetLoadedTezSceneBase(this);
+    // The device tells only changes; a root made while the application is in front starts so.
+    pauseStatus = Engine::ApplicationPaused();
+    focusStatus = Engine::ApplicationFocused();
     pauseHook_ = Engine::AddPauseListener([this](bool paused) { OnApplicationPause(paused); });
     focusHook_ = Engine::AddFocusListener([this](bool focused) { OnApplicationFocus(focused); });
     quitHook_ = Engine::AddQuitListener([this] { OnApplicationQuit(); });
