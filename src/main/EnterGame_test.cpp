@@ -244,8 +244,8 @@ class EnterGameRun : public ::testing::Test {
                    OpenWindow<GameLoadingMod>(GameLoadingMod::kModName) == nullptr && LoginManager::needReConnect;
         });
     }
-    // Frames until the message box shows the button, then its click (sent to the box by the
-    // button's name, through the window framework's routing); false when it never shows.
+    // Frames until the message box shows the button, then its click through the event system, as
+    // a player's tap; false when it never shows.
     bool ClickBoxButton(std::string_view name) {
         platform::SceneObject* button = nullptr;
         TezModBase* box = nullptr;
@@ -257,7 +257,7 @@ class EnterGameRun : public ::testing::Test {
             },
             {}, std::chrono::seconds(10));
         if (button == nullptr) return false;
-        ModManage::ObjClick(box->MODID, button->Name(), {}, nullptr);
+        test::Click(PathOf(*button));
         return true;
     }
     // Frames of `step` seconds each, the clock ahead of real time, until done (60 s real at most).

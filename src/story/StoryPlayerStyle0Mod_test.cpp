@@ -108,6 +108,13 @@ TEST_F(Style0Window, TheAutomaticJumpWaitsWholeSeconds) {
     }
 }
 
+// The style-0 window is gone, or on its way out: the tap that closes it may already have destroyed
+// it, so this asks the window manager, never a pointer the test held.
+bool ClosedOrReleasing() {
+    TezModBase* open = ModManage::GetModBaseByName(StoryPlayerStyle0Mod::kModName);
+    return open == nullptr || open->IsRelease();
+}
+
 // The decision callback's answer closes the window or keeps it; without a callback the mask alone
 // closes it, unless clickBackFunc refuses; the back key is a tap on the mask and always handled.
 TEST_F(Style0Window, TheClickRuleAndTheBackKey) {
@@ -120,7 +127,7 @@ TEST_F(Style0Window, TheClickRuleAndTheBackKey) {
     EXPECT_FALSE(mod->IsRelease());
     closes = true;
     TapMask(*mod);
-    EXPECT_TRUE(mod->IsRelease());
+    EXPECT_TRUE(ClosedOrReleasing());
     Run(1);
 
     int asked = 0;
@@ -136,7 +143,7 @@ TEST_F(Style0Window, TheClickRuleAndTheBackKey) {
     EXPECT_FALSE(mod->IsRelease());
     TapMask(*mod);
     EXPECT_EQ(asked, 2);
-    EXPECT_TRUE(mod->IsRelease());
+    EXPECT_TRUE(ClosedOrReleasing());
 }
 
 // Which layout each paragraph gets, and what it shows.

@@ -149,6 +149,8 @@ float CommonWindowMod::BuildButtonRow(SceneObject* row, const std::vector<JsonDa
         const std::string objName = TezJson::JsonReads::TextForm(desc, "objName");
         button->SetName(commonMode ? kActionBtnPrefix + objName : objName);
         if (auto* ui = button->GetComponent<TezUIBase>()) {
+            // The element's name, which a press routes by and which makes it take presses.
+            ui->SetObjName(button->Name(), false);
             // Pixels first: a unit changed together with its value would read the value in the
             // template's unit (centimetres on the sample buttons) and push the button off the row.
             ui->X.unit = ui->Y.unit = ui->Width.unit = ui->Height.unit = SetType::Pixel;
