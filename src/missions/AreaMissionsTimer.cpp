@@ -421,6 +421,9 @@ void AreaMissions::ResetForTests() {
     readyRunMissList.clear();
     closeCallRf.clear();
     missRunningNowFrame = false;
+    // the summaries go with the pool that owns them
+    cityMissNumDict.clear();
+    cityMissNumOrder.clear();
     MissCacheValue::ResetForTests();
     MissionCity::ResetForTests();
 }
