@@ -1,6 +1,7 @@
 #include "app/ConfigPack.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <future>
@@ -253,12 +254,15 @@ void ConfigPack::Rebuild(const std::string& lang, const Identity& id, Done done)
 }
 
 bool ConfigPack::CheckCfgName(std::string_view cfgName) {
+    // Asked on every table look-up (the mission timer's many per tick): one table read a byte.
+    static constexpr auto allowed = [] {
+        std::array<bool, 256> table{};
+        for (int c = 0; c < 256; ++c)
+            table[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        return table;
+    }();
     bool ok = !cfgName.empty() && cfgName.size() <= 64;
-    for (char c : cfgName) {
-        const bool allowed =
-            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-        ok = ok && allowed;
-    }
+    for (size_t i = 0; ok && i < cfgName.size(); ++i) ok = allowed[static_cast<unsigned char>(cfgName[i])];
     if (!ok) Logger::Error("[Configure] table name refused: " + TezJson::JsonData(cfgName).ToJson());
     return ok;
 }

@@ -50,7 +50,7 @@ const EntryFacts& FactsOf(const TezJson::JsonData& cfg) {
 
 // ---- MissCacheMissListValue
 
-void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid, std::string_view City) {
+void MissCacheMissListValue::GrowToLen() {
     while (static_cast<int>(MIDs.size()) <= len) {
         Areas.emplace_back();
         MIDs.emplace_back();
@@ -59,6 +59,10 @@ void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid,
         gpIndex.push_back(0);
         tipColor.push_back(0);
     }
+}
+
+void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid, std::string_view City) {
+    GrowToLen();
     // Assigned in place: a list that only grows keeps its texts' room from regroup to regroup.
     Areas[len].assign(Area);
     MIDs[len].assign(mid);
@@ -81,11 +85,30 @@ void MissCacheMissListValue::PreAddMID(std::string_view Area, std::string_view m
         preAreas.emplace_back();
         preMIDs.emplace_back();
         preCities.emplace_back();
+        preFacts.emplace_back();
     }
     preAreas[preLen].assign(Area);
     preMIDs[preLen].assign(mid);
     preCities[preLen].assign(City);
+    preFacts[preLen] = Facts{};
     ++preLen;
+}
+
+void MissCacheMissListValue::PreAddFrom(const MissCacheMissListValue& from, int i) {
+    PreAddMID(from.Areas[i], from.MIDs[i], from.Cities[i]);
+    preFacts[preLen - 1] = Facts{true, from.tipColor[i], from.gpDicIndex[i], from.gpIndex[i]};
+}
+
+void MissCacheMissListValue::Append(const std::string& Area, const std::string& mid, const std::string& City,
+                                    const Facts& facts) {
+    GrowToLen();
+    Areas[len] = Area;
+    MIDs[len] = mid;
+    Cities[len] = City;
+    tipColor[len] = facts.tipColor;
+    gpDicIndex[len] = facts.gpDicIndex;
+    gpIndex[len] = facts.gpIndex;
+    ++len;
 }
 
 bool MissCacheMissListValue::SetFromPre() {
@@ -100,7 +123,10 @@ bool MissCacheMissListValue::SetFromPre() {
         }
     }
     len = 0;
-    for (int i = 0; i < preLen; ++i) AddMID(preAreas[i], preMIDs[i], preCities[i]);
+    for (int i = 0; i < preLen; ++i) {
+        if (preFacts[i].known) Append(preAreas[i], preMIDs[i], preCities[i], preFacts[i]);
+        else AddMID(preAreas[i], preMIDs[i], preCities[i]);
+    }
     return changed;
 }
 
@@ -180,15 +206,13 @@ void MissCacheValue::RFOtherList() {
         // changes the role data.
         const AreaMissions::Record record = AreaMissions::GetMissObj(area, mid);
         if (!MissionFun::CanMissShow(area, mid, record.get(), 0, true)) continue;
-        // The view's city key, as the regroup stored it.
-        const std::string& cityKey = missInfo->Cities[i];
         // GetMission finds no view exactly when there is no legal record.
         Mission* view = record ? AreaMissions::CachedView(area, mid) : nullptr;
         MissShowSign* sign = view != nullptr ? view->showSign() : nullptr;
         if (sign != nullptr && !sign->GetGenIconID(record.get()).empty() &&
             !AreaMissions::GetShowGenName(area, mid).empty())
-            textInfo->PreAddMID(area, mid, cityKey);
-        showInfo->PreAddMID(area, mid, cityKey);
+            textInfo->PreAddFrom(*missInfo, i);  // with the view's city key the regroup stored
+        showInfo->PreAddFrom(*missInfo, i);
     }
     if (textInfo->SetFromPre())
         Notice::DispatchEvent(MissCacheEvent::MISS_VALUE_REFRESHED_TEXT, std::any(city));

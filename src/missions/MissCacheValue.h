@@ -50,6 +50,9 @@ class MissCacheMissListValue {
     // Appends to the list in use, with its tip colour, group rank and index in the group.
     void AddMID(std::string_view Area, std::string_view mid, std::string_view City);
     void PreAddMID(std::string_view Area, std::string_view mid, std::string_view City);
+    // PreAddMID of entry i of a list regrouped in this same pass: its colour and ranks come along
+    // (the group ranks are not cleared in between), so SetFromPre needs no table look-up.
+    void PreAddFrom(const MissCacheMissListValue& from, int i);
     // True when the prepared list differs from the one in use (by membership of ids and
     // cities); the list in use is rebuilt from the prepared one in every case.
     bool SetFromPre();
@@ -58,6 +61,17 @@ class MissCacheMissListValue {
     // Ascending by group rank, then by index in the group (an exchange sort).
     void Sort();
     void exchangeIndex(int i, int j);
+
+  private:
+    struct Facts {
+        bool known = false;
+        int tipColor = 0;
+        int gpDicIndex = 0;
+        int gpIndex = 0;
+    };
+    std::vector<Facts> preFacts;
+    void GrowToLen();  // room for entry len
+    void Append(const std::string& Area, const std::string& mid, const std::string& City, const Facts& facts);
 };
 
 class MissCacheValue {
