@@ -483,6 +483,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key == "Prefab/Main/WorldMapPVE/CityTipChildStyle0.prefab" ||
             key == "Prefab/Main/WorldMapPVE/CityTipChildStylePVP.prefab")
             continue;
+        // The minimap's city icon is a few pixels wide: drawn on the minimap of the same picture.
+        if (key == "Prefab/Main/WorldMapPVE/CityIcon.prefab") continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") &&
             !key.starts_with("RootMap/") && !board3d)
             keys.push_back(key);
