@@ -39,6 +39,7 @@
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
 #include "ui/framework/base/UiConfig.h"
+#include "platform/graphics/PixelBuffer.h"
 
 namespace tez::test {
 namespace {
@@ -204,6 +205,26 @@ TEST_F(Pictures, LoginMainScreenGoldenWithAServerAndWithout) {
 // its greyed attack and its move button.
 TEST_F(Pictures, WorldMapGoldenDrawnByTheSnapshotTool) {
     ExpectWindowGolden({"--window", "WorldMapPVEMod"}, "world_map_root0_1080x1920.png");
+}
+
+// The minimap of that picture alone (its frame, 260 px square, 20 px from the right edge and 160
+// from the top): the sample chapter coloured by owner, turned with the map camera's yaw inside
+// its frame, with upright icons for the capital, the player's cities and the others.
+TEST_F(Pictures, MinimapGoldenOfTheSampleChapter) {
+    const std::string file = dir / "map.png";
+    const CommandResult r = RunTool(TEZ_SNAPSHOT_PATH, {"--out", file, "--width", "1080", "--height", "1920", "--text",
+                                                        "cells", "--assets", TEZ_SAMPLE_ASSET_DIR, "--window",
+                                                        "WorldMapPVEMod"});
+    ASSERT_EQ(r.code, 0) << r.out;
+    std::string error;
+    const auto picture = PictureFile::ReadPng(file, &error);
+    ASSERT_TRUE(picture) << error;
+    constexpr int kLeft = 1080 - 20 - 260, kTop = 160, kSide = 260;
+    platform::PixelBuffer frame(kSide, kSide, platform::TextureFormat::RGBA32);
+    // rows from the bottom
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) frame.Set(x, y, picture->Get(kLeft + x, 1920 - kTop - kSide + y));
+    EXPECT_EQ(PictureFile::MatchGolden(frame, Golden("minimap_root0.png")), "");
 }
 
 // The skip-to-chapter window with its right option chosen: the right picture wide with its glow,
@@ -462,6 +483,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key == "Prefab/Main/WorldMapPVE/CityTipChildStyle0.prefab" ||
             key == "Prefab/Main/WorldMapPVE/CityTipChildStylePVP.prefab")
             continue;
+        // The minimap's city icon is a few pixels wide: drawn on the minimap of the same picture.
+        if (key == "Prefab/Main/WorldMapPVE/CityIcon.prefab") continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") &&
             !key.starts_with("RootMap/") && !board3d)
             keys.push_back(key);

@@ -63,7 +63,8 @@ struct MapObjectRecordTest : GenModelTest {
         GenModelTest::SetUp();
         RegisterWorldMap();
         for (const auto& [path, json] : std::vector<std::pair<std::string, std::string>>{
-                 {kCityPath, Plain("city")},
+                 {kCityPath, R"({"name":"city","children":[{"name":"Flag","components":[)"
+                             R"({"type":"MeshRenderer","fields":{"color":[1,1,1,1]}},{"type":"SetFlag"}]}]})"},
                  {kTeamPath, Plain("team")},
                  {std::string(WorldMapSupport::clickRectPath), Element("ClickRect")},
                  {std::string(WorldMapPVEModBase::ftTeamTipPath), Element("WorldFtTeamTip")},
@@ -133,9 +134,6 @@ struct MapObjectRecordTest : GenModelTest {
 };
 
 TEST_F(MapObjectRecordTest, ACityGetsItsObjectRectangleFlagAndWidget) {
-    std::vector<std::string> flags;
-    ItemObjDicInfo::setFlagTexture.Install(
-        [&](SceneObject* obj, const std::string& flag) { flags.push_back(obj->Name() + " " + flag); });
     ItemObjDicInfo& foe = City("c_ye", 2, 1);
     ItemObjDicInfo& own = City("c_pingyuan", 0, 0, true);
     SceneObject* obj = AliveObject(foe.itemObj);
@@ -152,7 +150,11 @@ TEST_F(MapObjectRecordTest, ACityGetsItsObjectRectangleFlagAndWidget) {
     EXPECT_EQ(rect->Parent(), canvas);
     EXPECT_EQ(Ui(foe)->objName, "CityClick|c_ye");
     // The player's own city shows no flag unless asked to.
-    EXPECT_EQ(flags, (std::vector<std::string>{std::string(kCityPath) + " g_caocao"}));
+    const auto flagOf = [](const ItemObjDicInfo& r) {
+        return AliveObject(r.itemObj)->FindChild("Flag")->GetComponent<platform::MeshRenderer>()->sharedMaterial();
+    };
+    EXPECT_EQ(flagOf(foe)->name(), "g_caocao");
+    EXPECT_NE(flagOf(own)->name(), "g_caocao");
     EXPECT_EQ(foe.cityFlag, "g_caocao");
     EXPECT_EQ(own.cityFlag, "");
     // The registration's city widget is on the rectangle with its play type.
@@ -198,7 +200,7 @@ TEST_F(MapObjectRecordTest, ACityGetsItsObjectRectangleFlagAndWidget) {
     foe.ShowCityFire();
     SceneObject* fire = AliveObject(foe.cityFire);
     ASSERT_NE(fire, nullptr);
-    EXPECT_EQ(obj->Children().size(), 1u);
+    EXPECT_EQ(obj->Children().size(), 2u) << "the flag and the fire";
     foe.DisCityFire();
     EXPECT_EQ(fire->Parent(), cache);
     foe.ShowCityFire();

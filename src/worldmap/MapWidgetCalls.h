@@ -1,5 +1,5 @@
 // The calls the campaign map window makes on widgets of the world map that are not built yet:
-// the talk bubbles, the side buttons' list and the visibility component. Each
+// the talk bubbles and the side buttons' list. Each
 // class keeps the name its own issue gives it; until it lands its call does nothing and is logged
 // once. Main thread only.
 #pragma once
@@ -27,14 +27,6 @@ class CityDialogueBubbleControl {
 class WorldMapUI_MoreBtnListUIControl {
   public:
     static void RefBtns(platform::SceneObject* /*list*/) { NotBuiltYet("WorldMapUI_MoreBtnListUIControl.RefBtns"); }
-};
-
-class ObjShowOrHideMonoControl {
-  public:
-    // The callback run after every visibility refresh of the window's elements.
-    static void SetAfterRefresh(platform::SceneObject* /*root*/, std::function<void()> /*afterRefresh*/) {
-        NotBuiltYet("ObjShowOrHideMonoControl.SetAfterRefresh");
-    }
 };
 
 }  // namespace tez

@@ -42,6 +42,7 @@
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/MapWidgetCalls.h"
 #include "worldmap/MiniMapTexture.h"
+#include "worldmap/ObjShowOrHideControl.h"
 #include "worldmap/TeamControl.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/RCurMapInfo.h"
@@ -201,7 +202,8 @@ platform::Routine WorldMapPVEMod::StartIE(WorldMapPVEMod* self) {
     self->BtnMail = self->GetObjByName("BtnMail");
     self->BtnS = self->GetObjByName("BtnS");
     self->BtnAffairs = self->GetObjByName("BtnAffairs");
-    ObjShowOrHideMonoControl::SetAfterRefresh(self->Object(), [self] { self->RefreshRedPointListFunc(); });
+    if (auto* visibility = self->Object()->GetComponent<ObjShowOrHideControl>())
+        visibility->AfterRefreshFunc = [self] { self->RefreshRedPointListFunc(); };
 }
 
 void WorldMapPVEMod::RefCityPvE(const JsonData& cityDict) { cityCor_ = StartRoutine(CreatCityPvEIE(this, cityDict)); }
@@ -537,7 +539,8 @@ void WorldMapPVEMod::RefreshTopBarUI() {
 void WorldMapPVEMod::ShowMiniMap() {
     const auto it = WarBasicCfg::miniMapTxtAreaVal.find(mapID);
     const float area = it != WarBasicCfg::miniMapTxtAreaVal.end() ? it->second : 1.28f;
-    MiniMapTexture::DrawTex(GetObjByName("MiniMapImg"), 128, area);
+    SceneObject* img = GetObjByName("MiniMapImg");
+    if (auto* minimap = img != nullptr ? img->GetComponent<MiniMapTexture>() : nullptr) minimap->DrawTex(128, area);
     const JsonData indexMap = IndexMapListCFG::GetIndexMapCFG(RCurMapInfo::GetMapIndex());
     Show(GetObjByName("MiniMapCanvas"), JsonReads::ToIntIfKey(indexMap, "mini_map", 0) == 1);
 }

@@ -22,6 +22,7 @@
 #include "battle/scene3d/CameraFollow.h"
 #include "config/GameCFG.h"
 #include "core/CoreExceptions.h"
+#include "core/Notice.h"
 #include "core/json/JsonMapper.h"
 #include "main/standin/LocalServers.h"
 #include "missions/AreaMissions.h"
@@ -46,6 +47,7 @@
 #include "ui/framework/base/TezSceneBase.h"
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
+#include "worldmap/MiniMapTexture.h"
 #include "worldmap/WorldMapRegistration.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/RCurMapInfo.h"
@@ -514,6 +516,34 @@ TEST_F(WorldMapPVEModTest, TheShownButtonsKeepTheirRedPointsPolled) {
     mod->RefreshRedPointListFunc();
     EXPECT_TRUE(mod->BtnS->GetComponent<TezUIBase>()->RedPointPolling());
     EXPECT_FALSE(mod->BtnMail->GetComponent<TezUIBase>()->RedPointPolling());
+}
+
+// The window's visibility component re-applies the unlocks on the frame after a window change
+// (every feature is open while the unlock rules are not built), and the red points follow it.
+TEST_F(WorldMapPVEModTest, AWindowChangeShowsTheButtonsAgainAndPollsTheirRedPoints) {
+    ASSERT_NE(Open(false), nullptr);
+    ASSERT_TRUE(StepUntil([this] { return mod->BtnAffairs != nullptr; }, 10));
+    mod->BtnS->SetActive(false);
+    mod->RefreshRedPointListFunc();
+    ASSERT_FALSE(mod->BtnS->GetComponent<TezUIBase>()->RedPointPolling());
+    Notice::DispatchEvent("MOD_CHANGE");
+    Engine::Step(1);
+    EXPECT_TRUE(mod->BtnS->ActiveSelf());
+    EXPECT_TRUE(mod->BtnS->GetComponent<TezUIBase>()->RedPointPolling());
+}
+
+// The minimap is drawn 0.2 s after the cities' widgets: a 128-pixel texture on "MiniMapImg"
+// with an icon for every city of type 0 or 1.
+TEST_F(WorldMapPVEModTest, TheMinimapIsDrawnFromTheChaptersCities) {
+    ASSERT_NE(Open(false), nullptr);
+    auto* minimap = mod->GetObjByName("MiniMapImg")->GetComponent<MiniMapTexture>();
+    ASSERT_NE(minimap, nullptr);
+    ASSERT_TRUE(StepUntil([minimap] { return minimap->tex != nullptr; }, 5));
+    EXPECT_EQ(minimap->tex->width(), 128);
+    size_t drawn = 0;
+    for (const auto& [city, info] : WorldMapSupport::cityObjDic) drawn += info->GetCityType() != 2 ? 1 : 0;
+    EXPECT_EQ(minimap->cityIconList.size(), drawn);
+    EXPECT_GT(drawn, 1u);
 }
 
 // A random stage of a type: the "stages" of "basic" whose "stage_type" matches, one drawn.

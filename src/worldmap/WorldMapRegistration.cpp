@@ -34,8 +34,13 @@
 #include "worldmap/CityTipMissBubbleBaseUIControl.h"
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
+#include "worldmap/ItemTipControl.h"
+#include "worldmap/MGExtendAtvListUIControlStyle0.h"
+#include "worldmap/MiniMapTexture.h"
 #include "worldmap/NotBuiltYet.h"
+#include "worldmap/ObjShowOrHideControl.h"
 #include "worldmap/RCurMapInfoActions.h"
+#include "worldmap/SetFlag.h"
 #include "worldmap/TeamControl.h"
 #include "worldmap/TerrainChunkMeshExport.h"
 #include "worldmap/WorldMapPVEMod.h"
@@ -219,6 +224,15 @@ void RegisterWorldMap() {
             item->SetPlayType(playType, cityData, isSelfCity);
             return item;
         });
+    // the minimap, the element visibility, the city flags and the small widgets
+    ComponentTypes::RegisterOnce<MiniMapTexture>(MiniMapTexture::NAME);
+    ComponentTypes::RegisterOnce<ObjShowOrHideControl>(ObjShowOrHideControl::NAME);
+    ComponentTypes::RegisterOnce<SetFlag>(SetFlag::NAME);
+    ComponentTypes::RegisterOnce<ItemTipControl>(ItemTipControl::NAME);
+    ComponentTypes::RegisterOnce<MGExtendAtvListUIControlStyle0>(MGExtendAtvListUIControlStyle0::NAME);
+    ItemObjDicInfo::setFlagTexture.Install([](platform::SceneObject* obj, const std::string& cityFlag) {
+        if (auto* flag = obj->GetComponentInChildren<SetFlag>(true)) flag->SetFlagTexture(cityFlag);
+    });
     ItemObjDicInfo::setCityItemUI.Install([](platform::Component* ctrl, const std::string& cityID) {
         if (auto* item = platform::ComponentCast<CityItemUIControl>(ctrl)) item->SetCityItemUI(cityID);
     });
@@ -272,6 +286,8 @@ void ResetWorldMapForTests() {
     CityTipChildControlStyle0::ResetForTests();
     CityTipChildControlStylePVP::ResetForTests();
     WorldMapPVEMod::ResetForTests();
+    MiniMapTexture::ResetForTests();
+    SetFlag::ResetForTests();
     FightTeam::ResetForTests();
     ResetNotBuiltYetForTests();
     ResetMapActionsForTests();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "battle/scene3d/MapMoveAndScale.h"
+#include "core/InsertionOrderedMap.h"
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
@@ -54,8 +55,9 @@ class WorldMapSupport {
     static const std::array<std::string, 4> city1APathArr;
     static const std::array<std::string, 2> city2PathArr;
 
-    // The city objects of the shown map (filled and emptied by the map windows).
-    static inline std::unordered_map<std::string, std::shared_ptr<ItemObjDicInfo>> cityObjDic;
+    // The city objects of the shown map (filled and emptied by the map windows), in the order
+    // they were added: the minimap's nearest-city ties go to the later city.
+    static inline InsertionOrderedMap<std::string, std::shared_ptr<ItemObjDicInfo>> cityObjDic;
     // The city whose actions were last shown for the selected team.
     static inline std::string nearJoinCityID;
     // The city last clicked while the selected team stood elsewhere; empty once a move starts.

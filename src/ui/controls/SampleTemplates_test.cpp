@@ -126,7 +126,9 @@ bool IsBattleWindowTemplate(const std::string& key) {
 // and their bubble, and the skip-to-chapter window, whose components are the world map's; the
 // world map's tests build them.
 bool IsWorldMapTemplate(const std::string& key) {
-    return key.starts_with("RootMap/") || key == "Prefab/Main/WorldMapPVE/WorldMapPVERoot.prefab" ||
+    // The city templates carry the world map's flag component.
+    return key.starts_with("RootMap/") || key.starts_with("Prefab/CityPvE/cityT") ||
+           key == "Prefab/Main/WorldMapPVE/WorldMapPVERoot.prefab" ||
            key == "Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab" ||
            key.starts_with("Prefab/Main/WorldMapPVE/CityTipChildStyle") ||
            key == "Prefab/Main/WorldMapPVE/CityTipMissBubble_Style100.prefab" ||
