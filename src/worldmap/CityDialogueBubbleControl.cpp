@@ -154,7 +154,12 @@ void CityDialogueBubbleControl::SetDialoguage(const std::string& _genID, const s
     cityID = _cityID;
     genName = _genName;
     RefreshUi();
-    if (auto* motion = Object()->GetComponent<MotionBase>()) motion->ResetMotion();
+    if (auto* motion = Object()->GetComponent<MotionBase>()) {
+        // From its end state: the layout above may have started it, and a restart records the
+        // element as it stands as the state to end in.
+        motion->MotionClear();
+        motion->ResetMotion();
+    }
 }
 
 void CityDialogueBubbleControl::SetDefault() {

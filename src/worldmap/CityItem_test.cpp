@@ -20,6 +20,7 @@
 #include "core/json/JsonMapper.h"
 #include "platform/frame/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/text/TextGraphic.h"
 #include "roledata/RoleDataClass.h"
@@ -210,6 +211,10 @@ TEST_F(CityItemTest, EachItemCopiesTheSharedRequestAndFillsInTheKing) {
     const auto text = [](const CityItemUIControl& item) {
         return item.dialoguage->GetComponentInChildren<platform::TextGraphic>(true)->text();
     };
+    // It fades in with its motion.
+    StepFor(0.3);
+    EXPECT_TRUE(a->dialoguage->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(a->dialoguage->GetComponent<platform::CanvasGroup>()->Alpha(), 1);
     auto* bubbleA = a->dialoguage->GetComponent<Bubble>();
     EXPECT_EQ(bubbleA->genID, "g_zhangfei");
     EXPECT_EQ(text(*a), LanguageCFG::AddIndexColor("    张飞：", 2) + "m1");
