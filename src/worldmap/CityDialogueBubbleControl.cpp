@@ -197,7 +197,7 @@ void CityDialogueBubbleControl::RefreshUi() {
             if (!icon.empty()) head->SetImageName(icon);
         }
     }
-    if (genName.empty()) genName = GenCFG::GetGenName(genID, 0, 0);
+    if (genName.empty() && !genID.empty()) genName = GenCFG::GetGenName(genID, 0, 0);
     const std::string namePart = LanguageCFG::AddIndexColor("    " + genName + "：", 2);
     if (Text_Msg != nullptr) TextDispatch::SetText(Text_Msg, namePart + genMsg);
     if (auto* ui = Object()->GetComponent<TezUIBase>()) ui->AdjustInfo(true);
