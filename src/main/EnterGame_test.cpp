@@ -455,7 +455,8 @@ TEST_F(EnterGameRun, AnEnemyKingTalksOverHisCityOnceThePauseHasRun) {
     const int starts = ready.n;
     ASSERT_TRUE(RCurMapInfo::TryGoNextIndexMap(3, true));
     ASSERT_TRUE(Pump([&] { return ready.n > starts && RCurMapInfo::GetMapID() == "root3"; })) << Errors(log);
-    ASSERT_TRUE(CityDialogueBubbleControl::evtExist) << "the new chapter's cities run the talk service";
+    // (The cities get their items as their click areas' templates arrive.)
+    ASSERT_TRUE(Pump([] { return CityDialogueBubbleControl::evtExist; })) << "the new chapter's cities run the talk service";
     const double start = Engine::RealtimeSinceStartup();
     const auto talking = []() -> const CityDialogueBubbleControl* {
         for (const char* city : {"c_fancheng", "c_wancheng"}) {
