@@ -143,10 +143,10 @@ TEST_F(CityItemTest, EachCityShowsTheTalkItsLevelAndTimingAllow) {
     // step, 'W' seconds pass; 'E' expects the city's bubble line ("" the tip) and its held level.
     struct Step {
         char op;
-        const char* city;
-        int level;
-        const char* msg;
-        float sec;
+        const char* city = nullptr;
+        int level = 0;
+        const char* msg = nullptr;
+        float sec = 0;
     };
     struct Case {
         const char* name;
