@@ -22,6 +22,7 @@
 #include "app/CookieUtils.h"
 #include "app/launch/ApplicationLogout.h"
 #include "app/launch/RU3CommonFunc.h"
+#include "battle/engine/WarBasicCfg.h"
 #include "config/Configures.h"
 #include "config/LanguageCFG.h"
 #include "core/Logger.h"
@@ -60,6 +61,9 @@
 #include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/UiConfig.h"
+#include "worldmap/CityDialogueBubbleControl.h"
+#include "worldmap/CityItemUIControl.h"
+#include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/RCurMapInfo.h"
@@ -437,6 +441,48 @@ TEST_F(EnterGameRun, AChapterJumpRebuildsTheWorldMapOnTheNewChapter) {
     EXPECT_EQ(log.Count(LogType::Error), 0) << Errors(log);
 }
 
+
+// On the fourth chapter, now and then the king of a city the player does not hold says a line of
+// his: the first comes once the drawn pause has run (here on a clock stepped without waiting).
+TEST_F(EnterGameRun, AnEnemyKingTalksOverHisCityOnceThePauseHasRun) {
+    Heard ready{std::string(WorldMapPVEMod::WorldMapPVEMod_START_DONE)};
+    LiveComponent<Control> button = Enter();
+    ASSERT_NE(button.Get(), nullptr);
+    ASSERT_TRUE(Pump([&] {
+        return platform::Scenes::ActiveSceneName() == "WorldMapPVE" && ready.n > 0 &&
+               OpenWindow<GameLoadingMod>(GameLoadingMod::kModName) == nullptr;
+    })) << Errors(log);
+    const int starts = ready.n;
+    ASSERT_TRUE(RCurMapInfo::TryGoNextIndexMap(3, true));
+    ASSERT_TRUE(Pump([&] { return ready.n > starts && RCurMapInfo::GetMapID() == "root3"; })) << Errors(log);
+    // (The cities get their items as their click areas' templates arrive.)
+    ASSERT_TRUE(Pump([] { return CityDialogueBubbleControl::evtExist; })) << "the new chapter's cities run the talk service";
+    const double start = Engine::RealtimeSinceStartup();
+    const auto talking = []() -> const CityDialogueBubbleControl* {
+        for (const char* city : {"c_fancheng", "c_wancheng"}) {
+            const auto it = WorldMapSupport::cityObjDic.find(city);
+            if (it == WorldMapSupport::cityObjDic.end() || it->second == nullptr) continue;
+            const auto* item = platform::ComponentCast<CityItemUIControl>(it->second->cityItemCtrl.Get());
+            if (item != nullptr && item->dialoguage != nullptr)
+                return item->dialoguage->GetComponent<CityDialogueBubbleControl>();
+        }
+        return nullptr;
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (talking() == nullptr && std::chrono::steady_clock::now() < end) {
+        clock_->AdvanceSeconds(1.0 / 30);
+        Engine::RunFrame();
+    }
+    const CityDialogueBubbleControl* bubble = talking();
+    ASSERT_NE(bubble, nullptr) << Errors(log);
+    const double due = std::max<double>(start, WarBasicCfg::map_dialogue_interval[0] + CityDialogueBubbleControl::dia_interval);
+    EXPECT_LT(Engine::RealtimeSinceStartup(), due + 0.5) << "within the drawn pause";
+    EXPECT_EQ(bubble->genID, "g_xiahoudun") << "the city's king";
+    const std::vector<std::string> near = {"哼，你们的兵马就在城外，来得正好！", "城下之敌，看我一箭！"};
+    EXPECT_NE(std::find(near.begin(), near.end(), bubble->genMsg), near.end())
+        << bubble->genMsg << ": beside the player's capital";
+    EXPECT_EQ(log.Count(LogType::Error), 0) << Errors(log);
+}
 
 // A role-token failure: its text, then the strong question, whose confirmation logs out to the
 // account login; the account token is renewed meanwhile.

@@ -81,6 +81,7 @@
 #include "battle/ui/ModPar_FightPreviewMod.h"
 #include "net/LongCmdDispatchValue.h"
 #include "worldmap/base/WorldMapPVESceneBase.h"
+#include "worldmap/CityDialogueBubbleControl.h"
 #include "worldmap/CityItemUIControl.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/SkipToChapter1Mod.h"
@@ -152,8 +153,10 @@ void PrintUsage(std::ostream& out) {
            "  --template KEY   a template of the asset catalogue, e.g. Prefab/UI/LoginMod.prefab\n"
            "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
            "                   WorldMapPVEMod: the sample chapter's map after its start with the sample\n"
-           "                   role's teams, the 3D map under it, its minimap, an own and an enemy city\n"
-           "                   opened with their tips;\n"
+           "                   role's teams, the 3D map under it, its minimap, an own and an enemy city
+"
+           "                   opened with their tips, and a king's talk;
+"
            "                   battle: the battle window at the deployment of a sample stage;\n"
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "                   result: the battle won and its result window, filled from the stand-in's reply\n"
@@ -486,7 +489,7 @@ void OpenWorldMap() {
 
 // Two cities opened as the map opens them: the player's capital with the move button, and an enemy
 // city with the move and the (greyed) attack buttons; their tips take the change at the next fixed
-// steps.
+// steps. A third city's king talks.
 void OpenSampleCityTips() {
     for (const auto& [city, move, attack] :
          {std::tuple{"c_zhuojun", true, false}, std::tuple{"c_guangzong", true, true}}) {
@@ -494,6 +497,8 @@ void OpenSampleCityTips() {
         if (it != WorldMapSupport::cityObjDic.end() && it->second != nullptr)
             CityItemUIControl::ShowCityUI(it->second->cityItemCtrl.Get(), 1, 1, move, attack, false);
     }
+    // and the king of the city beside them saying one of his lines, as a story step makes him
+    CityDialogueBubbleControl::ShowCityDialogue(1, "c_julu", "", "", 0, "");
     // the change, then the buttons' pictures
     for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
 }

@@ -1,5 +1,5 @@
 // The calls the campaign map window makes on widgets of the world map that are not built yet:
-// the talk bubbles and the side buttons' list. Each
+// the side buttons' list. Each
 // class keeps the name its own issue gives it; until it lands its call does nothing and is logged
 // once. Main thread only.
 #pragma once
@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "worldmap/CityDialogueBubbleControl.h"
 #include "worldmap/CityItemUIControl.h"
 #include "worldmap/NotBuiltYet.h"
 
@@ -15,14 +16,6 @@ namespace platform {
 class Component;
 class SceneObject;
 }  // namespace platform
-
-class CityDialogueBubbleControl {
-  public:
-    static void ShowCityDialogue(int /*type*/, const std::string& /*city*/, const std::string& /*genID*/,
-                                 const std::string& /*msg*/, float /*waitingSec*/, const std::string& /*genName*/) {
-        NotBuiltYet("CityDialogueBubbleControl.ShowCityDialogue");
-    }
-};
 
 class WorldMapUI_MoreBtnListUIControl {
   public:

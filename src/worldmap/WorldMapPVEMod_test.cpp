@@ -45,6 +45,8 @@
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
+#include "worldmap/CityDialogueBubbleControl.h"
+#include "worldmap/CityItemUIControl.h"
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/MiniMapTexture.h"
@@ -571,6 +573,11 @@ TEST_F(WorldMapPVEModTest, AStoryBubbleUnlocksTheWindowAfterTwoSeconds) {
                                                 R"("dialogue_waitingSec":5})"),
                            [&done](bool ok) { done.push_back(ok); });
     EXPECT_TRUE(mod->IsLockLoading());
+    // The city shows the line over its tip.
+    auto* item = platform::ComponentCast<CityItemUIControl>(WorldMapSupport::cityObjDic.at("c_julu")->cityItemCtrl.Get());
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(StepUntil([item] { return item->dialoguage != nullptr; }, 1));
+    EXPECT_EQ(item->dialoguage->GetComponent<CityDialogueBubbleControl>()->genMsg, "hi");
     ASSERT_TRUE(StepUntil([this] { return !mod->IsLockLoading(); }, 10));
     EXPECT_NEAR(Engine::Time() - start, 2, 0.1);
     EXPECT_EQ(done, (std::vector<bool>{true}));

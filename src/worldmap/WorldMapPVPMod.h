@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ui/framework/TezModBase.h"
 
@@ -12,6 +13,7 @@ namespace tez {
 class WorldMapPVPMod : public TezModBase {
   public:
     static constexpr const char* kModName = "WorldMapPVPMod";
+    static constexpr std::string_view cityTipChildStylePVPPath = "Prefab/Main/WorldMapPVE/CityTipChildStylePVP.prefab";
     WorldMapPVPMod() : TezModBase(kModName) {}
 
     void JoinCity(const std::string& /*cityID*/, int /*teamIndex*/) {}

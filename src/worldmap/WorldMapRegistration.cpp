@@ -26,6 +26,7 @@
 #include "ui/controls/RunRwdListWindow.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
+#include "worldmap/CityDialogueBubbleControl.h"
 #include "worldmap/CityItemUIControl.h"
 #include "worldmap/CityTipChildButRankControl.h"
 #include "worldmap/CityTipChildControlStyle0.h"
@@ -211,6 +212,7 @@ void RegisterWorldMap() {
     // the city widgets: the item on each click area, the two tips and their parts
     using platform::ComponentTypes;
     ComponentTypes::RegisterOnce<CityItemUIControl>(CityItemUIControl::NAME);
+    ComponentTypes::RegisterOnce<CityDialogueBubbleControl>(CityDialogueBubbleControl::NAME);
     ComponentTypes::RegisterOnce<CityTipChildControlStyle0>(CityTipChildControlStyle0::NAME);
     ComponentTypes::RegisterOnce<CityTipChildControlStylePVP>(CityTipChildControlStylePVP::NAME);
     ComponentTypes::RegisterOnce<CityTipFlagNameLvControl>(CityTipFlagNameLvControl::NAME);
@@ -282,6 +284,8 @@ void ResetWorldMapForTests() {
     WorldMapSupport::isStayCity.ResetForTests();
     WorldMapSupport::goToCity.ResetForTests();
     RFightTeams::isTeamMoving.ResetForTests();
+    CityDialogueBubbleControl::ResetForTests();
+    CityItemUIControl::serviceUsers = 0;
     Notice::RemoveListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, NoticeCallback::Of<&TeamGroupControl::OnMapStartDone>());
     CityTipChildControlStyle0::ResetForTests();
     CityTipChildControlStylePVP::ResetForTests();
