@@ -167,12 +167,13 @@ TEST_F(ModOpenTest, AListStopsAtItsFirstLockedIdAndTheLockTextIsThatIdsMessage) 
 }
 
 TEST_F(ModOpenTest, ACompleteMissionWithAStartStepStaysOpenWhateverItsFinishTermsSay) {
-    Records("pve_miss", R"({"canAtkCity_c_xuzhou":{"state":2},"noStart":{"state":2}})");
+    Records("pve_miss", R"({"canAtkCity_c_xuzhou":{"cfgMissId":"canAtkCity_c_xuzhou","state":2,"finish_timestamp":9},
+                          "noStart":{"cfgMissId":"noStart","state":2,"finish_timestamp":9}})");
     EXPECT_TRUE(ModOpen::CanMissCompleteChkFinish(P, "canAtkCity_c_xuzhou", true, nullptr, false));
     EXPECT_FALSE(ModOpen::CanMissionCompleteRep(P, "canAtkCity_c_xuzhou", nullptr, false, false));
     EXPECT_FALSE(ModOpen::CanMissCompleteChkFinish(P, "noStart", false, nullptr, false)) << "no start step";
     EXPECT_TRUE(RCurMapInfo::CanAttackTargetCityChkMissTermList("c_xuzhou", false));
-    Records("pve_miss", R"({"canAtkCity_c_xuzhou":{"state":1}})");
+    Records("pve_miss", R"({"canAtkCity_c_xuzhou":{"cfgMissId":"canAtkCity_c_xuzhou","state":1}})");
     EXPECT_FALSE(RCurMapInfo::CanAttackTargetCityChkMissTermList("c_xuzhou", false));
     EXPECT_TRUE(RCurMapInfo::CanAttackTargetCityChkMissTermList("c_julu", true)) << "no attack mission: true";
     EXPECT_TRUE(Notices().empty());

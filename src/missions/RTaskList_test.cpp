@@ -110,22 +110,22 @@ TEST_F(TaskListTest, TaskValuesFromTheMissionsRecordAndTerms) {
         {"running, not showable", "hidden", R"({"state":1})",
          R"({"area":"nor","tab":0,"weight":1,"alwaysShow":0,"compHide":1,"rwdType":0})", 2, "Btn_NoStart", 2, 2,
          false, true, false},
-        {"complete, extra reward not taken", "done", R"({"state":2})",
+        {"complete, extra reward not taken", "done", R"({"state":2,"finish_timestamp":9})",
          R"({"area":"nor","tab":2,"weight":4,"alwaysShow":0,"compHide":1,"rwdType":2,"rwdID":"rw_extra"})", 3,
          "Btn_GetRwd", 9, 9, true, false, true},
-        {"complete, extra reward taken", "done", R"({"state":2,"ints":{"extraRwdGet":{"value":1}}})",
+        {"complete, extra reward taken", "done", R"({"state":2,"finish_timestamp":9,"ints":{"extraRwdGet":{"value":1}}})",
          R"({"area":"nor","tab":2,"weight":4,"alwaysShow":0,"compHide":1,"rwdType":2,"rwdID":"rw_extra","extFight":1})",
          3, "Btn_Finish|0", 0, 1, false, true, false},
-        {"complete, rwdType 2 with an empty rwdID", "done", R"({"state":2})",
+        {"complete, rwdType 2 with an empty rwdID", "done", R"({"state":2,"finish_timestamp":9})",
          R"({"area":"nor","tab":2,"weight":4,"alwaysShow":0,"compHide":1,"rwdType":2,"rwdID":""})", 3, "Btn_NoStart",
          2, 2, false, true, false},
-        {"complete and shown, own rewards", "done", R"({"state":2})",
+        {"complete and shown, own rewards", "done", R"({"state":2,"finish_timestamp":9})",
          R"({"area":"nor","tab":2,"weight":4,"alwaysShow":0,"compHide":0,"rwdType":1})", 3, "Btn_Finish|0", 0, 0,
          false, true, true},
-        {"complete and shown, no rewards", "done", R"({"state":2})",
+        {"complete and shown, no rewards", "done", R"({"state":2,"finish_timestamp":9})",
          R"({"area":"nor","tab":2,"weight":4,"alwaysShow":0,"compHide":0,"rwdType":0})", 3, "Btn_Finish|1", 0, 0,
          false, true, true},
-        {"closed, with its first finish term", "done", R"({"state":3})",
+        {"closed, with its first finish term", "done", R"({"state":3,"close_timestamp":9})",
          R"({"area":"nor","tab":2,"weight":4,"alwaysShow":0,"compHide":0,"rwdType":0})", 3, "Btn_Finish|2", 0, 0,
          false, true, true},
         {"not started, always shown", "idle", R"({"state":0})",
@@ -134,7 +134,9 @@ TEST_F(TaskListTest, TaskValuesFromTheMissionsRecordAndTerms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Records(std::string(R"({")") + c.missID + R"(":)" + c.record + "}");
+        std::string record = c.record;
+        record.insert(1, std::string(R"("cfgMissId":")") + c.missID + R"(",)");
+        Records(std::string(R"({")") + c.missID + R"(":)" + record + "}");
         const TaskVal v = Value(c.missID, c.entry);
         EXPECT_EQ(v.area, A);
         EXPECT_EQ(v.state, c.state);
@@ -145,7 +147,7 @@ TEST_F(TaskListTest, TaskValuesFromTheMissionsRecordAndTerms) {
         EXPECT_EQ(v.CaseGray(), c.gray);
         EXPECT_EQ(v.CanShowNormal(), c.listed);
     }
-    Records(R"({"done":{"state":2}})");
+    Records(R"({"done":{"cfgMissId":"done","state":2,"finish_timestamp":9}})");
     const TaskVal noExtra =
         Value("done", R"({"area":"nor","tab":2,"weight":4,"alwaysShow":0,"compHide":1,"rwdType":2,"rwdID":""})");
     EXPECT_FALSE(noExtra.extraRwdExist);
@@ -153,12 +155,12 @@ TEST_F(TaskListTest, TaskValuesFromTheMissionsRecordAndTerms) {
 }
 
 TEST_F(TaskListTest, RedPointsOfTabsAndEntryLookUps) {
-    Records(R"({"run":{"state":1},"runFin":{"state":1},"done":{"state":2}})");
+    Records(R"({"run":{"cfgMissId":"run","state":1},"runFin":{"cfgMissId":"runFin","state":1},"done":{"cfgMissId":"done","state":2,"finish_timestamp":9}})");
     EXPECT_FALSE(RTaskList::instance().CaseTaskCanCompOrRwdGet(0)) << "no finish term: nothing to claim";
     EXPECT_TRUE(RTaskList::instance().CaseTaskCanCompOrRwdGet(1));
     EXPECT_TRUE(RTaskList::instance().CaseTaskCanCompOrRwdGet(2)) << "the extra reward of a \"def\" entry";
     EXPECT_TRUE(RTaskList::instance().CaseTaskCanCompOrRwdGet(-1));
-    Records(R"({"done":{"state":2,"ints":{"extraRwdGet":{"value":1}}}})");
+    Records(R"({"done":{"cfgMissId":"done","state":2,"finish_timestamp":9,"ints":{"extraRwdGet":{"value":1}}}})");
     EXPECT_FALSE(RTaskList::instance().CaseTaskCanCompOrRwdGet(-1));
 
     EXPECT_EQ(RTaskList::instance().GetTabMissJs(0, "run")["weight"].ToInt(), 1);
@@ -168,7 +170,7 @@ TEST_F(TaskListTest, RedPointsOfTabsAndEntryLookUps) {
 
     // Another map has no task object: no red point, though "def" still answers look-ups.
     OverrideRoleMap(1, "root1");
-    Records(R"({"done":{"state":2}})");
+    Records(R"({"done":{"cfgMissId":"done","state":2,"finish_timestamp":9}})");
     EXPECT_FALSE(RTaskList::instance().CaseTaskCanCompOrRwdGet(-1));
     EXPECT_FALSE(RTaskList::instance().GetTabMissJs(2, "done").IsNull());
 }
@@ -176,7 +178,7 @@ TEST_F(TaskListTest, RedPointsOfTabsAndEntryLookUps) {
 TEST_F(TaskListTest, AnEntryLackingARequiredKeyStopsTheScanWithALogLine) {
     GameCFG::SetConfigForTests("taskList", JsonMapper::ToObject(R"({"root0": {
         "run": {"area": "nor", "tab": 0, "weight": 1, "compHide": 1, "rwdType": 0}}})"));
-    Records(R"({"run":{"state":1}})");
+    Records(R"({"run":{"cfgMissId":"run","state":1}})");
     EXPECT_FALSE(RTaskList::instance().CaseTaskCanCompOrRwdGet(-1));
     EXPECT_EQ(log.Count(platform::LogType::Error, "RTaskList.CaseTaskCanCompOrRwdGet: a taskList entry does not read"),
               1);
