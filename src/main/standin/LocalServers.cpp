@@ -884,6 +884,9 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         const std::string rootKey = MissionArea(JsonReads::TextIfText(info, "area")).first;
         if (missId.empty() || rootKey.empty()) return steps;
         JsonData record = MissionRecord(rootKey, missId);
+        // Only a mission the role has finished or closed has its extra reward to give.
+        const int32_t state = JsonReads::IntIfNumber(record, "state", 0);
+        if (state != 2 && state != 3) return steps;
         if (!record.ContainsKey("ints") || !IsObj(record["ints"])) record.SetJsonData("ints", JsonData::NewObject());
         JsonData taken = JsonData::NewObject();
         taken.SetInt("value", 1);
