@@ -3,7 +3,7 @@
 // configuration server (the sync over the sample tables), the login notice, and the game server
 // over WebSocket (the role login answered with its extra push only for the role token last
 // issued, the role-data fetch over the sample role, "s2c_heart" for every "c2s_heart", updates
-// on cue, the explanation of a mission term on cue, the mission refreshes, completions and deletions of "c2s_rid_mission", the latest battle snapshot kept, the link dropped on cue, story paragraphs answered
+// on cue, the explanation of a mission term on cue, the mission refreshes, completions and deletions of "c2s_rid_mission", the task list's extra reward and extra fight, the latest battle snapshot kept, the link dropped on cue, story paragraphs answered
 // from the sample story tables with the mission record's update, the role's head and name changes of
 // "c2s_rid_basic" (the name paid as the tables' "nickCost1" or "nickCost2" ask, the first rename
 // free) and the gift codes of the sample list), and the login server (the verification of a phone record or a test-login uid against
