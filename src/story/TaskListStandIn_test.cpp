@@ -27,6 +27,7 @@
 #include "roledata/readers/RDataSystem.h"
 #include "story/FlyUpsTestSupport.h"
 #include "story/RunMissionManager.h"
+#include "story/StandInTestFixture.h"
 #include "story/StoryRegistration.h"
 #include "tests/support/CurrentRole.h"
 #include "tests/support/FramePump.h"
@@ -90,24 +91,9 @@ class TaskListAgainstStandIn : public test::MissionAndMapTablesTest {
         MessageManager::ResetForTests();
         FlyUpText::ResetForTests();
     }
-    static JsonData Table(const std::string& name) {
-        std::ifstream in(std::string(TEZ_SAMPLE_TABLE_DIR) + "/" + name + ".json", std::ios::binary);
-        return test::Js(std::string(std::istreambuf_iterator<char>(in), {}));
-    }
-    static bool RunUntil(const std::function<bool()>& condition) {
-        return test::PumpFramesUntil([&condition] {
-            TimeTaskManager::Tick();
-            return condition();
-        }, std::chrono::milliseconds(10000));
-    }
-    std::vector<JsonData> Received(const std::string& cmd) const {
-        std::vector<JsonData> found;
-        for (const std::string& text : servers.GameReceived()) {
-            JsonData js = TezJson::JsonMapper::ToObject(text);
-            if (js.IsObject() && js.ContainsKey("cmd") && js["cmd"].ToText() == cmd) found.push_back(js);
-        }
-        return found;
-    }
+    static JsonData Table(const std::string& name) { return test::SampleTable(name); }
+    static bool RunUntil(const std::function<bool()>& condition) { return test::RunTickingUntil(condition); }
+    std::vector<JsonData> Received(const std::string& cmd) const { return test::ReceivedCommands(servers, cmd); }
     void Connect() {
         LongConnectionManager::ConnectServer(servers.GameUrl());
         ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting; }));
