@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/MissionsOverMapTestFixture.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,15 +51,9 @@ std::string Term(const std::string& key, int n, const std::string& msg = {}) {
     return t + "}";
 }
 
-class ModOpenTest : public ::testing::Test {
+class ModOpenTest : public MissionsOverMapTest {
   protected:
     ModOpenTest() {
-        Reset();
-        GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
-        RegisterConfig();
-        RegisterWorldMapBase();
-        RegisterWorldMap();
-        RegisterMissions();
         MessageManager::recordShown = true;
         GameCFG::SetConfigForTests("missInfo", JsonMapper::ToObject(
             R"({"storyCfg_root0":{"K":"pve0","story":"storyList_root0","isDirectCFG":1,"rootKey":"pve_miss"},
@@ -76,26 +72,8 @@ class ModOpenTest : public ::testing::Test {
                 "canOpen_chatTab_world":{"type":0,"ruleObj":{"finish_0":)" + Term("k", 8, "聊天未开") + R"(}}})"));
         GameCFG::SetConfigForTests("language", JsonMapper::ToObject(
             R"({"mission_term_error_def_msg":"条件不符 [area] [missId] [termKey]"})"));
-        OverrideRoleMap(0, "root0");
-        RoleDataClass::Instance().SetData(
-            JsonMapper::ToObject(R"({"any": {"k": {"value": 7}, "g_a": {"value": 1}, "g_b": {"value": 0}}})"), "");
+        StartRole(R"({"k": {"value": 7}, "g_a": {"value": 1}, "g_b": {"value": 0}})");
         ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
-    }
-    ~ModOpenTest() override { Reset(); }
-    static void Reset() {
-        ResetMissionsForTests();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
-        ResetConfigForTests();
-        GameCFG::ResetForTests();
-        MissionCFGInfo::ResetForTests();
-        MissionCFGTerm::ResetForTests();
-        MissionCFGRep::ResetForTests();
-        RoleDataClass::ResetForTests();
-        ApplicationState::ResetForTests();
-        FlyUpText::ResetForTests();
-        MessageManager::ResetForTests();
-        GameInfoBase::gameInfo.reset();
     }
     static void Records(const std::string& root, const std::string& json) {
         RoleDataClass::Instance().DoRootChildOverride(root, JsonMapper::ToObject(json));
@@ -108,7 +86,6 @@ class ModOpenTest : public ::testing::Test {
         MessageManager::shown.clear();
         return all;
     }
-    LogCapture log;
 };
 
 TEST_F(ModOpenTest, BeforeTheGameServerLoginEveryFeatureIsOpenSilently) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/MissionsOverMapTestFixture.h"
+
 #include <memory>
 #include <string>
 
@@ -30,15 +32,9 @@ using TaskVal = RTaskList::TaskVal;
 
 constexpr const char* A = "P_Nor_Miss";
 
-class TaskListTest : public ::testing::Test {
+class TaskListTest : public MissionsOverMapTest {
   protected:
     TaskListTest() {
-        Reset();
-        GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
-        RegisterConfig();
-        RegisterWorldMapBase();
-        RegisterWorldMap();
-        RegisterMissions();
         GameCFG::SetConfigForTests("missInfo", JsonMapper::ToObject(R"({"ver": 1,
             "P_Nor_Miss": {"K": "nor", "story": "storyList_normal", "rootKey": "nor_miss"}})"));
         const std::string k9 = R"({"handleMode":"dataComp","handleData":["any","k"],"mainPar":9,"extPar":">="})";
@@ -61,21 +57,7 @@ class TaskListTest : public ::testing::Test {
                          "rwdID": "rw_extra", "extFight": 1},
                 "idle": {"area": "nor", "tab": 0, "weight": 5, "alwaysShow": 1, "compHide": 1, "rwdType": 0}},
             "other": {"daily_stpMissID": "daily", "daily_stpNums_mapIndex": [3, -1]}})"));
-        OverrideRoleMap(0, "root0");
-        RoleDataClass::Instance().SetData(JsonMapper::ToObject(R"({"any": {"k": {"value": 7}}})"), "");
-    }
-    ~TaskListTest() override { Reset(); }
-    static void Reset() {
-        ResetMissionsForTests();
-        ResetWorldMapForTests();
-        ResetWorldMapBaseForTests();
-        ResetConfigForTests();
-        GameCFG::ResetForTests();
-        MissionCFGInfo::ResetForTests();
-        MissionCFGTerm::ResetForTests();
-        RoleDataClass::ResetForTests();
-        RTaskList::ResetForTests();
-        GameInfoBase::gameInfo.reset();
+        StartRole(R"({"k": {"value": 7}})");
     }
     static void Records(const std::string& json) {
         RoleDataClass::Instance().DoRootChildOverride("nor_miss", JsonMapper::ToObject(json));
@@ -87,7 +69,6 @@ class TaskListTest : public ::testing::Test {
         v.SetState();
         return v;
     }
-    LogCapture log;
 };
 
 TEST_F(TaskListTest, TaskValuesFromTheMissionsRecordAndTerms) {
