@@ -1,5 +1,6 @@
 #include "missions/MissionsRegistration.h"
 
+#include "app/audio/ZRGameSetting.h"
 #include "battle/engine/BattleServices.h"
 #include "config/tables/MissionCFG.h"
 #include "missions/AreaMissions.h"
@@ -15,6 +16,8 @@
 #include "missions/base/MissionCondition.h"
 #include "roledata/listen/DataSyncListener.h"
 #include "roledata/readers/RDataSystem.h"
+#include "ui/framework/RedPointPar.h"
+#include "ui/framework/TezModBase.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
@@ -53,9 +56,22 @@ void RegisterMissions() {
         [](const std::string& area, const std::string& id) { return AreaMissions::GetShowGenName(area, id); });
     MissionCFG::getMissionsCache.Install(
         [](const std::string& area) { return GameCFGCalcMission::GetMissionsCache(area); });
+    // A city's attack unlock: a complete mission with a start step stays open.
     RCurMapInfo::canMissionCompleteRep.Install(
         [](const std::string& area, const std::string& mid, bool msgIfNot, bool resultIfIDNull) {
-            return ModOpen::CanMissionCompleteRep(area, mid, TezJson::JsonData(nullptr), msgIfNot, resultIfIDNull);
+            return ModOpen::CanMissCompleteChkFinish(area, mid, msgIfNot, nullptr, resultIfIDNull);
+        });
+    // The feature unlock gate, asked on every window open, by the game settings and red points.
+    const auto canModOpen = [](const std::string& mod, const std::string& id, bool msgIfNot, bool resultIfIDNull) {
+        return ModOpen::CanModOpen(mod, id, msgIfNot, resultIfIDNull);
+    };
+    TezModBase::canModOpen.Install(canModOpen);
+    ZRGameSetting::canModOpen.Install(canModOpen);
+    RedPointPar::caseIDLegal.Install(
+        [](const std::string& area, const std::string& mid) { return ModOpen::CaseIDLegal(area, mid); });
+    RedPointPar::canMissionCompleteRep.Install(
+        [](const std::string& area, const std::string& mid, bool msgIfNot, bool resultIfIDNull) {
+            return ModOpen::CanMissionCompleteRep(area, mid, nullptr, msgIfNot, resultIfIDNull);
         });
 }
 
@@ -80,6 +96,10 @@ void ResetMissionsForTests() {
     MissionConditionFuns::ResetForTests();
     MissTermParam::ResetForTests();
     RCurMapInfo::canMissionCompleteRep.ResetForTests();
+    TezModBase::canModOpen.ResetForTests();
+    ZRGameSetting::canModOpen.ResetForTests();
+    RedPointPar::caseIDLegal.ResetForTests();
+    RedPointPar::canMissionCompleteRep.ResetForTests();
 }
 
 }  // namespace tez

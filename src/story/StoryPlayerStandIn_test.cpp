@@ -30,6 +30,7 @@
 #include "platform/frame/Engine.h"
 #include "story/RunMissionManager.h"
 #include "story/StoryPlayer.h"
+#include "story/StandInTestFixture.h"
 #include "story/StoryRegistration.h"
 #include "tests/support/FramePump.h"
 #include "story/FlyUpsTestSupport.h"
@@ -70,25 +71,10 @@ class StoryAgainstStandIn : public test::MissionAndMapTablesTest {
         ApplicationState::ResetForTests();
         MessageManager::ResetForTests();
     }
-    static JsonData Table(const std::string& name) {
-        std::ifstream in(std::string(TEZ_SAMPLE_TABLE_DIR) + "/" + name + ".json", std::ios::binary);
-        return test::Js(std::string(std::istreambuf_iterator<char>(in), {}));
-    }
-    static bool RunUntil(const std::function<bool()>& condition) {
-        return test::PumpFramesUntil([&condition] {
-            TimeTaskManager::Tick();
-            return condition();
-        }, std::chrono::milliseconds(10000));
-    }
+    static JsonData Table(const std::string& name) { return test::SampleTable(name); }
+    static bool RunUntil(const std::function<bool()>& condition) { return test::RunTickingUntil(condition); }
     // The texts of one command the stand-in got.
-    std::vector<JsonData> Received(const std::string& cmd) const {
-        std::vector<JsonData> found;
-        for (const std::string& text : servers.GameReceived()) {
-            JsonData js = TezJson::JsonMapper::ToObject(text);
-            if (js.IsObject() && js.ContainsKey("cmd") && js["cmd"].ToText() == cmd) found.push_back(js);
-        }
-        return found;
-    }
+    std::vector<JsonData> Received(const std::string& cmd) const { return test::ReceivedCommands(servers, cmd); }
     void Connect() {
         LongConnectionManager::ConnectServer(servers.GameUrl());
         ASSERT_TRUE(RunUntil([] { return LongConnectionManager::isConnecting; }));

@@ -15,6 +15,7 @@
 #include "story/StoryRepContext.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissionTermReport.h"
+#include "missions/RTaskList.h"
 #include "ui/framework/ModPar_HelpMod.h"
 #include "story/base/StoryBattleHooks.h"
 #include "battle/engine/BattleServices.h"
@@ -87,6 +88,11 @@ void RegisterStory() {
         UIClass::OpenUIMod(FightPreviewMod::kModName, par, "StoryPlayer", true, false, -1, true, false);
     });
     StoryPlayer::getCurSelectFtTeamIndex.Install(&RFightTeams::GetCurSelectFtTeamIndex);
+    // the task list's extra fight: the story player's fight object and paragraph parameters
+    RTaskList::setFightJs.Install(&StoryPlayer::SetFightJs);
+    RTaskList::addExtraJs.Install(&StoryPlayer::AddExtraJs);
+    RTaskList::getFightJs.Install([] { return StoryPlayer::fightJs; });
+    RTaskList::dealNorClone.Install(&StoryPlayer::dealNorClone);
     BattleServices::getRwdObjShowCloneFromExtraJs.Install(&ModPar_StoryPlayerModExtend::GetRwdObjShowCloneFromExtraJs);
     // the battle board's, the battle window's and the battle plays' stories
     MapLogic::setStoryPlayerGlobalMask.Install([] { StoryPlayer::globalMask = true; });
@@ -168,6 +174,10 @@ void ResetStoryForTests() {
     ModPar_HelpMod::replaceStoryText.ResetForTests();
     MissionTermReport::replaceStoryText.ResetForTests();
     StoryRepContext::ResetForTests();
+    RTaskList::setFightJs.ResetForTests();
+    RTaskList::addExtraJs.ResetForTests();
+    RTaskList::getFightJs.ResetForTests();
+    RTaskList::dealNorClone.ResetForTests();
 }
 
 }  // namespace tez

@@ -352,7 +352,7 @@ void CityTipChildControlStyle0::OpenByName(const std::string& modName, std::shar
 }
 
 void CityTipChildControlStyle0::BtnMove_ClickFun(const std::any&, const std::string&) {
-    if (ModOpen::CanMissionCompleteRep(RCurMapInfo::AREA_P_Pve, "CanMoveTo_" + cityID, TezJson::JsonData(nullptr), true,
+    if (ModOpen::CanMissionCompleteRep(RCurMapInfo::AREA_P_Pve, "CanMoveTo_" + cityID, nullptr, true,
                                        true))
         RCurMapInfo::TryMoveToCity(cityID, -1);
 }

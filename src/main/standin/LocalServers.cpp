@@ -877,6 +877,27 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
     } else if (cmd == "c2s_rid_mission") {
         const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerMission(info);
+    } else if (cmd == "c2s_rid_mission_get_ext_rwd") {
+        // The extra reward of a task: the record marks it taken ("ints.extraRwdGet" 1).
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const std::string missId = JsonReads::TextIfText(info, "miss_id");
+        const std::string rootKey = MissionArea(JsonReads::TextIfText(info, "area")).first;
+        if (missId.empty() || rootKey.empty()) return steps;
+        JsonData record = MissionRecord(rootKey, missId);
+        // Only a mission the role has finished or closed has its extra reward to give.
+        const int32_t state = JsonReads::IntIfNumber(record, "state", 0);
+        if (state != 2 && state != 3) return steps;
+        if (!record.ContainsKey("ints") || !IsObj(record["ints"])) record.SetJsonData("ints", JsonData::NewObject());
+        JsonData taken = JsonData::NewObject();
+        taken.SetInt("value", 1);
+        record["ints"].SetJsonData("extraRwdGet", taken);
+        JsonData update = JsonData::NewObject();
+        update.SetJsonData(missId, record);
+        steps.push_back(PeerStep::Text(RoleUpdate(rootKey, update)));
+    } else if (cmd == "c2s_rid_mission_extFight") {
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        std::lock_guard lock(battleMutex_);
+        extFightInfos_.push_back(info.ToJson());
     } else if (cmd == "c2s_rid_mission_story") {
         const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerMissionStory(info);
@@ -1412,6 +1433,11 @@ int LocalServers::BattleResults() {
 std::vector<std::string> LocalServers::AttackCityInfos() {
     std::lock_guard lock(battleMutex_);
     return attackCityInfos_;
+}
+
+std::vector<std::string> LocalServers::ExtFightInfos() {
+    std::lock_guard lock(battleMutex_);
+    return extFightInfos_;
 }
 
 std::string LocalServers::BattleResult(const JsonData& fight) {

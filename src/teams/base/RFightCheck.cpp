@@ -2,6 +2,7 @@
 
 #include "config/tables/PostWarCFG.h"
 #include "core/Logger.h"
+#include "core/json/JsonReads.h"
 #include "teams/base/RFightCheckTerm.h"
 #include "generals/roster/base/RGenerals.h"
 #include "teams/base/RFightTeams.h"
@@ -72,12 +73,14 @@ bool RFightCheck::CaseTeamIdle(const FightTeamDicCls& team, bool msgIfNot) {
 }
 
 bool RFightCheck::CanTeamFight(int tIndex, std::string_view cityID, std::string_view fightType,
-                               const TezJson::JsonData&, const void*, bool msgIfNot) {
+                               const TezJson::JsonData&, const TezJson::JsonData* fightOtherObj, bool msgIfNot) {
     int resolved = 0;
     const auto team = CheckedTeam(tIndex, resolved, msgIfNot);
     if (!team) return false;
     RFightCheckTerm::SetFightType(fightType);
-    if (RFightCheckTerm::ftTeamInCity != 0 && RFightTeams::GetTeamCity(team.get()) != cityID) {
+    const bool waived = fightOtherObj != nullptr &&
+                        TezJson::JsonReads::IntIfNumber(*fightOtherObj, "skip_ftTeamInCity", 0) == 1;
+    if (RFightCheckTerm::ftTeamInCity != 0 && !waived && RFightTeams::GetTeamCity(team.get()) != cityID) {
         if (msgIfNot) confirmMoveToCity(resolved, std::string(cityID));
         return false;
     }

@@ -58,9 +58,10 @@ class RFightCheck {
     // and the extra-team rules come with the teams subsystem. -1 is the selected team.
     // A missing team ("fight_team_empty"), a team away from the city when the fight type asks
     // for it ("ftTeamInCity": the move is offered, "fight_team_notInCity_confirmMove"), a busy
-    // team ("fight_team_state_doing"). Texts only with msgIfNot. fightOtherObj is not read here.
+    // team ("fight_team_state_doing"). Texts only with msgIfNot. fightOtherObj (may be null)
+    // with "skip_ftTeamInCity" 1 waives the in-city rule (RFightCheckTerm::fightOther_FB).
     static bool CanTeamFight(int tIndex, std::string_view cityID, std::string_view fightType,
-                             const TezJson::JsonData& extraPm, const void* fightOtherObj, bool msgIfNot);
+                             const TezJson::JsonData& extraPm, const TezJson::JsonData* fightOtherObj, bool msgIfNot);
     // A missing team ("fight_team_empty") or a busy one ("fight_team_state_doing").
     static bool CanTeamMove(int tIndex, bool msgIfNot);
     static constexpr const char* kTeamEmpty = "fight_team_empty";

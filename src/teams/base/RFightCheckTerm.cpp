@@ -19,6 +19,15 @@ void RFightCheckTerm::Clear() {
     decLife = 0;
 }
 
+const JsonData& RFightCheckTerm::fightOther_FB() {
+    static const JsonData rules = [] {
+        JsonData js = JsonData::NewObject();
+        js.SetInt("skip_ftTeamInCity", 1);
+        return js;
+    }();
+    return rules;
+}
+
 void RFightCheckTerm::SetFightType(std::string_view fightType) {
     Clear();
     const JsonData cfg = PostWarCFG::GetFightTypeCFG(fightType);

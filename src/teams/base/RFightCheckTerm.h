@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "core/json/JsonData.h"
+
 namespace tez {
 
 class RFightCheckTerm {
@@ -18,6 +20,9 @@ class RFightCheckTerm {
     // Every flag from the fight type's entry (missing keys 0); all 0 with an error line for a type
     // the table does not hold.
     static void SetFightType(std::string_view fightType);
+    // The fight-other rules of copy fights, {"skip_ftTeamInCity": 1}: passed to the team check,
+    // it waives the in-city rule (a copy fight is fought again from wherever the team stands).
+    static const TezJson::JsonData& fightOther_FB();
     static void ResetForTests() { Clear(); }
 
   private:
