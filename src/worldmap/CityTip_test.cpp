@@ -37,7 +37,6 @@
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/WorldMapRegistration.h"
 #include "worldmap/WorldMapSupport.h"
-#include "worldmap/base/RCityResPoints.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/WorldMapBaseRegistration.h"
 
@@ -90,7 +89,6 @@ struct CityTipTest : GenModelTest {
         UIClass::ClearUiComBuffDic();
         SceneObject::Destroy(canvas);
         platform::Engine::Step(1);
-        RCityResPoints::caseCityResListExist.ResetForTests();
         LaunchManager::ResetForTests();
         FlyUpText::Clear();
         ResetWorldMapForTests();
@@ -152,7 +150,6 @@ struct CityTipTest : GenModelTest {
 };
 
 TEST_F(CityTipTest, EachCityShowsTheButtonsItsOwnerAndTheCurrentTeamAllow) {
-    RCityResPoints::caseCityResListExist.Install([](const std::string& city) { return city == "c_pingyuan"; });
     struct Case {
         const char* name;
         const char* city;

@@ -41,6 +41,7 @@
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapPVEScene.h"
 #include "worldmap/WorldMapSupport.h"
+#include "worldmap/ResPointsActions.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/WorldMapBasicRes.h"
 #include "worldmap/base/WorldMapPreload.h"
@@ -226,6 +227,7 @@ void RegisterWorldMap() {
         CityItemUIControl::ShowCityUI(ctrl, style, 0, false, false, isMapMove);
     });
     RegisterMapActions();
+    RegisterResPoints();
 }
 
 void ResetWorldMapForTests() {
@@ -275,6 +277,7 @@ void ResetWorldMapForTests() {
     FightTeam::ResetForTests();
     ResetNotBuiltYetForTests();
     ResetMapActionsForTests();
+    ResetResPointsForTests();
 }
 
 }  // namespace tez

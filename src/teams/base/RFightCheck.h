@@ -63,6 +63,13 @@ class RFightCheck {
                              const TezJson::JsonData& extraPm, const void* fightOtherObj, bool msgIfNot);
     // A missing team ("fight_team_empty") or a busy one ("fight_team_state_doing").
     static bool CanTeamMove(int tIndex, bool msgIfNot);
+    // Whether the team may take up a new state (StateNext, not read by the check) in City: a
+    // missing team ("fight_team_empty"), a busy one (the busy report) and one away from City
+    // (with a configured City, the move is offered) are refused. -1 is the selected team.
+    static bool CanTeamToNextState(int TIndex, int StateNext, std::string_view City, bool msgIfNot);
+    // While the team is busy, the fly-up "fight_team_state_doing" with [teamName] and
+    // [stateName]; nothing for an idle or missing team.
+    static void ReportFightTeamStateDoing(int tIndex);
     static constexpr const char* kTeamEmpty = "fight_team_empty";
     static constexpr const char* kTeamBusy = "fight_team_state_doing";
     static constexpr const char* kNotInCityConfirmMove = "fight_team_notInCity_confirmMove";
@@ -75,6 +82,11 @@ class RFightCheck {
                                                                        [](const std::string& key) {
                                                                            LogNotice(key);
                                                                        }};
+    // A fly-up notice of a finished text. Installed by the world map; default: logged.
+    static inline ServiceHook<void(const std::string& text)> flyUpShownText{"RFightCheck.flyUpShownText",
+                                                                             [](const std::string& text) {
+                                                                                 LogNotice(text);
+                                                                             }};
     // The confirmation box that offers to move the selected team to the city first; its confirm
     // runs RCurMapInfo.TryMoveToCity(city, tIndex). Installed by the world map; default: logged.
     static inline ServiceHook<void(int tIndex, const std::string& city)> confirmMoveToCity{
