@@ -69,9 +69,9 @@ std::shared_ptr<FightTeamDicCls> RFightCheck::CheckedTeam(int tIndex, int& resol
     return team;
 }
 
-bool RFightCheck::CaseTeamIdle(const FightTeamDicCls& team, bool msgIfNot) {
+bool RFightCheck::CaseTeamIdle(const FightTeamDicCls& team, int tIndex, bool msgIfNot) {
     if (RFightTeams::GetFtTeamState(&team) == 0) return true;
-    if (msgIfNot) flyUpText(kTeamBusy);
+    if (msgIfNot) ReportFightTeamStateDoing(tIndex);
     return false;
 }
 
@@ -85,13 +85,13 @@ bool RFightCheck::CanTeamFight(int tIndex, std::string_view cityID, std::string_
         if (msgIfNot) confirmMoveToCity(resolved, std::string(cityID));
         return false;
     }
-    return CaseTeamIdle(*team, msgIfNot);
+    return CaseTeamIdle(*team, resolved, msgIfNot);
 }
 
 bool RFightCheck::CanTeamMove(int tIndex, bool msgIfNot) {
     int resolved = 0;
     const auto team = CheckedTeam(tIndex, resolved, msgIfNot);
-    return team && CaseTeamIdle(*team, msgIfNot);
+    return team && CaseTeamIdle(*team, resolved, msgIfNot);
 }
 
 bool RFightCheck::CanTeamToNextState(int TIndex, int, std::string_view City, bool msgIfNot) {

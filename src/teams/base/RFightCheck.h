@@ -58,10 +58,10 @@ class RFightCheck {
     // and the extra-team rules come with the teams subsystem. -1 is the selected team.
     // A missing team ("fight_team_empty"), a team away from the city when the fight type asks
     // for it ("ftTeamInCity": the move is offered, "fight_team_notInCity_confirmMove"), a busy
-    // team ("fight_team_state_doing"). Texts only with msgIfNot. fightOtherObj is not read here.
+    // team (the busy report). Texts only with msgIfNot. fightOtherObj is not read here.
     static bool CanTeamFight(int tIndex, std::string_view cityID, std::string_view fightType,
                              const TezJson::JsonData& extraPm, const void* fightOtherObj, bool msgIfNot);
-    // A missing team ("fight_team_empty") or a busy one ("fight_team_state_doing").
+    // A missing team ("fight_team_empty") or a busy one (the busy report).
     static bool CanTeamMove(int tIndex, bool msgIfNot);
     // Whether the team may take up a new state (StateNext, not read by the check) in City: a
     // missing team ("fight_team_empty"), a busy one (the busy report) and one away from City
@@ -95,7 +95,7 @@ class RFightCheck {
   private:
     // The team record of slot tIndex (-1: the selected one), or null; its index in resolved.
     static std::shared_ptr<FightTeamDicCls> CheckedTeam(int tIndex, int& resolved, bool msgIfNot);
-    static bool CaseTeamIdle(const FightTeamDicCls& team, bool msgIfNot);
+    static bool CaseTeamIdle(const FightTeamDicCls& team, int tIndex, bool msgIfNot);
     template <class Gen>
     static void AddIfState(std::vector<std::string>& names, const Gen* g, int checkState) {
         if (g != nullptr && FCheckState::CaseState(g->chk_result, checkState)) names.push_back(GenCFG::GetGenName(g->id));
