@@ -76,7 +76,7 @@ TEST_F(TezClient, PrintsTheSummaryOfTheSamplePack) {
         "tez-client: configuration ready (language simplified)\n",
         "generals: 6 (刘备, 关羽, 张飞, 诸葛亮, 曹操, 夏侯惇)\n",
         "skills: 10 (弓箭射击, 盾兵击打, 骑兵冲击, 长枪突刺, 仁德, 武圣, 咆哮, 火计, 奸雄, 刚烈)\n",
-        "stages: 3 (桃园初战, 博望坡火攻, 校场演武)\n",
+        "stages: 5 (桃园初战, 博望坡火攻, 资源点争夺, 资源点激战, 校场演武)\n",
     };
     // The first run rebuilds the cache from the pack, the second finds it valid and keeps it;
     // --verbose echoes the engine log, which tells the two apart.
@@ -530,7 +530,7 @@ TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
             {"unknown stage",
              {"--stage", "nope"},
              2,
-             "unknown stage 'nope' (known stages: root0_s1, root0_s2, nor_YWT0)"},
+             "unknown stage 'nope' (known stages: root0_s1, root0_s2, root0_resPoint_Lv0_0, root0_resPoint_Lv1_0, nor_YWT0)"},
             {"seed not a number", {"--seed", "12a"}, 2, "--seed needs a whole number"},
             {"negative seed", {"--seed", "-1"}, 2, "--seed needs a whole number"},
             {"seed without value", {"--seed"}, 2, "--seed needs a value"},
@@ -731,7 +731,7 @@ TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
             {"an unknown stage beside a table that does not read",
              {"--stage", "nope"},
              1,
-             "unknown stage 'nope' (known stages: root0_s1, root0_s2); the stage tables that do not read: "
+             "unknown stage 'nope' (known stages: root0_s1, root0_s2, root0_resPoint_Lv0_0, root0_resPoint_Lv1_0); the stage tables that do not read: "
              "barriers_child_nor ("},
         },
         "Battle over", {"--data-dir", dir / "unreadable/data", "--assets", unreadable});

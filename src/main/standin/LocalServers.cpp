@@ -1389,7 +1389,8 @@ std::vector<PeerStep> LocalServers::AnswerResPoint(const std::string& cmd, const
         steps.push_back(PeerStep::Text(RoleUpdate("resPoints", update)));
         {
             std::lock_guard lock(roleMutex_);
-            if (IsObj(data_->roleData["resPoints"])) data_->roleData["resPoints"].Remove(key);
+            if (data_->roleData.ContainsKey("resPoints") && IsObj(data_->roleData["resPoints"]))
+                data_->roleData["resPoints"].Remove(key);
         }
         steps.push_back(rfPush(JsonData(nullptr)));
     } else if (cmd == "c2s_resPoint_tT" || cmd == "c2s_resPoint_tT_cancel") {

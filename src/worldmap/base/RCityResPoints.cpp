@@ -20,6 +20,11 @@ using TezJson::JsonReads;
 
 namespace {
 
+// The member, or null when absent.
+JsonData MemberOf(const JsonData& obj, std::string_view key) {
+    return !obj.IsNull() && obj.IsObject() && obj.ContainsKey(key) ? obj[key] : JsonData(nullptr);
+}
+
 // The player's role id as RBasic.CaseSelf compares it (the current role id in its decimal form);
 // 0 when there is none, which no record's owner matches.
 int64_t SelfRoleID() {
@@ -33,6 +38,7 @@ int64_t SelfRoleID() {
 // A filter text: empty matches anything, else the record's text must equal it.
 bool TextMatches(const JsonData& record, std::string_view key, std::string_view want) {
     if (want.empty()) return true;
+    if (!record.ContainsKey(key)) return false;
     const JsonData v = record[key];
     return !v.IsNull() && v.IsString() && v.GetString().View() == want;
 }
@@ -165,8 +171,8 @@ void RCityResPoints::CalcRpNumCityIDLv(int& Num, int& myNum, std::string_view ci
 int RCityResPoints::GetRpMaxNumCityIDLv(std::string_view city, std::string_view, int lv) const {
     const JsonData cfg = RCurMapInfo::GetCityCFG(city);
     if (cfg.IsNull() || !cfg.IsObject()) return 0;
-    const JsonData lvs = cfg["resPointLv"];
-    const JsonData nums = cfg["resPointNum"];
+    const JsonData lvs = MemberOf(cfg, "resPointLv");
+    const JsonData nums = MemberOf(cfg, "resPointNum");
     if (lvs.IsNull() || !lvs.IsArray()) return 0;
     for (int j = 0; j < lvs.Count(); ++j) {
         if (JsonReads::IntIfNumber(lvs[j], -1) != lv) continue;
@@ -179,7 +185,7 @@ int RCityResPoints::GetRpMaxNumCityIDLv(std::string_view city, std::string_view,
 bool RCityResPoints::CaseCityResListExist(const std::string& city) {
     const JsonData cfg = RCurMapInfo::GetCityCFG(city);
     if (cfg.IsNull() || !cfg.IsObject()) return false;
-    const JsonData lvs = cfg["resPointLv"];
+    const JsonData lvs = MemberOf(cfg, "resPointLv");
     return !lvs.IsNull() && lvs.IsArray() && lvs.Count() > 0;
 }
 
