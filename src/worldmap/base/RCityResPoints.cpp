@@ -6,6 +6,7 @@
 
 #include "app/GameTime.h"
 #include "core/Notice.h"
+#include "core/json/JsonFind.h"
 #include "core/json/JsonReads.h"
 #include "login/base/AccountCls.h"
 #include "net/LongCmdDispatchValue.h"
@@ -38,8 +39,7 @@ int64_t SelfRoleID() {
 // A filter text: empty matches anything, else the record's text must equal it.
 bool TextMatches(const JsonData& record, std::string_view key, std::string_view want) {
     if (want.empty()) return true;
-    if (!record.ContainsKey(key)) return false;
-    const JsonData v = record[key];
+    const JsonData v = TezJson::MemberOrNone(record, key);
     return !v.IsNull() && v.IsString() && v.GetString().View() == want;
 }
 
@@ -159,10 +159,11 @@ void RCityResPoints::CalcRpNumCityIDLv(int& Num, int& myNum, std::string_view ci
     const int64_t self = SelfRoleID();
     for (const auto& [key, record] : cacheCityRpDict) {
         if (record.IsNull() || !record.IsObject()) continue;
-        if (!TextMatches(record, "city", city) || !TextMatches(record, "id", id)) continue;
-        if (lv != -1 && JsonReads::IntIfNumber(record, "lv", -1) != lv) continue;
+        // free records never count: the cheapest test first
         const int64_t owner = GetOwnerID(record);
         if (owner == 0) continue;
+        if (!TextMatches(record, "city", city) || !TextMatches(record, "id", id)) continue;
+        if (lv != -1 && JsonReads::IntIfNumber(record, "lv", -1) != lv) continue;
         ++Num;
         if (owner == self) ++myNum;
     }
