@@ -892,13 +892,7 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         const int32_t index = JsonReads::IntIfNumber(info, "teamIndex", -1);
         const std::string city = JsonReads::TextIfText(info, "cityId");
         const std::string key = "team" + std::to_string(index);
-        JsonData team(nullptr);
-        {
-            std::lock_guard lock(roleMutex_);
-            const JsonData armys = data_->roleData.ContainsKey("armys") ? data_->roleData["armys"] : JsonData(nullptr);
-            if (IsObj(armys) && armys.ContainsKey(key) && IsObj(armys[key]))
-                team = JsonMapper::ToObject(armys[key].ToJson());
-        }
+        JsonData team = RoleTeamCopy(key);
         if (team.IsNull() || city.empty()) return steps;
         team.SetString("city", city);
         JsonData update = JsonData::NewObject();
@@ -1286,6 +1280,13 @@ std::vector<PeerStep> LocalServers::AnswerGiftCode(const JsonData& info) {
     return {PeerStep::Text(Push("s2c_use_gift_code", head + value.ToJson() + "}]"))};
 }
 
+JsonData LocalServers::RoleTeamCopy(const std::string& key) {
+    std::lock_guard lock(roleMutex_);
+    const JsonData armys = data_->roleData.ContainsKey("armys") ? data_->roleData["armys"] : JsonData(nullptr);
+    if (!IsObj(armys) || !armys.ContainsKey(key) || !IsObj(armys[key])) return JsonData(nullptr);
+    return JsonMapper::ToObject(armys[key].ToJson());
+}
+
 // The resource-point commands. "c2s_resPoint_get_info" answers the city's held points;
 // "c2s_resPoint_atk" (the battle left to the battle window) makes the role the holder and
 // "c2s_resPoint_del" frees a point the role holds, each pushing "s2c_resPoint_rf_info" with the
@@ -1398,13 +1399,7 @@ std::vector<PeerStep> LocalServers::AnswerResPoint(const std::string& cmd, const
         if (!mine) return steps;
         const int32_t tIndex = JsonReads::IntIfNumber(info, "t_index", -1);
         const std::string teamKey = "team" + std::to_string(tIndex);
-        JsonData team(nullptr);
-        {
-            std::lock_guard lock(roleMutex_);
-            const JsonData armys = data_->roleData.ContainsKey("armys") ? data_->roleData["armys"] : JsonData(nullptr);
-            if (IsObj(armys) && armys.ContainsKey(teamKey) && IsObj(armys[teamKey]))
-                team = JsonMapper::ToObject(armys[teamKey].ToJson());
-        }
+        JsonData team = RoleTeamCopy(teamKey);
         if (team.IsNull()) return steps;
         const std::string kindKey = "resPClctTime_" + id;
         const int64_t minutes = cfg.ContainsKey(kindKey) ? JsonReads::LongIfNumber(cfg, kindKey, 0)

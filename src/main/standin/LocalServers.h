@@ -177,6 +177,8 @@ class LocalServers {
     std::vector<PeerStep> AnswerRidBasic(const TezJson::JsonData& info);
     std::vector<PeerStep> AnswerGiftCode(const TezJson::JsonData& info);
     std::vector<PeerStep> AnswerResPoint(const std::string& cmd, const TezJson::JsonData& info);
+    // A copy of the sample role's team of that key ("armys"), or null.
+    TezJson::JsonData RoleTeamCopy(const std::string& key);
     // A sample table as an object; none when there is no such table.
     TezJson::JsonData TableObject(const std::string& name) const;
     std::pair<std::string, std::string> MissionArea(const std::string& area);
