@@ -511,6 +511,15 @@ TEST_F(TezClient, PreviewsTheSampleCityAttackAndPlaysItsBattle) {
     const RunResult boss = preview({"--stage", "root0_s1", "--fight-type", "world_boss_0"});
     ASSERT_EQ(boss.code, 0) << boss.out;
     EXPECT_NE(boss.out.find("World boss: mission P_WorldBoss/wb_root0_s1"), std::string::npos) << boss.out;
+    // a resource point: the city's points as the stand-in reports them, then the point's preview
+    const RunResult point = preview({"--stage", "root0_resPoint_Lv0_0", "--fight-type", "res1"});
+    ASSERT_EQ(point.code, 0) << point.out;
+    EXPECT_NE(point.out.find("Resource points of 涿郡: 2 held, 1 of them yours; wood level 1 #0 yours\n"),
+              std::string::npos)
+        << point.out;
+    EXPECT_NE(point.out.find("Fight preview: 涿郡·1级木材 (stage root0_resPoint_Lv0_0, fight type res1, city c_zhuojun)"),
+              std::string::npos)
+        << point.out;
     EXPECT_EQ(shown.out.find("Battle over"), std::string::npos) << shown.out;
     const RunResult attacked = preview({"--stage", "root0_s1", "--attack"});
     ASSERT_EQ(attacked.code, 0) << attacked.out;
