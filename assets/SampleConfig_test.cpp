@@ -115,7 +115,7 @@ TEST_F(SampleConfig, EveryTableOfThePackParsesThroughTheStore) {
         for (const std::string& part : Texts(Table("mergeConfig")[rule]["cfgs"]))
             EXPECT_TRUE(listed.contains(part));
     }
-    EXPECT_EQ(Keys(Table("barriers")).size(), 3u);
+    EXPECT_EQ(Keys(Table("barriers")).size(), 5u);
     EXPECT_TRUE(LanguageCFG::CaseKeyExist("root0_s2_name"));
 }
 

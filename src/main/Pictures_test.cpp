@@ -201,9 +201,9 @@ TEST_F(Pictures, LoginMainScreenGoldenWithAServerAndWithout) {
 // the age button, the licence text of the language table and the version line of the package.
 // The campaign map of the sample chapter after its start routine: the 3D map (ground, cities)
 // under the window's bars, minimap and buttons, a tip under every city (its name flag, faded
-// while another city is open), the capital opened with its move button and an enemy city with
-// its greyed attack and its move button, and beside them a city's king saying a line of his in a
-// bubble in place of that city's tip.
+// while another city is open), the capital opened with its resource-point and move buttons and
+// an enemy city with its greyed attack and its move button, and beside them a city's king saying
+// a line of his in a bubble in place of that city's tip.
 TEST_F(Pictures, WorldMapGoldenDrawnByTheSnapshotTool) {
     ExpectWindowGolden({"--window", "WorldMapPVEMod"}, "world_map_root0_1080x1920.png");
 }

@@ -21,6 +21,7 @@
 #include "battle/ui/WarChessDataPreViewUIControl.h"
 #include "ui/controls/CheckboxBase.h"
 #include "battle/ui/ModPar_FightPreviewMod.h"
+#include "core/Notice.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
 #include "login/base/AccountCls.h"
@@ -45,6 +46,7 @@
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
+#include "worldmap/base/RCityResPoints.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
@@ -143,6 +145,34 @@ std::string CityOfStage(const std::string& stageID) {
             if (RCurMapInfo::GetCityFightStageID(member.key.View()).value_or("") == stageID)
                 return std::string(member.key.View());
     return RCurMapInfo::GetCapital();
+}
+
+bool cityPointsAnswered = false;
+void OnCityPoints(const std::string&, const std::any&) { cityPointsAnswered = true; }
+
+// A resource-point fight: the city's points as the stand-in reports them, one line, and the
+// point's record for the preview.
+bool ShowCityPoints(ModPar_FightPreviewMod& par, std::ostream& out, std::ostream& err) {
+    RCityResPoints& points = RCityResPoints::instance();
+    points.Start();
+    const NoticeCallback heard = NoticeCallback::Of<&OnCityPoints>();
+    Notice::AddListener(RCityResPoints::EVT_GetCityRpObjs, heard, 0);
+    cityPointsAnswered = false;
+    points.ClearRpDict();
+    points.GetInfo(par.city);
+    const bool answered = StepUntil([] { return cityPointsAnswered; }, kLinkSeconds);
+    Notice::RemoveListener(RCityResPoints::EVT_GetCityRpObjs, heard);
+    if (!answered) {
+        err << kPrefix << "the stand-in did not report the resource points of " << par.city << "\n";
+        return false;
+    }
+    int held = 0, mine = 0;
+    points.CalcRpNumCityIDLv(held, mine, par.city, "", -1);
+    par.rpObj = points.GetRpObj(RCityResPoints::GetRpK(par.city, par.id, par.lv, par.index));
+    out << "Resource points of " << RCurMapInfo::GetCityName(par.city) << ": " << held << " held, " << mine
+        << " of them yours; " << par.id << " level " << par.lv + 1 << " #" << par.index << " "
+        << (par.rpObj ? (points.CaseRpMy(par.rpObj["K"].ToText()) ? "yours" : "another lord's") : "free") << "\n";
+    return true;
 }
 
 // Closes the open message boxes, as the player's button does.
@@ -253,7 +283,7 @@ std::shared_ptr<ModPar_FightPreviewMod> PreviewJob::SampleRecord(const std::stri
         if (!defender.IsNull()) defender.SetString("barrierID", stageID);
         par->SetYwt(simple, defender);
     } else if (fightType == "res1" || fightType == "res2") {
-        // A free wood point of level 1 beside the city.
+        // The wood point of level 1, index 0, of the city; its record comes from the stand-in.
         par->id = "wood";
         par->lv = 0;
     } else if (fightType == "world_boss_0") {
@@ -293,6 +323,8 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
         return true;
     };
     par->cancelCallFunc = [&cancelled] { cancelled = true; };
+    if ((options.fightType == "res1" || options.fightType == "res2") && !ShowCityPoints(*par, out, err))
+        return BattleJob::kExitConfig;
     UIClass::OpenUIMod(FightPreviewMod::kModName, par, "tez-client", true, false, -1, true, false);
     if (!StepUntil([] { return Preview() != nullptr && Preview()->starting && !Preview()->IsLockLoading(); },
                    kOpenSeconds)) {

@@ -76,7 +76,7 @@ TEST_F(TezClient, PrintsTheSummaryOfTheSamplePack) {
         "tez-client: configuration ready (language simplified)\n",
         "generals: 6 (刘备, 关羽, 张飞, 诸葛亮, 曹操, 夏侯惇)\n",
         "skills: 10 (弓箭射击, 盾兵击打, 骑兵冲击, 长枪突刺, 仁德, 武圣, 咆哮, 火计, 奸雄, 刚烈)\n",
-        "stages: 3 (桃园初战, 博望坡火攻, 校场演武)\n",
+        "stages: 5 (桃园初战, 博望坡火攻, 资源点争夺, 资源点激战, 校场演武)\n",
     };
     // The first run rebuilds the cache from the pack, the second finds it valid and keeps it;
     // --verbose echoes the engine log, which tells the two apart.
@@ -511,6 +511,15 @@ TEST_F(TezClient, PreviewsTheSampleCityAttackAndPlaysItsBattle) {
     const RunResult boss = preview({"--stage", "root0_s1", "--fight-type", "world_boss_0"});
     ASSERT_EQ(boss.code, 0) << boss.out;
     EXPECT_NE(boss.out.find("World boss: mission P_WorldBoss/wb_root0_s1"), std::string::npos) << boss.out;
+    // a resource point: the city's points as the stand-in reports them, then the point's preview
+    const RunResult point = preview({"--stage", "root0_resPoint_Lv0_0", "--fight-type", "res1"});
+    ASSERT_EQ(point.code, 0) << point.out;
+    EXPECT_NE(point.out.find("Resource points of 涿郡: 2 held, 1 of them yours; wood level 1 #0 yours\n"),
+              std::string::npos)
+        << point.out;
+    EXPECT_NE(point.out.find("Fight preview: 涿郡·1级木材 (stage root0_resPoint_Lv0_0, fight type res1, city c_zhuojun)"),
+              std::string::npos)
+        << point.out;
     EXPECT_EQ(shown.out.find("Battle over"), std::string::npos) << shown.out;
     const RunResult attacked = preview({"--stage", "root0_s1", "--attack"});
     ASSERT_EQ(attacked.code, 0) << attacked.out;
@@ -530,7 +539,7 @@ TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
             {"unknown stage",
              {"--stage", "nope"},
              2,
-             "unknown stage 'nope' (known stages: root0_s1, root0_s2, nor_YWT0)"},
+             "unknown stage 'nope' (known stages: root0_s1, root0_s2, root0_resPoint_Lv0_0, root0_resPoint_Lv1_0, nor_YWT0)"},
             {"seed not a number", {"--seed", "12a"}, 2, "--seed needs a whole number"},
             {"negative seed", {"--seed", "-1"}, 2, "--seed needs a whole number"},
             {"seed without value", {"--seed"}, 2, "--seed needs a value"},
@@ -731,7 +740,7 @@ TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
             {"an unknown stage beside a table that does not read",
              {"--stage", "nope"},
              1,
-             "unknown stage 'nope' (known stages: root0_s1, root0_s2); the stage tables that do not read: "
+             "unknown stage 'nope' (known stages: root0_s1, root0_s2, root0_resPoint_Lv0_0, root0_resPoint_Lv1_0); the stage tables that do not read: "
              "barriers_child_nor ("},
         },
         "Battle over", {"--data-dir", dir / "unreadable/data", "--assets", unreadable});

@@ -37,7 +37,6 @@
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/WorldMapRegistration.h"
 #include "worldmap/WorldMapSupport.h"
-#include "worldmap/base/RCityResPoints.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/WorldMapBaseRegistration.h"
 
@@ -90,7 +89,6 @@ struct CityTipTest : GenModelTest {
         UIClass::ClearUiComBuffDic();
         SceneObject::Destroy(canvas);
         platform::Engine::Step(1);
-        RCityResPoints::caseCityResListExist.ResetForTests();
         LaunchManager::ResetForTests();
         FlyUpText::Clear();
         ResetWorldMapForTests();
@@ -152,7 +150,6 @@ struct CityTipTest : GenModelTest {
 };
 
 TEST_F(CityTipTest, EachCityShowsTheButtonsItsOwnerAndTheCurrentTeamAllow) {
-    RCityResPoints::caseCityResListExist.Install([](const std::string& city) { return city == "c_pingyuan"; });
     struct Case {
         const char* name;
         const char* city;
@@ -163,7 +160,7 @@ TEST_F(CityTipTest, EachCityShowsTheButtonsItsOwnerAndTheCurrentTeamAllow) {
         Names buttons;
     };
     const Case cases[] = {
-        {"the capital: no rank", "c_zhuojun", "c_zhuojun", false, 1, 0, 0, false, {}},
+        {"the capital: no rank", "c_zhuojun", "c_zhuojun", false, 1, 0, 0, false, {"BtnResPoint"}},
         {"own city with points", "c_pingyuan", "c_zhuojun", false, 1, 0, 0, false, {"BtnRank", "BtnResPoint"}},
         {"own city, review build", "c_pingyuan", "c_zhuojun", false, 1, 0, 0, true, {"BtnRank"}},
         {"own city, not opened", "c_pingyuan", "c_zhuojun", false, 0, 0, 0, false, {}},
@@ -172,7 +169,7 @@ TEST_F(CityTipTest, EachCityShowsTheButtonsItsOwnerAndTheCurrentTeamAllow) {
         {"enemy city with the team", "c_xuzhou", "c_xuzhou", false, 1, 0, 1, false, {"BtnRank", "BtnAttack"}},
         {"type 2 with the team", "c_youzhou", "c_youzhou", false, 1, 0, 1, false, {"BtnAttack"}},
         {"type 2 with the team, PVP", "c_youzhou", "c_youzhou", true, 1, 0, 1, false, {"BtnRank", "BtnAttack"}},
-        {"PVP capital", "c_zhuojun", "c_zhuojun", true, 1, 1, 0, false, {"BtnMove"}},
+        {"PVP capital", "c_zhuojun", "c_zhuojun", true, 1, 1, 0, false, {"BtnResPoint", "BtnMove"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -47,6 +47,7 @@
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapPVEScene.h"
 #include "worldmap/WorldMapSupport.h"
+#include "worldmap/ResPointsActions.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/WorldMapBasicRes.h"
 #include "worldmap/base/WorldMapPreload.h"
@@ -242,6 +243,7 @@ void RegisterWorldMap() {
         CityItemUIControl::ShowCityUI(ctrl, style, 0, false, false, isMapMove);
     });
     RegisterMapActions();
+    RegisterResPoints();
 }
 
 void ResetWorldMapForTests() {
@@ -295,6 +297,7 @@ void ResetWorldMapForTests() {
     FightTeam::ResetForTests();
     ResetNotBuiltYetForTests();
     ResetMapActionsForTests();
+    ResetResPointsForTests();
 }
 
 }  // namespace tez

@@ -174,6 +174,9 @@ struct LocalServers::Data {
     // "c2s_use_gift_code": each sample code to its success message, and the codes redeemed.
     JsonData giftCodes = JsonData::NewObject();
     std::set<std::string> usedGiftCodes;
+    // The sample chapter's held resource points by key (made from the role's "resPoints" and one
+    // point of another lord at the first resource-point command); free points have no record.
+    JsonData cityPoints{nullptr};
 };
 
 namespace {
@@ -910,13 +913,7 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         const int32_t index = JsonReads::IntIfNumber(info, "teamIndex", -1);
         const std::string city = JsonReads::TextIfText(info, "cityId");
         const std::string key = "team" + std::to_string(index);
-        JsonData team(nullptr);
-        {
-            std::lock_guard lock(roleMutex_);
-            const JsonData armys = data_->roleData.ContainsKey("armys") ? data_->roleData["armys"] : JsonData(nullptr);
-            if (IsObj(armys) && armys.ContainsKey(key) && IsObj(armys[key]))
-                team = JsonMapper::ToObject(armys[key].ToJson());
-        }
+        JsonData team = RoleTeamCopy(key);
         if (team.IsNull() || city.empty()) return steps;
         team.SetString("city", city);
         JsonData update = JsonData::NewObject();
@@ -959,6 +956,9 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
     } else if (cmd == "c2s_rid_basic") {
         const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerRidBasic(info);
+    } else if (cmd.starts_with("c2s_resPoint_")) {
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        return AnswerResPoint(cmd, info);
     } else if (cmd == "c2s_use_gift_code") {
         const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerGiftCode(info);
@@ -1299,6 +1299,152 @@ std::vector<PeerStep> LocalServers::AnswerGiftCode(const JsonData& info) {
     }
     const std::string head = R"([{"roleId":)" + std::to_string(data_->roleId) + R"(,"area":1,"key":"","value":)";
     return {PeerStep::Text(Push("s2c_use_gift_code", head + value.ToJson() + "}]"))};
+}
+
+JsonData LocalServers::RoleTeamCopy(const std::string& key) {
+    std::lock_guard lock(roleMutex_);
+    const JsonData armys = data_->roleData.ContainsKey("armys") ? data_->roleData["armys"] : JsonData(nullptr);
+    if (!IsObj(armys) || !armys.ContainsKey(key) || !IsObj(armys[key])) return JsonData(nullptr);
+    return JsonMapper::ToObject(armys[key].ToJson());
+}
+
+// The resource-point commands. "c2s_resPoint_get_info" answers the city's held points;
+// "c2s_resPoint_atk" (the battle left to the battle window) makes the role the holder and
+// "c2s_resPoint_del" frees a point the role holds, each pushing "s2c_resPoint_rf_info" with the
+// new record or null after the role's "resPoints" update; "c2s_resPoint_tT" puts a team of the
+// role in state 3 at one of its points for the configured time (its state extras in "strings"),
+// "c2s_resPoint_tT_cancel" takes it out. A command that names no point, or a point or team the
+// role cannot use, changes nothing and gets no answer.
+std::vector<PeerStep> LocalServers::AnswerResPoint(const std::string& cmd, const JsonData& info) {
+    std::vector<PeerStep> steps;
+    const std::string role = R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")";
+    const std::string city = JsonReads::TextIfText(info, "city");
+    if (city.empty()) return steps;
+    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch()).count();
+    const JsonData basic = TableObject("basic");
+    const JsonData cfg = IsObj(basic) && basic.ContainsKey("resPoint") && IsObj(basic["resPoint"]) ? basic["resPoint"]
+                                                                                                    : JsonData::NewObject();
+    std::lock_guard pointsLock(resPointMutex_);
+    std::string mapId = "root0";
+    {
+        std::lock_guard lock(roleMutex_);
+        const JsonData mapInfo = data_->roleData.ContainsKey("map_info") ? data_->roleData["map_info"] : JsonData();
+        if (IsObj(mapInfo) && !JsonReads::TextIfText(mapInfo, "map_id").empty()) mapId = JsonReads::TextIfText(mapInfo, "map_id");
+        if (data_->cityPoints.IsNull()) {
+            data_->cityPoints = JsonData::NewObject();
+            const JsonData held = data_->roleData.ContainsKey("resPoints") ? data_->roleData["resPoints"] : JsonData();
+            if (IsObj(held))
+                for (const auto& member : held.Members()) {
+                    if (!IsObj(member.value)) continue;
+                    JsonData record = JsonData::NewObject();
+                    record.SetInt64("role_id", loggedInRole_.load());
+                    record.SetInt64("t", JsonReads::LongIfNumber(member.value, "t", 0));
+                    for (const char* key : {"city", "id"}) record.SetString(key, JsonReads::TextIfText(member.value, key));
+                    for (const char* key : {"lv", "i"}) record.SetInt(key, JsonReads::IntIfNumber(member.value, key, 0));
+                    data_->cityPoints.SetJsonData(member.key.View(), record);
+                }
+            data_->cityPoints.SetJsonData(
+                "rp_root0_c_zhuojun_iron_lv0_i0",
+                JsonMapper::ToObject(R"({"role_id":9001,"t":1767225660,"city":"c_zhuojun","id":"iron","lv":0,"i":0})"));
+        }
+    }
+    JsonData& points = data_->cityPoints;
+    if (cmd == "c2s_resPoint_get_info") {
+        JsonData rps = JsonData::NewObject();
+        for (const auto& member : points.Members())
+            if (IsObj(member.value) && JsonReads::TextIfText(member.value, "city") == city)
+                rps.SetJsonData(member.key.View(), JsonMapper::ToObject(member.value.ToJson()));
+        JsonData value = JsonData::NewObject();
+        value.SetString("city", city);
+        value.SetJsonData("rps", rps);
+        steps.push_back(PeerStep::Text(Push("s2c_resPoint_get_info", role + R"(","value":)" + value.ToJson() + "}]")));
+        return steps;
+    }
+    const std::string id = JsonReads::TextIfText(info, "id");
+    const int32_t lv = JsonReads::IntIfNumber(info, "lv", -1);
+    const int32_t index = JsonReads::IntIfNumber(info, "i", -1);
+    if (id.empty() || lv < 0 || index < 0) return steps;
+    const std::string key =
+        "rp_" + mapId + "_" + city + "_" + id + "_lv" + std::to_string(lv) + "_i" + std::to_string(index);
+    const bool mine = points.ContainsKey(key) && IsObj(points[key]) &&
+                      JsonReads::LongIfNumber(points[key], "role_id", 0) == loggedInRole_.load();
+    // A level array read with the level clamped, 0 without one.
+    const auto byLevel = [&](const std::string& name) -> int64_t {
+        const JsonData list = cfg.ContainsKey(name) ? cfg[name] : JsonData();
+        if (list.IsNull() || !list.IsArray() || list.Count() == 0) return 0;
+        return JsonReads::IntIfNumber(list[std::min(lv, list.Count() - 1)], 0);
+    };
+    const auto rfPush = [&](const JsonData& record) {
+        JsonData rps = JsonData::NewObject();
+        rps.SetJsonData(key, record);
+        JsonData value = JsonData::NewObject();
+        value.SetJsonData("rps", rps);
+        return PeerStep::Text(Push("s2c_resPoint_rf_info", role + R"(","value":)" + value.ToJson() + "}]"));
+    };
+    if (cmd == "c2s_resPoint_atk") {
+        JsonData record = JsonData::NewObject();
+        record.SetInt64("role_id", loggedInRole_.load());
+        record.SetInt64("t", now + byLevel("resPOccupyTime"));
+        record.SetString("city", city);
+        record.SetString("id", id);
+        record.SetInt("lv", lv);
+        record.SetInt("i", index);
+        points.SetJsonData(key, record);
+        JsonData node = JsonData::NewObject();
+        node.SetString("map_id", mapId);
+        node.SetString("city", city);
+        node.SetString("id", id);
+        node.SetInt("lv", lv);
+        node.SetInt("i", index);
+        node.SetInt64("gt", now);
+        node.SetInt64("t", now + byLevel("resPOccupyTime"));
+        JsonData update = JsonData::NewObject();
+        update.SetJsonData(key, node);
+        steps.push_back(PeerStep::Text(RoleUpdate("resPoints", update)));
+        steps.push_back(rfPush(JsonMapper::ToObject(record.ToJson())));
+    } else if (cmd == "c2s_resPoint_del") {
+        if (!mine) return steps;
+        points.Remove(key);
+        JsonData update = JsonData::NewObject();
+        update.SetJsonData(key, JsonData(nullptr));
+        steps.push_back(PeerStep::Text(RoleUpdate("resPoints", update)));
+        {
+            std::lock_guard lock(roleMutex_);
+            if (data_->roleData.ContainsKey("resPoints") && IsObj(data_->roleData["resPoints"]))
+                data_->roleData["resPoints"].Remove(key);
+        }
+        steps.push_back(rfPush(JsonData(nullptr)));
+    } else if (cmd == "c2s_resPoint_tT" || cmd == "c2s_resPoint_tT_cancel") {
+        const bool start = cmd == "c2s_resPoint_tT";
+        if (!mine) return steps;
+        const int32_t tIndex = JsonReads::IntIfNumber(info, "t_index", -1);
+        const std::string teamKey = "team" + std::to_string(tIndex);
+        JsonData team = RoleTeamCopy(teamKey);
+        if (team.IsNull()) return steps;
+        const std::string kindKey = "resPClctTime_" + id;
+        const int64_t minutes = cfg.ContainsKey(kindKey) ? JsonReads::LongIfNumber(cfg, kindKey, 0)
+                                                         : JsonReads::LongIfNumber(cfg, "resPClctTime", 0);
+        team.SetInt("state", start ? 3 : 0);
+        team.SetInt64("working_time", start ? now + minutes * 60 : 0);
+        if (start) {
+            JsonData extras = JsonData::NewObject();
+            JsonData stateObj = JsonData::NewObject();
+            stateObj.SetString("K", key);
+            JsonData objEntry = JsonData::NewObject();
+            objEntry.SetString("value", stateObj.ToJson());
+            JsonData idEntry = JsonData::NewObject();
+            idEntry.SetString("value", id);
+            extras.SetJsonData("ft_" + std::to_string(tIndex) + "_state_ext_stateObj", objEntry);
+            extras.SetJsonData("ft_" + std::to_string(tIndex) + "_state_ext_id", idEntry);
+            // The extras first: whoever hears the team's state reads them.
+            steps.push_back(PeerStep::Text(RoleUpdate("strings", extras)));
+        }
+        JsonData update = JsonData::NewObject();
+        update.SetJsonData(teamKey, team);
+        steps.push_back(PeerStep::Text(RoleUpdate("armys", update)));
+    }
+    return steps;
 }
 
 JsonData LocalServers::TableObject(const std::string& name) const {

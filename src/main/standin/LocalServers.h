@@ -179,6 +179,9 @@ class LocalServers {
     std::vector<PeerStep> AnswerMission(const TezJson::JsonData& info);
     std::vector<PeerStep> AnswerRidBasic(const TezJson::JsonData& info);
     std::vector<PeerStep> AnswerGiftCode(const TezJson::JsonData& info);
+    std::vector<PeerStep> AnswerResPoint(const std::string& cmd, const TezJson::JsonData& info);
+    // A copy of the sample role's team of that key ("armys"), or null.
+    TezJson::JsonData RoleTeamCopy(const std::string& key);
     // A sample table as an object; none when there is no such table.
     TezJson::JsonData TableObject(const std::string& name) const;
     std::pair<std::string, std::string> MissionArea(const std::string& area);
@@ -211,6 +214,8 @@ class LocalServers {
     // Guards the sample role's data and counters that story answers change.
     std::mutex roleMutex_;
     std::mutex battleMutex_;
+    // The held resource points (Data::cityPoints).
+    std::mutex resPointMutex_;
     std::string lastBattle_;
     int battleSnapshots_ = 0;
     std::vector<std::string> attackCityInfos_;

@@ -45,10 +45,10 @@ void RegisterRoleDataReaders() {
     RDataSystem::FillSlot("RCurMapInfo",     Step::Init,    &RCurMapInfo::Init);
     RDataSystem::FillSlot("RCurMapInfo",     Step::Start,   &RCurMapInfo::Start);
     RDataSystem::FillSlot("RCurMapInfo",     Step::Dispose, &RCurMapInfo::Dispose);
-    RDataSystem::FillSlot(RResPoints::NAME,  Step::Start,   [] { RResPoints::instance().life.Start(); });
-    RDataSystem::FillSlot(RResPoints::NAME,  Step::Dispose, [] { RResPoints::instance().life.Dispose(); });
-    RDataSystem::FillSlot(RCityResPoints::NAME, Step::Start,   [] { RCityResPoints::instance().life.Start(); });
-    RDataSystem::FillSlot(RCityResPoints::NAME, Step::Dispose, [] { RCityResPoints::instance().life.Dispose(); });
+    RDataSystem::FillSlot(RResPoints::NAME,  Step::Start,   [] { RResPoints::instance().Start(); });
+    RDataSystem::FillSlot(RResPoints::NAME,  Step::Dispose, [] { RResPoints::instance().Dispose(); });
+    RDataSystem::FillSlot(RCityResPoints::NAME, Step::Start,   [] { RCityResPoints::instance().Start(); });
+    RDataSystem::FillSlot(RCityResPoints::NAME, Step::Dispose, [] { RCityResPoints::instance().Dispose(); });
     RDataSystem::FillSlot(RAtvMiCai::NAME,   Step::Init,    [] { RAtvMiCai::instance().Init(); });
     RDataSystem::FillSlot(RAtvMiCai::NAME,   Step::Start,   [] { RAtvMiCai::instance().Start(); });
     RDataSystem::FillSlot(RAtvMiCai::NAME,   Step::Dispose, [] { RAtvMiCai::instance().Dispose(); });
@@ -66,8 +66,8 @@ void ResetRoleDataReadersForTests() {
     RDataSystem::reqRIDMainDtList.ResetForTests();
     RDataSystem::ResetForTests();
     RDataSystem::ClearSlotsForTests();
-    RResPoints::instance().life.ResetForTests();
-    RCityResPoints::instance().life.ResetForTests();
+    RResPoints::ResetForTests();
+    RCityResPoints::ResetForTests();
     RAtvMiCai::ResetForTests();
     RGenAffairs::ResetForTests();
     RGenComboList::ResetForTests();

@@ -1,10 +1,14 @@
 #include "teams/base/RFightCheck.h"
 
+#include "config/LanguageCFG.h"
+#include "config/Rep.h"
 #include "config/tables/PostWarCFG.h"
+#include "config/tables/ResPointCFG.h"
 #include "core/Logger.h"
 #include "core/json/JsonReads.h"
 #include "teams/base/RFightCheckTerm.h"
 #include "generals/roster/base/RGenerals.h"
+#include "roledata/RDicValues.h"
 #include "teams/base/RFightTeams.h"
 
 namespace tez {
@@ -66,9 +70,9 @@ std::shared_ptr<FightTeamDicCls> RFightCheck::CheckedTeam(int tIndex, int& resol
     return team;
 }
 
-bool RFightCheck::CaseTeamIdle(const FightTeamDicCls& team, bool msgIfNot) {
+bool RFightCheck::CaseTeamIdle(const FightTeamDicCls& team, int tIndex, bool msgIfNot) {
     if (RFightTeams::GetFtTeamState(&team) == 0) return true;
-    if (msgIfNot) flyUpText(kTeamBusy);
+    if (msgIfNot) ReportFightTeamStateDoing(tIndex);
     return false;
 }
 
@@ -84,13 +88,52 @@ bool RFightCheck::CanTeamFight(int tIndex, std::string_view cityID, std::string_
         if (msgIfNot) confirmMoveToCity(resolved, std::string(cityID));
         return false;
     }
-    return CaseTeamIdle(*team, msgIfNot);
+    return CaseTeamIdle(*team, resolved, msgIfNot);
 }
 
 bool RFightCheck::CanTeamMove(int tIndex, bool msgIfNot) {
     int resolved = 0;
     const auto team = CheckedTeam(tIndex, resolved, msgIfNot);
-    return team && CaseTeamIdle(*team, msgIfNot);
+    return team && CaseTeamIdle(*team, resolved, msgIfNot);
+}
+
+bool RFightCheck::CanTeamToNextState(int TIndex, int, std::string_view City, bool msgIfNot) {
+    int resolved = 0;
+    const auto team = CheckedTeam(TIndex, resolved, msgIfNot);
+    if (!team) return false;
+    if (RFightTeams::GetFtTeamState(team.get()) != 0) {
+        if (msgIfNot) ReportFightTeamStateDoing(resolved);
+        return false;
+    }
+    if (RFightTeams::GetTeamCity(team.get()) == City) return true;
+    if (msgIfNot && !City.empty()) confirmMoveToCity(resolved, std::string(City));
+    return false;
+}
+
+namespace {
+
+// What the team is doing: a garrison by its point type's action name ("NoneID" without a type),
+// the states 0, 1, 2 and 4 by their texts, any other as state 0.
+std::string StateName(int tIndex, int state) {
+    if (state == FightTeamState::state_resPointTt) {
+        const std::string id = RDicValues::GetString(RFightTeams::GetTeamStateExtKey(tIndex, "id"));
+        return id.empty() ? std::string("NoneID") : ResPointCFG::GetIDActName(id);
+    }
+    const bool named = state == 0 || state == 1 || state == 2 || state == 4;
+    return LanguageCFG::GetText("team_state" + std::to_string(named ? state : 0));
+}
+
+}  // namespace
+
+void RFightCheck::ReportFightTeamStateDoing(int tIndex) {
+    const auto team = RFightTeams::GetFightTeamGenData(tIndex);
+    const int state = RFightTeams::GetFtTeamState(team.get());
+    if (team == nullptr || state == 0) return;
+    const std::string teamName = !team->teamName.empty()
+                                     ? team->teamName
+                                     : LanguageCFG::GetDefTeamName(GenCFG::GetGenName(RFightTeams::GetTeamLeaderGenId(team.get())));
+    const std::string stateName = StateName(tIndex, state);
+    flyUpShownText(LanguageCFG::GetText(kTeamBusy, Rep::GetRep("teamName", teamName, "stateName", stateName)));
 }
 
 }  // namespace tez

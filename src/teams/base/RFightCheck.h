@@ -58,12 +58,19 @@ class RFightCheck {
     // and the extra-team rules come with the teams subsystem. -1 is the selected team.
     // A missing team ("fight_team_empty"), a team away from the city when the fight type asks
     // for it ("ftTeamInCity": the move is offered, "fight_team_notInCity_confirmMove"), a busy
-    // team ("fight_team_state_doing"). Texts only with msgIfNot. fightOtherObj (may be null)
+    // team (the busy report). Texts only with msgIfNot. fightOtherObj (may be null)
     // with "skip_ftTeamInCity" 1 waives the in-city rule (RFightCheckTerm::fightOther_FB).
     static bool CanTeamFight(int tIndex, std::string_view cityID, std::string_view fightType,
                              const TezJson::JsonData& extraPm, const TezJson::JsonData* fightOtherObj, bool msgIfNot);
-    // A missing team ("fight_team_empty") or a busy one ("fight_team_state_doing").
+    // A missing team ("fight_team_empty") or a busy one (the busy report).
     static bool CanTeamMove(int tIndex, bool msgIfNot);
+    // Whether the team may take up a new state (StateNext, not read by the check) in City: a
+    // missing team ("fight_team_empty"), a busy one (the busy report) and one away from City
+    // (with a configured City, the move is offered) are refused. -1 is the selected team.
+    static bool CanTeamToNextState(int TIndex, int StateNext, std::string_view City, bool msgIfNot);
+    // While the team is busy, the fly-up "fight_team_state_doing" with [teamName] and
+    // [stateName]; nothing for an idle or missing team.
+    static void ReportFightTeamStateDoing(int tIndex);
     static constexpr const char* kTeamEmpty = "fight_team_empty";
     static constexpr const char* kTeamBusy = "fight_team_state_doing";
     static constexpr const char* kNotInCityConfirmMove = "fight_team_notInCity_confirmMove";
@@ -76,6 +83,11 @@ class RFightCheck {
                                                                        [](const std::string& key) {
                                                                            LogNotice(key);
                                                                        }};
+    // A fly-up notice of a finished text. Installed by the world map; default: logged.
+    static inline ServiceHook<void(const std::string& text)> flyUpShownText{"RFightCheck.flyUpShownText",
+                                                                             [](const std::string& text) {
+                                                                                 LogNotice(text);
+                                                                             }};
     // The confirmation box that offers to move the selected team to the city first; its confirm
     // runs RCurMapInfo.TryMoveToCity(city, tIndex). Installed by the world map; default: logged.
     static inline ServiceHook<void(int tIndex, const std::string& city)> confirmMoveToCity{
@@ -84,7 +96,7 @@ class RFightCheck {
   private:
     // The team record of slot tIndex (-1: the selected one), or null; its index in resolved.
     static std::shared_ptr<FightTeamDicCls> CheckedTeam(int tIndex, int& resolved, bool msgIfNot);
-    static bool CaseTeamIdle(const FightTeamDicCls& team, bool msgIfNot);
+    static bool CaseTeamIdle(const FightTeamDicCls& team, int tIndex, bool msgIfNot);
     template <class Gen>
     static void AddIfState(std::vector<std::string>& names, const Gen* g, int checkState) {
         if (g != nullptr && FCheckState::CaseState(g->chk_result, checkState)) names.push_back(GenCFG::GetGenName(g->id));

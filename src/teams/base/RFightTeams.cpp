@@ -5,6 +5,7 @@
 #include "app/CookieUtils.h"
 #include "app/GameTime.h"
 #include "core/Notice.h"
+#include "core/json/JsonMapper.h"
 #include "net/LongConnection.h"
 #include "platform/frame/Engine.h"
 #include "generals/roster/base/RGenerals.h"
@@ -221,6 +222,31 @@ void RFightTeams::ReqFightTeamStateAutoRf(int TIndex) {
     if (!autoRfJs) autoRfJs = TezJson::JsonData(TezJson::JsonType::Object);
     autoRfJs.SetInt("t_index", TIndex);
     LongConnection::PutCommand("c2s_team_state_auto_rf", autoRfJs);
+}
+
+std::string RFightTeams::GetTeamStateExtKey(int tIndex, std::string_view name) {
+    return "ft_" + std::to_string(tIndex) + "_state_ext_" + std::string(name);
+}
+
+const FtTeamStateVal* RFightTeams::GetTeamStateVal(std::string_view rpK, int state) {
+    const FtTeamStateVal* found = nullptr;
+    ForEachTeam([&](const FightTeamDicCls& team) {
+        if (found != nullptr || GetFtTeamState(&team) != state) return;
+        const std::string text = RDicValues::GetString(GetTeamStateExtKey(team.index, "stateObj"));
+        if (text.empty()) return;
+        TezJson::JsonData obj(nullptr);
+        try {
+            obj = TezJson::JsonMapper::ToObject(text);
+        } catch (const std::exception&) {
+            return;  // a damaged extra reads as missing
+        }
+        if (obj.IsNull() || !obj.IsObject() || !obj.ContainsKey("K")) return;
+        const TezJson::JsonData k = obj["K"];
+        if (k.IsNull() || !k.IsString() || k.GetString().View() != rpK) return;
+        cacheStateVal = {team.index, state, team.working_time};
+        found = &cacheStateVal;
+    });
+    return found;
 }
 
 }  // namespace tez

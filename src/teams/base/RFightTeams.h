@@ -14,6 +14,19 @@
 
 namespace tez {
 
+// The team states that the world map's services name.
+struct FightTeamState {
+    // Garrisoning a resource point.
+    static constexpr int state_resPointTt = 3;
+};
+
+// One answer of a state query: the team, its state and when that state ends (server seconds).
+struct FtTeamStateVal {
+    int tIndex = 0;
+    int state = 0;
+    int64_t stateEndTime = 0;
+};
+
 class RFightTeams {
   public:
     // "team" + index.
@@ -105,6 +118,16 @@ class RFightTeams {
         lastChkTs = 0;
         autoRfJs = nullptr;
     }
+
+    // "ft_{tIndex}_state_ext_{name}": a server-written extra of a team's current state (role-data
+    // root "strings"); "id" is a garrison's resource-point type, "stateObj" a JSON object text
+    // holding at least "K", the point's key.
+    static std::string GetTeamStateExtKey(int tIndex, std::string_view name);
+    // The first team (map order) in that current state whose "stateObj" extra has "K" equal to
+    // rpK, as the one shared cacheStateVal (rebuilt by each call); null when none. An extra that
+    // is no JSON object counts as missing.
+    static const FtTeamStateVal* GetTeamStateVal(std::string_view rpK, int state);
+    static inline FtTeamStateVal cacheStateVal;
 
     // Back to the world map; with `force` it is entered again and rebuilt (a chapter change).
     static void BackToMainMapMod(bool force) { backToMainMapMod(force); }

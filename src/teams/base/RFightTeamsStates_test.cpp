@@ -62,5 +62,46 @@ TEST_F(RFightTeamsStates, ARunOutStateIsReportedAboutOnceASecond) {
     ExpectSent(rows);
 }
 
+// The garrison of a resource point is found by the point key in the team's state extra, only
+// while the team is in that state; a damaged or missing extra finds nothing.
+TEST_F(RFightTeamsStates, AGarrisonIsFoundByItsPointKey) {
+    RoleDataClass::Instance().DoRootChildUpdate("armys", TezJson::JsonMapper::ToObject(R"({
+        "team3": {"index": 3, "state": 3, "working_time": )" + std::to_string(kNow + 50) + R"(},
+        "team4": {"index": 4, "state": 3, "working_time": )" + std::to_string(kNow + 60) + R"(}})"));
+    RoleDataClass::Instance().DoRootChildUpdate("strings", TezJson::JsonMapper::ToObject(R"({
+        "ft_0_state_ext_stateObj": {"value": "{\"K\":\"rp_a\"}"},
+        "ft_1_state_ext_stateObj": {"value": "{\"K\":\"rp_b\"}"},
+        "ft_3_state_ext_stateObj": {"value": "{\"K\":"},
+        "ft_4_state_ext_stateObj": {"value": "{\"K\":\"rp_d\"}"}})"));
+    struct Case {
+        const char* name;
+        const char* key;
+        int state;
+        int tIndex;  // -1: none found
+        int64_t endTime;
+    };
+    const Case cases[] = {
+        {"team 0 garrisons rp_a", "rp_a", 3, 0, kNow + 100},
+        {"another state asked", "rp_a", 2, -1, 0},
+        {"team 1's state has run out", "rp_b", 3, -1, 0},
+        {"a damaged extra", "rp_c", 3, -1, 0},
+        {"a team past the damaged one", "rp_d", 3, 4, kNow + 60},
+        {"a key no team holds", "rp_x", 3, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FtTeamStateVal* found = RFightTeams::GetTeamStateVal(c.key, c.state);
+        if (c.tIndex < 0) {
+            EXPECT_EQ(found, nullptr);
+            continue;
+        }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found, &RFightTeams::cacheStateVal) << "the one shared answer";
+        EXPECT_EQ(found->tIndex, c.tIndex);
+        EXPECT_EQ(found->state, c.state);
+        EXPECT_EQ(found->stateEndTime, c.endTime);
+    }
+}
+
 }  // namespace
 }  // namespace tez

@@ -1,7 +1,9 @@
 #include "worldmap/base/WorldMapBaseRegistration.h"
 
 #include "roledata/RwdList.h"
+#include "worldmap/base/RCityResPoints.h"
 #include "worldmap/base/RCurMapInfo.h"
+#include "worldmap/base/RResPoints.h"
 #include "worldmap/base/WorldMapPVEModBase.h"
 #include "worldmap/base/WorldMapPVESceneBase.h"
 
@@ -14,6 +16,8 @@ void RegisterWorldMapBase() {
 void ResetWorldMapBaseForTests() {
     RwdList::curMapID.ResetForTests();
     RCurMapInfo::ResetForTests();
+    RCityResPoints::ResetForTests();
+    RResPoints::ResetForTests();
     WorldMapPVEModBase::ResetForTests();
     WorldMapPVESceneBase::ResetForTests();
 }
