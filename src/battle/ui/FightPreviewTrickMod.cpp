@@ -157,6 +157,10 @@ platform::Routine FightPreviewTrickMod::StartIE() {
     RefreshUi();
 }
 
+std::vector<std::string> FightPreviewTrickMod::GetResPathList(const std::string&) {
+    return {TopBarUISimpleControl::prefabUrl};
+}
+
 void FightPreviewTrickMod::Dispose() {
     if (curPar && curPar->trickCompFunc) {
         // Once: dropped before it runs, so a close from inside it does not call it again.

@@ -63,6 +63,8 @@ class FightPreviewTrickMod : public TezModExtend {
     bool IsBlockSecne() override { return true; }
     void SetPar(std::shared_ptr<ModPar> par) override;
     void Dispose() override;
+    // The simple title bar, taken from its pool when the window starts.
+    static std::vector<std::string> GetResPathList(const std::string& modName);
     void IntUiFunc() override;
     void DisUiFunc() override;
     void RefreshUi() override;
