@@ -45,6 +45,7 @@
 #include "ui/controls/FlyUpText.h"
 #include "ui/controls/TopBarUISimpleControl.h"
 #include "ui/framework/BridgingClass.h"
+#include "ui/framework/ClickFunTable.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -73,6 +74,14 @@ bool Shows(const std::string& line) {
         for (const auto* text : root->GetComponentsInChildren<platform::TextGraphic>(true))
             if (text->text() == line) return true;
     return false;
+}
+
+// A click handler of the window or widget, called by its name as the click router calls it.
+template <class T>
+void ClickByName(T& target, const std::string& name) {
+    const ClickFunTable::Entry* e = target.ClickFuns().Find(name, ClickFunForm::Plain);
+    ASSERT_NE(e, nullptr) << name;
+    e->call(target, std::any(), "", 0, name);
 }
 
 bool Active(const SceneObject* obj) { return obj != nullptr && obj->ActiveInHierarchy(); }
@@ -178,12 +187,12 @@ class Stratagems : public ::testing::Test {
         FightPreviewTrickMod* mod = Open();
         EXPECT_NE(mod, nullptr);
         if (mod == nullptr) return nullptr;
-        mod->BtnTrickStart_ClickFun({}, "");
+        ClickByName(*mod, "BtnTrickStart_ClickFun");
         EXPECT_TRUE(RunUntil([mod] { return Active(mod->TrickListUI0); })) << "the advisers think first";
         EXPECT_FALSE(Active(mod->TrickListUI1));
         EXPECT_TRUE(RunUntil(RowsShown));
         servers.CueTrickRoll(roll);
-        mod->trickItemList[0]->BtnDialogue_ClickFun({}, "");
+        ClickByName(*mod->trickItemList[0], "BtnDialogue_ClickFun");
         EXPECT_TRUE(RunUntil([] { return ResultWindow() != nullptr && ResultWindow()->UiExist(); }))
             << "sent " << TricksSent().size() << " dialogues " << dialogues.size() << " lock "
             << (TrickWindow() != nullptr && TrickWindow()->IsLockLoading());
@@ -280,7 +289,7 @@ TEST_F(Stratagems, AWorkedStratagemReachesTheBattleBuilderAndTheOpenerHearsOfIt)
     EXPECT_EQ(dialogues, (std::vector<std::string>{"敌营多草木，夜间纵火，可焚其兵。", "大火冲天，敌军死伤无数！"}));
     EXPECT_EQ(TextOf(result->Text_ResultINFO), "敌军兵力降低20%");
     EXPECT_EQ(TricksSent(), (std::vector<int>{0, 1}));
-    result->BtnToPreview_ClickFun({}, "");
+    ClickByName(*result, "BtnToPreview_ClickFun");
     ASSERT_TRUE(RunUntil([] { return TrickWindow() == nullptr && ResultWindow() == nullptr; }));
     EXPECT_EQ(completions, (std::vector<bool>{true}));
     // the battle of a city attack is built with the enemy's life lowered by 20 %
@@ -296,7 +305,7 @@ TEST_F(Stratagems, AnotherStratagemSendsOneDrawThreeFramesOnAndAResetNeedsAWorke
     // without a worked stratagem the reset only tells so
     FightPreviewTrickMod* first = Open();
     ASSERT_NE(first, nullptr);
-    first->Btn_TimesReset_ClickFun({}, "");
+    ClickByName(*first, "Btn_TimesReset_ClickFun");
     EXPECT_TRUE(RunUntil([] { return Shows("尚未对此城用计，无需重置"); }));
     EXPECT_TRUE(MessageManager::shownConfirm.empty());
     first->ReleaseMe(true, true);
@@ -311,7 +320,7 @@ TEST_F(Stratagems, AnotherStratagemSendsOneDrawThreeFramesOnAndAResetNeedsAWorke
     EXPECT_TRUE(Active(result->Text_ResultINFOFail));
     EXPECT_EQ(TextOf(result->Text_ResultINFOFail), "计策失败，敌军毫发无损");
     const size_t sent = TricksSent().size();
-    result->BtnTrickAgain_ClickFun({}, "");
+    ClickByName(*result, "BtnTrickAgain_ClickFun");
     for (int frame = 1; frame <= 2; ++frame) platform::Engine::Step();
     EXPECT_EQ(TricksSent().size(), sent) << "nothing within two frames";
     ASSERT_TRUE(RunUntil([&] { return TricksSent().size() > sent; }));
@@ -320,7 +329,7 @@ TEST_F(Stratagems, AnotherStratagemSendsOneDrawThreeFramesOnAndAResetNeedsAWorke
     EXPECT_EQ(TricksSent().back(), 0);
     EXPECT_TRUE(RunUntil(RowsShown)) << "the draw presentation again";
     // the city was worked once: the reset asks, then sends
-    TrickWindow()->Btn_TimesReset_ClickFun({}, "");
+    ClickByName(*TrickWindow(), "Btn_TimesReset_ClickFun");
     ASSERT_EQ(MessageManager::shownConfirm.size(), 1u);
     MessageManager::shownConfirm.back().confirmFun();
     ASSERT_TRUE(RunUntil([] { return TrickWindow() != nullptr && Active(TrickWindow()->State0); }));
