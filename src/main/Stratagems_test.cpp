@@ -21,7 +21,6 @@
 #include "app/GameTime.h"
 #include "app/TimeTaskManager.h"
 #include "config/GameCFG.h"
-#include "config/tables/TrickCFG.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
@@ -36,6 +35,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/text/TextGraphic.h"
 #include "roledata/RoleDataClass.h"
+#include "story/StoryVideoUIControl.h"
 #include "roledata/readers/RDataSystem.h"
 #include "tests/support/CurrentRole.h"
 #include "tests/support/FileText.h"
@@ -243,7 +243,10 @@ TEST_F(Stratagems, TheTopAreaShowsTheStateTheServerWrote) {
     EXPECT_FALSE(Active(mod->State1));
     EXPECT_EQ(TextOf(mod->PreText_CityName), "徐州");
     EXPECT_EQ(FightPreviewTrickMod::Alert(RTrick::GetCityTrickObj(kCity)), 5);
-    EXPECT_EQ(TrickCFG::GetVideoUrl(5, false), "trick_warn3.mp4");
+    const auto* video = mod->VideoUI != nullptr ? mod->VideoUI->GetComponent<StoryVideoUIControl>() : nullptr;
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->url, "trick_warn3.mp4") << "the alert held to 3";
+    EXPECT_TRUE(video->loop);
     // city limit 3 - 2 worked, daily limit 5 (VIP 0) - 5 today: none left
     WriteState(R"({"state":0,"times":2})");
     RoleDataClass::Instance().DoRootChildUpdate("timestamps", Parse(R"({"day_any_timestamp":{"value":)" +
@@ -308,6 +311,8 @@ TEST_F(Stratagems, AnotherStratagemSendsOneDrawThreeFramesOnAndAResetNeedsAWorke
     ClickByName(*first, "Btn_TimesReset_ClickFun");
     EXPECT_TRUE(RunUntil([] { return Shows("尚未对此城用计，无需重置"); }));
     EXPECT_TRUE(MessageManager::shownConfirm.empty());
+    test::PumpFramesFor(std::chrono::milliseconds(200));
+    EXPECT_TRUE(TricksSent().empty()) << "nothing sent";
     first->ReleaseMe(true, true);
     ASSERT_TRUE(RunUntil([] { return TrickWindow() == nullptr; }));
     // a failed stratagem (the dialogue hook on its default: the proposal's dialogue closes
