@@ -356,6 +356,12 @@ TEST_F(Pictures, FightPreviewWindowGolden) {
     ExpectWindowGolden({"--window", "preview"}, "fight_preview_root0_s1.png");
 }
 
+// The stratagem window on the sample enemy city with three proposals open: the city's alert and
+// lowered values, the adviser's question, each general's line, figures, effect and chance.
+TEST_F(Pictures, StratagemWindowGolden) {
+    ExpectWindowGolden({"--window", "stratagem"}, "fight_preview_stratagem.png");
+}
+
 // The sample stage settled as a short fight: the automatic battle's loading screen a second in,
 // one of its two logos and the loading text with its dots, before the result comes.
 TEST_F(Pictures, AutomaticBattleLoadingScreenGolden) {

@@ -17,9 +17,15 @@
 #include "battle/ui/FightPreviewDownUI2Control.h"
 #include "battle/ui/FightPreviewDownUIContainerControl.h"
 #include "battle/ui/FightPreviewMod.h"
+#include "battle/ui/FightPreviewDownUI0Control.h"
+#include "battle/ui/FightPreviewTrickItemUIControl.h"
+#include "battle/ui/FightPreviewTrickMod.h"
+#include "battle/ui/FightPreviewTrickResultMod.h"
+#include "battle/ui/TrickStoryHooks.h"
 #include "battle/ui/WarChessDataPreViewTeamScrollUIControl.h"
 #include "battle/ui/WarChessDataPreViewUIControl.h"
 #include "ui/controls/CheckboxBase.h"
+#include "ui/controls/FlyUpText.h"
 #include "battle/ui/ModPar_FightPreviewMod.h"
 #include "core/Notice.h"
 #include "core/SingletonComponent.h"
@@ -35,6 +41,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/text/TextGraphic.h"
 #include "roledata/DataManage.h"
+#include "roledata/readers/RDataSystem.h"
 #include "roledata/RoleDataClass.h"
 #include "teams/base/RFightTeams.h"
 #include "teams/base/RTeamDataSimple.h"
@@ -122,7 +129,8 @@ void SetUpWindows() {
     (void)GameSceneManager::instance();
     BridgingClass::Install(std::make_shared<BridgingActual>());
     // the lock overlay that the windows put up while they wait, preloaded as the logo screen does
-    const std::vector<std::string> preload{TezModBase::kLockLoadingPath};
+    const std::vector<std::string> preload{TezModBase::kLockLoadingPath, FlyUpText::flyUpTextPath,
+                                           FlyUpText::flyUpTextUserPath};
     UIClass::PreloadPrefab(preload);
     StepUntil([&preload] { return UIClass::PreloadPrefabDone(preload); }, kOpenSeconds);
     // the fonts of the game's font list, which the templates' texts take
@@ -257,6 +265,123 @@ void PrintPanel(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, std:
     }
 }
 
+// The role-data counters as the server's sync leaves them, so that the updates the stand-in
+// pushes (a stratagem's city state, the day's count) apply in order: every key of the sample
+// role and the keys a stratagem writes start at the role's "valCount".
+void AcceptRoleUpdates(const std::string& answerDir) {
+    std::ifstream in(answerDir + "/role.json", std::ios::binary);
+    JsonData role;
+    try {
+        role = TezJson::JsonMapper::ToObject(std::string(std::istreambuf_iterator<char>(in), {}));
+    } catch (const std::exception&) {
+        return;
+    }
+    const int64_t count = role.ContainsKey("valCount") && role["valCount"].IsInt() ? role["valCount"].ToLong() : 1;
+    JsonData counts = JsonData::NewObject();
+    for (const auto& member : role["data"].Members()) counts.SetInt64(member.key.View(), count);
+    for (const char* key : {"strings", "day_any", "timestamps"}) counts.SetInt64(key, count);
+    // The role the data is cached for, on the stand-in's server.
+    RoleCls& entered = AccountCls::roles[AccountCls::current_role_id];
+    entered.role_id = AccountCls::current_role_id;
+    entered.server_id = 1;
+    RDataSystem::RIDValTimeCount = counts;
+    RDataSystem::running = true;
+    RDataSystem::initDataPrepareComplete = true;
+}
+
+FightPreviewTrickMod* TrickWindow() {
+    return dynamic_cast<FightPreviewTrickMod*>(ModManage::GetModBaseByName(FightPreviewTrickMod::kModName));
+}
+
+FightPreviewTrickResultMod* TrickResult() {
+    return dynamic_cast<FightPreviewTrickResultMod*>(ModManage::GetModBaseByName(FightPreviewTrickResultMod::kModName));
+}
+
+// A rich text without its markup, as the player reads it.
+std::string Plain(const std::string& text) {
+    std::string out;
+    bool inTag = false;
+    for (char c : text) {
+        if (c == '<') inTag = true;
+        if (!inTag) out += c;
+        if (c == '>') inTag = false;
+    }
+    return out;
+}
+
+bool Active(const SceneObject* obj) { return obj != nullptr && obj->ActiveInHierarchy(); }
+
+// One stratagem through the windows' buttons: the preview's stratagem button, the draw, the
+// first proposal's dialogue choice "tab_0", the result window's "BtnToPreview"; then the
+// preview estimated again.
+int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, std::ostream& out, std::ostream& err) {
+    auto* down = dynamic_cast<FightPreviewDownUI0Control*>(panel);
+    if (down == nullptr || !Active(down->BtnZhiJi)) {
+        err << kPrefix << "the preview shows no stratagem button (a city attack on an enemy city has one)\n";
+        return BattleJob::kExitConfig;
+    }
+    // The story's dialogue window is not built yet: the job answers it as the player would, the
+    // proposal with "tab_0", the others by going on.
+    TrickStoryHooks::openDialogue.Install([&out](const TrickDialogue& d) {
+        const bool choice = !d.tabs.empty();
+        out << "Dialogue (" << d.genId << "): " << d.msg << (choice ? " -> " + d.tabs[0].second : "") << "\n";
+        if (d.onButton) d.onButton(choice ? d.tabs[0].first : "DialogueBack");
+    });
+    const size_t boxes = MessageManager::shown.size();
+    down->BtnZhiJi_ClickFun({}, "");
+    if (!StepUntil([] { return TrickWindow() != nullptr && TrickWindow()->UiExist(); }, kOpenSeconds)) {
+        if (MessageManager::shown.size() > boxes) out << "Stopped: " << MessageManager::shown.back().msg << "\n";
+        err << kPrefix << "the stratagem window did not open\n";
+        return BattleJob::kExitConfig;
+    }
+    FightPreviewTrickMod* trick = TrickWindow();
+    out << "Stratagems: " << TextBelow(trick->PreText_CityName) << ", " << TextBelow(trick->PreText_Times) << ", "
+        << TextBelow(trick->PreText_SuccessRateAdd) << "\n";
+    std::string status;
+    for (SceneObject* line : trick->statusList)
+        if (line != nullptr) status += (status.empty() ? "" : "  ") + TextBelow(line);
+    out << "  city: " << status << "\n";
+    trick->BtnTrickStart_ClickFun({}, "");
+    const auto rowsShown = [] {
+        FightPreviewTrickMod* t = TrickWindow();
+        return t != nullptr && Active(t->TrickListUI1) && t->trickItemList[0] != nullptr && Active(t->trickItemList[0]->Object());
+    };
+    if (!StepUntil(rowsShown, kOpenSeconds)) {
+        if (MessageManager::shown.size() > boxes) out << "Stopped: " << MessageManager::shown.back().msg << "\n";
+        err << kPrefix << "the draw showed no proposal\n";
+        return BattleJob::kExitConfig;
+    }
+    for (FightPreviewTrickItemUIControl* row : trick->trickItemList) {
+        if (row == nullptr || !Active(row->Object())) continue;
+        out << "Proposal " << row->index + 1 << ": " << Plain(TextBelow(row->PreText_Name)) << " (" << row->trick_id << ") "
+            << TextBelow(row->Text_TrickMSG) << " | " << TextBelow(row->PreText_Status) << " | "
+            << TextBelow(row->PreText_EffInfo) << " | " << TextBelow(row->PreText_SuccessRate) << "\n";
+    }
+    trick->trickItemList[0]->BtnDialogue_ClickFun({}, "");
+    if (!StepUntil([] { return TrickResult() != nullptr && TrickResult()->UiExist(); }, kOpenSeconds)) {
+        err << kPrefix << "the stratagem's result window did not open\n";
+        return BattleJob::kExitConfig;
+    }
+    FightPreviewTrickResultMod* result = TrickResult();
+    const bool success = result->curPar != nullptr && result->curPar->success == 1;
+    out << "Outcome: " << (success ? "success" : "failure") << ": "
+        << TextBelow(success ? result->Text_ResultINFO : result->Text_ResultINFOFail) << "\n";
+    result->BtnToPreview_ClickFun({}, "");
+    if (!StepUntil([] { return TrickWindow() == nullptr && TrickResult() == nullptr; }, kOpenSeconds)) {
+        err << kPrefix << "the stratagem window did not close\n";
+        return BattleJob::kExitConfig;
+    }
+    // The preview, set again by the completion, builds and estimates its battle anew.
+    if (!StepUntil([mod] {
+            return Preview() == mod && !mod->corRf.IsRunning() && mod->CaseEvaluateComplete() != 0;
+        }, kEstimateSeconds)) {
+        err << kPrefix << "the new estimate did not end within " << kEstimateSeconds << " s\n";
+        return BattleJob::kExitConfig;
+    }
+    StepUntil([] { return false; }, 2 * kFrame);
+    return BattleJob::kExitDone;
+}
+
 }  // namespace
 
 std::shared_ptr<ModPar_FightPreviewMod> PreviewJob::SampleRecord(const std::string& stageID,
@@ -310,6 +435,7 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
     }
     ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
     if (!PreviewJob::LoadSampleRole(options.answerDir, err)) return BattleJob::kExitConfig;
+    if (options.stratagem) AcceptRoleUpdates(options.answerDir);
     SetUpWindows();
     // The boxes the press meets are read back from the message log, as a player reads them.
     MessageManager::recordShown = true;
@@ -350,6 +476,16 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
         out << "Estimate: " << TextBelow(panel->GetObjByName("PreText_Evaluate"));
         if (mod->CaseEvaluateComplete() == 1) out << " (grade " << mod->GetEvaluateResult() << ")";
         out << "\n";
+    }
+    if (options.stratagem) {
+        if (const int code = WorkStratagem(mod, panel, out, err); code != BattleJob::kExitDone) return code;
+        PrintSides(mod, out);
+        panel = mod->DownUIContainer != nullptr ? mod->DownUIContainer->ShownPanel() : nullptr;
+        if (panel != nullptr && panel->GetObjByName("PreText_Evaluate") != nullptr) {
+            out << "Estimate after the stratagem: " << TextBelow(panel->GetObjByName("PreText_Evaluate"));
+            if (mod->CaseEvaluateComplete() == 1) out << " (grade " << mod->GetEvaluateResult() << ")";
+            out << "\n";
+        }
     }
     out << std::flush;
     if (!options.attack) {

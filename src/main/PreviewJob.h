@@ -15,6 +15,8 @@ struct PreviewJobOptions {
     std::string stageID = "root0_s1";
     std::string fightType = "i1";
     bool attack = false;
+    // Work one stratagem on the city first (the first proposal), then go on.
+    bool stratagem = false;
     // The stand-in's sample tables and answers (its sample role among them).
     std::string tableDir;
     std::string answerDir;

@@ -532,6 +532,29 @@ TEST_F(TezClient, PreviewsTheSampleCityAttackAndPlaysItsBattle) {
     EXPECT_NE(unknown.out.find("tez-client preview: unknown stage 'nowhere'"), std::string::npos) << unknown.out;
 }
 
+// One stratagem on the sample enemy city through the windows, against the stand-in: the three
+// proposals with their chances, the outcome, the enemy weakened in the rebuilt preview; with an
+// attack the weakened battle is played.
+TEST_F(TezClient, PreviewWorksAStratagemOnTheEnemyCity) {
+    const RunResult r = RunCommand(
+        CommandLine(TEZ_CLIENT_PATH, {"preview", "--data-dir", DataDir(), "--stage", "root0_s2", "--stratagem", "--attack"}) +
+        " 2>&1");
+    ASSERT_EQ(r.code, 0) << r.out;
+    for (const char* line : {
+             "Stratagems: 徐州, 剩余用计次数：3/3, 城中松懈，计策成功率提高10%\n",
+             "Proposal 1: 刘备 (trick_huogong) ",
+             " | 体力100  智力74 | 兵力降低15%~25% | 成功率：55%\n",
+             "Proposal 3: 张飞 (trick_lijian) ",
+             "Dialogue (g_liubei): 敌营多草木，夜间纵火，可焚其兵。 -> 依计行事（消耗体力10）\n",
+             "Outcome: success: 敌军兵力降低20%\n",
+             "Side 1: 曹军 (敌方), 总兵力：1120\n",
+             "Estimate after the stratagem: ",
+             "Battle over",
+         })
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    EXPECT_NE(r.out.find("Side 1: 曹军 (敌方), 总兵力：1400\n"), std::string::npos) << "before: " << r.out;
+}
+
 TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
     std::filesystem::create_directories(dir / "folder");
     ExpectExits(

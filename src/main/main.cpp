@@ -118,12 +118,15 @@ void PrintUsage(std::ostream& out) {
 
 // The preview mode's usage.
 void PrintPreviewUsage(std::ostream& out) {
-    out << "usage: tez-client preview [--stage ID] [--fight-type T] [--attack]\n"
+    out << "usage: tez-client preview [--stage ID] [--fight-type T] [--stratagem] [--attack]\n"
            "                  [--data-dir DIR] [--assets DIR] [--verbose]\n"
            "Opens the fight preview on a sample stage for the sample role's team against a local\n"
            "stand-in of the game server, as an opener does, and prints its title and estimate.\n"
            "  --stage ID         the stage (default root0_s1)\n"
            "  --fight-type T     the fight type, a key of the postwar table (default i1, a city attack)\n"
+           "  --stratagem        first work one stratagem on the enemy city (city attacks): the\n"
+           "                     stratagem button, the draw, the first proposal's \"tab_0\", back to\n"
+           "                     the preview; print each step and the new estimate\n"
            "  --attack           also press attack: print each check box met (each confirmed), then\n"
            "                     play the battle the confirmation starts, as tez-client battle does\n"
            "  --data-dir DIR, --assets DIR, --verbose   as for tez-client battle\n"
@@ -253,7 +256,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
 // The preview mode's command line (after the mode's name); nullopt to go on, else the exit code.
 std::optional<int> ParsePreviewArgs(int argc, char** argv, Options& options) {
     cli::CommandLine line("tez-client preview", PrintPreviewUsage);
-    SharedOptions(line).Valued("--stage").Valued("--fight-type").Flag("--attack");
+    SharedOptions(line).Valued("--stage").Valued("--fight-type").Flag("--stratagem").Flag("--attack");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     bool assetsGiven = std::getenv("TEZ_ASSET_DIR") != nullptr;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
@@ -261,6 +264,7 @@ std::optional<int> ParsePreviewArgs(int argc, char** argv, Options& options) {
         if (arg.name == "--stage") options.previewJob.stageID = arg.value;
         if (arg.name == "--fight-type") options.previewJob.fightType = arg.value;
         if (arg.name == "--attack") options.previewJob.attack = true;
+        if (arg.name == "--stratagem") options.previewJob.stratagem = true;
     }
     if (options.previewJob.stageID.empty() || options.previewJob.fightType.empty())
         return line.Fail(std::cerr, "--stage and --fight-type need a value");

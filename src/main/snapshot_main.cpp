@@ -78,6 +78,8 @@
 #include "main/PreviewJob.h"
 #include "main/standin/LocalServers.h"
 #include "battle/ui/FightPreviewMod.h"
+#include "battle/ui/FightPreviewTrickMod.h"
+#include "roledata/RoleDataClass.h"
 #include "battle/ui/ModPar_FightPreviewMod.h"
 #include "net/LongCmdDispatchValue.h"
 #include "worldmap/base/WorldMapPVESceneBase.h"
@@ -164,6 +166,7 @@ void PrintUsage(std::ostream& out) {
            "                   preview: the fight preview of a city attack on the sample stage (--stage) for\n"
            "                   the sample role's team, its estimate done\n"
            "                   automatic: the sample stage settled as a short fight, its loading screen\n"
+           "                   stratagem: the stratagem window on the sample enemy city with three proposals\n"
            "                   LoginServerListMod: the server list on its role page (sample roles and servers)\n"
            "                   server-list-all: the server list on its all-servers page\n"
            "                   RoleInfoMod: the role information window of the sample role (VIP 12) on its server\n"
@@ -205,6 +208,13 @@ constexpr const char* kPickerTemplate = "Prefab/Main/Login/Comp/CountryPaneContr
 constexpr const char* kPickerSearch = "中国";
 constexpr const char* kPreviewWindow = "preview";
 constexpr const char* kAutomaticWindow = "automatic";
+// The stratagem window on the sample enemy city with three proposals open.
+constexpr const char* kStratagemWindow = "stratagem";
+constexpr const char* kStratagemCity = "c_xuzhou";
+constexpr const char* kStratagemState =
+    R"({"state":1,"times":1,"rand":1,"gen_list":[{"gen_id":"g_liubei","trick_id":"trick_huogong"},)"
+    R"({"gen_id":"g_guanyu","trick_id":"trick_duanliang"},{"gen_id":"g_zhangfei","trick_id":"trick_lijian"}],)"
+    R"("eff_values":{"val0":1,"val1":20,"val2":7.5}})";
 constexpr const char* kDefaultStage = "root0_s1";
 // The login main screen for an account that has no server to show.
 constexpr const char* kLoginMainEmpty = "login-main-empty";
@@ -251,6 +261,7 @@ struct Options {
     bool bound = false;
     bool preview = false;
     bool automatic = false;
+    bool stratagem = false;
     bool serverListAll = false;
     bool reconnect = false;
     int width = 1920, height = 1080;
@@ -329,6 +340,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         o.preview = true;
         o.window = FightPreviewMod::kModName;
         if (o.stage.empty()) o.stage = kDefaultStage;
+    } else if (o.window == kStratagemWindow) {
+        o.stratagem = true;
+        o.window = FightPreviewTrickMod::kModName;
+        if (!o.stage.empty()) return line.Fail(std::cerr, "--stage goes with --window battle");
     } else if (o.window == kAutomaticWindow) {
         o.automatic = true;
         o.window = WarChessFullyAutomaticMod::kModName;
@@ -921,6 +936,22 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         }
         UIClass::OpenUIMod(FightPreviewMod::kModName, PreviewJob::SampleRecord(o.stage, "i1"), "tez-snapshot", true,
                            false, -1, true, false);
+    } else if (o.stratagem) {
+        // the sample role, and the city's state as the server writes it after a draw
+        std::ostringstream why;
+        if (!PreviewJob::LoadSampleRole(TEZ_STANDIN_ANSWER_DIR, why)) {
+            error = why.str();
+            fs::remove_all(scratch, ec);
+            return false;
+        }
+        TezJson::JsonData entry = TezJson::JsonData::NewObject();
+        entry.SetString("value", kStratagemState);
+        TezJson::JsonData strings = TezJson::JsonData::NewObject();
+        strings.SetJsonData(std::string("trick_v0_") + RCurMapInfo::GetMapID() + "_" + kStratagemCity, entry);
+        RoleDataClass::Instance().DoRootChildUpdate("strings", strings);
+        auto par = std::make_shared<ModPar_FightPreviewTrickMod>();
+        par->city = kStratagemCity;
+        UIClass::OpenUIMod(FightPreviewTrickMod::kModName, par, "tez-snapshot", true, false, -1, true, false);
     } else if (o.automatic) {
         if (!OpenAutomatic(o, error)) {
             fs::remove_all(scratch, ec);
@@ -952,6 +983,19 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         if (!estimated()) {
             open = false;
             error = "its estimate did not end";
+        }
+    }
+    if (open && o.stratagem) {
+        // the proposal list comes a second after the window's start
+        const auto listed = [] {
+            auto* mod = dynamic_cast<FightPreviewTrickMod*>(ModManage::GetModBaseByName(FightPreviewTrickMod::kModName));
+            return mod != nullptr && mod->TrickListUI1 != nullptr && mod->TrickListUI1->ActiveInHierarchy();
+        };
+        for (double t = 0; t < kBattleStartSeconds && !listed(); t += kSettleFrame)
+            platform::Engine::StepSeconds(kSettleFrame);
+        if (!listed()) {
+            open = false;
+            error = "its proposal list did not show";
         }
     }
     if (open && o.window == WorldMapPVEMod::kModName) {

@@ -20,6 +20,7 @@
 #include "story/base/StoryBattleHooks.h"
 #include "battle/engine/BattleServices.h"
 #include "battle/ui/FightPreviewMod.h"
+#include "battle/ui/TrickStoryHooks.h"
 #include "battle/ui/WarChessMod.h"
 #include "core/json/JsonObjectUtils.h"
 #include "teams/base/RFightTeams.h"
@@ -106,6 +107,12 @@ void RegisterStory() {
                                                                 std::make_shared<RunMissExtPm>(pm));
         });
     StoryBattleHooks::getDebugCommonID.Install(&StoryPlayer::GetDebugCommonID);
+    // the city stratagems' video and story; their dialogue window waits for StoryPlayerStyle1Mod
+    TrickStoryHooks::setVideo.Install([](platform::SceneObject* videoUI, const std::string& url, bool loop) {
+        if (auto* video = videoUI != nullptr ? videoUI->GetComponent<StoryVideoUIControl>() : nullptr)
+            video->SetVideo(url, loop, nullptr);
+    });
+    TrickStoryHooks::runAreaStoryList.Install(&RunMissionManager::RunAreaStoryList);
     WarChessMod::tryRunMissionNormal.Install([](const WarChessMod::MissionRun& run) {
         auto pm = std::make_shared<RunMissExtPm>();
         pm->parIndex = run.parIndex;
@@ -143,6 +150,8 @@ void RegisterStory() {
 }
 
 void ResetStoryForTests() {
+    TrickStoryHooks::setVideo.ResetForTests();
+    TrickStoryHooks::runAreaStoryList.ResetForTests();
     WizardPlayClass::ResetForTests();
     BattleServices::getRwdObjShowCloneFromExtraJs.ResetForTests();
     WarChessAI::playWizardScript.ResetForTests();

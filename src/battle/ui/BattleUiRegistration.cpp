@@ -33,6 +33,13 @@
 #include "battle/ui/FightPreviewDownUI1Control.h"
 #include "battle/ui/FightPreviewDownUI2Control.h"
 #include "battle/ui/ModPar_FightPreviewTrickMod.h"
+#include "battle/ui/FightPreviewTrickGenItemUIControl.h"
+#include "battle/ui/FightPreviewTrickItemUIControl.h"
+#include "battle/ui/FightPreviewTrickMod.h"
+#include "battle/ui/FightPreviewTrickResultMod.h"
+#include "battle/ui/RTrick.h"
+#include "battle/ui/TrickStoryHooks.h"
+#include "battle/engine/BattleServices.h"
 #include "battle/ui/RankWarControl.h"
 #include "battle/ui/SocialHooks.h"
 #include "battle/ui/WarChessDataPreViewGenItemUIControl.h"
@@ -246,6 +253,20 @@ void RegisterBattleUi() {
     ComponentTypes::RegisterOnce<WarChessDataPreViewGenItemUIControl>(WarChessDataPreViewGenItemUIControl::NAME);
     if (ModPar::FindClass("ModPar_FightPreviewTrickMod") == nullptr)
         ModPar::Register<ModPar_FightPreviewTrickMod>("ModPar_FightPreviewTrickMod");
+    // the city stratagems: their data service, its windows and widgets, the battle builder's reading
+    if (WindowClasses::Find(FightPreviewTrickMod::kModName) == nullptr)
+        WindowClasses::Register<FightPreviewTrickMod>(FightPreviewTrickMod::kModName);
+    if (WindowClasses::Find(FightPreviewTrickResultMod::kModName) == nullptr)
+        WindowClasses::Register<FightPreviewTrickResultMod>(FightPreviewTrickResultMod::kModName);
+    if (ModPar::FindClass("ModPar_FightPreviewTrickResultMod") == nullptr)
+        ModPar::Register<ModPar_FightPreviewTrickResultMod>("ModPar_FightPreviewTrickResultMod");
+    ComponentTypes::RegisterOnce<FightPreviewTrickMod>(FightPreviewTrickMod::kModName);
+    ComponentTypes::RegisterOnce<FightPreviewTrickResultMod>(FightPreviewTrickResultMod::kModName);
+    ComponentTypes::RegisterOnce<FightPreviewTrickItemUIControl>(FightPreviewTrickItemUIControl::NAME);
+    ComponentTypes::RegisterOnce<FightPreviewTrickGenItemUIControl>(FightPreviewTrickGenItemUIControl::NAME);
+    RDataSystem::FillSlot(RTrick::NAME, RDataSystem::Step::Start,   [] { RTrick::instance().Start(); });
+    RDataSystem::FillSlot(RTrick::NAME, RDataSystem::Step::Dispose, [] { RTrick::instance().Dispose(); });
+    BattleServices::getCityTrickObj.Install(&RTrick::GetCityTrickObj);
     WarChessMod::openGameOver.Install([](const WarChessMod::GameOverCall& call) {
         GameOverMod::OpenUI(call.result, call.endType, call.warData, call.withdraw, call.isSend, call.opener,
                             TezJson::JsonData(nullptr));
@@ -326,6 +347,10 @@ void ResetBattleUiForTests() {
              &GameOverMod::tryAttackCity, &GameOverMod::rePlayFight, &GameOverMod::recordModState, &GameOverMod::goNowMod})
         hook->ResetForTests();
     RFighting::ResetForTests();
+    RTrick::ResetForTests();
+    RDataSystem::ClearSlotsForTests(RTrick::NAME);
+    BattleServices::getCityTrickObj.ResetForTests();
+    TrickStoryHooks::ResetForTests();
     RFighting::rePlayFight.ResetForTests();
     RDataSystem::ClearSlotsForTests(RFighting::NAME);
     DataSyncListener::UnregisterClass(RFighting::NAME);

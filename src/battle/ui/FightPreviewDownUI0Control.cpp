@@ -207,12 +207,6 @@ void FightPreviewDownUI0Control::OpenTrickMod() {
 void FightPreviewDownUI0Control::OnOpenTrickMod(const std::string&, const std::any&) {
     FightPreviewMod* mod = FightPreviewMod::fightPreviewMod;
     if (mod == nullptr || !mod->curPar) return;
-    if (WindowClasses::Find(kTrickModName) == nullptr) {
-        // The stratagem window comes with its own issue; until then the request goes nowhere.
-        Logger::Warning(std::string("FightPreviewDownUI0Control: the stratagem window ") + kTrickModName +
-                        " is not there, not opened");
-        return;
-    }
     auto par = std::make_shared<ModPar_FightPreviewTrickMod>();
     par->city = mod->curPar->city;
     const LiveComponent<FightPreviewMod> preview(mod);

@@ -962,6 +962,9 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
     } else if (cmd == "c2s_use_gift_code") {
         const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         return AnswerGiftCode(info);
+    } else if (cmd == "c2s_trick") {
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        return AnswerTrick(info);
     } else if (cmd == "c2s_attack_city") {
         const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         std::lock_guard lock(battleMutex_);
@@ -1115,6 +1118,161 @@ std::vector<PeerStep> LocalServers::AnswerBattle(const std::string& cmd, const J
     // from the game's log), no answer.
     std::lock_guard lock(battleMutex_);
     ignoredBattle_.push_back(cmd.substr(0, 64));
+    return steps;
+}
+
+namespace {
+
+// Entry i of an array of numbers, the last one beyond its end; 0 without one.
+double NumberAt(const JsonData& list, int i) {
+    if (list.IsNull() || !list.IsArray() || list.Count() == 0) return 0;
+    return JsonReads::ToNumber(list[std::clamp(i, 0, list.Count() - 1)]);
+}
+
+JsonData Section(const JsonData& obj, const char* key) {
+    return IsObj(obj) && obj.ContainsKey(key) && IsObj(obj[key]) ? obj[key] : JsonData::NewObject();
+}
+
+}  // namespace
+
+std::vector<PeerStep> LocalServers::AnswerTrick(const JsonData& info) {
+    std::vector<PeerStep> steps;
+    const int32_t type = JsonReads::IntIfNumber(info, "type", -1);
+    const std::string city = JsonReads::TextIfText(info, "city");
+    if (city.empty() || type < 0 || type > 2) return steps;
+    const JsonData table = TableObject("trick");
+    const JsonData other = Section(table, "other");
+    const JsonData tricks = Section(table, "tricks");
+    const JsonData gensCfg = TableObject("genCon");
+    const JsonData basic = TableObject("basic");
+    JsonData value = JsonData::NewObject();
+    value.SetInt("type", type);
+    std::string key;
+    JsonData state;
+    int64_t dayTimes = 0;
+    int32_t mapIndex = 0;
+    int32_t vip = 0;
+    std::vector<std::string> gens;
+    {
+        std::lock_guard lock(roleMutex_);
+        const JsonData mapInfo = Section(data_->roleData, "map_info");
+        mapIndex = JsonReads::IntIfNumber(mapInfo, "map_index", 0);
+        vip = JsonReads::IntIfNumber(Section(data_->roleData, "basic"), "vip", 0);
+        key = "trick_v0_" + JsonReads::TextIfText(mapInfo, "map_id") + "_" + city;
+        const JsonData strings = Section(data_->roleData, "strings");
+        const std::string text = strings.ContainsKey(key) ? JsonReads::TextIfText(strings[key], "value") : std::string();
+        try {
+            state = text.empty() ? JsonData() : JsonMapper::ToObject(text);
+        } catch (const std::exception&) {
+            state = JsonData();
+        }
+        dayTimes = JsonReads::LongIfNumber(Section(Section(data_->roleData, "day_any"), "trick_times"), "value", 0);
+        for (const auto& member : Section(data_->roleData, "gens").Members()) gens.emplace_back(member.key.View());
+    }
+    if (!IsObj(state)) state = JsonMapper::ToObject(R"({"state":0,"times":0,"rand":0,"gen_list":[]})");
+    JsonData eff = Section(state, "eff_values");
+    for (int i = 0; i <= 5; ++i)
+        if (!eff.ContainsKey("val" + std::to_string(i))) eff.SetInt("val" + std::to_string(i), 0);
+    state.SetJsonData("eff_values", eff);
+    int32_t result = 0;
+    if (type == 0) {
+        // Up to three of the role's generals, each with the next stratagem of the table.
+        std::vector<std::string> ids;
+        for (const auto& member : tricks.Members()) ids.emplace_back(member.key.View());
+        JsonData list = JsonData::NewArray();
+        const int64_t times = JsonReads::LongIfNumber(state, "times", 0);
+        for (size_t i = 0; i < gens.size() && i < 3 && !ids.empty(); ++i) {
+            JsonData entry = JsonData::NewObject();
+            entry.SetString("gen_id", gens[i]);
+            entry.SetString("trick_id", ids[static_cast<size_t>(times + static_cast<int64_t>(i)) % ids.size()]);
+            list.AddJsonData(entry);
+        }
+        state.SetJsonData("gen_list", list);
+        state.SetInt("state", list.Count() > 0 ? 1 : 0);
+        state.SetInt("rand", 1);
+    } else if (type == 1) {
+        const JsonData list = state.ContainsKey("gen_list") ? state["gen_list"] : JsonData();
+        const int32_t index = JsonReads::IntIfNumber(info, "index", -1);
+        const int64_t times = JsonReads::LongIfNumber(state, "times", 0);
+        const JsonData vipTimes = IsObj(basic) ? Section(basic, "public")["vip_day_trick_times"] : JsonData();
+        const bool open = JsonReads::IntIfNumber(state, "state", 0) != 0 && !list.IsNull() && list.IsArray() &&
+                          index >= 0 && index < list.Count() && IsObj(list[index]);
+        if (!open) {
+            result = -1;
+        } else if (times >= JsonReads::IntIfNumber(other, "city_times_lmt", 0) ||
+                   dayTimes >= static_cast<int64_t>(NumberAt(vipTimes, vip))) {
+            result = -2;
+        } else {
+            const std::string genId = JsonReads::TextIfText(list[index], "gen_id");
+            const std::string trickId = JsonReads::TextIfText(list[index], "trick_id");
+            const JsonData trick = Section(tricks, trickId.c_str());
+            const int32_t alert = static_cast<int32_t>(JsonReads::DoubleIfNumber(eff, "val0", 0));
+            // The chance as the client shows it.
+            const float iq = static_cast<float>(JsonReads::IntIfNumber(Section(gensCfg, genId.c_str()), "iqLmt", 0));
+            const float winPct = static_cast<float>(JsonReads::IntIfNumber(trick, "winPct", 0));
+            float p = std::min(100.0f, iq / 800.0f * (100 - winPct) + winPct);
+            p = std::min(100.0f, p + static_cast<float>(NumberAt(other["mapIndex_success_rate_add_pcts"], mapIndex)));
+            p = std::min(99.0f, p + static_cast<float>(NumberAt(other["city_warn_success_rate_add_pcts"], alert)));
+            const int chance = std::max(0, static_cast<int>(p));
+            int roll = trickCue_.exchange(-1);
+            if (roll < 0) {
+                std::mt19937 draw(trickSeed_++);
+                roll = static_cast<int>(draw() % 100);
+            }
+            const bool success = roll < chance;
+            const JsonData before = JsonMapper::ToObject(eff.ToJson());
+            const int32_t kind = JsonReads::IntIfNumber(trick, "eff_status_type", 0);
+            const JsonData vals = trick.ContainsKey("eff_vals") ? trick["eff_vals"] : JsonData();
+            if (success && kind == 0) {
+                eff.SetDouble("val0", std::max(0.0, JsonReads::DoubleIfNumber(eff, "val0", 0) + NumberAt(vals, 0)));
+            } else if (success && kind >= 1 && kind <= 5) {
+                // The middle of the stratagem's range, with the chapter's addition.
+                const std::string valKey = "val" + std::to_string(kind);
+                const double cut = (NumberAt(vals, 0) + NumberAt(vals, 1)) / 2 +
+                                   NumberAt(other["mapIndex_effVals_add"], mapIndex);
+                eff.SetDouble(valKey, std::min(100.0, JsonReads::DoubleIfNumber(eff, valKey, 0) + cut));
+            } else if (!success) {
+                // A stratagem that fails puts the city on its guard.
+                eff.SetInt("val0", alert + 1);
+            }
+            state.SetJsonData("eff_values", eff);
+            state.SetInt64("times", times + 1);
+            state.SetInt("state", 0);
+            state.SetJsonData("gen_list", JsonData::NewArray());
+            value.SetInt("success", success ? 1 : 0);
+            value.SetInt("warn_old", alert);
+            value.SetString("gen_id", genId);
+            value.SetString("trick_id", trickId);
+            value.SetInt("ext_event", 0);
+            value.SetJsonData("ext_rwdArr", JsonData::NewArray());
+            value.SetJsonData("eff_value_old", before);
+            value.SetJsonData("eff_value", JsonMapper::ToObject(eff.ToJson()));
+            JsonData day = JsonData::NewObject();
+            JsonData counter = JsonData::NewObject();
+            counter.SetInt64("value", dayTimes + 1);
+            day.SetJsonData("trick_times", counter);
+            JsonData stamps = JsonData::NewObject();
+            JsonData stamp = JsonData::NewObject();
+            stamp.SetInt64("value", std::chrono::duration_cast<std::chrono::seconds>(
+                                        std::chrono::system_clock::now().time_since_epoch()).count());
+            stamps.SetJsonData("day_any_timestamp", stamp);
+            steps.push_back(PeerStep::Text(RoleUpdate("timestamps", stamps)));
+            steps.push_back(PeerStep::Text(RoleUpdate("day_any", day)));
+        }
+    } else {
+        state = JsonMapper::ToObject(R"({"state":0,"times":0,"rand":0,"gen_list":[],
+            "eff_values":{"val0":0,"val1":0,"val2":0,"val3":0,"val4":0,"val5":0}})");
+    }
+    value.SetInt("result", result);
+    if (result >= 0) {
+        JsonData entry = JsonData::NewObject();
+        entry.SetString("value", state.ToJson());
+        JsonData strings = JsonData::NewObject();
+        strings.SetJsonData(key, entry);
+        steps.push_back(PeerStep::Text(RoleUpdate("strings", strings)));
+    }
+    const std::string role = R"([{"roleId":)" + std::to_string(loggedInRole_.load()) + R"(,"area":1,"key":")";
+    steps.push_back(PeerStep::Text(Push("s2c_trick", role + R"(","value":)" + value.ToJson() + "}]")));
     return steps;
 }
 

@@ -151,6 +151,13 @@ class LocalServers {
     // The next "c2s_rid_mission_story" is answered with "result" 0, or with "exceptError".
     void CueMissionStoryResult0() { storyCue_ = kStoryCueResult0; }
     void CueMissionStoryExceptError() { storyCue_ = kStoryCueExceptError; }
+    // "c2s_trick" (the city stratagems of the sample role on its current map): type 0 draws up to
+    // three proposals from the role's generals, type 1 works one, succeeding when the stand-in's
+    // seeded roll (0 .. 99) falls below the chance the client shows, type 2 resets the city. Each
+    // writes the city's state into "strings" and then answers "s2c_trick"; a use without open
+    // proposals or beyond the city's or the day's limit is refused with a negative "result".
+    // The next use rolls `roll` instead of the seeded draw.
+    void CueTrickRoll(int roll) { trickCue_ = roll; }
 
   private:
     struct Data;
@@ -182,6 +189,7 @@ class LocalServers {
     std::vector<PeerStep> AnswerResPoint(const std::string& cmd, const TezJson::JsonData& info);
     // A copy of the sample role's team of that key ("armys"), or null.
     TezJson::JsonData RoleTeamCopy(const std::string& key);
+    std::vector<PeerStep> AnswerTrick(const TezJson::JsonData& info);
     // A sample table as an object; none when there is no such table.
     TezJson::JsonData TableObject(const std::string& name) const;
     std::pair<std::string, std::string> MissionArea(const std::string& area);
@@ -211,6 +219,9 @@ class LocalServers {
     static constexpr int kStoryCueResult0 = 1;
     static constexpr int kStoryCueExceptError = 2;
     std::atomic<int> storyCue_{kStoryCueNone};
+    std::atomic<int> trickCue_{-1};
+    // The stratagems' own draw, seeded so a run repeats (the server's thread only).
+    uint32_t trickSeed_ = 105;
     // Guards the sample role's data and counters that story answers change.
     std::mutex roleMutex_;
     std::mutex battleMutex_;

@@ -36,10 +36,10 @@ const std::vector<std::string_view> kStartOrder{
     "RCurMapInfo", "AreaMissions", "RResPoints", "RTeamDataSimple", "RCityResPoints",
     "ChatRoomLongConnectionManager",                                                    // readers
     "MissionModRunStory", "RTime", "RAtvMiCai", "RGenComboList", "RConf", "RAtvWorldBoss",
-    "RFighting", "RGM", "RGenAffairs"};                                                 // services
+    "RFighting", "RTrick", "RGM", "RGenAffairs"};                                       // services
 // At logout: RGM and RGenAffairs stay started.
 const std::vector<std::string_view> kDisposeOrder{
-    "RShopList", "RYwt", "RFighting", "MissionModRunStory", "RTime", "RAtvMiCai", "RGenComboList",
+    "RShopList", "RYwt", "RFighting", "RTrick", "MissionModRunStory", "RTime", "RAtvMiCai", "RGenComboList",
     "RConf", "RAtvWorldBoss", "ROthers",                                                // services
     "RCurMapInfo", "RSkills", "RProps", "AreaMissions", "RResPoints", "RCityResPoints",
     "RTeamDataSimple", "RMails"};                                                       // readers

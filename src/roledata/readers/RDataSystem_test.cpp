@@ -213,10 +213,10 @@ TEST_F(SyncTest, ServicesRunInTheirOrders) {
     EXPECT_EQ(calls, (std::vector<std::string>{"RCurMapInfo", "AreaMissions", "RResPoints", "RTeamDataSimple",
                                                "RCityResPoints", "ChatRoomLongConnectionManager",
                                                "MissionModRunStory", "RAtvMiCai", "RGenComboList", "RConf",
-                                               "RAtvWorldBoss", "RFighting", "RGM", "RGenAffairs"}));
+                                               "RAtvWorldBoss", "RFighting", "RTrick", "RGM", "RGenAffairs"}));
     calls.clear();
     RDataSystem::Dispose();
-    EXPECT_EQ(calls, (std::vector<std::string>{"RShopList", "RYwt", "RFighting", "MissionModRunStory", "RAtvMiCai",
+    EXPECT_EQ(calls, (std::vector<std::string>{"RShopList", "RYwt", "RFighting", "RTrick", "MissionModRunStory", "RAtvMiCai",
                                                "RGenComboList", "RConf", "RAtvWorldBoss", "ROthers", "RCurMapInfo",
                                                "RSkills", "RProps", "AreaMissions", "RResPoints", "RCityResPoints",
                                                "RTeamDataSimple", "RMails"}));

@@ -18,6 +18,12 @@ class RawImageGroupControl : public ImageGroupBase {
     // Names come from the template: nothing.
     void SetImageName(const std::string& /*names*/) override {}
 
+    // The fields a template sets.
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        ImageGroupBase::BindJsonFields(t);
+    }
+
   protected:
     void Start() override;
     void BuildList() override;

@@ -55,6 +55,8 @@ class TopBarUISimpleControl : public TezControlBase {
     void BtnEscape_ClickFun(const std::any& eventData, const std::string& par);
     void DetailsCanvas_ClickFun(const std::any& eventData, const std::string& par);
     // The handlers the click router finds by element name.
+    template <class Table>
+    static void BindJsonFields(Table&) {}
     static void BindClickFuns(ClickFunBinder<TopBarUISimpleControl>& t) {
         t.Class("TopBarUISimpleControl")
             .Inherit<TezControlBase>()

@@ -37,6 +37,7 @@
 #include "ui/controls/ImageBase.h"
 #include "ui/controls/ImageControl.h"
 #include "ui/controls/ImageGroupControl.h"
+#include "ui/controls/RawImageGroupControl.h"
 #include "ui/controls/InfoScrollViewControl.h"
 #include "ui/controls/InfoScrollViewImageControl.h"
 #include "ui/controls/InfoScrollViewTextControl.h"
@@ -242,6 +243,8 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<ImageControlBase>("ImageControlBase");
     ComponentTypes::RegisterOnce<ImageControl>("ImageControl");
     ComponentTypes::RegisterOnce<ImageGroupControl>("ImageGroupControl");
+    ComponentTypes::RegisterOnce<RawImageGroupControl>("RawImageGroupControl");
+    ComponentTypes::RegisterOnce<TopBarUISimpleControl>("TopBarUISimpleControl");
     ComponentTypes::RegisterOnce<RawImageControl>("RawImageControl");
     ComponentTypes::RegisterOnce<ProgressBarControl>("ProgressBarControl");
     ComponentTypes::RegisterOnce<TextControl>("TextControl");

@@ -157,6 +157,15 @@ int RGenerals::GetCostPowerByLv(int lv) {
     return cost;
 }
 
+int RGenerals::GetGenPower(std::string_view genId) {
+    const std::shared_ptr<GenDicCls> gen = GetGenData(genId, false);
+    return gen ? gen->action_power : 0;
+}
+
+int RGenerals::GetGenAttr(std::string_view genId, std::string_view node) {
+    return GenCFG::GetGenAttr(genId, node) + genAttrPlus(node);
+}
+
 int RGenerals::GetGenLifeTopNumByLv(int lv) {
     const JsonData coef = BasicCFG::GetCfgJson("gen", "genRedifNumLmtCoef");
     const int perLv = TezJson::JsonReads::IntIfNumber(coef, 0);

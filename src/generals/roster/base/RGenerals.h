@@ -29,9 +29,18 @@ class RGenerals {
     // cap; the player gains read tables and the tree above this library, so their registration
     // installs it. Default 0 (no bonus).
     static inline ServiceHook<int32_t()> genLifePlus{"RGenerals.genLifePlus", [] { return 0; }};
+    // The player-wide gain to a general attribute ("iqLmt", ...). Which gain that is is not known
+    // yet; default 0.
+    static inline ServiceHook<int32_t(std::string_view node)> genAttrPlus{"RGenerals.genAttrPlus",
+                                                                         [](std::string_view) { return 0; }};
 
     // The shared vice addition map: every GetViceAdd call clears and refills it.
     static inline ViceAddMap viceAddMap;
+
+    // The general's present action power; 0 without a record.
+    static int GetGenPower(std::string_view genId);
+    // The attribute of the node ("iqLmt"): the configured value plus the player-wide gain.
+    static int GetGenAttr(std::string_view genId, std::string_view node);
 
     // The copies of the general the role owns ("num" of its record); 0 without a record.
     static int64_t GetGenNum(std::string_view genId);
