@@ -1,3 +1,4 @@
+#include "ui/controls/CommonProgressControl.h"
 #include "ui/controls/UiControlsRegistration.h"
 
 #include <initializer_list>
@@ -241,6 +242,7 @@ void RegisterUiControls() {
     using platform::ComponentTypes;
     ComponentTypes::RegisterOnce<ImageControlBase>("ImageControlBase");
     ComponentTypes::RegisterOnce<ImageControl>("ImageControl");
+    ComponentTypes::RegisterOnce<CommonProgressControl>("CommonProgressControl");
     ComponentTypes::RegisterOnce<ImageGroupControl>("ImageGroupControl");
     ComponentTypes::RegisterOnce<RawImageControl>("RawImageControl");
     ComponentTypes::RegisterOnce<ProgressBarControl>("ProgressBarControl");
