@@ -46,7 +46,11 @@
 #include "ui/framework/base/TezSceneBase.h"
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
+#include "worldmap/TeamControl.h"
 #include "worldmap/WorldMapRegistration.h"
+#include "app/CookieUtils.h"
+#include "battle/scene3d/MapMoveAndScale.h"
+#include "roledata/readers/RMaterials.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/WorldMapBaseRegistration.h"
@@ -205,7 +209,7 @@ TEST_F(WorldMapPVEModTest, TheStartBuildsTheChapterAndHandsOverToTheMissionsAndT
     std::vector<std::string> rects;
     for (const auto& child : clicks->Children())
         if (const auto* ui = child->GetComponent<TezUIBase>()) rects.push_back(ui->objName);
-    ASSERT_EQ(rects.size(), 13u) << "twelve cities and the role's team";
+    ASSERT_EQ(rects.size(), 14u) << "twelve cities and the role's two teams";
     EXPECT_EQ(std::count_if(rects.begin(), rects.end(), [](const std::string& n) { return n.starts_with("CityClick|"); }),
               12);
     EXPECT_NE(std::find(rects.begin(), rects.end(), "CityClick|c_zhuojun"), rects.end());
@@ -229,7 +233,10 @@ TEST_F(WorldMapPVEModTest, TheStartBuildsTheChapterAndHandsOverToTheMissionsAndT
     ASSERT_TRUE(AudioManager::instance()->bg_id_last.has_value());
     EXPECT_TRUE(AudioManager::instance()->bg_id_last->starts_with("map"));
     for (const auto& m : log.Messages())
-        if (m.type == LogType::Error && !m.message.starts_with("Can't found audio config:map")) ADD_FAILURE() << m.message;
+        // The test loads no fonts, which the bar's texts report.
+        if (m.type == LogType::Error && !m.message.starts_with("Can't found audio config:map") &&
+            !m.message.ends_with("字体为空!"))
+            ADD_FAILURE() << m.message;
     RDataSystem::reqRIDMainDtList.ResetForTests();
 }
 
@@ -544,6 +551,107 @@ TEST_F(WorldMapPVEModTest, AStoryBubbleUnlocksTheWindowAfterTwoSeconds) {
     ASSERT_TRUE(StepUntil([this] { return !mod->IsLockLoading(); }, 10));
     EXPECT_NEAR(Engine::Time() - start, 2, 0.1);
     EXPECT_EQ(done, (std::vector<bool>{true}));
+}
+
+}  // namespace
+}  // namespace tez::test
+
+namespace tez::test {
+namespace {
+
+// The team bar over the sample role's two teams: the items, the selection by a tap, the camera
+// following the travelling team until the player touches the map, the follow switch, the
+// collapsed row of heads and the one-key refill answered by the stand-in.
+struct TeamBarTest : WorldMapPVEModTest {
+    TeamGroupControl* Bar() const { return mod->GetObjByName("Canvas_Team")->GetComponent<TeamGroupControl>(); }
+    static void Tap(SceneObject* object) {
+        ASSERT_NE(object, nullptr);
+        object->GetComponent<TezUIBase>()->SimulateClick();
+    }
+    void OpenWithBar() {
+        // The generals behind the soldier caps and the reserve.
+        const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
+        RoleDataClass::Instance().DoRootChildOverride("gens", role["data"]["gens"]);
+        RoleDataClass::Instance().DoRootChildOverride("materials", role["data"]["materials"]);
+        ASSERT_NE(Open(false), nullptr);
+        ASSERT_TRUE(StepUntil([this] { return Bar()->isStart && !mod->GetObjByName("BlackCurtain")->ActiveSelf(); }, 5));
+    }
+};
+
+TEST_F(TeamBarTest, TheTwoTeamsAreListedAndTheSelectedOneIsFollowedUntilAMapTouch) {
+    OpenWithBar();
+    TeamGroupControl* bar = Bar();
+    ASSERT_NE(TeamGroupControl::teamControls[0], nullptr);
+    ASSERT_NE(TeamGroupControl::teamControls[1], nullptr);
+    EXPECT_EQ(bar->teamIndexList, (std::vector<int>{0, 1}));
+    EXPECT_EQ(bar->selectedIndex, 0) << "the stored selection";
+    EXPECT_EQ(ChildNames(bar->parentTf),
+              (std::vector<std::string>{std::string(TeamControl::teamCanvasPath), std::string(TeamControl::teamCanvasPath),
+                                        std::string(TeamGroupControl::teamCanvasCheckPath)}))
+        << "no add-team button: no more teams may be opened";
+    TeamControl* second = TeamGroupControl::teamControls[1];
+    EXPECT_EQ(second->TeamName(), "诸葛亮队");
+    EXPECT_FALSE(second->GetObjByName("CanvasContent1")->ActiveSelf());
+    // A tap on the second item selects it: the selected content, the stored choice.
+    Tap(second->Object());
+    EXPECT_EQ(bar->selectedIndex, 1);
+    EXPECT_EQ(FightTeam::nowSelIndex, 1);
+    EXPECT_EQ(RFightTeams::GetCurSelectFtTeamIndex(), 1);
+    EXPECT_TRUE(second->GetObjByName("CanvasContent1")->ActiveSelf());
+    EXPECT_FALSE(TeamGroupControl::teamControls[0]->GetObjByName("CanvasContent1")->ActiveSelf());
+    EXPECT_TRUE(second->GetObjByName("Canvas_Particle")->ActiveSelf()) << "200 of 600 soldiers, a reserve";
+    // Sent off, it is followed while it travels; its countdown shows the travel time left.
+    EXPECT_EQ(FightTeam::GoToCity("c_zhuojun", nullptr, nullptr), "c_pingyuan");
+    Engine::Step(3);
+    ItemObjDicInfo* team = FightTeam::TeamObj(1);
+    ASSERT_GT(team->moveRemainingTime, 0);
+    // The camera follows in the frame pass, the team walks in the routines after it: a frame behind.
+    const auto near = [team] {
+        const platform::Vector3 d = WorldMapSupport::mapMoveAndScale->destPos - team->GetPos();
+        return d.x * d.x + d.y * d.y + d.z * d.z < 1.0f;
+    };
+    EXPECT_TRUE(near());
+    // The first touch on the map switches following off, stored; the camera stays.
+    Notice::DispatchEvent(MapMoveAndScale::MapMoveAndScale_MoveEvent);
+    EXPECT_EQ(bar->teamFollow, 0);
+    EXPECT_EQ(CookieUtils::GetRoleInt("teamFollow", 1), 0);
+    const platform::Vector3 left = WorldMapSupport::mapMoveAndScale->destPos;
+    Engine::Step(2);
+    ASSERT_GT(team->moveRemainingTime, 0);
+    EXPECT_EQ(WorldMapSupport::mapMoveAndScale->destPos, left);
+    // The switch turns it on again and jumps to the team.
+    Tap(mod->GetObjByName("ImG_Follow"));
+    EXPECT_EQ(bar->teamFollow, 1);
+    EXPECT_EQ(CookieUtils::GetRoleInt("teamFollow", 0), 1);
+    EXPECT_TRUE(near());
+}
+
+TEST_F(TeamBarTest, CollapsedTheItemsIgnoreTapsAndTheHeadsSelect) {
+    OpenWithBar();
+    TeamGroupControl* bar = Bar();
+    bar->CanvasBtnTeamDoor_ClickFun({}, "");
+    EXPECT_EQ(CookieUtils::GetRoleInt("teamShowState", 0), 1);
+    ASSERT_TRUE(StepUntil([] { return TeamGroupControl::teamControls[1]->showState == 1; }, 2));
+    TeamControl* second = TeamGroupControl::teamControls[1];
+    EXPECT_TRUE(second->GetObjByName("CanvasContent2")->ActiveSelf());
+    EXPECT_EQ(bar->checkTeamBtn, nullptr) << "no team-list button while collapsed";
+    bar->TeamCon_ClickFun({}, "1");
+    EXPECT_EQ(bar->selectedIndex, 0) << "an expanded item's tap is ignored";
+    Tap(second->GetObjByName("genHead"));
+    EXPECT_EQ(bar->selectedIndex, 1) << "the head selects through the window";
+}
+
+TEST_F(TeamBarTest, TheOneKeyRefillFillsTheTeamFromTheReserve) {
+    Connect();
+    OpenWithBar();
+    TeamControl* second = TeamGroupControl::teamControls[1];
+    ASSERT_NE(second, nullptr);
+    second->Btn_AddSoldierOneKey_ClickFun({}, "");
+    ASSERT_TRUE(PumpFramesUntil([this] { return servers.RoleUpdates("materials") > 0; }, std::chrono::seconds(10)));
+    EXPECT_EQ(Received("c2s_army_add_soldier_one_key")[0].ToJson(), R"({"index":1})");
+    EXPECT_NE(servers.RoleValue("armys").find(R"("id":"g_zhugeliang","pos":0,"life":600)"), std::string::npos)
+        << servers.RoleValue("armys");
+    EXPECT_NE(servers.RoleValue("materials").find(R"("redif":600)"), std::string::npos);
 }
 
 }  // namespace

@@ -212,6 +212,9 @@ int main(int argc, char** argv) {
             return d > 100 ? Hex(0xf8f0d8) : (mark ? Hex(0xffffff) : Hex(rgb));
         });
     }
+    // The soldier bars of the map's team items: a full bar and one still filling.
+    common.Add("blood_bar_0", 40, 24, Button(40, 24, Hex(0x48a040)), 10);
+    common.Add("blood_bar_02", 40, 24, Button(40, 24, Hex(0xc06030)), 10);
     ok = common.Write(root) && ok;
 
     // Item frames by quality, 0 (white) to 5 (red).
