@@ -77,6 +77,14 @@ std::string Push(const std::string& values) {
 }
 JsonData SampleTable(const std::string& name) { return FileJson(std::string(TEZ_SAMPLE_TABLES) + "/" + name + ".json"); }
 
+// The sample atlases do not draw the generals' frames and head backs yet, which the team bar's
+// items ask for.
+bool TeamPicture(const std::string& message) {
+    for (const char* atlas : {"Image/UI/Other/GenBack", "Common[headback_"})
+        if (message.find(atlas) != std::string::npos) return true;
+    return false;
+}
+
 struct WorldMapPVEModTest : GenModelTest {
     void SetUp() override {
         GenModelTest::SetUp();
@@ -235,7 +243,7 @@ TEST_F(WorldMapPVEModTest, TheStartBuildsTheChapterAndHandsOverToTheMissionsAndT
     for (const auto& m : log.Messages())
         // The test loads no fonts, which the bar's texts report.
         if (m.type == LogType::Error && !m.message.starts_with("Can't found audio config:map") &&
-            !m.message.ends_with("字体为空!"))
+            !m.message.ends_with("字体为空!") && !TeamPicture(m.message))
             ADD_FAILURE() << m.message;
     RDataSystem::reqRIDMainDtList.ResetForTests();
 }
@@ -317,7 +325,7 @@ TEST_F(WorldMapPVEModTest, ClosingReportsEveryTeamStillWalkingAtItsDestination) 
 TEST_F(WorldMapPVEModTest, TheRolesTeamsStandInTheirCitiesAndTheSelectedOneIsFollowed) {
     ASSERT_NE(Open(false), nullptr);
     // The sample role's one team, led by Liu Bei, in Zhuojun; selected, the camera on it.
-    ASSERT_EQ(FightTeam::teamObjDic.size(), 1u);
+    ASSERT_EQ(FightTeam::teamObjDic.size(), 2u) << "and Zhuge Liang's in Pingyuan";
     ItemObjDicInfo* team = FightTeam::TeamObj(0);
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(FightTeam::genIDList[0], "g_liubei");
