@@ -84,6 +84,8 @@
 #include "worldmap/CityItemUIControl.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/SkipToChapter1Mod.h"
+#include "worldmap/FightTeam.h"
+#include "worldmap/TeamControl.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapSupport.h"
 #include "battle/scene3d/CameraFollow.h"
@@ -153,7 +155,7 @@ void PrintUsage(std::ostream& out) {
            "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
            "                   WorldMapPVEMod: the sample chapter's map after its start with the sample\n"
            "                   role's teams, the 3D map under it, an own and an enemy city opened with\n"
-           "                   their tips;\n"
+           "                   their tips, the team bar with the second team selected and travelling;\n"
            "                   battle: the battle window at the deployment of a sample stage;\n"
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "                   result: the battle won and its result window, filled from the stand-in's reply\n"
@@ -186,7 +188,8 @@ void PrintUsage(std::ostream& out) {
            "  --aim            with --window battle: the deployment confirmed, the player's first general\n"
            "                   with a skill selected and that skill aimed from the skill bar\n"
            "  --state N        with --window LoginMobileMod: its state 0 to 5 (default: as it opens, 0\n"
-           "                   with the two sample saved accounts)\n"
+           "                   with the two sample saved accounts); with --window WorldMapPVEMod: 1 the\n"
+           "                   team bar collapsed to its row of heads\n"
            "  --bound          with --window PhoneBindMod: an account with the sample phone, the bound state\n"
            "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
            "                   with the configuration pack)\n"
@@ -307,8 +310,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         o.emptyAccount = true;
         o.window = LoginMainbtnListMod::kModName;
     }
-    if (o.state >= 0 && o.window != LoginMobileMod::kModName)
-        return line.Fail(std::cerr, "--state goes with --window LoginMobileMod");
+    if (o.state >= 0 && o.window != LoginMobileMod::kModName && o.window != WorldMapPVEMod::kModName)
+        return line.Fail(std::cerr, "--state goes with --window LoginMobileMod or WorldMapPVEMod");
+    if (o.state > 1 && o.window == WorldMapPVEMod::kModName)
+        return line.Fail(std::cerr, "--state of WorldMapPVEMod is 0 (the team bar expanded) or 1 (collapsed)");
     if (o.bound && o.window != PhoneBindMod::kModName)
         return line.Fail(std::cerr, "--bound goes with --window PhoneBindMod");
     if (o.window == kReConnectWindow) {
@@ -496,6 +501,22 @@ void OpenSampleCityTips() {
     }
     // the change, then the buttons' pictures
     for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+}
+
+// The team bar over the sample role's two teams: the second selected and on its way to the
+// capital, its countdown shown; collapsed, the row of heads.
+void ShowSampleTeamBar(bool collapsed) {
+    SceneObject* barObj = WorldMapPVEMod::instance->GetObjByName("Canvas_Team");
+    auto* bar = barObj != nullptr ? barObj->GetComponent<TeamGroupControl>() : nullptr;
+    if (bar == nullptr || TeamGroupControl::teamControls[1] == nullptr) {
+        platform::EngineLog::LogError("tez-snapshot: the map has no team bar with the sample role's second team");
+        return;
+    }
+    bar->SetSelect(1, false);
+    FightTeam::GoToCity("c_zhuojun", nullptr, nullptr);
+    if (collapsed) bar->ChangeState();
+    // the activation's 0.2 s, then a game-clock second for the item's refresh
+    for (double t = 0; t < 1.5; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
 }
 
 // The sample stage as the stored battle of a short fight.
@@ -936,7 +957,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     }
     bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });
     if (open && o.window == LoginStartMod::kModName) CloseAccountWindow();
-    if (open && o.state >= 0) ShowPhoneState(o.state);
+    if (open && o.state >= 0 && o.window == LoginMobileMod::kModName) ShowPhoneState(o.state);
     if (open && o.window == ModifyHeadMod::kModName) ChooseSampleHead();
     if (open && o.preview) {
         // its refresh, then the estimate of the battle
@@ -960,6 +981,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         open = WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone;
         if (!open) error = "its start routine did not finish";
         if (open) OpenSampleCityTips();
+        if (open) ShowSampleTeamBar(o.state == 1);
     }
     if (open && o.serverListAll) {
         // as the page's tab shows it, once the late start has shown the first page

@@ -41,6 +41,7 @@
 #include "story/StoryRegistration.h"
 #include "teams/base/RFightTeams.h"
 #include "tests/support/FramePump.h"
+#include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -77,14 +78,6 @@ std::string Push(const std::string& values) {
 }
 JsonData SampleTable(const std::string& name) { return FileJson(std::string(TEZ_SAMPLE_TABLES) + "/" + name + ".json"); }
 
-// The sample atlases do not draw the generals' frames and head backs yet, which the team bar's
-// items ask for.
-bool TeamPicture(const std::string& message) {
-    for (const char* atlas : {"Image/UI/Other/GenBack", "Common[headback_"})
-        if (message.find(atlas) != std::string::npos) return true;
-    return false;
-}
-
 struct WorldMapPVEModTest : GenModelTest {
     void SetUp() override {
         GenModelTest::SetUp();
@@ -111,6 +104,10 @@ struct WorldMapPVEModTest : GenModelTest {
         WorldMapPVEMod::mapID = "root0";
         if (platform::Shader::Find(platform::TerrainMeshKit::kShaderNone) == nullptr)
             platform::TerrainMeshKit::RegisterShaders();
+        // The rich-text font the login scene loads, which the team bar's texts take.
+        auto font = std::make_shared<platform::FontData>(platform::AssetType::FontAsset, "SIMLI SDF", "SIMLI SDF");
+        font->material = "SIMLI SDF Material";
+        TextStyleFormat::InitFont({font});
         // The launcher preloads the loading cover.
         Preload({TezModBase::kLockLoadingPath});
         Notice::AddListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, onStartDone, 0);
@@ -136,6 +133,7 @@ struct WorldMapPVEModTest : GenModelTest {
         GameCFG::ResetForTests();
         platform::TerrainMeshKit::ResetForTests();
         TezModBase::renderQualityNow = 2;
+        TextStyleFormat::ResetForTests();
         GenModelTest::TearDown();
     }
 
@@ -241,10 +239,7 @@ TEST_F(WorldMapPVEModTest, TheStartBuildsTheChapterAndHandsOverToTheMissionsAndT
     ASSERT_TRUE(AudioManager::instance()->bg_id_last.has_value());
     EXPECT_TRUE(AudioManager::instance()->bg_id_last->starts_with("map"));
     for (const auto& m : log.Messages())
-        // The test loads no fonts, which the bar's texts report.
-        if (m.type == LogType::Error && !m.message.starts_with("Can't found audio config:map") &&
-            !m.message.ends_with("字体为空!") && !TeamPicture(m.message))
-            ADD_FAILURE() << m.message;
+        if (m.type == LogType::Error && !m.message.starts_with("Can't found audio config:map")) ADD_FAILURE() << m.message;
     RDataSystem::reqRIDMainDtList.ResetForTests();
 }
 
