@@ -201,9 +201,16 @@ TEST_F(Pictures, LoginMainScreenGoldenWithAServerAndWithout) {
 // The campaign map of the sample chapter after its start routine: the 3D map (ground, cities)
 // under the window's bars, minimap and buttons, a tip under every city (its name flag, faded
 // while another city is open), the capital opened with its move button and an enemy city with
-// its greyed attack and its move button.
+// its greyed attack and its move button; the team bar with the sample role's two teams, the
+// second selected and on its way to Fancheng with its countdown.
 TEST_F(Pictures, WorldMapGoldenDrawnByTheSnapshotTool) {
     ExpectWindowGolden({"--window", "WorldMapPVEMod"}, "world_map_root0_1080x1920.png");
+}
+
+// The team bar collapsed to its row of heads: the two teams' portraits with their soldier bars,
+// the selected one framed; no team-list button.
+TEST_F(Pictures, WorldMapTeamHeadsGolden) {
+    ExpectWindowGolden({"--window", "WorldMapPVEMod", "--state", "1"}, "world_map_team_heads_1080x1920.png");
 }
 
 // The skip-to-chapter window with its right option chosen: the right picture wide with its glow,

@@ -84,6 +84,7 @@
 #include "worldmap/CityItemUIControl.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/SkipToChapter1Mod.h"
+#include "teams/base/RFightTeams.h"
 #include "worldmap/FightTeam.h"
 #include "worldmap/TeamControl.h"
 #include "worldmap/WorldMapPVEMod.h"
@@ -503,8 +504,8 @@ void OpenSampleCityTips() {
     for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
 }
 
-// The team bar over the sample role's two teams: the second selected and on its way to the
-// capital, its countdown shown; collapsed, the row of heads.
+// The team bar over the sample role's two teams: the second selected and on its way to Fancheng,
+// its countdown shown; collapsed, the row of heads.
 void ShowSampleTeamBar(bool collapsed) {
     SceneObject* barObj = WorldMapPVEMod::instance->GetObjByName("Canvas_Team");
     auto* bar = barObj != nullptr ? barObj->GetComponent<TeamGroupControl>() : nullptr;
@@ -512,11 +513,15 @@ void ShowSampleTeamBar(bool collapsed) {
         platform::EngineLog::LogError("tez-snapshot: the map has no team bar with the sample role's second team");
         return;
     }
+    // a pending activation of the bar first: its rebuild puts the teams back in their cities
+    for (double t = 0; t < 0.5; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
     bar->SetSelect(1, false);
-    FightTeam::GoToCity("c_zhuojun", nullptr, nullptr);
+    // The walk runs on the wall clock: the camera stays put so that the picture does not move with it.
+    bar->teamFollow = 0;
+    FightTeam::GoToCity("c_fancheng", nullptr, nullptr);
     if (collapsed) bar->ChangeState();
-    // the activation's 0.2 s, then a game-clock second for the item's refresh
-    for (double t = 0; t < 1.5; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+    // the activation's 0.2 s, then a game-clock second: the item refreshes once a second
+    for (double t = 0; t < 1.2; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
 }
 
 // The sample stage as the stored battle of a short fight.

@@ -41,7 +41,12 @@
 #include "story/StoryRegistration.h"
 #include "teams/base/RFightTeams.h"
 #include "tests/support/FramePump.h"
+#include "config/tables/TimeFormatUtils.h"
+#include "platform/ui/text/RichText.h"
+#include "ui/controls/ImageGroupControl.h"
+#include "ui/controls/PreRichText.h"
 #include "ui/controls/TextStyleFormat.h"
+#include <cmath>
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -566,6 +571,10 @@ namespace {
 // following the travelling team until the player touches the map, the follow switch, the
 // collapsed row of heads and the one-key refill answered by the stand-in.
 struct TeamBarTest : WorldMapPVEModTest {
+    static std::string ShownBelowText(const platform::Component* c) {
+        const auto* t = c == nullptr ? nullptr : c->Object()->GetComponentInChildren<platform::RichText>(true);
+        return t != nullptr ? t->text() : "<none>";
+    }
     TeamGroupControl* Bar() const { return mod->GetObjByName("Canvas_Team")->GetComponent<TeamGroupControl>(); }
     static void Tap(SceneObject* object) {
         ASSERT_NE(object, nullptr);
@@ -614,6 +623,14 @@ TEST_F(TeamBarTest, TheTwoTeamsAreListedAndTheSelectedOneIsFollowedUntilAMapTouc
         return d.x * d.x + d.y * d.y + d.z * d.z < 1.0f;
     };
     EXPECT_TRUE(near());
+    // Once a game-clock second later the item shows the travel time left, rounded up; the walk
+    // takes its step after the item's refresh, a second later.
+    Engine::StepSeconds(1.0);
+    ASSERT_GT(team->moveRemainingTime, 0);
+    EXPECT_TRUE(second->Canvas_CountDown1->ActiveSelf());
+    EXPECT_FALSE(second->ImG_state111->Object()->ActiveSelf());
+    EXPECT_EQ(ShownBelowText(second->PreText_CountDown1),
+              TimeFormatUtils::GetDurClock(static_cast<int64_t>(std::ceil(team->moveRemainingTime + 1.0f))));
     // The first touch on the map switches following off, stored; the camera stays.
     Notice::DispatchEvent(MapMoveAndScale::MapMoveAndScale_MoveEvent);
     EXPECT_EQ(bar->teamFollow, 0);
