@@ -33,6 +33,7 @@
 #include "platform/terrain/TerrainMeshKit.h"
 #include "platform/ui/Image.h"
 #include "platform/scene/Screen.h"
+#include "roledata/DataManage.h"
 #include "roledata/RoleDataClass.h"
 #include "roledata/readers/RDataSystem.h"
 #include "social/BottomBarUIControl.h"
@@ -42,6 +43,7 @@
 #include "teams/base/RFightTeams.h"
 #include "tests/support/FramePump.h"
 #include "config/tables/TimeFormatUtils.h"
+#include "platform/input/Input.h"
 #include "platform/ui/text/RichText.h"
 #include "ui/controls/ImageGroupControl.h"
 #include "ui/controls/PreRichText.h"
@@ -55,6 +57,7 @@
 #include "worldmap/TeamControl.h"
 #include "worldmap/WorldMapRegistration.h"
 #include "app/CookieUtils.h"
+#include "app/GameTime.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "roledata/readers/RMaterials.h"
 #include "worldmap/WorldMapSupport.h"
@@ -571,6 +574,10 @@ namespace {
 // following the travelling team until the player touches the map, the follow switch, the
 // collapsed row of heads and the one-key refill answered by the stand-in.
 struct TeamBarTest : WorldMapPVEModTest {
+    void TearDown() override {
+        WorldMapPVEModTest::TearDown();
+        DataManage::ResetForTests();
+    }
     static std::string ShownBelowText(const platform::Component* c) {
         const auto* t = c == nullptr ? nullptr : c->Object()->GetComponentInChildren<platform::RichText>(true);
         return t != nullptr ? t->text() : "<none>";
@@ -585,6 +592,8 @@ struct TeamBarTest : WorldMapPVEModTest {
         const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
         RoleDataClass::Instance().DoRootChildOverride("gens", role["data"]["gens"]);
         RoleDataClass::Instance().DoRootChildOverride("materials", role["data"]["materials"]);
+        // The tree the bar's listener watches, as the login's data services set it.
+        DataManage::gameData = RoleDataClass::Instance().shared_from_this();
         ASSERT_NE(Open(false), nullptr);
         ASSERT_TRUE(StepUntil([this] { return Bar()->isStart && !mod->GetObjByName("BlackCurtain")->ActiveSelf(); }, 5));
     }
@@ -632,7 +641,11 @@ TEST_F(TeamBarTest, TheTwoTeamsAreListedAndTheSelectedOneIsFollowedUntilAMapTouc
     EXPECT_EQ(ShownBelowText(second->PreText_CountDown1),
               TimeFormatUtils::GetDurClock(static_cast<int64_t>(std::ceil(team->moveRemainingTime + 1.0f))));
     // The first touch on the map switches following off, stored; the camera stays.
-    Notice::DispatchEvent(MapMoveAndScale::MapMoveAndScale_MoveEvent);
+    platform::Input::SetMousePosition({300, 800});
+    platform::Input::SetMouseButton(0, true);
+    Engine::Step(1);
+    platform::Input::SetMouseButton(0, false);
+    Engine::Step(1);
     EXPECT_EQ(bar->teamFollow, 0);
     EXPECT_EQ(CookieUtils::GetRoleInt("teamFollow", 1), 0);
     const platform::Vector3 left = WorldMapSupport::mapMoveAndScale->destPos;
@@ -672,6 +685,86 @@ TEST_F(TeamBarTest, TheOneKeyRefillFillsTheTeamFromTheReserve) {
     EXPECT_NE(servers.RoleValue("armys").find(R"("id":"g_zhugeliang","pos":0,"life":600)"), std::string::npos)
         << servers.RoleValue("armys");
     EXPECT_NE(servers.RoleValue("materials").find(R"("redif":600)"), std::string::npos);
+}
+
+// What the role data may hold: no teams at all, a selection stored on a team without members.
+TEST_F(TeamBarTest, WithoutTeamsTheButtonsShowAndTheCameraJumpsToTheCapital) {
+    GameCFG::SetConfigForTests("playerInit", JsonMapper::ToObject(R"({"armyTop": {"value": 3}})"));
+    RoleDataClass::Instance().DoRootChildOverride("armys", JsonData::NewObject());
+    OpenWithBar();
+    TeamGroupControl* bar = Bar();
+    EXPECT_TRUE(bar->teamIndexList.empty());
+    for (TeamControl* item : TeamGroupControl::teamControls) EXPECT_EQ(item, nullptr);
+    EXPECT_EQ(ChildNames(bar->parentTf), (std::vector<std::string>{std::string(TeamGroupControl::teamCanvasAddPath),
+                                                                    std::string(TeamGroupControl::teamCanvasCheckPath)}));
+    EXPECT_EQ(WorldMapSupport::mapMoveAndScale->destPos, FightTeam::GetCityPos("c_zhuojun"));
+    EXPECT_EQ(bar->selectedIndex, -1);
+}
+
+TEST_F(TeamBarTest, AStoredSelectionOnATeamWithoutMembersFallsBackToTheFirstListed) {
+    RFightTeams::SetCurSelectFtTeamIndex(3);
+    OpenWithBar();
+    EXPECT_EQ(Bar()->selectedIndex, 0);
+    EXPECT_EQ(RFightTeams::GetCurSelectFtTeamIndex(), 0);
+}
+
+// The role data changes under the bar: its listener rebuilds within 0.2 s.
+TEST_F(TeamBarTest, ANewLeaderGetsANewModelAtTheTeamsCity) {
+    OpenWithBar();
+    const std::weak_ptr<ItemObjDicInfo> before = FightTeam::teamObjDic.at(0);
+    const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
+    JsonData armys = JsonMapper::ToObject(role["data"]["armys"].ToJson());
+    armys["team0"]["teamGens"]["teamGen0"].SetString("id", "g_zhugeliang");
+    armys.Remove("team1");
+    RoleDataClass::Instance().DoRootChildOverride("armys", armys);
+    ASSERT_TRUE(StepUntil([] { return FightTeam::genIDList[0] == "g_zhugeliang"; }, 1));
+    EXPECT_TRUE(before.expired()) << "a new model";
+    EXPECT_EQ(FightTeam::TeamObj(0)->GetPos(), FightTeam::GetCityOffsetPos("c_zhuojun", 0, false));
+    EXPECT_EQ(FightTeam::TeamObj(1), nullptr) << "the team without members loses its object";
+    EXPECT_EQ(TeamGroupControl::teamControls[1], nullptr) << "and its item";
+}
+
+// Chapter 0 with one team: a level-up shows the old and the new level until the team travels.
+TEST_F(TeamBarTest, ALevelUpShowsBothLevelsUntilTheTeamTravels) {
+    const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
+    JsonData armys = JsonMapper::ToObject(role["data"]["armys"].ToJson());
+    armys.Remove("team1");
+    RoleDataClass::Instance().DoRootChildOverride("armys", armys);
+    OpenWithBar();
+    TeamControl* item = TeamGroupControl::teamControls[0];
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(ShownBelowText(item->PreText_TeamName1), "刘备队Lv30");
+    JsonData gens = JsonMapper::ToObject(role["data"]["gens"].ToJson());
+    gens["g_liubei"].SetInt("lv", 11);
+    RoleDataClass::Instance().DoRootChildOverride("gens", gens);
+    RoleDataClass::Instance().DoRootChildOverride("armys", armys);
+    ASSERT_TRUE(StepUntil([item] { return item->teamLv == 31; }, 1));
+    EXPECT_EQ(ShownBelowText(item->PreText_TeamName1), "刘备队Lv30→Lv31");
+    // Under way the next refresh takes the new level.
+    FightTeam::GoToCity("c_pingyuan", nullptr, nullptr);
+    Engine::StepSeconds(1.0);
+    ASSERT_GT(FightTeam::TeamObj(0)->moveRemainingTime, 0);
+    EXPECT_EQ(item->oldTeamLv, 31);
+    EXPECT_TRUE(ShownBelowText(item->PreText_TeamName1).ends_with("Lv31")) << ShownBelowText(item->PreText_TeamName1);
+    EXPECT_EQ(ShownBelowText(item->PreText_TeamName1).find("→"), std::string::npos);
+}
+
+// A busy team counts down to its busy-until time; the power below the smallest cost is red.
+TEST_F(TeamBarTest, ABusyTeamCountsDownToItsBusyUntilTime) {
+    const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
+    JsonData armys = JsonMapper::ToObject(role["data"]["armys"].ToJson());
+    armys["team1"].SetInt("state", 2);
+    armys["team1"].SetInt64("working_time", GameTime::GetTimestamp() + 30);
+    RoleDataClass::Instance().DoRootChildOverride("armys", armys);
+    OpenWithBar();
+    TeamControl* item = TeamGroupControl::teamControls[1];
+    ASSERT_NE(item, nullptr);
+    Engine::StepSeconds(1.0);
+    EXPECT_TRUE(item->Canvas_CountDown0->ActiveSelf());
+    const int64_t left = RFightTeams::GetFtTeamStateEndTs(item->teamData.get()) - GameTime::GetTimestamp();
+    EXPECT_GE(left, 27);
+    EXPECT_LE(left, 30);
+    EXPECT_EQ(ShownBelowText(item->PreText_CountDown0), TimeFormatUtils::GetDurClock(left));
 }
 
 }  // namespace
