@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 
 #include "app/CookieUtils.h"
 #include "battle/scene3d/MapMoveAndScale.h"
@@ -206,7 +207,10 @@ void TeamGroupControl::SetSelect(int index, bool toTeam) {
 
 void TeamGroupControl::TeamCon_ClickFun(const std::any&, const std::string& par) {
     if (showState != 0) return;
-    SetSelect(std::atoi(par.c_str()), true);
+    int index = -1;
+    // A click name without a team index selects nothing.
+    if (std::from_chars(par.data(), par.data() + par.size(), index).ec != std::errc()) return;
+    SetSelect(index, true);
 }
 
 void TeamGroupControl::MiniHeadClick(int index) {
