@@ -203,7 +203,8 @@ TEST_F(Pictures, LoginMainScreenGoldenWithAServerAndWithout) {
 // under the window's bars, minimap and buttons, a tip under every city (its name flag, faded
 // while another city is open), the capital opened with its resource-point and move buttons and
 // an enemy city with its greyed attack and its move button, and beside them a city's king saying
-// a line of his in a bubble in place of that city's tip.
+// a line of his in a bubble in place of that city's tip; the team bar with the sample role's two
+// teams, the second selected and on its way to Fancheng with its countdown.
 TEST_F(Pictures, WorldMapGoldenDrawnByTheSnapshotTool) {
     ExpectWindowGolden({"--window", "WorldMapPVEMod"}, "world_map_root0_1080x1920.png");
 }
@@ -226,6 +227,12 @@ TEST_F(Pictures, MinimapGoldenOfTheSampleChapter) {
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) frame.Set(x, y, picture->Get(kLeft + x, 1920 - kTop - kSide + y));
     EXPECT_EQ(PictureFile::MatchGolden(frame, Golden("minimap_root0.png")), "");
+}
+
+// The team bar collapsed to its row of heads: the two teams' portraits with their soldier bars,
+// the selected one framed; no team-list button.
+TEST_F(Pictures, WorldMapTeamHeadsGolden) {
+    ExpectWindowGolden({"--window", "WorldMapPVEMod", "--state", "1"}, "world_map_team_heads_1080x1920.png");
 }
 
 // The skip-to-chapter window with its right option chosen: the right picture wide with its glow,

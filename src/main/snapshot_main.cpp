@@ -87,6 +87,9 @@
 #include "worldmap/CityItemUIControl.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/SkipToChapter1Mod.h"
+#include "teams/base/RFightTeams.h"
+#include "worldmap/FightTeam.h"
+#include "worldmap/TeamControl.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapSupport.h"
 #include "battle/scene3d/CameraFollow.h"
@@ -156,7 +159,8 @@ void PrintUsage(std::ostream& out) {
            "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
            "                   WorldMapPVEMod: the sample chapter's map after its start with the sample\n"
            "                   role's teams, the 3D map under it, its minimap, an own and an enemy city\n"
-           "                   opened with their tips, and a king's talk;\n"
+           "                   opened with their tips, a king's talk, the team bar with the second team\n"
+           "                   selected and travelling;\n"
            "                   battle: the battle window at the deployment of a sample stage;\n"
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "                   result: the battle won and its result window, filled from the stand-in's reply\n"
@@ -190,7 +194,8 @@ void PrintUsage(std::ostream& out) {
            "  --aim            with --window battle: the deployment confirmed, the player's first general\n"
            "                   with a skill selected and that skill aimed from the skill bar\n"
            "  --state N        with --window LoginMobileMod: its state 0 to 5 (default: as it opens, 0\n"
-           "                   with the two sample saved accounts)\n"
+           "                   with the two sample saved accounts); with --window WorldMapPVEMod: 1 the\n"
+           "                   team bar collapsed to its row of heads\n"
            "  --bound          with --window PhoneBindMod: an account with the sample phone, the bound state\n"
            "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
            "                   with the configuration pack)\n"
@@ -319,8 +324,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         o.emptyAccount = true;
         o.window = LoginMainbtnListMod::kModName;
     }
-    if (o.state >= 0 && o.window != LoginMobileMod::kModName)
-        return line.Fail(std::cerr, "--state goes with --window LoginMobileMod");
+    if (o.state >= 0 && o.window != LoginMobileMod::kModName && o.window != WorldMapPVEMod::kModName)
+        return line.Fail(std::cerr, "--state goes with --window LoginMobileMod or WorldMapPVEMod");
+    if (o.state > 1 && o.window == WorldMapPVEMod::kModName)
+        return line.Fail(std::cerr, "--state of WorldMapPVEMod is 0 (the team bar expanded) or 1 (collapsed)");
     if (o.bound && o.window != PhoneBindMod::kModName)
         return line.Fail(std::cerr, "--bound goes with --window PhoneBindMod");
     if (o.window == kReConnectWindow) {
@@ -514,6 +521,26 @@ void OpenSampleCityTips() {
     CityDialogueBubbleControl::ShowCityDialogue(1, "c_julu", "", "", 0, "");
     // the change, then the buttons' pictures
     for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+}
+
+// The team bar over the sample role's two teams: the second selected and on its way to Fancheng,
+// its countdown shown; collapsed, the row of heads.
+void ShowSampleTeamBar(bool collapsed) {
+    SceneObject* barObj = WorldMapPVEMod::instance->GetObjByName("Canvas_Team");
+    auto* bar = barObj != nullptr ? barObj->GetComponent<TeamGroupControl>() : nullptr;
+    if (bar == nullptr || TeamGroupControl::teamControls[1] == nullptr) {
+        platform::EngineLog::LogError("tez-snapshot: the map has no team bar with the sample role's second team");
+        return;
+    }
+    // a pending activation of the bar first: its rebuild puts the teams back in their cities
+    for (double t = 0; t < 0.5; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+    bar->SetSelect(1, false);
+    // The walk runs on the wall clock: the camera stays put so that the picture does not move with it.
+    bar->teamFollow = 0;
+    FightTeam::GoToCity("c_fancheng", nullptr, nullptr);
+    if (collapsed) bar->ChangeState();
+    // the activation's 0.2 s, then a game-clock second: the item refreshes once a second
+    for (double t = 0; t < 1.2; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
 }
 
 // The sample stage as the stored battle of a short fight.
@@ -970,7 +997,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     }
     bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });
     if (open && o.window == LoginStartMod::kModName) CloseAccountWindow();
-    if (open && o.state >= 0) ShowPhoneState(o.state);
+    if (open && o.state >= 0 && o.window == LoginMobileMod::kModName) ShowPhoneState(o.state);
     if (open && o.window == ModifyHeadMod::kModName) ChooseSampleHead();
     if (open && o.preview) {
         // its refresh, then the estimate of the battle
@@ -1007,6 +1034,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         open = WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone;
         if (!open) error = "its start routine did not finish";
         if (open) OpenSampleCityTips();
+        if (open) ShowSampleTeamBar(o.state == 1);
     }
     if (open && o.serverListAll) {
         // as the page's tab shows it, once the late start has shown the first page

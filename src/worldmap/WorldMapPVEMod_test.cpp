@@ -34,6 +34,7 @@
 #include "platform/terrain/TerrainMeshKit.h"
 #include "platform/ui/Image.h"
 #include "platform/scene/Screen.h"
+#include "roledata/DataManage.h"
 #include "roledata/RoleDataClass.h"
 #include "roledata/readers/RDataSystem.h"
 #include "social/BottomBarUIControl.h"
@@ -42,6 +43,13 @@
 #include "story/StoryRegistration.h"
 #include "teams/base/RFightTeams.h"
 #include "tests/support/FramePump.h"
+#include "config/tables/TimeFormatUtils.h"
+#include "platform/input/Input.h"
+#include "platform/ui/text/RichText.h"
+#include "ui/controls/ImageGroupControl.h"
+#include "ui/controls/PreRichText.h"
+#include "ui/controls/TextStyleFormat.h"
+#include <cmath>
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -50,7 +58,12 @@
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/MiniMapTexture.h"
+#include "worldmap/TeamControl.h"
 #include "worldmap/WorldMapRegistration.h"
+#include "app/CookieUtils.h"
+#include "app/GameTime.h"
+#include "battle/scene3d/MapMoveAndScale.h"
+#include "roledata/readers/RMaterials.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/WorldMapBaseRegistration.h"
@@ -103,6 +116,10 @@ struct WorldMapPVEModTest : GenModelTest {
         WorldMapPVEMod::mapID = "root0";
         if (platform::Shader::Find(platform::TerrainMeshKit::kShaderNone) == nullptr)
             platform::TerrainMeshKit::RegisterShaders();
+        // The rich-text font the login scene loads, which the team bar's texts take.
+        auto font = std::make_shared<platform::FontData>(platform::AssetType::FontAsset, "SIMLI SDF", "SIMLI SDF");
+        font->material = "SIMLI SDF Material";
+        TextStyleFormat::InitFont({font});
         // The launcher preloads the loading cover.
         Preload({TezModBase::kLockLoadingPath});
         Notice::AddListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, onStartDone, 0);
@@ -128,6 +145,7 @@ struct WorldMapPVEModTest : GenModelTest {
         GameCFG::ResetForTests();
         platform::TerrainMeshKit::ResetForTests();
         TezModBase::renderQualityNow = 2;
+        TextStyleFormat::ResetForTests();
         GenModelTest::TearDown();
     }
 
@@ -209,7 +227,7 @@ TEST_F(WorldMapPVEModTest, TheStartBuildsTheChapterAndHandsOverToTheMissionsAndT
     std::vector<std::string> rects;
     for (const auto& child : clicks->Children())
         if (const auto* ui = child->GetComponent<TezUIBase>()) rects.push_back(ui->objName);
-    ASSERT_EQ(rects.size(), 13u) << "twelve cities and the role's team";
+    ASSERT_EQ(rects.size(), 14u) << "twelve cities and the role's two teams";
     EXPECT_EQ(std::count_if(rects.begin(), rects.end(), [](const std::string& n) { return n.starts_with("CityClick|"); }),
               12);
     EXPECT_NE(std::find(rects.begin(), rects.end(), "CityClick|c_zhuojun"), rects.end());
@@ -314,7 +332,7 @@ TEST_F(WorldMapPVEModTest, ClosingReportsEveryTeamStillWalkingAtItsDestination) 
 TEST_F(WorldMapPVEModTest, TheRolesTeamsStandInTheirCitiesAndTheSelectedOneIsFollowed) {
     ASSERT_NE(Open(false), nullptr);
     // The sample role's one team, led by Liu Bei, in Zhuojun; selected, the camera on it.
-    ASSERT_EQ(FightTeam::teamObjDic.size(), 1u);
+    ASSERT_EQ(FightTeam::teamObjDic.size(), 2u) << "and Zhuge Liang's in Pingyuan";
     ItemObjDicInfo* team = FightTeam::TeamObj(0);
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(FightTeam::genIDList[0], "g_liubei");
@@ -581,6 +599,209 @@ TEST_F(WorldMapPVEModTest, AStoryBubbleUnlocksTheWindowAfterTwoSeconds) {
     ASSERT_TRUE(StepUntil([this] { return !mod->IsLockLoading(); }, 10));
     EXPECT_NEAR(Engine::Time() - start, 2, 0.1);
     EXPECT_EQ(done, (std::vector<bool>{true}));
+}
+
+}  // namespace
+}  // namespace tez::test
+
+namespace tez::test {
+namespace {
+
+// The team bar over the sample role's two teams: the items, the selection by a tap, the camera
+// following the travelling team until the player touches the map, the follow switch, the
+// collapsed row of heads and the one-key refill answered by the stand-in.
+struct TeamBarTest : WorldMapPVEModTest {
+    void TearDown() override {
+        WorldMapPVEModTest::TearDown();
+        DataManage::ResetForTests();
+    }
+    static std::string ShownBelowText(const platform::Component* c) {
+        const auto* t = c == nullptr ? nullptr : c->Object()->GetComponentInChildren<platform::RichText>(true);
+        return t != nullptr ? t->text() : "<none>";
+    }
+    TeamGroupControl* Bar() const { return mod->GetObjByName("Canvas_Team")->GetComponent<TeamGroupControl>(); }
+    static void Tap(SceneObject* object) {
+        ASSERT_NE(object, nullptr);
+        object->GetComponent<TezUIBase>()->SimulateClick();
+    }
+    void OpenWithBar() {
+        // The generals behind the soldier caps and the reserve.
+        const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
+        RoleDataClass::Instance().DoRootChildOverride("gens", role["data"]["gens"]);
+        RoleDataClass::Instance().DoRootChildOverride("materials", role["data"]["materials"]);
+        // The tree the bar's listener watches, as the login's data services set it.
+        DataManage::gameData = RoleDataClass::Instance().shared_from_this();
+        ASSERT_NE(Open(false), nullptr);
+        ASSERT_TRUE(StepUntil([this] { return Bar()->isStart && !mod->GetObjByName("BlackCurtain")->ActiveSelf(); }, 5));
+    }
+};
+
+TEST_F(TeamBarTest, TheTwoTeamsAreListedAndTheSelectedOneIsFollowedUntilAMapTouch) {
+    OpenWithBar();
+    TeamGroupControl* bar = Bar();
+    ASSERT_NE(TeamGroupControl::teamControls[0], nullptr);
+    ASSERT_NE(TeamGroupControl::teamControls[1], nullptr);
+    EXPECT_EQ(bar->teamIndexList, (std::vector<int>{0, 1}));
+    EXPECT_EQ(bar->selectedIndex, 0) << "the stored selection";
+    EXPECT_EQ(ChildNames(bar->parentTf),
+              (std::vector<std::string>{std::string(TeamControl::teamCanvasPath), std::string(TeamControl::teamCanvasPath),
+                                        std::string(TeamGroupControl::teamCanvasCheckPath)}))
+        << "no add-team button: no more teams may be opened";
+    TeamControl* second = TeamGroupControl::teamControls[1];
+    EXPECT_EQ(second->TeamName(), "诸葛亮队");
+    EXPECT_FALSE(second->GetObjByName("CanvasContent1")->ActiveSelf());
+    // A tap on the second item selects it: the selected content, the stored choice.
+    Tap(second->Object());
+    EXPECT_EQ(bar->selectedIndex, 1);
+    EXPECT_EQ(FightTeam::nowSelIndex, 1);
+    EXPECT_EQ(RFightTeams::GetCurSelectFtTeamIndex(), 1);
+    EXPECT_TRUE(second->GetObjByName("CanvasContent1")->ActiveSelf());
+    EXPECT_FALSE(TeamGroupControl::teamControls[0]->GetObjByName("CanvasContent1")->ActiveSelf());
+    EXPECT_TRUE(second->GetObjByName("Canvas_Particle")->ActiveSelf()) << "200 of 600 soldiers, a reserve";
+    // Sent off, it is followed while it travels; its countdown shows the travel time left.
+    EXPECT_EQ(FightTeam::GoToCity("c_zhuojun", nullptr, nullptr), "c_pingyuan");
+    Engine::Step(3);
+    ItemObjDicInfo* team = FightTeam::TeamObj(1);
+    ASSERT_GT(team->moveRemainingTime, 0);
+    // The camera follows in the frame pass, the team walks in the routines after it: a frame behind.
+    const auto near = [team] {
+        const platform::Vector3 d = WorldMapSupport::mapMoveAndScale->destPos - team->GetPos();
+        return d.x * d.x + d.y * d.y + d.z * d.z < 1.0f;
+    };
+    EXPECT_TRUE(near());
+    // Once a game-clock second later the item shows the travel time left, rounded up; the walk
+    // takes its step after the item's refresh, a second later.
+    Engine::StepSeconds(1.0);
+    ASSERT_GT(team->moveRemainingTime, 0);
+    EXPECT_TRUE(second->Canvas_CountDown1->ActiveSelf());
+    EXPECT_FALSE(second->ImG_state111->Object()->ActiveSelf());
+    EXPECT_EQ(ShownBelowText(second->PreText_CountDown1),
+              TimeFormatUtils::GetDurClock(static_cast<int64_t>(std::ceil(team->moveRemainingTime + 1.0f))));
+    // The first touch on the map switches following off, stored; the camera stays.
+    platform::Input::SetMousePosition({300, 800});
+    platform::Input::SetMouseButton(0, true);
+    Engine::Step(1);
+    platform::Input::SetMouseButton(0, false);
+    Engine::Step(1);
+    EXPECT_EQ(bar->teamFollow, 0);
+    EXPECT_EQ(CookieUtils::GetRoleInt("teamFollow", 1), 0);
+    const platform::Vector3 left = WorldMapSupport::mapMoveAndScale->destPos;
+    Engine::Step(2);
+    ASSERT_GT(team->moveRemainingTime, 0);
+    EXPECT_EQ(WorldMapSupport::mapMoveAndScale->destPos, left);
+    // The switch turns it on again and jumps to the team.
+    Tap(mod->GetObjByName("ImG_Follow"));
+    EXPECT_EQ(bar->teamFollow, 1);
+    EXPECT_EQ(CookieUtils::GetRoleInt("teamFollow", 0), 1);
+    EXPECT_TRUE(near());
+}
+
+TEST_F(TeamBarTest, CollapsedTheItemsIgnoreTapsAndTheHeadsSelect) {
+    OpenWithBar();
+    TeamGroupControl* bar = Bar();
+    bar->CanvasBtnTeamDoor_ClickFun({}, "");
+    EXPECT_EQ(CookieUtils::GetRoleInt("teamShowState", 0), 1);
+    ASSERT_TRUE(StepUntil([] { return TeamGroupControl::teamControls[1]->showState == 1; }, 2));
+    TeamControl* second = TeamGroupControl::teamControls[1];
+    EXPECT_TRUE(second->GetObjByName("CanvasContent2")->ActiveSelf());
+    EXPECT_EQ(bar->checkTeamBtn, nullptr) << "no team-list button while collapsed";
+    bar->TeamCon_ClickFun({}, "1");
+    EXPECT_EQ(bar->selectedIndex, 0) << "an expanded item's tap is ignored";
+    Tap(second->GetObjByName("genHead"));
+    EXPECT_EQ(bar->selectedIndex, 1) << "the head selects through the window";
+}
+
+TEST_F(TeamBarTest, TheOneKeyRefillFillsTheTeamFromTheReserve) {
+    Connect();
+    OpenWithBar();
+    TeamControl* second = TeamGroupControl::teamControls[1];
+    ASSERT_NE(second, nullptr);
+    second->Btn_AddSoldierOneKey_ClickFun({}, "");
+    ASSERT_TRUE(PumpFramesUntil([this] { return servers.RoleUpdates("materials") > 0; }, std::chrono::seconds(10)));
+    EXPECT_EQ(Received("c2s_army_add_soldier_one_key")[0].ToJson(), R"({"index":1})");
+    EXPECT_NE(servers.RoleValue("armys").find(R"("id":"g_zhugeliang","pos":0,"life":600)"), std::string::npos)
+        << servers.RoleValue("armys");
+    EXPECT_NE(servers.RoleValue("materials").find(R"("redif":600)"), std::string::npos);
+}
+
+// What the role data may hold: no teams at all, a selection stored on a team without members.
+TEST_F(TeamBarTest, WithoutTeamsTheButtonsShowAndTheCameraJumpsToTheCapital) {
+    GameCFG::SetConfigForTests("playerInit", JsonMapper::ToObject(R"({"armyTop": {"value": 3}})"));
+    RoleDataClass::Instance().DoRootChildOverride("armys", JsonData::NewObject());
+    OpenWithBar();
+    TeamGroupControl* bar = Bar();
+    EXPECT_TRUE(bar->teamIndexList.empty());
+    for (TeamControl* item : TeamGroupControl::teamControls) EXPECT_EQ(item, nullptr);
+    EXPECT_EQ(ChildNames(bar->parentTf), (std::vector<std::string>{std::string(TeamGroupControl::teamCanvasAddPath),
+                                                                    std::string(TeamGroupControl::teamCanvasCheckPath)}));
+    EXPECT_EQ(WorldMapSupport::mapMoveAndScale->destPos, FightTeam::GetCityPos("c_zhuojun"));
+    EXPECT_EQ(bar->selectedIndex, -1);
+}
+
+TEST_F(TeamBarTest, AStoredSelectionOnATeamWithoutMembersFallsBackToTheFirstListed) {
+    RFightTeams::SetCurSelectFtTeamIndex(3);
+    OpenWithBar();
+    EXPECT_EQ(Bar()->selectedIndex, 0);
+    EXPECT_EQ(RFightTeams::GetCurSelectFtTeamIndex(), 0);
+}
+
+// The role data changes under the bar: its listener rebuilds within 0.2 s.
+TEST_F(TeamBarTest, ANewLeaderGetsANewModelAtTheTeamsCity) {
+    OpenWithBar();
+    const std::weak_ptr<ItemObjDicInfo> before = FightTeam::teamObjDic.at(0);
+    const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
+    JsonData armys = JsonMapper::ToObject(role["data"]["armys"].ToJson());
+    armys["team0"]["teamGens"]["teamGen0"].SetString("id", "g_zhugeliang");
+    armys.Remove("team1");
+    RoleDataClass::Instance().DoRootChildOverride("armys", armys);
+    ASSERT_TRUE(StepUntil([] { return FightTeam::genIDList[0] == "g_zhugeliang"; }, 1));
+    EXPECT_TRUE(before.expired()) << "a new model";
+    EXPECT_EQ(FightTeam::TeamObj(0)->GetPos(), FightTeam::GetCityOffsetPos("c_zhuojun", 0, false));
+    EXPECT_EQ(FightTeam::TeamObj(1), nullptr) << "the team without members loses its object";
+    EXPECT_EQ(TeamGroupControl::teamControls[1], nullptr) << "and its item";
+}
+
+// Chapter 0 with one team: a level-up shows the old and the new level until the team travels.
+TEST_F(TeamBarTest, ALevelUpShowsBothLevelsUntilTheTeamTravels) {
+    const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
+    JsonData armys = JsonMapper::ToObject(role["data"]["armys"].ToJson());
+    armys.Remove("team1");
+    RoleDataClass::Instance().DoRootChildOverride("armys", armys);
+    OpenWithBar();
+    TeamControl* item = TeamGroupControl::teamControls[0];
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(ShownBelowText(item->PreText_TeamName1), "刘备队Lv30");
+    JsonData gens = JsonMapper::ToObject(role["data"]["gens"].ToJson());
+    gens["g_liubei"].SetInt("lv", 11);
+    RoleDataClass::Instance().DoRootChildOverride("gens", gens);
+    RoleDataClass::Instance().DoRootChildOverride("armys", armys);
+    ASSERT_TRUE(StepUntil([item] { return item->teamLv == 31; }, 1));
+    EXPECT_EQ(ShownBelowText(item->PreText_TeamName1), "刘备队Lv30→Lv31");
+    // Under way the next refresh takes the new level.
+    FightTeam::GoToCity("c_pingyuan", nullptr, nullptr);
+    Engine::StepSeconds(1.0);
+    ASSERT_GT(FightTeam::TeamObj(0)->moveRemainingTime, 0);
+    EXPECT_EQ(item->oldTeamLv, 31);
+    EXPECT_TRUE(ShownBelowText(item->PreText_TeamName1).ends_with("Lv31")) << ShownBelowText(item->PreText_TeamName1);
+    EXPECT_EQ(ShownBelowText(item->PreText_TeamName1).find("→"), std::string::npos);
+}
+
+// A busy team counts down to its busy-until time; the power below the smallest cost is red.
+TEST_F(TeamBarTest, ABusyTeamCountsDownToItsBusyUntilTime) {
+    const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
+    JsonData armys = JsonMapper::ToObject(role["data"]["armys"].ToJson());
+    armys["team1"].SetInt("state", 2);
+    armys["team1"].SetInt64("working_time", GameTime::GetTimestamp() + 30);
+    RoleDataClass::Instance().DoRootChildOverride("armys", armys);
+    OpenWithBar();
+    TeamControl* item = TeamGroupControl::teamControls[1];
+    ASSERT_NE(item, nullptr);
+    Engine::StepSeconds(1.0);
+    EXPECT_TRUE(item->Canvas_CountDown0->ActiveSelf());
+    const int64_t left = RFightTeams::GetFtTeamStateEndTs(item->teamData.get()) - GameTime::GetTimestamp();
+    EXPECT_GE(left, 27);
+    EXPECT_LE(left, 30);
+    EXPECT_EQ(ShownBelowText(item->PreText_CountDown0), TimeFormatUtils::GetDurClock(left));
 }
 
 }  // namespace

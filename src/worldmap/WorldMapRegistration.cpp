@@ -26,6 +26,7 @@
 #include "ui/controls/RunRwdListWindow.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
+#include "worldmap/AnimationNumControl.h"
 #include "worldmap/CityDialogueBubbleControl.h"
 #include "worldmap/CityItemUIControl.h"
 #include "worldmap/CityTipChildButRankControl.h"
@@ -38,6 +39,7 @@
 #include "worldmap/ItemTipControl.h"
 #include "worldmap/MGExtendAtvListUIControlStyle0.h"
 #include "worldmap/MiniMapTexture.h"
+#include "worldmap/ModPar_GenLifeMod.h"
 #include "worldmap/NotBuiltYet.h"
 #include "worldmap/ObjShowOrHideControl.h"
 #include "worldmap/RCurMapInfoActions.h"
@@ -203,9 +205,12 @@ void RegisterWorldMap() {
                                          const WorldMapSupport::MovingDoneFun& MovingDone) {
         return FightTeam::GoToCity(cityID, JoinCity, MovingDone);
     });
-    // the team bar puts the role's teams on the map once the map is ready
-    Notice::AddListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, NoticeCallback::Of<&TeamGroupControl::OnMapStartDone>(),
-                        0);
+    // the team bar, its items and the animated number, which the templates name
+    platform::ComponentTypes::RegisterOnce<TeamGroupControl>(TeamGroupControl::NAME);
+    platform::ComponentTypes::RegisterOnce<TeamControl>(TeamControl::NAME);
+    platform::ComponentTypes::RegisterOnce<AnimationNumControl>(AnimationNumControl::NAME);
+    if (ModPar::FindClass("ModPar_TeamMod") == nullptr) ModPar::Register<ModPar_TeamMod>("ModPar_TeamMod");
+    if (ModPar::FindClass("ModPar_GenLifeMod") == nullptr) ModPar::Register<ModPar_GenLifeMod>("ModPar_GenLifeMod");
     RFightTeams::isTeamMoving.Install([](int index) {
         const ItemObjDicInfo* team = FightTeam::TeamObj(index);
         return team != nullptr && team->moveRemainingTime > 0;
@@ -288,7 +293,7 @@ void ResetWorldMapForTests() {
     RFightTeams::isTeamMoving.ResetForTests();
     CityDialogueBubbleControl::ResetForTests();
     CityItemUIControl::serviceUsers = 0;
-    Notice::RemoveListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, NoticeCallback::Of<&TeamGroupControl::OnMapStartDone>());
+    TeamGroupControl::ResetForTests();
     CityTipChildControlStyle0::ResetForTests();
     CityTipChildControlStylePVP::ResetForTests();
     WorldMapPVEMod::ResetForTests();

@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     bool ok = true;
 
     // Panels, buttons, the check box and the close cross of the common windows.
-    Atlas common{"UI/Public/Common", Sheet(768, 64), ""};
+    Atlas common{"UI/Public/Common", Sheet(1024, 64), ""};
     common.Add("panel", 32, 32, Frame(32, 32, Hex(0xe8c878), Hex(0x3a2a1c), 10), 10);
     common.Add("title", 32, 32, Frame(32, 32, Hex(0xf0d890), Hex(0x8a2b1f), 8), 8);
     common.Add("btn_yellow", 40, 24, Button(40, 24, Hex(0xd8a030)), 10);
@@ -212,7 +212,32 @@ int main(int argc, char** argv) {
             return d > 100 ? Hex(0xf8f0d8) : (mark ? Hex(0xffffff) : Hex(rgb));
         });
     }
+    // The soldier bars of the map's team items: a full bar and one still filling.
+    common.Add("blood_bar_0", 40, 24, Button(40, 24, Hex(0x48a040)), 10);
+    common.Add("blood_bar_02", 40, 24, Button(40, 24, Hex(0xc06030)), 10);
+    // The generals' quality frames (a ring over a clear middle), by quality colour.
+    const std::pair<const char*, uint32_t> headFrames[] = {{"headback_green", 0x50b050}, {"headback_blue", 0x4080e0},
+                                                          {"headback_purple", 0xa050e0}, {"headback_gold", 0xe0b040},
+                                                          {"headback_red", 0xd04030}};
+    for (const auto& [name, rgb] : headFrames)
+        common.Add(name, 40, 40, [rgb = rgb](int x, int y) { return Edge(x, y, 40, 40) < 4 ? Hex(rgb) : Rgba{0, 0, 0, 0}; }, 8);
     ok = common.Write(root) && ok;
+
+    // The generals' head backs, one per kind of general (age, post, camp), a shaded square each.
+    Atlas genBack{"UI/Other/GenBack", Sheet(1200, 48), ""};
+    std::vector<std::string> backs = {"gender1_ageType0", "gender0_ageType0", "doctor_quality4", "doctor_qualityN",
+                                      "affair_gender1", "affair_gender0_roleType1", "affair_gender0_roleType0",
+                                      "kingSign_quality34", "kingSign_qualityN", "gender1_ageType3",
+                                      "gender1_roleType1", "gender1_roleType0"};
+    for (int camp = 0; camp <= 3; ++camp)
+        for (const char* tail : {"ageType3", "roleType1", "roleType0"})
+            backs.push_back("camp" + std::to_string(camp) + "_" + tail);
+    const uint32_t backColours[] = {0x5a4a3a, 0x3a5a7a, 0x7a3a3a, 0x3a6a4a};
+    for (size_t i = 0; i < backs.size(); ++i) {
+        const Rgba top = Hex(backColours[i % 4]);
+        genBack.Add(backs[i], 48, 48, [top](int, int y) { return Mix(Hex(0x201810), top, y / 47.0f); });
+    }
+    ok = genBack.Write(root) && ok;
 
     // Item frames by quality, 0 (white) to 5 (red).
     Atlas grid{"UI/Public/Grid", Sheet(256, 40), ""};

@@ -919,6 +919,45 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         JsonData update = JsonData::NewObject();
         update.SetJsonData(key, team);
         steps.push_back(PeerStep::Text(RoleUpdate("armys", update)));
+    } else if (cmd == "c2s_army_add_soldier_one_key") {
+        // Each member of the team is filled up to his cap (the "gen" table's soldiers per level)
+        // from the role's reserve "redif", as far as it goes. An unknown team changes nothing.
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        const std::string key = "team" + std::to_string(JsonReads::IntIfNumber(info, "index", -1));
+        const JsonData gen = TableObject("basic");
+        const int64_t perLv = IsObj(gen) && gen.ContainsKey("gen") && IsObj(gen["gen"])
+                                  ? JsonReads::LongIfNumber(gen["gen"], "genRedifNumLmtCoef", 0)
+                                  : 0;
+        JsonData team(nullptr);
+        int64_t reserve = 0;
+        {
+            std::lock_guard lock(roleMutex_);
+            const JsonData& role = data_->roleData;
+            const JsonData armys = role.ContainsKey("armys") ? role["armys"] : JsonData(nullptr);
+            if (!IsObj(armys) || !armys.ContainsKey(key) || !IsObj(armys[key])) return steps;
+            team = JsonMapper::ToObject(armys[key].ToJson());
+            const JsonData materials = role.ContainsKey("materials") ? role["materials"] : JsonData(nullptr);
+            reserve = IsObj(materials) ? JsonReads::LongIfNumber(materials, "redif", 0) : 0;
+            const JsonData gens = role.ContainsKey("gens") ? role["gens"] : JsonData(nullptr);
+            JsonData members = team.ContainsKey("teamGens") && IsObj(team["teamGens"]) ? team["teamGens"] : JsonData(nullptr);
+            if (!IsObj(members) || !IsObj(gens)) return steps;
+            for (const auto& member : members.Members()) {
+                if (!IsObj(member.value)) continue;
+                const std::string id = JsonReads::TextIfText(member.value, "id");
+                const int64_t lv = gens.ContainsKey(id) && IsObj(gens[id]) ? JsonReads::LongIfNumber(gens[id], "lv", 0) : 0;
+                const int64_t life = JsonReads::LongIfNumber(member.value, "life", 0);
+                const int64_t add = std::min(reserve, std::max<int64_t>(0, perLv * lv - life));
+                reserve -= add;
+                JsonData filled = member.value;
+                filled.SetInt64("life", life + add);
+            }
+        }
+        JsonData update = JsonData::NewObject();
+        update.SetJsonData(key, team);
+        steps.push_back(PeerStep::Text(RoleUpdate("armys", update)));
+        JsonData left = JsonData::NewObject();
+        left.SetInt64("redif", reserve);
+        steps.push_back(PeerStep::Text(RoleUpdate("materials", left)));
     } else if (cmd == "c2s_rank_war") {
         const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         const auto found = data_->rankWarAnswers.find(JsonReads::TextIfText(info, "city"));

@@ -4,6 +4,8 @@
 
 #include "app/CookieUtils.h"
 #include "app/GameTime.h"
+#include "config/LanguageCFG.h"
+#include "config/tables/GenCFG.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
 #include "net/LongConnection.h"
@@ -75,6 +77,64 @@ std::string RFightTeams::GetTeamLeaderGenId(const FightTeamDicCls* team) {
 }
 
 std::string RFightTeams::GetTeamCity(const FightTeamDicCls* team) { return team != nullptr ? team->city : std::string(); }
+
+namespace {
+
+// The generals of the team found in "gens": the members in map order, then the king-sign
+// general and the doctor.
+template <class F>
+void ForEachFoundGen(const FightTeamDicCls& team, bool withKingDoctor, F&& visit) {
+    ForEachMember(team, [&visit](const FightTeamGenDicCls& member) {
+        if (const auto gen = RGenerals::GetGenData(member.id, false)) visit(*gen);
+    });
+    if (!withKingDoctor) return;
+    for (const std::string* id : {&team.starGenID, &team.doctorGenID}) {
+        if (id->empty()) continue;
+        if (const auto gen = RGenerals::GetGenData(*id, false)) visit(*gen);
+    }
+}
+
+std::string PostName(const std::string& genId) { return genId.empty() ? std::string("--") : GenCFG::GetGenName(genId); }
+
+}  // namespace
+
+std::string RFightTeams::GetTeamName(std::string_view genId) {
+    return LanguageCFG::GetDefTeamName(GenCFG::GetGenName(genId));
+}
+
+std::string RFightTeams::GetTeamKingName(const FightTeamDicCls* team) {
+    return team != nullptr ? PostName(team->starGenID) : std::string("--");
+}
+
+std::string RFightTeams::GetTeamDoctorName(const FightTeamDicCls* team) {
+    return team != nullptr ? PostName(team->doctorGenID) : std::string("--");
+}
+
+int RFightTeams::GetTeamLv(const FightTeamDicCls* team) {
+    int sum = 0;
+    if (team != nullptr) ForEachFoundGen(*team, false, [&sum](const GenDicCls& gen) { sum += gen.lv; });
+    return sum;
+}
+
+int RFightTeams::GetTeamPower(const FightTeamDicCls* team) {
+    int lacking = 999, others = 999;
+    if (team != nullptr)
+        ForEachFoundGen(*team, true, [&](const GenDicCls& gen) {
+            int& least = gen.action_power < RGenerals::GetCostPowerByLv(gen.lv) ? lacking : others;
+            least = std::min(least, static_cast<int>(gen.action_power));
+        });
+    return lacking < 999 ? lacking : others;
+}
+
+int RFightTeams::GetTeamNeedMinPower(const FightTeamDicCls* team) {
+    int least = -1;
+    if (team != nullptr)
+        ForEachFoundGen(*team, true, [&least](const GenDicCls& gen) {
+            const int cost = RGenerals::GetCostPowerByLv(gen.lv);
+            if (least < 0 || cost < least) least = cost;
+        });
+    return least;
+}
 
 int64_t RFightTeams::GetFtTeamStateEndTs(const FightTeamDicCls* team) {
     if (team == nullptr) return -1;

@@ -73,6 +73,18 @@ class RFightTeams {
     static std::string GetTeamCity(const FightTeamDicCls* team);
     // The working time while the team is busy, 0 idle, -1 without the team.
     static int64_t GetFtTeamStateEndTs(const FightTeamDicCls* team);
+    // The default team name of a leader: "{0}队" with the general's name.
+    static std::string GetTeamName(std::string_view genId);
+    // The king-sign general's and the doctor's names; "--" without the team or the post.
+    static std::string GetTeamKingName(const FightTeamDicCls* team);
+    static std::string GetTeamDoctorName(const FightTeamDicCls* team);
+    // Sum of the levels of the members found in "gens" (king and doctor not counted).
+    static int GetTeamLv(const FightTeamDicCls* team);
+    // The power shown for the team: the weakest member, king or doctor whose action power is
+    // below the battle cost of his level, else the weakest of them; 999 when none is found.
+    static int GetTeamPower(const FightTeamDicCls* team);
+    // The smallest battle cost among the found members, king and doctor; -1 when none is found.
+    static int GetTeamNeedMinPower(const FightTeamDicCls* team);
 
     // The team the player selected (account setting "armySelectedIndex"), 0 by default.
     static int GetCurSelectFtTeamIndex();

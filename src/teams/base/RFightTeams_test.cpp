@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/GameTime.h"
+#include "config/GameCFG.h"
+#include "config/tables/GenCFG.h"
 #include "core/json/JsonMapper.h"
 #include "roledata/RoleDataClass.h"
 
@@ -118,6 +120,58 @@ TEST(RFightTeams, TheWayIntoTheBattleActsOnlyWhileFighting) {
     RFightTeams::recordModState.ResetForTests();
     RFightTeams::backToMainMapMod.ResetForTests();
     RoleDataClass::ResetForTests();
+}
+
+}  // namespace
+}  // namespace tez::test
+
+namespace tez::test {
+namespace {
+
+// Power, cost, level and names over the generals found in "gens": members first, then the
+// king-sign general and the doctor; a member missing from "gens" counts for nothing.
+TEST(RFightTeams, ATeamsPowerLevelAndNames) {
+    GameCFG::ResetForTests();
+    GameCFG::SetConfigForTests("basic", TezJson::JsonMapper::ToObject(
+                                            R"({"public":{"action_power_cost":[[1,5],[10,20]]}})"));
+    GameCFG::SetConfigForTests("genCon", TezJson::JsonMapper::ToObject(
+                                             R"({"g_a":{"xing":"关","ming":"羽"},"g_b":{"xing":"张","ming":"飞"},
+                                                 "g_k":{"xing":"刘","ming":"备"}})"));
+    GenCFG::ResetForTests();
+    struct Case {
+        const char* name;
+        const char* gens;  // each general's level and action power
+        const char* team;
+        int power, needMin, lv;
+        const char* king;
+    };
+    const Case cases[] = {
+        {"none lacks: the weakest", R"({"g_a":{"id":"g_a","lv":10,"action_power":30},"g_b":{"id":"g_b","lv":1,"action_power":10}})",
+         R"({"teamGens":{"teamGen0":{"id":"g_a"},"teamGen1":{"id":"g_b"}}})", 10, 5, 11, "--"},
+        {"one lacks: the weakest lacking", R"({"g_a":{"id":"g_a","lv":10,"action_power":15},"g_b":{"id":"g_b","lv":1,"action_power":10}})",
+         R"({"teamGens":{"teamGen0":{"id":"g_a"},"teamGen1":{"id":"g_b"}}})", 15, 5, 11, "--"},
+        {"the king counts for power, not for level",
+         R"({"g_a":{"id":"g_a","lv":10,"action_power":40},"g_k":{"id":"g_k","lv":10,"action_power":3}})",
+         R"({"starGenID":"g_k","teamGens":{"teamGen0":{"id":"g_a"}}})", 3, 20, 10, "刘备"},
+        {"nobody found", R"({})", R"({"teamGens":{"teamGen0":{"id":"g_a"}}})", 999, -1, 0, "--"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRole(std::string(R"({"gens":)") + c.gens + R"(,"armys":{"team0":)" + c.team + "}}");
+        const auto team = RFightTeams::GetFightTeamGenData(0);
+        ASSERT_NE(team, nullptr);
+        EXPECT_EQ(RFightTeams::GetTeamPower(team.get()), c.power);
+        EXPECT_EQ(RFightTeams::GetTeamNeedMinPower(team.get()), c.needMin);
+        EXPECT_EQ(RFightTeams::GetTeamLv(team.get()), c.lv);
+        EXPECT_EQ(RFightTeams::GetTeamKingName(team.get()), c.king);
+        EXPECT_EQ(RFightTeams::GetTeamDoctorName(team.get()), "--");
+    }
+    EXPECT_EQ(RFightTeams::GetTeamPower(nullptr), 999);
+    EXPECT_EQ(RFightTeams::GetTeamKingName(nullptr), "--");
+    EXPECT_EQ(RFightTeams::GetTeamName("g_a"), "关羽队");
+    RoleDataClass::ResetForTests();
+    GenCFG::ResetForTests();
+    GameCFG::ResetForTests();
 }
 
 }  // namespace

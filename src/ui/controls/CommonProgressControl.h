@@ -24,6 +24,10 @@ class CommonProgressControl : public TezControlBase {
     // A num1 of 0 gives an empty bar with the full picture; an imgType outside 0-1 raises
     // std::out_of_range.
     void SetProgress(int num0, int num1, int imgType);
+
+    // Templates name it; its settings are set by code.
+    template <class Table>
+    static void BindJsonFields(Table&) {}
 };
 
 }  // namespace tez

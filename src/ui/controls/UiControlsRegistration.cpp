@@ -1,3 +1,4 @@
+#include "ui/controls/CommonProgressControl.h"
 #include "ui/controls/UiControlsRegistration.h"
 
 #include <initializer_list>
@@ -242,6 +243,7 @@ void RegisterUiControls() {
     using platform::ComponentTypes;
     ComponentTypes::RegisterOnce<ImageControlBase>("ImageControlBase");
     ComponentTypes::RegisterOnce<ImageControl>("ImageControl");
+    ComponentTypes::RegisterOnce<CommonProgressControl>("CommonProgressControl");
     ComponentTypes::RegisterOnce<ImageGroupControl>("ImageGroupControl");
     ComponentTypes::RegisterOnce<RawImageGroupControl>("RawImageGroupControl");
     ComponentTypes::RegisterOnce<TopBarUISimpleControl>("TopBarUISimpleControl");
