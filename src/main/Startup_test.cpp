@@ -70,7 +70,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the map object record
     {"RCityResPoints.caseCityResListExist", "the resource points' services (RCityResPoints) are not built yet"},
     {"ItemObjDicInfo.setFlagTexture", "the city flags (SetFlag.SetFlagTexture) are not built yet"},
-    {"ItemObjDicInfo.refTeamTip", "the team tip (WorldFtTeamTipControl) is not built yet"},
     // the map building and city clicks
     // the campaign map window
     // the fight preview's bottom panels

@@ -1,5 +1,5 @@
 // The calls the campaign map window makes on widgets of the world map that are not built yet:
-// the talk bubbles, the side buttons' list and the visibility component. Each
+// the talk bubbles and the visibility component (the side buttons' list is built). Each
 // class keeps the name its own issue gives it; until it lands its call does nothing and is logged
 // once. Main thread only.
 #pragma once
@@ -9,6 +9,7 @@
 
 #include "worldmap/CityItemUIControl.h"
 #include "worldmap/NotBuiltYet.h"
+#include "worldmap/WorldMapUI_MoreBtnListUIControl.h"
 
 namespace tez {
 namespace platform {
@@ -22,11 +23,6 @@ class CityDialogueBubbleControl {
                                  const std::string& /*msg*/, float /*waitingSec*/, const std::string& /*genName*/) {
         NotBuiltYet("CityDialogueBubbleControl.ShowCityDialogue");
     }
-};
-
-class WorldMapUI_MoreBtnListUIControl {
-  public:
-    static void RefBtns(platform::SceneObject* /*list*/) { NotBuiltYet("WorldMapUI_MoreBtnListUIControl.RefBtns"); }
 };
 
 class ObjShowOrHideMonoControl {

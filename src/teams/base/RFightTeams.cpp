@@ -4,6 +4,8 @@
 
 #include "app/CookieUtils.h"
 #include "app/GameTime.h"
+#include "config/LanguageCFG.h"
+#include "config/Rep.h"
 #include "core/Notice.h"
 #include "net/LongConnection.h"
 #include "platform/frame/Engine.h"
@@ -206,6 +208,18 @@ int RFightTeams::GetFtTeamState(const FightTeamDicCls* team) {
     if (team == nullptr) return -1;
     if (team->state != 0 && GameTime::GetTimestamp() < team->working_time) return team->state;
     return isTeamMoving(team->index) ? 1 : 0;
+}
+
+std::string RFightTeams::GetIndexFtTeamStateDoingStr(int tIndex) {
+    const auto team = GetFightTeamGenData(tIndex);
+    const int state = GetFtTeamState(team.get());
+    std::string doName;
+    if (state == 3)
+        doName = "NoneID";
+    else
+        doName = LanguageCFG::GetText(
+            "team_state" + std::to_string(state == 0 || state == 1 || state == 2 || state == 4 ? state : 0));
+    return LanguageCFG::GetText("team_state_doing", Rep::GetRep("doName", doName));
 }
 
 void RFightTeams::CheckFightSateTimeFunc() {
