@@ -191,8 +191,8 @@ void WorldFtTeamTipControl::RefreshUi() {
         if (GridEquipBaseControl::setGenCircleIcon.Installed()) {
             GridEquipBaseControl::setGenCircleIcon(*genCircleIcon, genID, true);
         } else if (auto* raw = genCircleIcon->GetComponentInChildren<RawImageControlBase>(true)) {
-            // until the round head is there: the leader's mini head when he has one
-            raw->SetImageName(GenCFG::GetMiniIconURLIfHave(genID));
+            // until the round head is there: the leader's head picture
+            raw->SetImageName(GenCFG::GetGenIconURL(genID));
         }
     }
     if (GetDialogueCache(genID, false).has_value()) {

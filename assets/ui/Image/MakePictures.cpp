@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     bool ok = true;
 
     // Panels, buttons, the check box and the close cross of the common windows.
-    Atlas common{"UI/Public/Common", Sheet(768, 64), ""};
+    Atlas common{"UI/Public/Common", Sheet(832, 64), ""};
     common.Add("panel", 32, 32, Frame(32, 32, Hex(0xe8c878), Hex(0x3a2a1c), 10), 10);
     common.Add("title", 32, 32, Frame(32, 32, Hex(0xf0d890), Hex(0x8a2b1f), 8), 8);
     common.Add("btn_yellow", 40, 24, Button(40, 24, Hex(0xd8a030)), 10);
@@ -210,6 +210,20 @@ int main(int argc, char** argv) {
             if (d > 132) return Rgba{0, 0, 0, 0};
             const bool mark = std::abs(dx) < 1.6f && ((y >= 9 && y <= 19) || (y >= 4 && y <= 6));
             return d > 100 ? Hex(0xf8f0d8) : (mark ? Hex(0xffffff) : Hex(rgb));
+        });
+    }
+    // Round head backs, green to red (another player's head on the map's army tips).
+    const std::pair<const char*, uint32_t> headBacks[] = {{"headback_green", 0x50b050},
+                                                          {"headback_blue", 0x4080e0},
+                                                          {"headback_purple", 0xa050e0},
+                                                          {"headback_gold", 0xe0a020},
+                                                          {"headback_red", 0xe04030}};
+    for (const auto& [name, rgb] : headBacks) {
+        common.Add(name, 24, 24, [rgb = rgb](int x, int y) {
+            const float dx = x - 11.5f, dy = y - 11.5f;
+            const float d = dx * dx + dy * dy;
+            if (d > 132) return Rgba{0, 0, 0, 0};
+            return d > 90 ? Hex(rgb) : Hex(0x2a2420);
         });
     }
     ok = common.Write(root) && ok;
