@@ -242,7 +242,10 @@ TEST_F(WorldMapPVEModTest, TheStartBuildsTheChapterAndHandsOverToTheMissionsAndT
     ASSERT_TRUE(AudioManager::instance()->bg_id_last.has_value());
     EXPECT_TRUE(AudioManager::instance()->bg_id_last->starts_with("map"));
     for (const auto& m : log.Messages())
-        if (m.type == LogType::Error && !m.message.starts_with("Can't found audio config:map")) ADD_FAILURE() << m.message;
+        // (the fixture loads no font, which the program's start does: the rich texts say so)
+        if (m.type == LogType::Error && !m.message.starts_with("Can't found audio config:map") &&
+            !m.message.ends_with("字体为空!"))
+            ADD_FAILURE() << m.message;
     RDataSystem::reqRIDMainDtList.ResetForTests();
 }
 
