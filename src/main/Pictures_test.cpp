@@ -201,7 +201,8 @@ TEST_F(Pictures, LoginMainScreenGoldenWithAServerAndWithout) {
 // The campaign map of the sample chapter after its start routine: the 3D map (ground, cities)
 // under the window's bars, minimap and buttons, a tip under every city (its name flag, faded
 // while another city is open), the capital opened with its move button and an enemy city with
-// its greyed attack and its move button.
+// its greyed attack and its move button; the tips of two teams (the selected one saying a line, a
+// busy one counting down) and the side list with the search badge cooling down.
 TEST_F(Pictures, WorldMapGoldenDrawnByTheSnapshotTool) {
     ExpectWindowGolden({"--window", "WorldMapPVEMod"}, "world_map_root0_1080x1920.png");
 }
@@ -462,6 +463,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key == "Prefab/Main/WorldMapPVE/CityTipChildStyle0.prefab" ||
             key == "Prefab/Main/WorldMapPVE/CityTipChildStylePVP.prefab")
             continue;
+        // The team tip rides over a team's model: drawn over the map with --window WorldMapPVEMod.
+        if (key == "Prefab/Main/WorldMapPVE/WorldFtTeamTip.prefab") continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") &&
             !key.starts_with("RootMap/") && !board3d)
             keys.push_back(key);
