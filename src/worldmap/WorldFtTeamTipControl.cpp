@@ -287,7 +287,8 @@ void WorldFtTeamTipControl::OnResetTarget(const std::string&, const std::any& da
 // ---- bubble
 
 void WorldFtTeamTipControl::ShowDialogue(int showStyle, const std::any&) {
-    if (corShowMsg.IsRunning() || Object() == nullptr) return;
+    // A hidden tip keeps a story line in the cache until it is shown and refreshed again.
+    if (corShowMsg.IsRunning() || Object() == nullptr || !Object()->ActiveInHierarchy()) return;
     corShowMsg = platform::RoutineHost::OnObject(Object()).Start(ShowMsgIE(showStyle));
 }
 
