@@ -141,6 +141,7 @@ void WorldFtTeamTipControl::DisEvtFunc() {
     Notice::RemoveListener(ownerKey_, RFightTeams::EVT_CUR_TEAM_CHANGE,
                            NoticeCallback::Of<&WorldFtTeamTipControl::OnCurTeamChange>(this));
     corShowMsg.Stop();
+    SetAlpha(DialoguageBubble, 0);
     if (ls_armys != nullptr) ls_armys->Dispose();
     ls_armys.reset();
 }

@@ -49,6 +49,7 @@
 #include "story/StoryRegistration.h"
 #include "teams/base/RFightTeams.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/UiInput.h"
 #include "roledata/DataManage.h"
 #include "roledata/URLManager.h"
 #include "ui/controls/ImageControlBase.h"
@@ -777,15 +778,17 @@ TEST_F(WorldMapTipsTest, TheSideBadgesShowOnlyRunningCooldownsAndSearchStartsIts
     Engine::Step(2);
     ASSERT_TRUE(search->CountDownContainer->ActiveSelf());
     const std::string left = TextBelow(search->CountDownContainer);
-    EXPECT_TRUE(left == "30:00" || left == "29:59") << left;
+    EXPECT_TRUE(left == "30分钟" || left == "29分钟") << left;
     // Tapping search in the cooldown starts nothing; once it is over, the story of the search.
-    list->GetComponent<WorldMapUI_MoreBtnListUIControl>()->BtnSearch_ClickFun({}, "");
+    SceneObject* searchBtn = mod->GetObjByName("BtnSearch");
+    ASSERT_NE(searchBtn, nullptr);
+    ClickAt(ScreenCentre(*searchBtn));
     EXPECT_EQ(RunMissionManager::GetRunningPlayer("P_Nor_Miss", "modNotOpen_xunfang"), nullptr);
     RoleDataClass::Instance().DoRootChildUpdate("ints", JsonMapper::ToObject(R"({"mc_search_ts_v0": {"value": 0}})"));
     StepFor(0.6);
     Engine::Step(2);
     EXPECT_FALSE(search->CountDownContainer->ActiveSelf());
-    list->GetComponent<WorldMapUI_MoreBtnListUIControl>()->BtnSearch_ClickFun({}, "");
+    ClickAt(ScreenCentre(*searchBtn));
     EXPECT_NE(RunMissionManager::GetRunningPlayer("P_Nor_Miss", "modNotOpen_xunfang"), nullptr);
     EXPECT_TRUE(Received("c2s_atv_micai_search").empty()) << "no search is sent";
     RunMissionManager::Dispose();
