@@ -155,7 +155,7 @@ void PrintUsage(std::ostream& out) {
            "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
            "                   WorldMapPVEMod: the sample chapter's map after its start with the sample\n"
            "                   role's teams, the 3D map under it, an own and an enemy city opened with\n"
-           "                   their tips;\n"
+           "                   their tips, two team tips (a line, a countdown) and the side list;\n"
            "                   battle: the battle window at the deployment of a sample stage;\n"
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "                   result: the battle won and its result window, filled from the stand-in's reply\n"
