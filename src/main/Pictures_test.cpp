@@ -204,7 +204,9 @@ TEST_F(Pictures, LoginMainScreenGoldenWithAServerAndWithout) {
 // while another city is open), the capital opened with its resource-point and move buttons and
 // an enemy city with its greyed attack and its move button, and beside them a city's king saying
 // a line of his in a bubble in place of that city's tip; the team bar with the sample role's two
-// teams, the second selected and on its way to Fancheng with its countdown.
+// teams, the second selected and on its way to Fancheng with its countdown; the tips of the teams
+// (one saying a line, a busy one counting down) and the side list with the search badge cooling
+// down.
 TEST_F(Pictures, WorldMapGoldenDrawnByTheSnapshotTool) {
     ExpectWindowGolden({"--window", "WorldMapPVEMod"}, "world_map_root0_1080x1920.png");
 }
@@ -499,6 +501,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
             continue;
         // The minimap's city icon is a few pixels wide: drawn on the minimap of the same picture.
         if (key == "Prefab/Main/WorldMapPVE/CityIcon.prefab") continue;
+        // The team tip rides over a team's model: drawn over the map with --window WorldMapPVEMod.
+        if (key == "Prefab/Main/WorldMapPVE/WorldFtTeamTip.prefab") continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") &&
             !key.starts_with("RootMap/") && !board3d)
             keys.push_back(key);

@@ -26,6 +26,7 @@
 #include "roledata/listen/RoleDataListenRegistration.h"
 #include "roledata/readers/RoleDataReadersRegistration.h"
 #include "social/SocialRegistration.h"
+#include "city/CityRegistration.h"
 #include "story/StoryRegistration.h"
 #include "worldmap/WorldMapRegistration.h"
 #include "teams/base/TeamsBaseRegistration.h"
@@ -71,6 +72,7 @@ void RegisterSubsystems() {
     RegisterStory();
     RegisterWorldMap();
     RegisterSocial();
+    RegisterCity();
     RegisterMissions();
     RegisterLogin();
     RegisterNetHandlers();
@@ -80,6 +82,7 @@ void ResetSubsystemsForTests() {
     ResetNetHandlersForTests();
     ResetLoginForTests();
     ResetMissionsForTests();
+    ResetCityForTests();
     ResetSocialForTests();
     ResetWorldMapForTests();
     ResetStoryForTests();

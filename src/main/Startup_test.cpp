@@ -64,7 +64,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // readers of the mission terms' data functions
     {"RGenComboList.flyUpText", "the general roster's combo window (its feature-layer registration) is not built yet"},
     // the map object record
-    {"ItemObjDicInfo.refTeamTip", "the team tip (WorldFtTeamTipControl) is not built yet"},
     // the map building and city clicks
     // the campaign map window
     // the fight preview's bottom panels

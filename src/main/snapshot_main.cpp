@@ -85,12 +85,14 @@
 #include "worldmap/base/WorldMapPVESceneBase.h"
 #include "worldmap/CityDialogueBubbleControl.h"
 #include "worldmap/CityItemUIControl.h"
+#include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/SkipToChapter1Mod.h"
 #include "teams/base/RFightTeams.h"
 #include "worldmap/FightTeam.h"
 #include "worldmap/TeamControl.h"
 #include "worldmap/WorldMapPVEMod.h"
+#include "worldmap/WorldFtTeamTipControl.h"
 #include "worldmap/WorldMapSupport.h"
 #include "battle/scene3d/CameraFollow.h"
 #include "worldmap/base/RCurMapInfo.h"
@@ -160,7 +162,7 @@ void PrintUsage(std::ostream& out) {
            "                   WorldMapPVEMod: the sample chapter's map after its start with the sample\n"
            "                   role's teams, the 3D map under it, its minimap, an own and an enemy city\n"
            "                   opened with their tips, a king's talk, the team bar with the second team\n"
-           "                   selected and travelling;\n"
+           "                   selected and travelling, team tips (a line, a countdown) and the side list;\n"
            "                   battle: the battle window at the deployment of a sample stage;\n"
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "                   result: the battle won and its result window, filled from the stand-in's reply\n"
@@ -541,6 +543,37 @@ void ShowSampleTeamBar(bool collapsed) {
     if (collapsed) bar->ChangeState();
     // the activation's 0.2 s, then a game-clock second: the item refreshes once a second
     for (double t = 0; t < 1.2; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+}
+
+// Two team tips and the side list: the sample team says a line, a third team of Cao
+// Cao is busy for 25 minutes and counts down, and the side list is open with a search cooling down
+// for as long. Cooldowns start half a minute into their minute, so the minutes shown do not turn.
+void ShowSampleTeamTips() {
+    const int64_t now = GameTime::GetTimestamp();
+    RoleDataClass::Instance().DoRootChildUpdate(
+        "armys", TezJson::JsonMapper::ToObject(
+                     R"({"team2": {"index": 2, "city": "c_guangzong", "state": 2, "working_time": )" +
+                     std::to_string(now + 25 * 60 + 30) +
+                     R"(, "teamGens": {"teamGen0": {"id": "g_caocao", "pos": 0, "life": 900}}}})"));
+    FightTeam::CreatTeam(2, "g_caocao", "c_guangzong", 1, 0);
+    RoleDataClass::Instance().DoRootChildUpdate(
+        "ints", TezJson::JsonMapper::ToObject(R"({"mc_search_ts_v0": {"value": )" +
+                                              std::to_string(now - 4 * 60 - 30) + "}}"));
+    if (WorldMapPVEMod::instance != nullptr) WorldMapPVEMod::instance->BtnMore_ClickFun({}, "");
+    // the first check's line of the selected team over, then the story's line in its place
+    const auto tipOf = [](int slot) -> WorldFtTeamTipControl* {
+        ItemObjDicInfo* team = FightTeam::TeamObj(slot);
+        const auto tip = team != nullptr ? team->tipObj.lock() : nullptr;
+        return tip != nullptr ? tip->GetComponent<WorldFtTeamTipControl>() : nullptr;
+    };
+    for (double t = 0; t < 4 && tipOf(0) != nullptr && (tipOf(0)->ftState == 0 || tipOf(0)->corShowMsg.IsRunning());
+         t += kSettleFrame)
+        platform::Engine::StepSeconds(kSettleFrame);
+    WorldFtTeamTipControl::AddDialogueCache("g_liubei", "兄弟们，随我匡扶汉室！", 600, 0, "");
+    if (WorldFtTeamTipControl* tip = tipOf(0)) tip->RefreshUi();
+    for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+    WorldMapSupport::RefClickRect(ItemObjDicInfo::scale);
+    for (double t = 0; t < 0.2; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
 }
 
 // The sample stage as the stored battle of a short fight.
@@ -1036,6 +1069,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         // the bar first: its rebuild lays the cities out again, which would close the tips and the talk
         if (open) ShowSampleTeamBar(o.state == 1);
         if (open) OpenSampleCityTips();
+        if (open) ShowSampleTeamTips();
     }
     if (open && o.serverListAll) {
         // as the page's tab shows it, once the late start has shown the first page

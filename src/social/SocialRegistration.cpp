@@ -1,11 +1,14 @@
 #include "social/SocialRegistration.h"
 
 #include "app/launch/ApplicationLogout.h"
+#include "platform/assets/ComponentTypes.h"
 #include "roledata/readers/RDataSystem.h"
 #include "social/BottomBarUIControl.h"
 #include "social/ChatRoomLongConnectionManager.h"
 #include "social/NoticeMod.h"
 #include "social/RMails.h"
+#include "social/RoleIconImageUIControl.h"
+#include "social/RoleNickUIControl.h"
 #include "social/TopBarUIControl.h"
 
 namespace tez {
@@ -18,6 +21,9 @@ void RegisterSocial() {
     RDataSystem::FillSlot("ChatRoomLongConnectionManager", Step::Start,   &ChatRoomLongConnectionManager::Init);
     // the chat at logout
     ApplicationLogout::clearChatRoom.Install(&ChatRoomLongConnectionManager::ClearChatRoom);
+    // another player's head and nick in the templates
+    platform::ComponentTypes::RegisterOnce<RoleIconImageUIControl>(RoleIconImageUIControl::NAME);
+    platform::ComponentTypes::RegisterOnce<RoleNickUIControl>(RoleNickUIControl::NAME);
 }
 
 void ResetSocialForTests() {

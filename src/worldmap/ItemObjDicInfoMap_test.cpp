@@ -28,6 +28,7 @@
 #include "ui/framework/UIClass.h"
 #include "worldmap/CityItemUIControl.h"
 #include "worldmap/ItemObjDicInfo.h"
+#include "worldmap/WorldFtTeamTipControl.h"
 #include "worldmap/WorldMapRegistration.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/base/WorldMapPVEModBase.h"
@@ -366,13 +367,13 @@ TEST_F(MapObjectRecordTest, ATeamRidesItsGeneralAndStartsEachAnimationOnce) {
     team.PlayStop();
     EXPECT_EQ(model->nearClipName, "marker");
 
-    // The team tip is filled through its control (a stand-in for the team tip).
-    std::string shown;
-    ItemObjDicInfo::refTeamTip.Install([&](SceneObject* t, int index, const std::string& gen, int64_t rid) {
-        shown = t->Name() + " " + std::to_string(index) + " " + gen + " " + std::to_string(rid);
-    });
+    // The team tip is filled through its control (the fixture's plain tip gets one).
+    const auto* tipCtrl = tip->AddComponent<WorldFtTeamTipControl>();
     team.RefTip(0, "g2", 1001);
-    EXPECT_EQ(shown, std::string(WorldMapPVEModBase::ftTeamTipPath) + " 0 g2 1001");
+    EXPECT_EQ(tip->Name(), std::string(WorldMapPVEModBase::ftTeamTipPath));
+    EXPECT_EQ(tipCtrl->tIndex, 0);
+    EXPECT_EQ(tipCtrl->genID, "g2");
+    EXPECT_EQ(tipCtrl->rid, 1001);
 
     // Released: the object and its model go, the tip is destroyed, the rectangle stays.
     const std::weak_ptr<SceneObject> objLife = obj->Handle();

@@ -16,6 +16,14 @@
 #include <vector>
 
 #include "app/ApplicationState.h"
+#include "app/GameInfoBase.h"
+#include "app/GameTime.h"
+#include "config/LanguageCFG.h"
+#include "city/CityRegistration.h"
+#include "city/base/RAtvMiCai.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/text/TextGraphic.h"
+#include "story/RunMissionManager.h"
 #include "battle/ui/BattleUiRegistration.h"
 #include "battle/board/GenModelTestFixture.h"
 #include "app/audio/AudioManager.h"
@@ -50,6 +58,10 @@
 #include "ui/controls/PreRichText.h"
 #include "ui/controls/TextStyleFormat.h"
 #include <cmath>
+#include "tests/support/UiInput.h"
+#include "roledata/DataManage.h"
+#include "roledata/URLManager.h"
+#include "ui/controls/ImageControlBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
@@ -64,7 +76,9 @@
 #include "app/GameTime.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "roledata/readers/RMaterials.h"
+#include "worldmap/WorldFtTeamTipControl.h"
 #include "worldmap/WorldMapSupport.h"
+#include "worldmap/WorldMapUI_MoreBtnListUIControl.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/WorldMapBaseRegistration.h"
 
@@ -251,7 +265,10 @@ TEST_F(WorldMapPVEModTest, TheStartBuildsTheChapterAndHandsOverToTheMissionsAndT
     ASSERT_TRUE(AudioManager::instance()->bg_id_last.has_value());
     EXPECT_TRUE(AudioManager::instance()->bg_id_last->starts_with("map"));
     for (const auto& m : log.Messages())
-        if (m.type == LogType::Error && !m.message.starts_with("Can't found audio config:map")) ADD_FAILURE() << m.message;
+        // (the fixture loads no font, which the program's start does: the rich texts say so)
+        if (m.type == LogType::Error && !m.message.starts_with("Can't found audio config:map") &&
+            !m.message.ends_with("字体为空!"))
+            ADD_FAILURE() << m.message;
     RDataSystem::reqRIDMainDtList.ResetForTests();
 }
 
@@ -599,6 +616,237 @@ TEST_F(WorldMapPVEModTest, AStoryBubbleUnlocksTheWindowAfterTwoSeconds) {
     ASSERT_TRUE(StepUntil([this] { return !mod->IsLockLoading(); }, 10));
     EXPECT_NEAR(Engine::Time() - start, 2, 0.1);
     EXPECT_EQ(done, (std::vector<bool>{true}));
+}
+
+// ---- the team tips and the side buttons, over the opened map
+
+// The text of the first text element below an element.
+std::string TextBelow(SceneObject* obj) {
+    if (obj == nullptr) return "<none>";
+    const auto* text = obj->GetComponentInChildren<platform::TextGraphic>(true);
+    return text != nullptr ? text->text() : "<no text>";
+}
+bool BubbleShown(const WorldFtTeamTipControl& tip) {
+    const auto* group = tip.DialoguageBubble != nullptr ? tip.DialoguageBubble->GetComponent<platform::CanvasGroup>()
+                                                        : nullptr;
+    return group != nullptr && group->Alpha() > 0.5f;
+}
+WorldFtTeamTipControl* TipOf(int slot) {
+    ItemObjDicInfo* team = FightTeam::TeamObj(slot);
+    const auto tip = team != nullptr ? team->tipObj.lock() : nullptr;
+    return tip != nullptr ? tip->GetComponent<WorldFtTeamTipControl>() : nullptr;
+}
+// The lines of the sample table for the general.
+std::vector<std::string> Lines(const std::string& genID, const char* kind) {
+    std::vector<std::string> lines;
+    const JsonData list = SampleTable("cityMasterTalk")["gen_talks"][genID][kind];
+    for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]["info"].ToString());
+    return lines;
+}
+bool IsOneOf(const std::string& line, const std::vector<std::string>& lines) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+// The server clock anchored now, so that the stepped real time moves it.
+void AnchorClock(int64_t seconds) {
+    GameTime::srv_millisecond_timestamp_last = seconds * 1000;
+    GameTime::realtimeSinceStartup_last = static_cast<float>(Engine::RealtimeSinceStartup());
+}
+
+struct WorldMapTipsTest : WorldMapPVEModTest {
+    void SetUp() override {
+        WorldMapPVEModTest::SetUp();
+        for (const char* table : {"cityMasterTalk", "micai"}) GameCFG::SetConfigForTests(table, SampleTable(table));
+        GameCFG::SetConfigForTests("language", SampleTable("language_ui"));
+        GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
+        // the role data that the tips' and badges' listeners poll
+        DataManage::gameData = RoleDataClass::Instance().shared_from_this();
+        RegisterCity();
+        AnchorClock(1'800'000'000);
+    }
+    void TearDown() override {
+        ResetCityForTests();
+        GameTime::srv_millisecond_timestamp_last = 0;
+        GameInfoBase::gameInfo.reset();
+        LanguageCFG::ResetForTests();
+        DataManage::ResetForTests();
+        WorldMapPVEModTest::TearDown();
+    }
+    // Steps until the tip's bubble shows (or hides), at most that many frames.
+    static bool StepUntilBubble(const WorldFtTeamTipControl& tip, bool shown, int frames) {
+        return StepUntil([&tip, shown] { return BubbleShown(tip) == shown; }, frames);
+    }
+};
+
+TEST_F(WorldMapTipsTest, TheSelectedTeamSaysAMoveLineWhenItSetsOffAndAStopLineOnArrival) {
+    // a second, standing team beside the sample's first
+    RoleDataClass::Instance().DoRootChildUpdate("armys", JsonMapper::ToObject(R"({"team1": {"index": 1,
+        "city": "c_zhuojun", "state": 0, "teamGens": {"teamGen0": {"id": "g_caocao", "pos": 0, "life": 900}}}})"));
+    ASSERT_NE(Open(false), nullptr);
+    ASSERT_TRUE(StepUntil([this] { return mod->isStartDone; }, 5));
+    WorldFtTeamTipControl* tip = TipOf(0);
+    WorldFtTeamTipControl* other = TipOf(1);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(TextBelow(tip->PreText_Name), "刘备队") << "the default name of a team of the role data";
+    // The new tip of the selected, standing team: a stop line at its first check, for 2 s.
+    ASSERT_TRUE(StepUntilBubble(*tip, true, 12));
+    EXPECT_TRUE(IsOneOf(TextBelow(tip->Text_Msg), Lines("g_liubei", "stop"))) << TextBelow(tip->Text_Msg);
+    StepFor(1.9);
+    EXPECT_TRUE(BubbleShown(*tip));
+    ASSERT_TRUE(StepUntilBubble(*tip, false, 30));
+    EXPECT_FALSE(BubbleShown(*other)) << "a team that is not selected says nothing";
+    // Off to the farthest city, so that the move line is over before the arrival: a move line
+    // within the ten frames of a check.
+    const std::string from = FightTeam::GetTeamCityID(0);
+    std::string dest;
+    size_t hops = 0;
+    const JsonData cities = SampleTable("allMapInfo")["root0"]["cityDict"];
+    for (const auto& city : cities.Keys()) {
+        std::vector<std::string> path;
+        if (FightTeam::PathfindingRun(from, std::string(city), path) && path.size() > hops) {
+            hops = path.size();
+            dest = std::string(city);
+        }
+    }
+    ASSERT_GE(hops, 3u);
+    bool arrived = false;
+    FightTeam::GoToCity(dest, nullptr, [&arrived](int, const std::string&) { arrived = true; });
+    ASSERT_TRUE(StepUntilBubble(*tip, true, 12));
+    EXPECT_TRUE(IsOneOf(TextBelow(tip->Text_Msg), Lines("g_liubei", "move"))) << TextBelow(tip->Text_Msg);
+    ASSERT_TRUE(StepUntilBubble(*tip, false, 200));
+    ASSERT_TRUE(StepUntil([&arrived] { return arrived; }, 3000));
+    ASSERT_TRUE(StepUntilBubble(*tip, true, 12)) << "a stop line on arrival";
+    EXPECT_TRUE(IsOneOf(TextBelow(tip->Text_Msg), Lines("g_liubei", "stop")));
+    ASSERT_TRUE(StepUntilBubble(*tip, false, 200));
+    // Selecting the other, standing team: neither tip says a line.
+    RFightTeams::SetCurSelectFtTeamIndex(1);
+    for (int i = 0; i < 40; ++i) {
+        Engine::Step(1);
+        ASSERT_FALSE(BubbleShown(*tip) || BubbleShown(*other)) << "frame " << i;
+    }
+}
+
+TEST_F(WorldMapTipsTest, ABusyTeamCountsDownWithWhatItDoesAndThenShowsItsName) {
+    const int64_t now = GameTime::GetTimestamp();
+    RoleDataClass::Instance().DoRootChildUpdate(
+        "armys", JsonMapper::ToObject(R"({"team0": {"state": 2, "working_time": )" + std::to_string(now + 3) + "}}"));
+    ASSERT_NE(Open(false), nullptr);
+    WorldFtTeamTipControl* tip = TipOf(0);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->CountDownContainer->ActiveSelf());
+    EXPECT_FALSE(tip->NameContainer->ActiveSelf());
+    ASSERT_TRUE(StepUntil([tip] { return TextBelow(tip->CountDownContainer).starts_with("战斗中\n"); }, 60))
+        << TextBelow(tip->CountDownContainer);
+    // at the end: a refresh on the next frame shows the name
+    StepFor(4);
+    ASSERT_TRUE(StepUntil([tip] { return !tip->CountDownContainer->ActiveSelf(); }, 60));
+    EXPECT_TRUE(tip->NameContainer->ActiveSelf());
+    EXPECT_EQ(TextBelow(tip->PreText_Name), "刘备队");
+}
+
+TEST_F(WorldMapTipsTest, AStoryLineWaitsItsDelayShowsItsTimeAndNamesItsSpeakerNewestFirst) {
+    ASSERT_NE(Open(false), nullptr);
+    ASSERT_TRUE(StepUntil([this] { return mod->isStartDone; }, 5));
+    WorldFtTeamTipControl* tip = TipOf(0);
+    ASSERT_NE(tip, nullptr);
+    // (the first check's stop line over)
+    ASSERT_TRUE(StepUntilBubble(*tip, true, 12));
+    ASSERT_TRUE(StepUntilBubble(*tip, false, 200));
+    WorldFtTeamTipControl::AddDialogueCache("g_liubei", "older", 0, 0, "");
+    WorldFtTeamTipControl::AddDialogueCache("g_caocao", "not his", 0, 0, "");
+    WorldFtTeamTipControl::AddDialogueCache("g_liubei", "newer", 4, 1.5f, "刘皇叔");
+    tip->RefreshUi();
+    Engine::Step(2);
+    EXPECT_EQ(TextBelow(tip->PreText_Name), "刘皇叔") << "the speaker's name at once";
+    StepFor(1.3);
+    EXPECT_FALSE(BubbleShown(*tip)) << "still in its delay";
+    StepFor(0.4);
+    ASSERT_TRUE(BubbleShown(*tip));
+    EXPECT_EQ(TextBelow(tip->Text_Msg), "newer");
+    StepFor(3.6);
+    EXPECT_TRUE(BubbleShown(*tip)) << "its show time is 4 s";
+    StepFor(0.4);
+    EXPECT_FALSE(BubbleShown(*tip));
+    // the older line with show time 0: the default 2 s
+    tip->RefreshUi();
+    ASSERT_TRUE(StepUntilBubble(*tip, true, 3));
+    EXPECT_EQ(TextBelow(tip->Text_Msg), "older");
+    StepFor(1.9);
+    EXPECT_TRUE(BubbleShown(*tip));
+    ASSERT_TRUE(StepUntilBubble(*tip, false, 30));
+    ASSERT_EQ(WorldFtTeamTipControl::cacheTupleList.size(), 1u) << "another general's line waits for his tip";
+    EXPECT_EQ(WorldFtTeamTipControl::cacheTupleList[0].genID, "g_caocao");
+}
+
+TEST_F(WorldMapTipsTest, AnotherPlayersArmyShowsThatPlayerAndNeverABubbleOnlyItsSlotHearsATurnRound) {
+    Connect();
+    ASSERT_NE(Open(false), nullptr);
+    servers.PushArmyMove("c_julu", "c_guangzong", "g_caocao", 2002, 0);
+    ASSERT_TRUE(PumpFramesUntil([] { return FightTeam::IsMoving(6); }, std::chrono::seconds(10)));
+    WorldFtTeamTipControl* army = TipOf(6);
+    WorldFtTeamTipControl* own = TipOf(0);
+    ASSERT_NE(army, nullptr);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(army->rid, 2002);
+    EXPECT_TRUE(army->NameContainer->ActiveSelf());
+    EXPECT_FALSE(army->CountDownContainer->ActiveSelf());
+    // the nick (the role id until the role-information cache comes), escaped and coloured
+    const std::string nick = TextBelow(army->PreText_Name);
+    EXPECT_EQ(nick, LanguageCFG::AddColorStr("2002", "28FFFF"));
+    EXPECT_NE(nick.find("28FFFF"), std::string::npos) << nick;
+    const auto* back = army->genCircleIcon->GetComponentInChildren<ImageControlBase>(true);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->ImageName, URLManager::BackIMGAltlasPathList[2002 % 5]);
+    // A turn-round of slot 6 reaches only its tip.
+    ASSERT_TRUE(FightTeam::IsMoving(6));
+    army->rfNextFrame = own->rfNextFrame = false;
+    Notice::DispatchEvent(WorldFtTeamTipControl::RESET_TEAM_MOVE_TARGET_CITY, 6);
+    EXPECT_TRUE(army->rfNextFrame);
+    EXPECT_FALSE(own->rfNextFrame);
+    for (int i = 0; i < 40 && FightTeam::IsMoving(6); ++i) {
+        Engine::Step(1);
+        ASSERT_FALSE(BubbleShown(*army)) << "frame " << i;
+    }
+}
+
+TEST_F(WorldMapTipsTest, TheSideBadgesShowOnlyRunningCooldownsAndSearchStartsItsStory) {
+    for (const char* table : {"missInfo", "P_Nor_Miss", "storyList_normal"})
+        GameCFG::SetConfigForTests(table, SampleTable(table));
+    RunMissionManager::Init();
+    // stories play only in the game
+    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+    ASSERT_NE(Open(false), nullptr);
+    ASSERT_TRUE(StepUntil([this] { return mod->isStartDone; }, 5));
+    mod->BtnMore_ClickFun({}, "");
+    SceneObject* list = mod->GetObjByName("Canvas_MoreList");
+    ASSERT_TRUE(list != nullptr && list->ActiveInHierarchy());
+    auto* search = list->GetComponentInChildren<WorldMapUI_ButMiCaiSearchControl>(true);
+    auto* visit = list->GetComponentInChildren<WorldMapUI_ButMiCaiVisitControl>(true);
+    ASSERT_TRUE(search != nullptr && visit != nullptr);
+    Engine::Step(2);
+    EXPECT_FALSE(search->CountDownContainer->ActiveSelf()) << "no search yet";
+    EXPECT_FALSE(visit->CountDownContainer->ActiveSelf()) << "no visit waits";
+    // A search recorded in the role data: the badge shows the new cooldown (30 minutes).
+    RoleDataClass::Instance().DoRootChildUpdate(
+        "ints", JsonMapper::ToObject(R"({"mc_search_ts_v0": {"value": )" + std::to_string(GameTime::GetTimestamp()) + "}}"));
+    StepFor(0.6);
+    Engine::Step(2);
+    ASSERT_TRUE(search->CountDownContainer->ActiveSelf());
+    const std::string left = TextBelow(search->CountDownContainer);
+    EXPECT_TRUE(left == "30分钟" || left == "29分钟") << left;
+    // Tapping search in the cooldown starts nothing; once it is over, the story of the search.
+    SceneObject* searchBtn = mod->GetObjByName("BtnSearch");
+    ASSERT_NE(searchBtn, nullptr);
+    ClickAt(ScreenCentre(*searchBtn));
+    EXPECT_EQ(RunMissionManager::GetRunningPlayer("P_Nor_Miss", "modNotOpen_xunfang"), nullptr);
+    RoleDataClass::Instance().DoRootChildUpdate("ints", JsonMapper::ToObject(R"({"mc_search_ts_v0": {"value": 0}})"));
+    StepFor(0.6);
+    Engine::Step(2);
+    EXPECT_FALSE(search->CountDownContainer->ActiveSelf());
+    ClickAt(ScreenCentre(*searchBtn));
+    EXPECT_NE(RunMissionManager::GetRunningPlayer("P_Nor_Miss", "modNotOpen_xunfang"), nullptr);
+    EXPECT_TRUE(Received("c2s_atv_micai_search").empty()) << "no search is sent";
+    RunMissionManager::Dispose();
 }
 
 }  // namespace

@@ -48,8 +48,10 @@
 #include "worldmap/TerrainChunkMeshExport.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapPVEScene.h"
+#include "worldmap/WorldFtTeamTipControl.h"
 #include "worldmap/WorldMapSupport.h"
 #include "worldmap/ResPointsActions.h"
+#include "worldmap/WorldMapUI_MoreBtnListUIControl.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/WorldMapBasicRes.h"
 #include "worldmap/base/WorldMapPreload.h"
@@ -247,6 +249,15 @@ void RegisterWorldMap() {
     WorldMapSupport::showCityUI.Install([](platform::Component* ctrl, int style, bool isMapMove) {
         CityItemUIControl::ShowCityUI(ctrl, style, 0, false, false, isMapMove);
     });
+    // the team tips over the armies, and the side buttons with their badges
+    ComponentTypes::RegisterOnce<WorldFtTeamTipControl>(WorldFtTeamTipControl::NAME);
+    ComponentTypes::RegisterOnce<WorldMapUI_MoreBtnListUIControl>(WorldMapUI_MoreBtnListUIControl::NAME);
+    ComponentTypes::RegisterOnce<WorldMapUI_ButMiCaiSearchControl>(WorldMapUI_ButMiCaiSearchControl::NAME);
+    ComponentTypes::RegisterOnce<WorldMapUI_ButMiCaiVisitControl>(WorldMapUI_ButMiCaiVisitControl::NAME);
+    ItemObjDicInfo::refTeamTip.Install([](platform::SceneObject* tip, int tIndex, const std::string& genID,
+                                          int64_t rid) {
+        if (auto* ctrl = tip->GetComponent<WorldFtTeamTipControl>()) ctrl->SetFtTeamTip(tIndex, genID, "", rid);
+    });
     RegisterMapActions();
     RegisterResPoints();
 }
@@ -267,6 +278,7 @@ void ResetWorldMapForTests() {
     WarChessMod::setMapRootTr.ResetForTests();
     ItemObjDicInfo::clickCanvas.ResetForTests();
     ItemObjDicInfo::refshCityTipUI.ResetForTests();
+    WorldFtTeamTipControl::ResetForTests();
     LaunchScenes::buildWorldMap.ResetForTests();
     BattleServices::isTestDemo.ResetForTests();
     RunRwdListWindow::pushRecordMod.ResetForTests();

@@ -5,6 +5,7 @@
 #include "app/CookieUtils.h"
 #include "app/GameTime.h"
 #include "config/LanguageCFG.h"
+#include "config/Rep.h"
 #include "config/tables/GenCFG.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
@@ -267,6 +268,18 @@ int RFightTeams::GetFtTeamState(const FightTeamDicCls* team) {
     if (team == nullptr) return -1;
     if (team->state != 0 && GameTime::GetTimestamp() < team->working_time) return team->state;
     return isTeamMoving(team->index) ? 1 : 0;
+}
+
+std::string RFightTeams::GetIndexFtTeamStateDoingStr(int tIndex) {
+    const auto team = GetFightTeamGenData(tIndex);
+    const int state = GetFtTeamState(team.get());
+    std::string doName;
+    if (state == 3)
+        doName = "NoneID";
+    else
+        doName = LanguageCFG::GetText(
+            "team_state" + std::to_string(state == 0 || state == 1 || state == 2 || state == 4 ? state : 0));
+    return LanguageCFG::GetText("team_state_doing", Rep::GetRep("doName", doName));
 }
 
 void RFightTeams::CheckFightSateTimeFunc() {

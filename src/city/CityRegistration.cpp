@@ -1,0 +1,22 @@
+#include "city/CityRegistration.h"
+
+#include "city/RAtvMiCaiRules.h"
+#include "city/base/RAtvMiCai.h"
+
+namespace tez {
+
+void RegisterCity() {
+    RAtvMiCai::canSearch.Install(&RAtvMiCaiRules::CanSearch);
+    RAtvMiCai::getSearchCD.Install(&RAtvMiCaiRules::GetSearchCD);
+    RAtvMiCai::getVisitShowingCD.Install(&RAtvMiCaiRules::GetVisitShowingCD);
+    RAtvMiCai::tryOpenMiCaiList.Install(&RAtvMiCaiRules::TryOpenMiCaiList);
+}
+
+void ResetCityForTests() {
+    RAtvMiCai::canSearch.ResetForTests();
+    RAtvMiCai::getSearchCD.ResetForTests();
+    RAtvMiCai::getVisitShowingCD.ResetForTests();
+    RAtvMiCai::tryOpenMiCaiList.ResetForTests();
+}
+
+}  // namespace tez

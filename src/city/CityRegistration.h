@@ -1,0 +1,10 @@
+// Start-up registration of the inner city's library: its answers to the talent search and
+// visit questions.
+#pragma once
+
+namespace tez {
+
+void RegisterCity();
+void ResetCityForTests();
+
+}  // namespace tez
