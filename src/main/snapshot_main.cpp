@@ -1066,10 +1066,11 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             platform::Engine::StepSeconds(kSettleFrame);
         open = WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone;
         if (!open) error = "its start routine did not finish";
-        // the bar first: its rebuild lays the cities out again, which would close the tips and the talk
+        // the bar and the team tips first: the bar's rebuild lays the cities out again, which would
+        // close the tips, and the team tips' waits would outlast the king's talk
         if (open) ShowSampleTeamBar(o.state == 1);
-        if (open) OpenSampleCityTips();
         if (open) ShowSampleTeamTips();
+        if (open) OpenSampleCityTips();
     }
     if (open && o.serverListAll) {
         // as the page's tab shows it, once the late start has shown the first page
