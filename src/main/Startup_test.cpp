@@ -49,8 +49,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // help tips, the simple top bar and the info view
     {"TopBarUISimpleControl.setMoneyFoodBar", "the resource bar (MoneyFoodEtcUIContainerControl) is not built yet"},
     {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
-    // item cells
-    {"GridEquipBaseControl.setGenCircleIcon", "the world map's round head (GenCircleIconControl) is not built yet"},
     // red points of missions
     {"RedPointPar.caseIDLegal", "the missions subsystem (ModOpen.CaseIDLegal) is not built yet"},
     {"RedPointPar.canMissionCompleteRep", "the missions subsystem (ModOpen.CanMissionCompleteRep) is not built yet"},

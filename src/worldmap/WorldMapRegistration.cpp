@@ -26,7 +26,15 @@
 #include "ui/controls/RunRwdListWindow.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/WindowClasses.h"
+#include "missions/RTaskList.h"
+#include "ui/controls/GridEquipBaseControl.h"
+#include "ui/controls/RawImageControl.h"
+#include "worldmap/ButMissionUIControl.h"
 #include "worldmap/CityItemUIControl.h"
+#include "worldmap/CityTipChildAtvCardListUIControl.h"
+#include "worldmap/CityTipChildGenIconListUIControl.h"
+#include "worldmap/CityTipMissItemControl.h"
+#include "worldmap/GenCircleIconControl.h"
 #include "worldmap/CityTipChildButRankControl.h"
 #include "worldmap/CityTipChildControlStyle0.h"
 #include "worldmap/CityTipChildControlStylePVP.h"
@@ -211,6 +219,23 @@ void RegisterWorldMap() {
     ComponentTypes::RegisterOnce<CityTipFlagNameLvControl>(CityTipFlagNameLvControl::NAME);
     ComponentTypes::RegisterOnce<CityTipChildButRankControl>(CityTipChildButRankControl::NAME);
     ComponentTypes::RegisterOnce<CityTipMissBubbleBaseUIControl>(CityTipMissBubbleBaseUIControl::NAME);
+    ComponentTypes::RegisterOnce<CityTipChildAtvCardListUIControl>(CityTipChildAtvCardListUIControl::NAME);
+    ComponentTypes::RegisterOnce<CityTipMissItemControl>(CityTipMissItemControl::NAME);
+    ComponentTypes::RegisterOnce<CityTipChildGenIconListUIControl>(CityTipChildGenIconListUIControl::NAME);
+    ComponentTypes::RegisterOnce<GenCircleIconControl>(GenCircleIconControl::NAME);
+    // the round head of the item cells below the map
+    GridEquipBaseControl::setGenCircleIcon.Install(
+        [](platform::SceneObject& head, const std::string& genID, bool autoMini) {
+            if (auto* icon = head.GetComponent<GenCircleIconControl>()) {
+                icon->SetGenID(genID, autoMini);
+            } else if (auto* picture = head.GetComponent<RawImageControl>()) {
+                // A head without the round icon (the battle's unit tip) shows the plain picture.
+                if (!GenCFG::GetGenIconID(genID).empty()) picture->SetImageName(GenCFG::GetGenIconURL(genID));
+            }
+        });
+    // the mission button and the task list's way to a mission's city
+    ComponentTypes::RegisterOnce<ButMissionUIControl>(ButMissionUIControl::NAME);
+    RTaskList::focusPveMapCityPlayMiss.Install(&RCurMapInfo::FocusPveMapCityPlayMiss);
     ItemObjDicInfo::addCityItemUIControl.Install(
         [](platform::SceneObject* rect, int playType, const TezJson::JsonData& cityData,
            bool isSelfCity) -> platform::Component* {
@@ -270,6 +295,9 @@ void ResetWorldMapForTests() {
     RFightTeams::isTeamMoving.ResetForTests();
     Notice::RemoveListener(WorldMapPVEMod::WorldMapPVEMod_START_DONE, NoticeCallback::Of<&TeamGroupControl::OnMapStartDone>());
     CityTipChildControlStyle0::ResetForTests();
+    GridEquipBaseControl::setGenCircleIcon.ResetForTests();
+    RTaskList::focusPveMapCityPlayMiss.ResetForTests();
+    ButMissionUIControl::ResetForTests();
     CityTipChildControlStylePVP::ResetForTests();
     WorldMapPVEMod::ResetForTests();
     FightTeam::ResetForTests();
