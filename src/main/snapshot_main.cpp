@@ -67,6 +67,8 @@
 #include "login/ModifyNickNameMod.h"
 #include "login/RoleInfoMod.h"
 #include "config/tables/BasicCFG.h"
+#include "missions/AreaMissions.h"
+#include "missions/MissCacheValue.h"
 #include "roledata/RoleDataClass.h"
 #include "login/LoginServerListMod.h"
 #include "login/ModPar_LoginServerListMod.h"
@@ -152,8 +154,9 @@ void PrintUsage(std::ostream& out) {
            "  --template KEY   a template of the asset catalogue, e.g. Prefab/UI/LoginMod.prefab\n"
            "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
            "                   WorldMapPVEMod: the sample chapter's map after its start with the sample\n"
-           "                   role's teams, the 3D map under it, an own and an enemy city opened with\n"
-           "                   their tips;\n"
+           "                   role's teams, the 3D map under it, two own cities and an enemy one opened\n"
+           "                   with their tips (广宗 with its three sample missions, 幽州 with the first\n"
+           "                   team before it), the mission button suggesting a mission;\n"
            "                   battle: the battle window at the deployment of a sample stage;\n"
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "                   result: the battle won and its result window, filled from the stand-in's reply\n"
@@ -484,12 +487,25 @@ void OpenWorldMap() {
     UIClass::OpenUIMod(WorldMapPVEMod::kModName, std::make_shared<ModPar_WorldMapPVEMod>(), "tez-snapshot");
 }
 
-// Two cities opened as the map opens them: the player's capital with the move button, and an enemy
-// city with the move and the (greyed) attack buttons; their tips take the change at the next fixed
-// steps.
+// Three cities opened as the map opens them: the player's capital with the move button, 广宗 with
+// the move and the attack buttons and the enemy's 幽州 with the same; their tips take the change at
+// the next fixed steps.
 void OpenSampleCityTips() {
+    // 广宗's three sample missions running (its tip opens with their cards, the mission button
+    // suggests them), and the first team before 幽州 (its tip shows the attacker against the
+    // garrison).
+    RoleDataClass::Instance().DoRootChildUpdate("armys",
+                                                TezJson::JsonMapper::ToObject(R"({"team0": {"city": "c_youzhou"}})"));
+    RoleDataClass::Instance().DoRootChildOverride("pve_miss", TezJson::JsonMapper::ToObject(R"({
+        "gz_scout": {"cfgMissId": "gz_scout", "state": 1},
+        "gz_supply": {"cfgMissId": "gz_supply", "state": 1},
+        "gz_rally": {"cfgMissId": "gz_rally", "state": 1}})"));
+    AreaMissions::RefreshMissGroups(nullptr, true);
+    Notice::DispatchEvent(MissCacheEvent::MISS_VALUE_REFRESHED_TEXT, std::string("c_guangzong"));
+    for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
     for (const auto& [city, move, attack] :
-         {std::tuple{"c_zhuojun", true, false}, std::tuple{"c_guangzong", true, true}}) {
+         {std::tuple{"c_zhuojun", true, false}, std::tuple{"c_guangzong", true, true},
+          std::tuple{"c_youzhou", true, true}}) {
         const auto it = WorldMapSupport::cityObjDic.find(city);
         if (it != WorldMapSupport::cityObjDic.end() && it->second != nullptr)
             CityItemUIControl::ShowCityUI(it->second->cityItemCtrl.Get(), 1, 1, move, attack, false);

@@ -90,7 +90,8 @@ void ButMissionUIControl::IntEvtFunc() {
     Notice::AddListener(kModChange, NoticeCallback::Of<&ButMissionUIControl::OnModChange>(this), 0);
     modChgTime = Now();
     const JsonData delay = BasicCFG::GetCfgJson("public", "WorldMap_butMissionWizardShiningDelay");
-    SHINING_DELAY = delay.IsInt() || delay.IsLong() || delay.IsDouble() ? delay.ToFloat() : 15.0f;
+    const bool number = !delay.IsNull() && (delay.IsInt() || delay.IsLong() || delay.IsDouble());
+    SHINING_DELAY = number ? delay.ToFloat() : 15.0f;
 }
 
 void ButMissionUIControl::DisEvtFunc() {

@@ -188,5 +188,15 @@ TEST_F(ButMissionTest, ItShinesAfterTheConfiguredDelayWithoutAWindowChange) {
     EXPECT_TRUE(shine->ActiveSelf());
 }
 
+TEST_F(ButMissionTest, WithoutAConfiguredDelayItWaitsFifteenSeconds) {
+    // The sample "basic" configures no delay.
+    GameCFG::SetConfigForTests("basic", JsonMapper::ToObject(FileText(std::string(TEZ_SAMPLE_TABLES) + "/basic.json")));
+    ButMissionUIControl::SHINING_DELAY = 1;
+    ButMissionUIControl* button = Button(R"({"root0": {}, "def": {}})");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FLOAT_EQ(ButMissionUIControl::SHINING_DELAY, 15);
+    EXPECT_EQ(Name(*button), "Mission_checkToOtherMiss") << "the first refresh went through";
+}
+
 }  // namespace
 }  // namespace tez::test
