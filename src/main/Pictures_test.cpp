@@ -462,6 +462,12 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key == "Prefab/Main/WorldMapPVE/CityTipChildStyle0.prefab" ||
             key == "Prefab/Main/WorldMapPVE/CityTipChildStylePVP.prefab")
             continue;
+        // So do the tip's small parts (its support sign, its cards, hidden until placed, and its
+        // icon pair), each smaller than a blank picture's threshold.
+        if (key == "Prefab/Main/WorldMapPVE/CityTipChildMxText.prefab" ||
+            key == "Prefab/Main/WorldMapPVE/CityTipChildAtvCardListUI.prefab" ||
+            key == "Prefab/Main/WorldMapPVE/CityTipChildGenIconListUI.prefab")
+            continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") &&
             !key.starts_with("RootMap/") && !board3d)
             keys.push_back(key);

@@ -122,15 +122,17 @@ bool IsBattleWindowTemplate(const std::string& key) {
 }
 
 // Skipped: the world map's root and the chapters' maps, whose pan controller and terrain chunks
-// are the board's and the world map's, the campaign map window, the city tips, their rank button
-// and their bubble, and the skip-to-chapter window, whose components are the world map's; the
-// world map's tests build them.
+// are the board's and the world map's, the campaign map window, the city tips, their rank button,
+// their bubble, their cards and icon pair, and the skip-to-chapter window, whose components are the
+// world map's; the world map's tests build them.
 bool IsWorldMapTemplate(const std::string& key) {
     return key.starts_with("RootMap/") || key == "Prefab/Main/WorldMapPVE/WorldMapPVERoot.prefab" ||
            key == "Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab" ||
            key.starts_with("Prefab/Main/WorldMapPVE/CityTipChildStyle") ||
            key == "Prefab/Main/WorldMapPVE/CityTipMissBubble_Style100.prefab" ||
            key == "Prefab/Main/WorldMapPVE/AtvBtn/BtnRank.prefab" ||
+           key == "Prefab/Main/WorldMapPVE/CityTipChildAtvCardListUI.prefab" ||
+           key == "Prefab/Main/WorldMapPVE/CityTipChildGenIconListUI.prefab" ||
            key == "Prefab/Main/WorldMapPVE/SkipToChapter1Mod.prefab";
 }
 
