@@ -41,9 +41,12 @@
 #include "story/StoryRegistration.h"
 #include "teams/base/RFightTeams.h"
 #include "tests/support/FramePump.h"
+#include "tests/support/UiInput.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/TezSceneBase.h"
+#include "missions/ModPar_MissionListMod.h"
+#include "worldmap/ButMissionUIControl.h"
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/WorldMapRegistration.h"
@@ -544,6 +547,26 @@ TEST_F(WorldMapPVEModTest, AStoryBubbleUnlocksTheWindowAfterTwoSeconds) {
     ASSERT_TRUE(StepUntil([this] { return !mod->IsLockLoading(); }, 10));
     EXPECT_NEAR(Engine::Time() - start, 2, 0.1);
     EXPECT_EQ(done, (std::vector<bool>{true}));
+}
+
+// The map's mission button, tapped as a player does: without a running task of the sample list
+// it asks for the mission list on its remembered tab, from the map; its red point is polled.
+TEST_F(WorldMapPVEModTest, TheMissionButtonOpensTheMissionListWhenTapped) {
+    ASSERT_NE(Open(false), nullptr);
+    auto* button = mod->Object()->GetComponentInChildren<ButMissionUIControl>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(StepUntil([button] { return button->ButMission != nullptr; }, 2));
+    EXPECT_TRUE(button->ButMission->RedPointPolling());
+    ASSERT_TRUE(StepUntil([this] { return !UIClass::ModOpening() && UIClass::pendingModList.empty(); }, 5));
+    ASSERT_GE(StepUntilCurtainDown(200), 0);
+    Click("GameCanvas/" + mod->Object()->Name() + "/ButMissionUI/ButMissionRed");
+    ASSERT_FALSE(UIClass::pendingModList.empty());
+    const auto& request = *UIClass::pendingModList.back();
+    EXPECT_EQ(request.modName, "MissionListMod");
+    EXPECT_EQ(request.opener, "WorldMapPVEMod");
+    const auto* par = dynamic_cast<const ModPar_MissionListMod*>(request.modPar.get());
+    ASSERT_NE(par, nullptr);
+    EXPECT_EQ(par->typeTabIndex, -1);
 }
 
 }  // namespace
