@@ -503,6 +503,12 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key == "Prefab/Main/WorldMapPVE/CityIcon.prefab") continue;
         // The team tip rides over a team's model: drawn over the map with --window WorldMapPVEMod.
         if (key == "Prefab/Main/WorldMapPVE/WorldFtTeamTip.prefab") continue;
+        // So do the tip's small parts (its support sign, its cards, hidden until placed, and its
+        // icon pair), each smaller than a blank picture's threshold.
+        if (key == "Prefab/Main/WorldMapPVE/CityTipChildMxText.prefab" ||
+            key == "Prefab/Main/WorldMapPVE/CityTipChildAtvCardListUI.prefab" ||
+            key == "Prefab/Main/WorldMapPVE/CityTipChildGenIconListUI.prefab")
+            continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") &&
             !key.starts_with("RootMap/") && !board3d)
             keys.push_back(key);

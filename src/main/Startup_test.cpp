@@ -48,8 +48,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // help tips, the simple top bar and the info view
     {"TopBarUISimpleControl.setMoneyFoodBar", "the resource bar (MoneyFoodEtcUIContainerControl) is not built yet"},
     {"InfoScrollViewTextControl.getMailWarData", "the mail battles (MailWarData.GetWarData) are not built yet"},
-    // item cells
-    {"GridEquipBaseControl.setGenCircleIcon", "the world map's round head (GenCircleIconControl) is not built yet"},
     // reward lists and the detail pop-up
     {"GenDetailUIControl.ShowUI", "the general roster's tip (GenDetailUIControl) is not built yet"},
     // the battle window

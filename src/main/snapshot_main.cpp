@@ -67,6 +67,8 @@
 #include "login/ModifyNickNameMod.h"
 #include "login/RoleInfoMod.h"
 #include "config/tables/BasicCFG.h"
+#include "missions/AreaMissions.h"
+#include "missions/MissCacheValue.h"
 #include "roledata/RoleDataClass.h"
 #include "login/LoginServerListMod.h"
 #include "login/ModPar_LoginServerListMod.h"
@@ -160,9 +162,11 @@ void PrintUsage(std::ostream& out) {
            "  --template KEY   a template of the asset catalogue, e.g. Prefab/UI/LoginMod.prefab\n"
            "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
            "                   WorldMapPVEMod: the sample chapter's map after its start with the sample\n"
-           "                   role's teams, the 3D map under it, its minimap, an own and an enemy city\n"
-           "                   opened with their tips, a king's talk, the team bar with the second team\n"
-           "                   selected and travelling, team tips (a line, a countdown) and the side list;\n"
+           "                   role's teams, the 3D map under it, its minimap, two own cities and an enemy\n"
+           "                   one opened with their tips (广宗 with its three sample missions, 幽州 with\n"
+           "                   the first team before it), a king's talk, the mission button suggesting a\n"
+           "                   mission, the team bar with the second team selected and travelling, team\n"
+           "                   tips (a line, a countdown) and the side list;\n"
            "                   battle: the battle window at the deployment of a sample stage;\n"
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "                   result: the battle won and its result window, filled from the stand-in's reply\n"
@@ -509,12 +513,27 @@ void OpenWorldMap() {
     UIClass::OpenUIMod(WorldMapPVEMod::kModName, std::make_shared<ModPar_WorldMapPVEMod>(), "tez-snapshot");
 }
 
-// Two cities opened as the map opens them: the player's capital with the move button, and an enemy
-// city with the move and the (greyed) attack buttons; their tips take the change at the next fixed
-// steps. A third city's king talks.
+// 广宗's three sample missions running (its tip opens with their cards, the mission button suggests
+// them), and the first team before 幽州 (its tip shows the attacker against the garrison).
+void PrepareSampleCities() {
+    RoleDataClass::Instance().DoRootChildUpdate("armys",
+                                                TezJson::JsonMapper::ToObject(R"({"team0": {"city": "c_youzhou"}})"));
+    RoleDataClass::Instance().DoRootChildOverride("pve_miss", TezJson::JsonMapper::ToObject(R"({
+        "gz_scout": {"cfgMissId": "gz_scout", "state": 1},
+        "gz_supply": {"cfgMissId": "gz_supply", "state": 1},
+        "gz_rally": {"cfgMissId": "gz_rally", "state": 1}})"));
+    AreaMissions::RefreshMissGroups(nullptr, true);
+    Notice::DispatchEvent(MissCacheEvent::MISS_VALUE_REFRESHED_TEXT, std::string("c_guangzong"));
+    for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+}
+
+// Three cities opened as the map opens them: the player's capital with the move button, 广宗 with
+// the move and the attack buttons and the enemy's 幽州 with the same; their tips take the change at
+// the next fixed steps. A fourth city's king talks.
 void OpenSampleCityTips() {
     for (const auto& [city, move, attack] :
-         {std::tuple{"c_zhuojun", true, false}, std::tuple{"c_guangzong", true, true}}) {
+         {std::tuple{"c_zhuojun", true, false}, std::tuple{"c_guangzong", true, true},
+          std::tuple{"c_youzhou", true, true}}) {
         const auto it = WorldMapSupport::cityObjDic.find(city);
         if (it != WorldMapSupport::cityObjDic.end() && it->second != nullptr)
             CityItemUIControl::ShowCityUI(it->second->cityItemCtrl.Get(), 1, 1, move, attack, false);
@@ -1068,6 +1087,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         if (!open) error = "its start routine did not finish";
         // the bar and the team tips first: the bar's rebuild lays the cities out again, which would
         // close the tips, and the team tips' waits would outlast the king's talk
+        if (open) PrepareSampleCities();
         if (open) ShowSampleTeamBar(o.state == 1);
         if (open) ShowSampleTeamTips();
         if (open) OpenSampleCityTips();

@@ -1,5 +1,6 @@
-// The stage-reward mark on a city tip's rank button. So far it keeps its city: the mark
-// ("stageRwd_" + city, "1/1" or "0/1") comes with the tip's children. Main thread only.
+// The stage-reward mark on a city tip's rank button: "1/1" once the city's stage-reward mission
+// ("stageRwd_" + city, campaign area) is complete, "0/1" before, hidden when the mission is not
+// configured. Main thread only.
 #pragma once
 
 #include <string>
@@ -8,25 +9,28 @@
 
 namespace tez {
 
+class TextBase;
+
 class CityTipChildButRankControl : public TezCtrlExtend {
   public:
     static constexpr const char* NAME = "CityTipChildButRankControl";
 
     std::string cityID;
     bool pmSetting = false;
+    platform::SceneObject* DownMissRwd = nullptr;
+    TextBase* PreText_ExtRwdInfo = nullptr;
 
-    void SetCity(const std::string& city) {
-        cityID = city;
-        pmSetting = true;
-        RefreshUi();
-    }
-    void ClearUICtrl() override {
-        TezCtrlExtend::ClearUICtrl();
-        pmSetting = false;
-    }
+    // Stores it and refreshes.
+    void SetCity(const std::string& city);
+    void RefreshUi() override;
+    void ClearUICtrl() override;
 
     template <class Table>
     static void BindJsonFields(Table&) {}
+
+  protected:
+    void IntUiFunc() override;
+    void DisUiFunc() override;
 };
 
 }  // namespace tez

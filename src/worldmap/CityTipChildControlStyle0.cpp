@@ -24,10 +24,11 @@
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
+#include "worldmap/CityTipChildAtvCardListUIControl.h"
 #include "worldmap/CityTipChildButRankControl.h"
+#include "worldmap/CityTipChildGenIconListUIControl.h"
 #include "worldmap/CityTipFlagNameLvControl.h"
 #include "worldmap/CityTipMissBubbleBaseUIControl.h"
-#include "worldmap/NotBuiltYet.h"
 #include "worldmap/base/RCityResPoints.h"
 #include "worldmap/base/RCurMapInfo.h"
 
@@ -258,8 +259,11 @@ void CityTipChildControlStyle0::ShowGenIconList(bool show) {
         GenIconListCtrl = nullptr;
         return;
     }
-    // The icon pair (CityTipChildGenIconListUIControl) comes with the tip's children.
-    NotBuiltYet("CityTipChildGenIconListUIControl.SetCity");
+    if (GenIconListCtrl == nullptr && GenIconListUIContainer != nullptr)
+        GenIconListCtrl = UIClass::GetUIComp_Buff(GenIconListPath, GenIconListUIContainer);
+    if (auto* icons = GenIconListCtrl != nullptr ? GenIconListCtrl->GetComponent<CityTipChildGenIconListUIControl>()
+                                                 : nullptr)
+        icons->SetCity(cityID);
 }
 
 void CityTipChildControlStyle0::ShowCardList(bool show) {
@@ -279,9 +283,18 @@ void CityTipChildControlStyle0::ShowCardList(bool show) {
             canvas->SetSortingOrder(windowCanvas->SortingOrder() + 10);
         }
     }
-    // The cards (CityTipChildAtvCardListUIControl) and their count callback come with the tip's
-    // children.
-    NotBuiltYet("CityTipChildAtvCardListUIControl.SetCityMissList");
+    if (RightAtvCardListCtrl == nullptr && RightAtvCardListContainer != nullptr)
+        RightAtvCardListCtrl = UIClass::GetUIComp_Buff(AtvCardListPath, RightAtvCardListContainer);
+    auto* cards = RightAtvCardListCtrl != nullptr ? RightAtvCardListCtrl->GetComponent<CityTipChildAtvCardListUIControl>()
+                                                  : nullptr;
+    if (cards == nullptr) return;
+    // Placed cards: the plain bubble image without its count beside them.
+    std::weak_ptr<SceneObject> life = Object()->Handle();
+    cards->SetCityMissList(cityID, missCache, [this, life](int placed) {
+        if (life.expired() || placed <= 0) return;
+        Show(Bubble, true);
+        Show(GetObjByName("BubbleTextContainer"), false);
+    });
 }
 
 // ---- buttons

@@ -67,7 +67,7 @@ class CityTipChildControlStyle0 : public TezCtrlExtend {
     platform::SceneObject* Bubble = nullptr;
     platform::SceneObject* BubbleContainer = nullptr;
     PreText* PreText_MissNum = nullptr;
-    // The children made on demand (the tip children's widgets); none until those land.
+    // The children made on demand from the pool: the icon pair and the card list.
     platform::SceneObject* GenIconListCtrl = nullptr;
     platform::SceneObject* RightAtvCardListCtrl = nullptr;
 

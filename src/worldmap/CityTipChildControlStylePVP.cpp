@@ -17,7 +17,8 @@
 #include "ui/framework/TezUIBase.h"
 #include "worldmap/CityTipChildButRankControl.h"
 #include "worldmap/CityTipFlagNameLvControl.h"
-#include "worldmap/NotBuiltYet.h"
+#include "worldmap/CityTipChildAtvCardListUIControl.h"
+#include "worldmap/GenCircleIconControl.h"
 #include "worldmap/base/RCityResPoints.h"
 #include "worldmap/base/RCurMapInfo.h"
 
@@ -161,51 +162,23 @@ void CityTipChildControlStylePVP::ShowGenIcons(const std::string& attackerID) {
     Show(GenIconListUI, !attackerID.empty());
     if (attackerID.empty()) return;
     const std::string king = RCurMapInfo::GetCityKingID(cityID).value_or(std::string());
-    // The round icons (GenCircleIconControl.SetGenID) come with the tip's children.
-    NotBuiltYet("GenCircleIconControl.SetGenID");
+    if (auto* left = LeftIcon != nullptr ? LeftIcon->GetComponent<GenCircleIconControl>() : nullptr)
+        left->SetGenID(attackerID, true);
+    if (auto* right = RightIcon != nullptr ? RightIcon->GetComponent<GenCircleIconControl>() : nullptr) {
+        if (!king.empty()) right->SetGenID(king, true);
+    }
     SetName(AttIconPlayerName, GenCFG::GetGenName(attackerID));
     SetName(DefIconPlayerName, king.empty() ? std::string() : GenCFG::GetGenName(king));
 }
 
 void CityTipChildControlStylePVP::PlaceCards() {
     Show(RightAtvCardList, true);
-    const auto& text = *missCache->textInfo;
-    const int cards = static_cast<int>(AtvItemButtonList.size());
-    int placed = 0;
-    const auto place = [&](int i) {
-        if (placed >= cards) return;
-        SceneObject* card = AtvItemButtonList[static_cast<size_t>(placed++)];
-        Show(card, true);
-        const auto at = static_cast<size_t>(i);
-        if (auto* ui = Ui(card)) ui->SetObjName("AtvItem|" + text.Areas[at] + "&" + text.MIDs[at], false);
-        // The card's general and name (CityTipMissItemControl.SetMissInfo) come with the tip's children.
-        NotBuiltYet("CityTipMissItemControl.SetMissInfo");
-    };
-    // A focused mission beyond the first five entries goes first; within them the list's order holds.
-    int focused = -1;
-    if (!AreaMissions::forcusMissID.empty()) {
-        for (int i = 0; i < text.len && focused < 0; ++i)
-            if (text.tipColor[static_cast<size_t>(i)] <= 99 && text.MIDs[static_cast<size_t>(i)] == AreaMissions::forcusMissID)
-                focused = i;
-        if (focused >= 0 && focused < AtvItemButtonListLen) focused = -1;
-        if (focused >= 0) place(focused);
-    }
-    for (int i = 0; i < text.len && placed < cards; ++i)
-        if (i != focused && text.tipColor[static_cast<size_t>(i)] <= 99) place(i);
-    AreaMissions::forcusMissID.clear();
-    for (int c = placed; c < cards; ++c) {
-        SceneObject* card = AtvItemButtonList[static_cast<size_t>(c)];
-        if (auto* ui = Ui(card)) ui->SetObjName("", false);
-        Show(card, false);
-    }
+    CityTipChildAtvCardListUIControl::PlaceCards(*missCache->textInfo, AtvItemButtonList);
 }
 
 void CityTipChildControlStylePVP::HideCards() {
     Show(RightAtvCardList, false);
-    for (SceneObject* card : AtvItemButtonList) {
-        if (auto* ui = Ui(card)) ui->SetObjName("", false);
-        Show(card, false);
-    }
+    CityTipChildAtvCardListUIControl::HideCards(AtvItemButtonList);
 }
 
 void CityTipChildControlStylePVP::ButtonLayout(bool rankShow, bool resPointShow) {

@@ -67,6 +67,8 @@
 #include "ui/framework/base/TezSceneBase.h"
 #include "worldmap/CityDialogueBubbleControl.h"
 #include "worldmap/CityItemUIControl.h"
+#include "missions/ModPar_MissionListMod.h"
+#include "worldmap/ButMissionUIControl.h"
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/MiniMapTexture.h"
@@ -1050,6 +1052,26 @@ TEST_F(TeamBarTest, ABusyTeamCountsDownToItsBusyUntilTime) {
     EXPECT_GE(left, 27);
     EXPECT_LE(left, 30);
     EXPECT_EQ(ShownBelowText(item->PreText_CountDown0), TimeFormatUtils::GetDurClock(left));
+}
+
+// The map's mission button, tapped as a player does: without a running task of the sample list
+// it asks for the mission list on its remembered tab, from the map; its red point is polled.
+TEST_F(WorldMapPVEModTest, TheMissionButtonOpensTheMissionListWhenTapped) {
+    ASSERT_NE(Open(false), nullptr);
+    auto* button = mod->Object()->GetComponentInChildren<ButMissionUIControl>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(StepUntil([button] { return button->ButMission != nullptr; }, 2));
+    EXPECT_TRUE(button->ButMission->RedPointPolling());
+    ASSERT_TRUE(StepUntil([this] { return !UIClass::ModOpening() && UIClass::pendingModList.empty(); }, 5));
+    ASSERT_GE(StepUntilCurtainDown(200), 0);
+    Click("GameCanvas/" + mod->Object()->Name() + "/ButMissionUI/ButMissionRed");
+    ASSERT_FALSE(UIClass::pendingModList.empty());
+    const auto& request = *UIClass::pendingModList.back();
+    EXPECT_EQ(request.modName, "MissionListMod");
+    EXPECT_EQ(request.opener, "WorldMapPVEMod");
+    const auto* par = dynamic_cast<const ModPar_MissionListMod*>(request.modPar.get());
+    ASSERT_NE(par, nullptr);
+    EXPECT_EQ(par->typeTabIndex, -1);
 }
 
 }  // namespace

@@ -28,7 +28,15 @@
 #include "ui/framework/WindowClasses.h"
 #include "worldmap/AnimationNumControl.h"
 #include "worldmap/CityDialogueBubbleControl.h"
+#include "missions/RTaskList.h"
+#include "ui/controls/GridEquipBaseControl.h"
+#include "ui/controls/RawImageControl.h"
+#include "worldmap/ButMissionUIControl.h"
 #include "worldmap/CityItemUIControl.h"
+#include "worldmap/CityTipChildAtvCardListUIControl.h"
+#include "worldmap/CityTipChildGenIconListUIControl.h"
+#include "worldmap/CityTipMissItemControl.h"
+#include "worldmap/GenCircleIconControl.h"
 #include "worldmap/CityTipChildButRankControl.h"
 #include "worldmap/CityTipChildControlStyle0.h"
 #include "worldmap/CityTipChildControlStylePVP.h"
@@ -226,6 +234,23 @@ void RegisterWorldMap() {
     ComponentTypes::RegisterOnce<CityTipFlagNameLvControl>(CityTipFlagNameLvControl::NAME);
     ComponentTypes::RegisterOnce<CityTipChildButRankControl>(CityTipChildButRankControl::NAME);
     ComponentTypes::RegisterOnce<CityTipMissBubbleBaseUIControl>(CityTipMissBubbleBaseUIControl::NAME);
+    ComponentTypes::RegisterOnce<CityTipChildAtvCardListUIControl>(CityTipChildAtvCardListUIControl::NAME);
+    ComponentTypes::RegisterOnce<CityTipMissItemControl>(CityTipMissItemControl::NAME);
+    ComponentTypes::RegisterOnce<CityTipChildGenIconListUIControl>(CityTipChildGenIconListUIControl::NAME);
+    ComponentTypes::RegisterOnce<GenCircleIconControl>(GenCircleIconControl::NAME);
+    // the round head of the item cells below the map
+    GridEquipBaseControl::setGenCircleIcon.Install(
+        [](platform::SceneObject& head, const std::string& genID, bool autoMini) {
+            if (auto* icon = head.GetComponent<GenCircleIconControl>()) {
+                icon->SetGenID(genID, autoMini);
+            } else if (auto* picture = head.GetComponent<RawImageControl>()) {
+                // A head without the round icon (the battle's unit tip) shows the plain picture.
+                if (!GenCFG::GetGenIconID(genID).empty()) picture->SetImageName(GenCFG::GetGenIconURL(genID));
+            }
+        });
+    // the mission button and the task list's way to a mission's city
+    ComponentTypes::RegisterOnce<ButMissionUIControl>(ButMissionUIControl::NAME);
+    RTaskList::focusPveMapCityPlayMiss.Install(&RCurMapInfo::FocusPveMapCityPlayMiss);
     ItemObjDicInfo::addCityItemUIControl.Install(
         [](platform::SceneObject* rect, int playType, const TezJson::JsonData& cityData,
            bool isSelfCity) -> platform::Component* {
@@ -307,6 +332,9 @@ void ResetWorldMapForTests() {
     CityItemUIControl::serviceUsers = 0;
     TeamGroupControl::ResetForTests();
     CityTipChildControlStyle0::ResetForTests();
+    GridEquipBaseControl::setGenCircleIcon.ResetForTests();
+    RTaskList::focusPveMapCityPlayMiss.ResetForTests();
+    ButMissionUIControl::ResetForTests();
     CityTipChildControlStylePVP::ResetForTests();
     WorldMapPVEMod::ResetForTests();
     MiniMapTexture::ResetForTests();

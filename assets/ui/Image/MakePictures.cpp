@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     bool ok = true;
 
     // Panels, buttons, the check box and the close cross of the common windows.
-    Atlas common{"UI/Public/Common", Sheet(1024, 64), ""};
+    Atlas common{"UI/Public/Common", Sheet(1152, 64), ""};
     common.Add("panel", 32, 32, Frame(32, 32, Hex(0xe8c878), Hex(0x3a2a1c), 10), 10);
     common.Add("title", 32, 32, Frame(32, 32, Hex(0xf0d890), Hex(0x8a2b1f), 8), 8);
     common.Add("btn_yellow", 40, 24, Button(40, 24, Hex(0xd8a030)), 10);
@@ -221,6 +221,28 @@ int main(int argc, char** argv) {
                                                           {"headback_red", 0xd04030}};
     for (const auto& [name, rgb] : headFrames)
         common.Add(name, 40, 40, [rgb = rgb](int x, int y) { return Edge(x, y, 40, 40) < 4 ? Hex(rgb) : Rgba{0, 0, 0, 0}; }, 8);
+    // The city flag's level digits 1 to 5: a dark badge with as many gold pips as the level.
+    for (int lv = 1; lv <= 5; ++lv) {
+        common.Add("nb_" + std::to_string(lv), 20, 24, [lv](int x, int y) {
+            if (Edge(x, y, 20, 24) < 2) return Hex(0xf0d890);
+            // pips stacked from the bottom, two to a row
+            const int row = (y - 3) / 4, col = x < 10 ? 0 : 1;
+            const bool pip = (y - 3) % 4 < 2 && row >= 0 && row * 2 + col < lv && (x % 10 >= 3 && x % 10 <= 6);
+            return pip ? Hex(0xf0c040) : Hex(0x5a2a1a);
+        });
+    }
+    // The marks of the cities of type 2: "xian" (a county, green) and "zei" (rebels, red), a
+    // round seal with a bar across.
+    const std::pair<const char*, uint32_t> seals[] = {{"text_xian", 0x3a9050}, {"text_zei", 0xb03020}};
+    for (const auto& [name, rgb] : seals) {
+        common.Add(name, 24, 24, [rgb = rgb](int x, int y) {
+            const float dx = x - 11.5f, dy = y - 11.5f;
+            const float d = dx * dx + dy * dy;
+            if (d > 132) return Rgba{0, 0, 0, 0};
+            if (d > 100) return Hex(0xf8f0d8);
+            return std::abs(dy) < 2 ? Hex(0xf8f0d8) : Hex(rgb);
+        });
+    }
     ok = common.Write(root) && ok;
 
     // The generals' head backs, one per kind of general (age, post, camp), a shaded square each.
@@ -487,6 +509,13 @@ int main(int argc, char** argv) {
             }
         }
         ok = head.Write(root + "/GenIcon/" + name + ".png") && ok;
+        // The round icon's mini picture: the head at half size, cut round.
+        Sheet mini(32, 32);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                mini.Set(x, y, std::hypot(x - 15.5f, y - 15.5f) < 16 ? head.px[size_t(63 - y * 2) * 64 + size_t(x * 2)]
+                                                                    : Rgba{0, 0, 0, 0});
+        ok = mini.Write(root + "/GenIconMini/" + name + ".png") && ok;
         // The sample roles' player icons (icon ids "1" and "2" of the stand-in's roles).
         if (std::string(name) == "liubei") ok = head.Write(root + "/PlayerIcon/1.png") && ok;
         if (std::string(name) == "guanyu") ok = head.Write(root + "/PlayerIcon/2.png") && ok;
