@@ -66,7 +66,7 @@ void ButMissionUIControl::IntUiFunc() {
     ShiningParticle = GetObjByName("ShiningParticle");
     if (ButMission != nullptr) {
         ButMission->SetRedPointAutoRef(
-            RedPointCase([] { return RTaskList::CaseTaskCanCompOrRwdGet(-1); }, this, "CaseTaskCanCompOrRwdGet"), 1.0f,
+            RedPointCase([] { return RTaskList::instance().CaseTaskCanCompOrRwdGet(-1); }, this, "CaseTaskCanCompOrRwdGet"), 1.0f,
             19, 29, SetType::Percent, "", false);
     }
 }
@@ -218,7 +218,7 @@ void ButMissionUIControl::RunMissionMod(bool checkRunMiss) {
         if (checkRunMiss && cityChk == 1) {
             bool closeTopMod = false;
             const std::string opener = modBase != nullptr ? modBase->MODNAME : std::string(kOpener);
-            RTaskList::TryDoMissFunc(opener, -1, area, missID, closeTopMod);
+            RTaskList::instance().TryDoMissFunc(opener, -1, area, missID, closeTopMod);
         } else {
             OpenMissionList(missTabIndex);
         }

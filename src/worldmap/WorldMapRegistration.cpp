@@ -28,7 +28,6 @@
 #include "ui/framework/WindowClasses.h"
 #include "worldmap/AnimationNumControl.h"
 #include "worldmap/CityDialogueBubbleControl.h"
-#include "missions/RTaskList.h"
 #include "ui/controls/GridEquipBaseControl.h"
 #include "ui/controls/RawImageControl.h"
 #include "worldmap/ButMissionUIControl.h"
@@ -248,9 +247,8 @@ void RegisterWorldMap() {
                 if (!GenCFG::GetGenIconID(genID).empty()) picture->SetImageName(GenCFG::GetGenIconURL(genID));
             }
         });
-    // the mission button and the task list's way to a mission's city
+    // the mission button
     ComponentTypes::RegisterOnce<ButMissionUIControl>(ButMissionUIControl::NAME);
-    RTaskList::focusPveMapCityPlayMiss.Install(&RCurMapInfo::FocusPveMapCityPlayMiss);
     ItemObjDicInfo::addCityItemUIControl.Install(
         [](platform::SceneObject* rect, int playType, const TezJson::JsonData& cityData,
            bool isSelfCity) -> platform::Component* {
@@ -333,7 +331,6 @@ void ResetWorldMapForTests() {
     TeamGroupControl::ResetForTests();
     CityTipChildControlStyle0::ResetForTests();
     GridEquipBaseControl::setGenCircleIcon.ResetForTests();
-    RTaskList::focusPveMapCityPlayMiss.ResetForTests();
     ButMissionUIControl::ResetForTests();
     CityTipChildControlStylePVP::ResetForTests();
     WorldMapPVEMod::ResetForTests();
