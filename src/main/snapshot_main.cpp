@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <exception>
 #include <fstream>
@@ -244,6 +245,25 @@ class FixedDeviceTime final : public platform::IClock {
 
   private:
     platform::SteadyClock steady_;
+};
+// Real time moves only by the waits the frames take, though each wait is slept: the world map's
+// team walks on real time, and a loaded machine must not carry it further between two runs, while
+// the loaders on their threads still get the time they had.
+class PacedClock final : public platform::IClock {
+  public:
+    int64_t MonotonicNanoseconds() const override { return elapsed_.load(); }
+    int64_t UtcMilliseconds() const override { return startUtcMs_ + elapsed_.load() / 1'000'000; }
+    int32_t LocalOffsetSeconds(int64_t utcSeconds) const override { return steady_.LocalOffsetSeconds(utcSeconds); }
+    void SleepFor(int64_t nanoseconds) override {
+        if (nanoseconds <= 0) return;
+        steady_.SleepFor(nanoseconds);
+        elapsed_ += nanoseconds;
+    }
+
+  private:
+    platform::SteadyClock steady_;
+    int64_t startUtcMs_ = steady_.UtcMilliseconds();
+    std::atomic<int64_t> elapsed_{0};
 };
 // The login main screen's sample account: a recommended server with a role on it, and another.
 constexpr const char* kSampleAccount =
@@ -1239,6 +1259,7 @@ int Main(int argc, char** argv) {
     Options options;
     if (const std::optional<int> done = ParseArgs(argc, argv, options)) return *done;
     if (options.reconnect) platform::Engine::SetClock(std::make_shared<FixedDeviceTime>());
+    if (options.window == WorldMapPVEMod::kModName) platform::Engine::SetClock(std::make_shared<PacedClock>());
     // The timed tasks run on the fixed step, as the program runs them.
     platform::Hook tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
     RegisterSubsystems();
