@@ -628,7 +628,8 @@ TEST_F(EnterGameRun, InTheGameALostLinkIsRepairedAndTheWatchdogsDialogTriesAgain
     EXPECT_EQ(servers.GameLinks(), links + 1);
     EXPECT_EQ(sentSince(sent, "c2s_role_id_login"), 1);
     EXPECT_EQ(log.Count(LogType::Log, "LoginManager.ReqRoleIDLoginLongNetSrv 重连"), 1) << "the role login of type 1";
-    EXPECT_GE(sentSince(sent, "c2s_rid_main_dt_get"), 1) << "the whole role data asked for";
+    // Asked for as the reconnection ends: the stand-in may read it a moment later.
+    EXPECT_TRUE(Pump([&] { return sentSince(sent, "c2s_rid_main_dt_get") >= 1; })) << "the whole role data asked for";
     EXPECT_FALSE(LoginManager::reConnStart);
     EXPECT_FALSE(LoginManager::prepareCor.IsRunning());
     EXPECT_TRUE(LoginManager::needReConnect);
