@@ -945,6 +945,11 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         std::lock_guard lock(battleMutex_);
         attackCityInfos_.push_back(info.ToJson());
+    } else if (cmd == "c2s_any_client_action") {
+        // The tutorial's statistics: only recorded, the real server answers nothing either.
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        std::lock_guard lock(battleMutex_);
+        clientActionInfos_.push_back(info.ToJson());
     } else if (cmd == "c2s_pve_map_to_next") {
         // The role moves to the chapter asked when the sample chapter list has it; any other
         // index (or none) changes nothing and gets no answer.
@@ -1412,6 +1417,11 @@ int LocalServers::BattleResults() {
 std::vector<std::string> LocalServers::AttackCityInfos() {
     std::lock_guard lock(battleMutex_);
     return attackCityInfos_;
+}
+
+std::vector<std::string> LocalServers::ClientActionInfos() {
+    std::lock_guard lock(battleMutex_);
+    return clientActionInfos_;
 }
 
 std::string LocalServers::BattleResult(const JsonData& fight) {
