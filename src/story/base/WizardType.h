@@ -18,20 +18,4 @@ enum class WizardType : int32_t {
     WizardSkip = 999,
 };
 
-// The kind's name, as logs write it.
-constexpr const char* WizardTypeName(WizardType type) {
-    switch (type) {
-        case WizardType::ObjClick: return "ObjClick";
-        case WizardType::ObjDown: return "ObjDown";
-        case WizardType::ObjUp: return "ObjUp";
-        case WizardType::TabClick: return "TabClick";
-        case WizardType::CheckBoxClick: return "CheckBoxClick";
-        case WizardType::ObjLongPress: return "ObjLongPress";
-        case WizardType::GridClick: return "GridClick";
-        case WizardType::WizardID: return "WizardID";
-        case WizardType::WizardSkip: return "WizardSkip";
-    }
-    return "Unknown";
-}
-
 }  // namespace tez
