@@ -373,6 +373,39 @@ TEST_F(WizardPlayClassTest, AGuideFromAStoryPlayedByTappingEachTargetReportsOnce
     EXPECT_EQ(logs.Count(platform::LogType::Error), 0);
 }
 
+TEST_F(WizardPlayClassTest, ANewGuideEndsTheRunningOneWithItsOwnStoryCoordinates) {
+    EventData done(WizardPlayClass::EVENT_STORY_INDEX_PAR_WIZARD_PLAY_COMPLETE);
+    WizardPlayClass::PlayWizard("", Script({Step("A|1"), Step("B|1")}), "P_Nor_Miss", "m1", 2);
+    platform::Engine::Step();
+    WizardPlayClass::wizardIndex = 1;
+    WizardPlayClass::PlayWizard("", Script({Step("C|1")}), "P_Nor_Miss", "m2", 5);
+    EXPECT_EQ(done.seen, (Strings{R"({"success":1,"area":"P_Nor_Miss","missId":"m1","stpIndex":2})"}));
+    EXPECT_EQ(WizardPlayClass::wizardIndex, 0);
+    EXPECT_EQ(WizardPlayClass::wizardInfos.size(), 1u);
+    EXPECT_TRUE(WizardPlayClass::isWizarding);
+}
+
+TEST_F(WizardPlayClassTest, TheWaitingSingleObjectGuideTakesTheFirstNamedTopWindow) {
+    UIClass::uiModList.clear();
+    WizardPlayClass::WizardSingleObject("Btn_Finish|1", 0, 1);
+    platform::Engine::Step(12);
+    EXPECT_FALSE(WizardPlayClass::isWizarding) << "ten checks without a top window give up silently";
+    WizardPlayClass::WizardSingleObject("Btn_Finish|1", 2, 1);
+    platform::Engine::Step(3);
+    UIClass::uiModList.push_back(mod->Object()->Handle());
+    ASSERT_TRUE(test::StepUntil([] { return WizardPlayClass::isWizarding; }, 10));
+    ASSERT_EQ(WizardPlayClass::wizardInfos.size(), 1u);
+    const WizardInfo& step = WizardPlayClass::wizardInfos[0];
+    EXPECT_EQ(step.topModName, "Guide");
+    EXPECT_EQ(step.clickModName, "Guide");
+    EXPECT_EQ(step.sizeNoLimit, 2);
+    EXPECT_EQ(step.fuzzyMatching, 1);
+    EXPECT_EQ(step.tabIndex, -1);
+    EXPECT_EQ(step.isThrough, 1);
+    EXPECT_EQ(step.canfaultTolerant, 1);
+    EXPECT_FLOAT_EQ(step.waitTime, 0.2f);
+}
+
 TEST_F(WizardPlayClassTest, AClipboardScriptPlaysOnlyWhenTheDebugFlagIsOn) {
     for (const bool debug : {true, false}) {
         SCOPED_TRACE(debug);
