@@ -68,9 +68,9 @@ void RegisterStory() {
     WarChessMod::stopWizard.Install(&WizardPlayClass::StopWizard);
     // Guides started by name from data.
     if (ExtendStaticFuncs::FindPlain("WizardPlayClass", "PlayWizard") == nullptr)
-        ExtendStaticFuncs::Register("WizardPlayClass", "PlayWizard", ExtendStaticFuncs::Plain([](const TezJson::JsonData& cfg) {
-                                        WizardPlayClass::PlayWizard(cfg);
-                                    }));
+        ExtendStaticFuncs::Register(
+            "WizardPlayClass", "PlayWizard",
+            ExtendStaticFuncs::Plain([](const TezJson::JsonData& cfg) { WizardPlayClass::PlayWizard(cfg); }));
     // the shell's stories
     RU3CommonFunc::tryRunMission.Install(&RunMissionManager::TryRunMission);
     RWealthGetLack::tryRunMission.Install([](const RWealthGetLack::MissionRun& run) {

@@ -143,8 +143,8 @@ JsonData WizardInfo::ToJson() const {
 }
 
 WizardInfo WizardInfo::CreatWizardInfo(WizardType type, const std::string& modName, TezModBase* topMod,
-                                       const std::string& objName, platform::SceneObject* controlObj, int tabIndex,
-                                       float waitTime, float hideTime) {
+                                       const std::string& objName, platform::SceneObject* controlObj,
+                                       int tabIndex, float waitTime, float hideTime) {
     if (topMod == nullptr) topMod = UIClass::GetTopUIModBase();
     WizardInfo info;
     info.wizardType = type;
@@ -159,7 +159,8 @@ WizardInfo WizardInfo::CreatWizardInfo(WizardType type, const std::string& modNa
     return info;
 }
 
-std::vector<std::string> WizardInfo::GetControlList(platform::SceneObject* controlObj, std::vector<std::string>* list) {
+std::vector<std::string> WizardInfo::GetControlList(platform::SceneObject* controlObj,
+                                                    std::vector<std::string>* list) {
     std::vector<std::string> names = list != nullptr ? *list : std::vector<std::string>();
     for (platform::SceneObject* o = controlObj; o != nullptr; o = o->Parent()) {
         if (o->GetComponent<TezControlBase>() == nullptr) continue;

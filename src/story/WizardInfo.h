@@ -21,15 +21,24 @@ class TezModBase;
 // The kind's name, as logs write it.
 constexpr const char* WizardTypeName(WizardType type) {
     switch (type) {
-        case WizardType::ObjClick: return "ObjClick";
-        case WizardType::ObjDown: return "ObjDown";
-        case WizardType::ObjUp: return "ObjUp";
-        case WizardType::TabClick: return "TabClick";
-        case WizardType::CheckBoxClick: return "CheckBoxClick";
-        case WizardType::ObjLongPress: return "ObjLongPress";
-        case WizardType::GridClick: return "GridClick";
-        case WizardType::WizardID: return "WizardID";
-        case WizardType::WizardSkip: return "WizardSkip";
+        case WizardType::ObjClick:
+            return "ObjClick";
+        case WizardType::ObjDown:
+            return "ObjDown";
+        case WizardType::ObjUp:
+            return "ObjUp";
+        case WizardType::TabClick:
+            return "TabClick";
+        case WizardType::CheckBoxClick:
+            return "CheckBoxClick";
+        case WizardType::ObjLongPress:
+            return "ObjLongPress";
+        case WizardType::GridClick:
+            return "GridClick";
+        case WizardType::WizardID:
+            return "WizardID";
+        case WizardType::WizardSkip:
+            return "WizardSkip";
     }
     return "Unknown";
 }
@@ -78,8 +87,8 @@ class WizardInfo {
 
     // A step describing one actual press; the top window is the current one when none is given.
     static WizardInfo CreatWizardInfo(WizardType type, const std::string& modName, TezModBase* topMod,
-                                      const std::string& objName, platform::SceneObject* controlObj, int tabIndex,
-                                      float waitTime, float hideTime);
+                                      const std::string& objName, platform::SceneObject* controlObj,
+                                      int tabIndex, float waitTime, float hideTime);
     // From the object up: the non-empty element name of every object that carries a control,
     // innermost first, appended to `list`.
     static std::vector<std::string> GetControlList(platform::SceneObject* controlObj,

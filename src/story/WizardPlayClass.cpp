@@ -65,7 +65,8 @@ std::string WizardPlayClass::DecodeWizardIDToWizardStr(const std::string& id, co
                                                        const std::string& caseMissId, int tabIndex,
                                                        const std::string& tag) {
     const JsonData table = GameCFG::GetConfig("wizardInfo");
-    const JsonData entries = !table.IsNull() && table.IsObject() && table.ContainsKey(id) ? table[id] : JsonData();
+    const JsonData entries =
+        !table.IsNull() && table.IsObject() && table.ContainsKey(id) ? table[id] : JsonData();
     if (entries.IsNull() || !entries.IsArray()) {
         Logger::Error("没有找到引导ID：" + id + "  请检查！");
         return "";
@@ -112,7 +113,8 @@ std::string WizardPlayClass::DecodeWizardIDToWizardStr(const std::string& id, co
 }
 
 void WizardPlayClass::PlayWizard(const std::string& _wizardId, const std::string& _wizardInfo,
-                                 const std::string& _missionArea, const std::string& _missionId, int _missStpIndex) {
+                                 const std::string& _missionArea, const std::string& _missionId,
+                                 int _missStpIndex) {
     if (WizardRecordClass::isRecord) return;
     Notice::DispatchEvent(EVENT_WIZARD_PLAY_START);
     std::string script;
@@ -226,20 +228,22 @@ void WizardPlayClass::WizardSingleObject(const std::string& _objName, const std:
     step.canfaultTolerant = 1;
     step.tipText = _tipText;
     step.sizeScale = _sizeScale;
-    const std::string script = std::string(wizardPlayKeyStr) + "|" + TezJson::JsonMapper::ToJson(step.ToJson()) +
-                               std::string(stepSeparator);
+    const std::string script = std::string(wizardPlayKeyStr) + "|" +
+                               TezJson::JsonMapper::ToJson(step.ToJson()) + std::string(stepSeparator);
     PlayWizard("", script, "", "", -1);
 }
 
 void WizardPlayClass::WizardSingleObject(const std::string& _objName, const std::string& _topModName,
-                                         const std::string& _clickModName, int _sizeNoLimit, int _fuzzyMatching,
-                                         float _waitTime) {
-    WizardSingleObject(_objName, _topModName, _clickModName, "", _sizeNoLimit, 1, "", _fuzzyMatching, _waitTime);
+                                         const std::string& _clickModName, int _sizeNoLimit,
+                                         int _fuzzyMatching, float _waitTime) {
+    WizardSingleObject(_objName, _topModName, _clickModName, "", _sizeNoLimit, 1, "", _fuzzyMatching,
+                       _waitTime);
 }
 
 void WizardPlayClass::WizardSingleObject(const std::string& _objName, const std::string& _topModName,
                                          int _sizeNoLimit, int _fuzzyMatching, float _waitTime) {
-    WizardSingleObject(_objName, _topModName, _topModName, "", _sizeNoLimit, 1, "", _fuzzyMatching, _waitTime);
+    WizardSingleObject(_objName, _topModName, _topModName, "", _sizeNoLimit, 1, "", _fuzzyMatching,
+                       _waitTime);
 }
 
 void WizardPlayClass::WizardSingleObject(const std::string& _objName, int _sizeNoLimit, int _fuzzyMatching) {

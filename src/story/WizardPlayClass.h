@@ -83,7 +83,8 @@ class WizardPlayClass {
     // The steps of a configured guide with its nested guides expanded; a guide already being
     // expanded (a loop) is skipped with an error naming the loop.
     static std::string DecodeWizardIDToWizardStr(const std::string& id, const std::string& caseArea,
-                                                 const std::string& caseMissId, int tabIndex, const std::string& tag);
+                                                 const std::string& caseMissId, int tabIndex,
+                                                 const std::string& tag);
     static void StopWizard(bool showInfo);
     static void SetIsWizarding(bool on);
     // The battle AI's guide: the generated script is handed over in systemCopyBuffer and played.
@@ -93,23 +94,26 @@ class WizardPlayClass {
     static bool CanGoOn(WizardType type, const std::string& windowName, const std::string& objName,
                         platform::SceneObject* controlObject, int tabIndex, int x, int y);
     static void GotoNextStep();
-    static std::shared_ptr<WizardInfo> GetNowShowWizardInfo() { return nowShowWizardInfo; }
+    static std::shared_ptr<WizardInfo> GetNowShowWizardInfo() {
+        return nowShowWizardInfo;
+    }
     static bool CheckMiss(const std::string& checkAreaK, const std::string& checkMissId);
     static void CheckJumpTabIndex(const std::vector<WizardInfo>& list);
     static bool RunFun(const WizardInfo& info, TezModBase* mod, const std::string& runKey);
     // 0 the press matches step j, -2 it matches but is another kind of press, -1 no match.
     static int CaseObject(int j, const WizardInfo& press, int& adj);
-    static bool CompControlList(const std::vector<std::string>& a, const std::vector<std::string>& b, int mode);
-    static void GetTezControlBaseByControlList(platform::SceneObject* object, const std::vector<std::string>& list,
-                                               int index, int mode, bool needActive,
-                                               std::vector<TezControlBase*>& out);
+    static bool CompControlList(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                                int mode);
+    static void GetTezControlBaseByControlList(platform::SceneObject* object,
+                                               const std::vector<std::string>& list, int index, int mode,
+                                               bool needActive, std::vector<TezControlBase*>& out);
     static void WizardLoop();
 
     // ---- single-object guides
     // Waits up to ten frames for a named top window, then points at the object in it.
     static void WizardSingleObject(const std::string& _objName, int _sizeNoLimit, int _fuzzyMatching);
-    static void WizardSingleObject(const std::string& _objName, const std::string& _topModName, int _sizeNoLimit,
-                                   int _fuzzyMatching, float _waitTime);
+    static void WizardSingleObject(const std::string& _objName, const std::string& _topModName,
+                                   int _sizeNoLimit, int _fuzzyMatching, float _waitTime);
     static void WizardSingleObject(const std::string& _objName, const std::string& _topModName,
                                    const std::string& _clickModName, int _sizeNoLimit, int _fuzzyMatching,
                                    float _waitTime);
@@ -123,7 +127,9 @@ class WizardPlayClass {
     static void ClearWizardShow();
     // The guide pointer comes with the guide's screens: for now each re-focus is only counted.
     static inline int focusWizardPointCount = 0;
-    static void FocusWizardPoint() { ++focusWizardPointCount; }
+    static void FocusWizardPoint() {
+        ++focusWizardPointCount;
+    }
     // Mask animation: 0 none, 1 waiting for or running from maskAniStartTime, 2 done.
     static inline int maskAniState = 0;
     static inline double maskAniStartTime = 0;

@@ -12,14 +12,14 @@
 #include "core/json/JsonMapper.h"
 #include "platform/frame/Engine.h"
 #include "platform/native/Clipboard.h"
+#include "platform/ui/EventData.h"
 #include "platform/ui/Image.h"
 #include "story/StoryRegistration.h"
 #include "story/WizardRecordClass.h"
 #include "story/base/WizardStepFuns.h"
-#include "ui/framework/ModManage.h"
-#include "platform/ui/EventData.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiInput.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/ModTestFixture.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
@@ -119,7 +119,9 @@ class WizardPlayClassTest : public test::ModTestFixture {
         ui->AdjustInfo(true);
         return ui;
     }
-    std::string PathOf(const TezUIBase* ui) const { return "GameCanvas/" + mod->Object()->Name() + "/" + ui->Object()->Name(); }
+    std::string PathOf(const TezUIBase* ui) const {
+        return "GameCanvas/" + mod->Object()->Name() + "/" + ui->Object()->Name();
+    }
     static void Table(const std::string& json) {
         GameCFG::SetConfigForTests("wizardInfo", TezJson::JsonMapper::ToObject(json));
     }
@@ -218,7 +220,8 @@ TEST_F(WizardPlayClassTest, AStrictStepRefusesPressesTillItsTargetIsShownAndAlwa
     WizardPlayClass::PlayWizard("", Script({Step("Btn_Finish|1")}), "", "", -1);
     // Before the first pass: the player's press as the element sends it (a tap steps frames).
     platform::PointerEventData pointer;
-    ModManage::ObjClick(mod->MODID, "Btn_Finish|1", std::any(&pointer), target->ControlGameObjectContainSelf());
+    ModManage::ObjClick(mod->MODID, "Btn_Finish|1", std::any(&pointer),
+                        target->ControlGameObjectContainSelf());
     EXPECT_TRUE(mod->calls.empty()) << "not shown yet";
     ModManage::ObjClick(mod->MODID, "Btn_Finish|1", std::any(), nullptr);
     EXPECT_EQ(mod->calls, (Strings{"click:1"})) << "a press from code is never filtered";
@@ -260,11 +263,10 @@ TEST_F(WizardPlayClassTest, APointerDownOnAClickStepsTargetIsRefusedWithoutFocus
 TEST_F(WizardPlayClassTest, APressOnALaterStepsTargetPassesTheSkippableStepsBetween) {
     TezUIBase* target = Element("Btn_Finish|4", 300);
     const std::string tolerant = R"("canSkip":1,"canfaultTolerant":1)";
-    WizardPlayClass::PlayWizard(
-        "",
-        Script({Step("A|1", tolerant), Step("B|1", tolerant), Step("Btn_Finish|4", R"("canfaultTolerant":1)"),
-                Step("C|1")}),
-        "", "", -1);
+    WizardPlayClass::PlayWizard("",
+                                Script({Step("A|1", tolerant), Step("B|1", tolerant),
+                                        Step("Btn_Finish|4", R"("canfaultTolerant":1)"), Step("C|1")}),
+                                "", "", -1);
     platform::Engine::Step();
     test::Click(PathOf(target));
     EXPECT_EQ(mod->calls, (Strings{"click:4"}));
@@ -300,7 +302,8 @@ TEST_F(WizardPlayClassTest, ANestedGuideWithAConditionGetsASkipStepOverItsConfig
     std::vector<WizardInfo> steps;
     ASSERT_TRUE(WizardPlayClass::ReadScript(text, steps));
     Strings names;
-    for (const WizardInfo& s : steps) names.push_back(s.wizardType == WizardType::WizardSkip ? "skip" : s.objName);
+    for (const WizardInfo& s : steps)
+        names.push_back(s.wizardType == WizardType::WizardSkip ? "skip" : s.objName);
     EXPECT_EQ(names, (Strings{"skip", "A", "C", "D", "skip", "A", "C", "D", "X"}));
     const WizardInfo& skip = steps[0];
     EXPECT_EQ(skip.tabIndex, 2) << "the nested guide's configured entries, not its expanded steps";
@@ -333,14 +336,26 @@ TEST_F(WizardPlayClassTest, AFailedConditionPassesOrJumps) {
         bool running;
     } cases[] = {
         {"an ordinary step is passed", {Step("A|1", failing), Step("B|1")}, 1, true},
-        {"a met condition keeps the step", {Step("A|1", R"("caseArea":"zz","caseMissId":"!x")"), Step("B|1")}, 0, true},
-        {"a skip step jumps tabIndex + 1",
-         {Step("A|1", R"("wizardType":999,"tabIndex":1,)" + failing), Step("B|1"), Step("C|1")}, 2, true},
-        {"a jump past the end ends the guide", {Step("A|1", R"("wizardType":999,"tabIndex":5,)" + failing)}, 6, false},
-        {"a negative jump never jumps", {Step("A|1", R"("wizardType":999,"tabIndex":-1,)" + failing), Step("B|1")}, 0,
+        {"a met condition keeps the step",
+         {Step("A|1", R"("caseArea":"zz","caseMissId":"!x")"), Step("B|1")},
+         0,
          true},
-        {"a skip step whose condition holds is passed", {Step("A|1", R"("wizardType":999,"tabIndex":3)"), Step("B|1")},
-         1, true},
+        {"a skip step jumps tabIndex + 1",
+         {Step("A|1", R"("wizardType":999,"tabIndex":1,)" + failing), Step("B|1"), Step("C|1")},
+         2,
+         true},
+        {"a jump past the end ends the guide",
+         {Step("A|1", R"("wizardType":999,"tabIndex":5,)" + failing)},
+         6,
+         false},
+        {"a negative jump never jumps",
+         {Step("A|1", R"("wizardType":999,"tabIndex":-1,)" + failing), Step("B|1")},
+         0,
+         true},
+        {"a skip step whose condition holds is passed",
+         {Step("A|1", R"("wizardType":999,"tabIndex":3)"), Step("B|1")},
+         1,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -357,8 +372,8 @@ TEST_F(WizardPlayClassTest, AFailedConditionPassesOrJumps) {
 }
 
 TEST_F(WizardPlayClassTest, AGuideFromAStoryPlayedByTappingEachTargetReportsOnce) {
-    Table(R"({"ver": 1, "g": [)" + Step("Btn_Finish|1") + "," + Step("Btn_Finish|2", R"("runFun":"Mark|ByRun")") +
-          "]}");
+    Table(R"({"ver": 1, "g": [)" + Step("Btn_Finish|1") + "," +
+          Step("Btn_Finish|2", R"("runFun":"Mark|ByRun")") + "]}");
     const TezUIBase* targets[] = {Element("Btn_Finish|1", 300), Element("Btn_Finish|2", 600)};
     EventData done(WizardPlayClass::EVENT_STORY_INDEX_PAR_WIZARD_PLAY_COMPLETE);
     WizardPlayClass::PlayWizard("g", "", "P_Nor_Miss", "m1", 4);
@@ -437,8 +452,8 @@ TEST_F(WizardPlayClassTest, ABoardCellPassesOnlyWhenItIsTheStepsCell) {
         WizardPlayClass::wizardIndex = 0;
         WizardPlayClass::wizardIndex_nowShow = 0;
         bool passed = false;
-        EXPECT_NO_THROW(passed = WizardPlayClass::CanGoOn(WizardType::GridClick, "WarChessMod", "GridClick", nullptr, -1,
-                                                          c.x, c.y));
+        EXPECT_NO_THROW(passed = WizardPlayClass::CanGoOn(WizardType::GridClick, "WarChessMod", "GridClick",
+                                                          nullptr, -1, c.x, c.y));
         EXPECT_EQ(passed, c.passes);
         EXPECT_EQ(WizardPlayClass::wizardIndex, c.passes ? 1 : 0);
         if (!c.passes) {
@@ -448,8 +463,8 @@ TEST_F(WizardPlayClassTest, ABoardCellPassesOnlyWhenItIsTheStepsCell) {
     // The board's confirm button for the guided cell goes through and keeps the grid step.
     WizardPlayClass::wizardIndex = 0;
     MapLogic::okTipButXY = {3, 4};
-    WizardPlayClass::wizardInfos = {WizardInfo::FromJson(TezJson::JsonMapper::ToObject(
-        Step("GridClick|3,4", R"("wizardType":6,"isThrough":1)")))};
+    WizardPlayClass::wizardInfos = {WizardInfo::FromJson(
+        TezJson::JsonMapper::ToObject(Step("GridClick|3,4", R"("wizardType":6,"isThrough":1)")))};
     EXPECT_TRUE(WizardPlayClass::CanGoOn(WizardType::ObjClick, "WarChessMod", "tipBtn|1", nullptr, -1, 0, 0));
     EXPECT_EQ(WizardPlayClass::wizardIndex, 0);
     MapLogic::okTipButXY = {0, 0};
@@ -457,7 +472,8 @@ TEST_F(WizardPlayClassTest, ABoardCellPassesOnlyWhenItIsTheStepsCell) {
 
 TEST_F(WizardPlayClassTest, StepFunctionsComeOnlyFromTheRegistries) {
     Strings statics;
-    WizardStepFuns::RegisterStatic("Helper", "Note", WizardStepFuns::StaticPlain([&statics] { statics.push_back("note"); }));
+    WizardStepFuns::RegisterStatic("Helper", "Note",
+                                   WizardStepFuns::StaticPlain([&statics] { statics.push_back("note"); }));
     WizardPlayClass::missionArea = "P_Nor_Miss";
     WizardPlayClass::missionId = "m1";
     WizardPlayClass::missionStpIndex = 3;
@@ -472,8 +488,8 @@ TEST_F(WizardPlayClassTest, StepFunctionsComeOnlyFromTheRegistries) {
         {"Mark", "", "", true, "mark", nullptr},
         {"Mark|ByBefore", "", "ByBefore", true, "mark", nullptr},
         {"Mark|ByBefore", "", "", false, nullptr, nullptr},
-        {"MarkJs|ByRun", R"({"k":1})", "ByRun", true, R"(markJs:{"k":1,"area":"P_Nor_Miss","missId":"m1","stpIndex":3})",
-         nullptr},
+        {"MarkJs|ByRun", R"({"k":1})", "ByRun", true,
+         R"(markJs:{"k":1,"area":"P_Nor_Miss","missId":"m1","stpIndex":3})", nullptr},
         {"Mark", R"({"k":1})", "", false, nullptr, "引导在模块[Guide]中无法找到方法：Mark"},
         {"nullFun", "", "", true, nullptr, nullptr},
         {"Helper.Note", "", "", true, nullptr, nullptr},

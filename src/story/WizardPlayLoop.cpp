@@ -31,7 +31,6 @@ using TezJson::JsonData;
 
 namespace {
 
-
 std::optional<int> IntOf(std::string_view text) {
     int v = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -86,8 +85,9 @@ bool WizardPlayClass::CompControlList(const std::vector<std::string>& a, const s
 }
 
 void WizardPlayClass::GetTezControlBaseByControlList(platform::SceneObject* object,
-                                                     const std::vector<std::string>& list, int index, int mode,
-                                                     bool needActive, std::vector<TezControlBase*>& out) {
+                                                     const std::vector<std::string>& list, int index,
+                                                     int mode, bool needActive,
+                                                     std::vector<TezControlBase*>& out) {
     if (object == nullptr || index < 0 || index >= static_cast<int>(list.size())) return;
     for (TezControlBase* control : object->GetComponentsInChildren<TezControlBase>(true)) {
         platform::SceneObject* o = control->Object();
@@ -137,8 +137,8 @@ bool WizardPlayClass::CanGoOn(WizardType type, const std::string& windowName, co
         if (wizardInfos[j].canSkip == 0) last = j;
     const WizardInfo& timing = last >= 0 ? wizardInfos[last] : wizardInfos.back();
     if (last < 0) last = wizardIndex;
-    const WizardInfo press = WizardInfo::CreatWizardInfo(type, windowName, nullptr, objName, controlObject, tabIndex,
-                                                         timing.waitTime, timing.hideTime);
+    const WizardInfo press = WizardInfo::CreatWizardInfo(type, windowName, nullptr, objName, controlObject,
+                                                         tabIndex, timing.waitTime, timing.hideTime);
     int result = -1;
     bool kindMismatch = false;
     for (int j = wizardIndex; j <= last; ++j) {
@@ -187,8 +187,8 @@ bool WizardPlayClass::CanGoOn(WizardType type, const std::string& windowName, co
         StopWizard(false);
         return true;
     }
-    Logger::Warning("不让点这个" + objName + "----" + windowName + "----" + WizardTypeName(type) + ", 应该点：" +
-                    current.objName + " | " + WizardTypeName(current.wizardType));
+    Logger::Warning("不让点这个" + objName + "----" + windowName + "----" + WizardTypeName(type) +
+                    ", 应该点：" + current.objName + " | " + WizardTypeName(current.wizardType));
     if (strict && !kindMismatch) {
         FocusWizardPoint();
         StartMaskAni();
@@ -283,8 +283,8 @@ void WizardPlayClass::CheckJumpTabIndex(const std::vector<WizardInfo>& list) {
         const size_t target = i + static_cast<size_t>(s.tabIndex) + 1;
         const std::string tag = target < list.size() ? list[target].tag : std::string("索引越界");
         const bool same = tag == parts[2];
-        const std::string line = "引导第" + std::to_string(i) + "步，需要跳转到tag[" + parts[2] + "]，实际跳转tag[" +
-                                 tag + "]：" + (same ? "True" : "False");
+        const std::string line = "引导第" + std::to_string(i) + "步，需要跳转到tag[" + parts[2] +
+                                 "]，实际跳转tag[" + tag + "]：" + (same ? "True" : "False");
         if (same)
             Logger::Warning(line);
         else
@@ -297,14 +297,16 @@ void WizardPlayClass::CheckJumpTabIndex(const std::vector<WizardInfo>& list) {
 bool WizardPlayClass::StillShown(const WizardInfo& step, platform::SceneObject* shown) {
     if (step.tabIndex >= 0) {
         platform::SceneObject* parent = shown->Parent();
-        const TabListBase* tabs = parent != nullptr ? parent->GetComponentInParent<TabListBase>(true) : nullptr;
+        const TabListBase* tabs =
+            parent != nullptr ? parent->GetComponentInParent<TabListBase>(true) : nullptr;
         return tabs != nullptr && tabs->objName == step.objName && shown->GetSiblingIndex() == step.tabIndex;
     }
     TezUIBase* ui = shown->GetComponent<TezUIBase>();
     if (ui != nullptr && MathUtils::CaseString(step.objName, ui->objName, step.fuzzyMatching)) {
         platform::SceneObject* control = ui->ControlGameObject();
-        const std::vector<std::string> list =
-            control != nullptr && control != shown ? WizardInfo::GetControlList(control) : std::vector<std::string>();
+        const std::vector<std::string> list = control != nullptr && control != shown
+                                                  ? WizardInfo::GetControlList(control)
+                                                  : std::vector<std::string>();
         return CompControlList(list, step.controlList, step.fuzzyMatching);
     }
     return step.wizardType == WizardType::GridClick;
@@ -315,19 +317,23 @@ platform::SceneObject* WizardPlayClass::FindTarget(const WizardInfo& step, TezMo
     const bool direct =
         step.controlList.empty() || (step.controlList.size() == 1 && step.controlList[0] == step.objName);
     if (direct) {
-        if (step.fuzzyMatching != 0) return mod.GetObjByName_FuzzyMatching(step.objName, step.fuzzyMatching, true);
-        if (step.wizardType == WizardType::GridClick) return mod.GetObjByName_FuzzyMatching(step.objName, 1, true);
+        if (step.fuzzyMatching != 0)
+            return mod.GetObjByName_FuzzyMatching(step.objName, step.fuzzyMatching, true);
+        if (step.wizardType == WizardType::GridClick)
+            return mod.GetObjByName_FuzzyMatching(step.objName, 1, true);
         return mod.GetObjByName(step.objName);
     }
     std::vector<TezControlBase*> controls;
-    GetTezControlBaseByControlList(mod.Object(), step.controlList, static_cast<int>(step.controlList.size()) - 1,
-                                   step.fuzzyMatching, true, controls);
+    GetTezControlBaseByControlList(mod.Object(), step.controlList,
+                                   static_cast<int>(step.controlList.size()) - 1, step.fuzzyMatching, true,
+                                   controls);
     if (controls.empty()) {
         noControl = true;
         return nullptr;
     }
     for (TezControlBase* control : controls)
-        if (platform::SceneObject* o = control->GetObjByName_FuzzyMatching(step.objName, step.fuzzyMatching, true))
+        if (platform::SceneObject* o =
+                control->GetObjByName_FuzzyMatching(step.objName, step.fuzzyMatching, true))
             return o;
     return nullptr;
 }
@@ -374,10 +380,11 @@ void WizardPlayClass::WizardLoop() {
                 }
                 if (step.tabIndex > 0) {
                     const int target = index + step.tabIndex + 1;
-                    const std::string tag = target < count ? wizardInfos[target].tag : std::string("索引越界");
+                    const std::string tag =
+                        target < count ? wizardInfos[target].tag : std::string("索引越界");
                     Logger::Warning("当前步骤" + std::to_string(index) + "，条件不满足，往后跳步骤" +
-                                    std::to_string(step.tabIndex + 1) + "【" + tag + "】，条件：" + step.caseArea +
-                                    "," + step.caseMissId);
+                                    std::to_string(step.tabIndex + 1) + "【" + tag + "】，条件：" +
+                                    step.caseArea + "," + step.caseMissId);
                     wizardIndex = target;
                     continue;
                 }
@@ -387,8 +394,9 @@ void WizardPlayClass::WizardLoop() {
             }
         }
         if (step.wizardType == WizardType::WizardSkip && !negativeNotMet) {
-            Logger::Warning("当前步骤" + std::to_string(index) + "，条件满足，往后跳步骤" + std::to_string(1) +
-                            "执行后续步骤，条件：" + step.caseArea + "," + step.caseMissId);
+            Logger::Warning("当前步骤" + std::to_string(index) + "，条件满足，往后跳步骤" +
+                            std::to_string(1) + "执行后续步骤，条件：" + step.caseArea + "," +
+                            step.caseMissId);
             ++wizardIndex;
             continue;
         }
@@ -397,7 +405,8 @@ void WizardPlayClass::WizardLoop() {
             RunFun(step, win, "ByBefore");
             if (!isWizarding && !taskId.IsRunning()) return;
         }
-        if (grid && WarChessMod::warChessMod != nullptr) WarChessMod::warChessMod->CorrectGridClickXY(step.objName);
+        if (grid && WarChessMod::warChessMod != nullptr)
+            WarChessMod::warChessMod->CorrectGridClickXY(step.objName);
 
         if (wizardIndex == wizardIndex_nowShow) {
             std::shared_ptr<platform::SceneObject> shown = nowShowObject.lock();
@@ -443,7 +452,8 @@ void WizardPlayClass::SearchStep(TezModBase& win, const WizardInfo& step, int in
         bool noControl = false;
         platform::SceneObject* target = FindTarget(step, *mod, noControl);
         if (noControl) {
-            Logger::Info("引导中无法拿到组件{0}, {1}, {2}", step.clickModName, step.objName, Joined(step.controlList));
+            Logger::Info("引导中无法拿到组件{0}, {1}, {2}", step.clickModName, step.objName,
+                         Joined(step.controlList));
             return;
         }
         if (target != nullptr && step.tabIndex >= 0) {

@@ -36,12 +36,15 @@ void WizardRecordClass::RecordEvent(WizardType type, const std::string& windowNa
     WizardInfo::wizardInfos.push_back(step);
     std::string controls;
     for (const std::string& name : step.controlList) controls += (controls.empty() ? "" : ",") + name;
-    Logger::Info("{0}", std::string("记录引导信息 [ ") + WizardTypeName(type) + " ]\n" + "  --  顶部模块: " + step.topModName +
-                            "\n  --  活动模块: " + windowName + "\n  --  组件序列: " + controls +
-                            "\n  --  对象名称: " + objName + "\n  --  模糊判定: " +
-                            std::to_string(step.fuzzyMatching) + "\n  --  等待超时: " + "2");
+    Logger::Info("{0}", std::string("记录引导信息 [ ") + WizardTypeName(type) + " ]\n" +
+                            "  --  顶部模块: " + step.topModName + "\n  --  活动模块: " + windowName +
+                            "\n  --  组件序列: " + controls + "\n  --  对象名称: " + objName +
+                            "\n  --  模糊判定: " + std::to_string(step.fuzzyMatching) +
+                            "\n  --  等待超时: " + "2");
 }
 
-void WizardRecordClass::ResetForTests() { isRecord = false; }
+void WizardRecordClass::ResetForTests() {
+    isRecord = false;
+}
 
 }  // namespace tez

@@ -54,11 +54,13 @@ void WizardStepFuns::Add(const std::string& funName, IsAFun isA, Plain plain, Wi
     ModEntries().push_back({funName, isA, std::move(plain), std::move(withJson)});
 }
 
-void WizardStepFuns::RegisterStatic(const std::string& className, const std::string& funName, StaticPlain fun) {
+void WizardStepFuns::RegisterStatic(const std::string& className, const std::string& funName,
+                                    StaticPlain fun) {
     StaticSlot(className, funName).plain = std::move(fun);
 }
 
-void WizardStepFuns::RegisterStatic(const std::string& className, const std::string& funName, StaticWithJson fun) {
+void WizardStepFuns::RegisterStatic(const std::string& className, const std::string& funName,
+                                    StaticWithJson fun) {
     StaticSlot(className, funName).withJson = std::move(fun);
 }
 
@@ -68,7 +70,8 @@ const WizardStepFuns::Plain* WizardStepFuns::FindPlain(const TezModBase& mod, st
     return nullptr;
 }
 
-const WizardStepFuns::WithJson* WizardStepFuns::FindWithJson(const TezModBase& mod, std::string_view funName) {
+const WizardStepFuns::WithJson* WizardStepFuns::FindWithJson(const TezModBase& mod,
+                                                             std::string_view funName) {
     for (const ModEntry& e : ModEntries())
         if (e.withJson && e.name == funName && e.isA(mod)) return &e.withJson;
     return nullptr;

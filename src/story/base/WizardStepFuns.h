@@ -3,7 +3,8 @@
 // library's registration adds them; a class derived from the declaring one has them too. Static
 // functions are named "Class.Method" and come from the subsystems' registrations. Registering a
 // name again replaces it. Main thread only.
-//     void BagMod::BindWizardFuns() { WizardStepFuns::Register<BagMod>("ShowFirstItem", &BagMod::ShowFirstItem); }
+//     void BagMod::BindWizardFuns() { WizardStepFuns::Register<BagMod>("ShowFirstItem",
+//     &BagMod::ShowFirstItem); }
 #pragma once
 
 #include <functional>
