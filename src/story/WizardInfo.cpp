@@ -15,6 +15,8 @@ namespace tez {
 
 using TezJson::JsonData;
 
+std::vector<WizardInfo> WizardInfo::wizardInfos;
+
 namespace {
 
 using Member = std::variant<WizardType WizardInfo::*, int WizardInfo::*, float WizardInfo::*,

@@ -71,7 +71,7 @@ class WizardInfo {
     float hideTime = 0;
 
     // The current step list: replaced by each script read and by the recorder.
-    static inline std::vector<WizardInfo> wizardInfos;
+    static std::vector<WizardInfo> wizardInfos;
     // False until a script was first read (the list counts as none till then).
     static inline bool wizardInfosRead = false;
     static constexpr std::string_view wizardPlayKeyStr = "tez@Wizard@Info@List@Play";
