@@ -409,7 +409,7 @@ TEST_F(BattleControls, TheCameraAngleDragStaysInItsRangeAndTheArrowKeyTurnsTheCa
 // The danger button shows the enemy's danger area and its image follows; the advisor's press has
 // the AI guide the selected general once the bubble ends (no bubble yet: at once): its guide goes
 // to the tutorial player, the general waits for the player; the information button opens the
-// detail dialog, and in a replay leaves the battle.
+// detail dialog once the guide stops, and in a replay leaves the battle.
 TEST_F(BattleControls, DangerAdvisorAndInformationButtons) {
     ASSERT_TRUE(ready);
     ASSERT_TRUE(Open());
@@ -437,7 +437,12 @@ TEST_F(BattleControls, DangerAdvisorAndInformationButtons) {
     Run(1.2);
     EXPECT_FALSE(WizardPlayClass::wizardInfos.empty());
     EXPECT_FALSE(zhang->isRun);
-    // the detail dialog
+    EXPECT_TRUE(WizardPlayClass::isWizarding);
+    // the detail dialog: refused while the guide holds the presses to its steps
+    Press("InfoBut");
+    Run(0.5);
+    EXPECT_FALSE(UIClass::CaseModOpen(WarChessDetailMod::kModName));
+    WizardPlayClass::StopWizard(false);
     Press("InfoBut");
     Run(0.5);
     EXPECT_TRUE(UIClass::CaseModOpen(WarChessDetailMod::kModName));

@@ -55,7 +55,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     {"BoardWindow.lensJitter", "the battle window (WarChessMod) is not built yet"},
     {"BoardWindow.checkWarData", "what the integrity check of the board's battle copy compares is not known; it passes"},
     // the battle window's end and dialogs
-    {"WarChessMod.stopWizard", "the tutorial's stop (WizardPlayClass.StopWizard) is not built yet"},
     // the story player's story battles and end
     // the battle result window
     {"YwtRwdGetMod.show", "the arena's result window (YwtRwdGetMod) is not built yet"},

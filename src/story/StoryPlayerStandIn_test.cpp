@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/ApplicationState.h"
+#include "app/CookieUtils.h"
 #include "app/TimeTaskManager.h"
 #include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "core/json/JsonMapper.h"
@@ -32,6 +33,7 @@
 #include "story/StoryPlayer.h"
 #include "story/StandInTestFixture.h"
 #include "story/StoryRegistration.h"
+#include "story/WizardPlayClass.h"
 #include "tests/support/FramePump.h"
 #include "story/FlyUpsTestSupport.h"
 #include "tests/support/FreshEngine.h"
@@ -189,6 +191,35 @@ TEST_F(StoryAgainstStandIn, TheGameServersMissionAnswersReachTheRegistry) {
     EXPECT_EQ(Received("c2s_rid_mission").size(), 6u);
     RDataSystem::ResetForTests();
     ResetNetHandlersForTests();
+    AccountCls::ResetForTests();
+}
+
+// A guided press of a step that reports a statistics action and completes a mission.
+TEST_F(StoryAgainstStandIn, APressedGuideStepReportsItsActionAndCompletesItsMission) {
+    CookieUtils::ResetForTests();
+    test::SetCurrentRole(3, "1001", "tok");
+    Connect();
+    WizardPlayClass::PlayWizard(
+        "",
+        R"(tez@Wizard@Info@List@Play|{"objName":"Btn_Go","clickModName":"AnyMod","controlList":[],"tabIndex":-1,"isThrough":1,)"
+        R"("canfaultTolerant":1,"sendStatistics":"guide_first_go","compArea":"nor","compMissId":"nor_xinye",)"
+        R"("runParJsonStr":"[\"lost\"]"}|@&|^)",
+        "", "", -1);
+    EXPECT_TRUE(WizardPlayClass::CanGoOn(WizardType::ObjClick, "AnyMod", "Btn_Go", nullptr, -1, 0, 0));
+    EXPECT_EQ(WizardPlayClass::wizardIndex, 1);
+    ASSERT_TRUE(RunUntil([this] { return !servers.ClientActionInfos().empty() && !Received("c2s_rid_mission").empty(); }));
+    const JsonData action = TezJson::JsonMapper::ToObject(servers.ClientActionInfos()[0]);
+    EXPECT_EQ(action["actionKey"].ToText(), "guide_first_go");
+    const JsonData complete = Received("c2s_rid_mission")[0]["info"];
+    EXPECT_EQ(complete["actType"].ToInt(), 1) << complete.ToJson();
+    EXPECT_NE(complete.ToJson().find("nor_xinye"), std::string::npos) << complete.ToJson();
+    EXPECT_NE(complete.ToJson().find("lost"), std::string::npos) << complete.ToJson();
+    // An action goes out once per role.
+    WizardPlayClass::wizardIndex = 0;
+    EXPECT_TRUE(WizardPlayClass::CanGoOn(WizardType::ObjClick, "AnyMod", "Btn_Go", nullptr, -1, 0, 0));
+    platform::Engine::Step(5);
+    EXPECT_EQ(servers.ClientActionInfos().size(), 1u);
+    CookieUtils::ResetForTests();
     AccountCls::ResetForTests();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/frame/Engine.h"
 #include "story/RunMissionManager.h"
 #include "story/StoryRegistration.h"
+#include "story/WizardPlayClass.h"
 #include "story/base/StoryParValue.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
@@ -364,6 +365,20 @@ TEST_F(StoryPlayerTest, ATutorialParagraphWaitsForItsOwnCompletion) {
     Notice::DispatchEvent(StoryPlayer::EVT_WIZARD_COMPLETE, mine);
     EXPECT_EQ(player->JumpIndexNextFrame, 11);
     EXPECT_EQ(player->wizard_parIndex, -1);
+}
+
+TEST_F(StoryPlayerTest, AConfiguredGuideWithoutEntriesLetsItsParagraphTakeTheWinBranch) {
+    Install("wizardInfo", test::Js(R"({"ver": 1, "w1": []})"));
+    int ends = 0;
+    auto player = PlayKind(12, ends);
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->wizard_parIndex, 12);
+    EXPECT_FALSE(player->CaseJumpIndexNextFrame) << "waits for the guide";
+    platform::Engine::Step();
+    EXPECT_FALSE(WizardPlayClass::isWizarding);
+    EXPECT_EQ(player->wizard_parIndex, -1);
+    EXPECT_TRUE(player->CaseJumpIndexNextFrame);
+    EXPECT_EQ(player->JumpIndexNextFrame, 10);
 }
 
 TEST_F(StoryPlayerTest, TheGlobalMaskIsSetByAParagraphAndByTheBoardsAction) {

@@ -66,6 +66,13 @@ void RegisterStory() {
     ModManage::wizardCanGoOn.Install(&WizardPlayClass::CanGoOn);
     ModManage::isRecord.Install([] { return WizardRecordClass::isRecord; });
     ModManage::recordEvent.Install(&WizardRecordClass::RecordEvent);
+    // The battle window stops the guide when the player skips the tutorial's first battle.
+    WarChessMod::stopWizard.Install(&WizardPlayClass::StopWizard);
+    // Guides started by name from data.
+    if (ExtendStaticFuncs::FindPlain("WizardPlayClass", "PlayWizard") == nullptr)
+        ExtendStaticFuncs::Register(
+            "WizardPlayClass", "PlayWizard",
+            ExtendStaticFuncs::Plain([](const TezJson::JsonData& cfg) { WizardPlayClass::PlayWizard(cfg); }));
     // the shell's stories
     RU3CommonFunc::tryRunMission.Install(&RunMissionManager::TryRunMission);
     RWealthGetLack::tryRunMission.Install([](const RWealthGetLack::MissionRun& run) {
@@ -171,6 +178,7 @@ void ResetStoryForTests() {
     ModManage::wizardCanGoOn.ResetForTests();
     ModManage::isRecord.ResetForTests();
     ModManage::recordEvent.ResetForTests();
+    WarChessMod::stopWizard.ResetForTests();
     // the shell's stories
     RunMissionManager::ResetForTests();
     StoryPlayer::ResetForTests();

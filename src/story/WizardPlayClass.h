@@ -1,6 +1,11 @@
-// The tutorial player, in the least form the battle AI needs: a generated script handed over in
-// systemCopyBuffer is read into its step records. Showing the steps and guides from the guide
-// table belong to the tutorial's own screens. Main thread only.
+// The guided-click tutorial's player: a guide is a script of steps, each naming one target in a
+// named window and the press the player must make on it. While a guide runs the click router
+// and the battle board ask CanGoOn before any press reaches its handler; only the expected press
+// passes and moves the guide on. A per-frame step routine looks for the current step's target,
+// shows it, runs the step's functions, checks its mission condition and times it out. Scripts
+// come from the guide table, from text, from the battle AI's hand-over buffer and, in a debug
+// build only, from the clipboard. The pointer, mask and tips are drawn by the guide's screens:
+// here the shown target is only recorded. Main thread only.
 #pragma once
 
 #include <memory>
@@ -9,6 +14,8 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "platform/frame/Routine.h"
+#include "story/WizardInfo.h"
 #include "story/base/WizardType.h"
 
 namespace tez::platform {
@@ -17,68 +24,129 @@ class SceneObject;
 
 namespace tez {
 
-// A guide step as far as others read it: whether a wrong press is forgiven (1) or refused (0).
-struct WizardInfo {
-    int canfaultTolerant = 0;
-};
+class TezControlBase;
+class TezModBase;
+class TezUIBase;
 
 class WizardPlayClass {
   public:
-    // The key a playable script starts with; a head without "|" follows, then "|" and the steps.
-    static constexpr std::string_view wizardPlayKeyStr = "tez@Wizard@Info@List@Play";
+    static constexpr std::string_view wizardPlayKeyStr = WizardInfo::wizardPlayKeyStr;
     static constexpr std::string_view stepSeparator = "|@&|^";
+    static constexpr std::string_view EVENT_WIZARD_PLAY_START = "EVENT_WIZARD_PLAY_START";
+    static constexpr std::string_view EVENT_STORY_INDEX_PAR_WIZARD_PLAY_COMPLETE =
+        "EVENT_STORY_INDEX_PAR_WIZARD_PLAY_COMPLETE";
 
+#ifdef NDEBUG
+    static constexpr bool kDebugBuild = false;
+#else
+    static constexpr bool kDebugBuild = true;
+#endif
+    // The clipboard can run step functions, complete missions and send actions: it is a script
+    // source in a debug build only, as the game-master console is. Tests turn it either way.
+    static inline bool clipboardIsScriptSource = kDebugBuild;
+
+    // ---- player state
+    static inline std::vector<WizardInfo>& wizardInfos = WizardInfo::wizardInfos;
+    static inline bool isWizarding = false;
+    static inline int wizardIndex = 0;
+    static inline int wizardIndex_nowShow = 0;
+    static inline bool isShowWizard = false;
+    // Real time at which the current step began waiting for its target; 0: not waiting.
+    static inline double startWaitTime = 0;
+    static inline platform::RoutineHandle taskId;
+    // The story that started the guide.
+    static inline std::string missionId;
+    static inline std::string missionArea;
+    static inline int missionStpIndex = -1;
     // Hand-over buffer for a generated script; taken and cleared by PlayWizard.
     static inline std::string systemCopyBuffer;
-    // The step records of the script being played, in order.
-    static inline std::vector<TezJson::JsonData> wizardInfos;
+    static inline std::weak_ptr<platform::SceneObject> nowShowObject;
+    // The step on show; null while none is shown.
+    static inline std::shared_ptr<WizardInfo> nowShowWizardInfo;
+    static inline bool onceOutside = false;
+    static inline std::string nearCheckMissId;
+    static inline int nearRunFunIndex_before = -1;
+    static inline int caseScrollViewIndex = -1;
+    // The element of the shown target while it exists, else null.
+    static TezUIBase* nowShowTezUIBase();
 
-    // With an empty id plays _wizardInfo, or else the script in systemCopyBuffer. A script that
-    // does not start with the play key, or holds a step that is no JSON object, is logged and
-    // leaves the steps as they were.
+    // ---- starting and stopping
+    // The script comes from the guide table (id), else the text, else the hand-over buffer, else
+    // (debug builds) the clipboard. Nothing starts while the recorder runs.
     static void PlayWizard(const std::string& _wizardId, const std::string& _wizardInfo,
                            const std::string& _missionArea, const std::string& _missionId, int _missStpIndex);
-    // Reads a script into step records; false (nothing changed) when it is not playable.
-    static bool ReadScript(std::string_view script, std::vector<TezJson::JsonData>& steps);
-
+    // For calls by name from data: the guide named at "wizardId".
+    static void PlayWizard(const TezJson::JsonData& _wizardCfg);
+    // Reads a script into steps; false (nothing changed) when it is not playable.
+    static bool ReadScript(std::string_view script, std::vector<WizardInfo>& steps);
+    static std::string GetWizardStr(const std::string& id);
+    // The steps of a configured guide with its nested guides expanded; a guide already being
+    // expanded (a loop) is skipped with an error naming the loop.
+    static std::string DecodeWizardIDToWizardStr(const std::string& id, const std::string& caseArea,
+                                                 const std::string& caseMissId, int tabIndex,
+                                                 const std::string& tag);
+    static void StopWizard(bool showInfo);
+    static void SetIsWizarding(bool on);
     // The battle AI's guide: the generated script is handed over in systemCopyBuffer and played.
     static void PlayCopiedScript(std::string script);
-    static void ResetForTests();
 
-    // ---- the click filter of the window framework
-    // A guided tutorial is running.
-    static inline bool isWizarding = false;
-    // Whether the event may go on. True when no step is left; the tutorial's step matching
-    // comes with its own player, so for now no step is ever waiting.
+    // ---- the click filter and the step loop
     static bool CanGoOn(WizardType type, const std::string& windowName, const std::string& objName,
                         platform::SceneObject* controlObject, int tabIndex, int x, int y);
+    static void GotoNextStep();
+    static std::shared_ptr<WizardInfo> GetNowShowWizardInfo() {
+        return nowShowWizardInfo;
+    }
+    static bool CheckMiss(const std::string& checkAreaK, const std::string& checkMissId);
+    static void CheckJumpTabIndex(const std::vector<WizardInfo>& list);
+    static bool RunFun(const WizardInfo& info, TezModBase* mod, const std::string& runKey);
+    // 0 the press matches step j, -2 it matches but is another kind of press, -1 no match.
+    static int CaseObject(int j, const WizardInfo& press, int& adj);
+    static bool CompControlList(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                                int mode);
+    static void GetTezControlBaseByControlList(platform::SceneObject* object,
+                                               const std::vector<std::string>& list, int index, int mode,
+                                               bool needActive, std::vector<TezControlBase*>& out);
+    static void WizardLoop();
 
-    // ---- what the clickable areas ask of the guide while they move
-    // The step on show; null while none is shown (the guide's screens set it).
-    static inline std::shared_ptr<WizardInfo> nowShowWizardInfo;
+    // ---- single-object guides
+    // Waits up to ten frames for a named top window, then points at the object in it.
+    static void WizardSingleObject(const std::string& _objName, int _sizeNoLimit, int _fuzzyMatching);
+    static void WizardSingleObject(const std::string& _objName, const std::string& _topModName,
+                                   int _sizeNoLimit, int _fuzzyMatching, float _waitTime);
+    static void WizardSingleObject(const std::string& _objName, const std::string& _topModName,
+                                   const std::string& _clickModName, int _sizeNoLimit, int _fuzzyMatching,
+                                   float _waitTime);
+    static void WizardSingleObject(const std::string& _objName, const std::string& _topModName,
+                                   const std::string& _clickModName, const std::string& _controlList,
+                                   int _sizeNoLimit, float _sizeScale, const std::string& _tipText,
+                                   int _fuzzyMatching, float _waitTime);
+
+    // ---- presentation, least form: the shown target and step are recorded, nothing is drawn
+    static void WizardShow(platform::SceneObject* target, const WizardInfo& info, bool refAni);
+    static void ClearWizardShow();
     // The guide pointer comes with the guide's screens: for now each re-focus is only counted.
     static inline int focusWizardPointCount = 0;
-    static void FocusWizardPoint() { ++focusWizardPointCount; }
+    static void FocusWizardPoint() {
+        ++focusWizardPointCount;
+    }
     // Mask animation: 0 none, 1 waiting for or running from maskAniStartTime, 2 done.
     static inline int maskAniState = 0;
     static inline double maskAniStartTime = 0;
     // Starts the mask animation 0.1 s from now (real time), unless one is set.
     static void StartMaskAni();
 
-    // A guided click on the element objName of window topModName. The guide's screens come
-    // with the tutorial player: for now each request is recorded.
-    struct SingleObjectGuide {
-        std::string objName;
-        std::string topModName;
-        int sizeNoLimit = 0;
-        int fuzzyMatching = 0;
-        float waitTime = 0;
-    };
-    static inline std::vector<SingleObjectGuide> singleObjectGuides;
-    static void WizardSingleObject(const std::string& objName, const std::string& topModName, int sizeNoLimit,
-                                   int fuzzyMatching, float waitTime) {
-        singleObjectGuides.push_back({objName, topModName, sizeNoLimit, fuzzyMatching, waitTime});
-    }
+    static void ResetForTests();
+
+  private:
+    static platform::Routine StepRoutine();
+    static platform::Routine WaitTopModIE(std::string objName, int sizeNoLimit, int fuzzyMatching);
+    static platform::SceneObject* FindTarget(const WizardInfo& step, TezModBase& mod, bool& noControl);
+    static void ScrollTo(TezModBase& win, const WizardInfo& step, platform::SceneObject* target);
+    static void SearchStep(TezModBase& win, const WizardInfo& step, int index);
+    static bool StillShown(const WizardInfo& step, platform::SceneObject* shown);
+    // The guides being expanded, outermost first.
+    static inline std::vector<std::string> decoding_;
 };
 
 }  // namespace tez

@@ -1,11 +1,11 @@
-// The tutorial recorder: while it is on, the click router hands it every event of the player,
-// and it appends one step record per event (not for the tutorial's own mask). Main thread only.
+// The tutorial recorder: while it is on, the click router hands it every press of the player,
+// and it appends one step per press (not for the tutorial's own mask) to the guide's step list.
+// Stopping puts the steps on the clipboard under the record key, to be rewritten by hand into
+// a playable script. Main thread only.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "core/json/JsonData.h"
 #include "story/base/WizardType.h"
 
 namespace tez::platform {
@@ -22,13 +22,11 @@ class WizardRecordClass {
     static constexpr const char* kMaskObjName = "MaskCanvas";
 
     static inline bool isRecord = false;
-    // The recorded steps, in order.
-    static inline std::vector<TezJson::JsonData> records;
 
+    // A second start keeps the running recording.
     static void StartRecord();
-    static void StopRecord() { isRecord = false; }
-    // {"type", "clickModName", "topModName", "objName", "tabIndex"}; the top window is the one
-    // before the handler ran (the current one when null).
+    static void StopRecord();
+    // The top window is the one before the handler ran (the current one when null).
     static void RecordEvent(WizardType type, const std::string& windowName, TezModBase* topMod,
                             const std::string& objName, platform::SceneObject* controlObject, int tabIndex);
     static void ResetForTests();

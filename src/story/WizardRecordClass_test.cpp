@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/native/Clipboard.h"
 #include "platform/ui/EventData.h"
 #include "story/StoryRegistration.h"
 #include "story/WizardPlayClass.h"
 #include "ui/framework/ModManage.h"
+#include "tests/support/LogCapture.h"
 #include "ui/framework/ModTestFixture.h"
 
 namespace tez {
 namespace {
 
 struct WizardRecordClassTest : test::ModTestFixture {
+    test::LogCapture log;
     void SetUp() override {
+        platform::Clipboard::ResetForTests();
         test::ModTestFixture::SetUp();
         ResetStoryForTests();
         RegisterStory();
@@ -26,6 +30,7 @@ struct WizardRecordClassTest : test::ModTestFixture {
 TEST_F(WizardRecordClassTest, RecordsThePlayersEventsThroughTheRouter) {
     test::SampleMod* mod = NewMod("Bag");
     mod->Activation();
+    UIClass::uiModList.push_back(mod->Object()->Handle());
     platform::PointerEventData pointer;
     const std::any event(&pointer);
     WizardRecordClass::StartRecord();
@@ -34,15 +39,34 @@ TEST_F(WizardRecordClassTest, RecordsThePlayersEventsThroughTheRouter) {
     EXPECT_FALSE(ModManage::CheckBoxClick(mod->MODID, "Box|1", event, nullptr));
     EXPECT_FALSE(ModManage::TabClick(mod->MODID, WizardRecordClass::kMaskObjName, event, 2, nullptr));
     EXPECT_FALSE(ModManage::TabClick(mod->MODID, "Tab", std::any(), 2, nullptr));  // from code
-    ASSERT_EQ(WizardRecordClass::records.size(), 1u);
-    const TezJson::JsonData& step = WizardRecordClass::records[0];
-    EXPECT_EQ(step["type"].ToInt(), static_cast<int>(WizardType::CheckBoxClick));
-    EXPECT_EQ(step["clickModName"].ToString(), "Bag");
-    EXPECT_EQ(step["objName"].ToString(), "Box|1");
-    EXPECT_EQ(step["tabIndex"].ToInt(), -1);
+    ASSERT_EQ(WizardInfo::wizardInfos.size(), 1u);
+    const WizardInfo& step = WizardInfo::wizardInfos[0];
+    EXPECT_EQ(step.wizardType, WizardType::CheckBoxClick);
+    EXPECT_EQ(step.clickModName, "Bag");
+    EXPECT_EQ(step.topModName, "Bag");
+    EXPECT_EQ(step.objName, "Box|1");
+    EXPECT_EQ(step.tabIndex, -1);
+    EXPECT_FLOAT_EQ(step.waitTime, 2);
+    // A second start keeps the recording.
+    WizardRecordClass::StartRecord();
+    EXPECT_TRUE(log.Contains("已经在引导中啦，不要反复开启引导。"));
+    EXPECT_EQ(WizardInfo::wizardInfos.size(), 1u);
+    // No guide starts while recording.
+    WizardPlayClass::isWizarding = false;
+    WizardPlayClass::PlayWizard("", R"(tez@Wizard@Info@List@Play|{"objName":"x"})", "", "", -1);
+    EXPECT_FALSE(WizardPlayClass::isWizarding);
+    EXPECT_EQ(WizardInfo::wizardInfos[0].objName, "Box|1");
+    WizardPlayClass::isWizarding = true;
     WizardRecordClass::StopRecord();
     EXPECT_FALSE(ModManage::CheckBoxClick(mod->MODID, "Box|1", event, nullptr));
-    EXPECT_EQ(WizardRecordClass::records.size(), 1u);
+    EXPECT_EQ(WizardInfo::wizardInfos.size(), 1u);
+    // The recording reaches the clipboard under the record key, which no player accepts.
+    const std::string& text = platform::Clipboard::GetText();
+    EXPECT_TRUE(text.starts_with("tez@Wizard@Info@List@Record[{")) << text;
+    EXPECT_NE(text.find(R"("objName":"Box|1")"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("}]"));
+    EXPECT_FALSE(WizardPlayClass::ReadScript(text, WizardInfo::wizardInfos));
+    WizardPlayClass::isWizarding = false;
 }
 
 }  // namespace

@@ -286,21 +286,27 @@ TEST_F(MapActionsTest, AFocusOnACityWithoutConfigurationCallsBackFalseAtOnce) {
 
 TEST_F(MapActionsTest, TheGuidedMissionItemIsPointedAtByItsExactNameUntilCleared) {
     RCurMapInfo::WizardMissItem();
-    EXPECT_TRUE(WizardPlayClass::singleObjectGuides.empty()) << "nothing stored";
+    EXPECT_FALSE(WizardPlayClass::isWizarding) << "nothing stored";
     RCurMapInfo::SetWizardMissItem("AREA_P_Pve", "AtkCity_c_guangzong");
     RCurMapInfo::WizardMissItem();
+    ASSERT_EQ(WizardPlayClass::wizardInfos.size(), 1u);
+    WizardPlayClass::StopWizard(false);
+    WizardPlayClass::wizardInfos.clear();
     RCurMapInfo::WizardMissItem();
-    ASSERT_EQ(WizardPlayClass::singleObjectGuides.size(), 2u) << "the item stays until the next city click";
-    const auto& g = WizardPlayClass::singleObjectGuides[0];
+    EXPECT_TRUE(WizardPlayClass::isWizarding) << "the item stays until the next city click";
+    ASSERT_EQ(WizardPlayClass::wizardInfos.size(), 1u);
+    const WizardInfo& g = WizardPlayClass::wizardInfos[0];
     EXPECT_EQ(g.objName, "AtvItem|AREA_P_Pve&AtkCity_c_guangzong");
     EXPECT_EQ(g.topModName, "WorldMapPVEMod");
+    EXPECT_EQ(g.clickModName, "WorldMapPVEMod");
     EXPECT_EQ(g.sizeNoLimit, 0);
     EXPECT_EQ(g.fuzzyMatching, 0);
     EXPECT_FLOAT_EQ(g.waitTime, 0.2f);
     EXPECT_TRUE(AreaMissions::rfGroupMissDataChanged) << "the group states refreshed next frame";
+    WizardPlayClass::StopWizard(false);
     RCurMapInfo::SetWizardMissItem("", "");
     RCurMapInfo::WizardMissItem();
-    EXPECT_EQ(WizardPlayClass::singleObjectGuides.size(), 2u);
+    EXPECT_FALSE(WizardPlayClass::isWizarding);
 }
 
 // The stand-in moves the role to a chapter its list has and confirms the change.

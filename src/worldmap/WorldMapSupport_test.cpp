@@ -345,7 +345,7 @@ TEST_F(WorldMapSupportTest, APanPlacesEveryRectangleAndRefreshesTheNearCity) {
     WizardPlayClass::isWizarding = true;
     WorldMapSupport::RefClickRect({1, 1, 1});
     EXPECT_EQ(shown.size(), 1u);
-    WizardPlayClass::nowShowWizardInfo = std::make_shared<WizardInfo>(WizardInfo{0});
+    WizardPlayClass::nowShowWizardInfo = std::make_shared<WizardInfo>();
     WorldMapSupport::RefClickRect({1, 1, 1});
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(WizardPlayClass::focusWizardPointCount, 2);

@@ -1008,6 +1008,11 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
         std::lock_guard lock(battleMutex_);
         attackCityInfos_.push_back(info.ToJson());
+    } else if (cmd == "c2s_any_client_action") {
+        // The tutorial's statistics: only recorded, the real server answers nothing either.
+        const JsonData info = js.ContainsKey("info") && IsObj(js["info"]) ? js["info"] : JsonData::NewObject();
+        std::lock_guard lock(battleMutex_);
+        clientActionInfos_.push_back(info.ToJson());
     } else if (cmd == "c2s_pve_map_to_next") {
         // The role moves to the chapter asked when the sample chapter list has it; any other
         // index (or none) changes nothing and gets no answer.
@@ -1781,6 +1786,11 @@ std::vector<std::string> LocalServers::AttackCityInfos() {
 std::vector<std::string> LocalServers::ExtFightInfos() {
     std::lock_guard lock(battleMutex_);
     return extFightInfos_;
+}
+
+std::vector<std::string> LocalServers::ClientActionInfos() {
+    std::lock_guard lock(battleMutex_);
+    return clientActionInfos_;
 }
 
 std::string LocalServers::BattleResult(const JsonData& fight) {

@@ -128,6 +128,8 @@ class LocalServers {
     // The info objects (JSON) of every "c2s_rid_mission_extFight" received, in order: the extra
     // fight of a finished mission is only recorded.
     std::vector<std::string> ExtFightInfos();
+    // The info objects ({"actionKey", "block"}) of every "c2s_any_client_action", in order.
+    std::vector<std::string> ClientActionInfos();
     // The reply to a battle's result record: side A the player's starting team, side B the
     // other, each general with its life, losses and kills; side A with its experience by the
     // sample rule (20 a kill, 30 for surviving, a level for every 100) and its support generals.
@@ -231,6 +233,7 @@ class LocalServers {
     int battleSnapshots_ = 0;
     std::vector<std::string> attackCityInfos_;
     std::vector<std::string> extFightInfos_;
+    std::vector<std::string> clientActionInfos_;
     int battleResults_ = 0;
     std::atomic<bool> holdResults_{false};
     int nextWar_ = 0;

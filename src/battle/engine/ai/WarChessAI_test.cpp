@@ -769,9 +769,9 @@ TEST_F(WarChessAITest, GuidedDecisionHandsItsScriptToTheTutorial) {
     EXPECT_FALSE(WarChessAI::IsAIRun());
     EXPECT_TRUE(WizardPlayClass::systemCopyBuffer.empty());
     ASSERT_EQ(WizardPlayClass::wizardInfos.size(), 2u);
-    EXPECT_EQ(WizardPlayClass::wizardInfos[0]["objName"].ToText(), "StandbyBut");
-    EXPECT_EQ(WizardPlayClass::wizardInfos[0]["wizardType"].ToInt(), 2);
-    EXPECT_EQ(WizardPlayClass::wizardInfos[1]["wizardType"].ToInt(), 0);
+    EXPECT_EQ(WizardPlayClass::wizardInfos[0].objName, "StandbyBut");
+    EXPECT_EQ(WizardPlayClass::wizardInfos[0].wizardType, WizardType::ObjUp);
+    EXPECT_EQ(WizardPlayClass::wizardInfos[1].wizardType, WizardType::ObjClick);
 }
 
 }  // namespace
