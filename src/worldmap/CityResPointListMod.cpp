@@ -395,7 +395,8 @@ void CityResPointListMod::ResPointDataChgEvt(const DataValue&) { rfRightNextFram
 
 void CityResPointListMod::Update() {
     TezModExtend::Update();
-    if (!rfRightNextFrame || curPar == nullptr || !UiExist()) return;
+    // Before the city's answer there is no list to rebuild.
+    if (!rfRightNextFrame || curPar == nullptr || itemListLeft == nullptr) return;
     rfRightNextFrame = false;
     RefreshRightScroll(curPar->rightTabIndex, true);
     RefreshTopText();
