@@ -67,6 +67,8 @@ std::string Key(const std::string& id, int lv, int i, const std::string& city = 
 
 struct CityResPointListModTest : GenModelTest {
     void SetUp() override {
+        // what a suite before left in the window queue
+        UIClass::ResetForTests();
         GenModelTest::SetUp();
         GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
         AccountCls::current_role_id = "1001";
