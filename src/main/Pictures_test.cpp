@@ -243,6 +243,12 @@ TEST_F(Pictures, SkipToChapterWindowGolden) {
     ExpectWindowGolden({"--window", "SkipToChapter1Mod"}, "skip_to_chapter_right_1080x1920.png");
 }
 
+// The resource points of the sample capital: three left tabs (the types offered at level 0), the
+// first selected, and its two free points on the free tab.
+TEST_F(Pictures, CityResourcePointWindowGolden) {
+    ExpectWindowGolden({"--window", "CityResPointListMod"}, "city_res_points_free_1080x1920.png");
+}
+
 TEST_F(Pictures, LoginStartWindowOverTheBackgroundGoldenAtTwoScreenSizes) {
     ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1080x1920.png");
     ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1920x1080.png", 1920, 1080);
@@ -482,6 +488,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key == "Prefab/Main/Story/StoryPlayerStyle0Mod.prefab") continue;
         // The skip-to-chapter window starts from its record: drawn with --window.
         if (key == "Prefab/Main/WorldMapPVE/SkipToChapter1Mod.prefab") continue;
+        // The city resource-point window asks the server for its city as it wakes: drawn with --window.
+        if (key == "Prefab/Main/ResPoint/CityResPointListMod.prefab") continue;
         // The empty placeholders of the preload list's templates whose windows are not built yet.
         {
             std::ifstream in(entry.path());

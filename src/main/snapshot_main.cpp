@@ -87,6 +87,7 @@
 #include "net/LongCmdDispatchValue.h"
 #include "worldmap/base/WorldMapPVESceneBase.h"
 #include "worldmap/CityDialogueBubbleControl.h"
+#include "worldmap/CityResPointListMod.h"
 #include "worldmap/CityItemUIControl.h"
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
@@ -98,10 +99,12 @@
 #include "worldmap/WorldFtTeamTipControl.h"
 #include "worldmap/WorldMapSupport.h"
 #include "battle/scene3d/CameraFollow.h"
+#include "worldmap/base/RCityResPoints.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "platform/scene/Camera.h"
 #include "main/Startup.h"
 #include "main/cli/CommandLine.h"
+#include "net/LongConnection.h"
 #include "net/LongConnectionManager.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/UITemplate.h"
@@ -189,6 +192,8 @@ void PrintUsage(std::ostream& out) {
            "                   sample role's head (1) current and another (5) chosen\n"
            "                   ModifyNickNameMod: the nickname window after a first rename, without the\n"
            "                   rename prop and with too little gold: the price in red\n"
+           "                   CityResPointListMod: the resource points of 涿郡 on the free tab of their first\n"
+           "                   level and type, the sample role holding a wood point and another lord an iron one\n"
            "  --stage ID       the sample stage of --window battle or preview (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
@@ -682,6 +687,22 @@ void OpenRoleChangeSample(const std::string& name) {
     UIClass::OpenUIMod(name, nullptr, "tez-snapshot", true);
 }
 
+// The city's answer as the game link delivers it, once the resource-point window asks: the
+// sample role's wood point and another lord's iron point; then the lists' layout.
+void AnswerSampleCity() {
+    const auto mod = [] {
+        return dynamic_cast<CityResPointListMod*>(ModManage::GetModBaseByName(CityResPointListMod::kModName));
+    };
+    StepUntil([&] { return mod() != nullptr && mod()->IsLockLoading(); });
+    RCityResPoints::instance().Start();
+    LongConnection::ReceiveCommand(
+        R"({"cmd":"s2c_resPoint_get_info","timestamp":1767225600,"millisecond_timestamp":1767225600000,"values":[)"
+        R"({"area":1,"key":"","value":{"city":"c_zhuojun","rps":{)"
+        R"("rp_root0_c_zhuojun_wood_lv0_i0":{"role_id":1001,"t":1767225660,"city":"c_zhuojun","id":"wood","lv":0,"i":0},)"
+        R"("rp_root0_c_zhuojun_iron_lv0_i0":{"role_id":9001,"t":1767225660,"city":"c_zhuojun","id":"iron","lv":0,"i":0}}}}]})");
+    for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+}
+
 // The head window's sample choice, once its grid is drawn.
 void ChooseSampleHead() {
     const auto head = [] { return dynamic_cast<ModifyHeadMod*>(ModManage::GetModBaseByName(ModifyHeadMod::kModName)); };
@@ -745,6 +766,14 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
     }
     if (name == ModifyHeadMod::kModName || name == ModifyNickNameMod::kModName) {
         OpenRoleChangeSample(name);
+        return;
+    }
+    if (name == CityResPointListMod::kModName) {
+        // as the city tip opens it for the sample role's capital; the city's answer comes later
+        AccountCls::current_role_id = "1001";
+        auto par = std::make_shared<ModPar_CityResPointListMod>();
+        par->city = "c_zhuojun";
+        UIClass::OpenUIMod(name, par, "tez-snapshot", true);
         return;
     }
     if (name == SkipToChapter1Mod::kModName) {
@@ -1071,6 +1100,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     if (open && o.window == LoginStartMod::kModName) CloseAccountWindow();
     if (open && o.state >= 0 && o.window == LoginMobileMod::kModName) ShowPhoneState(o.state);
     if (open && o.window == ModifyHeadMod::kModName) ChooseSampleHead();
+    if (open && o.window == CityResPointListMod::kModName) AnswerSampleCity();
     if (open && o.preview) {
         // its refresh, then the estimate of the battle
         const auto estimated = [] {

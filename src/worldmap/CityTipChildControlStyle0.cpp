@@ -25,6 +25,7 @@
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "worldmap/CityTipChildAtvCardListUIControl.h"
+#include "worldmap/CityResPointListMod.h"
 #include "worldmap/CityTipChildButRankControl.h"
 #include "worldmap/CityTipChildGenIconListUIControl.h"
 #include "worldmap/CityTipFlagNameLvControl.h"
@@ -375,8 +376,9 @@ void CityTipChildControlStyle0::BtnAttack_ClickFun(const std::any&, const std::s
 }
 
 void CityTipChildControlStyle0::BtnResPoint_ClickFun(const std::any&, const std::string&) {
-    // Its record (ModPar_CityResPointListMod with the city) comes with the window.
-    OpenByName("CityResPointListMod", std::make_shared<ModPar>());
+    auto par = std::make_shared<ModPar_CityResPointListMod>();
+    par->city = cityID;
+    OpenByName(CityResPointListMod::kModName, std::move(par));
 }
 
 void CityTipChildControlStyle0::BtnRank_ClickFun(const std::any&, const std::string&) {

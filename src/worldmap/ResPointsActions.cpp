@@ -16,6 +16,7 @@
 #include "config/tables/ResPointCFG.h"
 #include "config/tables/TimeFormatUtils.h"
 #include "net/LongConnection.h"
+#include "platform/assets/ComponentTypes.h"
 #include "roledata/RwdPm.h"
 #include "roledata/readers/RBasic.h"
 #include "roledata/readers/RPlayerGain.h"
@@ -23,7 +24,11 @@
 #include "teams/base/RFightTeams.h"
 #include "ui/controls/FlyUpText.h"
 #include "ui/framework/MessageManager.h"
+#include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
+#include "ui/framework/WindowClasses.h"
+#include "worldmap/CityResPointListMod.h"
+#include "worldmap/ResPointItemControls.h"
 #include "worldmap/base/RCityResPoints.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/RResPoints.h"
@@ -69,6 +74,26 @@ void Reuse(JsonData& js) {
 
 }  // namespace
 
+void OpenResPointFightPreview(const std::string& opener, const std::string& city, const std::string& id, int lv,
+                              int index, bool forceOnConfirm) {
+    RCityResPoints& service = RCityResPoints::instance();
+    const JsonData record = service.GetRpObj(RCityResPoints::GetRpK(city, id, lv, index));
+    auto par = std::make_shared<ModPar_FightPreviewMod>();
+    par->fightType = RCityResPoints::GetFightType(record);
+    par->barrierID = ResPointCFG::GetRpBarrierID(RCurMapInfo::GetMapID(), city, id, lv, index).value_or("");
+    par->city = city;
+    par->id = id;
+    par->lv = lv;
+    par->index = index;
+    par->rpObj = record;
+    const int64_t owner = RCityResPoints::GetOwnerID(record);
+    par->confirmCallFunc = [city, id, lv, index, owner, forceOnConfirm](const JsonData&) {
+        RCityResPoints::instance().Atk(city, id, lv, index, owner, forceOnConfirm, false);
+        return true;
+    };
+    UIClass::OpenUIMod(FightPreviewMod::kModName, par, opener, true, false, -1, true, false);
+}
+
 // ---- RCityResPoints
 
 bool RCityResPoints::CanAtk(const std::string& city, int64_t ownerID, bool msgIfNot) {
@@ -96,29 +121,17 @@ void RCityResPoints::Atk(const std::string& city, const std::string& id, int lv,
     if (!force) {
         if (!CanAtk(city, ownerID, true)) return;
         if (showPreview) {
-            const JsonData record = GetRpObj(GetRpK(city, id, lv, index));
-            auto par = std::make_shared<ModPar_FightPreviewMod>();
-            par->fightType = GetFightType(record);
-            par->barrierID = ResPointCFG::GetRpBarrierID(RCurMapInfo::GetMapID(), city, id, lv, index).value_or("");
-            par->city = city;
-            par->id = id;
-            par->lv = lv;
-            par->index = index;
-            par->rpObj = record;
-            const int64_t owner = GetOwnerID(record);
-            par->confirmCallFunc = [city, id, lv, index, owner](const JsonData&) {
-                instance().Atk(city, id, lv, index, owner, true, false);
-                return true;
-            };
-            UIClass::OpenUIMod(FightPreviewMod::kModName, par, std::string(NAME), true, false, -1, true, false);
+            OpenResPointFightPreview(std::string(NAME), city, id, lv, index, true);
             return;
         }
     }
     Reuse(atkJs);
     PointFields(atkJs, city, id, lv, index);
     atkJs.SetInt("t_index", RFightTeams::GetCurSelectFtTeamIndex());
-    // The city window keeps the attacked point in its free list (SetFightingRP) once it is built;
-    // until then no window holds one.
+    // The city window's next free list still shows the attacked point, owned or not.
+    if (auto* mod = dynamic_cast<CityResPointListMod*>(ModManage::GetModBaseByName(CityResPointListMod::kModName));
+        mod != nullptr && mod->curPar != nullptr)
+        mod->curPar->SetFightingRP(city, id, lv, index);
     LongConnection::PutCommand("c2s_resPoint_atk", atkJs);
 }
 
@@ -219,6 +232,14 @@ void RegisterResPoints() {
     RResPoints::cfgRpOutputNum.Install(
         [](const std::string& id, int lv) { return ResPointCFG::GetRpOutputNum(id, lv); });
     RFightCheck::flyUpShownText.Install([](const std::string& text) { FlyUpText::AddFlyUpText(text); });
+    // the city's resource-point window and its two items
+    if (WindowClasses::Find(CityResPointListMod::kModName) == nullptr)
+        WindowClasses::Register<CityResPointListMod>(CityResPointListMod::kModName);
+    platform::ComponentTypes::RegisterOnce<CityResPointListMod>(CityResPointListMod::kModName);
+    platform::ComponentTypes::RegisterOnce<ResTabItemLeftControl>(ResTabItemLeftControl::NAME);
+    platform::ComponentTypes::RegisterOnce<ResInfoItemRightControl>(ResInfoItemRightControl::NAME);
+    if (ModPar::FindClass("ModPar_CityResPointListMod") == nullptr)
+        ModPar::Register<ModPar_CityResPointListMod>("ModPar_CityResPointListMod");
 }
 
 void ResetResPointsForTests() {

@@ -124,8 +124,8 @@ bool IsBattleWindowTemplate(const std::string& key) {
 // Skipped: the world map's root and the chapters' maps, whose pan controller and terrain chunks
 // are the board's and the world map's, the campaign map window, the city tips, their rank button,
 // their bubble, their cards and icon pair, the kings' talk bubble, the team tip, the
-// skip-to-chapter window and the team bar's item, whose components are the world map's; the world
-// map's tests build them.
+// skip-to-chapter window, the team bar's item and the resource-point windows, whose components are
+// the world map's; the world map's tests build them.
 bool IsWorldMapTemplate(const std::string& key) {
     // The city templates carry the world map's flag component.
     return key.starts_with("RootMap/") || key.starts_with("Prefab/CityPvE/cityT") ||
@@ -139,7 +139,7 @@ bool IsWorldMapTemplate(const std::string& key) {
            key == "Prefab/Main/WorldMapPVE/CityTipChildGenIconListUI.prefab" ||
            key == "Prefab/Main/WorldMapPVE/SkipToChapter1Mod.prefab" ||
            key == "Prefab/Main/WorldMapPVE/TeamCanvas.prefab" ||
-           key == "Prefab/Main/WorldMapPVE/WorldFtTeamTip.prefab";
+           key == "Prefab/Main/WorldMapPVE/WorldFtTeamTip.prefab" || key.starts_with("Prefab/Main/ResPoint/");
 }
 
 // Skipped: the story windows and widgets, whose components are the story library's; the story

@@ -1,0 +1,359 @@
+// The city resource-point window opened by name from its sample templates through the window
+// manager, with the world map's registration and the sample tables: the left tabs from the
+// city's levels and the types' begin levels, the free and occupied lists from the city's
+// records as the game link's pushes deliver them, the refresh pushes of this and other cities,
+// the 5 s time-out; and, against the in-process stand-in, an attack through the fight preview.
+#include "worldmap/CityResPointListMod.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameInfoBase.h"
+#include "app/GameTime.h"
+#include "battle/board/GenModelTestFixture.h"
+#include "battle/ui/FightPreviewMod.h"
+#include "battle/ui/ModPar_FightPreviewMod.h"
+#include "config/ConfigRegistration.h"
+#include "config/GameCFG.h"
+#include "config/LanguageCFG.h"
+#include "core/json/JsonMapper.h"
+#include "login/base/AccountCls.h"
+#include "main/standin/LocalServers.h"
+#include "net/LinkTestFixture.h"
+#include "net/LongConnection.h"
+#include "net/LongConnectionManager.h"
+#include "platform/frame/Engine.h"
+#include "roledata/DataManage.h"
+#include "roledata/RoleDataClass.h"
+#include "teams/base/RFightTeams.h"
+#include "tests/support/FileText.h"
+#include "ui/controls/FlyUpText.h"
+#include "ui/framework/MessageManager.h"
+#include "ui/framework/ModManage.h"
+#include "ui/framework/UIClass.h"
+#include "worldmap/ResPointItemControls.h"
+#include "worldmap/WorldMapRegistration.h"
+#include "worldmap/base/RCityResPoints.h"
+#include "worldmap/base/WorldMapBaseRegistration.h"
+
+namespace tez::test {
+namespace {
+
+using platform::Engine;
+using platform::SceneObject;
+using TezJson::JsonData;
+using TezJson::JsonMapper;
+
+constexpr int64_t kNow = 1'767'300'000;
+constexpr const char* kCity = "c_zhuojun";
+
+JsonData SampleTable(const std::string& name) {
+    return JsonMapper::ToObject(ReadFileText(std::string(TEZ_SAMPLE_TABLES) + "/" + name + ".json"));
+}
+
+std::string Record(const std::string& id, int lv, int i, int64_t owner, const std::string& city = kCity) {
+    return R"({"role_id":)" + std::to_string(owner) + R"(,"t":)" + std::to_string(kNow - 10) + R"(,"city":")" + city +
+           R"(","id":")" + id + R"(","lv":)" + std::to_string(lv) + R"(,"i":)" + std::to_string(i) + "}";
+}
+
+std::string Key(const std::string& id, int lv, int i, const std::string& city = kCity) {
+    return "rp_root0_" + city + "_" + id + "_lv" + std::to_string(lv) + "_i" + std::to_string(i);
+}
+
+struct CityResPointListModTest : GenModelTest {
+    void SetUp() override {
+        // what a suite before left in the window queue
+        UIClass::ResetForTests();
+        GenModelTest::SetUp();
+        GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
+        AccountCls::current_role_id = "1001";
+        GameTime::ReTimeSyns(0, kNow * 1000);
+        RegisterConfig();
+        RegisterWorldMapBase();
+        RegisterWorldMap();
+        for (const char* table : {"allMapInfo", "mapListConfig", "basic", "postwar", "genCon", "prefabInfo"})
+            GameCFG::SetConfigForTests(table, SampleTable(table));
+        GameCFG::SetConfigForTests("language", SampleTable("language_ui"));
+        GameCFG::SetConfigForTests("rwdListCon", SampleTable("rwdListCon_role"));
+        GameCFG::SetConfigForTests("barriers", SampleTable("barriers_child_root0"));
+        const JsonData role = JsonMapper::ToObject(ReadFileText(std::string(TEZ_SAMPLE_STANDIN) + "/role.json"));
+        RoleDataClass::Instance().Init();
+        for (const char* root : {"map_info", "armys"})
+            RoleDataClass::Instance().DoRootChildOverride(root, role["data"][root]);
+        DataManage::gameData = RoleDataClass::Instance().shared_from_this();
+        MessageManager::ResetForTests();
+        MessageManager::recordShown = true;
+        RCityResPoints::instance().Start();
+        Preload({TezModBase::kLockLoadingPath, CityResPointListMod::LeftItemPath, CityResPointListMod::RightItemPath,
+                 "Prefab/Control/Component/Tabs/TabTextGroup1.prefab"});
+    }
+    void TearDown() override {
+        if (const auto o = handle.lock(); o != nullptr && !o->IsDestroyed()) SceneObject::Destroy(o.get());
+        // the time-out's box, and the fight preview, are windows of their own
+        for (const char* name : {MessageManager::kModName, FightPreviewMod::kModName})
+            if (TezModBase* box = ModManage::GetModBaseByName(name)) box->ReleaseMe(false, true);
+        UIClass::pendingModList.clear();
+        Engine::Step(2);
+        LongConnectionManager::Close();
+        LongConnectionManager::ResetForTests();
+        LongConnection::ResetForTests();
+        MessageManager::ResetForTests();
+        FlyUpText::ResetForTests();
+        ResetWorldMapForTests();
+        ResetWorldMapBaseForTests();
+        ResetConfigForTests();
+        DataManage::gameData = nullptr;
+        RoleDataClass::ResetForTests();
+        GameCFG::ResetForTests();
+        LanguageCFG::ResetForTests();
+        GameTime::ResetForTests();
+        AccountCls::current_role_id.clear();
+        GameInfoBase::gameInfo.reset();
+        GenModelTest::TearDown();
+    }
+    // The city offers the levels (each with `num` points of a type); the types and their begin
+    // levels in that order; the free list's length.
+    static void Configure(const std::string& levels, const std::string& nums, const std::string& types,
+                          const std::vector<std::pair<std::string, int>>& beginLv, int showNum) {
+        JsonData maps = SampleTable("allMapInfo");
+        JsonData city = maps["root0"]["cityDict"][kCity];
+        city.SetJsonData("resPointLv", JsonMapper::ToObject(levels));
+        city.SetJsonData("resPointNum", JsonMapper::ToObject(nums));
+        GameCFG::SetConfigForTests("allMapInfo", maps);
+        JsonData basic = SampleTable("basic");
+        JsonData rp = basic["resPoint"];
+        rp.SetJsonData("resPIDs", JsonMapper::ToObject(types));
+        for (const auto& [type, lv] : beginLv) rp.SetInt("resPBeginLv_" + type, lv);
+        rp.SetInt("noOwnerShowNum", showNum);
+        GameCFG::SetConfigForTests("basic", basic);
+    }
+    // A push of the game server with that value, through the game link's dispatch.
+    static void Push(const std::string& cmd, const std::string& value) {
+        LongConnection::ReceiveCommand(PushText(cmd, R"([{"area":1,"key":"","value":)" + value + "}]"));
+    }
+    static CityResPointListMod* Mod() {
+        return dynamic_cast<CityResPointListMod*>(ModManage::GetModBaseByName(CityResPointListMod::kModName));
+    }
+    // Opened for the sample city; waits until it asks the server.
+    CityResPointListMod* Open(int rightTab = 0) {
+        auto par = std::make_shared<ModPar_CityResPointListMod>();
+        par->city = kCity;
+        par->rightTabIndex = rightTab;
+        UIClass::OpenUIMod(CityResPointListMod::kModName, par, "test");
+        EXPECT_TRUE(StepUntil([] { return Mod() != nullptr && !UIClass::ModOpening(); }, 5));
+        CityResPointListMod* mod = Mod();
+        if (mod == nullptr) return nullptr;
+        handle = mod->Object()->Handle();
+        EXPECT_TRUE(StepUntil([mod] { return mod->IsLockLoading(); }, 1)) << "waiting for the city";
+        return mod;
+    }
+    // The city's answer with these records; the lists are built on the next frame.
+    static void Answer(CityResPointListMod* mod, const std::string& rps) {
+        Push("s2c_resPoint_get_info", R"({"city":")" + std::string(kCity) + R"(","rps":{)" + rps + "}}");
+        EXPECT_TRUE(StepUntil([mod] { return !mod->IsLockLoading() && mod->itemListRight != nullptr; }, 1));
+    }
+    static std::vector<std::string> LeftTabs(const CityResPointListMod* mod) {
+        std::vector<std::string> tabs;
+        if (mod->itemListLeft == nullptr) return tabs;
+        for (const auto& entry : *mod->itemListLeft) {
+            const auto& e = static_cast<const TezUIParExtend&>(*entry);
+            const auto& val = std::any_cast<const std::shared_ptr<ResPointLeftVal>&>(e.param);
+            tabs.push_back(e.objName + " lv" + std::to_string(val->lv) + " " + val->id + (val->selected ? " *" : ""));
+        }
+        return tabs;
+    }
+    static bool Shown(const CityResPointListMod* mod, const std::string& name) {
+        const SceneObject* o = mod->GetObjByName(name);
+        return o != nullptr && o->ActiveSelf();
+    }
+
+    std::weak_ptr<SceneObject> handle;
+};
+
+TEST_F(CityResPointListModTest, LeftTabsGoFromTheHighestLevelAndEachTypeFromItsBeginLevel) {
+    Configure("[1,3]", "[2,2]", R"(["wood","iron"])", {{"wood", 0}, {"iron", 2}}, 5);
+    CityResPointListMod* mod = Open();
+    ASSERT_NE(mod, nullptr);
+    Answer(mod, "");
+    EXPECT_EQ(LeftTabs(mod), (std::vector<std::string>{"RpTab|0 lv3 wood *", "RpTab|1 lv3 iron", "RpTab|2 lv1 wood"}));
+    EXPECT_EQ(CityResPointListMod::resPointLv, (std::vector<int>{1, 3}));
+    // a left click selects the tab and rebuilds the right list from its type and level
+    mod->RpTab_ClickFun(std::any(), "2");
+    EXPECT_EQ(LeftTabs(mod)[2], "RpTab|2 lv1 wood *");
+    EXPECT_EQ(mod->curPar->tabIndex, 2);
+    EXPECT_EQ(mod->RightIndexes(), (std::vector<int>{0, 1}));
+}
+
+// Eight points of level 3 wood, show 5; who holds which, the tab, the attacked point.
+TEST_F(CityResPointListModTest, TheFreeAndOccupiedListsInTheirOrder) {
+    struct Case {
+        const char* name;
+        std::string records;
+        int tab;
+        int attacked;  // -1 none
+        std::vector<int> indexes;
+        bool noFree;
+    };
+    const auto key = [](int i) { return "\"" + Key("wood", 3, i) + "\":"; };
+    const std::string held = key(4) + Record("wood", 3, 4, 1001) + "," + key(1) + Record("wood", 3, 1, 1001) + "," +
+                             key(2) + Record("wood", 3, 2, 9001);
+    std::string allOwned;
+    for (int i = 0; i < 8; ++i) allOwned += (i > 0 ? "," : "") + key(i) + Record("wood", 3, i, 9001);
+    const Case cases[] = {
+        {"all free: the first five by index", "", 0, -1, {0, 1, 2, 3, 4}, false},
+        {"the seventh under attack: sixth, once", "", 0, 6, {0, 1, 2, 3, 4, 6}, false},
+        {"under attack within the first five: once", "", 0, 2, {0, 1, 2, 3, 4}, false},
+        {"the player's first, then the others'", held, 1, -1, {1, 4, 2}, false},
+        {"every point owned: none free", allOwned, 0, -1, {}, true},
+        {"every point owned, the occupied tab", allOwned, 1, -1, {0, 1, 2, 3, 4, 5, 6, 7}, false},
+        {"owned but under attack stays on the free tab", allOwned, 0, 3, {3}, false},
+    };
+    Configure("[3]", "[8]", R"(["wood"])", {{"wood", 0}}, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CityResPointListMod* mod = Open(c.tab);
+        ASSERT_NE(mod, nullptr);
+        if (c.attacked >= 0) mod->curPar->SetFightingRP(kCity, "wood", 3, c.attacked);
+        Answer(mod, c.records);
+        EXPECT_EQ(mod->RightIndexes(), c.indexes);
+        EXPECT_EQ(Shown(mod, "NoFree"), c.noFree);
+        EXPECT_TRUE(mod->curPar->selectK.empty()) << "emptied by the rebuild";
+        // the attacked point shows once: a rebuild without a new attack drops it again
+        mod->RefreshRightScroll(c.tab, true);
+        if (c.attacked == 6) EXPECT_EQ(mod->RightIndexes(), (std::vector<int>{0, 1, 2, 3, 4}));
+        mod->ReleaseMe(true, true);
+        ASSERT_TRUE(StepUntil([] { return Mod() == nullptr; }, 2));
+        EXPECT_TRUE(RCityResPoints::cacheCityRpDict.empty()) << "closing clears the cache";
+    }
+}
+
+TEST_F(CityResPointListModTest, OnlyThisCitysPushRebuildsTheRightListOnTheNextFrame) {
+    Configure("[0]", "[2]", R"(["wood"])", {{"wood", 0}}, 5);
+    CityResPointListMod* mod = Open();
+    ASSERT_NE(mod, nullptr);
+    Answer(mod, "");
+    ASSERT_EQ(mod->RightIndexes(), (std::vector<int>{0, 1}));
+    const std::shared_ptr<ScrollItemList> built = mod->itemListRight;
+    Push("s2c_resPoint_rf_info", R"({"rps":{")" + Key("wood", 0, 0, "c_pingyuan") + R"(":)" +
+                                     Record("wood", 0, 0, 9001, "c_pingyuan") + "}}");
+    EXPECT_FALSE(mod->rfRightNextFrame);
+    Engine::Step(2);
+    EXPECT_EQ(mod->itemListRight, built) << "another city's push leaves the list";
+    Push("s2c_resPoint_rf_info", R"({"rps":{")" + Key("wood", 0, 0) + R"(":)" + Record("wood", 0, 0, 9001) + "}}");
+    EXPECT_TRUE(mod->rfRightNextFrame);
+    EXPECT_EQ(mod->itemListRight, built) << "not within the push";
+    Engine::Step(1);
+    EXPECT_NE(mod->itemListRight, built);
+    EXPECT_EQ(mod->RightIndexes(), (std::vector<int>{1}));
+    // the occupied tab has it now
+    EXPECT_TRUE(mod->TypeTabList_TabClickFun(std::any(), "", 1));
+    EXPECT_EQ(mod->RightIndexes(), (std::vector<int>{0}));
+    EXPECT_FALSE(Shown(mod, "NoFree"));
+}
+
+TEST_F(CityResPointListModTest, WithoutAnAnswerTheMessageComesAfterFiveSecondsAndClosesTheWindow) {
+    CityResPointListMod* mod = Open();
+    ASSERT_NE(mod, nullptr);
+    StepFor(4.5);
+    EXPECT_TRUE(MessageManager::shown.empty());
+    StepFor(1);
+    ASSERT_EQ(MessageManager::shown.size(), 1u);
+    EXPECT_EQ(MessageManager::shown[0].opener, CityResPointListMod::kModName);
+    EXPECT_EQ(MessageManager::shown[0].msg, "未能取得涿郡的资源点信息，请稍后再试");
+    EXPECT_TRUE(mod->IsLockLoading()) << "the lock stays until the window closes";
+    ASSERT_TRUE(MessageManager::shown[0].confirmFun);
+    MessageManager::shown[0].confirmFun();
+    EXPECT_TRUE(StepUntil([] { return Mod() == nullptr; }, 2));
+    // a late answer finds no window
+    EXPECT_NO_FATAL_FAILURE(Push("s2c_resPoint_get_info", R"({"city":"c_zhuojun","rps":{}})"));
+}
+
+// The right row of a point whose record a push removes draws as free, not from the copy it held.
+TEST_F(CityResPointListModTest, ARowWhoseRecordIsGoneDrawsAsFree) {
+    Configure("[0]", "[2]", R"(["wood"])", {{"wood", 0}}, 5);
+    CityResPointListMod* mod = Open(1);
+    ASSERT_NE(mod, nullptr);
+    Answer(mod, "\"" + Key("wood", 0, 1) + "\":" + Record("wood", 0, 1, 9001));
+    ASSERT_EQ(mod->RightIndexes(), (std::vector<int>{1}));
+    ASSERT_TRUE(StepUntil([mod] { return mod->GetObjByName("ReInfo|1") != nullptr; }, 1));
+    auto* row = mod->GetObjByName("ReInfo|1")->GetComponent<ResInfoItemRightControl>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->GoNotMy, nullptr);
+    EXPECT_TRUE(row->GoNotMy->ActiveSelf());
+    SceneObject* owner = row->GetObjByName("PlayerInfoUI");
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(owner->ActiveSelf());
+    Push("s2c_resPoint_rf_info", R"({"rps":{")" + Key("wood", 0, 1) + R"(":null}})");
+    row->RefreshUi();
+    EXPECT_TRUE(row->rpObj.IsNull());
+    EXPECT_FALSE(owner->ActiveSelf()) << "free: no owner shown";
+}
+
+// Through the in-process stand-in: the city's points arrive, a free point is attacked through
+// the fight preview, the stand-in makes the player its holder and the list follows.
+TEST_F(CityResPointListModTest, AnAttackThroughThePreviewMovesThePointToTheOccupiedTab) {
+    standin::LocalServers servers{TEZ_SAMPLE_TABLES, TEZ_SAMPLE_STANDIN};
+    // a wall-clock bounded pump that keeps the game clock nearly still, far from the 5 s time-out
+    const auto pump = [](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Engine::StepSeconds(0.002);
+        }
+        return true;
+    };
+    LongConnectionManager::ConnectServer(servers.GameUrl());
+    ASSERT_TRUE(pump([] { return LongConnectionManager::isConnecting; }));
+    // team 0 of the sample role stands in the city and is the current team
+    RoleDataClass::Instance().DoRootChildUpdate("armys", JsonMapper::ToObject(R"({"team0":{"city":"c_zhuojun"}})"));
+    auto par = std::make_shared<ModPar_CityResPointListMod>();
+    par->city = kCity;
+    UIClass::OpenUIMod(CityResPointListMod::kModName, par, "test");
+    ASSERT_TRUE(pump([] { return Mod() != nullptr && Mod()->itemListRight != nullptr && !Mod()->IsLockLoading(); }));
+    CityResPointListMod* mod = Mod();
+    handle = mod->Object()->Handle();
+    // the sample city's types at level 0; wood i0 is the player's, iron i0 another lord's
+    ASSERT_EQ(LeftTabs(mod).size(), 3u);
+    EXPECT_EQ(LeftTabs(mod)[0], "RpTab|0 lv0 copper *");
+    EXPECT_EQ(mod->RightIndexes(), (std::vector<int>{0, 1}));
+    ASSERT_TRUE(pump([mod] { return mod->GetObjByName("ReInfo|0") != nullptr; }));
+    auto* row = mod->GetObjByName("ReInfo|0")->GetComponent<ResInfoItemRightControl>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(RFightTeams::GetCurFightTeamDicCls(), nullptr);
+    row->BtnATK_ClickFun(std::any(), "");
+    EXPECT_TRUE(FlyUpText::flyUpInfoList.empty());
+    EXPECT_TRUE(MessageManager::shown.empty()) << (MessageManager::shown.empty() ? "" : MessageManager::shown[0].msg);
+    EXPECT_TRUE(MessageManager::shownConfirm.empty())
+        << (MessageManager::shownConfirm.empty() ? "" : MessageManager::shownConfirm[0].msg);
+    // the preview's request, for this window; the test stands for the player's confirmation
+    ASSERT_EQ(UIClass::pendingModList.size(), 1u);
+    const auto pending = UIClass::pendingModList[0];
+    UIClass::pendingModList.clear();
+    EXPECT_EQ(pending->modName, FightPreviewMod::kModName);
+    EXPECT_EQ(pending->opener, CityResPointListMod::kModName);
+    auto previewPar = std::dynamic_pointer_cast<ModPar_FightPreviewMod>(pending->modPar);
+    ASSERT_NE(previewPar, nullptr);
+    EXPECT_EQ(previewPar->fightType, "res1");
+    EXPECT_EQ(previewPar->barrierID, "root0_resPoint_Lv0_0");
+    ASSERT_TRUE(previewPar->confirmCallFunc);
+    EXPECT_TRUE(previewPar->confirmCallFunc(JsonData(nullptr)));
+    EXPECT_EQ(mod->curPar->select_index, 0) << "the attack marks the point";
+    ASSERT_TRUE(pump([] { return RCityResPoints::instance().CaseRpMy(Key("copper", 0, 0)); }))
+        << "the stand-in's refresh push";
+    // the rebuild on the next frame
+    for (int f = 0; f < 3; ++f) Engine::StepSeconds(0.002);
+    EXPECT_EQ(mod->RightIndexes(), (std::vector<int>{0, 1})) << "the attacked point kept once on the free tab";
+    EXPECT_TRUE(mod->TypeTabList_TabClickFun(std::any(), "", 1));
+    EXPECT_EQ(mod->RightIndexes(), (std::vector<int>{0}));
+    mod->RefreshRightScroll(0, true);
+    EXPECT_EQ(mod->RightIndexes(), (std::vector<int>{1})) << "then only the free one";
+}
+
+}  // namespace
+}  // namespace tez::test
