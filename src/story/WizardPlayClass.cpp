@@ -189,7 +189,7 @@ void WizardPlayClass::StopWizard(bool showInfo) {
     ClearWizardShow();
     // Tells the player which finish term of the story's mission fails; the answer is not used.
     if (showInfo && !missionId.empty())
-        (void)ModOpen::CanMissionCompleteRep(missionArea, missionId, JsonData(nullptr), true, true);
+        (void)ModOpen::CanMissionCompleteRep(missionArea, missionId, nullptr, true, true);
 }
 
 void WizardPlayClass::SetIsWizarding(bool on) {
