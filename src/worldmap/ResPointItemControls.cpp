@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "roledata/RDicValues.h"
 #include "roledata/listen/DataSyncListener.h"
+#include "social/RoleIconImageUIControl.h"
 #include "teams/base/RFightTeams.h"
 #include "ui/controls/CountDownCompStyle0TextControl.h"
 #include "ui/controls/ImageGroupControl.h"
@@ -17,7 +18,6 @@
 #include "ui/controls/TextButton.h"
 #include "ui/controls/TextKeyBase.h"
 #include "worldmap/CityResPointListMod.h"
-#include "worldmap/NotBuiltYet.h"
 #include "worldmap/ResPointsActions.h"
 #include "worldmap/base/RCityResPoints.h"
 #include "worldmap/base/RCurMapInfo.h"
@@ -300,7 +300,11 @@ void ResInfoItemRightControl::ShowOwner(int64_t owner, bool mine) {
     }
     if (owner != 0) {
         Show(playerInfo, true);
-        if (GetObjByName("RawPlayerIcon") != nullptr) NotBuiltYet("RoleIconImageUIControl.SetRoleID");
+        if (SceneObject* head = GetObjByName("RawPlayerIcon")) {
+            auto* icon = head->GetComponent<RoleIconImageUIControl>();
+            if (icon == nullptr) icon = head->AddComponent<RoleIconImageUIControl>();
+            icon->SetRoleID(owner, "");
+        }
     } else if (playerInfo != nullptr) {
         playerInfo->SetActive(false);
     }
