@@ -487,6 +487,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key.starts_with("Prefab/CityPvE/") || key == "Prefab/Main/WorldMapPVE/WorldMapPVERoot.prefab" ||
             key == "Prefab/Main/WorldMapPVE/ClickRect.prefab")
             continue;
+        // The story speaker's 3D studio (camera, light, model container) draws on no canvas.
+        if (key == "Prefab/Control/CommonUIComp/Comp/CameraPhotoContainer.prefab") continue;
         // The city tips hang from the foot of a city's click area: tez-snapshot draws them over the
         // map with --window WorldMapPVEMod, as its golden picture shows.
         if (key == "Prefab/Main/WorldMapPVE/CityTipChildStyle0.prefab" ||
