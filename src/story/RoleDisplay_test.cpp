@@ -10,6 +10,7 @@
 #include <string>
 
 #include "battle/board/ZRPathData.h"
+#include "battle/scene3d/BattleScene3dRegistration.h"
 #include "config/GameCFG.h"
 #include "config/tables/GenCFG.h"
 #include "core/json/JsonMapper.h"
@@ -19,6 +20,8 @@
 #include "story/StoryWindowTestFixture.h"
 #include "story/display/GenSkeletonUIControl.h"
 #include "story/display/SkeletonResCheck.h"
+#include "ui/framework/ModManage.h"
+#include "ui/framework/UIClass.h"
 #include "tests/support/TempDir.h"
 
 namespace tez::test {
@@ -137,6 +140,45 @@ TEST_F(RoleDisplay, StudiosTakeTheThreeLayersInTurn) {
     EXPECT_FLOAT_EQ(control->Val_Y, 18);
     EXPECT_FLOAT_EQ(control->Val_Scale, 3.6f);
     platform::SceneObject::Destroy(studio);
+}
+
+// Two windows with a 3D display each: when the upper one renders, the lower one gives its studio up
+// two frames later; when the upper window closes, the lower builds it again two frames after the
+// window change.
+TEST_F(RoleDisplay, ADisplayBelowTheTopGivesItsStudioUpAndTakesItBack) {
+    // The studio's camera rig is the 3D scenes'.
+    RegisterBattleScene3d();
+    for (const std::string path : {std::string(ZRPathData::CameraPhotoContainerPath), std::string(ZRPathData::moveTeamPath)})
+        UIClass::uiPrefabList[path] = platform::TemplateAsset::Parse(path, ReadSample(path));
+    platform::SceneObject* root3D = platform::SceneObject::Create("Object3DRoot");
+    UIClass::RegisterSceneOther(gameCanvas, root3D, UIClass::topCanvas(), UIClass::uiCacheRoot());
+    const auto displayOn = [&](const std::string& window) {
+        OpenNow(window);
+        TezModBase* mod = ModManage::GetModBaseByName(window);
+        auto asset = platform::TemplateAsset::Parse(kRoleDisplay, ReadSample(kRoleDisplay));
+        platform::SceneObject* object = asset->Instantiate(mod->Object());
+        platform::Engine::Step();
+        auto* display = object->GetComponent<RoleAniAnd3DUIControl>();
+        display->SetGen3D("g_none", 0);
+        platform::Engine::Step();
+        return display;
+    };
+    RoleAniAnd3DUIControl* lower = displayOn("LowerHost");
+    ASSERT_TRUE(lower->HasLiveStudio());
+    RoleAniAnd3DUIControl* upper = displayOn("UpperHost");
+    ASSERT_TRUE(upper->HasLiveStudio());
+    EXPECT_TRUE(lower->HasLiveStudio()) << "not before the second frame";
+    platform::Engine::Step();
+    platform::Engine::Step();
+    EXPECT_FALSE(lower->HasLiveStudio());
+    EXPECT_TRUE(lower->caseAutoHide);
+    EXPECT_TRUE(upper->HasLiveStudio());
+
+    ModManage::GetModBaseByName("UpperHost")->ReleaseMe(true, true);
+    for (int i = 0; i < 6; ++i) platform::Engine::Step();
+    EXPECT_FALSE(lower->caseAutoHide);
+    EXPECT_TRUE(lower->HasLiveStudio());
+    ResetBattleScene3dForTests();
 }
 
 }  // namespace
