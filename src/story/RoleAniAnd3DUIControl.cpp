@@ -3,6 +3,7 @@
 #include "battle/board/ZRPathData.h"
 #include "config/tables/GenCFG.h"
 #include "core/Notice.h"
+#include "core/json/JsonObjectUtils.h"
 #include "platform/ui/CanvasGroup.h"
 #include "story/StoryGen3DRenderControl.h"
 #include "story/StoryVideoUIControl.h"
@@ -163,7 +164,9 @@ platform::Routine RoleAniAnd3DUIControl::IERefresh(RoleAniAnd3DUIControl* self) 
     } else if (self->style == 2) {
         if (self->RoleVideo != nullptr) {
             SetAlpha(self->RoleVideo->Object()->GetComponent<platform::CanvasGroup>(), 1);
-            self->RoleVideo->SetVideoJson(TezJson::JsonData(self->videoObj), nullptr);
+            // A copy: the video widget keeps what it is given.
+            self->RoleVideo->SetVideoJson(
+                self->videoObj.IsNull() ? JsonData(nullptr) : TezJson::JsonObjectUtils::Clone(self->videoObj), nullptr);
         }
     } else if (self->style == 1) {
         const std::vector<std::string> paths(resPathList.begin(), resPathList.end());
