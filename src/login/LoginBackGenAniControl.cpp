@@ -4,7 +4,7 @@
 
 #include "config/tables/BasicCFG.h"
 #include "core/MathUtils.h"
-#include "story/base/GenSkeletonUIControl.h"
+#include "story/display/GenSkeletonUIControl.h"
 
 namespace tez {
 

@@ -389,6 +389,13 @@ TEST_F(Pictures, StoryNarrationWindowGolden) {
     ExpectWindowGolden({"--window", "StoryPlayerStyle0Mod"}, "story_style0_narration_1080x1920.png");
 }
 
+// The style-1 story window with the sample stories' first dialogue paragraph: the speaker's name
+// and line, the reward list and the two buttons over the dark mask (the speaker's skeleton draws
+// nothing in the picture).
+TEST_F(Pictures, StoryDialogueWindowGolden) {
+    ExpectWindowGolden({"--window", "StoryPlayerStyle1Mod"}, "story_style1_dialogue_1080x1920.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {
@@ -485,7 +492,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key == "Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab") continue;
         // The story's narration window needs its paragraph's record: tez-snapshot draws it with
         // --window and a sample paragraph, as its golden picture shows.
-        if (key == "Prefab/Main/Story/StoryPlayerStyle0Mod.prefab") continue;
+        if (key == "Prefab/Main/Story/StoryPlayerStyle0Mod.prefab" || key == "Prefab/Main/Story/StoryPlayerStyle1Mod.prefab")
+            continue;
         // The skip-to-chapter window starts from its record: drawn with --window.
         if (key == "Prefab/Main/WorldMapPVE/SkipToChapter1Mod.prefab") continue;
         // The city resource-point window asks the server for its city as it wakes: drawn with --window.
@@ -502,6 +510,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key.starts_with("Prefab/CityPvE/") || key == "Prefab/Main/WorldMapPVE/WorldMapPVERoot.prefab" ||
             key == "Prefab/Main/WorldMapPVE/ClickRect.prefab")
             continue;
+        // The story speaker's 3D studio (camera, light, model container) draws on no canvas.
+        if (key == "Prefab/Control/CommonUIComp/Comp/CameraPhotoContainer.prefab") continue;
         // The city tips hang from the foot of a city's click area: tez-snapshot draws them over the
         // map with --window WorldMapPVEMod, as its golden picture shows.
         if (key == "Prefab/Main/WorldMapPVE/CityTipChildStyle0.prefab" ||

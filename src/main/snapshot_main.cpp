@@ -132,6 +132,10 @@
 #include "ui/framework/WindowClasses.h"
 #include "story/ModPar_StoryPlayerStyle0Mod.h"
 #include "story/StoryPlayerStyle0Mod.h"
+#include "config/GameCFG.h"
+#include "core/json/JsonObjectUtils.h"
+#include "story/ModPar_StoryPlayerStyle1Mod.h"
+#include "story/StoryPlayerStyle1Mod.h"
 
 namespace {
 
@@ -186,6 +190,8 @@ void PrintUsage(std::ostream& out) {
            "                   RoleInfoMod: the role information window of the sample role (VIP 12) on its server\n"
            "                   RoleSettingMod: the settings window with the stored (default) settings\n"
            "                   StoryPlayerStyle0Mod: a sample narration paragraph (title and message) over the dark mask\n"
+           "                   StoryPlayerStyle1Mod: the sample stories' first dialogue paragraph (a speaker, a\n"
+           "                   name, a line, two buttons and a reward list) over the dark mask\n"
            "                   reconnect: the reconnection dialog, the device's date and time fixed at\n"
            "                   2026-03-01 08:30:00 (UTC+8)\n"
            "                   ModifyHeadMod: the head window over the sample table's first 12 heads, the\n"
@@ -676,6 +682,27 @@ void OpenRoleInfoSample() {
     UIClass::OpenUIMod(RoleInfoMod::kModName, nullptr, "tez-snapshot", true);
 }
 
+// The first paragraph of the sample stories that opens the window of that name, with its story;
+// none when no story has one.
+TezJson::JsonData FirstSampleParagraphOf(const std::string& modName) {
+    const TezJson::JsonData stories = GameCFG::GetConfig("storyList_normal");
+    if (stories.IsNull() || !stories.IsObject()) return TezJson::JsonData(nullptr);
+    for (const auto& storyId : stories.Keys()) {
+        const TezJson::JsonData story = stories[storyId];
+        if (story.IsNull() || !story.IsObject()) continue;
+        for (const auto& parKey : story.Keys()) {
+            const TezJson::JsonData paragraph = story[parKey];
+            if (paragraph.IsNull() || !paragraph.IsObject() || !paragraph.ContainsKey("termList")) continue;
+            const TezJson::JsonData terms = paragraph["termList"];
+            if (!terms.IsArray() || terms.Count() == 0 || terms[0].ToText() != modName) continue;
+            TezJson::JsonData js = TezJson::JsonObjectUtils::Clone(paragraph);
+            js.SetString("storyId", std::string(storyId));
+            return js;
+        }
+    }
+    return TezJson::JsonData(nullptr);
+}
+
 // The role's head and nickname windows over the sample role 刘备 (head 1): the head window with
 // head 5 chosen; the nickname window after a first rename, with 20 gold against the sample price.
 void OpenRoleChangeSample(const std::string& name) {
@@ -761,6 +788,13 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
             "normalPar": {"title": "桃园结义", "msg": "东汉末年，黄巾四起。涿郡刘备、关羽、张飞三人志同道合，于桃园之中焚香结拜，誓同生死，共图大事。",
                           "backObj": {"style": 0}},
             "area": "P_Nor_Miss", "missId": "nor_taoyuan", "storyId": "story_taoyuan", "parIndex": 0})");
+        UIClass::OpenUIMod(name, par, "tez-snapshot", true);
+        return;
+    }
+    if (name == StoryPlayerStyle1Mod::kModName) {
+        // The first dialogue paragraph of the sample stories, as the story player fills it.
+        auto par = std::make_shared<ModPar_StoryPlayerStyle1Mod>();
+        par->extParJs = FirstSampleParagraphOf(name);
         UIClass::OpenUIMod(name, par, "tez-snapshot", true);
         return;
     }

@@ -1,6 +1,7 @@
 #include "story/StoryPrefabExtendControl.h"
 
 #include "platform/ui/RectTransform.h"
+#include "story/ModPar_StoryPlayerStyle1Mod.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 
@@ -13,9 +14,10 @@ void StoryPrefabExtendControl::RefreshUi() {
 }
 
 bool StoryPrefabExtendControl::SpeakerOnRight() const {
-    // The right flag belongs to the style-1 record, which is not built yet: every speaker stands
-    // on the left until then.
-    return false;
+    // Only a style-1 record says the side: other windows' speakers stand on the left.
+    TezModBase* mod = ModBase();
+    const auto record = mod != nullptr ? std::dynamic_pointer_cast<ModPar_StoryPlayerStyle1Mod>(mod->modPar) : nullptr;
+    return record != nullptr && record->GetHR();
 }
 
 void StoryPrefabExtendControl::RefreshMoveRightOrLeft() {

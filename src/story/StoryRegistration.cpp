@@ -8,7 +8,7 @@
 #include "roledata/readers/RDataSystem.h"
 #include "roledata/readers/RWealthGetLack.h"
 #include "platform/assets/ComponentTypes.h"
-#include "story/base/GenSkeletonUIControl.h"
+#include "story/display/GenSkeletonUIControl.h"
 #include "story/MissionModRunStory.h"
 #include "story/RunMissionManager.h"
 #include "story/StoryPlayer.h"
@@ -39,6 +39,11 @@
 #include "story/StoryPrefabExtendControl.h"
 #include "story/StoryTabListUIControl.h"
 #include "story/StoryVideoUIControl.h"
+#include "story/ModPar_StoryPlayerStyle1Mod.h"
+#include "story/RoleAniAnd3DUIControl.h"
+#include "story/StoryGen3DRenderControl.h"
+#include "story/StoryPlayerStyle1Mod.h"
+#include "story/display/GenHeadUIControl.h"
 
 namespace tez {
 
@@ -154,6 +159,15 @@ void RegisterStory() {
     platform::ComponentTypes::RegisterOnce<StoryPlayerStyle0Mod>(StoryPlayerStyle0Mod::kModName);
     if (ModPar::FindClass("ModPar_StoryPlayerStyle0Mod") == nullptr)
         ModPar::Register<ModPar_StoryPlayerStyle0Mod>("ModPar_StoryPlayerStyle0Mod");
+    // the style-1 dialogue window with its record and the role display's widgets
+    platform::ComponentTypes::RegisterOnce<RoleAniAnd3DUIControl>(std::string(RoleAniAnd3DUIControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<StoryGen3DRenderControl>(std::string(StoryGen3DRenderControl::ClassName));
+    platform::ComponentTypes::RegisterOnce<GenHeadUIControl>(std::string(GenHeadUIControl::ClassName));
+    if (WindowClasses::Find(StoryPlayerStyle1Mod::kModName) == nullptr)
+        WindowClasses::Register<StoryPlayerStyle1Mod>(StoryPlayerStyle1Mod::kModName);
+    platform::ComponentTypes::RegisterOnce<StoryPlayerStyle1Mod>(StoryPlayerStyle1Mod::kModName);
+    if (ModPar::FindClass("ModPar_StoryPlayerStyle1Mod") == nullptr)
+        ModPar::Register<ModPar_StoryPlayerStyle1Mod>("ModPar_StoryPlayerStyle1Mod");
 }
 
 void ResetStoryForTests() {

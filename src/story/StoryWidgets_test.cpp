@@ -15,6 +15,7 @@
 #include "platform/ui/text/Text.h"
 #include "story/StoryBtnListUIControl.h"
 #include "story/StoryMaskBackUIControl.h"
+#include "story/ModPar_StoryPlayerStyle1Mod.h"
 #include "story/StoryPrefabExtendControl.h"
 #include "story/StoryTabListUIControl.h"
 #include "story/StoryVideoUIControl.h"
@@ -317,8 +318,8 @@ TEST_F(StoryWidgets, ABackgroundVideoReportsItsEndAndStaysForTheSameMask) {
     EXPECT_EQ(names, std::vector<std::string>{"playEndJump"});
 }
 
-// The speaker's side: on the left (until the style-1 record says otherwise) "Msg" goes to "MsgL",
-// with moveOffsetStyle 1 to "MsgR"; a missing anchor leaves the element. "BtnNext" shows only
+// The speaker's side: on the left "Msg" goes to "MsgL", with moveOffsetStyle 1 to "MsgR"; a
+// style-1 record's right side does the same; a missing anchor leaves the element. "BtnNext" shows only
 // while no choice button does.
 TEST_F(StoryWidgets, TheLayoutFollowsTheSpeakerAndTheChoiceButtons) {
     TezModBase* host = Host();
@@ -358,6 +359,12 @@ TEST_F(StoryWidgets, TheLayoutFollowsTheSpeakerAndTheChoiceButtons) {
     btn1->SetActive(true);
     layout->RefreshUi();
     EXPECT_FALSE(next->ActiveSelf());
+    auto right = std::make_shared<ModPar_StoryPlayerStyle1Mod>();
+    right->hR = 1;
+    host->modPar = right;
+    layout->moveOffsetStyle = 0;
+    layout->RefreshUi();
+    EXPECT_EQ(x("Msg"), 700);
 }
 
 }  // namespace

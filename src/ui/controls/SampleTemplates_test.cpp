@@ -142,9 +142,12 @@ bool IsWorldMapTemplate(const std::string& key) {
            key == "Prefab/Main/WorldMapPVE/WorldFtTeamTip.prefab" || key.starts_with("Prefab/Main/ResPoint/");
 }
 
-// Skipped: the story windows and widgets, whose components are the story library's; the story
-// tests read them, and tez-snapshot draws each.
-bool IsStoryTemplate(const std::string& key) { return key.starts_with("Prefab/Main/Story/"); }
+// Skipped: the story windows and widgets, whose components are the story library's, and the story
+// speaker's 3D studio, whose camera rig is the 3D scenes'; the story tests read them, and
+// tez-snapshot draws each window.
+bool IsStoryTemplate(const std::string& key) {
+    return key.starts_with("Prefab/Main/Story/") || key == "Prefab/Control/CommonUIComp/Comp/CameraPhotoContainer.prefab";
+}
 
 TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
     int count = 0;

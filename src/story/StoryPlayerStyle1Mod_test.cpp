@@ -1,0 +1,163 @@
+// The style-1 dialogue window from its sample template, through the story registration and the
+// window manager: the chain of its dialogue panel, its buttons and its click rule.
+#include "story/StoryPlayerStyle1Mod.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/json/JsonMapper.h"
+#include "platform/assets/UITemplate.h"
+#include "platform/ui/CanvasGroup.h"
+#include "story/ModPar_StoryPlayerStyle0Mod.h"
+#include "story/StoryBtnListUIControl.h"
+#include "story/StoryWindowTestFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace tez::test {
+namespace {
+
+using TezJson::JsonData;
+using TezJson::JsonMapper;
+
+class Style1Window : public StoryWindowTest {
+  protected:
+    void SetUp() override {
+        StoryWindowTest::SetUp();
+        for (const std::string& path : StoryPlayerStyle1Mod::StoryPlayer_ResList)
+            UIClass::uiPrefabList[path] = platform::TemplateAsset::Parse(path, ReadSample(path));
+    }
+    StoryPlayerStyle1Mod* OpenStyle1(std::shared_ptr<ModPar> par) {
+        Open(StoryPlayerStyle1Mod::kModName, std::move(par));
+        const std::string path = bridge->GetModPrefabPath(StoryPlayerStyle1Mod::kModName);
+        if (bridge->waiting.contains(path))
+            bridge->Arrive(path, ReadSample("Prefab/Main/Story/StoryPlayerStyle1Mod.prefab"));
+        UIClass::RunMod();
+        platform::Engine::Step();
+        platform::Engine::Step();
+        return dynamic_cast<StoryPlayerStyle1Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
+    }
+    // The ids of the panel's chain, from its start to "Bottom".
+    static std::vector<std::string> Chain(const StoryPlayerStyle1Mod& mod) {
+        std::vector<TezUIBase*> elements;
+        for (const auto& child : mod.DialogueBackRtf->Children())
+            if (auto* ui = child->GetComponent<TezUIBase>(); ui != nullptr && child->ActiveSelf()) elements.push_back(ui);
+        const auto find = [&](const std::string& id) -> TezUIBase* {
+            for (TezUIBase* ui : elements)
+                if (ui->UIID == id) return ui;
+            return nullptr;
+        };
+        std::vector<std::string> chain;
+        for (TezUIBase* at = find("Bottom"); at != nullptr && chain.size() < 10;
+             at = at->followID.empty() ? nullptr : find(at->followID))
+            chain.insert(chain.begin(), at->UIID);
+        return chain;
+    }
+    static float AlphaOf(const StoryPlayerStyle1Mod& mod, const char* name) {
+        const platform::SceneObject* o = mod.GetObjByName(name);
+        const auto* group = o != nullptr ? o->GetComponent<platform::CanvasGroup>() : nullptr;
+        return group != nullptr ? group->Alpha() : -1;
+    }
+};
+
+bool ClosedOrReleasing() {
+    TezModBase* open = ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName);
+    return open == nullptr || open->IsRelease();
+}
+
+struct ChainCase {
+    const char* name;
+    const char* paragraph;
+    std::vector<std::string> chain;
+    bool arrow;
+    bool msgEmpty;
+};
+
+TEST_F(Style1Window, TheDialoguePanelChainsWhatTheParagraphAsksFor) {
+    const std::vector<ChainCase> cases = {
+        {"nothing below the message", R"({"Msg": "一"})", {"CanvasText", "Space1", "ArrowSpace", "Bottom"}, true, true},
+        {"a question and buttons",
+         R"({"Msg": "二", "normalPar": {"tabListObj": {"textList": [{"text": "甲"}, {"text": "乙"}]},
+             "btnList": [{"text": "好"}]}})",
+         {"CanvasText", "Space1", "tabList", "Space2", "btnList", "Bottom"}, false, false},
+        {"a question of no choice stays out of the chain",
+         R"({"Msg": "三", "normalPar": {"tabListObj": {"maxSelectNum": 0, "textList": [{"text": "甲"}]},
+             "btnList": [{"text": "好"}]}})",
+         {"CanvasText", "Space1", "btnList", "Bottom"}, false, false},
+    };
+    for (const ChainCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto par = std::make_shared<ModPar_StoryPlayerStyle1Mod>();
+        par->extParJs = JsonMapper::ToObject(c.paragraph);
+        StoryPlayerStyle1Mod* mod = OpenStyle1(par);
+        ASSERT_NE(mod, nullptr);
+        EXPECT_EQ(Chain(*mod), c.chain);
+        EXPECT_EQ(AlphaOf(*mod, "CanvasGp_Arrow"), c.arrow ? 1.0f : 0.0f);
+        EXPECT_EQ(mod->MsgEmptyCanvas->ActiveSelf(), c.msgEmpty);
+        mod->ReleaseMe(true, true);
+        Run(1);
+    }
+}
+
+TEST_F(Style1Window, ButtonListsAreCompletedFromTheirKeys) {
+    ModPar_StoryPlayerStyle1Mod built;
+    built.SetBtnList({"甲"}, {""}, {"丙"}, {""});
+    ASSERT_EQ(built.customBtnListJs.Count(), 2);
+    EXPECT_EQ(built.customBtnListJs[0]["key"].ToText(), "btn_0");
+    EXPECT_EQ(built.customBtnListJs[1]["key"].ToText(), "btn_2");
+    EXPECT_EQ(built.GetBtnStyle(), 3);
+
+    ModPar_StoryPlayerStyle1Mod paragraph;
+    paragraph.extParJs = JsonMapper::ToObject(R"({"normalPar": {"btnList": [{"text": "去"}, {"key": "btnCancel"}]}})");
+    const JsonData list = paragraph.GetBtnListJsClone();
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list[0]["key"].ToText(), "btn_0");
+    EXPECT_EQ(list[0]["text"].ToText(), "去");
+    EXPECT_EQ(list[0]["style"].ToInt(), 0);
+    EXPECT_EQ(list[1]["text"].ToText(), "取消");
+    EXPECT_EQ(list[1]["style"].ToInt(), 1);
+    EXPECT_FALSE(paragraph.extParJs["normalPar"]["btnList"][0].ContainsKey("key")) << "the paragraph stays as it was";
+}
+
+// A record built by code with confirm and cancel and no callbacks: either button closes, the mask
+// and the panel do nothing; without buttons the mask closes.
+TEST_F(Style1Window, ARecordBuiltByCodeClosesOnItsButtonsOnly) {
+    for (const char* key : {"btnConfirm", "btnCancel"}) {
+        SCOPED_TRACE(key);
+        auto par = std::make_shared<ModPar_StoryPlayerStyle1Mod>();
+        par->msg = "两军对垒";
+        par->btnStyle = 2;
+        StoryPlayerStyle1Mod* mod = OpenStyle1(par);
+        ASSERT_NE(mod, nullptr);
+        Tap(*mod, mod->GetObjByName("MaskBack"));
+        Tap(*mod, mod->GetObjByName("DialogueBack"));
+        EXPECT_FALSE(ClosedOrReleasing());
+        const std::string slot = std::string(key) == "btnConfirm" ? "Btn_Style0" : "Btn_Style1";
+        Tap(*mod, mod->btnListUI->GetComponentInChildren<StoryBtnListUIControl>(true)->GetObjByName(slot));
+        EXPECT_TRUE(ClosedOrReleasing());
+        Run(1);
+    }
+    auto plain = std::make_shared<ModPar_StoryPlayerStyle1Mod>();
+    plain->msg = "无按钮";
+    StoryPlayerStyle1Mod* mod = OpenStyle1(plain);
+    ASSERT_NE(mod, nullptr);
+    Tap(*mod, mod->GetObjByName("DialogueBack"));
+    EXPECT_FALSE(ClosedOrReleasing());
+    Tap(*mod, mod->GetObjByName("MaskBack"));
+    EXPECT_TRUE(ClosedOrReleasing());
+}
+
+TEST_F(Style1Window, ARecordOfAnotherTypeIsRefusedAndClosesOnTheNextFrame) {
+    LogCapture log;
+    auto other = std::make_shared<ModPar_StoryPlayerStyle0Mod>();
+    OpenStyle1(other);
+    Run(0.2);
+    EXPECT_TRUE(log.Contains(StoryPlayerStyle1Mod::kNoRecordError));
+    EXPECT_TRUE(ClosedOrReleasing());
+}
+
+}  // namespace
+}  // namespace tez::test
