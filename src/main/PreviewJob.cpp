@@ -21,7 +21,6 @@
 #include "battle/ui/FightPreviewTrickItemUIControl.h"
 #include "battle/ui/FightPreviewTrickMod.h"
 #include "battle/ui/FightPreviewTrickResultMod.h"
-#include "battle/ui/TrickStoryHooks.h"
 #include "battle/ui/WarChessDataPreViewTeamScrollUIControl.h"
 #include "battle/ui/WarChessDataPreViewUIControl.h"
 #include "ui/controls/CheckboxBase.h"
@@ -29,6 +28,7 @@
 #include "battle/ui/ModPar_FightPreviewMod.h"
 #include "core/Notice.h"
 #include "core/SingletonComponent.h"
+#include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonMapper.h"
 #include "login/base/AccountCls.h"
 #include "main/BattleJob.h"
@@ -43,6 +43,8 @@
 #include "roledata/DataManage.h"
 #include "roledata/readers/RDataSystem.h"
 #include "roledata/RoleDataClass.h"
+#include "story/StoryPlayerStyle1Mod.h"
+#include "story/StoryTabListUIControl.h"
 #include "teams/base/RFightTeams.h"
 #include "teams/base/RTeamDataSimple.h"
 #include "ui/controls/TextStyleFormat.h"
@@ -60,6 +62,7 @@ namespace tez {
 
 using platform::SceneObject;
 using TezJson::JsonData;
+using TezJson::JsonObjectUtils;
 
 namespace {
 
@@ -320,12 +323,26 @@ int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, st
         err << kPrefix << "the preview shows no stratagem button (a city attack on an enemy city has one)\n";
         return BattleJob::kExitConfig;
     }
-    // The story's dialogue window is not built yet: the job answers it as the player would, the
-    // proposal with "tab_0", the others by going on.
-    TrickStoryHooks::openDialogue.Install([&out](const TrickDialogue& d) {
-        const bool choice = !d.tabs.empty();
-        out << "Dialogue (" << d.genId << "): " << d.msg << (choice ? " -> " + d.tabs[0].second : "") << "\n";
-        if (d.onButton) d.onButton(choice ? d.tabs[0].first : "DialogueBack");
+    // The story's dialogue windows, answered as the player would: the proposal with its first
+    // choice, the others by tapping the dialogue on.
+    std::string answered;
+    const platform::Hook answering = platform::Engine::AddFrameHook([&out, &answered] {
+        auto* dialogue = dynamic_cast<StoryPlayerStyle1Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
+        if (dialogue == nullptr || dialogue->IsRelease() || dialogue->storyPar == nullptr || dialogue->MODID == answered)
+            return;
+        const JsonData texts = dialogue->storyPar->customTabListJs.IsNull()
+                                   ? JsonData(nullptr)
+                                   : JsonObjectUtils::GetChild(dialogue->storyPar->customTabListJs, "textList");
+        const bool choice = !texts.IsNull() && texts.IsArray() && texts.Count() > 0;
+        auto* tabs = dialogue->tabListUI != nullptr ? dialogue->tabListUI->GetComponent<StoryTabListUIControl>() : nullptr;
+        if (choice && (tabs == nullptr || tabs->tabCtrlList.empty())) return;  // not laid out yet
+        answered = dialogue->MODID;
+        out << "Dialogue (" << dialogue->storyPar->genID << "): " << dialogue->storyPar->msg
+            << (choice ? " -> " + texts[0]["text"].ToString() : "") << "\n";
+        if (choice)
+            tabs->Tab_ClickFun({}, texts[0]["key"].ToString());
+        else
+            dialogue->DialogueBack_ClickFun({}, "");
     });
     const size_t boxes = MessageManager::shown.size();
     down->BtnZhiJi_ClickFun({}, "");

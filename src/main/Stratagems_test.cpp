@@ -17,7 +17,6 @@
 #include "battle/ui/FightPreviewTrickMod.h"
 #include "battle/ui/FightPreviewTrickResultMod.h"
 #include "battle/ui/RTrick.h"
-#include "battle/ui/TrickStoryHooks.h"
 #include "app/GameTime.h"
 #include "app/TimeTaskManager.h"
 #include "config/GameCFG.h"
@@ -35,6 +34,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/text/TextGraphic.h"
 #include "roledata/RoleDataClass.h"
+#include "story/StoryPlayerStyle1Mod.h"
+#include "story/StoryTabListUIControl.h"
 #include "story/StoryVideoUIControl.h"
 #include "roledata/readers/RDataSystem.h"
 #include "tests/support/CurrentRole.h"
@@ -134,6 +135,7 @@ class Stratagems : public ::testing::Test {
         EXPECT_TRUE(RunUntil([] { return RDataSystem::initDataPrepareComplete; }));
     }
     ~Stratagems() override {
+        betweenFrames = nullptr;
         UIClass::pendingModList.clear();
         UIClass::CloseAllUIMod(2);
         RunUntil([] { return UIClass::uiModList.empty(); });
@@ -146,7 +148,32 @@ class Stratagems : public ::testing::Test {
         ResetSubsystemsForTests();
     }
     static bool RunUntil(const std::function<bool()>& done) {
-        return test::PumpFramesUntil(done, std::chrono::milliseconds(20000));
+        return test::PumpFramesUntil(
+            [&done] {
+                if (betweenFrames) betweenFrames();
+                return done();
+            },
+            std::chrono::milliseconds(20000));
+    }
+    // Between frames, the player answers each stratagem dialogue once it is laid out: the first
+    // choice of a proposal, else the given element; its line is kept.
+    void AnswerDialogues(const std::string& noChoice) {
+        betweenFrames = [this, noChoice] {
+            auto* d = dynamic_cast<StoryPlayerStyle1Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
+            if (d == nullptr || d->IsRelease() || d->storyPar == nullptr || d->MODID == answered) return;
+            const JsonData& tabList = d->storyPar->customTabListJs;
+            const bool choice = !tabList.IsNull() && tabList.IsObject() && tabList.ContainsKey("textList");
+            auto* tabs = d->tabListUI != nullptr ? d->tabListUI->GetComponent<StoryTabListUIControl>() : nullptr;
+            if (choice && (tabs == nullptr || tabs->tabCtrlList.empty())) return;
+            answered = d->MODID;
+            dialogues.push_back(d->storyPar->msg);
+            if (choice)
+                tabs->Tab_ClickFun({}, "tab_0");
+            else if (noChoice == "MaskBack")
+                d->MaskBack_ClickFun({}, "");
+            else
+                d->DialogueBack_ClickFun({}, "");
+        };
     }
     // The stratagem window opened as the fight preview opens it; its first refresh done.
     FightPreviewTrickMod* Open() {
@@ -205,6 +232,8 @@ class Stratagems : public ::testing::Test {
     standin::LocalServers servers{TEZ_STANDIN_TABLE_DIR, TEZ_STANDIN_ANSWER_DIR};
     std::vector<bool> completions;
     std::vector<std::string> dialogues;
+    std::string answered;
+    static inline std::function<void()> betweenFrames;
 };
 
 // The chance: min(100, iq / 800 x (100 - winPct) + winPct), + addMap (at most 100), + addWarn (at
@@ -279,10 +308,7 @@ TEST_F(Stratagems, TheResultListsARaisedAlertAndEveryLoweredValue) {
 }
 
 TEST_F(Stratagems, AWorkedStratagemReachesTheBattleBuilderAndTheOpenerHearsOfIt) {
-    TrickStoryHooks::openDialogue.Install([this](const TrickDialogue& d) {
-        dialogues.push_back(d.msg);
-        if (d.onButton) d.onButton(d.tabs.empty() ? "DialogueBack" : "tab_0");
-    });
+    AnswerDialogues("DialogueBack");
     FightPreviewTrickResultMod* result = WorkFirstProposal(0);
     ASSERT_NE(result, nullptr);
     FightPreviewTrickMod* mod = TrickWindow();
@@ -315,11 +341,8 @@ TEST_F(Stratagems, AnotherStratagemSendsOneDrawThreeFramesOnAndAResetNeedsAWorke
     EXPECT_TRUE(TricksSent().empty()) << "nothing sent";
     first->ReleaseMe(true, true);
     ASSERT_TRUE(RunUntil([] { return TrickWindow() == nullptr; }));
-    // a failed stratagem (the dialogue hook on its default: the proposal's dialogue closes
-    // unanswered, so the test stands for the player's "tab_0")
-    TrickStoryHooks::openDialogue.Install([](const TrickDialogue& d) {
-        if (d.onButton) d.onButton(d.tabs.empty() ? "MaskBack" : "tab_0");
-    });
+    // a failed stratagem, its line passed with the mask
+    AnswerDialogues("MaskBack");
     FightPreviewTrickResultMod* result = WorkFirstProposal(99);
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(Active(result->Text_ResultINFOFail));

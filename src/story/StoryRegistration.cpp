@@ -47,6 +47,30 @@
 
 namespace tez {
 
+namespace {
+
+// A stratagem's line in the style-1 window: its choices as the tab list, whose pick the window
+// reports by the tab's key a moment later, like any other element, to the stratagem's answer.
+void OpenTrickDialogue(const TrickDialogue& d) {
+    auto par = std::make_shared<ModPar_StoryPlayerStyle1Mod>();
+    par->genID = d.genId;
+    par->msg = d.msg;
+    if (!d.tabs.empty()) {
+        std::string texts[4];
+        for (size_t i = 0; i < d.tabs.size() && i < 4; ++i) texts[i] = d.tabs[i].second;
+        par->SetTabList(d.maxSelectable, d.sizeStyle, nullptr, TezJson::JsonData(nullptr), texts[0], texts[1],
+                        texts[2], texts[3]);
+    }
+    if (!d.rwdArr.IsNull()) par->SetRwdDataArr(d.rwdArr);
+    const auto onButton = d.onButton;
+    par->clickCustomBtnFunc = [onButton](TezModBase*, const std::string& objName, const std::string&) {
+        return !onButton || onButton(objName);
+    };
+    UIClass::OpenUIMod(StoryPlayerStyle1Mod::kModName, par, d.opener);
+}
+
+}  // namespace
+
 void RegisterStory() {
     WarChessAI::playWizardScript.Install(&WizardPlayClass::PlayCopiedScript);
     RDataSystem::FillSlot(MissionModRunStory::NAME, RDataSystem::Step::Start,
@@ -119,7 +143,8 @@ void RegisterStory() {
                                                                 std::make_shared<RunMissExtPm>(pm));
         });
     StoryBattleHooks::getDebugCommonID.Install(&StoryPlayer::GetDebugCommonID);
-    // the city stratagems' video and story; their dialogue window waits for StoryPlayerStyle1Mod
+    // the city stratagems' dialogue, video and story
+    TrickStoryHooks::openDialogue.Install(&OpenTrickDialogue);
     TrickStoryHooks::setVideo.Install([](platform::SceneObject* videoUI, const std::string& url, bool loop) {
         if (auto* video = videoUI != nullptr ? videoUI->GetComponent<StoryVideoUIControl>() : nullptr)
             video->SetVideo(url, loop, nullptr);
@@ -171,6 +196,7 @@ void RegisterStory() {
 }
 
 void ResetStoryForTests() {
+    TrickStoryHooks::openDialogue.ResetForTests();
     TrickStoryHooks::setVideo.ResetForTests();
     TrickStoryHooks::runAreaStoryList.ResetForTests();
     WizardPlayClass::ResetForTests();
