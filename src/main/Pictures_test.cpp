@@ -234,6 +234,13 @@ TEST_F(Pictures, SkipToChapterWindowGolden) {
     ExpectWindowGolden({"--window", "SkipToChapter1Mod"}, "skip_to_chapter_right_1080x1920.png");
 }
 
+// The player's resource-point list over four sample points (one garrisoned with its countdown,
+// one still being occupied), and its filter window with levels 1 and 3 ticked.
+TEST_F(Pictures, ResPointListAndFilterWindowsGolden) {
+    ExpectWindowGolden({"--window", "ResPointListMod"}, "res_point_list_four_points_1080x1920.png");
+    ExpectWindowGolden({"--window", "ResPointSltFilterMod"}, "res_point_filter_two_levels_1080x1920.png");
+}
+
 TEST_F(Pictures, LoginStartWindowOverTheBackgroundGoldenAtTwoScreenSizes) {
     ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1080x1920.png");
     ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1920x1080.png", 1920, 1080);
@@ -467,6 +474,9 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key == "Prefab/Main/Story/StoryPlayerStyle0Mod.prefab") continue;
         // The skip-to-chapter window starts from its record: drawn with --window.
         if (key == "Prefab/Main/WorldMapPVE/SkipToChapter1Mod.prefab") continue;
+        // The resource-point list and its filter start from their records: drawn with --window.
+        if (key == "Prefab/Main/ResPoint/ResPointListMod.prefab" || key == "Prefab/Main/ResPoint/ResPointSltFilterMod.prefab")
+            continue;
         // The empty placeholders of the preload list's templates whose windows are not built yet.
         {
             std::ifstream in(entry.path());

@@ -170,6 +170,8 @@ void PrintUsage(std::ostream& out) {
            "                   server-list-all: the server list on its all-servers page\n"
            "                   RoleInfoMod: the role information window of the sample role (VIP 12) on its server\n"
            "                   RoleSettingMod: the settings window with the stored (default) settings\n"
+           "                   ResPointListMod: the player's resource-point list over four sample points\n"
+           "                   ResPointSltFilterMod: its filter window with levels 1 and 3 ticked\n"
            "                   StoryPlayerStyle0Mod: a sample narration paragraph (title and message) over the dark mask\n"
            "                   reconnect: the reconnection dialog, the device's date and time fixed at\n"
            "                   2026-03-01 08:30:00 (UTC+8)\n"
