@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/GameInfoBase.h"
 #include "app/GameTime.h"
 #include "battle/board/GenModelTestFixture.h"
+#include "config/ConfigRegistration.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
 #include "core/json/JsonMapper.h"
@@ -30,6 +32,22 @@
 #include "worldmap/ResPointSltFilterMod.h"
 #include "worldmap/WorldMapRegistration.h"
 #include "worldmap/base/WorldMapBaseRegistration.h"
+#include "app/ApplicationState.h"
+#include "config/tables/GenCFG.h"
+#include "main/standin/LocalServers.h"
+#include "net/LongConnection.h"
+#include "net/LongConnectionManager.h"
+#include "net/handlers/NetHandlersRegistration.h"
+#include "roledata/DataManage.h"
+#include "teams/base/RFightTeams.h"
+#include "worldmap/base/RCurMapInfo.h"
+#include "roledata/readers/RDataSystem.h"
+#include "tests/support/CurrentRole.h"
+#include "tests/support/FramePump.h"
+#include <chrono>
+#include <functional>
+#include <thread>
+#include "ui/controls/FlyUpText.h"
 
 namespace tez::test {
 namespace {
@@ -95,6 +113,7 @@ struct ResPointListModTest : GenModelTest {
         // Suites before may leave an opening under way.
         UIClass::ResetForTests();
         GenModelTest::SetUp();
+        RegisterConfig();
         RegisterWorldMapBase();
         RegisterWorldMap();
         GameTime::ReTimeSyns(0, kNow * 1000);
@@ -103,12 +122,15 @@ struct ResPointListModTest : GenModelTest {
         for (const char* table : {"allMapInfo", "mapListConfig", "prefabInfo", "basic"})
             GameCFG::SetConfigForTests(table, SampleTable(table));
         GameCFG::SetConfigForTests("language", SampleTable("language_ui"));
+        LanguageCFG::ResetForTests();
         RoleDataClass::Instance().Init();
         RoleDataClass::Instance().DoRootChildOverride("map_info", JsonMapper::ToObject(R"({"map_index":0,"map_id":"root0"})"));
         RoleDataClass::Instance().DoRootChildOverride(
             "armys", JsonMapper::ToObject(R"({"team0":{"index":0,"city":"c_zhuojun","state":0}})"));
         MessageManager::ResetForTests();
         Preload({TezModBase::kLockLoadingPath});
+        // the texts read the game information, which the set-up above leaves unset
+        GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
     }
     void TearDown() override {
         for (const char* name : {Filter::kModName, ResPointListMod::kModName})
@@ -118,6 +140,8 @@ struct ResPointListModTest : GenModelTest {
         ResetWorldMapForTests();
         ResetWorldMapBaseForTests();
         RoleDataClass::ResetForTests();
+        ResetConfigForTests();
+        GameInfoBase::gameInfo.reset();
         GameCFG::ResetForTests();
         LanguageCFG::ResetForTests();
         GameTime::ResetForTests();
@@ -252,7 +276,7 @@ TEST_F(ResPointListModTest, TheEmptyTextTellsNoPointsFromAFilterMatchingNothing)
     ResPointListMod* mod = Open();
     ASSERT_NE(mod, nullptr);
     EXPECT_TRUE(mod->Empty->ActiveSelf());
-    EXPECT_EQ(TextOf(mod->Empty), LanguageCFG::GetText("ResPointListMod_none"));
+    EXPECT_EQ(TextOf(mod->Empty), "尚未占领资源点");
     FourPoints();
     for (int i = 0; i < Filter::maxNum_type; ++i) Filter::SetFtType(i, i == 3 ? 1 : 0, mod->filterJs);  // stone only
     mod->rfNextFrame = true;
@@ -385,6 +409,121 @@ TEST_F(ResPointFilterWindowTest, TheListsFilterButtonOpensTheWindowOverItsOwnObj
     EXPECT_EQ(Order(*list).size(), 4u) << "the sorted list keeps every point";
     ASSERT_EQ(Rows(*list).size(), 1u);
     EXPECT_EQ(Rows(*list)[0]->id, "wood");
+}
+
+// ---- over the stand-in's points, through the game link
+
+struct ResPointListStandInTest : ResPointListModTest {
+    void SetUp() override {
+        ResPointListModTest::SetUp();
+        // the stand-in's clock: real time
+        GameTime::ReTimeSyns(0, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch()).count());
+        RegisterNetHandlers();
+        SetCurrentRole(3, "1001", "tok");  // the sample role's pushes are for the role logged in
+        ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+        for (const char* table : {"genCon", "postwar"}) GameCFG::SetConfigForTests(table, SampleTable(table));
+        const JsonData role = JsonMapper::ToObject(ReadFileText(std::string(TEZ_SAMPLE_STANDIN) + "/role.json"));
+        for (const char* root : {"map_info", "armys", "resPoints"})
+            RoleDataClass::Instance().DoRootChildOverride(root, role["data"][root]);
+        DataManage::gameData = RoleDataClass::Instance().shared_from_this();
+        // the counters as the role's login left them
+        RDataSystem::running = true;
+        RDataSystem::initDataPrepareComplete = true;
+        RDataSystem::RIDValTimeCount = JsonMapper::ToObject(R"({"armys":1,"resPoints":1,"strings":1})");
+        LongConnectionManager::ConnectServer(servers.GameUrl());
+        ASSERT_TRUE(PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
+        // the connection's start leaves no game information: the texts need it
+        if (!GameInfoBase::gameInfo) GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
+    }
+    void TearDown() override {
+        LongConnectionManager::Close();
+        LongConnectionManager::ResetForTests();
+        LongConnection::ResetForTests();
+        ResetNetHandlersForTests();
+        RDataSystem::ResetForTests();
+        DataManage::ResetForTests();
+        ApplicationState::ResetForTests();
+        FlyUpText::ResetForTests();
+        GenCFG::ResetForTests();
+        AccountCls::ResetForTests();
+        ResPointListModTest::TearDown();
+    }
+    // Confirms the last question asked and closes its box, as its button does.
+    static void Confirm() {
+        ASSERT_FALSE(MessageManager::shownConfirm.empty());
+        const auto yes = MessageManager::shownConfirm.back().confirmFun;
+        MessageManager::shownConfirm.clear();
+        ASSERT_TRUE(yes);
+        yes();
+        ASSERT_TRUE(StepUntil([] { return ModManage::GetModBaseByName("CommonWindow") != nullptr && !UIClass::ModOpening(); }, 3));
+        ModManage::GetModBaseByName("CommonWindow")->ReleaseMe(true, true);
+        ASSERT_TRUE(StepUntil([] { return ModManage::GetModBaseByName("CommonWindow") == nullptr; }, 3));
+    }
+    // The engine's clock is manual here: each frame moves it on while real time passes for the
+    // game link (10 s at most).
+    static bool PumpUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Engine::StepSeconds(0.02);
+        }
+        return true;
+    }
+    static RoleResInfoItemControl* Row(const ResPointListMod& mod, const std::string& id) {
+        for (RoleResInfoItemControl* row : Rows(mod))
+            if (row->id == id) return row;
+        return nullptr;
+    }
+    standin::LocalServers servers{TEZ_SAMPLE_TABLES, TEZ_SAMPLE_STANDIN};
+};
+
+TEST_F(ResPointListStandInTest, AGarrisonShowsItsCountdownAndAReleasedPointLeavesTheList) {
+    ResPointListMod* mod = Open();
+    ASSERT_NE(mod, nullptr);
+    // by city: a new key starts reversed, the farther city first
+    ASSERT_GT(RCurMapInfo::GetDisFromCapital("c_pingyuan"), RCurMapInfo::GetDisFromCapital("c_zhuojun"));
+    mod->Canvas_Title0_ClickFun(std::any(), "city");
+    StepFor(0.1);
+    EXPECT_EQ(Order(*mod), (std::vector<std::string>{"c_pingyuan iron 0", "c_zhuojun wood 0"}));
+    EXPECT_EQ(Arrow(*mod, "city"), 0);
+    // filtered to wood through the filter window
+    mod->BtnFilter_ClickFun(std::any(), "");
+    ASSERT_TRUE(StepUntil([] { return FilterMod() != nullptr && FilterMod()->UiExist(); }, 5));
+    FilterMod()->chkTypeList[1]->SetValue(true);
+    FilterMod()->BtnSure_ClickFun(std::any(), "");
+    ASSERT_TRUE(StepUntil([] { return FilterMod() == nullptr; }, 3));
+    StepFor(0.1);
+    ASSERT_EQ(Rows(*mod).size(), 1u);
+    RoleResInfoItemControl* wood = Row(*mod, "wood");
+    ASSERT_NE(wood, nullptr);
+    EXPECT_FALSE(wood->Go_CD_Tt->ActiveSelf());
+    // garrisoned: the stand-in puts team 0 in state 3 and the row counts down to its end
+    wood->BtnTuntian_ClickFun(std::any(), "");
+    Confirm();
+    ASSERT_TRUE(PumpUntil([&] { return wood->Go_CD_Tt->ActiveSelf(); })) << LogText();
+    const FtTeamStateVal* team = RFightTeams::GetTeamStateVal(Key("c_zhuojun", "wood", 0, 0), FightTeamState::state_resPointTt);
+    ASSERT_NE(team, nullptr);
+    EXPECT_GT(team->stateEndTime, GameTime::GetTimestamp());
+    EXPECT_EQ(wood->CD_Tt->endTimestamp, team->stateEndTime);
+    EXPECT_EQ(TextOf(wood->BtnTuntian), "正在伐木");
+    // the filter emptied again: both rows; the iron point released
+    mod->BtnFilter_ClickFun(std::any(), "");
+    ASSERT_TRUE(StepUntil([] { return FilterMod() != nullptr && FilterMod()->UiExist(); }, 5));
+    FilterMod()->BtnClean_ClickFun(std::any(), "");
+    StepFor(0.1);
+    FilterMod()->BtnSure_ClickFun(std::any(), "");
+    ASSERT_TRUE(StepUntil([] { return FilterMod() == nullptr; }, 3));
+    StepFor(0.1);
+    ASSERT_EQ(Rows(*mod).size(), 2u);
+    RoleResInfoItemControl* iron = Row(*mod, "iron");
+    ASSERT_NE(iron, nullptr);
+    iron->BtnDel_ClickFun(std::any(), "");
+    Confirm();
+    ASSERT_TRUE(PumpUntil([&] { return Rows(*mod).size() == 1; })) << LogText();
+    EXPECT_EQ(Order(*mod), (std::vector<std::string>{"c_zhuojun wood 0"}));
+    EXPECT_EQ(Rows(*mod)[0]->id, "wood");
 }
 
 }  // namespace
