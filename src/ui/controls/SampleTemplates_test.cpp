@@ -123,8 +123,8 @@ bool IsBattleWindowTemplate(const std::string& key) {
 
 // Skipped: the world map's root and the chapters' maps, whose pan controller and terrain chunks
 // are the board's and the world map's, the campaign map window, the city tips, their rank button
-// and their bubble, the kings' talk bubble, and the skip-to-chapter window, whose components are
-// the world map's; the world map's tests build them.
+// and their bubble, the kings' talk bubble, the skip-to-chapter window and the resource-point
+// windows, whose components are the world map's; the world map's tests build them.
 bool IsWorldMapTemplate(const std::string& key) {
     // The city templates carry the world map's flag component.
     return key.starts_with("RootMap/") || key.starts_with("Prefab/CityPvE/cityT") ||
@@ -134,7 +134,9 @@ bool IsWorldMapTemplate(const std::string& key) {
            key == "Prefab/Main/WorldMapPVE/CityTipMissBubble_Style100.prefab" ||
            key == "Prefab/Main/WorldMapPVE/CityDialogueBubble.prefab" ||
            key == "Prefab/Main/WorldMapPVE/AtvBtn/BtnRank.prefab" ||
-           key == "Prefab/Main/WorldMapPVE/SkipToChapter1Mod.prefab";
+           key == "Prefab/Main/WorldMapPVE/SkipToChapter1Mod.prefab" ||
+           // the resource-point windows and their rows
+           key.starts_with("Prefab/Main/ResPoint/");
 }
 
 // Skipped: the story windows and widgets, whose components are the story library's; the story
