@@ -249,6 +249,13 @@ TEST_F(Pictures, CityResourcePointWindowGolden) {
     ExpectWindowGolden({"--window", "CityResPointListMod"}, "city_res_points_free_1080x1920.png");
 }
 
+// The player's resource-point list over four sample points (one garrisoned with its countdown,
+// one still being occupied), and its filter window with levels 1 and 3 ticked.
+TEST_F(Pictures, ResPointListAndFilterWindowsGolden) {
+    ExpectWindowGolden({"--window", "ResPointListMod"}, "res_point_list_four_points_1080x1920.png");
+    ExpectWindowGolden({"--window", "ResPointSltFilterMod"}, "res_point_filter_two_levels_1080x1920.png");
+}
+
 TEST_F(Pictures, LoginStartWindowOverTheBackgroundGoldenAtTwoScreenSizes) {
     ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1080x1920.png");
     ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1920x1080.png", 1920, 1080);
@@ -498,6 +505,9 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key == "Prefab/Main/WorldMapPVE/SkipToChapter1Mod.prefab") continue;
         // The city resource-point window asks the server for its city as it wakes: drawn with --window.
         if (key == "Prefab/Main/ResPoint/CityResPointListMod.prefab") continue;
+        // The resource-point list and its filter start from their records: drawn with --window.
+        if (key == "Prefab/Main/ResPoint/ResPointListMod.prefab" || key == "Prefab/Main/ResPoint/ResPointSltFilterMod.prefab")
+            continue;
         // The empty placeholders of the preload list's templates whose windows are not built yet.
         {
             std::ifstream in(entry.path());

@@ -95,6 +95,8 @@
 #include "teams/base/RFightTeams.h"
 #include "worldmap/FightTeam.h"
 #include "worldmap/TeamControl.h"
+#include "worldmap/ResPointListMod.h"
+#include "worldmap/ResPointSltFilterMod.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldFtTeamTipControl.h"
 #include "worldmap/WorldMapSupport.h"
@@ -189,6 +191,8 @@ void PrintUsage(std::ostream& out) {
            "                   server-list-all: the server list on its all-servers page\n"
            "                   RoleInfoMod: the role information window of the sample role (VIP 12) on its server\n"
            "                   RoleSettingMod: the settings window with the stored (default) settings\n"
+           "                   ResPointListMod: the player's resource-point list over four sample points\n"
+           "                   ResPointSltFilterMod: its filter window with levels 1 and 3 ticked\n"
            "                   StoryPlayerStyle0Mod: a sample narration paragraph (title and message) over the dark mask\n"
            "                   StoryPlayerStyle1Mod: the sample stories' first dialogue paragraph (a speaker, a\n"
            "                   name, a line, two buttons and a reward list) over the dark mask\n"
@@ -703,6 +707,30 @@ TezJson::JsonData FirstSampleParagraphOf(const std::string& modName) {
     return TezJson::JsonData(nullptr);
 }
 
+// The player's resource-point list over four sample points of the first chapter: three done
+// (one of them garrisoned by team 0 for another hour) and one still being occupied.
+void OpenResPointListSample() {
+    const int64_t now = GameTime::GetTimestamp();
+    const auto point = [now](const char* city, const char* id, int lv, int64_t endIn) {
+        return std::string(R"({"map_id":"root0","city":")") + city + R"(","id":")" + id + R"(","lv":)" +
+               std::to_string(lv) + R"(,"i":0,"gt":)" + std::to_string(now - 600) + R"(,"t":)" +
+               std::to_string(now + endIn) + "}";
+    };
+    RoleDataClass::Instance().Init();
+    RoleDataClass::Instance().SetData(
+        TezJson::JsonMapper::ToObject(
+            R"({"basic":{"nick":"刘备","iconId":"1"},"map_info":{"map_index":0,"map_id":"root0"},)"
+            R"("armys":{"team0":{"index":0,"city":"c_zhuojun","state":3,"working_time":)" + std::to_string(now + 3600) +
+            R"(}},"strings":{"ft_0_state_ext_stateObj":{"value":"{\"K\":\"rp_root0_c_zhuojun_wood_lv0_i0\"}"},)"
+            R"("ft_0_state_ext_id":{"value":"wood"}},"resPoints":{)"
+            R"("rp_root0_c_zhuojun_wood_lv0_i0":)" + point("c_zhuojun", "wood", 0, -60) +
+            R"(,"rp_root0_c_pingyuan_iron_lv0_i0":)" + point("c_pingyuan", "iron", 0, -60) +
+            R"(,"rp_root0_c_guangzong_food_lv1_i0":)" + point("c_guangzong", "food", 1, -60) +
+            R"(,"rp_root0_c_zhuojun_copper_lv2_i0":)" + point("c_zhuojun", "copper", 2, 1800) + "}}"),
+        "");
+    UIClass::OpenUIMod(ResPointListMod::kModName, std::make_shared<ModPar_ResPointListMod>(), "tez-snapshot", true);
+}
+
 // The role's head and nickname windows over the sample role 刘备 (head 1): the head window with
 // head 5 chosen; the nickname window after a first rename, with 20 gold against the sample price.
 void OpenRoleChangeSample(const std::string& name) {
@@ -817,6 +845,19 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
         par->area = "AREA_P_Pve";
         par->missId = "skipToChapter1";
         par->selectIndex = 1;
+        UIClass::OpenUIMod(name, par, "tez-snapshot", true);
+        return;
+    }
+    if (name == ResPointListMod::kModName) {
+        OpenResPointListSample();
+        return;
+    }
+    if (name == ResPointSltFilterMod::kModName) {
+        // the list's filter with levels 1 and 3 ticked
+        auto par = std::make_shared<ModPar_ResPointSltFilterMod>();
+        par->filterJs = TezJson::JsonData(TezJson::JsonType::Object);
+        for (int i = 0; i < ResPointSltFilterMod::maxNum_lv; ++i)
+            ResPointSltFilterMod::SetFtLv(i, i == 0 || i == 2 ? 1 : 0, par->filterJs);
         UIClass::OpenUIMod(name, par, "tez-snapshot", true);
         return;
     }

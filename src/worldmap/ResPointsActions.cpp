@@ -32,6 +32,10 @@
 #include "worldmap/base/RCityResPoints.h"
 #include "worldmap/base/RCurMapInfo.h"
 #include "worldmap/base/RResPoints.h"
+#include "worldmap/ResPointListMod.h"
+#include "worldmap/ResPointSltFilterMod.h"
+#include "platform/assets/ComponentTypes.h"
+#include "ui/framework/WindowClasses.h"
 
 namespace tez {
 
@@ -240,6 +244,18 @@ void RegisterResPoints() {
     platform::ComponentTypes::RegisterOnce<ResInfoItemRightControl>(ResInfoItemRightControl::NAME);
     if (ModPar::FindClass("ModPar_CityResPointListMod") == nullptr)
         ModPar::Register<ModPar_CityResPointListMod>("ModPar_CityResPointListMod");
+    // the player's point list, its rows and its filter window
+    if (WindowClasses::Find(ResPointListMod::kModName) == nullptr)
+        WindowClasses::Register<ResPointListMod>(ResPointListMod::kModName);
+    platform::ComponentTypes::RegisterOnce<ResPointListMod>(ResPointListMod::kModName);
+    if (ModPar::FindClass("ModPar_ResPointListMod") == nullptr)
+        ModPar::Register<ModPar_ResPointListMod>("ModPar_ResPointListMod");
+    platform::ComponentTypes::RegisterOnce<RoleResInfoItemControl>(RoleResInfoItemControl::NAME);
+    if (WindowClasses::Find(ResPointSltFilterMod::kModName) == nullptr)
+        WindowClasses::Register<ResPointSltFilterMod>(ResPointSltFilterMod::kModName);
+    platform::ComponentTypes::RegisterOnce<ResPointSltFilterMod>(ResPointSltFilterMod::kModName);
+    if (ModPar::FindClass("ModPar_ResPointSltFilterMod") == nullptr)
+        ModPar::Register<ModPar_ResPointSltFilterMod>("ModPar_ResPointSltFilterMod");
 }
 
 void ResetResPointsForTests() {

@@ -125,6 +125,12 @@ std::string StateName(int tIndex, int state) {
 
 }  // namespace
 
+std::string RFightTeams::GetIndexFtTeamStateDoingStr(int index) {
+    const auto team = GetFightTeamGenData(index);
+    const std::string doName = StateName(index, GetFtTeamState(team.get()));
+    return LanguageCFG::GetText("team_state_doing", Rep::GetRep("doName", doName));
+}
+
 void RFightCheck::ReportFightTeamStateDoing(int tIndex) {
     const auto team = RFightTeams::GetFightTeamGenData(tIndex);
     const int state = RFightTeams::GetFtTeamState(team.get());

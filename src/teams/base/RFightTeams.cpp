@@ -270,18 +270,6 @@ int RFightTeams::GetFtTeamState(const FightTeamDicCls* team) {
     return isTeamMoving(team->index) ? 1 : 0;
 }
 
-std::string RFightTeams::GetIndexFtTeamStateDoingStr(int tIndex) {
-    const auto team = GetFightTeamGenData(tIndex);
-    const int state = GetFtTeamState(team.get());
-    std::string doName;
-    if (state == 3)
-        doName = "NoneID";
-    else
-        doName = LanguageCFG::GetText(
-            "team_state" + std::to_string(state == 0 || state == 1 || state == 2 || state == 4 ? state : 0));
-    return LanguageCFG::GetText("team_state_doing", Rep::GetRep("doName", doName));
-}
-
 void RFightTeams::CheckFightSateTimeFunc() {
     const double now = platform::Engine::RealtimeSinceStartup();
     if (now - lastChkTs <= 1.0) return;

@@ -115,9 +115,9 @@ class RFightTeams {
     // -1 for a null team; the stored state while it is not 0 and its working_time is still ahead;
     // else 1 while the team's army is walking on the world map, else 0.
     static int GetFtTeamState(const FightTeamDicCls* team);
-    // "team_state_doing" with [doName] the name of the team's current state ("team_state" + state;
-    // for a garrison, state 3, "NoneID" until the resource point's action name is read here).
-    static std::string GetIndexFtTeamStateDoingStr(int tIndex);
+    // "team_state_doing" with doName, what the team at the index is doing (a garrison by its
+    // point type's action name); defined beside the busy report (RFightCheck.cpp).
+    static std::string GetIndexFtTeamStateDoingStr(int index);
     // At most once a second (real time): "c2s_team_state_auto_rf" for every team whose stored
     // state is not 0 and differs from its current state. Called by the mission timer.
     static void CheckFightSateTimeFunc();

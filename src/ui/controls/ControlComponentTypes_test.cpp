@@ -52,7 +52,7 @@ TEST_F(ControlComponentTypesTest, EveryRegisteredTypeBuildsAndItsFieldsReadWhatT
         "TezModBase",     "ImageControlBase", "ImageControl",      "ImageGroupControl",
         "RawImageControl", "TextControl",     "SimpleButton",      "TextButton",      "RichTextButton",
         "CheckboxBase",   "TabListBase",      "ScrollViewControl", "MarqueeController",
-        "CountDownCompStyle0TextControl", "ClockTimeTextControl",
+        "CountDownCompStyle0TextControl", "ClockTimeTextControl", "TitleArrowControl", "FilterButStateComponent",
     };
     for (const char* name : expected) EXPECT_NE(ComponentTypes::Find(name), nullptr) << name;
     for (const platform::ComponentType* type : ComponentTypes::All()) test::ExpectFieldsReadWhatTheyWrite(*type);

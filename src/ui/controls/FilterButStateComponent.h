@@ -16,6 +16,12 @@ class FilterButStateComponent : public platform::Component {
     // The button's normal, current and pressed images, then its layout; nothing without a button
     // on the same object.
     void SetFilterValueEmpty(bool empty);
+
+    template <class Table>
+    static void BindJsonFields(Table& t) {
+        t.Field("emptyImageName", &FilterButStateComponent::emptyImageName)
+            .Field("notEmptyImageName", &FilterButStateComponent::notEmptyImageName);
+    }
 };
 
 }  // namespace tez

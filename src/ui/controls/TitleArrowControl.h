@@ -16,6 +16,9 @@ class TitleArrowControl : public TezControlBase {
     // Below 0 hides the arrow, 0 points it up, anything else down; then the element on the
     // control's object lays itself out again with its children.
     void SetArrowType(int arrowType);
+
+    template <class Table>
+    static void BindJsonFields(Table&) {}
 };
 
 }  // namespace tez

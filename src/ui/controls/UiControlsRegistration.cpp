@@ -15,6 +15,8 @@
 #include "roledata/readers/RWealthGetLack.h"
 #include "ui/controls/ArrangeChildren.h"
 #include "ui/controls/CheckboxBase.h"
+#include "ui/controls/FilterButStateComponent.h"
+#include "ui/controls/TitleArrowControl.h"
 #include "ui/controls/CityGetRwdListWindowMod.h"
 #include "ui/controls/ClockTimeTextControl.h"
 #include "ui/controls/CountDownCompStyle0TextControl.h"
@@ -292,6 +294,8 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<grid_display::GridItemExtraUIStyle0Control>("GridItemExtraUIStyle0Control");
     ComponentTypes::RegisterOnce<CountDownCompStyle0TextControl>("CountDownCompStyle0TextControl");
     ComponentTypes::RegisterOnce<ClockTimeTextControl>("ClockTimeTextControl");
+    ComponentTypes::RegisterOnce<TitleArrowControl>("TitleArrowControl");
+    ComponentTypes::RegisterOnce<FilterButStateComponent>("FilterButStateComponent");
 }
 
 void ResetUiControlsForTests() {
