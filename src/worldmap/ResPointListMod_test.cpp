@@ -507,7 +507,7 @@ TEST_F(ResPointListStandInTest, AGarrisonShowsItsCountdownAndAReleasedPointLeave
     ASSERT_NE(team, nullptr);
     EXPECT_GT(team->stateEndTime, GameTime::GetTimestamp());
     EXPECT_EQ(wood->CD_Tt->endTimestamp, team->stateEndTime);
-    EXPECT_EQ(TextOf(wood->BtnTuntian), "正在伐木");
+    EXPECT_EQ(TextOf(wood->BtnTuntian), "伐木中");
     // the filter emptied again: both rows; the iron point released
     mod->BtnFilter_ClickFun(std::any(), "");
     ASSERT_TRUE(StepUntil([] { return FilterMod() != nullptr && FilterMod()->UiExist(); }, 5));
