@@ -467,6 +467,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         if (key == "Prefab/Main/Story/StoryPlayerStyle0Mod.prefab") continue;
         // The skip-to-chapter window starts from its record: drawn with --window.
         if (key == "Prefab/Main/WorldMapPVE/SkipToChapter1Mod.prefab") continue;
+        // The mission-list window starts from its record and the role's tasks: drawn with --window.
+        if (key == "Prefab/Main/Mission/MissionListMod.prefab") continue;
         // The empty placeholders of the preload list's templates whose windows are not built yet.
         {
             std::ifstream in(entry.path());
