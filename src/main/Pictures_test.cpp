@@ -234,6 +234,13 @@ TEST_F(Pictures, SkipToChapterWindowGolden) {
     ExpectWindowGolden({"--window", "SkipToChapter1Mod"}, "skip_to_chapter_right_1080x1920.png");
 }
 
+// The mission list over the sample role's tasks: tab 0's rows (running, finished, not started),
+// and tab 1 with the daily step row (two steps claimed, the third claimable).
+TEST_F(Pictures, MissionListWindowGoldenOnTabsZeroAndOne) {
+    ExpectWindowGolden({"--window", "MissionListMod"}, "mission_list_tab0_1080x1920.png");
+    ExpectWindowGolden({"--window", "MissionListMod", "--tab", "1"}, "mission_list_tab1_1080x1920.png");
+}
+
 TEST_F(Pictures, LoginStartWindowOverTheBackgroundGoldenAtTwoScreenSizes) {
     ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1080x1920.png");
     ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1920x1080.png", 1920, 1080);
