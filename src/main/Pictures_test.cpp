@@ -495,6 +495,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
             continue;
         // The minimap's city icon is a few pixels wide: drawn on the minimap of the same picture.
         if (key == "Prefab/Main/WorldMapPVE/CityIcon.prefab") continue;
+        // The red-point badge is a dot of a few pixels: drawn on the mission list's tab in its picture.
+        if (key == "Prefab/Control/Component/redPoint.prefab") continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") &&
             !key.starts_with("RootMap/") && !board3d)
             keys.push_back(key);
