@@ -131,7 +131,7 @@ class MissionListTest : public test::ManagerTestFixture {
             "dup": {"type": 0, "name": "dup", "actionType": 0, "ruleObj": {"finish_0": )" + k(9) + R"(}},
             "idle": {"type": 0, "name": "idle", "actionType": 0, "ruleObj": {"finish_0": )" + k(4) + R"(}},
             "won": {"type": 0, "name": "won", "actionType": 0, "ruleObj": {"finish_0": )" + k(0) + R"(}},
-            "shut": {"type": 0, "name": "shut", "actionType": 0, "ruleObj": {"finish_0": )" + k(0) + R"(}},
+            "shut": {"type": 0, "name": "shut", "actionType": 0, "ruleObj": {"finish_0": )" + k(9) + R"(}},
             "daily": {"type": 0, "name": "daily", "actionType": 0, "ruleObj": {)" + steps + "}}})"));
         TaskList(R"("daily_stpNums_mapIndex": [3])");
         test::OverrideRoleMap(0, "root0");
@@ -288,7 +288,7 @@ TEST_F(MissionListTest, ATaskRowShowsItsFirstFinishTermsProgress) {
         const char* missID;
         const char* progress;
         float fill;
-    } cases[] = {{"run", "7/9", 7.0f / 9}, {"idle", "--/--", 0}, {"won", "1/1", 1}};
+    } cases[] = {{"run", "7/9", 7.0f / 9}, {"idle", "--/--", 0}, {"won", "1/1", 1}, {"shut", "7/9", 7.0f / 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missID);
         MissInfoItemControl* row = nullptr;
@@ -301,6 +301,19 @@ TEST_F(MissionListTest, ATaskRowShowsItsFirstFinishTermsProgress) {
         int shownButtons = 0;
         for (SceneObject* b : row->BtnArr) shownButtons += Shown(b) ? 1 : 0;
         EXPECT_EQ(shownButtons, 1);
+        if (std::string(c.missID) != "shut") continue;
+        // A closed task keeps the numerator it first showed closed, whatever the counter does.
+        EXPECT_EQ(CookieUtils::GetRoleInt(MissInfoItemBase::CacheCurNumKey(A, "shut"), -1), 7);
+        RoleDataClass::Instance().SetData(Js(R"({"any": {"k": {"value": 8}, "act": {"value": 120}}})"), "");
+        row->RefreshUi();
+        EXPECT_EQ(TextOf(row->PreText_Progress), "7/9");
+    }
+    // while a running task follows the counter
+    for (TezUIBase* shown : mod->MissListScroll->ShownElements()) {
+        auto* row = shown->Object()->GetComponent<MissInfoItemControl>();
+        if (row == nullptr || row->missID != "run") continue;
+        row->RefreshUi();
+        EXPECT_EQ(TextOf(row->PreText_Progress), "8/9");
     }
 }
 
