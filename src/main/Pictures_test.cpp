@@ -256,6 +256,13 @@ TEST_F(Pictures, ResPointListAndFilterWindowsGolden) {
     ExpectWindowGolden({"--window", "ResPointSltFilterMod"}, "res_point_filter_two_levels_1080x1920.png");
 }
 
+// The mission list over the sample role's tasks: tab 0's rows (running, finished, not started),
+// and tab 1 with the daily step row (two steps claimed, the third claimable).
+TEST_F(Pictures, MissionListWindowGoldenOnTabsZeroAndOne) {
+    ExpectWindowGolden({"--window", "MissionListMod"}, "mission_list_tab0_1080x1920.png");
+    ExpectWindowGolden({"--window", "MissionListMod", "--tab", "1"}, "mission_list_tab1_1080x1920.png");
+}
+
 TEST_F(Pictures, LoginStartWindowOverTheBackgroundGoldenAtTwoScreenSizes) {
     ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1080x1920.png");
     ExpectWindowGolden({"--window", "LoginStartMod"}, "login_start_1920x1080.png", 1920, 1080);
@@ -508,6 +515,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         // The resource-point list and its filter start from their records: drawn with --window.
         if (key == "Prefab/Main/ResPoint/ResPointListMod.prefab" || key == "Prefab/Main/ResPoint/ResPointSltFilterMod.prefab")
             continue;
+        // The mission-list window starts from its record and the role's tasks: drawn with --window.
+        if (key == "Prefab/Main/Mission/MissionListMod.prefab") continue;
         // The empty placeholders of the preload list's templates whose windows are not built yet.
         {
             std::ifstream in(entry.path());
@@ -537,6 +546,8 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
             key == "Prefab/Main/WorldMapPVE/CityTipChildAtvCardListUI.prefab" ||
             key == "Prefab/Main/WorldMapPVE/CityTipChildGenIconListUI.prefab")
             continue;
+        // The red-point badge is a dot of a few pixels: drawn on the mission list's tab in its picture.
+        if (key == "Prefab/Control/Component/redPoint.prefab") continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") &&
             !key.starts_with("RootMap/") && !board3d)
             keys.push_back(key);

@@ -231,7 +231,7 @@ TEST_F(StartUpJobRun, ReachesTheLoginLoadWithItsStagesInOrder) {
             {"launch configuration: source config_channel, version 1.0.0, logo type 0",
              "app information: configuration server " + servers.Host(), "settings: ready",
              "configuration cache: rebuilding from the built-in pack", "configuration cache: rebuilt",
-             "configuration sync: asking", c.syncLine, "templates: preloaded (6)",
+             "configuration sync: asking", c.syncLine, "templates: preloaded (7)",
              "fonts: 1 loaded (Fonts/SIMLI SDF.asset)", StartUpJob::kLoginLine});
         EXPECT_EQ(LaunchManager::config->initPhp0, urls[0])
             << "the program's init addresses replace the three";
@@ -344,14 +344,14 @@ TEST_F(StartUpJobRun, AMissingSampleFileIsReportedByItsStage) {
     const Case cases[] = {
         {"the logo pictures", "builtin/Logo", nullptr,
          "logo: slideshow of 0 pictures (Logo/gamelogoing_1, Logo/gamelogoing_4 did not load)",
-         "templates: preloaded (6)", "fonts: 1 loaded", "builtin/Logo/gamelogoing_1.png"},
+         "templates: preloaded (7)", "fonts: 1 loaded", "builtin/Logo/gamelogoing_1.png"},
         {"the font asset", "Fonts/SIMLI SDF.asset", nullptr, "logo: slideshow of 2 pictures",
-         "templates: preloaded (6)",
+         "templates: preloaded (7)",
          "fonts: failed (The asset \"Fonts/SIMLI SDF.asset\" (Font) cannot be loaded: no readable file at ",
          "字体加载失败"},
         {"a preloaded template", "Prefab/Control/Component/MobileText.prefab", nullptr,
          "logo: slideshow of 2 pictures",
-         "templates: preloaded 5 of 6 (Prefab/Control/Component/MobileText.prefab did not load), going on",
+         "templates: preloaded 6 of 7 (Prefab/Control/Component/MobileText.prefab did not load), going on",
          "fonts: 1 loaded", "Prefab/Control/Component/MobileText.prefab"},
         {"the preload table", nullptr, "preloadRes", "logo: slideshow of 2 pictures",
          "templates: none to preload (no table preloadRes)", "fonts: 1 loaded",

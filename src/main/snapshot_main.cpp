@@ -97,6 +97,7 @@
 #include "worldmap/TeamControl.h"
 #include "worldmap/ResPointListMod.h"
 #include "worldmap/ResPointSltFilterMod.h"
+#include "missions/MissionListMod.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldFtTeamTipControl.h"
 #include "worldmap/WorldMapSupport.h"
@@ -163,6 +164,7 @@ void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
            "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press] [--bubble] [--aim] [--bound]]\n"
            "                    [--window LoginMobileMod --assets DIR [--state N]]\n"
+           "                    [--window MissionListMod --assets DIR [--tab N]]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
            "  --out FILE       the picture to write (its folder must exist)\n"
            "  --width W        screen width in pixels, 16 to 8192 (default 1920)\n"
@@ -204,6 +206,8 @@ void PrintUsage(std::ostream& out) {
            "                   rename prop and with too little gold: the price in red\n"
            "                   CityResPointListMod: the resource points of 涿郡 on the free tab of their first\n"
            "                   level and type, the sample role holding a wood point and another lord an iron one\n"
+           "                   MissionListMod: the mission list over the sample tables with the sample\n"
+           "                   role's tasks (the tab of --tab)\n"
            "  --stage ID       the sample stage of --window battle or preview (default root0_s1)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
@@ -218,6 +222,8 @@ void PrintUsage(std::ostream& out) {
            "  --state N        with --window LoginMobileMod: its state 0 to 5 (default: as it opens, 0\n"
            "                   with the two sample saved accounts); with --window WorldMapPVEMod: 1 the\n"
            "                   team bar collapsed to its row of heads\n"
+           "  --tab N          with --window MissionListMod: the tab 0 to 3 (default 0); tab 1 shows the\n"
+           "                   daily step row\n"
            "  --bound          with --window PhoneBindMod: an account with the sample phone, the bound state\n"
            "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
            "                   with the configuration pack)\n"
@@ -304,6 +310,8 @@ struct Options {
     bool emptyAccount = false;
     // -1: as the window opens.
     int state = -1;
+    // -1: not given.
+    int tab = -1;
     bool bound = false;
     bool preview = false;
     bool automatic = false;
@@ -329,7 +337,7 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
     line.Valued("--out").Valued("--template").Valued("--window").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
-        "--text").Valued("--stage").Valued("--state").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble").Flag("--aim").Flag("--bound");
+        "--text").Valued("--stage").Valued("--state").Valued("--tab").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble").Flag("--aim").Flag("--bound");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
@@ -345,6 +353,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         else if (arg.name == "--bubble") o.bubble = true;
         else if (arg.name == "--aim") o.aim = true;
         else if (arg.name == "--state") ok = ParseNumber(value, 0, 5, o.state);
+        else if (arg.name == "--tab") ok = ParseNumber(value, 0, 3, o.tab);
         else if (arg.name == "--bound") o.bound = true;
         else if (arg.name == "--width") ok = ParseNumber(value, 16, 8192, o.width);
         else if (arg.name == "--height") ok = ParseNumber(value, 16, 8192, o.height);
@@ -369,6 +378,9 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         return line.Fail(std::cerr, "--state goes with --window LoginMobileMod or WorldMapPVEMod");
     if (o.state > 1 && o.window == WorldMapPVEMod::kModName)
         return line.Fail(std::cerr, "--state of WorldMapPVEMod is 0 (the team bar expanded) or 1 (collapsed)");
+        return line.Fail(std::cerr, "--state goes with --window LoginMobileMod");
+    if (o.tab >= 0 && o.window != MissionListMod::kModName)
+        return line.Fail(std::cerr, "--tab goes with --window MissionListMod");
     if (o.bound && o.window != PhoneBindMod::kModName)
         return line.Fail(std::cerr, "--bound goes with --window PhoneBindMod");
     if (o.window == kReConnectWindow) {
@@ -767,6 +779,27 @@ void ChooseSampleHead() {
 }
 
 // The sample data of a window as it opens: its record and what its loaders report.
+// The mission list over the sample tables: the sample role with tasks at several states (one
+// running at 2 of 3, one claimable, one finished whose battle can be fought again) and the daily
+// step mission at its third step with 120 of 200 points.
+void OpenMissionListSample(int tab) {
+    std::ostringstream why;
+    if (!PreviewJob::LoadSampleRole(TEZ_STANDIN_ANSWER_DIR, why))
+        platform::EngineLog::LogError("tez-snapshot: " + why.str());
+    RoleDataClass& role = RoleDataClass::Instance();
+    role.DoRootChildOverride("nor_miss", TezJson::JsonMapper::ToObject(R"({
+        "nor_taoyuan": {"cfgMissId": "nor_taoyuan", "state": 1},
+        "nor_zhaomu": {"cfgMissId": "nor_zhaomu", "state": 1},
+        "nor_xinye": {"cfgMissId": "nor_xinye", "state": 2, "finish_timestamp": 1767000000},
+        "nor_liangcao": {"cfgMissId": "nor_liangcao", "state": 1},
+        "daily_stp": {"cfgMissId": "daily_stp", "state": 1, "ints": {"stpIndex": {"value": 2}}}})"));
+    role.DoRootChildOverride("any", TezJson::JsonMapper::ToObject(R"({
+        "recruit_times": {"value": 2}, "food_got": {"value": 600}, "daily_active": {"value": 120}})"));
+    auto par = std::make_shared<ModPar_MissionListMod>();
+    par->typeTabIndex = tab < 0 ? 0 : tab;
+    UIClass::OpenUIMod(MissionListMod::kModName, par, "tez-snapshot", true);
+}
+
 void OpenWithSampleData(const std::string& name, bool emptyAccount) {
     if (name == WorldMapPVEMod::kModName) {
         OpenWorldMap();
@@ -1168,7 +1201,8 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
             LoginManager::needReConnect = true;
             LoginManager::ShowReConnMsgbox();
         } else {
-            OpenWithSampleData(o.window, o.emptyAccount);
+            if (o.window == MissionListMod::kModName) OpenMissionListSample(o.tab);
+            else OpenWithSampleData(o.window, o.emptyAccount);
         }
     }
     bool open = StepUntil([&] { return UIClass::CaseModOpen(o.window) && !UIClass::ModOpening(); });

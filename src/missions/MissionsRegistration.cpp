@@ -11,6 +11,11 @@
 #include "missions/Mission.h"
 #include "roledata/readers/RBasic.h"
 #include "missions/MissionFun.h"
+#include "missions/MissInfoItemControl.h"
+#include "missions/MissionListDailyRwdItemUIControl.h"
+#include "missions/MissionListMod.h"
+#include "platform/assets/ComponentTypes.h"
+#include "ui/framework/WindowClasses.h"
 #include "missions/MissionTermReport.h"
 #include "missions/ModOpen.h"
 #include "missions/base/MissionCondition.h"
@@ -73,6 +78,17 @@ void RegisterMissions() {
         [](const std::string& area, const std::string& mid, bool msgIfNot, bool resultIfIDNull) {
             return ModOpen::CanMissionCompleteRep(area, mid, nullptr, msgIfNot, resultIfIDNull);
         });
+    // the mission-list window, its record and its rows
+    if (WindowClasses::Find(MissionListMod::kModName) == nullptr)
+        WindowClasses::Register<MissionListMod>(MissionListMod::kModName);
+    if (ModPar::FindClass("ModPar_MissionListMod") == nullptr)
+        ModPar::Register<ModPar_MissionListMod>("ModPar_MissionListMod");
+    using platform::ComponentTypes;
+    ComponentTypes::RegisterOnce<MissionListMod>(MissionListMod::kModName);
+    ComponentTypes::RegisterOnce<MissInfoItemControl>(MissInfoItemControl::NAME);
+    ComponentTypes::RegisterOnce<MissInfoItemFBControl>(MissInfoItemFBControl::NAME);
+    ComponentTypes::RegisterOnce<MissionListDailyRwdItemUIControl>(MissionListDailyRwdItemUIControl::NAME);
+    ComponentTypes::RegisterOnce<CommnStepUIControl>(CommnStepUIControl::NAME);
 }
 
 void ResetMissionsForTests() {

@@ -1689,7 +1689,8 @@ JsonData LocalServers::MissionRecord(const std::string& rootKey, const std::stri
 }
 
 // "c2s_rid_mission": 0 refreshes (each area's first refresh starts its sample missions, once),
-// 1 completes (or explains the failing term of a mission the sample marks), 11 takes away a
+// 1 completes (or explains the failing term of a mission the sample marks), 3 claims the
+// record's current step (its "stpIndex" one further), 11 takes away a
 // record that the area's table does not configure. Every other act is left unanswered.
 std::vector<PeerStep> LocalServers::AnswerMission(const JsonData& info) {
     std::vector<PeerStep> steps;
@@ -1750,6 +1751,22 @@ std::vector<PeerStep> LocalServers::AnswerMission(const JsonData& info) {
                     update.SetJsonData(id.ToText(), started(MissionRecord(rootKey, id.ToText())));
         }
         steps.push_back(PeerStep::Text(RoleUpdate(rootKey, update)));
+    } else if (actType == 3) {
+        {
+            std::lock_guard lock(battleMutex_);
+            stepClaimAutoChecks_.push_back(JsonReads::IntIfNumber(info, "autoCheckNext", 0));
+        }
+        // The record's current step ("ints.stpIndex") one further, whatever its terms say.
+        JsonData record = MissionRecord(rootKey, missId);
+        if (!record.ContainsKey("ints") || !IsObj(record["ints"])) record.SetJsonData("ints", JsonData::NewObject());
+        const JsonData ints = record["ints"];
+        const JsonData held = ints.ContainsKey("stpIndex") ? ints["stpIndex"] : JsonData();
+        JsonData next = JsonData::NewObject();
+        next.SetInt("value", JsonReads::IntIfNumber(held, "value", 0) + 1);
+        record["ints"].SetJsonData("stpIndex", next);
+        JsonData update = JsonData::NewObject();
+        update.SetJsonData(missId, record);
+        steps.push_back(PeerStep::Text(RoleUpdate(rootKey, update)));
     } else if (actType == 11) {
         const JsonData table = TableObject(tableName);
         if (IsObj(table) && table.ContainsKey(missId) && IsObj(table[missId])) return steps;
@@ -1781,6 +1798,11 @@ int LocalServers::BattleResults() {
 std::vector<std::string> LocalServers::AttackCityInfos() {
     std::lock_guard lock(battleMutex_);
     return attackCityInfos_;
+}
+
+std::vector<int> LocalServers::StepClaimAutoChecks() {
+    std::lock_guard lock(battleMutex_);
+    return stepClaimAutoChecks_;
 }
 
 std::vector<std::string> LocalServers::ExtFightInfos() {

@@ -3,7 +3,7 @@
 // configuration server (the sync over the sample tables), the login notice, and the game server
 // over WebSocket (the role login answered with its extra push only for the role token last
 // issued, the role-data fetch over the sample role, "s2c_heart" for every "c2s_heart", updates
-// on cue, the explanation of a mission term on cue, the mission refreshes, completions and deletions of "c2s_rid_mission", the task list's extra reward and extra fight, the latest battle snapshot kept, the link dropped on cue, story paragraphs answered
+// on cue, the explanation of a mission term on cue, the mission refreshes, completions, step claims and deletions of "c2s_rid_mission", the task list's extra reward and extra fight, the latest battle snapshot kept, the link dropped on cue, story paragraphs answered
 // from the sample story tables with the mission record's update, the role's head and name changes of
 // "c2s_rid_basic" (the name paid as the tables' "nickCost1" or "nickCost2" ask, the first rename
 // free) and the gift codes of the sample list), and the login server (the verification of a phone record or a test-login uid against
@@ -130,6 +130,8 @@ class LocalServers {
     std::vector<std::string> ExtFightInfos();
     // The info objects ({"actionKey", "block"}) of every "c2s_any_client_action", in order.
     std::vector<std::string> ClientActionInfos();
+    // The "autoCheckNext" of every step claim ("c2s_rid_mission" with "actType" 3), in order.
+    std::vector<int> StepClaimAutoChecks();
     // The reply to a battle's result record: side A the player's starting team, side B the
     // other, each general with its life, losses and kills; side A with its experience by the
     // sample rule (20 a kill, 30 for surviving, a level for every 100) and its support generals.
@@ -234,6 +236,7 @@ class LocalServers {
     std::vector<std::string> attackCityInfos_;
     std::vector<std::string> extFightInfos_;
     std::vector<std::string> clientActionInfos_;
+    std::vector<int> stepClaimAutoChecks_;
     int battleResults_ = 0;
     std::atomic<bool> holdResults_{false};
     int nextWar_ = 0;

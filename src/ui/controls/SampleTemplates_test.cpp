@@ -149,13 +149,17 @@ bool IsStoryTemplate(const std::string& key) {
     return key.starts_with("Prefab/Main/Story/") || key == "Prefab/Control/CommonUIComp/Comp/CameraPhotoContainer.prefab";
 }
 
+// Skipped: the mission-list window and its rows, whose components are the missions library's;
+// the missions' tests read them, and tez-snapshot draws the window.
+bool IsMissionTemplate(const std::string& key) { return key.starts_with("Prefab/Main/Mission/"); }
+
 TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TEZ_SAMPLE_UI)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), TEZ_SAMPLE_UI).generic_string();
         if (IsBoardTemplate(key) || IsLoginTemplate(key) || IsBattleWindowTemplate(key) || IsWorldMapTemplate(key) ||
-            IsStoryTemplate(key))
+            IsStoryTemplate(key) || IsMissionTemplate(key))
             continue;
         SCOPED_TRACE(key);
         SceneObject* instance = nullptr;

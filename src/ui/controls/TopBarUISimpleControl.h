@@ -67,6 +67,8 @@ class TopBarUISimpleControl : public TezControlBase {
 
     virtual void ClearControl();
     void Dispose() override;
+    template <class Table>
+    static void BindJsonFields(Table&) {}
 
   protected:
     void OnDestroy() override { Dispose(); }

@@ -274,6 +274,7 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<NameValueControl>("NameValueControl");
     ComponentTypes::RegisterOnce<RwdCompIconListControl>("RwdCompIconListControl");
     ComponentTypes::RegisterOnce<RwdPreTextListControl>("RwdPreTextListControl");
+    ComponentTypes::RegisterOnce<TopBarUISimpleControl>("TopBarUISimpleControl");
     ComponentTypes::RegisterOnce<TabGroupBase>("TabGroupBase");
     ComponentTypes::RegisterOnce<TabTextGroup>("TabTextGroup");
     ComponentTypes::RegisterOnce<TabTextGroup1>("TabTextGroup1");

@@ -8,6 +8,7 @@
 #include "login/base/SDKManager.h"
 #include "platform/assets/ComponentTypes.h"
 #include "platform/ui/text/RichText.h"
+#include "ui/framework/RedPointSizeControl.h"
 #include "platform/ui/text/Text.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/CanvasControl.h"
@@ -146,6 +147,8 @@ void RegisterUiFramework() {
     platform::ComponentTypes::RegisterOnce<platform::Text>("Text");
     platform::ComponentTypes::RegisterOnce<platform::RichText>("RichText");
     platform::ComponentTypes::RegisterOnce<TezUIBase>("TezUIBase");
+    // the red point's badge template
+    platform::ComponentTypes::RegisterOnce<RedPointSizeControl>("RedPointSizeControl");
     platform::ComponentTypes::RegisterOnce<CanvasControl>("CanvasControl");
     platform::ComponentTypes::RegisterOnce<EasyMotion>("EasyMotion");
     platform::ComponentTypes::RegisterOnce<NormalMotion>("NormalMotion");
