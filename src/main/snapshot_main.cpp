@@ -378,7 +378,6 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         return line.Fail(std::cerr, "--state goes with --window LoginMobileMod or WorldMapPVEMod");
     if (o.state > 1 && o.window == WorldMapPVEMod::kModName)
         return line.Fail(std::cerr, "--state of WorldMapPVEMod is 0 (the team bar expanded) or 1 (collapsed)");
-        return line.Fail(std::cerr, "--state goes with --window LoginMobileMod");
     if (o.tab >= 0 && o.window != MissionListMod::kModName)
         return line.Fail(std::cerr, "--tab goes with --window MissionListMod");
     if (o.bound && o.window != PhoneBindMod::kModName)

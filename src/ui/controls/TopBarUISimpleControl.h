@@ -67,8 +67,6 @@ class TopBarUISimpleControl : public TezControlBase {
 
     virtual void ClearControl();
     void Dispose() override;
-    template <class Table>
-    static void BindJsonFields(Table&) {}
 
   protected:
     void OnDestroy() override { Dispose(); }

@@ -274,7 +274,6 @@ void RegisterUiControls() {
     ComponentTypes::RegisterOnce<NameValueControl>("NameValueControl");
     ComponentTypes::RegisterOnce<RwdCompIconListControl>("RwdCompIconListControl");
     ComponentTypes::RegisterOnce<RwdPreTextListControl>("RwdPreTextListControl");
-    ComponentTypes::RegisterOnce<TopBarUISimpleControl>("TopBarUISimpleControl");
     ComponentTypes::RegisterOnce<TabGroupBase>("TabGroupBase");
     ComponentTypes::RegisterOnce<TabTextGroup>("TabTextGroup");
     ComponentTypes::RegisterOnce<TabTextGroup1>("TabTextGroup1");
