@@ -33,6 +33,8 @@ struct LeftOnDefault {
 // The hooks that start-up leaves on their defaults: the subsystem that answers each is not built.
 constexpr LeftOnDefault kLeftOnDefault[] = {
     {"TrickStoryHooks.openDialogue", "the story's dialogue window (StoryPlayerStyle1Mod) is not built yet"},
+    {"StoryPlayer.openQuestionWindow", "the story's dialogue window (StoryPlayerStyle1Mod) is not built yet"},
+    {"WorldCityDialogueMod.showKingDoctorDialogue", "the battle board's king and doctor speech (WarChessFtDialogueControlKingDoctor) is not built yet"},
     {"RGenerals.genAttrPlus", "which player gain adds to a general's attributes is not known yet"},
     {"BattleServices.ywtGetTeamData", "the arena (RYwt) is not built yet"},
     {"BattleServices.wbAddDiffRatio1", "the world boss (RAtvWorldBoss) is not built yet"},

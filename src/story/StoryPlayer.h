@@ -16,6 +16,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "platform/frame/Routine.h"
 #include "story/base/StoryBattleHooks.h"
 
 namespace tez {
@@ -87,6 +88,27 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     static inline ServiceHook<int()> getCurSelectFtTeamIndex{"StoryPlayer.getCurSelectFtTeamIndex", [] { return 0; }};
     // WorldMapPVEMod exists and WorldMapPVEMod.isStartDone. Default: no world-map window.
     static inline ServiceHook<bool()> worldMapStartDone{"StoryPlayer.worldMapStartDone", [] { return false; }};
+    // WorldFtTeamTipControl.AddDialogueCache(genID, msg, dialogue_waitingSec, pre, name), then
+    // FightTeam.ShowTeamMove of the general from start to end on the campaign map (role 0, a free
+    // slot, camera follow, route, stay waitingSec, forced, move time moveDurScale, done).
+    struct TeamMovePm {
+        std::string genID, genName, msg, start, end;
+        double waitingSec = 0, dialogue_waitingSec = 0, dialogue_waitingSec_pre = 0, moveDurScale = -1;
+        std::function<void()> done;
+    };
+    // Default: no campaign map to march on; the march completes at once.
+    static inline ServiceHook<void(const TeamMovePm& pm)> worldMapTeamMove{"StoryPlayer.worldMapTeamMove",
+                                                                          [](const TeamMovePm& pm) {
+                                                                              if (pm.done) pm.done();
+                                                                          }};
+    // Opens "StoryPlayerStyle1Mod" (opener "StoryPlayer", single) with the question as its line,
+    // the answers as its tabs and answer as its custom click callback; false when not opened.
+    using AnswerFunc = std::function<bool(TezModBase* window, const std::string& clicked, const std::string& parKey)>;
+    static inline ServiceHook<bool(const std::string& genID, const std::string& genName, const std::string& title,
+                                   const std::vector<std::string>& answers, int answerIndex, AnswerFunc answer)>
+        openQuestionWindow{"StoryPlayer.openQuestionWindow",
+                           [](const std::string&, const std::string&, const std::string&,
+                              const std::vector<std::string>&, int, AnswerFunc) { return false; }};
     // Real time since the application started, in seconds (a test may replace it).
     static inline std::function<double()> realTime;
 
@@ -177,6 +199,31 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     void LockTopMod();
     void UnlockTopMod();
 
+    // ---- client paragraphs
+    void DoClentAction();
+    void Client_AttackMissCity();
+    void Client_JumpIndexMap();
+    void Client_MoveToCity();
+    void Client_DoFightServerCall();
+    void Client_ToMainMapFromFight();
+    void Client_ToMainMapDef();
+    void Client_FightDoAction();
+    void Client_CloseTopMod();
+    void Client_DoWorldMapFtTeamMove();
+    void Client_DoWorldMapCityDialogue();
+    void Client_DoShowQuestion();
+    void Client_DoWaitingSec();
+    void DoBattleDialogue();
+    void DoBattleDialogueDoctorOrKing();
+    void Client_CallResult(bool success) { DefaultCallResult(success); }
+    void FightDoActionResult(bool success) { DefaultCallResult(success); }
+    // The answer of a quiz click: 0..3 for "tab_0".."tab_3", -1 for any other name.
+    static int AnswerOfClick(std::string_view clicked);
+    // False (with the error line) when the table, the type or its questions are missing, or the
+    // picked question has fewer than 2 or more than 4 answers.
+    static bool ShowQustion(const std::string& genID, const std::string& genName, const std::string& questionType,
+                            std::function<void()> successFunc, std::function<void()> failFunc);
+
     static void ResetForTests();
 
   private:
@@ -196,6 +243,10 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     JsonData TemplatedJs(JsonData json) const;
     // A callback that reaches this player only while it runs.
     std::function<void()> Alive(void (StoryPlayer::*method)());
+    std::function<void(bool)> AliveResult();
+    // The fly-up notice of a common story's simulated action.
+    static void SimNotice(const std::string& text);
+    static platform::Routine WaitingSecIE(std::weak_ptr<StoryPlayer> weak, double sec, bool lockMap);
     std::string Line(std::string_view msg) const;
 };
 

@@ -36,6 +36,7 @@
 #include "story/StoryBtnListUIControl.h"
 #include "story/StoryMaskBackUIControl.h"
 #include "story/StoryPlayerStyle0Mod.h"
+#include "story/WorldCityDialogueMod.h"
 #include "story/StoryPrefabExtendControl.h"
 #include "story/StoryTabListUIControl.h"
 #include "story/StoryVideoUIControl.h"
@@ -147,6 +148,12 @@ void RegisterStory() {
     platform::ComponentTypes::RegisterOnce<StoryPlayerStyle0Mod>(StoryPlayerStyle0Mod::kModName);
     if (ModPar::FindClass("ModPar_StoryPlayerStyle0Mod") == nullptr)
         ModPar::Register<ModPar_StoryPlayerStyle0Mod>("ModPar_StoryPlayerStyle0Mod");
+    // the invisible action window of the story's client paragraphs
+    if (WindowClasses::Find(WorldCityDialogueMod::kModName) == nullptr)
+        WindowClasses::Register<WorldCityDialogueMod>(WorldCityDialogueMod::kModName);
+    platform::ComponentTypes::RegisterOnce<WorldCityDialogueMod>(WorldCityDialogueMod::kModName);
+    if (ModPar::FindClass("ModPar_WorldCityDialogueMod") == nullptr)
+        ModPar::Register<ModPar_WorldCityDialogueMod>("ModPar_WorldCityDialogueMod");
 }
 
 void ResetStoryForTests() {
@@ -174,6 +181,7 @@ void ResetStoryForTests() {
     // the shell's stories
     RunMissionManager::ResetForTests();
     StoryPlayer::ResetForTests();
+    WorldCityDialogueMod::ResetForTests();
     MapLogic::setStoryPlayerGlobalMask.ResetForTests();
     StoryBattleHooks::ResetForTests();
     WarChessMod::tryRunMissionNormal.ResetForTests();
