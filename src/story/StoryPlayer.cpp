@@ -122,6 +122,7 @@ void StoryPlayer::Clear() {
     if (!running) return;
     running = false;
     autoRun = false;
+    EndWaitingSec();
     copy_play = false;
     Notice::RemoveListener(NAME, EVT_WIZARD_COMPLETE, NoticeCallback::Of<&StoryPlayer::WizardComplete>(this));
     wizard_parIndex = -1;

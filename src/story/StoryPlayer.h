@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,6 +138,9 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     JsonData event_playValue{nullptr};
     bool autoRun = true;
     bool copy_play = false;
+    // The timed wait's routine and the map window it locked.
+    platform::RoutineHandle waitingCor;
+    std::string waitingLockMod;
 
     StoryPlayer() = default;
     ~StoryPlayer();
@@ -217,6 +221,8 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     void DoBattleDialogueDoctorOrKing();
     void Client_CallResult(bool success) { DefaultCallResult(success); }
     void FightDoActionResult(bool success) { DefaultCallResult(success); }
+    // The board cell a battle speech is shown at; none when it goes by general.
+    static std::optional<std::pair<int, int>> BattleDialogueCell(const JsonData& normalPar);
     // The answer of a quiz click: 0..3 for "tab_0".."tab_3", -1 for any other name.
     static int AnswerOfClick(std::string_view clicked);
     // False (with the error line) when the table, the type or its questions are missing, or the
@@ -246,7 +252,8 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     std::function<void(bool)> AliveResult();
     // The fly-up notice of a common story's simulated action.
     static void SimNotice(const std::string& text);
-    static platform::Routine WaitingSecIE(std::weak_ptr<StoryPlayer> weak, double sec, bool lockMap);
+    static platform::Routine WaitingSecIE(StoryPlayer* self, double sec);
+    void EndWaitingSec();
     std::string Line(std::string_view msg) const;
 };
 

@@ -200,6 +200,19 @@ void StoryPlayer::Client_DoWorldMapCityDialogue() {
     UIClass::OpenUIMod(WorldCityDialogueMod::kModName, pm, p_Opener.empty() ? std::string(NAME) : p_Opener, false);
 }
 
+std::optional<std::pair<int, int>> StoryPlayer::BattleDialogueCell(const JsonData& normalPar) {
+    if (!IsObj(normalPar)) return std::nullopt;
+    std::pair<int, int> cell;
+    if (Num(normalPar, "noXY", 0) == 1)
+        cell = {-1000, -1000};
+    else if (normalPar.ContainsKey("X") && normalPar.ContainsKey("Y"))
+        cell = {static_cast<int>(Num(normalPar, "X", 0)), static_cast<int>(Num(normalPar, "Y", 0))};
+    else
+        return std::nullopt;
+    if (cell.first == -2000 || cell.second == -2000) return std::nullopt;
+    return cell;
+}
+
 void StoryPlayer::DoBattleDialogue() {
     const StoryParValue& par = *storyParCFGValue;
     WarChessMod* battle = WarChessMod::warChessMod;
@@ -214,17 +227,10 @@ void StoryPlayer::DoBattleDialogue() {
     const bool skipIfNoGen = Num(normalPar, "skipIfNoGen", 0) == 1;
     const bool rightNow = IsObj(normalPar) && normalPar.ContainsKey("toNextRightNow");
     std::function<void(bool)> callback = rightNow ? std::function<void(bool)>() : AliveResult();
-    if (IsObj(normalPar)) {
-        std::optional<std::pair<int, int>> cell;
-        if (Num(normalPar, "noXY", 0) == 1)
-            cell = std::pair{-1000, -1000};
-        else if (normalPar.ContainsKey("X") && normalPar.ContainsKey("Y"))
-            cell = std::pair{static_cast<int>(Num(normalPar, "X", 0)), static_cast<int>(Num(normalPar, "Y", 0))};
-        if (cell && cell->first != -2000 && cell->second != -2000) {
-            battle->ShowFtTeamXYDialogue(cell->first, cell->second, text, showTime, callback, follow);
-            if (rightNow) TryGotoWinIndexPar();
-            return;
-        }
+    if (const std::optional<std::pair<int, int>> cell = BattleDialogueCell(normalPar)) {
+        battle->ShowFtTeamXYDialogue(cell->first, cell->second, text, showTime, callback, follow);
+        if (rightNow) TryGotoWinIndexPar();
+        return;
     }
     std::string genID = par.sIcon.empty() ? Text(normalPar, "genID") : par.sIcon;
     int side = Num(normalPar, "hF", 0) == 1 ? 1 : -1;
@@ -317,25 +323,29 @@ void StoryPlayer::Client_DoShowQuestion() {
 
 void StoryPlayer::Client_DoWaitingSec() {
     const JsonData normalPar = storyParCFGValue->normalPar;
-    UIClass::StartRoutine(
-        WaitingSecIE(weak_from_this(), Num(normalPar, "sec", 0), Num(normalPar, "lock_map", 0) == 1));
-}
-
-platform::Routine StoryPlayer::WaitingSecIE(std::weak_ptr<StoryPlayer> weak, double sec, bool lockMap) {
-    std::string mapId;
-    if (lockMap) {
+    EndWaitingSec();
+    if (Num(normalPar, "lock_map", 0) == 1) {
         if (TezModBase* map = WorldMapMod()) {
-            mapId = map->MODID;
+            waitingLockMod = map->MODID;
             map->LockLoading(0, "加载中...");
         }
     }
+    waitingCor = UIClass::StartRoutine(WaitingSecIE(this, Num(normalPar, "sec", 0)));
+}
+
+void StoryPlayer::EndWaitingSec() {
+    waitingCor.Stop();
+    if (waitingLockMod.empty()) return;
+    platform::SceneObject* object = ModManage::GetModByID(waitingLockMod);
+    if (TezModBase* map = object != nullptr ? object->GetComponent<TezModBase>() : nullptr) map->UnLockLoading();
+    waitingLockMod.clear();
+}
+
+platform::Routine StoryPlayer::WaitingSecIE(StoryPlayer* self, double sec) {
     co_await platform::WaitSeconds(static_cast<float>(sec));
-    if (!mapId.empty()) {
-        platform::SceneObject* object = ModManage::GetModByID(mapId);
-        if (TezModBase* map = object != nullptr ? object->GetComponent<TezModBase>() : nullptr) map->UnLockLoading();
-    }
-    std::shared_ptr<StoryPlayer> self = weak.lock();
-    if (self && self->running) self->TryGotoWinIndexPar();
+    // The player holds the routine: it stops when the player clears or goes away.
+    self->EndWaitingSec();
+    self->TryGotoWinIndexPar();
 }
 
 }  // namespace tez
