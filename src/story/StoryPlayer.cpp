@@ -645,6 +645,8 @@ void StoryPlayer::ResetForTests() {
     getCurSelectFtTeamIndex.ResetForTests();
     worldMapStartDone.ResetForTests();
     worldMapTeamMove.ResetForTests();
+    tryAttackCity.ResetForTests();
+    tryGoNextIndexMap.ResetForTests();
     openQuestionWindow.ResetForTests();
 }
 

@@ -102,6 +102,16 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
                                                                           [](const TeamMovePm& pm) {
                                                                               if (pm.done) pm.done();
                                                                           }};
+    // RCurMapInfo.TryAttackCity(city, playStory false, showPreview true, friendlyUse 0, no extra)
+    // and RCurMapInfo.TryGoNextIndexMapJsonObj(json, callback), which the world map installs.
+    // Default: no campaign map; neither succeeds.
+    static inline ServiceHook<bool(const std::string& city)> tryAttackCity{"StoryPlayer.tryAttackCity",
+                                                                          [](const std::string&) { return false; }};
+    static inline ServiceHook<void(const JsonData& json, const std::function<void(bool)>& callback)>
+        tryGoNextIndexMap{"StoryPlayer.tryGoNextIndexMap",
+                          [](const JsonData&, const std::function<void(bool)>& callback) {
+                              if (callback) callback(false);
+                          }};
     // Opens "StoryPlayerStyle1Mod" (opener "StoryPlayer", single) with the question as its line,
     // the answers as its tabs and answer as its custom click callback; false when not opened.
     using AnswerFunc = std::function<bool(TezModBase* window, const std::string& clicked, const std::string& parKey)>;

@@ -83,11 +83,11 @@ void StoryPlayer::DoClentAction() {
 void StoryPlayer::Client_AttackMissCity() {
     std::string city = Text(storyParCFGValue->normalPar, "city");
     if (city.empty()) city = p_city;
-    DefaultCallResult(RCurMapInfo::TryAttackCity(city, false, true, 0, JsonData(nullptr)));
+    DefaultCallResult(tryAttackCity(city));
 }
 
 void StoryPlayer::Client_JumpIndexMap() {
-    RCurMapInfo::TryGoNextIndexMapJsonObj(storyParCFGValue->normalPar, AliveResult());
+    tryGoNextIndexMap(storyParCFGValue->normalPar, AliveResult());
 }
 
 void StoryPlayer::Client_MoveToCity() {

@@ -36,6 +36,7 @@
 #include "story/StoryBtnListUIControl.h"
 #include "story/StoryMaskBackUIControl.h"
 #include "story/StoryPlayerStyle0Mod.h"
+#include "story/StoryPlayerStyle2Mod.h"
 #include "story/WorldCityDialogueMod.h"
 #include "story/StoryPrefabExtendControl.h"
 #include "story/StoryTabListUIControl.h"
@@ -148,6 +149,12 @@ void RegisterStory() {
     platform::ComponentTypes::RegisterOnce<StoryPlayerStyle0Mod>(StoryPlayerStyle0Mod::kModName);
     if (ModPar::FindClass("ModPar_StoryPlayerStyle0Mod") == nullptr)
         ModPar::Register<ModPar_StoryPlayerStyle0Mod>("ModPar_StoryPlayerStyle0Mod");
+    // the style-2 dialogue window with its record
+    if (WindowClasses::Find(StoryPlayerStyle2Mod::kModName) == nullptr)
+        WindowClasses::Register<StoryPlayerStyle2Mod>(StoryPlayerStyle2Mod::kModName);
+    platform::ComponentTypes::RegisterOnce<StoryPlayerStyle2Mod>(StoryPlayerStyle2Mod::kModName);
+    if (ModPar::FindClass("ModPar_StoryPlayerStyle2Mod") == nullptr)
+        ModPar::Register<ModPar_StoryPlayerStyle2Mod>("ModPar_StoryPlayerStyle2Mod");
     // the invisible action window of the story's client paragraphs
     if (WindowClasses::Find(WorldCityDialogueMod::kModName) == nullptr)
         WindowClasses::Register<WorldCityDialogueMod>(WorldCityDialogueMod::kModName);

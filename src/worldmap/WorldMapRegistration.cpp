@@ -194,7 +194,11 @@ void RegisterWorldMap() {
     platform::ComponentTypes::RegisterOnce<WorldMapPVEMod>(WorldMapPVEMod::kModName);
     StoryPlayer::worldMapStartDone.Install(
         [] { return WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone; });
-    // the story's marches, city speeches and camera moves on this map
+    // the story's attacks, chapters, marches, city speeches and camera moves on this map
+    StoryPlayer::tryAttackCity.Install([](const std::string& city) {
+        return RCurMapInfo::TryAttackCity(city, false, true, 0, TezJson::JsonData(nullptr));
+    });
+    StoryPlayer::tryGoNextIndexMap.Install(&RCurMapInfo::TryGoNextIndexMapJsonObj);
     StoryPlayer::worldMapTeamMove.Install([](const StoryPlayer::TeamMovePm& pm) {
         WorldFtTeamTipControl::AddDialogueCache(pm.genID, pm.msg, static_cast<float>(pm.dialogue_waitingSec),
                                                 static_cast<float>(pm.dialogue_waitingSec_pre), pm.genName);
@@ -345,6 +349,8 @@ void ResetWorldMapForTests() {
     WorldMapSupport::ResetForTests();
     StoryPlayer::worldMapStartDone.ResetForTests();
     StoryPlayer::worldMapTeamMove.ResetForTests();
+    StoryPlayer::tryAttackCity.ResetForTests();
+    StoryPlayer::tryGoNextIndexMap.ResetForTests();
     WorldCityDialogueMod::showCityBubbleDia.ResetForTests();
     WorldCityDialogueMod::hideCityDialogue.ResetForTests();
     WorldCityDialogueMod::cameraMoveToCity.ResetForTests();
