@@ -129,6 +129,8 @@
 #include "ui/framework/WindowClasses.h"
 #include "story/ModPar_StoryPlayerStyle0Mod.h"
 #include "story/StoryPlayerStyle0Mod.h"
+#include "story/ModPar_StoryPlayerStyle2Mod.h"
+#include "story/StoryPlayerStyle2Mod.h"
 
 namespace {
 
@@ -183,6 +185,8 @@ void PrintUsage(std::ostream& out) {
            "                   RoleInfoMod: the role information window of the sample role (VIP 12) on its server\n"
            "                   RoleSettingMod: the settings window with the stored (default) settings\n"
            "                   StoryPlayerStyle0Mod: a sample narration paragraph (title and message) over the dark mask\n"
+           "                   StoryPlayerStyle2Mod: a sample dialogue paragraph (speaker and line) under the\n"
+           "                   speaker's video area\n"
            "                   reconnect: the reconnection dialog, the device's date and time fixed at\n"
            "                   2026-03-01 08:30:00 (UTC+8)\n"
            "                   ModifyHeadMod: the head window over the sample table's first 12 heads, the\n"
@@ -739,6 +743,15 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
         par->extParJs = TezJson::JsonMapper::ToObject(R"({"type": 5, "termList": ["StoryPlayerStyle0Mod"],
             "normalPar": {"title": "桃园结义", "msg": "东汉末年，黄巾四起。涿郡刘备、关羽、张飞三人志同道合，于桃园之中焚香结拜，誓同生死，共图大事。",
                           "backObj": {"style": 0}},
+            "area": "P_Nor_Miss", "missId": "nor_taoyuan", "storyId": "story_taoyuan", "parIndex": 0})");
+        UIClass::OpenUIMod(name, par, "tez-snapshot", true);
+        return;
+    }
+    if (name == StoryPlayerStyle2Mod::kModName) {
+        // A dialogue paragraph as the story player fills it (style 2), without a video.
+        auto par = std::make_shared<ModPar_StoryPlayerStyle2Mod>();
+        par->extParJs = TezJson::JsonMapper::ToObject(R"({"type": 5, "termList": ["StoryPlayerStyle2Mod"],
+            "sName": "诸葛亮", "Msg": "亮夜观天象，曹操赤壁之败在即。主公可速遣子龙于江边接应，待东风一起，即刻回营。",
             "area": "P_Nor_Miss", "missId": "nor_taoyuan", "storyId": "story_taoyuan", "parIndex": 0})");
         UIClass::OpenUIMod(name, par, "tez-snapshot", true);
         return;
