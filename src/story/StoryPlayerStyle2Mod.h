@@ -12,10 +12,6 @@
 #include "story/ModPar_StoryPlayerStyle2Mod.h"
 #include "ui/framework/TezModExtend.h"
 
-namespace platform {
-class CanvasGroup;
-}
-
 namespace tez {
 
 class CanvasControl;
