@@ -410,6 +410,12 @@ TEST_F(Pictures, StoryDialogueWindowGolden) {
     ExpectWindowGolden({"--window", "StoryPlayerStyle1Mod"}, "story_style1_dialogue_1080x1920.png");
 }
 
+// The style-2 story window with a sample paragraph on a landscape screen: the name plate and the
+// line on the dialogue panel under the empty video area.
+TEST_F(Pictures, StoryDialogueStyle2WindowGolden) {
+    ExpectWindowGolden({"--window", "StoryPlayerStyle2Mod"}, "story_style2_dialogue_1920x1080.png", 1920, 1080);
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {
@@ -507,6 +513,11 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
         // The story's narration window needs its paragraph's record: tez-snapshot draws it with
         // --window and a sample paragraph, as its golden picture shows.
         if (key == "Prefab/Main/Story/StoryPlayerStyle0Mod.prefab" || key == "Prefab/Main/Story/StoryPlayerStyle1Mod.prefab")
+            continue;
+        // Likewise the style-2 dialogue window; the story's action window is invisible and closes
+        // itself as it starts without an action.
+        if (key == "Prefab/Main/Story/StoryPlayerStyle2Mod.prefab" ||
+            key == "Prefab/Main/Story/WorldCityDialogueMod.prefab")
             continue;
         // The skip-to-chapter window starts from its record: drawn with --window.
         if (key == "Prefab/Main/WorldMapPVE/SkipToChapter1Mod.prefab") continue;

@@ -139,6 +139,8 @@
 #include "core/json/JsonObjectUtils.h"
 #include "story/ModPar_StoryPlayerStyle1Mod.h"
 #include "story/StoryPlayerStyle1Mod.h"
+#include "story/ModPar_StoryPlayerStyle2Mod.h"
+#include "story/StoryPlayerStyle2Mod.h"
 
 namespace {
 
@@ -198,6 +200,8 @@ void PrintUsage(std::ostream& out) {
            "                   StoryPlayerStyle0Mod: a sample narration paragraph (title and message) over the dark mask\n"
            "                   StoryPlayerStyle1Mod: the sample stories' first dialogue paragraph (a speaker, a\n"
            "                   name, a line, two buttons and a reward list) over the dark mask\n"
+           "                   StoryPlayerStyle2Mod: a sample dialogue paragraph (speaker and line) under the\n"
+           "                   speaker's video area\n"
            "                   reconnect: the reconnection dialog, the device's date and time fixed at\n"
            "                   2026-03-01 08:30:00 (UTC+8)\n"
            "                   ModifyHeadMod: the head window over the sample table's first 12 heads, the\n"
@@ -855,6 +859,15 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
         // The first dialogue paragraph of the sample stories, as the story player fills it.
         auto par = std::make_shared<ModPar_StoryPlayerStyle1Mod>();
         par->extParJs = FirstSampleParagraphOf(name);
+        UIClass::OpenUIMod(name, par, "tez-snapshot", true);
+        return;
+    }
+    if (name == StoryPlayerStyle2Mod::kModName) {
+        // A dialogue paragraph as the story player fills it (style 2), without a video.
+        auto par = std::make_shared<ModPar_StoryPlayerStyle2Mod>();
+        par->extParJs = TezJson::JsonMapper::ToObject(R"({"type": 5, "termList": ["StoryPlayerStyle2Mod"],
+            "sName": "诸葛亮", "Msg": "亮夜观天象，曹操赤壁之败在即。主公可速遣子龙于江边接应，待东风一起，即刻回营。",
+            "area": "P_Nor_Miss", "missId": "nor_taoyuan", "storyId": "story_taoyuan", "parIndex": 0})");
         UIClass::OpenUIMod(name, par, "tez-snapshot", true);
         return;
     }

@@ -122,6 +122,7 @@ void StoryPlayer::Clear() {
     if (!running) return;
     running = false;
     autoRun = false;
+    EndWaitingSec();
     copy_play = false;
     Notice::RemoveListener(NAME, EVT_WIZARD_COMPLETE, NoticeCallback::Of<&StoryPlayer::WizardComplete>(this));
     wizard_parIndex = -1;
@@ -354,11 +355,21 @@ void StoryPlayer::DispatchType(int type) {
         case 22: ShowFlyUp(); return;
         case 29: InvokeEndCallAction(); return;
         case 99: CloseMods(); return;
-        case 4: case 20: case 38: case 2000: case 2001: case 2002: case 2003: case 2004: case 2005: case 2006:
-        case 2007: case 2009: case 2010: case 2012: case 2013:
-            PrintErr("the client action handler of type " + std::to_string(type) + " is not built yet: jump fail");
-            TryGotoFailIndexPar();
-            return;
+        case 4: DoClentAction(); return;
+        case 20: DoBattleDialogue(); return;
+        case 38: DoBattleDialogueDoctorOrKing(); return;
+        case 2000: Client_AttackMissCity(); return;
+        case 2001: Client_JumpIndexMap(); return;
+        case 2002: Client_MoveToCity(); return;
+        case 2003: Client_DoFightServerCall(); return;
+        case 2004: Client_ToMainMapFromFight(); return;
+        case 2005: Client_ToMainMapDef(); return;
+        case 2006: Client_FightDoAction(); return;
+        case 2007: Client_CloseTopMod(); return;
+        case 2009: Client_DoWorldMapFtTeamMove(); return;
+        case 2010: Client_DoWorldMapCityDialogue(); return;
+        case 2012: Client_DoShowQuestion(); return;
+        case 2013: Client_DoWaitingSec(); return;
         default:
             PrintErr("未支持的剧情Par操作类型 jump fail type " + std::to_string(type));
             TryGotoFailIndexPar();
@@ -633,6 +644,10 @@ void StoryPlayer::ResetForTests() {
     canTeamFight.ResetForTests();
     getCurSelectFtTeamIndex.ResetForTests();
     worldMapStartDone.ResetForTests();
+    worldMapTeamMove.ResetForTests();
+    tryAttackCity.ResetForTests();
+    tryGoNextIndexMap.ResetForTests();
+    openQuestionWindow.ResetForTests();
 }
 
 }  // namespace tez

@@ -10,12 +10,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "platform/frame/Routine.h"
 #include "story/base/StoryBattleHooks.h"
 
 namespace tez {
@@ -87,6 +89,37 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     static inline ServiceHook<int()> getCurSelectFtTeamIndex{"StoryPlayer.getCurSelectFtTeamIndex", [] { return 0; }};
     // WorldMapPVEMod exists and WorldMapPVEMod.isStartDone. Default: no world-map window.
     static inline ServiceHook<bool()> worldMapStartDone{"StoryPlayer.worldMapStartDone", [] { return false; }};
+    // WorldFtTeamTipControl.AddDialogueCache(genID, msg, dialogue_waitingSec, pre, name), then
+    // FightTeam.ShowTeamMove of the general from start to end on the campaign map (role 0, a free
+    // slot, camera follow, route, stay waitingSec, forced, move time moveDurScale, done).
+    struct TeamMovePm {
+        std::string genID, genName, msg, start, end;
+        double waitingSec = 0, dialogue_waitingSec = 0, dialogue_waitingSec_pre = 0, moveDurScale = -1;
+        std::function<void()> done;
+    };
+    // Default: no campaign map to march on; the march completes at once.
+    static inline ServiceHook<void(const TeamMovePm& pm)> worldMapTeamMove{"StoryPlayer.worldMapTeamMove",
+                                                                          [](const TeamMovePm& pm) {
+                                                                              if (pm.done) pm.done();
+                                                                          }};
+    // RCurMapInfo.TryAttackCity(city, playStory false, showPreview true, friendlyUse 0, no extra)
+    // and RCurMapInfo.TryGoNextIndexMapJsonObj(json, callback), which the world map installs.
+    // Default: no campaign map; neither succeeds.
+    static inline ServiceHook<bool(const std::string& city)> tryAttackCity{"StoryPlayer.tryAttackCity",
+                                                                          [](const std::string&) { return false; }};
+    static inline ServiceHook<void(const JsonData& json, const std::function<void(bool)>& callback)>
+        tryGoNextIndexMap{"StoryPlayer.tryGoNextIndexMap",
+                          [](const JsonData&, const std::function<void(bool)>& callback) {
+                              if (callback) callback(false);
+                          }};
+    // Opens "StoryPlayerStyle1Mod" (opener "StoryPlayer", single) with the question as its line,
+    // the answers as its tabs and answer as its custom click callback; false when not opened.
+    using AnswerFunc = std::function<bool(TezModBase* window, const std::string& clicked, const std::string& parKey)>;
+    static inline ServiceHook<bool(const std::string& genID, const std::string& genName, const std::string& title,
+                                   const std::vector<std::string>& answers, int answerIndex, AnswerFunc answer)>
+        openQuestionWindow{"StoryPlayer.openQuestionWindow",
+                           [](const std::string&, const std::string&, const std::string&,
+                              const std::vector<std::string>&, int, AnswerFunc) { return false; }};
     // Real time since the application started, in seconds (a test may replace it).
     static inline std::function<double()> realTime;
 
@@ -115,6 +148,9 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     JsonData event_playValue{nullptr};
     bool autoRun = true;
     bool copy_play = false;
+    // The timed wait's routine and the map window it locked.
+    platform::RoutineHandle waitingCor;
+    std::string waitingLockMod;
 
     StoryPlayer() = default;
     ~StoryPlayer();
@@ -177,6 +213,33 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     void LockTopMod();
     void UnlockTopMod();
 
+    // ---- client paragraphs
+    void DoClentAction();
+    void Client_AttackMissCity();
+    void Client_JumpIndexMap();
+    void Client_MoveToCity();
+    void Client_DoFightServerCall();
+    void Client_ToMainMapFromFight();
+    void Client_ToMainMapDef();
+    void Client_FightDoAction();
+    void Client_CloseTopMod();
+    void Client_DoWorldMapFtTeamMove();
+    void Client_DoWorldMapCityDialogue();
+    void Client_DoShowQuestion();
+    void Client_DoWaitingSec();
+    void DoBattleDialogue();
+    void DoBattleDialogueDoctorOrKing();
+    void Client_CallResult(bool success) { DefaultCallResult(success); }
+    void FightDoActionResult(bool success) { DefaultCallResult(success); }
+    // The board cell a battle speech is shown at; none when it goes by general.
+    static std::optional<std::pair<int, int>> BattleDialogueCell(const JsonData& normalPar);
+    // The answer of a quiz click: 0..3 for "tab_0".."tab_3", -1 for any other name.
+    static int AnswerOfClick(std::string_view clicked);
+    // False (with the error line) when the table, the type or its questions are missing, or the
+    // picked question has fewer than 2 or more than 4 answers.
+    static bool ShowQustion(const std::string& genID, const std::string& genName, const std::string& questionType,
+                            std::function<void()> successFunc, std::function<void()> failFunc);
+
     static void ResetForTests();
 
   private:
@@ -196,6 +259,11 @@ class StoryPlayer : public std::enable_shared_from_this<StoryPlayer> {
     JsonData TemplatedJs(JsonData json) const;
     // A callback that reaches this player only while it runs.
     std::function<void()> Alive(void (StoryPlayer::*method)());
+    std::function<void(bool)> AliveResult();
+    // The fly-up notice of a common story's simulated action.
+    static void SimNotice(const std::string& text);
+    static platform::Routine WaitingSecIE(StoryPlayer* self, double sec);
+    void EndWaitingSec();
     std::string Line(std::string_view msg) const;
 };
 

@@ -273,14 +273,6 @@ TEST_F(Style0Window, RewardObjectsWithoutTables) {
 namespace tez::test {
 namespace {
 
-// The table fixture's resets, for a window fixture that installs tables too.
-struct TableResets : MissionAndMapTablesTest {
-    static void All() {
-        TableAccessorTest::Reset();
-        MissionAndMapTablesTest::Reset();
-    }
-};
-
 // A story whose paragraphs open the narration window: the first tap on the mask plays the next
 // paragraph in the same window, the second closes it for a fly-up, and the story ends.
 class Style0WindowInAStory : public StoryWindowTest {

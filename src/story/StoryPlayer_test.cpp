@@ -321,7 +321,7 @@ TEST_F(StoryPlayerTest, ParagraphsThatBranchAtOnce) {
         {"a negated term that does not hold passes", 2, 10, nullptr},
         {"a term that does not hold fails", 3, 11, nullptr},
         {"an unsupported type fails", 4, 11, "未支持的剧情Par操作类型 jump fail type 2"},
-        {"a client action not built yet fails", 5, 11, "the client action handler of type 2000 is not built yet"},
+        {"attacking a city that cannot be attacked fails", 5, 11, nullptr},
         {"closing the top window wins", 6, 10, nullptr},
         {"a tutorial without branches ends at once", 7, -1, nullptr},
         {"a waiting type schedules nothing", 10, -99, nullptr},

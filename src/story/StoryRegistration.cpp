@@ -36,6 +36,8 @@
 #include "story/StoryBtnListUIControl.h"
 #include "story/StoryMaskBackUIControl.h"
 #include "story/StoryPlayerStyle0Mod.h"
+#include "story/StoryPlayerStyle2Mod.h"
+#include "story/WorldCityDialogueMod.h"
 #include "story/StoryPrefabExtendControl.h"
 #include "story/StoryTabListUIControl.h"
 #include "story/StoryVideoUIControl.h"
@@ -193,6 +195,18 @@ void RegisterStory() {
     platform::ComponentTypes::RegisterOnce<StoryPlayerStyle1Mod>(StoryPlayerStyle1Mod::kModName);
     if (ModPar::FindClass("ModPar_StoryPlayerStyle1Mod") == nullptr)
         ModPar::Register<ModPar_StoryPlayerStyle1Mod>("ModPar_StoryPlayerStyle1Mod");
+    // the style-2 dialogue window with its record
+    if (WindowClasses::Find(StoryPlayerStyle2Mod::kModName) == nullptr)
+        WindowClasses::Register<StoryPlayerStyle2Mod>(StoryPlayerStyle2Mod::kModName);
+    platform::ComponentTypes::RegisterOnce<StoryPlayerStyle2Mod>(StoryPlayerStyle2Mod::kModName);
+    if (ModPar::FindClass("ModPar_StoryPlayerStyle2Mod") == nullptr)
+        ModPar::Register<ModPar_StoryPlayerStyle2Mod>("ModPar_StoryPlayerStyle2Mod");
+    // the invisible action window of the story's client paragraphs
+    if (WindowClasses::Find(WorldCityDialogueMod::kModName) == nullptr)
+        WindowClasses::Register<WorldCityDialogueMod>(WorldCityDialogueMod::kModName);
+    platform::ComponentTypes::RegisterOnce<WorldCityDialogueMod>(WorldCityDialogueMod::kModName);
+    if (ModPar::FindClass("ModPar_WorldCityDialogueMod") == nullptr)
+        ModPar::Register<ModPar_WorldCityDialogueMod>("ModPar_WorldCityDialogueMod");
 }
 
 void ResetStoryForTests() {
@@ -222,6 +236,7 @@ void ResetStoryForTests() {
     // the shell's stories
     RunMissionManager::ResetForTests();
     StoryPlayer::ResetForTests();
+    WorldCityDialogueMod::ResetForTests();
     MapLogic::setStoryPlayerGlobalMask.ResetForTests();
     StoryBattleHooks::ResetForTests();
     WarChessMod::tryRunMissionNormal.ResetForTests();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/MissionAndMapTablesTestFixture.h"
 #include "core/Notice.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/BuiltinResources.h"
@@ -122,6 +123,14 @@ class StoryWindowTest : public ManagerTestFixture {
     // Frames of 20 ms for that long.
     static void Run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.02) platform::Engine::StepSeconds(0.02);
+    }
+};
+
+// The table fixture's resets, for a window fixture that installs tables too.
+struct TableResets : MissionAndMapTablesTest {
+    static void All() {
+        TableAccessorTest::Reset();
+        MissionAndMapTablesTest::Reset();
     }
 };
 

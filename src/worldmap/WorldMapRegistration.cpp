@@ -22,6 +22,7 @@
 #include "platform/ui/Image.h"
 #include "roledata/listen/DataSyncListener.h"
 #include "story/StoryPlayer.h"
+#include "story/WorldCityDialogueMod.h"
 #include "teams/base/RFightTeams.h"
 #include "ui/controls/RunRwdListWindow.h"
 #include "ui/framework/UIClass.h"
@@ -57,6 +58,7 @@
 #include "worldmap/WorldMapPVEScene.h"
 #include "worldmap/WorldFtTeamTipControl.h"
 #include "worldmap/WorldMapSupport.h"
+#include "battle/scene3d/MapMoveAndScale.h"
 #include "worldmap/ResPointsActions.h"
 #include "worldmap/WorldMapUI_MoreBtnListUIControl.h"
 #include "worldmap/base/RCurMapInfo.h"
@@ -192,6 +194,34 @@ void RegisterWorldMap() {
     platform::ComponentTypes::RegisterOnce<WorldMapPVEMod>(WorldMapPVEMod::kModName);
     StoryPlayer::worldMapStartDone.Install(
         [] { return WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone; });
+    // the story's attacks, chapters, marches, city speeches and camera moves on this map
+    StoryPlayer::tryAttackCity.Install([](const std::string& city) {
+        return RCurMapInfo::TryAttackCity(city, false, true, 0, TezJson::JsonData(nullptr));
+    });
+    StoryPlayer::tryGoNextIndexMap.Install(&RCurMapInfo::TryGoNextIndexMapJsonObj);
+    StoryPlayer::worldMapTeamMove.Install([](const StoryPlayer::TeamMovePm& pm) {
+        WorldFtTeamTipControl::AddDialogueCache(pm.genID, pm.msg, static_cast<float>(pm.dialogue_waitingSec),
+                                                static_cast<float>(pm.dialogue_waitingSec_pre), pm.genName);
+        FightTeam::ShowTeamMove(pm.genID, 0, pm.start, pm.end, WorldMapPVEMod::instance, -1, true, true, pm.done,
+                                static_cast<float>(pm.waitingSec), true, static_cast<float>(pm.moveDurScale));
+    });
+    WorldCityDialogueMod::showCityBubbleDia.Install([](const TezJson::JsonData& diaJs) {
+        if (WorldMapPVEMod::instance == nullptr) return false;
+        WorldMapPVEMod::instance->ShowCityBubbleDia(diaJs, nullptr);
+        return true;
+    });
+    WorldCityDialogueMod::hideCityDialogue.Install(&CityDialogueBubbleControl::HideDialogue);
+    WorldCityDialogueMod::cameraMoveToCity.Install(
+        [](const std::string& city, bool fast, std::function<void()> done) {
+            MapMoveAndScale* mover = WorldMapSupport::mapMoveAndScale.Get();
+            if (WorldMapPVEMod::instance == nullptr || mover == nullptr) return false;
+            const platform::Vector3 pos = FightTeam::GetCityPos(city);
+            if (fast)
+                mover->SetPosToCenterNow(pos);
+            else
+                mover->SetPosToCenter(pos, std::move(done));
+            return true;
+        });
     RFightTeams::correntNowSelTeamCity.Install([] {
         if (WorldMapPVEMod::instance != nullptr) WorldMapPVEMod::instance->CorrectNowSelTeamCity();
     });
@@ -318,6 +348,12 @@ void ResetWorldMapForTests() {
     ResetCurMapInfo();
     WorldMapSupport::ResetForTests();
     StoryPlayer::worldMapStartDone.ResetForTests();
+    StoryPlayer::worldMapTeamMove.ResetForTests();
+    StoryPlayer::tryAttackCity.ResetForTests();
+    StoryPlayer::tryGoNextIndexMap.ResetForTests();
+    WorldCityDialogueMod::showCityBubbleDia.ResetForTests();
+    WorldCityDialogueMod::hideCityDialogue.ResetForTests();
+    WorldCityDialogueMod::cameraMoveToCity.ResetForTests();
     RFightTeams::correntNowSelTeamCity.ResetForTests();
     WarChessMod::gameCanvasImage.ResetForTests();
     WorldMapSupport::forEachTeamObj.ResetForTests();
