@@ -32,6 +32,7 @@
 #include "core/CoreExceptions.h"
 #include "core/Notice.h"
 #include "core/json/JsonMapper.h"
+#include "core/json/JsonObjectUtils.h"
 #include "main/standin/LocalServers.h"
 #include "missions/AreaMissions.h"
 #include "net/LongConnection.h"
@@ -908,7 +909,11 @@ TEST_F(TeamBarTest, TheTwoTeamsAreListedAndTheSelectedOneIsFollowedUntilAMapTouc
     EXPECT_TRUE(second->GetObjByName("CanvasContent1")->ActiveSelf());
     EXPECT_FALSE(TeamGroupControl::teamControls[0]->GetObjByName("CanvasContent1")->ActiveSelf());
     EXPECT_TRUE(second->GetObjByName("Canvas_Particle")->ActiveSelf()) << "200 of 600 soldiers, a reserve";
-    // Sent off, it is followed while it travels; its countdown shows the travel time left.
+    // Sent off, it is followed while it travels; its countdown shows the travel time left. The
+    // walk runs on real time: slowed down tenfold, a loaded machine does not end it within the test.
+    TezJson::JsonData basic = TezJson::JsonObjectUtils::Clone(GameCFG::GetConfig("basic"));
+    basic["public"].SetJsonData("vip_CityMoveTimeScale", JsonMapper::ToObject("[10, 10, 10, 10]"));
+    GameCFG::SetConfigForTests("basic", basic);
     EXPECT_EQ(FightTeam::GoToCity("c_zhuojun", nullptr, nullptr), "c_pingyuan");
     Engine::Step(3);
     ItemObjDicInfo* team = FightTeam::TeamObj(1);
