@@ -125,7 +125,18 @@ class StartUpJobRun : public ::testing::Test {
         // font asset and the built-in resources.
         AppPaths::SetStreamingAssetsPath(package.Path());
         fs::copy(TEZ_SAMPLE_ASSET_DIR, package.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        DefaultLoginMode();
         Restart();
+    }
+    // These start-ups look at the login scene's own screens: the launch configuration's default
+    // login mode (no SDK: the test login), not the sample's phone account.
+    void DefaultLoginMode() {
+        const std::string launchFile = package / "aa/Android/configok.json";
+        std::string launch = test::ReadFileText(launchFile);
+        if (const size_t at = launch.find(R"(,"loginMode":1)"); at != std::string::npos) {
+            launch.erase(at, std::string_view(R"(,"loginMode":1)").size());
+            test::WriteFileText(launchFile, launch);
+        }
     }
     ~StartUpJobRun() override {
         ResetAll();
@@ -159,6 +170,7 @@ class StartUpJobRun : public ::testing::Test {
         fs::create_directories(data.Path());
         fs::copy(TEZ_SAMPLE_ASSET_DIR, package.Path(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        DefaultLoginMode();
     }
     // One start-up to the login load; its stage lines.
     std::vector<std::string> Start(const std::vector<std::string>& initUrls) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "main/LoginJob.h"
 #include "main/StartUpJob.h"
 #include "tests/support/FileText.h"
 #include "tests/support/RunCommand.h"
@@ -28,6 +29,9 @@ namespace fs = std::filesystem;
 CommandResult RunMain(const std::vector<std::string>& args) {
     return RunCommand(CommandLine(TEZ_CLIENT_PATH, args) + " 2>&1");
 }
+
+// The main job's last line on the sample chapter.
+const std::string kWorldMapRoot0 = std::string(LoginJob::kShownPrefix) + "root0 ";
 
 std::string LastLine(const std::string& out) {
     std::string text = out;
@@ -56,15 +60,23 @@ class TezClientStartUp : public ::testing::Test {
     }
 };
 
-TEST_F(TezClientStartUp, ReachesTheLoginSceneAgainstTheEmbeddedStandIn) {
+TEST_F(TezClientStartUp, LogsInAndReachesTheWorldMapAgainstTheEmbeddedStandIn) {
     const CommandResult r = RunMain({"--data-dir", DataDir()});
     ASSERT_EQ(r.code, 0) << r.out;
-    EXPECT_EQ(LastLine(r.out), StartUpJob::kLoginLine) << r.out;
+    EXPECT_TRUE(LastLine(r.out).starts_with(kWorldMapRoot0)) << r.out;
     size_t at = 0;
     for (const char* stage : {"tez-client: local stand-in servers at http://127.0.0.1:",
                               "launch configuration:", "app information:", "settings: ready",
                               "configuration cache: rebuilding from the built-in pack",
-                              "configuration sync: done", "templates: preloaded", "fonts: 1 loaded"}) {
+                              "configuration sync: done", "templates: preloaded", "fonts: 1 loaded",
+                              StartUpJob::kLoginLine, "account window: LoginMobileMod (phone account)",
+                              "phone account: accepted by the login server",
+                              "account verified: uid 100002, 4 servers, 0 roles", "main screen: server 1 桃园",
+                              "enter the game: role created, ", "enter the game: role token",
+                              "enter the game: game link", "enter the game: role login",
+                              "enter the game: configuration re-sync", "enter the game: role data, ",
+                              "enter the game: data services started", "world-map scene loaded",
+                              "World map shown: root0 (第一章 桃园起兵), 12 cities (4 the player's), 2 teams"}) {
         SCOPED_TRACE(stage);
         const size_t found = r.out.find(stage, at);
         ASSERT_NE(found, std::string::npos) << r.out;
@@ -78,12 +90,21 @@ TEST_F(TezClientStartUp, ReachesTheLoginSceneAgainstTheEmbeddedStandIn) {
 // Two normal starts on a fresh data folder, the first rebuilding the cache and the second reusing
 // it: neither log holds an error, which the printed lines would have hidden.
 TEST_F(TezClientStartUp, TwoNormalStartsLogNoError) {
-    for (const char* cache : {"configuration cache: rebuilt", "configuration cache: reused from the last start"}) {
-        SCOPED_TRACE(cache);
+    // The second start logs in with the saved account, its password from the protected store.
+    const struct {
+        const char* cache;
+        const char* account;
+    } runs[] = {{"configuration cache: rebuilt", "\nphone account: accepted"},
+                {"configuration cache: reused from the last start",
+                 "\naccount: the saved account, its password from the protected store\nphone account: accepted"}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.cache);
         const CommandResult r = RunMain({"--data-dir", DataDir()});
         ASSERT_EQ(r.code, 0) << r.out;
-        EXPECT_NE(r.out.find(cache), std::string::npos) << r.out;
-        EXPECT_EQ(LastLine(r.out), StartUpJob::kLoginLine) << r.out;
+        EXPECT_NE(r.out.find(run.cache), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(run.account), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("Shu2026han"), std::string::npos);
+        EXPECT_TRUE(LastLine(r.out).starts_with(kWorldMapRoot0)) << r.out;
     }
     size_t logs = 0;
     for (const auto& entry : fs::directory_iterator(DataDir() + "/log")) {
@@ -96,6 +117,11 @@ TEST_F(TezClientStartUp, TwoNormalStartsLogNoError) {
         }
     }
     EXPECT_EQ(logs, 2u);
+    // The settings hold the saved account, never its password.
+    const std::string settings = ReadFileText(DataDir() + "/ShareObject00/ShareObject_basic");
+    EXPECT_NE(settings.find("13900000002"), std::string::npos);
+    EXPECT_EQ(settings.find("Shu2026han"), std::string::npos);
+    EXPECT_EQ(settings.find("\"pwd\""), std::string::npos);
 }
 
 TEST_F(TezClientStartUp, BadOptionsEndWithExitCodeTwo) {
@@ -163,12 +189,13 @@ TEST_F(TezClientStartUp, AMissingOrDamagedPackStopsAtTheConfigurationCache) {
 TEST_F(TezClientStartUp, TheLogOfAFullRunHoldsNoSecret) {
     const std::string assets =
         PackageWith(R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1,)"
-                    R"("appId":"10001","appKey":"APPKEY-7f3a91","sdkPrivace":"signkey=SIGN-55c2e0"})");
+                    R"("appId":"10001","appKey":"APPKEY-7f3a91","sdkPrivace":"signkey=SIGN-55c2e0","loginMode":1})");
     const CommandResult r = RunMain({"--data-dir", DataDir(), "--assets", assets, "--verbose"});
     ASSERT_EQ(r.code, 0) << r.out;
     const std::string log = LogText(DataDir());
     EXPECT_NE(log.find("\"appKey\""), std::string::npos) << "the launch configuration is logged, masked";
-    for (const char* secret : {"APPKEY-7f3a91", "SIGN-55c2e0"}) {
+    // The sample player's password, typed into the phone-account window.
+    for (const char* secret : {"APPKEY-7f3a91", "SIGN-55c2e0", "Shu2026han"}) {
         SCOPED_TRACE(secret);
         EXPECT_EQ(log.find(secret), std::string::npos);
         EXPECT_EQ(r.out.find(secret), std::string::npos) << "nor printed with --verbose";
@@ -181,7 +208,7 @@ TEST_F(TezClientStartUp, TheLogOfAFullRunHoldsNoSecret) {
 TEST_F(TezClientStartUp, KilledDuringStartUpItStartsWholeTheNextTime) {
     // No slideshow: the whole start-up is a fraction of a second, so the kill points cover it.
     const std::string assets =
-        PackageWith(R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1})");
+        PackageWith(R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1,"loginMode":1})");
     const std::vector<std::string> args{"--data-dir", DataDir(), "--assets", assets};
     for (const char* seconds : {"0.01", "0.05", "0.1", "0.15", "0.2", "0.3", "0.45", "0.7"}) {
         SCOPED_TRACE(seconds);
@@ -192,7 +219,7 @@ TEST_F(TezClientStartUp, KilledDuringStartUpItStartsWholeTheNextTime) {
         (void)RunCommand("bash -c " + ShellQuote(kill));
         const CommandResult next = RunMain(args);
         ASSERT_EQ(next.code, 0) << next.out;
-        EXPECT_EQ(LastLine(next.out), StartUpJob::kLoginLine) << next.out;
+        EXPECT_TRUE(LastLine(next.out).starts_with(kWorldMapRoot0)) << next.out;
         const CommandResult after = RunMain(args);
         ASSERT_EQ(after.code, 0) << after.out;
         EXPECT_NE(after.out.find("configuration cache: reused from the last start"), std::string::npos)
@@ -215,7 +242,7 @@ TEST_F(TezClientStartUp, FourStartsTogetherOnOneFreshFolderAllReachLogin) {
     for (int i = 0; i < 4; ++i) {
         const std::string out = ReadFileText(dir / ("out" + std::to_string(i)));
         outs += out;
-        EXPECT_EQ(LastLine(out), StartUpJob::kLoginLine) << out;
+        EXPECT_TRUE(LastLine(out).starts_with(kWorldMapRoot0)) << out;
         if (out.find("configuration cache: rebuilt\n") != std::string::npos) ++rebuilt;
     }
     EXPECT_EQ(r.out, "0000\n") << outs;
@@ -252,7 +279,7 @@ TEST_F(TezClientStartUp, TheLocalServerRunAloneServesAStartUp) {
         " --init-url \"$url\" 2>&1; code=$?; " + "kill $server; wait $server; exit $code";
     const CommandResult r = RunCommand("bash -c " + ShellQuote(script));
     ASSERT_EQ(r.code, 0) << r.out << ReadFileText(serverOut);
-    EXPECT_EQ(LastLine(r.out), StartUpJob::kLoginLine) << r.out;
+    EXPECT_TRUE(LastLine(r.out).starts_with(kWorldMapRoot0)) << r.out;
     EXPECT_EQ(r.out.find("local stand-in servers"), std::string::npos) << "no stand-in embedded" << r.out;
     const std::string served = ReadFileText(serverOut);
     EXPECT_NE(served.find("tez-local-server: init address http://127.0.0.1:" + std::to_string(port) + "/init\n"),

@@ -19,6 +19,7 @@
 #include "main/ConfigStart.h"
 #include "main/DataFolderLock.h"
 #include "main/Interrupts.h"
+#include "main/LoginJob.h"
 #include "main/StartUpJob.h"
 #include "main/cli/CommandLine.h"
 #include "main/standin/LocalServers.h"
@@ -67,6 +68,8 @@ constexpr double kMaxCacheWaitSeconds = 60;
 // Start-up runs in real time; a minute is far more than it needs against loopback servers and
 // keeps a start that cannot arrive from hanging.
 constexpr double kMaxStartUpSeconds = 60;
+// The way from the login scene into the world map, after start-up, within the same bound.
+constexpr double kMaxLoginSeconds = 60;
 // Start-up that prints no stage line for this long says on stderr what it waits on.
 constexpr double kQuietSeconds = 10;
 
@@ -534,6 +537,26 @@ int RunStartUp(const Options& options) {
             if (job.SecondsSinceProgress() >= kQuietSeconds && now - toldAt >= kQuietSeconds) {
                 toldAt = now;
                 std::cerr << "tez-client: " << job.Waiting() << "\n";
+            }
+        }
+        if (job.Done()) {
+            // The player logs in and enters the game, through taps and typed text.
+            LoginJob login(std::cout, LoginJob::ReadCredentials(std::string(TEZ_STANDIN_ANSWER_DIR) + "/player.json"));
+            const double loginAt = platform::Engine::RealtimeSinceStartup();
+            while (!login.Done() && !login.Failed() &&
+                   platform::Engine::RealtimeSinceStartup() - loginAt < kMaxLoginSeconds) {
+                {
+                    const SignalsDeferred step;
+                    platform::Engine::Step();
+                }
+                login.Tick();
+            }
+            if (login.Failed()) {
+                code = kExitConfig;
+            } else if (!login.Done()) {
+                std::cerr << "tez-client: the world map was not reached within " << kMaxLoginSeconds << " s ("
+                          << login.Waiting() << "; details in the log under the data folder)\n";
+                code = kExitConfig;
             }
         }
         if (job.Failed()) {

@@ -947,7 +947,11 @@ void ShowPhoneState(int state) {
 // The start window's picture shows it over the background only: the account window that its login
 // opens (the test login, without a platform SDK) is closed again.
 void CloseAccountWindow() {
-    const auto open = [] { return ModManage::GetModBaseByName(QDSDKClientEditorLoginMod::kModName); };
+    // The launch configuration's login mode picks the account window: the test login or the phone's.
+    const auto open = [] {
+        TezModBase* editor = ModManage::GetModBaseByName(QDSDKClientEditorLoginMod::kModName);
+        return editor != nullptr ? editor : ModManage::GetModBaseByName(LoginMobileMod::kModName);
+    };
     StepUntil([&] { return open() != nullptr && !UIClass::ModOpening(); });
     if (TezModBase* account = open()) account->ReleaseMe(true, true);
 }
