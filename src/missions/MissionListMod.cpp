@@ -132,6 +132,8 @@ void MissionListMod::DisEvtFunc() {
 }
 
 void MissionListMod::Dispose() {
+    // The base's disposal lets the last handle of the window's object go: held to the end here.
+    const auto keep = Handle().lock();
     TezModExtend::Dispose();
     curPar.reset();
 }

@@ -365,6 +365,8 @@ void StoryPlayerStyle1Mod::DoClickObject(const std::string& objName, const std::
 }
 
 void StoryPlayerStyle1Mod::Dispose() {
+    // The base's disposal lets the last handle of the window's object go: held to the end here.
+    const auto keep = Handle().lock();
     adjustCor_.Stop();
     if (evtExist) {
         evtExist = false;

@@ -44,6 +44,8 @@ bool StoryPlayerStyle2Mod::CanCLICK() {
 }
 
 void StoryPlayerStyle2Mod::Dispose() {
+    // The base's disposal lets the last handle of the window's object go: held to the end here.
+    const auto keep = Handle().lock();
     StopChkAutoJump();
     startCor_.Stop();
     TezModExtend::Dispose();

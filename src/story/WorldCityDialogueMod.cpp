@@ -22,6 +22,8 @@ void WorldCityDialogueMod::Start() {
 }
 
 void WorldCityDialogueMod::Dispose() {
+    // The base's disposal lets the last handle of the window's object go: held to the end here.
+    const auto keep = Handle().lock();
     waitCor_.Stop();
     TezModExtend::Dispose();
     curPar.reset();

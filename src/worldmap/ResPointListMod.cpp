@@ -108,6 +108,8 @@ void ResPointListMod::SetPar(std::shared_ptr<ModPar> par) {
 }
 
 void ResPointListMod::Dispose() {
+    // The base's disposal lets the last handle of the window's object go: held to the end here.
+    const auto keep = Handle().lock();
     TezModExtend::Dispose();
     if (curPar != nullptr) curPar->Dispose();
     curPar.reset();

@@ -128,6 +128,8 @@ void ResPointSltFilterMod::SetPar(std::shared_ptr<ModPar> par) {
 }
 
 void ResPointSltFilterMod::Dispose() {
+    // The base's disposal lets the last handle of the window's object go: held to the end here.
+    const auto keep = Handle().lock();
     TezModExtend::Dispose();
     if (curModPar != nullptr) curModPar->Dispose();
     curModPar.reset();

@@ -162,6 +162,8 @@ std::vector<std::string> FightPreviewTrickMod::GetResPathList(const std::string&
 }
 
 void FightPreviewTrickMod::Dispose() {
+    // The base's disposal lets the last handle of the window's object go: held to the end here.
+    const auto keep = Handle().lock();
     if (curPar && curPar->trickCompFunc) {
         // Once: dropped before it runs, so a close from inside it does not call it again.
         auto done = std::move(curPar->trickCompFunc);

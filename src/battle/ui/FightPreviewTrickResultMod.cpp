@@ -29,6 +29,8 @@ platform::Routine FightPreviewTrickResultMod::StartIE() {
 }
 
 void FightPreviewTrickResultMod::Dispose() {
+    // The base's disposal lets the last handle of the window's object go: held to the end here.
+    const auto keep = Handle().lock();
     startCor_.Stop();
     if (curPar && curPar->completeFunc) {
         auto done = std::move(curPar->completeFunc);
