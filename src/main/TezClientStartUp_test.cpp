@@ -249,28 +249,43 @@ TEST_F(TezClientStartUp, FourStartsTogetherOnOneFreshFolderAllReachLogin) {
     EXPECT_EQ(rebuilt, 1) << outs;
 }
 
-// A loopback port free a moment ago.
-int FreePort() {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    if (s < 0 || bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
-        if (s >= 0) close(s);
-        return 0;
+// A loopback port bound by this test. Held, it is never listened on: a connection to it is
+// refused, and no server of a test running beside this one can take it meanwhile.
+class LoopbackPort {
+public:
+    LoopbackPort() {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (fd_ >= 0 && bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+            port_ = ntohs(a.sin_port);
     }
-    close(s);
-    return ntohs(a.sin_port);
-}
+    ~LoopbackPort() { Release(); }
+    LoopbackPort(const LoopbackPort&) = delete;
+    LoopbackPort& operator=(const LoopbackPort&) = delete;
+    int port() const { return port_; }
+    // Lets the port go, for a server that is to bind it (free a moment ago, no more).
+    void Release() {
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
 
 // tez-local-server alone, its init server on the port asked for, serves a start-up of tez-client
 // given its address, and with --verbose tells each request it answered.
 TEST_F(TezClientStartUp, TheLocalServerRunAloneServesAStartUp) {
     const std::string serverOut = dir / "server.txt";
-    const int port = FreePort();
+    LoopbackPort held;
+    const int port = held.port();
     ASSERT_GT(port, 0);
+    held.Release();
     const std::string script =
         CommandLine(TEZ_LOCAL_SERVER_PATH, {"--port=" + std::to_string(port), "--verbose"}) + " > " + ShellQuote(serverOut) + " 2>&1 & server=$!; " +
         "for i in $(seq 100); do grep -q 'init address' " + ShellQuote(serverOut) +
@@ -292,7 +307,8 @@ TEST_F(TezClientStartUp, TheLocalServerRunAloneServesAStartUp) {
 // An init server that does not answer: after ten seconds without a stage line, stderr says what
 // start-up waits on (the run is stopped before the minute's bound).
 TEST_F(TezClientStartUp, AStartThatWaitsSaysOnWhat) {
-    const int port = FreePort();
+    const LoopbackPort held;
+    const int port = held.port();
     ASSERT_GT(port, 0);
     const CommandResult r =
         RunCommand("timeout 12 " +
