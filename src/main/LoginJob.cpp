@@ -70,11 +70,14 @@ bool CentreOf(const platform::SceneObject& object, platform::Vector2& at) {
     return true;
 }
 
-// The confirm button of the message box up now, as a path; empty when none.
+// The confirm button of the message box up now (a plain box's single button otherwise), as a
+// path; empty when none.
 std::string BoxButton() {
-    const platform::SceneObject* button = InWindow(MessageManager::kModName, "EnterBtn");
-    return button != nullptr && button->ActiveInHierarchy() ? std::string(MessageManager::kModName) + "/EnterBtn"
-                                                            : std::string();
+    for (const char* name : {"EnterBtn", "Btn_Default"}) {
+        const platform::SceneObject* button = InWindow(MessageManager::kModName, name);
+        if (button != nullptr && button->ActiveInHierarchy()) return std::string(MessageManager::kModName) + "/" + name;
+    }
+    return {};
 }
 
 bool BoxUp() { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr; }
@@ -176,7 +179,7 @@ void LoginJob::TypeAt(const std::string& path, const std::string& text) {
     actions_.push_back([text] { platform::Input::TypeText(text); });
 }
 
-// A box read and put away: its confirm button, or the phone's back key for a plain one.
+// A box read and put away: its confirm button, or the phone's back key for a box without one.
 void LoginJob::CloseBox() {
     if (const std::string button = BoxButton(); !button.empty()) {
         TapPath(button);

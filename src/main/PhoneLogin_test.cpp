@@ -257,7 +257,11 @@ TEST_F(PhoneLogin, TheLoginRequestCarriesItsKeysInOrderAndAWrongPasswordGoesBack
     EXPECT_EQ(MessageManager::shown.back().msg, "密码错误");
     mod->PreTextRegister_ClickFun({}, "");
     ASSERT_EQ(mod->nowState, 2);
-    MessageManager::shown.back().confirmFun();
+    // Confirmed by a tap on the box's button, as the player does.
+    ASSERT_TRUE(Until([] { return UIClass::GetTopUIModBase() != Window() && !UIClass::ModOpening(); }));
+    Engine::StepSeconds(0.25);
+    test::Click(PathOf(*UIClass::GetTopUIModBase()->GetObjByName("Btn_Default")));
+    ASSERT_TRUE(Until([] { return UIClass::GetTopUIModBase() == Window() && !UIClass::ModOpening(); }));
     EXPECT_EQ(mod->nowState, 1) << "err_code 2 confirmed";
     EXPECT_EQ(mod->lastState, 1);
     EXPECT_NE(Window(), nullptr);
