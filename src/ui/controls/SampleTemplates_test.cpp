@@ -6,9 +6,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AppDevice.h"
 #include "core/Notice.h"
+#include "core/json/JsonMapper.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/PlatformAssetsRegistration.h"
 #include "platform/assets/UITemplate.h"
@@ -168,6 +170,37 @@ TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
         ++count;
     }
     EXPECT_GE(count, 8);
+}
+
+// A button's element name routes its taps and switches its image on for the pointer: a button of
+// a window's template without one shows but takes no tap. The shared button templates are named
+// by the code that places them.
+void ButtonsWithoutName(const TezJson::JsonData& node, const std::string& path, std::vector<std::string>& out) {
+    if (!node.IsObject()) return;
+    const std::string here = path + "/" + (node.ContainsKey("name") ? node["name"].ToText() : std::string("?"));
+    if (node.ContainsKey("components"))
+        for (const TezJson::JsonData& c : node["components"].Elements()) {
+            if (!c.IsObject() || !c.ContainsKey("type")) continue;
+            const std::string type = c["type"].ToText();
+            if (type != "SimpleButton" && type != "RichTextButton" && type != "TextButton") continue;
+            const bool named = c.ContainsKey("fields") && c["fields"].ContainsKey("objName") &&
+                               !c["fields"]["objName"].ToText().empty();
+            if (!named) out.push_back(here);
+        }
+    if (node.ContainsKey("children"))
+        for (const TezJson::JsonData& child : node["children"].Elements()) ButtonsWithoutName(child, here, out);
+}
+
+TEST(SampleTemplateButtons, EveryButtonOfAWindowTemplateHasItsElementName) {
+    std::vector<std::string> unnamed;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TEZ_SAMPLE_UI)) {
+        if (entry.path().extension() != ".prefab") continue;
+        const std::string key = std::filesystem::relative(entry.path(), TEZ_SAMPLE_UI).generic_string();
+        if (key.starts_with("Prefab/Control/Component/Button/") || key.starts_with("Prefab/Control/CommonUIComp/Btn/"))
+            continue;
+        ButtonsWithoutName(TezJson::JsonMapper::ToObject(ReadFileText(entry.path().string())), key, unnamed);
+    }
+    EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
 }
 
 // The window animations' templates: each state the show and close types name is in its
