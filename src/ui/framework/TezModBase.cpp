@@ -352,6 +352,11 @@ void TezModBase::OpenMod_ClickFun(const std::any& /*eventData*/, const std::stri
     }
 }
 
+void TezModBase::DisposeBase() {
+    const std::shared_ptr<SceneObject> keep = handle_.lock();
+    Dispose();
+}
+
 void TezModBase::DisposeRun() {
     if (disposeRun_) return;
     disposeRun_ = true;

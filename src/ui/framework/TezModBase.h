@@ -235,7 +235,9 @@ class TezModBase : public TezModAndControlBase {
     static bool BeforeSerialization(const std::shared_ptr<ModPar>& par, const std::string& name);
 
     // ---- release variants and disposal
-    void DisposeBase() { Dispose(); }
+    // Holds the window's object to the end of the override: its base part lets the object go, and
+    // an override may still reset its own fields after it.
+    void DisposeBase();
     void ReleaseMeDelay(bool setTopMod);
     void ReleaseMeWaitingOtherModOpen();
     void ModChangeEvent(const std::string& eventType, const std::any& data);

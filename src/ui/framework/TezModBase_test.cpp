@@ -206,6 +206,29 @@ TEST_F(ModLife, RefreshRunsOnce012SecondsAfterActivation) {
     EXPECT_EQ(mod->refreshed, 1);
 }
 
+// Resets a field of its own after the base's disposal, as many windows' overrides do.
+struct ResettingMod : SampleMod {
+    using SampleMod::SampleMod;
+    static inline std::weak_ptr<SceneObject> watched;
+    static inline bool aliveAfterBase = false;
+    void Dispose() override {
+        TezModBase::Dispose();
+        aliveAfterBase = !watched.expired();
+        refreshed = 0;
+    }
+};
+
+// The disposal holds the window's object until the override has run to its end, though the
+// scene held the last handle.
+TEST_F(ModLife, ADisposalOverrideOutlivesItsBasePart) {
+    ResettingMod* mod = NewMod<ResettingMod>("ResetMod");
+    ResettingMod::watched = mod->Handle();
+    ResettingMod::aliveAfterBase = false;
+    mod->DisposeBase();
+    EXPECT_TRUE(ResettingMod::aliveAfterBase);
+    EXPECT_TRUE(ResettingMod::watched.expired()) << "let go once the override is done";
+}
+
 TEST_F(ModLife, ReleaseTwiceWarnsOnceAndClosesOnce) {
     LogCapture log;
     EventNames closed("MOD_CLOSE");
