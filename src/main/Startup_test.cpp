@@ -32,7 +32,6 @@ struct LeftOnDefault {
 
 // The hooks that start-up leaves on their defaults: the subsystem that answers each is not built.
 constexpr LeftOnDefault kLeftOnDefault[] = {
-    {"StoryPlayer.openQuestionWindow", "the quiz's question in the style-1 window (StoryPlayerStyle1Mod) is not connected yet"},
     {"WorldCityDialogueMod.showKingDoctorDialogue", "the battle board's king and doctor speech (WarChessFtDialogueControlKingDoctor) is not built yet"},
     {"RGenerals.genAttrPlus", "which player gain adds to a general's attributes is not known yet"},
     {"BattleServices.ywtGetTeamData", "the arena (RYwt) is not built yet"},

@@ -8,14 +8,18 @@
 #include "app/TimeTaskManager.h"
 #include "config/GameCFG.h"
 #include "config/tables/MissionAndMapTablesTestFixture.h"
+#include "platform/assets/UITemplate.h"
 #include "missions/MissionsRegistration.h"
 #include "story/RunMissionManager.h"
 #include "story/FlyUpsTestSupport.h"
 #include "story/StoryPlayer.h"
+#include "story/StoryPlayerStyle1Mod.h"
+#include "story/StoryTabListUIControl.h"
 #include "story/StoryWindowTestFixture.h"
 #include "story/WorldCityDialogueMod.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UiInput.h"
 
 namespace tez::test {
 namespace {
@@ -73,9 +77,11 @@ class StoryClientActions : public StoryWindowTest {
     }
     void Frame(double seconds = 0.02) {
         TimeTaskManager::Tick();
-        const std::string path = bridge->GetModPrefabPath(WorldCityDialogueMod::kModName);
-        if (bridge->waiting.contains(path))
-            bridge->Arrive(path, ReadSample("Prefab/Main/Story/WorldCityDialogueMod.prefab"));
+        for (const char* name : {WorldCityDialogueMod::kModName, StoryPlayerStyle1Mod::kModName}) {
+            const std::string path = bridge->GetModPrefabPath(name);
+            if (bridge->waiting.contains(path))
+                bridge->Arrive(path, ReadSample("Prefab/Main/Story/" + std::string(name) + ".prefab"));
+        }
         UIClass::RunMod();
         platform::Engine::StepSeconds(seconds);
     }
@@ -134,40 +140,55 @@ TEST_F(StoryClientActions, AMarchWaitsForItsEndOrFailsWithoutTheMap) {
     EXPECT_EQ(player->JumpIndexNextFrame, 1);
 }
 
+// The question in the real style-1 window, answered by a tap on a tab through the event system;
+// a tap on the mask answers nothing and leaves the question open.
 TEST_F(StoryClientActions, AQuizBranchesOnTheTappedTabAndEndsOnAMissingQuestionList) {
-    StoryPlayer::AnswerFunc answer;
-    std::vector<std::string> answers;
-    // Stands for the dialogue window of style 1.
-    StoryPlayer::openQuestionWindow.Install([&](const std::string& genID, const std::string&, const std::string& title,
-                                                const std::vector<std::string>& list, int, StoryPlayer::AnswerFunc f) {
-        EXPECT_EQ(genID, "g1");
-        EXPECT_EQ(title, "谁是卧龙");
-        answers = list;
-        answer = std::move(f);
-        return true;
-    });
+    for (const std::string& path : StoryPlayerStyle1Mod::StoryPlayer_ResList)
+        UIClass::uiPrefabList[path] = platform::TemplateAsset::Parse(path, ReadSample(path));
     struct Row {
-        const char* tab;
-        bool handled;
-        int target;  // -99: none
+        size_t tab;
+        const char* outcome;
     };
-    for (const Row& row : {Row{"tab_2", true, 1}, Row{"tab_1", true, 2}, Row{"MaskBack", false, -99}}) {
-        SCOPED_TRACE(row.tab);
+    for (const Row& row : {Row{2, "won"}, Row{1, "lost"}}) {
+        SCOPED_TRACE(row.outcome);
+        FlyUpText::ResetForTests();
         auto player = Play(4);
         ASSERT_TRUE(player);
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(answers.size(), 3u);
-        EXPECT_EQ(answer(nullptr, row.tab, ""), row.handled);
-        EXPECT_EQ(player->CaseJumpIndexNextFrame, row.target != -99);
-        if (row.target != -99) EXPECT_EQ(player->JumpIndexNextFrame, row.target);
+        const auto window = [] {
+            return dynamic_cast<StoryPlayerStyle1Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
+        };
+        for (int i = 0; i < 5; ++i) Frame();
+        StoryPlayerStyle1Mod* mod = window();
+        ASSERT_NE(mod, nullptr);
+        ASSERT_NE(mod->storyPar, nullptr);
+        EXPECT_EQ(mod->storyPar->msg, "谁是卧龙");
+        EXPECT_EQ(mod->storyPar->genID, "g1");
+        EXPECT_EQ(mod->storyPar->name, "军师");
+        ASSERT_NE(mod->tabListUI, nullptr);
+        auto* tabs = mod->tabListUI->GetComponent<StoryTabListUIControl>();
+        ASSERT_NE(tabs, nullptr);
+        ASSERT_GE(tabs->tabCtrlList.size(), 3u);
+        EXPECT_EQ(tabs->tabCtrlList[2]->text, "诸葛亮");
+        EXPECT_FALSE(tabs->tabCtrlList[3]->Object()->ActiveSelf());
+
+        ClickAt({4, 4});  // the mask, far from the panel
+        for (int i = 0; i < 30; ++i) Frame(0.05);
+        EXPECT_EQ(window(), mod);
+        EXPECT_TRUE(Outcomes().empty());
+
+        ClickAt(ScreenCentre(*tabs->tabCtrlList[row.tab]->Object()));
+        for (int i = 0; i < 30; ++i) Frame(0.05);  // the tab reports 0.4 s after the tap
+        EXPECT_EQ(Outcomes(), std::vector<std::string>{row.outcome});
+        EXPECT_TRUE(window() == nullptr || window()->IsRelease());
         RunMissionManager::DisPlayer("P_Nor_Miss", "m1");
-        answer = nullptr;
+        for (int i = 0; i < 5; ++i) Frame();
     }
     for (int par : {5, 6}) {
         SCOPED_TRACE(par);
         auto player = Play(par);
         ASSERT_TRUE(player);
-        EXPECT_FALSE(answer);
+        Frame();
+        EXPECT_EQ(ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName), nullptr);
         EXPECT_EQ(player->JumpIndexNextFrame, -1);
         EXPECT_TRUE(log.Contains("没有题目"));
         RunMissionManager::DisPlayer("P_Nor_Miss", "m1");

@@ -137,7 +137,9 @@ void StoryPlayerStyle2Mod::CaseScreen() {
     if (dialogueBackCC != nullptr) dialogueBackCC->AdjustInfo(true);
     if (mainVideoCC != nullptr && dialogueBackObj != nullptr && dialogueBackCC != nullptr) {
         const float panel = dialogueBackCC->GetRectTransform().GetRect().height;
+        // In pixels from now on: a changed unit would carry the old pixels over instead.
         mainVideoCC->Height = ValType(height - panel, SetType::Pixel);
+        mainVideoCC->_heightUnit = SetType::Pixel;
     }
     if (auto* own = Object()->GetComponent<CanvasControl>()) own->AdjustInfo(true);
     if (mainVideoCC != nullptr) mainVideoCC->AdjustInfo(true);

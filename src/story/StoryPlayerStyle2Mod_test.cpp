@@ -7,6 +7,7 @@
 
 #include "platform/scene/Screen.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/text/TextGraphic.h"
 #include "story/StoryVideoUIControl.h"
 #include "story/StoryWindowTestFixture.h"
@@ -95,6 +96,41 @@ TEST_F(Style2Window, TheLinesFontSizeFollowsTheScreensShape) {
         ASSERT_NE(mod, nullptr);
         ASSERT_NE(mod->text_MsgTPC, nullptr);
         EXPECT_NEAR(mod->text_MsgTPC->fontSizeByWidth, row.size, 0.001f);
+        mod->ReleaseMe(true, true);
+        ASSERT_TRUE(Closed());
+    }
+}
+
+// The video area fills the screen above the dialogue panel, at full width, whatever the shape.
+TEST_F(Style2Window, TheVideoAreaFillsTheScreenAboveThePanel) {
+    struct Row {
+        int width, height;
+    };
+    for (const Row& row : {Row{1920, 1080}, Row{1080, 1920}}) {
+        SCOPED_TRACE(row.width);
+        const float w = static_cast<float>(row.width), h = static_cast<float>(row.height);
+        platform::Screen::SetSize(row.width, row.height);
+        platform::RectTransform::Of(*gameCanvas).SetSizeDelta({w, h});
+        StoryPlayerStyle2Mod* mod = OpenStyle2(std::make_shared<ModPar_StoryPlayerStyle2Mod>());
+        ASSERT_NE(mod, nullptr);
+        ASSERT_NE(mod->mainVideoObj, nullptr);
+        ASSERT_NE(mod->dialogueBackObj, nullptr);
+        const auto screen = platform::RectTransform::Of(*gameCanvas).GetWorldCorners();
+        const auto video = platform::RectTransform::Of(*mod->mainVideoObj).GetWorldCorners();
+        const auto panel = platform::RectTransform::Of(*mod->dialogueBackObj).GetWorldCorners();
+        const float panelHeight = panel[2].y - panel[0].y;
+        EXPECT_GT(panelHeight, 0);
+        EXPECT_NEAR(video[2].y - video[0].y, h - panelHeight, 0.5f);
+        EXPECT_NEAR(video[2].y, screen[2].y, 0.5f);  // from the top of the screen
+        EXPECT_NEAR(video[0].y, panel[2].y, 0.5f);   // down to the panel
+        EXPECT_NEAR(panel[0].y, screen[0].y, 0.5f);
+        EXPECT_NEAR(video[0].x, screen[0].x, 0.5f);
+        EXPECT_NEAR(video[2].x, screen[2].x, 0.5f);
+        // The video itself fills its area.
+        ASSERT_NE(mod->mainVideo, nullptr);
+        const auto player = platform::RectTransform::Of(*mod->mainVideo->Object()).GetWorldCorners();
+        EXPECT_NEAR(player[0].y, video[0].y, 0.5f);
+        EXPECT_NEAR(player[2].y, video[2].y, 0.5f);
         mod->ReleaseMe(true, true);
         ASSERT_TRUE(Closed());
     }

@@ -1,5 +1,9 @@
 #include "story/StoryRegistration.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "app/ApplicationEvent.h"
 #include "app/launch/RU3AppAccLogin.h"
 #include "app/launch/RU3CommonFunc.h"
@@ -69,6 +73,25 @@ void OpenTrickDialogue(const TrickDialogue& d) {
         return !onButton || onButton(objName);
     };
     UIClass::OpenUIMod(StoryPlayerStyle1Mod::kModName, par, d.opener);
+}
+
+// A quiz question in the style-1 window: the answers as its tabs, the right one as the tab list's
+// result; the tapped tab's key reaches the answer a moment later.
+bool OpenQuestionWindow(const std::string& genID, const std::string& genName, const std::string& title,
+                        const std::vector<std::string>& answers, int answerIndex, StoryPlayer::AnswerFunc answer) {
+    if (answers.size() < 2 || answers.size() > 4) return false;
+    auto par = std::make_shared<ModPar_StoryPlayerStyle1Mod>();
+    par->msg = title;
+    par->genID = genID;
+    par->name = genName;
+    TezJson::JsonData result = TezJson::JsonData::NewArray();
+    result.AddInt(answerIndex);
+    std::string texts[4];
+    for (size_t i = 0; i < answers.size(); ++i) texts[i] = answers[i];
+    par->SetTabList(static_cast<int>(answers.size()), 0, nullptr, result, texts[0], texts[1], texts[2], texts[3]);
+    par->clickCustomBtnFuncUniqueLicense = std::move(answer);
+    UIClass::OpenUIMod(StoryPlayerStyle1Mod::kModName, par, std::string(StoryPlayer::NAME), true);
+    return true;
 }
 
 }  // namespace
@@ -147,6 +170,8 @@ void RegisterStory() {
     StoryBattleHooks::getDebugCommonID.Install(&StoryPlayer::GetDebugCommonID);
     // the city stratagems' dialogue, video and story
     TrickStoryHooks::openDialogue.Install(&OpenTrickDialogue);
+    // the quiz's question
+    StoryPlayer::openQuestionWindow.Install(&OpenQuestionWindow);
     TrickStoryHooks::setVideo.Install([](platform::SceneObject* videoUI, const std::string& url, bool loop) {
         if (auto* video = videoUI != nullptr ? videoUI->GetComponent<StoryVideoUIControl>() : nullptr)
             video->SetVideo(url, loop, nullptr);
