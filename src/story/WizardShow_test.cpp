@@ -243,6 +243,8 @@ TEST_F(WizardShowTest, TheBubbleSitsOnTheEdgeTheTipOrTheTargetsHeightChooses) {
         WizardInfo step = Step(0, 1, c.tip);
         if (c.grid) step.wizardType = WizardType::GridClick;
         WizardPlayClass::WizardShow(target, step, true);
+        // the bubble rides with the easing pointer until it settles
+        for (int i = 0; i < 200; ++i) WizardPlayClass::WizardShow(target, step, false);
         SceneObject* bubble = WizardPlayClass::wizardTips.lock().get();
         ASSERT_TRUE(bubble->ActiveSelf());
         WizardTips* tips = WizardPlayClass::wizardTipsCon.Get();
@@ -269,6 +271,7 @@ TEST_F(WizardShowTest, ABubbleLeavingTheScreenOnTheRightIsPulledBack) {
     SetScreen(1080, 1920, 50);
     SceneObject* target = Target(1060, 300, 40, 40);
     WizardPlayClass::WizardShow(target, Step(0, 1, "@这是一句很长很长的提示文字"), true);
+    for (int i = 0; i < 200; ++i) WizardPlayClass::WizardShow(target, Step(0, 1, "@这是一句很长很长的提示文字"), false);
     WizardTips* tips = WizardPlayClass::wizardTipsCon.Get();
     const TezUIBase* bubble = tips->m_TezUIBase.Get();
     const float width = RectTransform::Of(*bubble->Object()).GetRect().width;
