@@ -55,6 +55,9 @@ class WizardShowTest : public StoryWindowTest {
     void TearDown() override {
         GameCFG::ResetForTests();
         StoryWindowTest::TearDown();
+        platform::Screen::ResetForTests();
+        UiConfig::ResetForTests();
+        TezSceneBase::ResetForTests();
     }
     static std::string ReadTable(const std::string& name) {
         std::ifstream in(std::string(TEZ_SAMPLE_TABLE_DIR) + "/" + name + ".json");
