@@ -416,6 +416,12 @@ TEST_F(Pictures, StoryDialogueStyle2WindowGolden) {
     ExpectWindowGolden({"--window", "StoryPlayerStyle2Mod"}, "story_style2_dialogue_1920x1080.png", 1920, 1080);
 }
 
+// A guide on the role window's settings button: the pointer frame over it, the mask darkening all
+// but a hole round it, and the tip bubble with its head under it.
+TEST_F(Pictures, WindowWithAGuideShownGolden) {
+    ExpectWindowGolden({"--window", "RoleInfoMod", "--guide", "Btn_Setting"}, "role_info_guide_1080x1920.png");
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {
@@ -559,6 +565,9 @@ TEST_F(Pictures, SnapshotDrawsEverySampleTemplate) {
             continue;
         // The red-point badge is a dot of a few pixels: drawn on the mission list's tab in its picture.
         if (key == "Prefab/Control/Component/redPoint.prefab") continue;
+        // The guide's pointer gives its frame the built-in material, which the source folder of a
+        // template's drawing does not hold: drawn over a window with --guide, as its golden shows.
+        if (key == "Prefab/Control/CommonComp/WizardPoint.prefab") continue;
         if (!key.starts_with("GenModel/") && !key.starts_with("FX/") && !key.starts_with("StageScenes/") &&
             !key.starts_with("RootMap/") && !board3d)
             keys.push_back(key);

@@ -78,6 +78,7 @@
 #include "main/BoardSnapshot.h"
 #include "main/ConfigStart.h"
 #include "main/SampleWindow.h"
+#include "main/SnapshotGuide.h"
 #include "main/PreviewJob.h"
 #include "main/standin/LocalServers.h"
 #include "battle/ui/FightPreviewMod.h"
@@ -164,7 +165,7 @@ constexpr const char* kFontName = "SIMLI";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
-           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press] [--bubble] [--aim] [--bound]]\n"
+           "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press] [--bubble] [--aim] [--bound] [--guide OBJ]]\n"
            "                    [--window LoginMobileMod --assets DIR [--state N]]\n"
            "                    [--window MissionListMod --assets DIR [--tab N]]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
@@ -228,6 +229,8 @@ void PrintUsage(std::ostream& out) {
            "                   team bar collapsed to its row of heads\n"
            "  --tab N          with --window MissionListMod: the tab 0 to 3 (default 0); tab 1 shows the\n"
            "                   daily step row\n"
+           "  --guide OBJ      with --window: a guide on the window's element OBJ (its pointer, the mask\n"
+           "                   closed onto it and a tip bubble)\n"
            "  --bound          with --window PhoneBindMod: an account with the sample phone, the bound state\n"
            "  --assets DIR     the asset folder that holds the template (for --window the built one,\n"
            "                   with the configuration pack)\n"
@@ -302,6 +305,8 @@ constexpr const char* kServerListAll = "server-list-all";
 
 struct Options {
     std::string out, templateKey, window, assets, stage;
+    // An element of the window that a guide points at.
+    std::string guide;
     bool select = false;
     bool banner = false;
     bool skillPress = false;
@@ -341,7 +346,7 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
     line.Valued("--out").Valued("--template").Valued("--window").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
-        "--text").Valued("--stage").Valued("--state").Valued("--tab").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble").Flag("--aim").Flag("--bound");
+        "--text").Valued("--stage").Valued("--state").Valued("--tab").Valued("--guide").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble").Flag("--aim").Flag("--bound");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
@@ -349,6 +354,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         if (arg.name == "--out") o.out = value;
         else if (arg.name == "--template") o.templateKey = value;
         else if (arg.name == "--window") o.window = value;
+        else if (arg.name == "--guide") o.guide = value;
         else if (arg.name == "--assets") o.assets = value;
         else if (arg.name == "--stage") o.stage = value;
         else if (arg.name == "--select") o.select = true;
@@ -386,6 +392,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         return line.Fail(std::cerr, "--tab goes with --window MissionListMod");
     if (o.bound && o.window != PhoneBindMod::kModName)
         return line.Fail(std::cerr, "--bound goes with --window PhoneBindMod");
+    if (!o.guide.empty() && o.window.empty()) return line.Fail(std::cerr, "--guide goes with --window");
     if (o.window == kReConnectWindow) {
         o.reconnect = true;
         o.window = MessageManager::kModName;
@@ -1334,6 +1341,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         open = false;
         error = "its loading screen closed before the picture";
     }
+    if (open && !o.guide.empty()) open = SnapshotGuide::Show(o.window, o.guide, error);
     if (open && o.select) HoldSamplePulse();
     if (open && o.skillPress) {
         PressSampleSkill();

@@ -31,6 +31,7 @@
 #include "ui/framework/UIClass.h"
 #include "ui/framework/ExtendRegistries.h"
 #include "story/WizardPlayClass.h"
+#include "story/WizardOverlays.h"
 #include "story/WizardRecordClass.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/ModPar.h"
@@ -122,6 +123,8 @@ void RegisterStory() {
     ModManage::recordEvent.Install(&WizardRecordClass::RecordEvent);
     // The battle window stops the guide when the player skips the tutorial's first battle.
     WarChessMod::stopWizard.Install(&WizardPlayClass::StopWizard);
+    // the guide's overlay templates
+    RegisterWizardOverlays();
     // Guides started by name from data.
     if (ExtendStaticFuncs::FindPlain("WizardPlayClass", "PlayWizard") == nullptr)
         ExtendStaticFuncs::Register(

@@ -262,33 +262,9 @@ platform::Routine WizardPlayClass::WaitTopModIE(std::string objName, int sizeNoL
     }
 }
 
-// ---- presentation, least form
-
 TezUIBase* WizardPlayClass::nowShowTezUIBase() {
     const std::shared_ptr<platform::SceneObject> shown = nowShowObject.lock();
     return shown != nullptr ? shown->GetComponent<TezUIBase>() : nullptr;
-}
-
-void WizardPlayClass::WizardShow(platform::SceneObject* target, const WizardInfo& info, bool refAni) {
-    if (target == nullptr) return;
-    if (refAni || nowShowWizardInfo == nullptr) {
-        nowShowObject = target->Handle();
-        nowShowWizardInfo = std::make_shared<WizardInfo>(info);
-    }
-}
-
-void WizardPlayClass::ClearWizardShow() {
-    if (nowShowWizardInfo == nullptr && !isShowWizard && nowShowObject.expired()) return;
-    nowShowObject.reset();
-    nowShowWizardInfo.reset();
-    startWaitTime = 0;
-    isShowWizard = false;
-}
-
-void WizardPlayClass::StartMaskAni() {
-    if (maskAniState != 0) return;
-    maskAniState = 1;
-    maskAniStartTime = platform::Engine::RealtimeSinceStartup() + 0.1;
 }
 
 void WizardPlayClass::ResetForTests() {
@@ -312,8 +288,7 @@ void WizardPlayClass::ResetForTests() {
     nearRunFunIndex_before = -1;
     caseScrollViewIndex = -1;
     focusWizardPointCount = 0;
-    maskAniState = 0;
-    maskAniStartTime = 0;
+    ResetShowForTests();
     decoding_.clear();
 }
 

@@ -4,8 +4,9 @@
 // passes and moves the guide on. A per-frame step routine looks for the current step's target,
 // shows it, runs the step's functions, checks its mission condition and times it out. Scripts
 // come from the guide table, from text, from the battle AI's hand-over buffer and, in a debug
-// build only, from the clipboard. The pointer, mask and tips are drawn by the guide's screens:
-// here the shown target is only recorded. Main thread only.
+// build only, from the clipboard. The shown step is drawn by overlays on the top canvas: a pointer
+// frame easing after the target, a mask darkening all but a hole round it, and a tip (a bubble
+// or a styled panel); see WizardPlayShow.cpp. Main thread only.
 #pragma once
 
 #include <memory>
@@ -15,15 +16,22 @@
 
 #include "core/json/JsonData.h"
 #include "platform/frame/Routine.h"
+#include "platform/scene/LiveComponent.h"
+#include "platform/scene/Vector.h"
 #include "story/WizardInfo.h"
+#include "story/WizardOverlays.h"
 #include "story/base/WizardType.h"
 
 namespace tez::platform {
+class CanvasGroup;
+class Material;
+class RectTransform;
 class SceneObject;
 }
 
 namespace tez {
 
+class ImageGroupControl;
 class TezControlBase;
 class TezModBase;
 class TezUIBase;
@@ -122,23 +130,63 @@ class WizardPlayClass {
                                    int _sizeNoLimit, float _sizeScale, const std::string& _tipText,
                                    int _fuzzyMatching, float _waitTime);
 
-    // ---- presentation, least form: the shown target and step are recorded, nothing is drawn
+    // ---- presentation
+    static constexpr const char* WizardBlackoutPath = "Prefab/Control/CommonComp/WizardBlackout.prefab";
+    static constexpr const char* WizardPointPath = "Prefab/Control/CommonComp/WizardPoint.prefab";
+    static constexpr const char* WizardTipsStylePath = "Prefab/Control/CommonComp/WizardTipsStyle11.prefab";
+    static constexpr const char* WizardTipsPath = "Prefab/Control/CommonComp/WizardTips.prefab";
+    static constexpr const char* kBlackoutMaterialPath = "Material/UI/UI_Blackout";
+    // The pointer's base size in the template size table.
+    static constexpr const char* kPointSizeKey = "WizardPoint";
+    static constexpr float maskAniTime = 0.418f;
+    static constexpr float wizardMaskBorderBlueScale = 0.05f;
+
+    static inline std::weak_ptr<platform::SceneObject> wizardBlackout;
+    static inline std::weak_ptr<platform::SceneObject> wizardPoint;
+    static inline std::weak_ptr<platform::SceneObject> wizardTipsStyle;
+    static inline std::weak_ptr<platform::SceneObject> wizardTips;
+    static inline LiveComponent<WizardTipsStyle> wizardTipsStyleCon;
+    static inline LiveComponent<WizardTips> wizardTipsCon;
+    static inline std::shared_ptr<platform::Material> blackoutMaterial;
+    static inline HeldRect wizardRt;
+    static inline LiveComponent<ImageGroupControl> wizardRIG;
+    static inline LiveComponent<Ani_FourSquareShrink> ani_FourSquareShrink;
+    static inline platform::Vector2 wizardScale{0.6f, 0.6f};
+    // The target's centre on the top canvas: origin its top-left corner, y up (negative on screen).
+    static inline platform::Vector2 wizardPos;
+    static inline platform::Vector3 temPos;
+    static inline platform::Vector2 temPosWizardRt;
+    static inline platform::Vector3 tmpRot;
+    static inline platform::RoutineHandle showWizardCor;
+    // Mask animation: 0 none, 1 waiting for or running from maskAniStartTime, 2 done.
+    static inline int showMaskAniType = 0;
+    static inline double maskAniStartTime = 0;
+    // The hole round the target and the hole grown to cover the screen, in screen fractions
+    // (x from the left, y from the bottom).
+    static inline float destMinX = 0, destMaxX = 0, destMinY = 0, destMaxY = 0;
+    static inline float startMinX = 0, startMaxX = 0, startMinY = 0, startMaxY = 0;
+
+    // Places pointer, mask and tip on the target; refAni for a step's first show, else the
+    // per-frame refresh.
     static void WizardShow(platform::SceneObject* target, const WizardInfo& info, bool refAni);
     static void ClearWizardShow();
-    // The guide pointer comes with the guide's screens: for now each re-focus is only counted.
+    // Each re-focus is counted, for the places that draw the player's eye.
     static inline int focusWizardPointCount = 0;
-    static void FocusWizardPoint() {
-        ++focusWizardPointCount;
-    }
-    // Mask animation: 0 none, 1 waiting for or running from maskAniStartTime, 2 done.
-    static inline int maskAniState = 0;
-    static inline double maskAniStartTime = 0;
+    static void FocusWizardPoint();
     // Starts the mask animation 0.1 s from now (real time), unless one is set.
     static void StartMaskAni();
+    static void WizardDraw(bool refAni);
+    static void InitWizardPoint();
+    static void ClearWizardPoint();
+    // The main camera's follow angle + 135 degrees; 0 without a follow component.
+    static float GetCameraRotAngle();
+    static platform::Routine ShowWizardIE(LiveComponent<platform::CanvasGroup> pointerGroup,
+                                          LiveComponent<platform::CanvasGroup> bubbleGroup, float seconds);
 
     static void ResetForTests();
 
   private:
+    static void ResetShowForTests();
     static platform::Routine StepRoutine();
     static platform::Routine WaitTopModIE(std::string objName, int sizeNoLimit, int fuzzyMatching);
     static platform::SceneObject* FindTarget(const WizardInfo& step, TezModBase& mod, bool& noControl);

@@ -236,7 +236,7 @@ TEST_F(WizardPlayClassTest, AStrictStepRefusesPressesTillItsTargetIsShownAndAlwa
     EXPECT_TRUE(mod->calls.empty());
     EXPECT_TRUE(logs.Contains("不让点这个Other|2----Guide----ObjClick, 应该点：Btn_Finish|1 | ObjClick"));
     EXPECT_EQ(WizardPlayClass::focusWizardPointCount, 3) << "its down, up and click on a strict step focus";
-    EXPECT_EQ(WizardPlayClass::maskAniState, 1);
+    EXPECT_EQ(WizardPlayClass::showMaskAniType, 1);
     EXPECT_EQ(WizardPlayClass::wizardIndex, 0);
     test::Click(PathOf(target));
     EXPECT_EQ(mod->calls, (Strings{"click:1"}));
@@ -518,10 +518,10 @@ TEST_F(WizardPlayClassTest, TheBoardsPointerAndMaskCallsReachTheGuide) {
     MapLogic::focusWizardPoint();
     MapLogic::focusWizardPoint();
     EXPECT_EQ(WizardPlayClass::focusWizardPointCount, 2);
-    EXPECT_EQ(WizardPlayClass::maskAniState, 0);
+    EXPECT_EQ(WizardPlayClass::showMaskAniType, 0);
     const double now = platform::Engine::RealtimeSinceStartup();
     MapLogic::startMaskAni();
-    EXPECT_EQ(WizardPlayClass::maskAniState, 1);
+    EXPECT_EQ(WizardPlayClass::showMaskAniType, 1);
     const double start = WizardPlayClass::maskAniStartTime;
     EXPECT_GE(start, now + 0.1);
     EXPECT_LT(start, now + 0.2);
@@ -529,7 +529,7 @@ TEST_F(WizardPlayClassTest, TheBoardsPointerAndMaskCallsReachTheGuide) {
     EXPECT_EQ(WizardPlayClass::maskAniStartTime, start);
     EXPECT_EQ(WizardPlayClass::nowShowWizardInfo, nullptr);
     ResetStoryForTests();
-    EXPECT_EQ(WizardPlayClass::maskAniState, 0);
+    EXPECT_EQ(WizardPlayClass::showMaskAniType, 0);
     EXPECT_EQ(WizardPlayClass::focusWizardPointCount, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/json/JsonMapper.h"
 #include "platform/native/Clipboard.h"
 #include "platform/ui/EventData.h"
 #include "story/StoryRegistration.h"
@@ -67,6 +68,32 @@ TEST_F(WizardRecordClassTest, RecordsThePlayersEventsThroughTheRouter) {
     EXPECT_TRUE(text.ends_with("}]"));
     EXPECT_FALSE(WizardPlayClass::ReadScript(text, WizardInfo::wizardInfos));
     WizardPlayClass::isWizarding = false;
+}
+
+TEST_F(WizardRecordClassTest, TwoPressesReachTheClipboardAsTwoSteps) {
+    test::SampleMod* mod = NewMod("Bag");
+    mod->Activation();
+    UIClass::uiModList.push_back(mod->Object()->Handle());
+    platform::PointerEventData pointer;
+    const std::any event(&pointer);
+    WizardRecordClass::StartRecord();
+    EXPECT_TRUE(log.Contains("引导记录开始"));
+    (void)ModManage::CheckBoxClick(mod->MODID, "Box|1", event, nullptr);
+    (void)ModManage::TabClick(mod->MODID, "Tabs", event, 1, nullptr);
+    EXPECT_TRUE(log.Contains("记录引导信息 [ CheckBoxClick ]\n  --  顶部模块: Bag\n  --  活动模块: Bag"));
+    WizardRecordClass::StopRecord();
+    EXPECT_TRUE(log.Contains("引导记录停止"));
+    EXPECT_FALSE(WizardRecordClass::isRecord);
+    const std::string text = platform::Clipboard::GetText();
+    const std::string key = "tez@Wizard@Info@List@Record";
+    ASSERT_TRUE(text.starts_with(key + "[")) << text;
+    EXPECT_NE(text.find("},\n{"), std::string::npos) << "the steps are joined by \",\\n\"";
+    const TezJson::JsonData steps = TezJson::JsonMapper::ToObject(text.substr(key.size()));
+    ASSERT_TRUE(steps.IsArray());
+    ASSERT_EQ(steps.Count(), 2);
+    EXPECT_EQ(steps[0]["objName"].ToText(), "Box|1");
+    EXPECT_EQ(steps[1]["objName"].ToText(), "Tabs");
+    EXPECT_EQ(steps[1]["tabIndex"].GetInt(), 1);
 }
 
 }  // namespace

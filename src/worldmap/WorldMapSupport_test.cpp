@@ -349,7 +349,7 @@ TEST_F(WorldMapSupportTest, APanPlacesEveryRectangleAndRefreshesTheNearCity) {
     WorldMapSupport::RefClickRect({1, 1, 1});
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(WizardPlayClass::focusWizardPointCount, 2);
-    EXPECT_EQ(WizardPlayClass::maskAniState, 1);
+    EXPECT_EQ(WizardPlayClass::showMaskAniType, 1);
     const double start = WizardPlayClass::maskAniStartTime;
     EXPECT_NEAR(start, platform::Engine::RealtimeSinceStartup() + 0.1, 0.05);
     // A running mask animation is not restarted.

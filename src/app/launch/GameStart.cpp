@@ -176,6 +176,8 @@ platform::Routine GameStartInitEnterGamePreparing(std::weak_ptr<platform::SceneO
     // A failed preload does not stop start-up: the windows load their templates when opened.
     try {
         co_await BridgingClass::Current().PreloadRes();
+        // the tutorial's overlays, shown from the first guide on
+        co_await BridgingClass::Current().LoadWizard();
     } catch (const std::exception& e) {
         Logger::Error(std::string("GameStart PreloadRes failed: ") + e.what());
     }

@@ -32,6 +32,24 @@ void GameShaders::Register() {
                                          {"_TranType", kInt},
                                          {"_TranColor", kVector, Vector4{0, 0, 0, 1}},
                                          {"_Progress", kFloat}});
+    // The tutorial's mask: darkens all but the rectangle _MinX.._MaxX x _MinY.._MaxY (screen
+    // fractions, y from the bottom), with a border _xCaseDistance / _yCaseDistance wide round it
+    // ("Material/UI/UI_Blackout").
+    Shader::Register("UI/Blackout", {{"_MainTex", kTexture},
+                                     {"_Color", kColor, Color{0, 0, 0, 0.8f}},
+                                     {"_MinX", kFloat},
+                                     {"_MaxX", kFloat, 100000.0f},
+                                     {"_MinY", kFloat},
+                                     {"_MaxY", kFloat, 100000.0f},
+                                     {"_xCaseDistance", kFloat},
+                                     {"_yCaseDistance", kFloat}});
+    // The tutorial pointer's frame: corner marks _CaseVal of the side long, pulsing by _Range, with
+    // aspect corrections _ScaleX / _ScaleY ("Material/Animation/Ani_FourSquareShrink").
+    Shader::Register("Animation/FourSquareShrink", {{"_MainTex", kTexture},
+                                                    {"_CaseVal", kFloat, 0.5f},
+                                                    {"_Range", kFloat},
+                                                    {"_ScaleX", kFloat, 1.1f},
+                                                    {"_ScaleY", kFloat, 1.1f}});
     // The blurred backdrop ("Material/UI/UI_GaussianBlurLayer"): pass 0 down-samples, 1 and 2 blur.
     Shader::Register("UI/GaussianBlurLayer", {{"_MainTex", kTexture}, {"_DownSampleValue", kFloat}}, 3);
     // Hue, saturation and brightness of images ("Material/UI/UI_BasicColorAdjust").

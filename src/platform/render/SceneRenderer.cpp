@@ -180,6 +180,8 @@ struct SceneRenderer::State {
     void DrawImage(Image& image, double w, double h, float alpha, const ColorAdjust& adjust);
     void FillPath(const Image& image, double w, double h);
     void DrawRawImage(RawImage& raw, double w, double h, float alpha, const ColorAdjust& adjust);
+    void DrawBlackout(const Material& material, double w, double h, float alpha);
+    void DrawFourSquare(const Material& material, Color color, double w, double h, float alpha);
     void DrawText(TextGraphic& text, const RectTransform& rect, float alpha);
     void DrawMesh(MeshGraphic& mesh, const RectTransform& rect, double w, double h, float alpha,
                   const ColorAdjust& adjust);
@@ -329,6 +331,11 @@ void SceneRenderer::State::DrawImage(Image& image, double w, double h, float alp
 
 void SceneRenderer::State::DrawRawImage(RawImage& raw, double w, double h, float alpha, const ColorAdjust& adjust) {
     const Color color = raw.GetColor();
+    if (const std::shared_ptr<Material> material = raw.GetMaterial(); material != nullptr) {
+        const std::string& shader = material->shader()->name();
+        if (shader == "UI/Blackout") return DrawBlackout(*material, w, h, alpha * color.a);
+        if (shader == "Animation/FourSquareShrink") return DrawFourSquare(*material, color, w, h, alpha);
+    }
     const std::shared_ptr<Texture>& texture = raw.GetTexture();
     if (!texture) {
         FillRect(0, 0, w, h, adjust.Apply(color), alpha);
@@ -340,6 +347,57 @@ void SceneRenderer::State::DrawRawImage(RawImage& raw, double w, double h, float
     // uv runs from the bottom; the surface's rows from the top.
     Blit(surface, uv.x * tw, (1 - uv.y - uv.height) * th, uv.width * tw, uv.height * th, 0, 0, w, h,
          alpha * color.a, texture->filterMode());
+}
+
+// The tutorial's mask: its colour everywhere but the hole, and a lighter border round the hole.
+void SceneRenderer::State::DrawBlackout(const Material& material, double w, double h, float alpha) {
+    const auto clamp01 = [](double v) { return std::isfinite(v) ? std::clamp(v, -1.0, 2.0) : 0.0; };
+    const double x0 = clamp01(material.GetFloat("_MinX")) * w, x1 = clamp01(material.GetFloat("_MaxX")) * w;
+    // Fractions run from the bottom; user space from the top.
+    const double y0 = (1 - clamp01(material.GetFloat("_MaxY"))) * h, y1 = (1 - clamp01(material.GetFloat("_MinY"))) * h;
+    const double bx = clamp01(material.GetFloat("_xCaseDistance")) * w, by = clamp01(material.GetFloat("_yCaseDistance")) * h;
+    const Color color = material.GetColor("_Color");
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_rectangle(cr, x0 - bx, y0 - by, x1 - x0 + 2 * bx, y1 - y0 + 2 * by);
+    SetColor(cr, color, alpha);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x0 - bx, y0 - by, x1 - x0 + 2 * bx, y1 - y0 + 2 * by);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    SetColor(cr, {0.1f, 0.25f, 0.55f, color.a}, alpha * 0.5f);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+// The tutorial pointer's frame: four corner marks in the picture's pixels, whatever the scale of
+// the rectangle, drawn _Range of the shorter side inwards.
+void SceneRenderer::State::DrawFourSquare(const Material& material, Color color, double w, double h, float alpha) {
+    double ax = 0, ay = 0, bx = w, by = h;
+    cairo_user_to_device(cr, &ax, &ay);
+    cairo_user_to_device(cr, &bx, &by);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    const double left = std::min(ax, bx), right = std::max(ax, bx), top = std::min(ay, by), bottom = std::max(ay, by);
+    const double side = std::min(right - left, bottom - top);
+    if (!(side > 0)) {
+        cairo_restore(cr);
+        return;
+    }
+    const double inset = std::clamp(static_cast<double>(material.GetFloat("_Range")), 0.0, 0.5) * side;
+    const double arm = std::clamp(static_cast<double>(material.GetFloat("_CaseVal")), 0.05, 1.0) * side * 0.5;
+    const double line = std::max(3.0, side * 0.06);
+    const double l = left + inset, r = right - inset, t = top + inset, b = bottom - inset;
+    cairo_set_line_width(cr, line);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+    const double corners[4][4] = {{l, t, 1, 1}, {r, t, -1, 1}, {l, b, 1, -1}, {r, b, -1, -1}};
+    for (const auto& c : corners) {
+        cairo_move_to(cr, c[0] + c[2] * arm, c[1]);
+        cairo_line_to(cr, c[0], c[1]);
+        cairo_line_to(cr, c[0], c[1] + c[3] * arm);
+    }
+    SetColor(cr, color, alpha);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 void SceneRenderer::State::DrawText(TextGraphic& text, const RectTransform& rect, float alpha) {

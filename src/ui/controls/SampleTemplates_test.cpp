@@ -144,11 +144,12 @@ bool IsWorldMapTemplate(const std::string& key) {
            key == "Prefab/Main/WorldMapPVE/WorldFtTeamTip.prefab" || key.starts_with("Prefab/Main/ResPoint/");
 }
 
-// Skipped: the story windows and widgets, whose components are the story library's, and the story
-// speaker's 3D studio, whose camera rig is the 3D scenes'; the story tests read them, and
-// tez-snapshot draws each window.
+// Skipped: the story windows and widgets and the guide's overlays, whose components are the story
+// library's, and the story speaker's 3D studio, whose camera rig is the 3D scenes'; the story tests
+// read them, and tez-snapshot draws each window (the overlays with --guide).
 bool IsStoryTemplate(const std::string& key) {
-    return key.starts_with("Prefab/Main/Story/") || key == "Prefab/Control/CommonUIComp/Comp/CameraPhotoContainer.prefab";
+    return key.starts_with("Prefab/Main/Story/") || key.starts_with("Prefab/Control/CommonComp/Wizard") ||
+           key == "Prefab/Control/CommonUIComp/Comp/CameraPhotoContainer.prefab";
 }
 
 // Skipped: the mission-list window and its rows, whose components are the missions library's;
