@@ -194,6 +194,7 @@ void FlyUpText::CreatFlyUpText(const FlyUpInfo& info) {
 
     auto shown = std::make_shared<FlyUpShown>();
     shown->object = object->Handle();
+    shown->text = info.flyUpStr;
     shown->element = element;
     shown->moveX = info.moveX;
     MoveTo(*shown, info.moveX, start);

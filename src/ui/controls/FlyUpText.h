@@ -33,6 +33,8 @@ struct FlyUpInfo {
 // A notice on screen. Its show routine runs while `generation` is the one it started with.
 struct FlyUpShown {
     std::weak_ptr<platform::SceneObject> object;
+    // The notice's text, whatever element of the template shows it.
+    std::string text;
     TezUIBase* element = nullptr;
     float moveX = 0;
     int generation = 0;
