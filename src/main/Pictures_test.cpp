@@ -188,8 +188,9 @@ TEST_F(Pictures, LoadingScreenGoldenDrawnByTheSnapshotTool) {
     ExpectWindowGolden({"--window", "GameLoadingMod"}, "loading_screen_1080x1920.png");
 }
 
-// The login main screen with the sample account's server, its role and the recommended badge, and
-// for an account without servers. Without an init server the tool knows no notice server, which
+// The login main screen over the stand-in's sample account as its verification fills the account
+// (its server preselected with the recommended badge, the sample role on it), and for an account
+// without servers. Without an init server the tool knows no notice server, which
 // the screen's start reports.
 TEST_F(Pictures, LoginMainScreenGoldenWithAServerAndWithout) {
     const std::vector<std::string> noServers = {"get notice msg err"};
@@ -199,7 +200,8 @@ TEST_F(Pictures, LoginMainScreenGoldenWithAServerAndWithout) {
 
 // The start window over the login background, portrait and landscape: the logo of logo type 0,
 // the age button, the licence text of the language table and the version line of the package.
-// The campaign map of the sample chapter after its start routine: the 3D map (ground, cities)
+// The campaign map of the sample chapter after the sample account's verification and the sample
+// role's entry, once its start routine is done: the 3D map (ground, cities)
 // under the window's bars, minimap and buttons, a tip under every city (its name flag, faded
 // while another city is open), the capital opened with its resource-point and move buttons and
 // an enemy city with its greyed attack and its move button, and beside them a city's king saying

@@ -77,6 +77,7 @@
 #include "login/QDSDKClientEditorLoginMod.h"
 #include "main/BoardSnapshot.h"
 #include "main/ConfigStart.h"
+#include "main/SampleSession.h"
 #include "main/SampleWindow.h"
 #include "main/SnapshotGuide.h"
 #include "main/PreviewJob.h"
@@ -176,17 +177,18 @@ void PrintUsage(std::ostream& out) {
            "  --text M         glyphs (default: the CJK font) or cells (one block per character)\n"
            "  --template KEY   a template of the asset catalogue, e.g. Prefab/UI/LoginMod.prefab\n"
            "  --window NAME    a window the game registers, e.g. GameLoadingMod, with its sample data;\n"
-           "                   WorldMapPVEMod: the sample chapter's map after its start with the sample\n"
-           "                   role's teams, the 3D map under it, its minimap, two own cities and an enemy\n"
-           "                   one opened with their tips (广宗 with its three sample missions, 幽州 with\n"
-           "                   the first team before it), a king's talk, the mission button suggesting a\n"
-           "                   mission, the team bar with the second team selected and travelling, team\n"
-           "                   tips (a line, a countdown) and the side list;\n"
+           "                   WorldMapPVEMod: the sample chapter's map after its start, the sample account\n"
+           "                   verified and the sample role entered: its teams, the 3D map under it, its\n"
+           "                   minimap, two own cities and an enemy one opened with their tips (广宗 with\n"
+           "                   its three sample missions, 幽州 with the first team before it), a king's talk,\n"
+           "                   the mission button suggesting a mission, the team bar with the second team\n"
+           "                   selected and travelling, team tips (a line, a countdown) and the side list;\n"
            "                   battle: the battle window at the deployment of a sample stage;\n"
            "                   battle-detail: the same with its detail dialog open (the stage's end rules)\n"
            "                   result: the battle won and its result window, filled from the stand-in's reply\n"
            "                   country-picker: the phone-account window's country-code picker, searched for 中国\n"
-           "                   LoginMainbtnListMod: the login main screen with a sample account's server and role;\n"
+           "                   LoginMainbtnListMod: the login main screen over the stand-in's sample account as its\n"
+           "                   verification fills it (the sample servers, the sample role preselected);\n"
            "                   login-main-empty: the same screen for an account without servers\n"
            "                   preview: the fight preview of a city attack on the sample stage (--stage) for\n"
            "                   the sample role's team, its estimate done\n"
@@ -293,13 +295,12 @@ class PacedClock final : public platform::IClock {
     int64_t startUtcMs_ = steady_.UtcMilliseconds();
     std::atomic<int64_t> elapsed_{0};
 };
-// The login main screen's sample account: a recommended server with a role on it, and another.
+// The role information window's account: a recommended server with a role on it, and another.
 constexpr const char* kSampleAccount =
     R"({"uid":"100001","token":"0","server_list":{"servers":[)"
     R"({"server_id":1,"server_name":"桃园","ip":"127.0.0.1","port":9,"close_time":0,"open_time":100,"time_zone":8,"status":3},)"
     R"({"server_id":2,"server_name":"赤壁","ip":"127.0.0.1","port":9,"close_time":0,"open_time":100,"time_zone":8,"status":1}]},)"
     R"("role_list":{"roles":{"1001":{"role_id":1001,"server_id":1,"level":12,"role_name":"刘备军","icon":"","register_time":1}}}})";
-constexpr const char* kSamplePhone = "13800000001";
 // The server list on its all-servers page.
 constexpr const char* kServerListAll = "server-list-all";
 
@@ -553,21 +554,11 @@ bool OpenBattle(const Options& o, std::string& error) {
     return true;
 }
 
-// The campaign map as the game scene opens it: a main camera over the 3D root, the sample
-// chapter with the sample role (its teams stand on the map), its first opening.
+// The campaign map after the way into the game, as the main job's sample session opens it.
 void OpenWorldMap() {
     std::ostringstream why;
-    if (!PreviewJob::LoadSampleRole(TEZ_STANDIN_ANSWER_DIR, why))
+    if (!SampleSession::OpenWorldMap(TEZ_STANDIN_TABLE_DIR, TEZ_STANDIN_ANSWER_DIR, why))
         platform::EngineLog::LogError("tez-snapshot: " + why.str());
-    UIClass::RegisterSceneOther(SceneObject::Find("gameCanvas"), SceneObject::Create("Object3DRoot"), nullptr, nullptr);
-    SceneObject* eye = SceneObject::Create("WorldMapPVE");
-    eye->SetTag(platform::Camera::kMainCameraTag);
-    eye->AddComponent<platform::Camera>();
-    eye->AddComponent<CameraFollow>();
-    // A picture has no sound (the sample pack has no music table).
-    AudioManager::instance()->SetBGSwitch(false);
-    WorldMapPVEMod::mapID = RCurMapInfo::GetMapID();
-    UIClass::OpenUIMod(WorldMapPVEMod::kModName, std::make_shared<ModPar_WorldMapPVEMod>(), "tez-snapshot");
 }
 
 // 广宗's three sample missions running (its tip opens with their cards, the mission button suggests
@@ -621,17 +612,18 @@ void ShowSampleTeamBar(bool collapsed) {
     for (double t = 0; t < 1.2; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
 }
 
-// Two team tips and the side list: the sample team says a line, a third team of Cao
-// Cao is busy for 25 minutes and counts down, and the side list is open with a search cooling down
-// for as long. Cooldowns start half a minute into their minute, so the minutes shown do not turn.
+// Two team tips and the side list: the sample team says a line, a third team of Cao Cao in 平原
+// (away from the open city tips) is busy for 25 minutes and counts down, and the side list is open
+// with a search cooling down for as long. Cooldowns start half a minute into their minute, so the
+// minutes shown do not turn.
 void ShowSampleTeamTips() {
     const int64_t now = GameTime::GetTimestamp();
     RoleDataClass::Instance().DoRootChildUpdate(
         "armys", TezJson::JsonMapper::ToObject(
-                     R"({"team2": {"index": 2, "city": "c_guangzong", "state": 2, "working_time": )" +
+                     R"({"team2": {"index": 2, "city": "c_pingyuan", "state": 2, "working_time": )" +
                      std::to_string(now + 25 * 60 + 30) +
                      R"(, "teamGens": {"teamGen0": {"id": "g_caocao", "pos": 0, "life": 900}}}})"));
-    FightTeam::CreatTeam(2, "g_caocao", "c_guangzong", 1, 0);
+    FightTeam::CreatTeam(2, "g_caocao", "c_pingyuan", 1, 0);
     RoleDataClass::Instance().DoRootChildUpdate(
         "ints", TezJson::JsonMapper::ToObject(R"({"mc_search_ts_v0": {"value": )" +
                                               std::to_string(now - 4 * 60 - 30) + "}}"));
@@ -833,9 +825,10 @@ void OpenWithSampleData(const std::string& name, bool emptyAccount) {
         // A picture has no sound: the login music stays off (the sample pack has no music table).
         AudioManager::instance()->SetBGSwitch(false);
         // The account as the login server's verification leaves it.
-        AccountCls::ResetData(TezJson::JsonMapper::ToObject(emptyAccount ? R"({"uid":"100001","token":"0"})"
-                                                                         : kSampleAccount),
-                              true);
+        if (emptyAccount)
+            AccountCls::ResetData(TezJson::JsonMapper::ToObject(R"({"uid":"100001","token":"0"})"), true);
+        else if (std::ostringstream why; !SampleSession::VerifyAccount(TEZ_STANDIN_TABLE_DIR, TEZ_STANDIN_ANSWER_DIR, why))
+            platform::EngineLog::LogError("tez-snapshot: " + why.str());
     }
     if (name == LoginMobileMod::kModName) {
         // Two saved accounts, last used three and ten days ago; no password is kept for them.
@@ -1218,7 +1211,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         }
     } else {
         // The sample account's phone, which the bound state shows.
-        if (o.bound) AccountCls::phone = kSamplePhone;
+        if (o.bound) AccountCls::phone = SampleSession::kPhone;
         if (o.reconnect) {
             // In the game, the watchdog given up: the dialog as the login manager shows it.
             LoginManager::needReConnect = true;
@@ -1261,11 +1254,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
     }
     if (open && o.window == WorldMapPVEMod::kModName) {
         // The start routine runs on the clock: the map, the cities, the curtain, then 2 s.
-        for (double t = 0; t < kBattleStartSeconds && (WorldMapPVEMod::instance == nullptr ||
-                                                      !WorldMapPVEMod::instance->isStartDone);
-             t += kSettleFrame)
-            platform::Engine::StepSeconds(kSettleFrame);
-        open = WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone;
+        open = SampleSession::WaitForWorldMap(kBattleStartSeconds, kSettleFrame);
         if (!open) error = "its start routine did not finish";
         // the bar and the team tips first: the bar's rebuild lays the cities out again, which would
         // close the tips, and the team tips' waits would outlast the king's talk

@@ -458,6 +458,16 @@ HttpAnswer LocalServers::AnswerLogin(const std::string& query, const HttpExchang
     return HttpAnswer{200, AccountRecord(*found, data_->servers)};
 }
 
+std::string LocalServers::VerifiedAccountRecord(const std::string& phone) {
+    std::lock_guard lock(loginMutex_);
+    for (LoginAccount& a : data_->accounts) {
+        if (a.phone.empty() || a.phone != phone) continue;
+        a.token = static_cast<int64_t>(data_->random() >> 1) | 1;
+        return AccountRecord(a, data_->servers);
+    }
+    return "";
+}
+
 // The verified account that the body names by its id and open id, with its current token.
 LoginAccount* LocalServers::VerifiedAccount(const JsonData& body, const char* uidKey) {
     const int64_t uid = LongOf(body, uidKey, -1);

@@ -83,6 +83,9 @@ class LocalServers {
     void PushArmyMove(const std::string& city0, const std::string& city1, const std::string& genId, int64_t roleId,
                       int mapIndex);
 
+    // The account record the login verification answers for the phone record of the sample
+    // account with this phone (its servers and roles, a new token); "" when no account has it.
+    std::string VerifiedAccountRecord(const std::string& phone);
     // The login verification's next `count` answers are empty.
     void SetLoginEmptyReplies(int count) { loginEmpty_ = count; }
     // Non-empty: the verification answers this "err_text" with "err_code" 1.
