@@ -26,13 +26,13 @@
 #include "core/json/JsonReads.h"
 #include "app/LaunchManager.h"
 #include "login/base/AccountCls.h"
+#include "main/ClientTestState.h"
 #include "main/StartUpJob.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
 #include "platform/frame/Clock.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/EngineLog.h"
-#include "platform/io/AppPaths.h"
 #include "platform/io/SecureStore.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LogCapture.h"
@@ -46,7 +46,6 @@ namespace tez {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::AppPaths;
 using platform::Engine;
 using platform::LogType;
 
@@ -71,30 +70,12 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 class MainJobRun : public ::testing::Test {
   protected:
-    MainJobRun() {
-        savedData_ = AppPaths::PersistentDataPath();
-        savedAssets_ = AppPaths::StreamingAssetsPath();
-        AppPaths::SetPersistentDataPath(data.Path());
-        AppPaths::SetStreamingAssetsPath(package.Path());
-        fs::copy(TEZ_SAMPLE_ASSET_DIR, package.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        Restart();
-    }
+    MainJobRun() { Restart(); }
     ~MainJobRun() override {
         ResetAll();
         servers.reset();
-        AppPaths::SetPersistentDataPath(savedData_);
-        AppPaths::SetStreamingAssetsPath(savedAssets_);
     }
-    static void ResetAll() {
-        ResetSubsystemsForTests();
-        ApplicationEvent::ResetForTests();
-        ApplicationState::ResetForTests();
-        MobileText::ResetForTests();
-        UIClass::ResetForTests();
-        BridgingClass::ResetForTests();
-        UiConfig::Dispose();
-        Logger::ResetForTests();
-    }
+    static void ResetAll() { test::ResetClientForTests(); }
     // The process anew, the data folder kept: quitting writes the settings store. The stand-in
     // is new too, as the program embeds one per run.
     void Restart() {
@@ -173,13 +154,12 @@ class MainJobRun : public ::testing::Test {
 
     test::TempDir data;
     test::TempDir package;
+    test::ClientFolders folders{data.Path(), package.Path()};
     test::LogCapture log;
     std::unique_ptr<standin::LocalServers> servers;
     platform::ManualClock* clock_ = nullptr;
 
   private:
-    std::string savedData_;
-    std::string savedAssets_;
     std::string printed_;
     std::vector<std::string> secrets_;
 };
