@@ -35,6 +35,7 @@
 #include "login/UserPrivacyControl.h"
 #include "login/base/AccountCls.h"
 #include "login/base/LoginManager.h"
+#include "main/ClientTestState.h"
 #include "main/StartUpJob.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
@@ -43,7 +44,6 @@
 #include "net/handlers/RTime.h"
 #include "platform/frame/Clock.h"
 #include "platform/frame/Engine.h"
-#include "platform/io/AppPaths.h"
 #include "platform/scene/LiveComponent.h"
 #include "platform/scene/Scenes.h"
 #include "platform/ui/InputField.h"
@@ -72,7 +72,6 @@ namespace tez {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::AppPaths;
 using platform::Engine;
 using platform::LogType;
 using Control = LoginEnterBtnControl;
@@ -130,11 +129,6 @@ platform::SceneObject* Descendant(platform::SceneObject* object, std::string_vie
 class EnterGameRun : public ::testing::Test {
   protected:
     EnterGameRun() {
-        savedData_ = AppPaths::PersistentDataPath();
-        savedAssets_ = AppPaths::StreamingAssetsPath();
-        AppPaths::SetPersistentDataPath(data.Path());
-        AppPaths::SetStreamingAssetsPath(package.Path());
-        fs::copy(TEZ_SAMPLE_ASSET_DIR, package.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         // The test-account login, whose window takes a typed uid.
         const std::string launchFile = package / "aa/Android/configok.json";
         std::string launch = test::ReadFileText(launchFile);
@@ -147,21 +141,8 @@ class EnterGameRun : public ::testing::Test {
         clock_ = &Engine::UseManualClock();
         log.Reattach();
     }
-    ~EnterGameRun() override {
-        ResetAll();
-        AppPaths::SetPersistentDataPath(savedData_);
-        AppPaths::SetStreamingAssetsPath(savedAssets_);
-    }
-    static void ResetAll() {
-        ResetSubsystemsForTests();
-        ApplicationEvent::ResetForTests();
-        ApplicationState::ResetForTests();
-        MobileText::ResetForTests();
-        UIClass::ResetForTests();
-        BridgingClass::ResetForTests();
-        UiConfig::Dispose();
-        Logger::ResetForTests();
-    }
+    ~EnterGameRun() override { ResetAll(); }
+    static void ResetAll() { test::ResetClientForTests(); }
 
     // Frames whose clock follows real time, a frame interval at most per frame: the stand-in's
     // answers take real time, and fit the sequence's limits as they would on a device. `each`
@@ -320,13 +301,10 @@ class EnterGameRun : public ::testing::Test {
 
     test::TempDir data;
     test::TempDir package;
+    test::ClientFolders folders{data.Path(), package.Path()};
     test::LogCapture log;
     standin::LocalServers servers{TEZ_STANDIN_TABLE_DIR, TEZ_STANDIN_ANSWER_DIR};
     platform::ManualClock* clock_ = nullptr;
-
-  private:
-    std::string savedData_;
-    std::string savedAssets_;
 };
 
 // "enter" with the stand-in's sample account: every step in order with its percent, the role

@@ -13,6 +13,7 @@
 #include "login/LoginMainbtnListMod.h"
 #include "login/LoginMobileMod.h"
 #include "login/QDSDKClientEditorLoginMod.h"
+#include "login/UserPrivacyControl.h"
 #include "login/base/AccountCls.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
@@ -89,6 +90,8 @@ bool NoticeUp() {
 
 // The notice comes a moment after the main screen; the player waits this long for it.
 constexpr double kNoticeWaitSeconds = 3;
+// How long the player reads a box before answering it.
+constexpr double kReadSeconds = 0.3;
 
 }  // namespace
 
@@ -180,8 +183,20 @@ void LoginJob::TypeAt(const std::string& path, const std::string& text) {
 }
 
 // A box read and put away: its confirm button, or the phone's back key for a box without one.
+// The player reads it a moment first: its buttons are laid out a few frames after it opens, and
+// the back key on a confirm box would answer no.
 void LoginJob::CloseBox() {
+    TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName);
+    const double now = platform::Engine::RealtimeSinceStartup();
+    if (box != boxSeen_) {
+        boxSeen_ = box;
+        boxSeenAt_ = now;
+    }
+    if (box == nullptr || now - boxSeenAt_ < kReadSeconds) return;
+    boxSeen_ = nullptr;
     if (const std::string button = BoxButton(); !button.empty()) {
+        // The enter button's own gate asks for the agreement when it was not given yet.
+        if (!UserPrivacyControl::GetXieyi()) Print("privacy agreement: confirmed");
         TapPath(button);
         return;
     }
@@ -243,6 +258,7 @@ void LoginJob::Typing() {
     if (window->nowState == 0) {
         // A later start: the saved account, its password from the protected store.
         Print("account: the saved account, its password from the protected store");
+        savedAccount_ = true;
         TapPath(mod + "/BtnAccount0");
     } else {
         if (credentials_.phone.empty() || credentials_.password.empty()) {
@@ -254,6 +270,26 @@ void LoginJob::Typing() {
         TapPath(mod + "/BtnAccount");
     }
     stage_ = Stage::Verifying;
+}
+
+// The window asks for the password when the protected store has none for the saved account (a
+// damaged store is set aside): the player types the sample password, the phone filled in.
+bool LoginJob::TypeForgottenPassword() {
+    if (!savedAccount_ || typedAgain_) return false;
+    auto* window = dynamic_cast<LoginMobileMod*>(ModManage::GetModBaseByName(LoginMobileMod::kModName));
+    if (window == nullptr || window->nowState != 1) return false;
+    typedAgain_ = true;
+    if (credentials_.password.empty()) {
+        Fail("account: failed (the protected store holds no password for the saved account, and there is no "
+             "sample password to type)");
+        return true;
+    }
+    Print("account: the protected store holds no password for the saved account, typing the sample password");
+    const std::string mod = LoginMobileMod::kModName;
+    TypeAt(mod + "/MobileInput_Pwd", credentials_.password);
+    TapPath(mod + "/BtnAccount");
+    Mark();
+    return true;
 }
 
 void LoginJob::Verifying() {
@@ -274,6 +310,7 @@ void LoginJob::Verifying() {
         Mark();
         return;
     }
+    if (TypeForgottenPassword()) return;
     if (phoneWindow_ && ModManage::GetModBaseByName(LoginMobileMod::kModName) != nullptr) {
         if (const std::string shown = Shown(); !shown.empty()) Fail("phone account: failed (" + shown + ")");
         return;

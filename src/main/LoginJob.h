@@ -59,6 +59,7 @@ class LoginJob {
     void AccountWindow();
     void Typing();
     void Verifying();
+    bool TypeForgottenPassword();
     void MainScreen();
     void Entering();
     void Loading();
@@ -72,6 +73,9 @@ class LoginJob {
     // Queued input actions, one a frame.
     std::vector<std::function<void()>> actions_;
     bool phoneWindow_ = false;
+    // The saved account was tapped; the password typed again when the store had none.
+    bool savedAccount_ = false;
+    bool typedAgain_ = false;
     bool verified_ = false;
     bool mapReady_ = false;
     bool tappedEnter_ = false;
@@ -80,6 +84,9 @@ class LoginJob {
     bool roleCreated_ = false;
     int enterTaps_ = 0;
     double screenAt_ = -1;
+    // The box being read, since when.
+    const void* boxSeen_ = nullptr;
+    double boxSeenAt_ = 0;
     static constexpr int kMaxEnterTaps = 5;
     size_t boxesMark_ = 0;
     size_t flyUpsMark_ = 0;

@@ -32,6 +32,7 @@
 #include "login/UserPrivacyControl.h"
 #include "login/base/AccountCls.h"
 #include "login/base/LoginConfig.h"
+#include "main/ClientTestState.h"
 #include "main/StartUpJob.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
@@ -118,16 +119,7 @@ class PhoneLogin : public ::testing::Test {
         AppPaths::SetPersistentDataPath(savedData_);
         AppPaths::SetStreamingAssetsPath(savedAssets_);
     }
-    static void ResetAll() {
-        ResetSubsystemsForTests();
-        ApplicationEvent::ResetForTests();
-        ApplicationState::ResetForTests();
-        MobileText::ResetForTests();
-        UIClass::ResetForTests();
-        BridgingClass::ResetForTests();
-        UiConfig::Dispose();
-        Logger::ResetForTests();
-    }
+    static void ResetAll() { test::ResetClientForTests(); }
     // The start-up to the login scene, where the login manager opens the phone window; the
     // agreement given, so that the buttons go straight on.
     LoginMobileMod* Start() {

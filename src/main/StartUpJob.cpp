@@ -178,6 +178,8 @@ void StartUpJob::Print(const std::string& line) {
 }
 
 void StartUpJob::OnLog(const std::string& message) {
+    // Once at the login, the markers belong to the way into the game (its configuration re-sync).
+    if (done_) return;
     if (Has(message, kInitReply)) {
         if (const size_t at = message.find(kInitReplyFailed); at != std::string::npos) {
             ++initFailures_;
@@ -241,12 +243,13 @@ void StartUpJob::OnLog(const std::string& message) {
 }
 
 void StartUpJob::OnRefreshError(const std::string&, const std::any&) {
+    if (done_) return;
     syncFailed_ = true;
     Print("configuration sync: failed (GAME_CONFIGS_REFRESHED_ERROR), going on with the cached tables");
 }
 
 void StartUpJob::OnRefreshed(const std::string&, const std::any&) {
-    if (!syncFailed_) Print("configuration sync: done");
+    if (!syncFailed_ && !done_) Print("configuration sync: done");
 }
 
 }  // namespace tez

@@ -72,6 +72,7 @@
 #include "login/base/CommonSDK.h"
 #include "login/base/SdkApi.h"
 #include "platform/native/NativeBridge.h"
+#include "main/ClientTestState.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
 #include "net/HttpNetworkManager.h"
@@ -154,16 +155,7 @@ class StartUpJobRun : public ::testing::Test {
         // The reset dropped the engine log's receivers, this fixture's record among them.
         log.Reattach();
     }
-    static void ResetAll() {
-        ResetSubsystemsForTests();
-        ApplicationEvent::ResetForTests();
-        ApplicationState::ResetForTests();
-        MobileText::ResetForTests();
-        UIClass::ResetForTests();
-        BridgingClass::ResetForTests();
-        UiConfig::Dispose();
-        Logger::ResetForTests();
-    }
+    static void ResetAll() { test::ResetClientForTests(); }
     // An empty data folder and the package as built.
     void FreshDataAndPackage() {
         fs::remove_all(data.Path());

@@ -185,20 +185,42 @@ TEST_F(TezClientStartUp, AMissingOrDamagedPackStopsAtTheConfigurationCache) {
     }
 }
 
-// The launch configuration carries an app key and a sign key: a full run logs neither.
-TEST_F(TezClientStartUp, TheLogOfAFullRunHoldsNoSecret) {
+// The launch configuration carries an app key, a sign key and the client key, the player types a
+// password: none of them is logged or printed in a full run, a second one (the saved account, its
+// password from the protected store) or a failed one (a wrong password, refused).
+TEST_F(TezClientStartUp, TheLogOfAFullASecondAndAFailedRunHoldsNoSecret) {
     const std::string assets =
         PackageWith(R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1,)"
-                    R"("appId":"10001","appKey":"APPKEY-7f3a91","sdkPrivace":"signkey=SIGN-55c2e0","loginMode":1})");
-    const CommandResult r = RunMain({"--data-dir", DataDir(), "--assets", assets, "--verbose"});
-    ASSERT_EQ(r.code, 0) << r.out;
-    const std::string log = LogText(DataDir());
-    EXPECT_NE(log.find("\"appKey\""), std::string::npos) << "the launch configuration is logged, masked";
-    // The sample player's password, typed into the phone-account window.
-    for (const char* secret : {"APPKEY-7f3a91", "SIGN-55c2e0", "Shu2026han"}) {
-        SCOPED_TRACE(secret);
-        EXPECT_EQ(log.find(secret), std::string::npos);
-        EXPECT_EQ(r.out.find(secret), std::string::npos) << "nor printed with --verbose";
+                    R"("appId":"10001","appKey":"APPKEY-7f3a91","sdkPrivace":"signkey=SIGN-55c2e0",)"
+                    R"("publisherClientId":"tezstandin0client1","publisherClientToken":"CLIENTKEY-0d9be4","loginMode":1})");
+    const std::string failedDir = dir / "failed";
+    const struct {
+        const char* name;
+        std::string prefix;
+        std::string dataDir;
+        int code;
+        const char* line;
+    } runs[] = {
+        {"full", "", DataDir(), 0, "\nphone account: accepted"},
+        {"second", "", DataDir(), 0, "\naccount: the saved account, its password from the protected store\n"},
+        {"failed", "TEZ_ACCOUNT_PASSWORD=Wrong2026pass ", failedDir, 1, "\nphone account: failed ("},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        const CommandResult r = RunCommand(
+            run.prefix + CommandLine(TEZ_CLIENT_PATH, {"--data-dir", run.dataDir, "--assets", assets, "--verbose"}) +
+            " 2>&1");
+        ASSERT_EQ(r.code, run.code) << r.out;
+        EXPECT_NE(r.out.find(run.line), std::string::npos) << r.out;
+        const std::string log = LogText(run.dataDir);
+        EXPECT_NE(log.find("\"appKey\""), std::string::npos) << "the launch configuration is logged, masked";
+        // The sample player's password, typed into the phone-account window or read from the store.
+        for (const char* secret :
+             {"APPKEY-7f3a91", "SIGN-55c2e0", "CLIENTKEY-0d9be4", "Shu2026han", "Wrong2026pass"}) {
+            SCOPED_TRACE(secret);
+            EXPECT_EQ(log.find(secret), std::string::npos);
+            EXPECT_EQ(r.out.find(secret), std::string::npos) << "nor printed with --verbose";
+        }
     }
 }
 
@@ -224,6 +246,40 @@ TEST_F(TezClientStartUp, KilledDuringStartUpItStartsWholeTheNextTime) {
         ASSERT_EQ(after.code, 0) << after.out;
         EXPECT_NE(after.out.find("configuration cache: reused from the last start"), std::string::npos)
             << after.out;
+    }
+}
+
+// Killed as given stage lines of the way in appear (on a first login, around the settings' and
+// the protected store's writes; on later ones, at the role login and once the data services ran),
+// the client reaches the world map the next time, and the start after a whole one finds the
+// settings, the cache and the saved account it left.
+TEST_F(TezClientStartUp, KilledOnTheWayInItReachesTheWorldMapTheNextTime) {
+    const std::string assets =
+        PackageWith(R"({"gameType":"tez","appVersion":"1.0.0","source":"config_channel","logoType":1,"loginMode":1})");
+    const std::vector<std::string> args{"--data-dir", DataDir(), "--assets", assets};
+    const std::string killedOut = dir / "killed.txt";
+    // One data folder all along: the first kill is on a fresh one, the later ones have a saved account.
+    for (const char* line : {"phone account: accepted by the login server", "enter the game: role login",
+                             "enter the game: data services started"}) {
+        SCOPED_TRACE(line);
+        const std::string kill = CommandLine(TEZ_CLIENT_PATH, args) + " > " + ShellQuote(killedOut) +
+                                 " 2>&1 & client=$!; for i in $(seq 3000); do grep -qF " + ShellQuote(line) + " " +
+                                 ShellQuote(killedOut) + " && break; sleep 0.01; done; kill -9 $client 2>/dev/null; " +
+                                 "wait $client; echo $?";
+        const CommandResult killed = RunCommand("bash -c " + ShellQuote(kill));
+        const std::string killedText = ReadFileText(killedOut);
+        ASSERT_NE(killedText.find(line), std::string::npos) << killedText;
+        EXPECT_EQ(killed.out, "137\n") << "killed before its end\n" << killedText;
+        const CommandResult next = RunMain(args);
+        ASSERT_EQ(next.code, 0) << next.out;
+        EXPECT_TRUE(LastLine(next.out).starts_with(kWorldMapRoot0)) << next.out;
+        const CommandResult after = RunMain(args);
+        ASSERT_EQ(after.code, 0) << after.out;
+        EXPECT_TRUE(LastLine(after.out).starts_with(kWorldMapRoot0)) << after.out;
+        for (const char* stage : {"\nconfiguration cache: reused from the last start\n",
+                                  "\naccount: the saved account, its password from the protected store\nphone "
+                                  "account: accepted by the login server\n"})
+            EXPECT_NE(after.out.find(stage), std::string::npos) << stage << after.out;
     }
 }
 

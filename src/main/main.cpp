@@ -1,9 +1,9 @@
 // tez-client: the headless client. Its main job starts the client as on a phone, against the
-// local stand-in of its servers embedded here (or the init servers named with --init-url), up
-// to the "Login" scene (StartUpJob). The mode "battle" starts the core services, sets up the
-// configuration store from the built-in pack (no configuration server: updates are off, so the
-// first sync completes at once), reports what the tables hold, then plays a sample stage with
-// the AI on both sides and prints it (BattleJob), or forecasts it.
+// local stand-in of its servers embedded here (or the init servers named with --init-url), logs
+// in and enters the game up to the world map (MainJob). The mode "battle" starts the core
+// services, sets up the configuration store from the built-in pack (no configuration server:
+// updates are off, so the first sync completes at once), reports what the tables hold, then
+// plays a sample stage with the AI on both sides and prints it (BattleJob), or forecasts it.
 #include <charconv>
 #include <cstdlib>
 #include <exception>
@@ -20,7 +20,7 @@
 #include "main/DataFolderLock.h"
 #include "main/Interrupts.h"
 #include "main/LoginJob.h"
-#include "main/StartUpJob.h"
+#include "main/MainJob.h"
 #include "main/cli/CommandLine.h"
 #include "main/standin/LocalServers.h"
 #include "app/ConfigPack.h"
@@ -62,16 +62,6 @@ constexpr int kExitDataDir = BattleJob::kExitDataDir;
 // frames is far more than start-up needs and keeps a broken start from hanging.
 constexpr int kMaxStartFrames = 300;
 
-// A start waits this long for another one on the same data folder to finish with the cache.
-constexpr double kMaxCacheWaitSeconds = 60;
-
-// Start-up runs in real time; a minute is far more than it needs against loopback servers and
-// keeps a start that cannot arrive from hanging.
-constexpr double kMaxStartUpSeconds = 60;
-// The way from the login scene into the world map, after start-up, within the same bound.
-constexpr double kMaxLoginSeconds = 60;
-// Start-up that prints no stage line for this long says on stderr what it waits on.
-constexpr double kQuietSeconds = 10;
 
 void PrintStartUsage(std::ostream& out) {
     out << "usage: tez-client [--init-url URL]... [--data-dir DIR] [--assets DIR] [--verbose]\n"
@@ -437,27 +427,10 @@ bool PrintSummary(bool listStages) {
     return true;
 }
 
-// The cache lock of the data folder, taken with a bound and a line while another start holds it;
-// false with the message written.
-bool LockCache(DataFolderLock& lock) {
-    std::string why;
-    const std::string dataDir = platform::AppPaths::PersistentDataPath();
-    if (lock.Exclusive(
-            kMaxCacheWaitSeconds,
-            [&dataDir] {
-                std::cerr << "tez-client: waiting for another start on " << dataDir
-                          << " to finish with the configuration cache ...\n";
-            },
-            why))
-        return true;
-    std::cerr << "tez-client: the data folder " << dataDir << " is busy: " << why << "\n";
-    return false;
-}
-
 int Run(const Options& options) {
     platform::Hook tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
     DataFolderLock cacheLock(platform::AppPaths::PersistentDataPath(), DataFolderLock::kCache);
-    if (!LockCache(cacheLock)) return kExitDataDir;
+    if (!MainJob::LockCache(cacheLock, std::cerr)) return kExitDataDir;
     ConfigStart start;
     {
         const SignalsDeferred cacheWrite;
@@ -505,7 +478,7 @@ int Run(const Options& options) {
 }
 
 // The main job: the stand-in (unless init servers are named), then start-up in real time to the
-// "Login" scene.
+// "Login" scene and the way into the world map.
 int RunStartUp(const Options& options) {
     std::unique_ptr<standin::LocalServers> servers;
     std::vector<std::string> initUrls = options.initUrls;
@@ -516,61 +489,9 @@ int RunStartUp(const Options& options) {
         std::cout << "tez-client: local stand-in servers at " << servers->Host() << ", game server "
                   << servers->GameUrl() << "\n";
     }
-    int code = 0;
-    DataFolderLock cacheLock(platform::AppPaths::PersistentDataPath(), DataFolderLock::kCache);
-    if (!LockCache(cacheLock)) code = kExitDataDir;
-    if (code == 0) {
-        StartUpJob job(std::cout);
-        job.Begin(initUrls);
-        const double startedAt = platform::Engine::RealtimeSinceStartup();
-        double toldAt = startedAt;
-        while (!job.Done() && !job.Failed() &&
-               platform::Engine::RealtimeSinceStartup() - startedAt < kMaxStartUpSeconds) {
-            {
-                // A step may write the cache or the settings: a signal waits for its end.
-                const SignalsDeferred step;
-                platform::Engine::Step();
-            }
-            if (job.CacheChecked()) cacheLock.Unlock();
-            // A start that makes no progress says what it waits on, every ten seconds.
-            const double now = platform::Engine::RealtimeSinceStartup();
-            if (job.SecondsSinceProgress() >= kQuietSeconds && now - toldAt >= kQuietSeconds) {
-                toldAt = now;
-                std::cerr << "tez-client: " << job.Waiting() << "\n";
-            }
-        }
-        if (job.Done()) {
-            // The player logs in and enters the game, through taps and typed text.
-            LoginJob login(std::cout, LoginJob::ReadCredentials(std::string(TEZ_STANDIN_ANSWER_DIR) + "/player.json"));
-            const double loginAt = platform::Engine::RealtimeSinceStartup();
-            while (!login.Done() && !login.Failed() &&
-                   platform::Engine::RealtimeSinceStartup() - loginAt < kMaxLoginSeconds) {
-                {
-                    const SignalsDeferred step;
-                    platform::Engine::Step();
-                }
-                login.Tick();
-            }
-            if (login.Failed()) {
-                code = kExitConfig;
-            } else if (!login.Done()) {
-                std::cerr << "tez-client: the world map was not reached within " << kMaxLoginSeconds << " s ("
-                          << login.Waiting() << "; details in the log under the data folder)\n";
-                code = kExitConfig;
-            }
-        }
-        if (job.Failed()) {
-            std::cerr << "tez-client: start-up cannot go on (" << job.Lines().back()
-                      << "; details in the log under the data folder)\n";
-            code = job.DataFolderNotWritable() ? kExitDataDir : kExitConfig;
-        } else if (!job.Done()) {
-            std::cerr << "tez-client: start-up did not reach the Login scene within " << kMaxStartUpSeconds
-                      << " s (" << job.Waiting() << "; the last stage done: "
-                      << (job.Lines().empty() ? "none" : job.Lines().back())
-                      << "; details in the log under the data folder)\n";
-            code = kExitConfig;
-        }
-    }
+    const int code =
+        MainJob::Run(initUrls, LoginJob::ReadCredentials(std::string(TEZ_STANDIN_ANSWER_DIR) + "/player.json"),
+                     std::cout, std::cerr, [] { platform::Engine::Step(); });
     // Quitting writes the settings store.
     const SignalsDeferred settingsWrite;
     platform::Engine::Quit();

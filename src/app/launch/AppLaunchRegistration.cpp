@@ -61,6 +61,7 @@ void ResetAppLaunchForTests() {
     OnlineUpdates::ResetForTests();
     UpdateManager::ResetForTests();
     BridgingActual::ResetForTests();
+    RU3CommonFunc::noticeCount = 0;
     // the application events
     ApplicationEvent::isGameMaster.ResetForTests();
     // the shell commands: quitting
