@@ -196,7 +196,7 @@ void LoginJob::CloseBox() {
     boxSeen_ = nullptr;
     if (const std::string button = BoxButton(); !button.empty()) {
         // The enter button's own gate asks for the agreement when it was not given yet.
-        if (!UserPrivacyControl::GetXieyi()) Print("privacy agreement: confirmed");
+        if (button.ends_with("/EnterBtn") && !UserPrivacyControl::GetXieyi()) Print("privacy agreement: confirmed");
         TapPath(button);
         return;
     }
