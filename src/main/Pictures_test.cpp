@@ -424,6 +424,27 @@ TEST_F(Pictures, WindowWithAGuideShownGolden) {
     ExpectWindowGolden({"--window", "RoleInfoMod", "--guide", "Btn_Setting"}, "role_info_guide_1080x1920.png");
 }
 
+// The battle's windows on a landscape screen: the sample stage played to the player's step of its
+// third round (the earlier steps by the window's automatic play) with a general selected and an
+// enemy in its reach tapped, the attack previewed; the detail dialog over the same step; the
+// result window; the automatic battle's loading screen.
+TEST_F(Pictures, BattleWindowsGoldenOnALandscapeScreen) {
+    struct Case {
+        std::vector<std::string> window;
+        const char* golden;
+    } cases[] = {
+        {{"--window", "battle", "--stage", "root0_s1", "--round", "3"}, "battle_window_root0_s1_round3_1920x1080.png"},
+        {{"--window", "battle-detail", "--stage", "root0_s1", "--round", "3"},
+         "battle_window_root0_s1_round3_detail_1920x1080.png"},
+        {{"--window", "result", "--stage", "root0_s1"}, "battle_result_root0_s1_1920x1080.png"},
+        {{"--window", "automatic", "--stage", "root0_s1"}, "automatic_battle_loading_1920x1080.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        ExpectWindowGolden(c.window, c.golden, 1920, 1080);
+    }
+}
+
 TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
     std::filesystem::create_directories(dir / "assets");
     struct Case {
@@ -456,6 +477,14 @@ TEST_F(Pictures, SnapshotToolFailsOnlyWhenItCannotWrite) {
          "--banner goes with --window battle"},
         {"a skill press without the battle window", {"--out", dir / "i.png", "--skill-press"}, 2,
          "--skill-press goes with --window battle"},
+        {"a round without the battle window", {"--out", dir / "l.png", "--round", "3"}, 2,
+         "--round goes with --window battle or battle-detail"},
+        {"a round out of range",
+         {"--out", dir / "m.png", "--window", "battle", "--assets", dir / "assets", "--round", "0"}, 2,
+         "--round is out of range"},
+        {"a round with a made-up sample",
+         {"--out", dir / "n.png", "--window", "battle", "--assets", dir / "assets", "--round", "2", "--aim"}, 2,
+         "--round plays the battle"},
         {"a stage the samples do not have",
          {"--out", dir / "g.png", "--width", "320", "--height", "480", "--window", "battle", "--stage", "nope",
           "--assets", TEZ_SAMPLE_ASSET_DIR},

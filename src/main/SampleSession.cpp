@@ -37,10 +37,16 @@ bool SampleSession::VerifyAccount(const std::string& tableDir, const std::string
     return true;
 }
 
+void SampleSession::RegisterSceneRoots() {
+    SceneObject* cache = SceneObject::Create("UICache");
+    cache->SetActive(false);
+    UIClass::RegisterSceneOther(SceneObject::Find("gameCanvas"), SceneObject::Create("Object3DRoot"), nullptr, cache);
+}
+
 bool SampleSession::OpenWorldMap(const std::string& tableDir, const std::string& answerDir, std::ostream& err) {
     if (!VerifyAccount(tableDir, answerDir, err) || !PreviewJob::LoadSampleRole(answerDir, err)) return false;
     if (const RoleCls* role = AccountCls::current_role()) AccountCls::current_srv_index = role->server_id;
-    UIClass::RegisterSceneOther(SceneObject::Find("gameCanvas"), SceneObject::Create("Object3DRoot"), nullptr, nullptr);
+    RegisterSceneRoots();
     SceneObject* eye = SceneObject::Create("WorldMapPVE");
     eye->SetTag(platform::Camera::kMainCameraTag);
     eye->AddComponent<platform::Camera>();

@@ -22,6 +22,10 @@ class SampleSession {
     // The account verified, the sample role of answerDir entered on its server, a main camera
     // over the 3D root and the world map of the role's chapter asked to open (its start routine
     // runs on the frames after). False with the reason in err when the data does not read.
+    // The scene's roots as the game scene registers them: the game canvas, the 3D root, and the
+    // inactive pool that returned templates wait in (without it a returned piece stays active at
+    // the scene's root and is drawn over the windows).
+    static void RegisterSceneRoots();
     static bool OpenWorldMap(const std::string& tableDir, const std::string& answerDir, std::ostream& err);
     // Frames of `frame` seconds until the world map's start routine is done, at most `seconds`.
     static bool WaitForWorldMap(double seconds, double frame);

@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cstdlib>
 #include <exception>
+#include <functional>
 #include <fstream>
 #include <filesystem>
 #include <iostream>
@@ -42,6 +44,7 @@
 #include "battle/board/ServerToClient.h"
 #include "battle/engine/BasicDataLogic.h"
 #include "battle/engine/WarDataUtils.h"
+#include "battle/engine/ai/WarChessAI.h"
 #include "battle/ui/VSBloodBarControl.h"
 #include "battle/ui/VSGenInfoUIEvent.h"
 #include "battle/ui/VSRoundPlayUIControl.h"
@@ -161,12 +164,15 @@ constexpr platform::Color kTemplateBack{0.3f, 0.4f, 0.5f, 1};
 constexpr double kSettleSeconds = 1.0, kSettleFrame = 0.02;
 // The stepped time a battle's start may take up to its deployment (a cover video times out at 20 s).
 constexpr double kBattleStartSeconds = 40;
+// The stepped time a round of a played battle may take, both sides' steps.
+constexpr double kRoundSeconds = 120;
 // The game's text font (of its font list), named as the text styles name it.
 constexpr const char* kFontName = "SIMLI";
 
 void PrintUsage(std::ostream& out) {
     out << "usage: tez-snapshot --out FILE [--width W] [--height H] [--dpi D] [--text glyphs|cells]\n"
            "                    [--template KEY --assets DIR | --window NAME --assets DIR [--stage ID] [--select] [--banner] [--skill-press] [--bubble] [--aim] [--bound] [--guide OBJ]]\n"
+           "                    [--window battle|battle-detail --assets DIR [--stage ID] [--round N]]\n"
            "                    [--window LoginMobileMod --assets DIR [--state N]]\n"
            "                    [--window MissionListMod --assets DIR [--tab N]]\n"
            "Draws the sample window (or a UI template of the asset catalogue) to FILE as PNG.\n"
@@ -215,7 +221,12 @@ void PrintUsage(std::ostream& out) {
            "                   level and type, the sample role holding a wood point and another lord an iron one\n"
            "                   MissionListMod: the mission list over the sample tables with the sample\n"
            "                   role's tasks (the tab of --tab)\n"
-           "  --stage ID       the sample stage of --window battle or preview (default root0_s1)\n"
+           "  --stage ID       the sample stage of --window battle, battle-detail, result, automatic or\n"
+           "                   preview (default root0_s1)\n"
+           "  --round N        with --window battle or battle-detail: the battle played to the player's\n"
+           "                   step of round N (1 to 99; the steps before it by the window's automatic\n"
+           "                   play), a general selected and an enemy in its reach tapped once, the attack\n"
+           "                   previewed (without an enemy in reach, the nearest shown as its target)\n"
            "  --select         with --window battle: the player's first general selected and the other\n"
            "                   side's first general targeted, with a sample preview (a third of its life lost)\n"
            "  --banner         with --window battle: the player's step banner, and the state list of the\n"
@@ -278,7 +289,8 @@ class FixedDeviceTime final : public platform::IClock {
 };
 // Real time moves only by the waits the frames take, though each wait is slept: the world map's
 // team walks on real time, and a loaded machine must not carry it further between two runs, while
-// the loaders on their threads still get the time they had.
+// the loaders on their threads still get the time they had. Hurried, a wait sleeps a tenth of it
+// at most 2 ms: a battle played for many rounds runs in game time, not at its pace.
 class PacedClock final : public platform::IClock {
   public:
     int64_t MonotonicNanoseconds() const override { return elapsed_.load(); }
@@ -286,15 +298,19 @@ class PacedClock final : public platform::IClock {
     int32_t LocalOffsetSeconds(int64_t utcSeconds) const override { return steady_.LocalOffsetSeconds(utcSeconds); }
     void SleepFor(int64_t nanoseconds) override {
         if (nanoseconds <= 0) return;
-        steady_.SleepFor(nanoseconds);
+        steady_.SleepFor(hurried_ ? std::min<int64_t>(nanoseconds / 10, 2'000'000) : nanoseconds);
         elapsed_ += nanoseconds;
     }
+    void Hurry() { hurried_ = true; }
 
   private:
     platform::SteadyClock steady_;
     int64_t startUtcMs_ = steady_.UtcMilliseconds();
     std::atomic<int64_t> elapsed_{0};
+    std::atomic<bool> hurried_{false};
 };
+// The clock of a battle played to a round (--round).
+std::shared_ptr<PacedClock> battleClock;
 // The role information window's account: a recommended server with a role on it, and another.
 constexpr const char* kSampleAccount =
     R"({"uid":"100001","token":"0","server_list":{"servers":[)"
@@ -322,6 +338,8 @@ struct Options {
     int state = -1;
     // -1: not given.
     int tab = -1;
+    // 0: the deployment.
+    int round = 0;
     bool bound = false;
     bool preview = false;
     bool automatic = false;
@@ -347,7 +365,7 @@ bool ParseNumber(const std::string& text, T lo, T hi, T& value) {
 std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     cli::CommandLine line("tez-snapshot", PrintUsage);
     line.Valued("--out").Valued("--template").Valued("--window").Valued("--assets").Valued("--width").Valued("--height").Valued("--dpi").Valued(
-        "--text").Valued("--stage").Valued("--state").Valued("--tab").Valued("--guide").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble").Flag("--aim").Flag("--bound");
+        "--text").Valued("--stage").Valued("--state").Valued("--tab").Valued("--guide").Valued("--round").Flag("--select").Flag("--banner").Flag("--skill-press").Flag("--bubble").Flag("--aim").Flag("--bound");
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
@@ -365,6 +383,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         else if (arg.name == "--aim") o.aim = true;
         else if (arg.name == "--state") ok = ParseNumber(value, 0, 5, o.state);
         else if (arg.name == "--tab") ok = ParseNumber(value, 0, 3, o.tab);
+        else if (arg.name == "--round") ok = ParseNumber(value, 1, 99, o.round);
         else if (arg.name == "--bound") o.bound = true;
         else if (arg.name == "--width") ok = ParseNumber(value, 16, 8192, o.width);
         else if (arg.name == "--height") ok = ParseNumber(value, 16, 8192, o.height);
@@ -402,6 +421,10 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
         o.serverListAll = true;
         o.window = LoginServerListMod::kModName;
     }
+    if (o.round > 0 && o.window != kBattleWindow && o.window != kBattleDetailWindow)
+        return line.Fail(std::cerr, "--round goes with --window battle or battle-detail");
+    if (o.round > 0 && (o.select || o.banner || o.skillPress || o.bubble || o.aim))
+        return line.Fail(std::cerr, "--round plays the battle: it does not go with --select, --banner, --skill-press, --bubble or --aim");
     if (o.window == kBattleWindow || o.window == kBattleDetailWindow || o.window == kResultWindow) {
         o.detail = o.window == kBattleDetailWindow;
         o.result = o.window == kResultWindow;
@@ -418,8 +441,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& o) {
     } else if (o.window == kAutomaticWindow) {
         o.automatic = true;
         o.window = WarChessFullyAutomaticMod::kModName;
-        if (!o.stage.empty()) return line.Fail(std::cerr, "--stage goes with --window battle");
-        o.stage = kDefaultStage;
+        if (o.stage.empty()) o.stage = kDefaultStage;
     } else if (!o.stage.empty()) {
         return line.Fail(std::cerr, "--stage goes with --window battle");
     } else if (o.select) {
@@ -539,7 +561,7 @@ void ReadLaunchConfig(const Options& o) {
 // The battle window on the sample stage, as the world map opens it; false when there is no such stage.
 bool OpenBattle(const Options& o, std::string& error) {
     // What the game scene makes before a battle: the root of the 3D objects.
-    UIClass::RegisterSceneOther(SceneObject::Find("gameCanvas"), SceneObject::Create("Object3DRoot"), nullptr, nullptr);
+    SampleSession::RegisterSceneRoots();
     // A picture has no sound: the battle's music stays off (the sample pack has no music table).
     AudioManager::instance()->SetBGSwitch(false);
     const std::string& stageID = o.stage;
@@ -548,8 +570,19 @@ bool OpenBattle(const Options& o, std::string& error) {
         error = "no sample stage is called '" + stageID + "'";
         return false;
     }
+    // A battle played on (--round) has the other side played by the battle AI, as the server
+    // gives a fight out.
+    TezJson::JsonData played = stage;
+    if (o.round > 0 && played.ContainsKey("teamList") && played["teamList"].IsArray()) {
+        const int user = TezJson::JsonReads::IntIfNumber(played, "userTeamIndex", 0);
+        for (int i = 0; i < played["teamList"].Count(); ++i) {
+            TezJson::JsonData side = played["teamList"][i];
+            if (i != user && side.IsObject() && TezJson::JsonReads::IntIfNumber(side, "aiType", 0) == 0)
+                side.SetInt("aiType", 1);
+        }
+    }
     auto par = std::make_shared<ModPar_WarChessMod>();
-    par->stageData = stage;
+    par->stageData = played;
     UIClass::OpenUIMod(WarChessMod::kModName, par, "tez-snapshot");
     return true;
 }
@@ -1056,11 +1089,20 @@ void PressSampleSkill() {
     MapLogic::ShowIndexSkillDetail(slot, mod->skillButArr[slot]);
 }
 
-// The sample aim of the battle's picture, played through the window as a player would: the
-// deployment confirmed, the engine's answers played up to the player's step, the player's first
-// general with a skill selected, and that skill's button of the skill bar clicked. False when the
-// battle does not get there.
-bool AimSample() {
+// The player's step waits on the player: no batch plays and no search runs.
+bool PlayerStepSettled() {
+    const WarDataPtr& war = MapLogic::warData;
+    return war != nullptr && war->isEntrance == 1 && war->nowRoundStep == war->userTeamIndex &&
+           !ServerToClient::IsTaking() && !WarChessAI::IsAIRun() && !MapLogic::isGameOver;
+}
+
+void StepWhile(double seconds, const std::function<bool()>& going) {
+    for (double t = 0; t < seconds && going(); t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+}
+
+// The deployment confirmed as a player confirms it and the engine's answers played up to the
+// player's first step; false when the battle does not get there.
+bool ConfirmDeployment() {
     WarChessMod* mod = WarChessMod::warChessMod;
     if (mod == nullptr || mod->warData == nullptr) return false;
     // The picture is of a battle on line, logged into the game server: without a game link the
@@ -1072,15 +1114,90 @@ bool AimSample() {
     // notices fly on it).
     if (UIClass::topCanvas() == nullptr) UIClass::SetTopCanvas(SceneObject::Find("gameCanvas"));
     mod->EntranceBut_ClickFun({}, "");
-    const auto settled = [mod] {
-        const WarDataPtr& war = mod->warData;
-        return war != nullptr && war->isEntrance == 1 && war->nowRoundStep == war->userTeamIndex &&
-               !ServerToClient::IsTaking();
-    };
-    for (double t = 0; t < kBattleStartSeconds && !settled(); t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
-    // The step's start selects the default general a little later: the aim comes after it.
-    for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
-    if (!settled()) return false;
+    StepWhile(kBattleStartSeconds, [] { return !PlayerStepSettled(); });
+    // The step's start selects the default general a little later.
+    StepWhile(kSettleSeconds, [] { return true; });
+    return PlayerStepSettled();
+}
+
+// The battle played to the player's step of `round`: the window's automatic play takes the
+// player's steps before it and is cancelled once the last of them has been played.
+bool PlayToRound(int round, std::string& error) {
+    const std::string step = "the player's step of round " + std::to_string(round);
+    if (!ConfirmDeployment()) {
+        error = "its battle did not reach the player's first step";
+        return false;
+    }
+    WarChessMod* mod = WarChessMod::warChessMod;
+    if (battleClock != nullptr) battleClock->Hurry();
+    // The battle counts its rounds from 0; the window shows them from 1.
+    const int last = round - 1;
+    if (MapLogic::warData->nowRound < last) {
+        mod->AutoBut_ClickFun({}, "");
+        bool lastSeen = false, cancelled = false;
+        StepWhile(kRoundSeconds * round, [&] {
+            const WarDataPtr& war = MapLogic::warData;
+            if (war == nullptr || MapLogic::isGameOver) return false;
+            const bool own = war->nowRoundStep == war->userTeamIndex;
+            if (war->nowRound == last - 1 && own) lastSeen = true;
+            if (!cancelled && ((lastSeen && !own) || war->nowRound >= last)) {
+                WarChessMod::warChessMod->CancelAutoBut_ClickFun({}, "");
+                cancelled = true;
+            }
+            return !(cancelled && !MapLogic::isAuto && war->nowRound >= last && PlayerStepSettled());
+        });
+        StepWhile(kSettleSeconds, [] { return true; });
+    }
+    const WarDataPtr& war = MapLogic::warData;
+    if (war == nullptr || MapLogic::isGameOver) error = "its battle ended before " + step;
+    else if (war->nowRound != round - 1 || !PlayerStepSettled() || MapLogic::isAuto) error = "its battle did not reach " + step;
+    return error.empty();
+}
+
+// In the player's step: the first of the player's generals still to act that has an enemy in its
+// reach is selected and that enemy tapped once, which previews the attack. Without an enemy in
+// reach, the first general to act is selected and the nearest enemy shown as its target.
+void TargetSample() {
+    const WarDataPtr war = MapLogic::warData;
+    WarChessMod* mod = WarChessMod::warChessMod;
+    if (war == nullptr || mod == nullptr) return;
+    const int user = war->userTeamIndex;
+    const TeamData* own = war->TeamAt(user);
+    const TeamData* other = war->TeamAt(1 - user);
+    if (own == nullptr || other == nullptr) return;
+    const auto ready = [](const GenDataPtr& g) { return g != nullptr && g->life > 0 && !g->isDie && !g->isRun; };
+    int first = -1;
+    GenDataPtr nearest;
+    for (int i = 0; i < static_cast<int>(own->genList.size()); ++i) {
+        const GenDataPtr& g = own->genList[i];
+        if (!ready(g)) continue;
+        if (first < 0) first = i;
+        for (const GenDataPtr& enemy : other->genList) {
+            if (enemy == nullptr || enemy->life <= 0 || enemy->isDie) continue;
+            const auto distance = [&g](const GenDataPtr& e) {
+                return std::abs(e->XY.x - g->XY.x) + std::abs(e->XY.y - g->XY.y);
+            };
+            if (first == i && (nearest == nullptr || distance(enemy) < distance(nearest))) nearest = enemy;
+            MapLogic::ClickGen(user, i, false);
+            platform::Engine::StepSeconds(kSettleFrame);
+            MapLogic::CaseClick(enemy->XY.x, enemy->XY.y, 0);
+            platform::Engine::StepSeconds(kSettleFrame);
+            if (MapLogic::nowAttXY && *MapLogic::nowAttXY == enemy->XY) return;
+        }
+    }
+    if (first < 0) return;
+    MapLogic::ClickGen(user, first, false);
+    platform::Engine::StepSeconds(kSettleFrame);
+    if (nearest != nullptr) mod->ShowGenInfo(nearest, 1, nullptr);
+}
+
+// The sample aim of the battle's picture, played through the window as a player would: the
+// deployment confirmed, the engine's answers played up to the player's step, the player's first
+// general with a skill selected, and that skill's button of the skill bar clicked. False when the
+// battle does not get there.
+bool AimSample() {
+    WarChessMod* mod = WarChessMod::warChessMod;
+    if (!ConfirmDeployment()) return false;
     const WarData& war = *mod->warData;
     const TeamData* team = war.TeamAt(war.userTeamIndex);
     for (int i = 0; team != nullptr && i < static_cast<int>(team->genList.size()); ++i) {
@@ -1303,11 +1420,15 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         // which the plan does not draw.
         if (open && !o.bubble && WarChessMod::warChessMod->cityClickCanvasTr != nullptr)
             WarChessMod::warChessMod->cityClickCanvasTr->SetActive(false);
+        if (open && o.round > 0) {
+            open = PlayToRound(o.round, error);
+            if (open) TargetSample();
+        }
         if (open && o.aim && !AimSample()) {
             open = false;
             error = "its battle did not reach the player's step with a skill to aim";
         }
-        if (!open) error = mod == nullptr ? "it closed as it started" : !mod->FailReason().empty()
+        if (!open && error.empty()) error = mod == nullptr ? "it closed as it started" : !mod->FailReason().empty()
                                                                             ? mod->FailReason()
                                                                             : "its battle did not start";
     }
@@ -1331,7 +1452,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         error = "its loading screen closed before the picture";
     }
     if (open && !o.guide.empty()) open = SnapshotGuide::Show(o.window, o.guide, error);
-    if (open && o.select) HoldSamplePulse();
+    if (open && (o.select || o.round > 0)) HoldSamplePulse();
     if (open && o.skillPress) {
         PressSampleSkill();
         // the popup settles over a few frames before it shows
@@ -1412,6 +1533,7 @@ int Main(int argc, char** argv) {
     if (const std::optional<int> done = ParseArgs(argc, argv, options)) return *done;
     if (options.reconnect) platform::Engine::SetClock(std::make_shared<FixedDeviceTime>());
     if (options.window == WorldMapPVEMod::kModName) platform::Engine::SetClock(std::make_shared<PacedClock>());
+    if (options.round > 0) platform::Engine::SetClock(battleClock = std::make_shared<PacedClock>());
     // The timed tasks run on the fixed step, as the program runs them.
     platform::Hook tick = platform::Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
     RegisterSubsystems();
