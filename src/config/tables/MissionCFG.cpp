@@ -1,5 +1,7 @@
 #include "config/tables/MissionCFG.h"
 
+#include <vector>
+
 #include "config/Configures.h"
 #include "config/GameCFG.h"
 #include "config/tables/EntryMemo.h"
@@ -36,7 +38,52 @@ std::optional<std::string> CityOf(const JsonData& cfg) {
                             [](const JsonData& entry) { return JsonReads::ToOptionalText(EntryMember(entry, "city")); });
 }
 
+// GetMissCFG's memo of the open pass: open addressing on the area and the id, slots of an older
+// pass are free. A string-keyed map cost about as much as the look-up it saved.
+struct PassMemo {
+    struct Slot {
+        uint64_t epoch = 0;
+        std::string area, missId;
+        JsonData cfg{nullptr};
+    };
+    static constexpr size_t kSlots = 1 << 13;  // a power of two
+    static constexpr size_t kProbes = 8;
+    int depth = 0;
+    uint64_t epoch = 0;  // the last pass's number
+    std::vector<Slot> slots;
+
+    static size_t Hash(std::string_view area, std::string_view missId) {
+        uint64_t h = 1469598103934665603ull;
+        for (const char c : area) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        h = (h ^ 0xff) * 1099511628211ull;
+        for (const char c : missId) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+};
+PassMemo passMemo;
+
+JsonData LookUpMissCFG(std::string_view area, std::string_view missId) {
+    // The real area once for the copies and the table: the timer asks this many times a record.
+    const std::string realArea = MissionCFGInfo::GetRealArea(area);
+    JsonData copy = MissionCFGRep::GetRepMissCFG(realArea, missId);
+    if (!copy.IsNull()) return copy;
+    if (!Configures::CheckCfgName(realArea)) return nullptr;
+    return EntryMember(GameCFG::GetConfig(realArea), missId);
+}
+
 }  // namespace
+
+MissionCFG::Pass::Pass() {
+    if (passMemo.depth++ == 0) ++passMemo.epoch;
+}
+
+MissionCFG::Pass::~Pass() {
+    if (--passMemo.depth == 0) ++passMemo.epoch;
+}
+
+void MissionCFG::ForgetPass() { ++passMemo.epoch; }
+
+uint64_t MissionCFG::PassEpoch() { return passMemo.depth > 0 ? passMemo.epoch : 0; }
 
 const std::string& MissionCFGCity::GetMirrorKey(std::string_view MapID) {
     const std::string id(MapID);
@@ -82,12 +129,26 @@ JsonData MissionCFG::GetMissCFGDirect(std::string_view area, std::string_view mi
 }
 
 JsonData MissionCFG::GetMissCFG(std::string_view area, std::string_view missId) {
-    // The real area once for the copies and the table: the timer asks this many times a record.
-    const std::string realArea = MissionCFGInfo::GetRealArea(area);
-    JsonData copy = MissionCFGRep::GetRepMissCFG(realArea, missId);
-    if (!copy.IsNull()) return copy;
-    if (!Configures::CheckCfgName(realArea)) return nullptr;
-    return EntryMember(GameCFG::GetConfig(realArea), missId);
+    if (passMemo.depth == 0) return LookUpMissCFG(area, missId);
+    if (passMemo.slots.empty()) passMemo.slots.resize(PassMemo::kSlots);
+    const size_t home = PassMemo::Hash(area, missId);
+    PassMemo::Slot* free = nullptr;
+    for (size_t p = 0; p < PassMemo::kProbes; ++p) {
+        PassMemo::Slot& slot = passMemo.slots[(home + p) & (PassMemo::kSlots - 1)];
+        if (slot.epoch != passMemo.epoch) {
+            if (free == nullptr) free = &slot;
+            continue;
+        }
+        if (slot.missId == missId && slot.area == area) return slot.cfg;
+    }
+    JsonData cfg = LookUpMissCFG(area, missId);
+    // Full probes: the home slot is taken over.
+    PassMemo::Slot& slot = free != nullptr ? *free : passMemo.slots[home & (PassMemo::kSlots - 1)];
+    slot.epoch = passMemo.epoch;
+    slot.area.assign(area);
+    slot.missId.assign(missId);
+    slot.cfg = cfg;
+    return cfg;
 }
 
 JsonData MissionCFG::GetMissCFG(std::string_view area, std::string_view missId, const MissDicCls* missDic) {
