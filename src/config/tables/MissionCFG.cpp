@@ -1,6 +1,6 @@
 #include "config/tables/MissionCFG.h"
 
-#include <vector>
+#include <array>
 
 #include "config/Configures.h"
 #include "config/GameCFG.h"
@@ -38,27 +38,18 @@ std::optional<std::string> CityOf(const JsonData& cfg) {
                             [](const JsonData& entry) { return JsonReads::ToOptionalText(EntryMember(entry, "city")); });
 }
 
-// GetMissCFG's memo of the open pass: open addressing on the area and the id, slots of an older
-// pass are free. A string-keyed map cost about as much as the look-up it saved.
+// What GetMissCFG finds per area in the open pass: the real area, whether its name passes and
+// its table. An id costs then the copies' check and one member look-up.
+struct PassArea {
+    uint64_t epoch = 0;
+    std::string area, realArea;
+    bool nameOk = false;
+    JsonData table{nullptr};  // null: asked again (an absent table is not kept by the store either)
+};
 struct PassMemo {
-    struct Slot {
-        uint64_t epoch = 0;
-        std::string area, missId;
-        JsonData cfg{nullptr};
-    };
-    static constexpr size_t kSlots = 1 << 13;  // a power of two
-    static constexpr size_t kProbes = 8;
     int depth = 0;
-    uint64_t epoch = 0;  // the last pass's number
-    std::vector<Slot> slots;
-
-    static size_t Hash(std::string_view area, std::string_view missId) {
-        uint64_t h = 1469598103934665603ull;
-        for (const char c : area) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        h = (h ^ 0xff) * 1099511628211ull;
-        for (const char c : missId) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        return static_cast<size_t>(h ^ (h >> 29));
-    }
+    uint64_t epoch = 0;  // the last pass's number; areas of an older one are free
+    std::array<PassArea, 8> areas;
 };
 PassMemo passMemo;
 
@@ -71,6 +62,25 @@ JsonData LookUpMissCFG(std::string_view area, std::string_view missId) {
     return EntryMember(GameCFG::GetConfig(realArea), missId);
 }
 
+// The area's entry in the open pass, made on first use; null when all are taken.
+PassArea* PassAreaOf(std::string_view area) {
+    PassArea* free = nullptr;
+    for (PassArea& slot : passMemo.areas) {
+        if (slot.epoch == passMemo.epoch) {
+            if (slot.area == area) return &slot;
+        } else if (free == nullptr) {
+            free = &slot;
+        }
+    }
+    if (free == nullptr) return nullptr;
+    free->epoch = passMemo.epoch;
+    free->area.assign(area);
+    free->realArea = MissionCFGInfo::GetRealArea(area);
+    free->nameOk = Configures::CheckCfgName(free->realArea);
+    free->table = nullptr;
+    return free;
+}
+
 }  // namespace
 
 MissionCFG::Pass::Pass() {
@@ -78,7 +88,10 @@ MissionCFG::Pass::Pass() {
 }
 
 MissionCFG::Pass::~Pass() {
-    if (--passMemo.depth == 0) ++passMemo.epoch;
+    if (--passMemo.depth != 0) return;
+    ++passMemo.epoch;
+    // An old table is not kept alive by the memo.
+    for (PassArea& slot : passMemo.areas) slot.table = nullptr;
 }
 
 void MissionCFG::ForgetPass() { ++passMemo.epoch; }
@@ -129,26 +142,17 @@ JsonData MissionCFG::GetMissCFGDirect(std::string_view area, std::string_view mi
 }
 
 JsonData MissionCFG::GetMissCFG(std::string_view area, std::string_view missId) {
-    if (passMemo.depth == 0) return LookUpMissCFG(area, missId);
-    if (passMemo.slots.empty()) passMemo.slots.resize(PassMemo::kSlots);
-    const size_t home = PassMemo::Hash(area, missId);
-    PassMemo::Slot* free = nullptr;
-    for (size_t p = 0; p < PassMemo::kProbes; ++p) {
-        PassMemo::Slot& slot = passMemo.slots[(home + p) & (PassMemo::kSlots - 1)];
-        if (slot.epoch != passMemo.epoch) {
-            if (free == nullptr) free = &slot;
-            continue;
-        }
-        if (slot.missId == missId && slot.area == area) return slot.cfg;
+    PassArea* memo = passMemo.depth > 0 ? PassAreaOf(area) : nullptr;
+    if (memo == nullptr) return LookUpMissCFG(area, missId);
+    JsonData copy = MissionCFGRep::GetRepMissCFG(memo->realArea, missId);
+    if (!copy.IsNull()) return copy;
+    if (!memo->nameOk) {
+        // Refused again, with its error line, as outside a pass.
+        (void)Configures::CheckCfgName(memo->realArea);
+        return nullptr;
     }
-    JsonData cfg = LookUpMissCFG(area, missId);
-    // Full probes: the home slot is taken over.
-    PassMemo::Slot& slot = free != nullptr ? *free : passMemo.slots[home & (PassMemo::kSlots - 1)];
-    slot.epoch = passMemo.epoch;
-    slot.area.assign(area);
-    slot.missId.assign(missId);
-    slot.cfg = cfg;
-    return cfg;
+    if (memo->table.IsNull()) memo->table = GameCFG::GetConfig(memo->realArea);
+    return EntryMember(memo->table, missId);
 }
 
 JsonData MissionCFG::GetMissCFG(std::string_view area, std::string_view missId, const MissDicCls* missDic) {

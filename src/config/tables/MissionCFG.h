@@ -111,10 +111,10 @@ class MissionCFG {
     static JsonData GetMissCFGDirect(std::string_view area, std::string_view missId);
     // The generated copy of the real area when there is one, else the table's entry.
     static JsonData GetMissCFG(std::string_view area, std::string_view missId);
-    // While one is held, GetMissCFG answers a question asked before in the same pass from
-    // memory: the mission timer asks it several times per record, and nothing in its pass
-    // changes the tables, the generated copies or the player's map. Passes nest; what may change
-    // an answer mid-pass (a story, a request, a listener) is followed by ForgetPass.
+    // While one is held, GetMissCFG finds each area's real area and table once: the mission
+    // timer asks it several times per record, and nothing in its pass changes the tables, the
+    // generated copies or the player's map. Passes nest; what may change an answer mid-pass (a
+    // story, a request, a listener, a table or copy change) is followed by ForgetPass.
     class Pass {
       public:
         Pass();
