@@ -28,6 +28,24 @@ DateTime LocalDateTime(int64_t ts) {
     return GameTime::GetDateTimeUTCFromTimeStamp(GameTime::GetLocalTimestamp(ts));
 }
 
+// The date fields of the last wall-clock second asked: the mission terms ask them of the same
+// second for every record of a timer pass.
+struct DateFields {
+    int64_t local = 0;
+    bool known = false;
+    int year = 0, month = 0, day = 0, dayOfWeek = 0;
+};
+
+const DateFields& LocalDateFields(int64_t ts) {
+    thread_local DateFields last;
+    const int64_t local = GameTime::GetLocalTimestamp(ts);
+    if (!last.known || last.local != local) {
+        const DateTime dt = GameTime::GetDateTimeUTCFromTimeStamp(local);
+        last = DateFields{local, true, dt.Year(), dt.Month(), dt.Day(), dt.DayOfWeek()};
+    }
+    return last;
+}
+
 // Walks the dense prefix layout shared with TimeTaskManager's frame callbacks.
 void Append(GameTime::TimePointCall& call, const ActionCallback& action) {
     if (call.callList.size() <= static_cast<size_t>(call.Len)) call.callList.resize(call.Len + 1);
@@ -143,15 +161,15 @@ int64_t GameTime::GetFormatStr_TimestampUTC(std::string_view dateString) {
 // ---- calendar fields
 
 int GameTime::GetTmYear(int64_t ts) {
-    return LocalDateTime(ts).Year();
+    return LocalDateFields(ts).year;
 }
 
 int GameTime::GetTmMonthIndex(int64_t ts) {
-    return LocalDateTime(ts).Month() - 1;
+    return LocalDateFields(ts).month - 1;
 }
 
 int GameTime::GetTmMonthDayIndex(int64_t ts) {
-    return LocalDateTime(ts).Day() - 1;
+    return LocalDateFields(ts).day - 1;
 }
 
 int GameTime::GetHsHousIndex(int64_t ts) {
@@ -159,7 +177,7 @@ int GameTime::GetHsHousIndex(int64_t ts) {
 }
 
 int GameTime::GetTmWeekDayIndex(int64_t ts) {
-    return (LocalDateTime(ts).DayOfWeek() + 6) % 7;
+    return (LocalDateFields(ts).dayOfWeek + 6) % 7;
 }
 
 void GameTime::CalcTimestampYYYYMMDDhhmmss(int64_t ts, int& yyyy, int& MM, int& Day, int& hh, int& mm,

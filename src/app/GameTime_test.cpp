@@ -166,6 +166,34 @@ TEST(GameTime, CalendarFieldsInServerTime) {
     }
 }
 
+// The fields of the last second asked are kept: the next second and another zone get their own.
+TEST(GameTime, CalendarFieldsFollowTheSecondAndTheZone) {
+    GameClock c;
+    struct Case {
+        int64_t ts;
+        int zone;
+        int monthDay, weekDay;
+    };
+    const Case cases[] = {
+        {kMidnight - 1, 8, 8, 4},  // Fri 9 Feb 2024 23:59:59
+        {kMidnight, 8, 9, 5},      // Sat 10 Feb 2024 00:00:00
+        {kMidnight, 8, 9, 5},
+        {kMidnight, 7, 8, 4},      // an hour west it is still Friday
+        {kMidnight - 1, 7, 8, 4},
+    };
+    AccountCls::servers[3] = SrvCls{.id = 3, .name = "s3", .time_zone = 8};
+    AccountCls::current_srv_index = 3;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.ts << " UTC+" << k.zone);
+        AccountCls::servers[3].time_zone = k.zone;
+        EXPECT_EQ(GameTime::GetTmMonthDayIndex(k.ts), k.monthDay);
+        EXPECT_EQ(GameTime::GetTmWeekDayIndex(k.ts), k.weekDay);
+        EXPECT_EQ(GameTime::GetTmMonthIndex(k.ts), 1);
+        EXPECT_EQ(GameTime::GetTmYear(k.ts), 2024);
+    }
+    AccountCls::current_srv_index = 4;
+}
+
 TEST(GameTime, Comparisons) {
     GameClock c;
     struct Case {

@@ -7,6 +7,7 @@
 #include "config/GameCFGSystem.h"
 #include "config/internal/JsonKinds.h"
 #include "config/tables/GenCFG.h"
+#include "config/tables/MissionCFG.h"
 #include "core/Notice.h"
 
 namespace tez {
@@ -47,6 +48,7 @@ std::optional<std::string> GameCFG::GetConfigJson(const std::string& cfgName) {
 }
 
 void GameCFG::FreeMemory() {
+    MissionCFG::ForgetPass();
     JsonData list = Configures::GetCfgFromTotal(Configures::ALL_CFG_LIST);
     if (!IsObject(list)) return;
     // Names first: dropping a table may empty "allCfgList" itself in place.
@@ -85,6 +87,7 @@ void GameCFG::LoginEvent(const std::string&, const std::any&) {
 }
 
 void GameCFG::GameCFGCacheRefreshed(const std::string&, const std::any& body) {
+    MissionCFG::ForgetPass();
     // The merged names of the old rules go too: their tables are emptied by the next merge, and
     // a name that is no longer merged must be read from the store again.
     ForgetNamesOf(GameCFGCalcMerged::mergeRuleObj());
@@ -94,6 +97,7 @@ void GameCFG::GameCFGCacheRefreshed(const std::string&, const std::any& body) {
 }
 
 void GameCFG::ResetForTests() {
+    MissionCFG::ForgetPass();
     Dispose();
     GameCFGSystem::running = false;
     configBuff.clear();
@@ -104,6 +108,7 @@ void GameCFG::ResetForTests() {
 }
 
 void GameCFG::SetConfigForTests(const std::string& cfgName, const JsonData& table) {
+    MissionCFG::ForgetPass();
     Configures::SetCfgToTotal(cfgName, table, false);
     // Accessors that read the text form see the same table.
     if (!table.IsNull()) Configures::SetCfgJsonStringToTotal(cfgName, table.ToJson());

@@ -2,6 +2,7 @@
 #include "missions/AreaMissions.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 #include "app/GameTime.h"
@@ -46,7 +47,9 @@ std::string RecordText(const MissDicCls& r) {
 
 // ---- records
 
-std::shared_ptr<DataDictionary> AreaMissions::GetMissObjs(std::string_view area) {
+namespace {
+
+std::shared_ptr<DataDictionary> LookUpMissObjs(std::string_view area) {
     RoleDataClass& root = RoleDataClass::Instance();
     if (!root.running || area.empty()) return nullptr;
     const std::optional<std::string> rootKey = MissionCFGInfo::GetAreaRIDRootKey(area);
@@ -54,6 +57,34 @@ std::shared_ptr<DataDictionary> AreaMissions::GetMissObjs(std::string_view area)
     const DataValue value = root.Get_Item(*rootKey);
     if (const auto* map = std::get_if<std::shared_ptr<DataDictionary>>(&value)) return *map;
     return nullptr;
+}
+
+// The areas' record maps found in the open pass of the table memo: within it neither the role
+// data nor the tables change.
+struct PassRecords {
+    uint64_t epoch = 0;
+    std::string area;
+    std::shared_ptr<DataDictionary> records;
+};
+std::array<PassRecords, 6> passRecords;
+
+}  // namespace
+
+std::shared_ptr<DataDictionary> AreaMissions::GetMissObjs(std::string_view area) {
+    const uint64_t epoch = MissionCFG::PassEpoch();
+    if (epoch == 0) return LookUpMissObjs(area);
+    PassRecords* free = nullptr;
+    for (PassRecords& slot : passRecords) {
+        if (slot.epoch == epoch && slot.area == area) return slot.records;
+        if (slot.epoch != epoch && free == nullptr) free = &slot;
+    }
+    auto records = LookUpMissObjs(area);
+    if (free != nullptr && MissionCFG::PassEpoch() == epoch) {
+        free->epoch = epoch;
+        free->area.assign(area);
+        free->records = records;
+    }
+    return records;
 }
 
 AreaMissions::Record AreaMissions::GetMissObj(std::string_view area, std::string_view missId) {
@@ -76,6 +107,8 @@ bool AreaMissions::IsMissObjLegal(std::string_view area, std::string_view missId
         it = byId.emplace(Key(missId), legal ? 1 : 0).first;
         if (!legal && errorMissReportDict.emplace(Key(missId), 1).second) {
             ReqMission::TryDeleteErrMission(area, missId);
+            // The answer may already have changed the records.
+            MissionCFG::ForgetPass();
         }
     }
     return it->second == 1;

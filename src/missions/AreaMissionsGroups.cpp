@@ -3,6 +3,7 @@
 #include "missions/AreaMissions.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "config/tables/MissionCFG.h"
 #include "core/Notice.h"
@@ -28,6 +29,8 @@ void AreaMissions::Dispose_AreaMissionGroup() {
 }
 
 void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataChanged) {
+    // Each mission's entry is read several times in the regroup; the notice comes after.
+    std::optional<MissionCFG::Pass> pass(std::in_place);
     for (const std::string& city : cityMissNumOrder) {
         if (MissCacheValue* value = cityMissNumDict[city]; value != nullptr && value->missInfo != nullptr)
             value->missInfo->Clear();
@@ -59,6 +62,7 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
             if (MissSpecialCity::CaseAutoRunCity(city) && MissionFun::CanMissShow(area, missId, 0, true)) {
                 recordsAsRead = false;
                 TryAutoRunCityMission(city);
+                MissionCFG::ForgetPass();
             }
             // Looked up again: the check may have started a story that grew the map.
             cityMissNumDict[city]->missInfo->AddMID(area, missId, city);
@@ -69,6 +73,7 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
         value->city = city;
         value->RFOtherList();
     }
+    pass.reset();
     if (dataChanged) Notice::DispatchEvent(MissCacheEvent::MISS_VALUE_REFRESHED);
 }
 

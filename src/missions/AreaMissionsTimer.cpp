@@ -210,6 +210,8 @@ void AreaMissions::TryAutoRefreshPsnMissionList() {
 }
 
 bool AreaMissions::ChkChangeMissExist(std::vector<std::string>& outAreaList) {
+    // Each mission's entry is read several times in the check.
+    const MissionCFG::Pass pass;
     bool any = false;
     for (const std::string& area : ls_AreaKeyVec) {
         if (area == kCommonArea) continue;

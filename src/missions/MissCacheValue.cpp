@@ -214,10 +214,15 @@ void MissCacheValue::RFOtherList() {
             textInfo->PreAddFrom(*missInfo, i);  // with the view's city key the regroup stored
         showInfo->PreAddFrom(*missInfo, i);
     }
-    if (textInfo->SetFromPre())
+    // A listener may change what the regroup's table memo holds.
+    if (textInfo->SetFromPre()) {
         Notice::DispatchEvent(MissCacheEvent::MISS_VALUE_REFRESHED_TEXT, std::any(city));
-    if (showInfo->SetFromPre())
+        MissionCFG::ForgetPass();
+    }
+    if (showInfo->SetFromPre()) {
         Notice::DispatchEvent(MissCacheEvent::MISS_VALUE_REFRESHED_SHOW, std::any(city));
+        MissionCFG::ForgetPass();
+    }
 }
 
 std::string MissCacheValue::GetTopColorAtlas(int color) {

@@ -224,6 +224,13 @@ bool MissionCondition::InDateTime(const JsonData& ValIndexArr, int _Type, int64_
         case 3: value = GameTime::GetTmMonthDayIndex(Ts) + 1; break;
         default: value = -100; break;
     }
+    if (ValIndexArr.IsArray()) {
+        // Read in place: an element handle a read made cost more than the comparison.
+        const auto elements = ValIndexArr.Elements();
+        for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+            if (it->ToInt() == value) return true;
+        return false;
+    }
     for (int i = ValIndexArr.Count() - 1; i >= 0; --i)
         if (Num(ValIndexArr, i) == value) return true;
     return false;
@@ -231,6 +238,11 @@ bool MissionCondition::InDateTime(const JsonData& ValIndexArr, int _Type, int64_
 
 bool MissionCondition::IsCustomWeekDayIndex(const JsonData& ValArr, int64_t Ts) {
     const int weekday = GameTime::GetTmWeekDayIndex(Ts) + 1;
+    if (ValArr.IsArray()) {
+        for (const JsonData& element : ValArr.Elements())
+            if (element.ToInt() == weekday) return true;
+        return false;
+    }
     const int n = ValArr.Count();
     for (int i = 0; i < n; ++i)
         if (Num(ValArr, i) == weekday) return true;

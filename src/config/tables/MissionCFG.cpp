@@ -1,5 +1,7 @@
 #include "config/tables/MissionCFG.h"
 
+#include <array>
+
 #include "config/Configures.h"
 #include "config/GameCFG.h"
 #include "config/tables/EntryMemo.h"
@@ -36,7 +38,65 @@ std::optional<std::string> CityOf(const JsonData& cfg) {
                             [](const JsonData& entry) { return JsonReads::ToOptionalText(EntryMember(entry, "city")); });
 }
 
+// What GetMissCFG finds per area in the open pass: the real area, whether its name passes and
+// its table. An id costs then the copies' check and one member look-up.
+struct PassArea {
+    uint64_t epoch = 0;
+    std::string area, realArea;
+    bool nameOk = false;
+    JsonData table{nullptr};  // null: asked again (an absent table is not kept by the store either)
+};
+struct PassMemo {
+    int depth = 0;
+    uint64_t epoch = 0;  // the last pass's number; areas of an older one are free
+    std::array<PassArea, 8> areas;
+};
+PassMemo passMemo;
+
+JsonData LookUpMissCFG(std::string_view area, std::string_view missId) {
+    // The real area once for the copies and the table: the timer asks this many times a record.
+    const std::string realArea = MissionCFGInfo::GetRealArea(area);
+    JsonData copy = MissionCFGRep::GetRepMissCFG(realArea, missId);
+    if (!copy.IsNull()) return copy;
+    if (!Configures::CheckCfgName(realArea)) return nullptr;
+    return EntryMember(GameCFG::GetConfig(realArea), missId);
+}
+
+// The area's entry in the open pass, made on first use; null when all are taken.
+PassArea* PassAreaOf(std::string_view area) {
+    PassArea* free = nullptr;
+    for (PassArea& slot : passMemo.areas) {
+        if (slot.epoch == passMemo.epoch) {
+            if (slot.area == area) return &slot;
+        } else if (free == nullptr) {
+            free = &slot;
+        }
+    }
+    if (free == nullptr) return nullptr;
+    free->epoch = passMemo.epoch;
+    free->area.assign(area);
+    free->realArea = MissionCFGInfo::GetRealArea(area);
+    free->nameOk = Configures::CheckCfgName(free->realArea);
+    free->table = nullptr;
+    return free;
+}
+
 }  // namespace
+
+MissionCFG::Pass::Pass() {
+    if (passMemo.depth++ == 0) ++passMemo.epoch;
+}
+
+MissionCFG::Pass::~Pass() {
+    if (--passMemo.depth != 0) return;
+    ++passMemo.epoch;
+    // An old table is not kept alive by the memo.
+    for (PassArea& slot : passMemo.areas) slot.table = nullptr;
+}
+
+void MissionCFG::ForgetPass() { ++passMemo.epoch; }
+
+uint64_t MissionCFG::PassEpoch() { return passMemo.depth > 0 ? passMemo.epoch : 0; }
 
 const std::string& MissionCFGCity::GetMirrorKey(std::string_view MapID) {
     const std::string id(MapID);
@@ -82,12 +142,17 @@ JsonData MissionCFG::GetMissCFGDirect(std::string_view area, std::string_view mi
 }
 
 JsonData MissionCFG::GetMissCFG(std::string_view area, std::string_view missId) {
-    // The real area once for the copies and the table: the timer asks this many times a record.
-    const std::string realArea = MissionCFGInfo::GetRealArea(area);
-    JsonData copy = MissionCFGRep::GetRepMissCFG(realArea, missId);
+    PassArea* memo = passMemo.depth > 0 ? PassAreaOf(area) : nullptr;
+    if (memo == nullptr) return LookUpMissCFG(area, missId);
+    JsonData copy = MissionCFGRep::GetRepMissCFG(memo->realArea, missId);
     if (!copy.IsNull()) return copy;
-    if (!Configures::CheckCfgName(realArea)) return nullptr;
-    return EntryMember(GameCFG::GetConfig(realArea), missId);
+    if (!memo->nameOk) {
+        // Refused again, with its error line, as outside a pass.
+        (void)Configures::CheckCfgName(memo->realArea);
+        return nullptr;
+    }
+    if (memo->table.IsNull()) memo->table = GameCFG::GetConfig(memo->realArea);
+    return EntryMember(memo->table, missId);
 }
 
 JsonData MissionCFG::GetMissCFG(std::string_view area, std::string_view missId, const MissDicCls* missDic) {

@@ -111,6 +111,20 @@ class MissionCFG {
     static JsonData GetMissCFGDirect(std::string_view area, std::string_view missId);
     // The generated copy of the real area when there is one, else the table's entry.
     static JsonData GetMissCFG(std::string_view area, std::string_view missId);
+    // While one is held, GetMissCFG finds each area's real area and table once: the mission
+    // timer asks it several times per record, and nothing in its pass changes the tables, the
+    // generated copies or the player's map. Passes nest; what may change an answer mid-pass (a
+    // story, a request, a listener, a table or copy change) is followed by ForgetPass.
+    class Pass {
+      public:
+        Pass();
+        ~Pass();
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+    };
+    static void ForgetPass();
+    // The current pass's number, 0 outside a pass: memos of the same pass keep it with a value.
+    static uint64_t PassEpoch();
     // With a role record made from another configuration, that configuration's entry.
     static JsonData GetMissCFG(std::string_view area, std::string_view missId, const MissDicCls* missDic);
     static JsonData GetMissTermCFG(std::string_view area, std::string_view missID, std::string_view termKey);

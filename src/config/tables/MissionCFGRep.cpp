@@ -50,6 +50,7 @@ JsonData MissionCFGRep::GetRepMissCFG(std::string_view Area, std::string_view CF
 
 CacheRepMissValue& MissionCFGRep::CreateRepMissCFG(std::string_view Area, std::string_view CfgMissID,
                                                    const Rep* repObj, bool repStoryAuto) {
+    MissionCFG::ForgetPass();  // copies change in place
     // The table's entry is read before the old copy goes, so an unknown mission changes nothing.
     const JsonData source = MissionCFG::GetMissCFGDirect(Area, CfgMissID);
     if (source.IsNull()) throw KeyNotFoundException("mission not found: " + std::string(CfgMissID));
@@ -76,6 +77,7 @@ CacheRepMissValue& MissionCFGRep::CreateRepMissCFG(std::string_view Area, std::s
 
 JsonData MissionCFGRep::CreateCommonStoryMissCFG(std::string_view Area, std::string_view missID,
                                                  std::string_view storyID) {
+    MissionCFG::ForgetPass();  // copies change in place
     InitStaticDictCache(Area);
     JsonData copies = AreaCopies(Area);
     JsonData entry = Slot(copies, missID);
@@ -100,6 +102,7 @@ JsonData MissionCFGRep::CreateCommonStoryMissCFG(std::string_view Area, std::str
 }
 
 void MissionCFGRep::ClearRepMissCFG(std::string_view Area, std::string_view CFGMissID, bool clearStoryAuto) {
+    MissionCFG::ForgetPass();  // copies change in place
     JsonData copies = AreaCopies(Area);
     if (!Holds(copies, CFGMissID)) return;
     JsonData copy = Slot(copies, CFGMissID);
@@ -110,11 +113,13 @@ void MissionCFGRep::ClearRepMissCFG(std::string_view Area, std::string_view CFGM
 }
 
 void MissionCFGRep::SetRepMissCFGDirect(std::string_view Area, std::string_view missID, const JsonData& js) {
+    MissionCFG::ForgetPass();  // copies change in place
     InitStaticDictCache(Area);
     AreaCopies(Area).SetJsonData(missID, js);
 }
 
 void MissionCFGRep::ResetForTests() {
+    MissionCFG::ForgetPass();  // copies change in place
     cacheRepAreaMissCFGs = nullptr;
     cacheRepMissValue = CacheRepMissValue();
 }

@@ -1,12 +1,18 @@
 #include "config/tables/MissionCFG.h"
 
+#include <utility>
+#include <vector>
+
+#include "config/GameCFG.h"
 #include "config/tables/MissionAndMapTablesTestFixture.h"
+#include "core/json/JsonMapper.h"
 #include "roledata/MissDicCls.h"
 
 namespace tez::test {
 namespace {
 
 using TezJson::JsonData;
+using TezJson::JsonMapper;
 
 class MissionCFGTest : public MissionAndMapTablesTest {
   protected:
@@ -56,6 +62,41 @@ TEST_F(MissionCFGTest, EntryReadersAndDefaults) {
     std::vector<std::string> buffer{"old"};
     EXPECT_TRUE(MissionCFG::GetMissRwdIDList("AREA_P_Pve", "m_plain", &buffer).empty());
     EXPECT_TRUE(buffer.empty());
+}
+
+// Inside a pass the answers are a plain look-up's, asked once or again; a table or a copy
+// changed within it is seen at once, and so is a move to another map once the pass is told.
+TEST_F(MissionCFGTest, APassAnswersAsAPlainLookUpAndSeesWhatChanges) {
+    const std::pair<const char*, const char*> asked[] = {
+        {"AREA_P_Pve", "m1"},     {"storyCfg_root1", "m1"}, {"storyCfg_root2", "m1"},
+        {"AREA_P_Pve", "nosuch"}, {"nosuchArea", "m1"},     {"bad area!", "m1"},
+    };
+    const auto text = [](const char* area, const char* id) {
+        const JsonData cfg = MissionCFG::GetMissCFG(area, id);
+        return cfg.IsNull() ? std::string("none") : cfg.ToJson();
+    };
+    std::vector<std::string> plain;
+    for (const auto& [area, id] : asked) plain.push_back(text(area, id));
+    {
+        const MissionCFG::Pass pass;
+        for (int round = 0; round < 2; ++round) {
+            for (size_t i = 0; i < std::size(asked); ++i) {
+                SCOPED_TRACE(std::string(asked[i].first) + "/" + asked[i].second);
+                EXPECT_EQ(text(asked[i].first, asked[i].second), plain[i]);
+            }
+        }
+        GameCFG::SetConfigForTests("storyCfg_root2", JsonMapper::ToObject(R"({"ver": 1, "m1": {"type": 9}})"));
+        EXPECT_EQ(MissionCFG::GetMissType("storyCfg_root2", "m1"), 9);
+        MissionCFGRep::SetRepMissCFGDirect("storyCfg_root1", "m1", JsonMapper::ToObject(R"({"type": 7})"));
+        EXPECT_EQ(MissionCFG::GetMissType("AREA_P_Pve", "m1"), 7);
+        MissionCFGRep::ClearRepMissCFG("storyCfg_root1", "m1", false);
+        EXPECT_EQ(MissionCFG::GetMissType("AREA_P_Pve", "m1"), 3);
+        OverrideRoleMap(2, "root2");
+        MissionCFG::ForgetPass();
+        EXPECT_EQ(MissionCFG::GetMissType("AREA_P_Pve", "m1"), 9);
+    }
+    OverrideRoleMap(1, "root1");
+    EXPECT_EQ(MissionCFG::GetMissType("AREA_P_Pve", "m1"), 3);
 }
 
 TEST_F(MissionCFGTest, StagesCountConsecutiveTerms) {
