@@ -1,6 +1,7 @@
 // tez-client: the headless client. Its main job starts the client as on a phone, against the
 // local stand-in of its servers embedded here (or the init servers named with --init-url), up
-// to the "Login" scene (StartUpJob). The mode "battle" starts the core services, sets up the
+// to the "Login" scene (StartUpJob), then logs in to the world map (LoginJob) and plays the
+// first mission (MissionJob). The mode "battle" starts the core services, sets up the
 // configuration store from the built-in pack (no configuration server: updates are off, so the
 // first sync completes at once), reports what the tables hold, then plays a sample stage with
 // the AI on both sides and prints it (BattleJob), or forecasts it.
@@ -20,6 +21,7 @@
 #include "main/DataFolderLock.h"
 #include "main/Interrupts.h"
 #include "main/LoginJob.h"
+#include "main/MissionJob.h"
 #include "main/StartUpJob.h"
 #include "main/cli/CommandLine.h"
 #include "main/standin/LocalServers.h"
@@ -70,6 +72,8 @@ constexpr double kMaxCacheWaitSeconds = 60;
 constexpr double kMaxStartUpSeconds = 60;
 // The way from the login scene into the world map, after start-up, within the same bound.
 constexpr double kMaxLoginSeconds = 60;
+// The first mission, from the world map to its completion, within the same bound.
+constexpr double kMaxMissionSeconds = 60;
 // Start-up that prints no stage line for this long says on stderr what it waits on.
 constexpr double kQuietSeconds = 10;
 
@@ -77,8 +81,9 @@ void PrintStartUsage(std::ostream& out) {
     out << "usage: tez-client [--init-url URL]... [--data-dir DIR] [--assets DIR] [--verbose]\n"
            "       tez-client battle [options]   (tez-client battle --help lists them)\n"
            "       tez-client preview [options]  (tez-client preview --help lists them)\n"
-           "Starts the client as on a phone, up to the Login scene, against a local stand-in of its\n"
-           "servers started in this process.\n"
+           "Starts the client as on a phone against a local stand-in of its servers started in this\n"
+           "process; a scripted player logs in, enters the game and plays the first mission's story\n"
+           "to its end, through taps.\n"
            "  --init-url URL     an init server in place of the stand-in (up to three, tried in a\n"
            "                     shuffled order; https, or http to a loopback host)\n"
            "  --data-dir DIR     persistent data folder (default: $TEZ_DATA_DIR or "
@@ -86,7 +91,8 @@ void PrintStartUsage(std::ostream& out) {
            "  --assets DIR       shipped asset folder (the launch configuration aa/Android/configok.json\n"
            "                     and the pack Cfgs/simplified/allcfg)\n"
            "  --verbose          also echo the engine log (written to the log file always) to stderr\n"
-           "Exit codes: 0 at the Login scene, 1 start-up failed, 2 bad command line,\n"
+           "Exit codes: 0 with the first mission complete, 1 start-up, login or the mission failed,\n"
+           "2 bad command line,\n"
            "3 data folder not writable, 4 stdout not writable.\n";
 }
 
@@ -557,6 +563,24 @@ int RunStartUp(const Options& options) {
                 std::cerr << "tez-client: the world map was not reached within " << kMaxLoginSeconds << " s ("
                           << login.Waiting() << "; details in the log under the data folder)\n";
                 code = kExitConfig;
+            } else {
+                // The first mission arrives and its story is played to the end, through taps.
+                const char* wrongTap = std::getenv(MissionJob::kWrongTapVariable);
+                MissionJob mission(std::cout, wrongTap != nullptr && std::string(wrongTap) == "1");
+                const double missionAt = platform::Engine::RealtimeSinceStartup();
+                while (!mission.Done() &&
+                       platform::Engine::RealtimeSinceStartup() - missionAt < kMaxMissionSeconds) {
+                    {
+                        const SignalsDeferred step;
+                        platform::Engine::Step();
+                    }
+                    mission.Tick();
+                }
+                if (!mission.Done()) {
+                    std::cerr << "tez-client: the first mission did not complete within " << kMaxMissionSeconds
+                              << " s (" << mission.Waiting() << "; details in the log under the data folder)\n";
+                    code = kExitConfig;
+                }
             }
         }
         if (job.Failed()) {
