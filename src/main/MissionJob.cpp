@@ -295,7 +295,8 @@ bool MissionJob::TapWrong() {
     for (TezUIBase* ui : top->Object()->GetComponentsInChildren<TezUIBase>(false)) {
         platform::SceneObject* o = ui->Object();
         if (o == nullptr || o == target || ui->objName.empty() || !o->ActiveInHierarchy()) continue;
-        if (ui->objName == "BtnSearch" || ui->objName == "BtnVisit") {
+        if (ui->objName == "BtnSearch" || ui->objName == "BtnVisit" || ui->objName == "CanvasBtnTeamDoor" ||
+            ui->objName == "BtnEquipConflate") {
             wrongTapped_ = true;
             wrongName_ = ui->objName;
             refusedMark_ = WizardPlayClass::focusWizardPointCount;
