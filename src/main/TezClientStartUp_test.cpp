@@ -169,7 +169,9 @@ TEST_F(TezClientStartUp, TheStrictGuideRefusesAWrongTapAndGoesOnAtTheRightOne) {
         ASSERT_NE(found, std::string::npos) << r.out;
         at = found;
     }
-    EXPECT_NE(LogText(DataDir()).find("不让点这个"), std::string::npos) << "the guide's warning";
+    EXPECT_NE(LogText(DataDir()).find("----WorldMapPVEMod----ObjClick, 应该点：ButMissionInfoBack | ObjClick"),
+              std::string::npos)
+        << "the guide's warning";
 }
 
 TEST_F(TezClientStartUp, BadOptionsEndWithExitCodeTwo) {
