@@ -7,6 +7,8 @@
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
 #include "missions/AreaMissions.h"
+#include "missions/MissionListMod.h"
+#include "missions/RTaskList.h"
 #include "platform/frame/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
@@ -21,6 +23,7 @@
 #include "story/StoryPlayerBaseMod.h"
 #include "story/StoryPlayerStyle0Mod.h"
 #include "story/WizardPlayClass.h"
+#include "ui/controls/TabListBase.h"
 #include "story/base/StoryParValue.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -42,6 +45,8 @@ double Now() { return platform::Engine::RealtimeSinceStartup(); }
 constexpr double kRetapSeconds = 1.5;
 // A player sees where the guide points before tapping there (the window may still settle).
 constexpr double kLookSeconds = 0.3;
+// The mission list's first tab is tapped for this long at most.
+constexpr double kListSeconds = 3;
 
 platform::SceneObject* Below(platform::SceneObject* object, std::string_view name) {
     if (object == nullptr) return nullptr;
@@ -352,9 +357,36 @@ void MissionJob::WatchEnd() {
     if (area_.empty() || players_.count(KeyOf(area_, missId_)) != 0) return;
     if (!AreaMissions::IsMissComplete(area_, missId_)) return;
     if (WizardPlayClass::isWizarding || pressed_) return;
+    if (!ShowInList()) return;
     Print("mission record: " + area_ + " " + missId_ + " complete");
     Print(kCompletePrefix + area_ + " " + missId_ + " " + name_);
     done_ = true;
+}
+
+// With the mission list open, the player looks at its first tab, where the mission shows done.
+// False while that tab is still to come.
+bool MissionJob::ShowInList() {
+    auto* list = dynamic_cast<MissionListMod*>(ModManage::GetModBaseByName(MissionListMod::kModName));
+    if (list == nullptr || list->TypeTabList == nullptr || listShown_) return true;
+    if (listTappedAt_ < 0) listTappedAt_ = Now();
+    if (list->CurTab() != 0) {
+        // A tab that does not come is not waited for long.
+        if (Now() - listTappedAt_ > kListSeconds) return true;
+        if (UIClass::ModOpening() || !list->CanCLICK()) return false;
+        if (platform::SceneObject* tab = Shown(list->TypeTabList->GetTabGameObject(0));
+            tab != nullptr && !(lastTap_ == "MissionListMod/TypeTabList tab 0" && Now() - lastTapAt_ < kRetapSeconds))
+            Press(*tab, "MissionListMod/TypeTabList tab 0");
+        return false;
+    }
+    listShown_ = true;
+    std::vector<std::string> shown;
+    for (int i = 0; i < list->missValLen && i < static_cast<int>(list->missValList.size()); ++i) {
+        const RTaskList::TaskVal& task = *list->missValList[i];
+        static constexpr const char* kStates[] = {"not started", "running", "ready", "done"};
+        shown.push_back(task.missID + " " + (task.state >= 0 && task.state <= 3 ? kStates[task.state] : "?"));
+    }
+    Print("mission list: tab " + list->TypeTabList->GetTabText(0) + ", " + Join(shown));
+    return true;
 }
 
 }  // namespace tez

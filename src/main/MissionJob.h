@@ -56,6 +56,7 @@ class MissionJob {
     void WatchPlayers();
     void WatchGuide();
     void WatchEnd();
+    bool ShowInList();
     void Tap();
     void Press(platform::SceneObject& target, const std::string& what);
     bool TapWrong();
@@ -81,6 +82,8 @@ class MissionJob {
     bool pressed_ = false;
     std::string lastTap_;
     double lastTapAt_ = -100;
+    bool listShown_ = false;
+    double listTappedAt_ = -1;
 };
 
 }  // namespace tez

@@ -96,10 +96,12 @@ TEST_F(TezClientStartUp, LogsInAndPlaysTheFirstMissionAgainstTheEmbeddedStandIn)
                               "\nguide step 1/2: ObjClick on ButMissionInfoBack in WorldMapPVEMod (strict)",
                               "\ntap: WorldMapPVEMod/ButMissionInfoBack (the guide's target)\n",
                               "\nguide step 2/2: TabClick on TypeTabList tab 1 in MissionListMod (strict)",
-                              "\ntap: MissionListMod/", "\nguide done\n",
+                              "\ntap: MissionListMod/TypeTabList tab 1 (the guide's target)\n", "\nguide done\n",
                               "\nparagraph s5: server paragraph (completes the mission; goes on to s6)\n",
                               "\n  server paragraph result: nor_first s5 -> success\n",
                               "\nparagraph s6: fly-up tip, 乱世初起：义兵已成\n", "\nstory ended: P_Nor_Miss nor_first\n",
+                              // the mission list, left open by the guide, shows it done
+                              "\ntap: MissionListMod/TypeTabList tab 0\n", "\nmission list: tab 主线, nor_first done",
                               "\nmission record: P_Nor_Miss nor_first complete\n"}) {
         SCOPED_TRACE(stage);
         const size_t found = r.out.find(stage, at);
