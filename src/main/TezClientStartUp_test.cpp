@@ -370,10 +370,15 @@ TEST_F(TezClientStartUp, TheLocalServerRunAloneServesAFullRun) {
         if (cmd == "c2s_any_client_action") actions.push_back(js["info"]);
     }
     ASSERT_FALSE(refreshes.empty()) << served;
-    EXPECT_EQ(refreshes[0].ToJson(),
-              TezJson::JsonMapper::ToObject(
-                  R"({"actType": 0, "areaList": ["AREA_P_Pve", "P_Nor_Miss", "storyCfg_extendAtv"], "justTimeRelated": 0})")
-                  .ToJson());
+    // The same members and values, in any order.
+    const JsonData expected = TezJson::JsonMapper::ToObject(
+        R"({"actType": 0, "areaList": ["AREA_P_Pve", "P_Nor_Miss", "storyCfg_extendAtv"], "justTimeRelated": 0})");
+    ASSERT_EQ(refreshes[0].Count(), expected.Count()) << refreshes[0].ToJson();
+    for (const auto& member : expected.Members()) {
+        SCOPED_TRACE(std::string(member.key.View()));
+        ASSERT_TRUE(refreshes[0].ContainsKey(member.key.View()));
+        EXPECT_EQ(refreshes[0][member.key.View()].ToJson(), member.value.ToJson());
+    }
     EXPECT_TRUE(std::any_of(stories.begin(), stories.end(), [](const JsonData& info) {
         return info["missId"].ToText() == "nor_first" && info["parIndex"].ToInt() == 5;
     })) << served;
