@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/TimeTaskManager.h"
 #include "config/tables/MissionCFG.h"
 #include "core/Notice.h"
 #include "core/json/JsonObjectUtils.h"
@@ -112,9 +113,13 @@ std::string KeyOf(const std::string& area, const std::string& missId) { return a
 
 MissionJob::MissionJob(std::ostream& out, bool wrongTap) : out_(out), wrongTap_(wrongTap) {
     Notice::AddListener(std::string(StoryPlayer::EVT_RESULT), NoticeCallback::Of<&MissionJob::OnParResult>(this), 0);
+    // The players move on in the scheduler's frames, several of which a slow frame may hold:
+    // each is looked at, so that no paragraph goes by untold.
+    TimeTaskManager::AddFrameEvent(ActionCallback::Of<&MissionJob::Watch>(this));
 }
 
 MissionJob::~MissionJob() {
+    TimeTaskManager::RemoveFrameEvent(ActionCallback::Of<&MissionJob::Watch>(this));
     Notice::RemoveListener(std::string(StoryPlayer::EVT_RESULT), NoticeCallback::Of<&MissionJob::OnParResult>(this));
 }
 
@@ -131,11 +136,16 @@ std::string MissionJob::Waiting() const {
     return what + "; the last stage: " + (lines_.empty() ? std::string("World map shown") : lines_.back());
 }
 
-void MissionJob::Tick() {
+void MissionJob::Watch() {
     if (done_) return;
     WatchRefresh();
     WatchMissions();
     WatchPlayers();
+}
+
+void MissionJob::Tick() {
+    if (done_) return;
+    Watch();
     WatchGuide();
     Tap();
     WatchEnd();

@@ -51,6 +51,8 @@ class MissionJob {
     };
 
     void Print(const std::string& line);
+    // The stages told in order: the refresh, the arrival, the players.
+    void Watch();
     void WatchRefresh();
     void WatchMissions();
     void WatchPlayers();
