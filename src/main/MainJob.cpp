@@ -2,6 +2,7 @@
 
 #include "main/DataFolderLock.h"
 #include "main/Interrupts.h"
+#include "main/MissionJob.h"
 #include "main/StartUpJob.h"
 #include "platform/frame/Engine.h"
 #include "platform/io/AppPaths.h"
@@ -24,7 +25,7 @@ bool MainJob::LockCache(DataFolderLock& lock, std::ostream& err) {
 }
 
 int MainJob::Run(const std::vector<std::string>& initUrls, const LoginCredentials& credentials, std::ostream& out,
-                 std::ostream& err, const std::function<void()>& step) {
+                 std::ostream& err, const std::function<void()>& step, bool wrongTap) {
     DataFolderLock cacheLock(platform::AppPaths::PersistentDataPath(), DataFolderLock::kCache);
     if (!LockCache(cacheLock, err)) return kExitDataDir;
     // A step may write the cache, the settings or the protected store: a signal waits for its end.
@@ -62,6 +63,19 @@ int MainJob::Run(const std::vector<std::string>& initUrls, const LoginCredential
             err << "tez-client: the world map was not reached within " << kMaxLoginSeconds << " s ("
                 << login.Waiting() << "; details in the log under the data folder)\n";
             code = kExitFailed;
+        } else {
+            // The first mission arrives and its story is played to the end, through taps.
+            MissionJob mission(out, wrongTap);
+            const double missionAt = platform::Engine::RealtimeSinceStartup();
+            while (!mission.Done() && platform::Engine::RealtimeSinceStartup() - missionAt < kMaxMissionSeconds) {
+                frame();
+                mission.Tick();
+            }
+            if (!mission.Done()) {
+                err << "tez-client: the first mission did not complete within " << kMaxMissionSeconds << " s ("
+                    << mission.Waiting() << "; details in the log under the data folder)\n";
+                code = kExitFailed;
+            }
         }
     }
     if (job.Failed()) {

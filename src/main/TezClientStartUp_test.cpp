@@ -1,6 +1,7 @@
 // The built tez-client's main job, run on temporary data folders: the start-up to the Login
-// scene against the embedded stand-in or against tez-local-server run alone, its exit codes, and
-// a log that keeps the launch configuration's secrets out.
+// scene, the login into the world map and the first mission's story played through taps, against
+// the embedded stand-in or against tez-local-server run alone; its exit codes, and a log that
+// keeps the launch configuration's secrets out.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "main/LoginJob.h"
+#include "main/MissionJob.h"
 #include "main/StartUpJob.h"
+#include "core/json/JsonMapper.h"
 #include "tests/support/FileText.h"
 #include "tests/support/RunCommand.h"
 #include "tests/support/TempDir.h"
@@ -24,14 +27,15 @@ namespace tez::test {
 namespace {
 
 namespace fs = std::filesystem;
+using TezJson::JsonData;
 
 // stderr goes with stdout.
 CommandResult RunMain(const std::vector<std::string>& args) {
     return RunCommand(CommandLine(TEZ_CLIENT_PATH, args) + " 2>&1");
 }
 
-// The main job's last line on the sample chapter.
-const std::string kWorldMapRoot0 = std::string(LoginJob::kShownPrefix) + "root0 ";
+// The main job's last line: the sample's first mission complete.
+const std::string kMissionComplete = std::string(MissionJob::kCompletePrefix) + "P_Nor_Miss nor_first 乱世初起";
 
 std::string LastLine(const std::string& out) {
     std::string text = out;
@@ -60,10 +64,10 @@ class TezClientStartUp : public ::testing::Test {
     }
 };
 
-TEST_F(TezClientStartUp, LogsInAndReachesTheWorldMapAgainstTheEmbeddedStandIn) {
+TEST_F(TezClientStartUp, LogsInAndPlaysTheFirstMissionAgainstTheEmbeddedStandIn) {
     const CommandResult r = RunMain({"--data-dir", DataDir()});
     ASSERT_EQ(r.code, 0) << r.out;
-    EXPECT_TRUE(LastLine(r.out).starts_with(kWorldMapRoot0)) << r.out;
+    EXPECT_EQ(LastLine(r.out), kMissionComplete) << r.out;
     size_t at = 0;
     for (const char* stage : {"tez-client: local stand-in servers at http://127.0.0.1:",
                               "launch configuration:", "app information:", "settings: ready",
@@ -76,7 +80,29 @@ TEST_F(TezClientStartUp, LogsInAndReachesTheWorldMapAgainstTheEmbeddedStandIn) {
                               "enter the game: game link", "enter the game: role login",
                               "enter the game: configuration re-sync", "enter the game: role data, ",
                               "enter the game: data services started", "world-map scene loaded",
-                              "World map shown: root0 (第一章 桃园起兵), 12 cities (4 the player's), 2 teams"}) {
+                              "World map shown: root0 (第一章 桃园起兵), 12 cities (4 the player's), 2 teams",
+                              // the first mission: its story through the story windows and its guide
+                              "\nmissions: first forced refresh of AREA_P_Pve, P_Nor_Miss, storyCfg_extendAtv\n",
+                              "\nmissions arrived: ", "\nmissions regrouped: ",
+                              "\nstory started: P_Nor_Miss nor_first 乱世初起 (story story_first",
+                              "\nparagraph s0: story window StoryPlayerStyle1Mod, 刘备: 黄巾四起",
+                              "\ntap: StoryPlayerStyle1Mod/DialogueBack\n",
+                              "\nparagraph s1: story window StoryPlayerStyle1Mod, 关羽: 兄长若举义兵，关某愿誓死相随！ "
+                              "[同举义兵, 再作计较]\n",
+                              "\ntap: StoryPlayerStyle1Mod/Btn_Style0\n",
+                              "\nparagraph s2: story window StoryPlayerStyle0Mod, narration: ",
+                              "\nparagraph s3: term check gen_0\n", "\n  term check: passed, on to s4\n",
+                              "\nparagraph s4: guide wz_first_miss\n", "\nguide started: 2 steps\n",
+                              "\nguide step 1/2: ObjClick on ButMissionInfoBack in WorldMapPVEMod (strict)",
+                              "\ntap: WorldMapPVEMod/ButMissionInfoBack (the guide's target)\n",
+                              "\nguide step 2/2: TabClick on TypeTabList tab 1 in MissionListMod (strict)",
+                              "\ntap: MissionListMod/TypeTabList tab 1 (the guide's target)\n", "\nguide done\n",
+                              "\nparagraph s5: server paragraph (completes the mission; goes on to s6)\n",
+                              "\n  server paragraph result: nor_first s5 -> success\n",
+                              "\nparagraph s6: fly-up tip, 乱世初起：义兵已成\n", "\nstory ended: P_Nor_Miss nor_first\n",
+                              // the mission list, left open by the guide, shows it done
+                              "\ntap: MissionListMod/TypeTabList tab 0\n", "\nmission list: tab 主线, nor_first done",
+                              "\nmission record: P_Nor_Miss nor_first complete\n"}) {
         SCOPED_TRACE(stage);
         const size_t found = r.out.find(stage, at);
         ASSERT_NE(found, std::string::npos) << r.out;
@@ -84,6 +110,10 @@ TEST_F(TezClientStartUp, LogsInAndReachesTheWorldMapAgainstTheEmbeddedStandIn) {
     }
     // The slideshow's line comes when its 2.4 s are over, among the others.
     EXPECT_NE(r.out.find("\nlogo: slideshow of 2 pictures\n"), std::string::npos) << r.out;
+    // The narration jumps on by itself before its click lock is over; the mission list's first
+    // opening plays its own short story meanwhile.
+    EXPECT_EQ(r.out.find("tap: StoryPlayerStyle0Mod"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nstory started: P_Nor_Miss modRunFirst_MissionListMod "), std::string::npos) << r.out;
     EXPECT_TRUE(fs::exists(DataDir() + "/Cfgs_v123/simplified"));
 }
 
@@ -104,7 +134,7 @@ TEST_F(TezClientStartUp, TwoNormalStartsLogNoError) {
         EXPECT_NE(r.out.find(run.cache), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(run.account), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("Shu2026han"), std::string::npos);
-        EXPECT_TRUE(LastLine(r.out).starts_with(kWorldMapRoot0)) << r.out;
+        EXPECT_EQ(LastLine(r.out), kMissionComplete) << r.out;
     }
     size_t logs = 0;
     for (const auto& entry : fs::directory_iterator(DataDir() + "/log")) {
@@ -122,6 +152,28 @@ TEST_F(TezClientStartUp, TwoNormalStartsLogNoError) {
     EXPECT_NE(settings.find("13900000002"), std::string::npos);
     EXPECT_EQ(settings.find("Shu2026han"), std::string::npos);
     EXPECT_EQ(settings.find("\"pwd\""), std::string::npos);
+}
+
+// The scripted player's taps are real presses: one cued on another element of the world map
+// during the guide's strict step is refused with the guide's warning, and the guide goes on at
+// the next tap, on its target.
+TEST_F(TezClientStartUp, TheStrictGuideRefusesAWrongTapAndGoesOnAtTheRightOne) {
+    const CommandResult r = RunCommand(std::string(MissionJob::kWrongTapVariable) + "=1 " +
+                                       CommandLine(TEZ_CLIENT_PATH, {"--data-dir", DataDir()}) + " 2>&1");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(LastLine(r.out), kMissionComplete) << r.out;
+    size_t at = 0;
+    for (const char* stage : {"\nguide step 1/2: ObjClick on ButMissionInfoBack", " (not the guide's target)\n",
+                              "\ntap refused by the guide: ", "\ntap: WorldMapPVEMod/ButMissionInfoBack (the guide's target)\n",
+                              "\nguide step 2/2: ", "\nguide done\n"}) {
+        SCOPED_TRACE(stage);
+        const size_t found = r.out.find(stage, at);
+        ASSERT_NE(found, std::string::npos) << r.out;
+        at = found;
+    }
+    EXPECT_NE(LogText(DataDir()).find("----WorldMapPVEMod----ObjClick, 应该点：ButMissionInfoBack | ObjClick"),
+              std::string::npos)
+        << "the guide's warning";
 }
 
 TEST_F(TezClientStartUp, BadOptionsEndWithExitCodeTwo) {
@@ -241,7 +293,7 @@ TEST_F(TezClientStartUp, KilledDuringStartUpItStartsWholeTheNextTime) {
         (void)RunCommand("bash -c " + ShellQuote(kill));
         const CommandResult next = RunMain(args);
         ASSERT_EQ(next.code, 0) << next.out;
-        EXPECT_TRUE(LastLine(next.out).starts_with(kWorldMapRoot0)) << next.out;
+        EXPECT_EQ(LastLine(next.out), kMissionComplete) << next.out;
         const CommandResult after = RunMain(args);
         ASSERT_EQ(after.code, 0) << after.out;
         EXPECT_NE(after.out.find("configuration cache: reused from the last start"), std::string::npos)
@@ -272,10 +324,10 @@ TEST_F(TezClientStartUp, KilledOnTheWayInItReachesTheWorldMapTheNextTime) {
         EXPECT_EQ(killed.out, "137\n") << "killed before its end\n" << killedText;
         const CommandResult next = RunMain(args);
         ASSERT_EQ(next.code, 0) << next.out;
-        EXPECT_TRUE(LastLine(next.out).starts_with(kWorldMapRoot0)) << next.out;
+        EXPECT_EQ(LastLine(next.out), kMissionComplete) << next.out;
         const CommandResult after = RunMain(args);
         ASSERT_EQ(after.code, 0) << after.out;
-        EXPECT_TRUE(LastLine(after.out).starts_with(kWorldMapRoot0)) << after.out;
+        EXPECT_EQ(LastLine(after.out), kMissionComplete) << after.out;
         for (const char* stage : {"\nconfiguration cache: reused from the last start\n",
                                   "\naccount: the saved account, its password from the protected store\nphone "
                                   "account: accepted by the login server\n"})
@@ -298,7 +350,7 @@ TEST_F(TezClientStartUp, FourStartsTogetherOnOneFreshFolderAllReachLogin) {
     for (int i = 0; i < 4; ++i) {
         const std::string out = ReadFileText(dir / ("out" + std::to_string(i)));
         outs += out;
-        EXPECT_TRUE(LastLine(out).starts_with(kWorldMapRoot0)) << out;
+        EXPECT_EQ(LastLine(out), kMissionComplete) << out;
         if (out.find("configuration cache: rebuilt\n") != std::string::npos) ++rebuilt;
     }
     EXPECT_EQ(r.out, "0000\n") << outs;
@@ -334,9 +386,9 @@ private:
     int port_ = 0;
 };
 
-// tez-local-server alone, its init server on the port asked for, serves a start-up of tez-client
-// given its address, and with --verbose tells each request it answered.
-TEST_F(TezClientStartUp, TheLocalServerRunAloneServesAStartUp) {
+// tez-local-server alone, its init server on the port asked for, serves a full run of tez-client
+// given its address, and with --verbose tells each request it answered and each command sent.
+TEST_F(TezClientStartUp, TheLocalServerRunAloneServesAFullRun) {
     const std::string serverOut = dir / "server.txt";
     LoopbackPort held;
     const int port = held.port();
@@ -350,9 +402,44 @@ TEST_F(TezClientStartUp, TheLocalServerRunAloneServesAStartUp) {
         " --init-url \"$url\" 2>&1; code=$?; " + "kill $server; wait $server; exit $code";
     const CommandResult r = RunCommand("bash -c " + ShellQuote(script));
     ASSERT_EQ(r.code, 0) << r.out << ReadFileText(serverOut);
-    EXPECT_TRUE(LastLine(r.out).starts_with(kWorldMapRoot0)) << r.out;
+    EXPECT_EQ(LastLine(r.out), kMissionComplete) << r.out;
     EXPECT_EQ(r.out.find("local stand-in servers"), std::string::npos) << "no stand-in embedded" << r.out;
     const std::string served = ReadFileText(serverOut);
+    // What the game server was sent: the timer's first forced refresh, the completing paragraph's
+    // story command and the guide's statistics action.
+    std::vector<JsonData> refreshes, stories, actions;
+    std::istringstream lines(served);
+    for (std::string line; std::getline(lines, line);) {
+        constexpr std::string_view kCommand = "tez-local-server: game command ";
+        if (!line.starts_with(kCommand)) continue;
+        // (a masked secret may leave a line no JSON)
+        JsonData js{nullptr};
+        try {
+            js = TezJson::JsonMapper::ToObject(line.substr(kCommand.size()));
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (!js.IsObject() || !js.ContainsKey("cmd") || !js.ContainsKey("info")) continue;
+        const std::string cmd = js["cmd"].ToText();
+        if (cmd == "c2s_rid_mission" && js["info"]["actType"].ToInt() == 0) refreshes.push_back(js["info"]);
+        if (cmd == "c2s_rid_mission_story") stories.push_back(js["info"]);
+        if (cmd == "c2s_any_client_action") actions.push_back(js["info"]);
+    }
+    ASSERT_FALSE(refreshes.empty()) << served;
+    // The same members and values, in any order.
+    const JsonData expected = TezJson::JsonMapper::ToObject(
+        R"({"actType": 0, "areaList": ["AREA_P_Pve", "P_Nor_Miss", "storyCfg_extendAtv"], "justTimeRelated": 0})");
+    ASSERT_EQ(refreshes[0].Count(), expected.Count()) << refreshes[0].ToJson();
+    for (const auto& member : expected.Members()) {
+        SCOPED_TRACE(std::string(member.key.View()));
+        ASSERT_TRUE(refreshes[0].ContainsKey(member.key.View()));
+        EXPECT_EQ(refreshes[0][member.key.View()].ToJson(), member.value.ToJson());
+    }
+    EXPECT_TRUE(std::any_of(stories.begin(), stories.end(), [](const JsonData& info) {
+        return info["missId"].ToText() == "nor_first" && info["parIndex"].ToInt() == 5;
+    })) << served;
+    ASSERT_EQ(actions.size(), 1u) << served;
+    EXPECT_EQ(actions[0]["actionKey"].ToText(), "wizard_first_missBtn");
     EXPECT_NE(served.find("tez-local-server: init address http://127.0.0.1:" + std::to_string(port) + "/init\n"),
               std::string::npos)
         << served;

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "core/LogMask.h"
 #include "main/cli/CommandLine.h"
 #include "main/standin/LocalServers.h"
 
@@ -29,7 +30,8 @@ void PrintUsage(std::ostream& out) {
            "                 the sync and the notice are served there too, the game server elsewhere\n"
            "  --tables DIR   the tables the sync serves (default: the sample tables, assets/tables)\n"
            "  --answers DIR  appInfo.json, notice.json, role.json and accounts.json (default: assets/standin)\n"
-           "  --verbose      print a line for every request answered: method, path and status\n"
+           "  --verbose      print a line for every request answered: method, path and status; and\n"
+           "                 when stopped, every command the game server was sent\n"
            "Exit codes: 0 stopped, 1 the data does not read or the port cannot be taken,\n"
            "2 bad command line, 4 stdout cannot be written.\n";
 }
@@ -79,6 +81,10 @@ int Main(int argc, char** argv) {
         while (!stopAsked) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         servers.OnAnswered(nullptr);
         servers.OnPhoneCode(nullptr);
+        // What the game server was sent, in order, its secrets masked (a role login's token).
+        if (verbose)
+            for (const std::string& command : servers.GameReceived())
+                std::cout << "tez-local-server: game command " << tez::LogMask::Mask(command) << "\n";
         std::cout << "tez-local-server: stopped" << std::endl;
     } catch (const std::exception& e) {
         std::cerr << "tez-local-server: " << e.what() << "\n";

@@ -1,9 +1,10 @@
 // tez-client: the headless client. Its main job starts the client as on a phone, against the
 // local stand-in of its servers embedded here (or the init servers named with --init-url), logs
-// in and enters the game up to the world map (MainJob). The mode "battle" starts the core
-// services, sets up the configuration store from the built-in pack (no configuration server:
-// updates are off, so the first sync completes at once), reports what the tables hold, then
-// plays a sample stage with the AI on both sides and prints it (BattleJob), or forecasts it.
+// in and enters the game up to the world map and plays the first mission (MainJob). The mode
+// "battle" starts the core services, sets up the configuration store from the built-in pack (no
+// configuration server: updates are off, so the first sync completes at once), reports what the
+// tables hold, then plays a sample stage with the AI on both sides and prints it (BattleJob), or
+// forecasts it.
 #include <charconv>
 #include <cstdlib>
 #include <exception>
@@ -21,6 +22,7 @@
 #include "main/Interrupts.h"
 #include "main/LoginJob.h"
 #include "main/MainJob.h"
+#include "main/MissionJob.h"
 #include "main/cli/CommandLine.h"
 #include "main/standin/LocalServers.h"
 #include "app/ConfigPack.h"
@@ -67,8 +69,9 @@ void PrintStartUsage(std::ostream& out) {
     out << "usage: tez-client [--init-url URL]... [--data-dir DIR] [--assets DIR] [--verbose]\n"
            "       tez-client battle [options]   (tez-client battle --help lists them)\n"
            "       tez-client preview [options]  (tez-client preview --help lists them)\n"
-           "Starts the client as on a phone, up to the Login scene, against a local stand-in of its\n"
-           "servers started in this process.\n"
+           "Starts the client as on a phone against a local stand-in of its servers started in this\n"
+           "process; a scripted player logs in, enters the game and plays the first mission's story\n"
+           "to its end, through taps.\n"
            "  --init-url URL     an init server in place of the stand-in (up to three, tried in a\n"
            "                     shuffled order; https, or http to a loopback host)\n"
            "  --data-dir DIR     persistent data folder (default: $TEZ_DATA_DIR or "
@@ -76,7 +79,8 @@ void PrintStartUsage(std::ostream& out) {
            "  --assets DIR       shipped asset folder (the launch configuration aa/Android/configok.json\n"
            "                     and the pack Cfgs/simplified/allcfg)\n"
            "  --verbose          also echo the engine log (written to the log file always) to stderr\n"
-           "Exit codes: 0 at the Login scene, 1 start-up failed, 2 bad command line,\n"
+           "Exit codes: 0 with the first mission complete, 1 start-up, login or the mission failed,\n"
+           "2 bad command line,\n"
            "3 data folder not writable, 4 stdout not writable.\n";
 }
 
@@ -489,9 +493,11 @@ int RunStartUp(const Options& options) {
         std::cout << "tez-client: local stand-in servers at " << servers->Host() << ", game server "
                   << servers->GameUrl() << "\n";
     }
+    // The player's one wrong tap during the guide, on a test's cue.
+    const char* wrongTap = std::getenv(MissionJob::kWrongTapVariable);
     const int code =
         MainJob::Run(initUrls, LoginJob::ReadCredentials(std::string(TEZ_STANDIN_ANSWER_DIR) + "/player.json"),
-                     std::cout, std::cerr, [] { platform::Engine::Step(); });
+                     std::cout, std::cerr, [] { platform::Engine::Step(); }, wrongTap != nullptr && std::string(wrongTap) == "1");
     // Quitting writes the settings store.
     const SignalsDeferred settingsWrite;
     platform::Engine::Quit();

@@ -267,7 +267,7 @@ TEST_F(SampleMissionStories, EveryStoryResolvesAndEveryParagraphReads) {
     };
     for (const char* name : {"missInfo", "P_Nor_Miss", "storyList_normal"}) Install(name, table(name));
 
-    const std::set<int> sampleTypes = {0, 1, 10, 19, 21, 22};
+    const std::set<int> sampleTypes = {0, 1, 5, 7, 10, 19, 21, 22};
     const JsonData missions = table("P_Nor_Miss");
     std::set<std::string> played;
     for (const auto& m : missions.Members()) {
@@ -283,7 +283,7 @@ TEST_F(SampleMissionStories, EveryStoryResolvesAndEveryParagraphReads) {
         }
     }
     EXPECT_EQ(played, (std::set<std::string>{"story_taoyuan", "story_xinye_rnd0", "story_xinye_rnd1", "story_xinye__b",
-                                             "story_defeatXZ"}));
+                                             "story_defeatXZ", "story_first", "story_missList_first"}));
     EXPECT_EQ(AreaMissions::GetMissBatID(A, "nor_xinye").value_or(""), "root0_s2");
 
     for (const std::string& storyId : played) {

@@ -59,7 +59,11 @@ const std::array<std::string, 2> MissionListMod::preLoadPathList = {MissInfoItem
 const std::array<std::string, 3> MissionListMod::ls_AreaKeyVec = {"AREA_P_Pve", "P_Nor_Miss", "storyCfg_extendAtv"};
 
 std::vector<std::string> MissionListMod::GetResPathList(const std::string& /*modname*/) {
-    return {preLoadPathList.begin(), preLoadPathList.end()};
+    std::vector<std::string> paths(preLoadPathList.begin(), preLoadPathList.end());
+    // The templates its tab list and its top bar instantiate as the window starts.
+    paths.push_back("Prefab/Control/Component/Tabs/TabTextGroup1.prefab");
+    paths.emplace_back(TopBarUISimpleControl::prefabUrl);
+    return paths;
 }
 
 void MissionListMod::BindClickFuns(ClickFunBinder<MissionListMod>& t) {

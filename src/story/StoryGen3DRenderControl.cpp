@@ -46,6 +46,8 @@ void StoryGen3DRenderControl::SetGenID(const std::string& id, int adaptValue) {
     if (itemObj != nullptr && !genID.empty()) {
         auto* gen = itemObj->AddComponent<WarGenCon>();
         gen->hideWeapon = true;
+        // Hidden in the studio: not loaded either (it is no preloaded resource of the story windows).
+        gen->needWeapon = false;
         gen->flag_test = 0;
         gen->InitGenByID(genID, GenCFG::GetRoleType(genID), adapt, layer, true, true, true);
     }

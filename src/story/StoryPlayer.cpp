@@ -617,7 +617,7 @@ void StoryPlayer::LockTopMod() {
     TezModBase* top = UIClass::GetTopUIModBase();
     lockingMod = top != nullptr ? top->MODID : std::string();
     if (top != nullptr) top->LockLoading(0, "加载中...");
-    Logger::Error(TextFormat::Format("ModLocking_{0}_{1}_{2}", p_missId, p_stpIndex, lockingMod));
+    Logger::Info(TextFormat::Format("ModLocking_{0}_{1}_{2}", p_missId, p_stpIndex, lockingMod));
 }
 
 void StoryPlayer::UnlockTopMod() {
