@@ -50,6 +50,7 @@ using platform::Engine;
 using platform::LogType;
 
 constexpr const char* kWorldMapLine = "World map shown: root0 (第一章 桃园起兵), 12 cities (4 the player's), 2 teams";
+constexpr const char* kMissionCompleteLine = "Mission complete: P_Nor_Miss nor_first 乱世初起";
 constexpr const char* kSavedAccountLine = "account: the saved account, its password from the protected store";
 constexpr const char* kTypedAgainLine =
     "account: the protected store holds no password for the saved account, typing the sample password";
@@ -57,7 +58,9 @@ constexpr const char* kTypedAgainLine =
 // What one run printed and how it ended.
 struct RunResult {
     int code = -1;
+    // The lines up to the world map's; the first mission's stage after it in `mission`.
     std::vector<std::string> lines;
+    std::vector<std::string> mission;
     std::string err;
 };
 
@@ -118,6 +121,16 @@ class MainJobRun : public ::testing::Test {
             });
         }
         result.lines = SplitLines(out.str());
+        if (const auto map = std::find(result.lines.begin(), result.lines.end(), kWorldMapLine);
+            map != result.lines.end()) {
+            result.mission.assign(map + 1, result.lines.end());
+            result.lines.erase(map + 1, result.lines.end());
+            // A run that reaches the map goes on to play the first mission to its end.
+            if (result.code == 0) {
+                EXPECT_FALSE(result.mission.empty());
+                if (!result.mission.empty()) EXPECT_EQ(result.mission.back(), kMissionCompleteLine);
+            }
+        }
         result.err = err.str();
         printed_ += out.str() + err.str();
         return result;
