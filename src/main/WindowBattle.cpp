@@ -86,6 +86,8 @@ constexpr int kScreenH = 1920;
 constexpr double kLinkSeconds = 10;
 constexpr double kOpenSeconds = 30;
 constexpr double kResultSeconds = 10;
+// How long the player looks at the board before acting.
+constexpr double kLookSeconds = 0.3;
 // A battle that is still playing after this much game time is stuck.
 constexpr double kBattleSeconds = 600;
 // The fight type the stand-in gives the sample fights: a city attack, which shows experience.
@@ -395,7 +397,7 @@ class Road {
         return mod != nullptr && war != nullptr && war->isEntrance == 1 && war->nowRoundStep == war->userTeamIndex &&
                !ServerToClient::IsTaking() && !WarChessAI::IsAIRun() && !mod->IsLockLoading() && !Over() &&
                !UIClass::ModOpening() && const_cast<WarChessMod*>(mod)->CanCLICK() &&
-               !MapLogic::movePreviewCor.IsRunning();
+               !MapLogic::movePreviewCor.IsRunning() && UIClass::GetTopUIModBase() == mod;
     }
     static bool Over() { return MapLogic::isGameOver || ServerToClient::nearTakeOrder == "gameOver"; }
     void PrintNewLines(bool all);
@@ -420,6 +422,8 @@ class Road {
     size_t answeredBoxes_ = 0;
     bool autoPressed_ = false;
     double idleSince_ = -1;
+    // Since when the window has waited for the player (game seconds), -1 while it does not.
+    double waitingSince_ = -1;
     int selectTries_ = 0;
     std::optional<platform::PixelBuffer> picture_;
     std::string pictureWhen_;
@@ -718,7 +722,15 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
             !ServerToClient::IsTaking() && !mod->IsLockLoading())
             TakePicture(options_.snapshotRound == 0 ? "at the start, deployed"
                                                     : "after round " + std::to_string(options_.snapshotRound));
-        if (PlayerStepSettled()) PlayStep();
+        // The player looks at the board a moment before acting, as a person does.
+        if (!PlayerStepSettled()) {
+            waitingSince_ = -1;
+        } else if (waitingSince_ < 0) {
+            waitingSince_ = Engine::Time();
+        } else if (Engine::Time() - waitingSince_ >= kLookSeconds) {
+            PlayStep();
+            waitingSince_ = -1;
+        }
         if (!stuck_.empty()) break;
     }
     PrintNewLines(true);
