@@ -578,7 +578,8 @@ bool Road::PrintAnswer(JsonData& answer, int& result) {
         err_ << kPrefix << "the result window closed before the game server's answer\n";
         return false;
     }
-    answer = over->modPar->battleResultJs;
+    // A copy of its own: the window lets go of its answer when it closes.
+    answer = TezJson::JsonMapper::ToObject(over->modPar->battleResultJs.ToJson());
     result = over->modPar->result;
     out_ << "Result from the game server: " << (result == 1 ? "won" : "lost") << "\n";
     const JsonData teams = answer.ContainsKey("teamDataList") ? answer["teamDataList"] : JsonData(nullptr);
@@ -763,9 +764,11 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     JsonData replay = start_.IsNull() ? JsonData(nullptr) : start_;
     JsonData record = ended ? ended->GetWarResult(result, over->modPar->endType, false) : JsonData(nullptr);
     if (over != nullptr && !Confirm(over)) return BattleJob::kExitConfig;
-    if (options_.verbose)
-        out_ << "  [player] the stand-in kept " << servers.BattleSnapshots() << " battle snapshots and settled "
-             << servers.BattleResults() << " result\n";
+    if (options_.verbose) {
+        out_ << "  [player] the stand-in kept " << servers.BattleSnapshots() << " battle snapshots (after results";
+        for (const int n : servers.BattleSnapshotResults()) out_ << " " << n;
+        out_ << ") and settled " << servers.BattleResults() << " result\n";
+    }
     if (options_.replayOut.empty()) return BattleJob::kExitDone;
     JsonData file = JsonData::NewObject();
     file.SetString("stageID", stageID);
