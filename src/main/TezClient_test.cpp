@@ -482,13 +482,15 @@ TEST_F(TezClient, TheWindowReplaysWhatItWroteAndSettlesAShortFight) {
                 "Result from the game server", {"--data-dir", DataDir()});
 }
 
+// From the same data folder state: a played battle leaves its formation in the settings, which the
+// next battle's deployment starts from.
 TEST_F(TezClient, TheSameSeedPlaysTheSameBattle) {
     std::vector<RunResult> runs;
     std::vector<std::string> files;
-    for (const char* run : {"a.json", "b.json"}) {
-        files.push_back(dir / run);
+    for (const std::string run : {"a", "b"}) {
+        files.push_back(dir / (run + ".json"));
         runs.push_back(
-            RunClient({"--data-dir", DataDir(), "--seed", "12345", "--replay-out", files.back()}, true));
+            RunClient({"--data-dir", dir / (run + "-data"), "--seed", "12345", "--replay-out", files.back()}, true));
         ASSERT_EQ(runs.back().code, 0) << runs.back().out;
     }
     EXPECT_FALSE(BattleLines(runs[0].out).empty()) << runs[0].out;
@@ -613,9 +615,9 @@ TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
     EXPECT_FALSE(std::filesystem::exists(dir / "none"));
 }
 
-// A pack, in `folder`, of the sample tables whose stage table "barriers_child_nor" also holds
-// stages made from "nor_YWT0" by `damage` (each under the id it names), its text then passed
-// through `text`; returns the asset folder.
+// The built assets, in `folder`, with a pack of the sample tables whose stage table
+// "barriers_child_nor" also holds stages made from "nor_YWT0" by `damage` (each under the id it
+// names), its text then passed through `text`; returns the asset folder.
 std::string PackWithStages(const std::string& folder,
                            const std::vector<std::pair<const char*, std::function<void(TezJson::JsonData&)>>>& damage,
                            const std::function<std::string(std::string)>& text = nullptr) {
@@ -629,7 +631,8 @@ std::string PackWithStages(const std::string& folder,
         edit(stage);
     }
     WriteFileText(tables + "/barriers_child_nor.json", text ? text(stages.ToJson()) : stages.ToJson());
-    std::filesystem::create_directories(folder + "/assets/Cfgs/simplified");
+    // The rest of the shipped assets (the windows' templates) as built.
+    std::filesystem::copy(TEZ_SAMPLE_ASSET_DIR, folder + "/assets", std::filesystem::copy_options::recursive);
     const std::string pack = folder + "/assets/Cfgs/simplified/allcfg";
     const std::string cmd =
         ShellQuote(TEZ_PACK_PATH) + " " + ShellQuote(tables) + " " + ShellQuote(pack) + " >/dev/null";
@@ -750,8 +753,11 @@ TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
             {"no sides", {"--stage", "no_sides"}, 1, "stage no_sides cannot be built: "},
             {"one side", {"--stage", "one_side"}, 1, "stage one_side does not hold two sides"},
             {"a general without an id", {"--stage", "no_id"}, 1, "stage no_id cannot be built: "},
-            // The battle's own failure, as it happened, not a battle that did not end.
-            {"a board of no columns", {"--stage", "no_columns"}, 1, "the battle of stage no_columns failed in round 1: "},
+            // The window cannot play a board of no cells: it never gets past the start.
+            {"a board of no columns",
+             {"--stage", "no_columns"},
+             1,
+             "the battle of stage no_columns did not reach its result window within 600 s of game time"},
             {"a board of negative size",
              {"--stage", "negative_columns"},
              1,
@@ -763,7 +769,7 @@ TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
             {"sides that can never meet",
              {"--stage", "walled_apart"},
              1,
-             "the battle of stage walled_apart did not end within 300 rounds"},
+             "the battle of stage walled_apart did not reach its result window within 600 s of game time"},
         },
         "Battle over", {"--data-dir", DataDir(), "--assets", assets});
     // An entrance cell that is no whole number: the general may keep its cell, else the battle's

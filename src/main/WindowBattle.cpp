@@ -45,6 +45,7 @@
 #include "net/handlers/CmdRIDLogin.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/frame/Engine.h"
+#include "platform/frame/FaultReport.h"
 #include "platform/graphics/MobileScreenEffect.h"
 #include "platform/input/Input.h"
 #include "platform/io/AppPaths.h"
@@ -695,7 +696,9 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     }
     double playing = 0;
     GameOverMod* over = nullptr;
-    while (playing < kBattleSeconds) {
+    // A fault stops the battle's routine, and the battle then never ends: it is told as it happened.
+    const uint64_t faults = platform::FaultReport::Count();
+    while (playing < kBattleSeconds && platform::FaultReport::Count() == faults) {
         Frame();
         playing += kFrame;
         PrintNewLines(false);
@@ -735,6 +738,12 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
         if (!stuck_.empty()) break;
     }
     PrintNewLines(true);
+    if (platform::FaultReport::Count() != faults) {
+        err_ << kPrefix << "the battle of stage " << stageID << " failed in round "
+             << (MapLogic::warData != nullptr ? MapLogic::warData->nowRound + 1 : 1) << ": "
+             << platform::FaultReport::LastText() << "\n";
+        return BattleJob::kExitConfig;
+    }
     if (!stuck_.empty()) {
         err_ << kPrefix << "the battle of stage " << stageID << " stopped in round "
              << (MapLogic::warData != nullptr ? MapLogic::warData->nowRound + 1 : 0) << ": " << stuck_
