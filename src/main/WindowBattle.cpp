@@ -38,6 +38,7 @@
 #include "main/BattleJob.h"
 #include "main/BattleReport.h"
 #include "main/BoardSnapshot.h"
+#include "main/Interrupts.h"
 #include "main/SampleWindow.h"
 #include "main/standin/LocalServers.h"
 #include "net/ByteArray.h"
@@ -98,7 +99,11 @@ constexpr const char* kFightType = "i1";
 // loopback server's thread a moment, so its answer arrives within the same game time on any
 // machine.
 void Frame(bool awaitingServer = false) {
-    Engine::StepSeconds(kFrame);
+    {
+        // A frame may write the settings: a signal waits for its end.
+        const SignalsDeferred frameWrites;
+        Engine::StepSeconds(kFrame);
+    }
     if (awaitingServer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
