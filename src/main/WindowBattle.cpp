@@ -724,11 +724,13 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
             player_.Press("EntranceBut");
             continue;
         }
-        // The picture after round N: the player's next step, no batch playing (the rounds count
-        // from 1; in automatic play the AI's first decision may already run).
+        // The picture after round N: the player's next step, no batch playing, as the player looks
+        // at it (the rounds count from 1; in automatic play the AI's first decision may already run).
+        const bool looked =
+            options_.playerAuto || (waitingSince_ >= 0 && Engine::Time() - waitingSince_ >= kLookSeconds);
         if (!options_.snapshot.empty() && !picture_ && options_.snapshotRound >= 0 && war->isEntrance == 1 &&
             war->nowRound >= options_.snapshotRound && war->nowRoundStep == war->userTeamIndex &&
-            !ServerToClient::IsTaking() && !mod->IsLockLoading())
+            !ServerToClient::IsTaking() && !mod->IsLockLoading() && looked)
             TakePicture(options_.snapshotRound == 0 ? "at the start, deployed"
                                                     : "after round " + std::to_string(options_.snapshotRound));
         // The player looks at the board a moment before acting, as a person does.
