@@ -1,8 +1,9 @@
-// The program's main job once the configuration is ready: a sample stage played to its end
-// with the AI on both sides (the whole-battle evaluation's single review battle), printed as
-// readable lines, with its replay and result record written on request; or the evaluation's
-// forecast of the stage. The same seed gives the same battle. Main thread only: it drives the
-// frame loop until the battle has ended.
+// The program's battle mode once the configuration is ready: a sample stage played to its end
+// through the battle window against the embedded stand-in (WindowBattle), printed as readable
+// lines, with its replay, result record and the server's answer written on request; or the
+// evaluation's forecast of the stage. The fight preview's confirmation plays its battle as the
+// engine's review battle with the AI on both sides (PlayBattle). The same seed gives the same
+// battle. Main thread only: it drives the frame loop until the battle has ended.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +30,8 @@ struct BattleJobOptions {
     int snapshotRound = -1;
     // Texts as cells of the metrics instead of the CJK font's glyphs.
     bool snapshotCells = false;
-    // Played through the battle window against the stand-in (--player), else the engine's review
-    // battle with the AI on both sides.
+    // Played through the battle window against the stand-in (the battle mode's road), else the
+    // engine's review battle with the AI on both sides.
     bool throughWindow = false;
     // The player's side: the scripted player's taps, or the window's automatic play.
     bool playerAuto = false;

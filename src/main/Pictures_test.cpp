@@ -121,21 +121,22 @@ TEST_F(Pictures, SampleBoardGoldenAfterTheSecondRound) {
                                                       "--seed", "7", "--snapshot", file, "--snapshot-round", "2",
                                                       "--snapshot-text", "cells"});
     ASSERT_EQ(r.code, 0) << r.out;
-    EXPECT_NE(r.out.find("Board after round 2 drawn to " + file + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Battle window after round 2 drawn to " + file + "\n"), std::string::npos) << r.out;
     std::string error;
     const auto picture = PictureFile::ReadPng(file, &error);
     ASSERT_TRUE(picture) << error;
     EXPECT_EQ(PictureFile::MatchGolden(*picture, Golden("sample_board_root0_s1_round2.png")), "");
 }
 
-// Round 0 is the deployed start: both sides on the cells they began on, before the first move.
+// Round 0 is the deployed start: the battle window over both sides on the cells they began on,
+// before the first move.
 TEST_F(Pictures, SampleBoardGoldenAtTheDeployedStart) {
     const std::string file = dir / "board.png";
     const CommandResult r = RunTool(TEZ_CLIENT_PATH, {"battle", "--data-dir", dir / "data", "--stage", "root0_s1",
                                                       "--seed", "7", "--snapshot=" + file, "--snapshot-round=0",
                                                       "--snapshot-text=cells"});
     ASSERT_EQ(r.code, 0) << r.out;
-    EXPECT_NE(r.out.find("Board at the start, deployed drawn to " + file + "\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Battle window at the start, deployed drawn to " + file + "\n"), std::string::npos) << r.out;
     std::string error;
     const auto picture = PictureFile::ReadPng(file, &error);
     ASSERT_TRUE(picture) << error;

@@ -2,9 +2,11 @@
 // lines it prints from the sample pack, a clear failure for bad input, and the battles it plays
 // on the sample stages against golden files.
 //
-// The golden files are assets/golden/<stage>.json (the replay and the result record, written by
-// --replay-out, the creation time left out) and <stage>.txt (the printed battle). After a
-// deliberate change of the battle rules, the AI or the sample tables, rewrite them with
+// The golden files are assets/golden/<stage>_<player>.json (the board's replay, the result record
+// and the game server's answer, written by --replay-out, the creation times left out) and
+// <stage>_<player>.txt (the printed battle and answer), for the scripted player's taps and the
+// window's automatic play. After a deliberate change of the battle rules, the AI, the battle
+// window or the sample tables, rewrite them with
 //     TEZ_UPDATE_GOLDEN=1 ./tez_main_tests --gtest_filter='TezClient.*Golden*'
 // and review the difference before committing it.
 #include <gtest/gtest.h>
@@ -184,6 +186,28 @@ std::string BattleLines(const std::string& out) {
     return out.substr(from + 1, out.find('\n', over + 1) - from);
 }
 
+// The battle through the window: from the stage line to the last line of the game server's
+// answer (one line per general of the player's side), the scripted player's own lines left out.
+std::string WindowBattleLines(const std::string& printed) {
+    std::string out;
+    std::istringstream in(printed);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("  [player] ", 0) != 0) out += line + "\n";
+    const size_t from = out.find("\nStage ");
+    const size_t result = out.find("\nResult from the game server: ", from);
+    if (from == std::string::npos || result == std::string::npos) return std::string();
+    size_t end = out.find('\n', result + 1);
+    // then the general lines, "<name>: lv ..."
+    for (size_t next = end; next != std::string::npos;) {
+        const size_t lineEnd = out.find('\n', next + 1);
+        if (lineEnd == std::string::npos) break;
+        const std::string line = out.substr(next + 1, lineEnd - next - 1);
+        if (line.find(": lv ") == std::string::npos) break;
+        end = next = lineEnd;
+    }
+    return out.substr(from + 1, end - from);
+}
+
 void CompareWithGolden(const std::string& name, const std::string& actual) {
     const std::string path = std::string(TEZ_GOLDEN_DIR) + "/" + name;
     if (std::getenv("TEZ_UPDATE_GOLDEN") != nullptr) {
@@ -203,7 +227,7 @@ std::string CacheFile(const std::string& data, const std::string& table) {
 // start that plays the same battle as an undamaged folder, or in its exit code and a message
 // saying what failed. None crashes, none plays a battle on damaged data.
 TEST_F(TezClient, DamagedDataFolderIsRepairedOrSaysWhatFailed) {
-    const std::string undamaged = ReadFileText(std::string(TEZ_GOLDEN_DIR) + "/root0_s1.txt");
+    const std::string undamaged = ReadFileText(std::string(TEZ_GOLDEN_DIR) + "/root0_s1_taps.txt");
     ASSERT_FALSE(undamaged.empty());
     namespace fs = std::filesystem;
     struct Case {
@@ -282,7 +306,7 @@ TEST_F(TezClient, DamagedDataFolderIsRepairedOrSaysWhatFailed) {
                                       false, c.shell);
         EXPECT_EQ(r.code, c.code) << r.out;
         if (c.code == 0) {
-            EXPECT_EQ(BattleLines(r.out), undamaged) << r.out;
+            EXPECT_EQ(WindowBattleLines(r.out), undamaged) << r.out;
             // Repaired for good: the next start finds nothing to repair.
             const RunResult again = RunClient({"--data-dir", data, "--list-stages", "--verbose"});
             EXPECT_EQ(again.out.find("taken again from the pack"), std::string::npos) << again.out;
@@ -318,65 +342,46 @@ TEST_F(TezClient, UnwritableLogOrSettingsFoldersAreSaidOnce) {
     }
 }
 
-TEST_F(TezClient, PlaysEachSampleStageAsItsGoldenReplay) {
-    for (const char* stage : {"root0_s1", "root0_s2", "nor_YWT0"}) {
-        SCOPED_TRACE(stage);
-        const std::string file = dir / (std::string(stage) + ".json");
-        const std::string picture = dir / (std::string(stage) + ".png");
-        const RunResult r = RunClient({"--data-dir", DataDir(), "--stage", stage, "--seed", "7", "--replay-out", file,
-                                       "--snapshot", picture, "--snapshot-text", "cells"},
-                                      true);
-        ASSERT_EQ(r.code, 0) << r.out;
-        const std::string lines = BattleLines(r.out);
-        EXPECT_EQ(lines.rfind(std::string("Stage ") + stage + " ", 0), 0u) << r.out;
-        // One round count: the end line, the result's "rounds", the replay's and the picture's caption.
-        const size_t over = lines.find("\nBattle over in round ");
-        ASSERT_NE(over, std::string::npos) << r.out;
-        const std::string endRound = lines.substr(over + 16, lines.find(':', over) - over - 16);
-        const TezJson::JsonData written = TezJson::JsonMapper::ToObject(ReadFileText(file));
-        const int rounds = written["result"]["rounds"].ToInt();
-        int lastRound = -1;
-        const TezJson::JsonData actions = written["replay"]["actionList"];
-        for (int i = 0; i < actions.Count(); ++i) {
-            if (actions[i].IsObject() && actions[i].ContainsKey("nowRound"))
-                lastRound = std::max(lastRound, actions[i]["nowRound"].ToInt());
+// The numbers of results the stand-in's snapshots held, from the --verbose end line; empty
+// when the line is missing.
+std::vector<int> SnapshotResults(const std::string& out) {
+    const std::string lead = "battle snapshots (after results";
+    const size_t at = out.find(lead);
+    std::vector<int> counts;
+    if (at == std::string::npos) return counts;
+    std::istringstream in(out.substr(at + lead.size(), out.find(')', at) - at - lead.size()));
+    for (int n = 0; in >> n;) counts.push_back(n);
+    return counts;
+}
+
+// The stand-in kept one snapshot after each batch the player's step played: never two of the
+// same results, and between two moves of the player's side in one step always one.
+void ExpectASnapshotAfterEachBatch(const TezJson::JsonData& actions, const std::vector<int>& kept) {
+    ASSERT_FALSE(kept.empty());
+    EXPECT_TRUE(std::adjacent_find(kept.begin(), kept.end(), std::greater_equal<int>()) == kept.end());
+    EXPECT_LE(kept.back(), actions.Count());
+    int lastMove = -1;
+    for (int i = 0; i < actions.Count(); ++i) {
+        const TezJson::JsonData r = actions[i];
+        const std::string type = r.IsObject() && r.ContainsKey("t") ? r["t"].ToText() : std::string();
+        if (type == "round") lastMove = -1;
+        if (type != "move" || !r.ContainsKey("teamIndex") || r["teamIndex"].ToInt() != 0) continue;
+        if (lastMove >= 0) {
+            SCOPED_TRACE("the move at result " + std::to_string(i));
+            EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](int n) { return n > lastMove && n <= i; }));
         }
-        EXPECT_EQ(lastRound, rounds);
-        EXPECT_NE(endRound.find("(" + std::to_string(rounds) + (rounds == 1 ? " round" : " rounds") + " played)"),
-                  std::string::npos)
-            << endRound;
-        EXPECT_NE(r.out.find("Board at the end, " + endRound + " drawn to " + picture + "\n"), std::string::npos)
-            << r.out;
-        EXPECT_NE(r.out.find("Replay and result written to " + file + "\n"), std::string::npos) << r.out;
-        CompareWithGolden(std::string(stage) + ".txt", lines);
-        CompareWithGolden(std::string(stage) + ".json", Normalised(ReadFileText(file)));
+        lastMove = i;
     }
 }
 
-// The battle through the window: from the stage line to the last line of the game server's
-// answer (one line per general of the player's side).
-std::string WindowBattleLines(const std::string& out) {
-    const size_t from = out.find("\nStage ");
-    const size_t result = out.find("\nResult from the game server: ", from);
-    if (from == std::string::npos || result == std::string::npos) return std::string();
-    size_t end = out.find('\n', result + 1);
-    // then the general lines, "<name>: lv ..."
-    for (size_t next = end; next != std::string::npos;) {
-        const size_t lineEnd = out.find('\n', next + 1);
-        if (lineEnd == std::string::npos) break;
-        const std::string line = out.substr(next + 1, lineEnd - next - 1);
-        if (line.find(": lv ") == std::string::npos) break;
-        end = next = lineEnd;
-    }
-    return out.substr(from + 1, end - from);
-}
-
-// Each sample stage played through the battle window against the embedded stand-in, the
-// player's side by the scripted player's taps or by the window's automatic play: the battle
-// lines as the board plays them, the end line, then the game server's answer, equal to the
-// golden files assets/golden/window/<stage>_<mode>.txt; the stand-in kept the step snapshots.
-void PlayThroughTheWindow(const std::string& mode, const std::string& dataDir) {
-    // A normal battle writes no error or exception to its log.
+// Each sample stage played through the battle window against the embedded stand-in with a fixed
+// seed, the player's side by the scripted player's taps or by the window's automatic play: the
+// lines as the board plays them and the game server's answer, and the written replay, equal to
+// the golden files assets/golden/<stage>_<mode>.txt and .json; one round count throughout; a
+// snapshot after each batch of the player's steps; a normal battle logs no error; the written
+// replay played back prints the same battle.
+void PlayEachSampleStage(const std::string& mode, const TempDir& dir) {
+    const std::string dataDir = dir / "data";
     const auto logErrors = [&dataDir] {
         std::string found;
         std::error_code ec;
@@ -390,29 +395,48 @@ void PlayThroughTheWindow(const std::string& mode, const std::string& dataDir) {
     };
     for (const char* stage : {"root0_s1", "root0_s2", "nor_YWT0"}) {
         SCOPED_TRACE(std::string(stage) + " " + mode);
-        const RunResult r =
-            RunClient({"--data-dir", dataDir, "--stage", stage, "--seed", "7", "--player", mode, "--verbose"}, true);
+        const std::string name = std::string(stage) + "_" + mode;
+        const std::string file = dir / (name + ".json");
+        const RunResult r = RunClient(
+            {"--data-dir", dataDir, "--stage", stage, "--seed", "7", "--player", mode, "--verbose", "--replay-out", file},
+            true);
         ASSERT_EQ(r.code, 0) << r.out;
-        std::string plain;
-        std::istringstream in(r.out);
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind("  [player] ", 0) != 0) plain += line + "\n";
-        const std::string lines = WindowBattleLines(plain);
+        const std::string lines = WindowBattleLines(r.out);
         ASSERT_FALSE(lines.empty()) << r.out;
-        EXPECT_NE(lines.find("\nBattle over in round "), std::string::npos) << lines;
-        EXPECT_NE(r.out.find("  [player] the stand-in kept "), std::string::npos) << r.out;
-        EXPECT_EQ(r.out.find("  [player] the stand-in kept 0 battle snapshots"), std::string::npos) << r.out;
+        EXPECT_EQ(lines.rfind(std::string("Stage ") + stage + " ", 0), 0u) << r.out;
         if (mode == "auto") EXPECT_NE(r.out.find("  [player] press AutoBut"), std::string::npos) << r.out;
-        CompareWithGolden("window/" + std::string(stage) + "_" + mode + ".txt", lines);
+        EXPECT_NE(r.out.find("Replay and result written to " + file + "\n"), std::string::npos) << r.out;
+        // One round count: the end line's, the result record's, the replay's last result's.
+        const size_t over = lines.find("\nBattle over in round ");
+        ASSERT_NE(over, std::string::npos) << lines;
+        const TezJson::JsonData written = TezJson::JsonMapper::ToObject(ReadFileText(file));
+        const int rounds = written["result"]["rounds"].ToInt();
+        const TezJson::JsonData actions = written["replay"]["actionList"];
+        int lastRound = -1;
+        for (int i = 0; i < actions.Count(); ++i) {
+            if (actions[i].IsObject() && actions[i].ContainsKey("nowRound"))
+                lastRound = std::max(lastRound, actions[i]["nowRound"].ToInt());
+        }
+        EXPECT_EQ(lastRound, rounds);
+        EXPECT_NE(lines.find("(" + std::to_string(rounds) + (rounds == 1 ? " round" : " rounds") + " played)", over),
+                  std::string::npos)
+            << lines;
+        ExpectASnapshotAfterEachBatch(actions, SnapshotResults(r.out));
+        CompareWithGolden(name + ".txt", lines);
+        CompareWithGolden(name + ".json", Normalised(ReadFileText(file)));
         EXPECT_EQ(logErrors(), "");
+
+        const RunResult replayed = RunClient({"--data-dir", dataDir, "--replay", file}, true);
+        ASSERT_EQ(replayed.code, 0) << replayed.out;
+        EXPECT_NE(replayed.out.find("Replay of stage " + std::string(stage) + " "), std::string::npos) << replayed.out;
+        const std::string battle = lines.substr(lines.find('\n') + 1, lines.find('\n', over + 1) - lines.find('\n'));
+        EXPECT_NE(replayed.out.find(battle), std::string::npos) << replayed.out;
     }
 }
 
-TEST_F(TezClient, PlaysEachSampleStageThroughTheBattleWindowByTaps) { PlayThroughTheWindow("taps", DataDir()); }
+TEST_F(TezClient, PlaysEachSampleStageByTapsAsItsGoldenBattle) { PlayEachSampleStage("taps", dir); }
 
-TEST_F(TezClient, PlaysEachSampleStageThroughTheBattleWindowByAutomaticPlay) {
-    PlayThroughTheWindow("auto", DataDir());
-}
+TEST_F(TezClient, PlaysEachSampleStageByAutomaticPlayAsItsGoldenBattle) { PlayEachSampleStage("auto", dir); }
 
 // A replay written through the window plays back through the window's replay mode with the same
 // battle lines; a short fight prints its loading text, the outcome and the result lines; a replay
@@ -438,9 +462,9 @@ TEST_F(TezClient, TheWindowReplaysWhatItWroteAndSettlesAShortFight) {
 
     // the battle window over the board plan after round 2
     const std::string picture = dir / "window.png";
-    const RunResult drawn = RunClient({"--data-dir", DataDir(), "--player", "auto", "--snapshot", picture,
-                                       "--snapshot-round", "2", "--snapshot-text", "cells"},
-                                      true);
+    const RunResult drawn =
+        RunClient({"--data-dir", DataDir(), "--snapshot", picture, "--snapshot-round", "2", "--snapshot-text", "cells"},
+                  true);
     ASSERT_EQ(drawn.code, 0) << drawn.out;
     EXPECT_NE(drawn.out.find("Battle window after round 2 drawn to " + picture + "\n"), std::string::npos) << drawn.out;
     EXPECT_EQ(ReadFileText(picture).substr(1, 3), "PNG");
@@ -458,13 +482,15 @@ TEST_F(TezClient, TheWindowReplaysWhatItWroteAndSettlesAShortFight) {
                 "Result from the game server", {"--data-dir", DataDir()});
 }
 
+// From the same data folder state: a played battle leaves its formation in the settings, which the
+// next battle's deployment starts from.
 TEST_F(TezClient, TheSameSeedPlaysTheSameBattle) {
     std::vector<RunResult> runs;
     std::vector<std::string> files;
-    for (const char* run : {"a.json", "b.json"}) {
-        files.push_back(dir / run);
+    for (const std::string run : {"a", "b"}) {
+        files.push_back(dir / (run + ".json"));
         runs.push_back(
-            RunClient({"--data-dir", DataDir(), "--seed", "12345", "--replay-out", files.back()}, true));
+            RunClient({"--data-dir", dir / (run + "-data"), "--seed", "12345", "--replay-out", files.back()}, true));
         ASSERT_EQ(runs.back().code, 0) << runs.back().out;
     }
     EXPECT_FALSE(BattleLines(runs[0].out).empty()) << runs[0].out;
@@ -589,9 +615,9 @@ TEST_F(TezClient, BadBattleOptionsEndWithAMessageAndAnExitCode) {
     EXPECT_FALSE(std::filesystem::exists(dir / "none"));
 }
 
-// A pack, in `folder`, of the sample tables whose stage table "barriers_child_nor" also holds
-// stages made from "nor_YWT0" by `damage` (each under the id it names), its text then passed
-// through `text`; returns the asset folder.
+// The built assets, in `folder`, with a pack of the sample tables whose stage table
+// "barriers_child_nor" also holds stages made from "nor_YWT0" by `damage` (each under the id it
+// names), its text then passed through `text`; returns the asset folder.
 std::string PackWithStages(const std::string& folder,
                            const std::vector<std::pair<const char*, std::function<void(TezJson::JsonData&)>>>& damage,
                            const std::function<std::string(std::string)>& text = nullptr) {
@@ -605,7 +631,8 @@ std::string PackWithStages(const std::string& folder,
         edit(stage);
     }
     WriteFileText(tables + "/barriers_child_nor.json", text ? text(stages.ToJson()) : stages.ToJson());
-    std::filesystem::create_directories(folder + "/assets/Cfgs/simplified");
+    // The rest of the shipped assets (the windows' templates) as built.
+    std::filesystem::copy(TEZ_SAMPLE_ASSET_DIR, folder + "/assets", std::filesystem::copy_options::recursive);
     const std::string pack = folder + "/assets/Cfgs/simplified/allcfg";
     const std::string cmd =
         ShellQuote(TEZ_PACK_PATH) + " " + ShellQuote(tables) + " " + ShellQuote(pack) + " >/dev/null";
@@ -726,8 +753,11 @@ TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
             {"no sides", {"--stage", "no_sides"}, 1, "stage no_sides cannot be built: "},
             {"one side", {"--stage", "one_side"}, 1, "stage one_side does not hold two sides"},
             {"a general without an id", {"--stage", "no_id"}, 1, "stage no_id cannot be built: "},
-            // The battle's own failure, as it happened, not a battle that did not end.
-            {"a board of no columns", {"--stage", "no_columns"}, 1, "the battle of stage no_columns failed in round 1: "},
+            // The window cannot play a board of no cells: it never gets past the start.
+            {"a board of no columns",
+             {"--stage", "no_columns"},
+             1,
+             "the battle of stage no_columns did not reach its result window within 600 s of game time"},
             {"a board of negative size",
              {"--stage", "negative_columns"},
              1,
@@ -739,7 +769,7 @@ TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
             {"sides that can never meet",
              {"--stage", "walled_apart"},
              1,
-             "the battle of stage walled_apart did not end within 300 rounds"},
+             "the battle of stage walled_apart did not reach its result window within 600 s of game time"},
         },
         "Battle over", {"--data-dir", DataDir(), "--assets", assets});
     // An entrance cell that is no whole number: the general may keep its cell, else the battle's

@@ -21,6 +21,7 @@
 #include "battle/engine/TeamData.h"
 #include "battle/engine/WarData.h"
 #include "battle/engine/ai/WarChessAI.h"
+#include "battle/engine/ai/WarChessAIDecision.h"
 #include "battle/scene3d/CameraFollow.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "battle/ui/GameOverMod.h"
@@ -37,6 +38,7 @@
 #include "main/BattleJob.h"
 #include "main/BattleReport.h"
 #include "main/BoardSnapshot.h"
+#include "main/Interrupts.h"
 #include "main/SampleWindow.h"
 #include "main/standin/LocalServers.h"
 #include "net/ByteArray.h"
@@ -44,6 +46,7 @@
 #include "net/handlers/CmdRIDLogin.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/frame/Engine.h"
+#include "platform/frame/FaultReport.h"
 #include "platform/graphics/MobileScreenEffect.h"
 #include "platform/input/Input.h"
 #include "platform/io/AppPaths.h"
@@ -85,6 +88,8 @@ constexpr int kScreenH = 1920;
 constexpr double kLinkSeconds = 10;
 constexpr double kOpenSeconds = 30;
 constexpr double kResultSeconds = 10;
+// How long the player looks at the board before acting.
+constexpr double kLookSeconds = 0.3;
 // A battle that is still playing after this much game time is stuck.
 constexpr double kBattleSeconds = 600;
 // The fight type the stand-in gives the sample fights: a city attack, which shows experience.
@@ -94,7 +99,11 @@ constexpr const char* kFightType = "i1";
 // loopback server's thread a moment, so its answer arrives within the same game time on any
 // machine.
 void Frame(bool awaitingServer = false) {
-    Engine::StepSeconds(kFrame);
+    {
+        // A frame may write the settings: a signal waits for its end.
+        const SignalsDeferred frameWrites;
+        Engine::StepSeconds(kFrame);
+    }
     if (awaitingServer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
@@ -209,13 +218,36 @@ bool Connect(standin::LocalServers& servers, std::ostream& err) {
 
 // ---- input as a finger gives it
 
-platform::Vector2 ScreenCentre(const SceneObject& object) {
+bool Within(const SceneObject* o, const SceneObject& element) {
+    for (; o != nullptr; o = o->Parent())
+        if (o == &element) return true;
+    return false;
+}
+
+// A screen point where the element shows on top, as a finger finds it: the centre, else the
+// first point of a grid over its rectangle that no other element covers.
+std::optional<platform::Vector2> VisiblePoint(const SceneObject& object) {
     const auto* rect = platform::RectTransform::Find(&object);
-    if (rect == nullptr) return {};
+    if (rect == nullptr) return std::nullopt;
     const auto corners = rect->GetWorldCorners();
-    const platform::Vector3 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f,
-                                   (corners[0].z + corners[2].z) * 0.5f};
-    return platform::ScreenPoints::WorldToScreenPoint(platform::EventSystem::EventCamera(object), centre);
+    const auto camera = platform::EventSystem::EventCamera(object);
+    const platform::Vector2 low = platform::ScreenPoints::WorldToScreenPoint(camera, corners[0]);
+    const platform::Vector2 high = platform::ScreenPoints::WorldToScreenPoint(camera, corners[2]);
+    const auto onTop = [&object](platform::Vector2 at) {
+        const std::vector<platform::RaycastResult> hits = platform::EventSystem::RaycastAll(at);
+        return !hits.empty() && Within(hits.front().gameObject.Get(), object);
+    };
+    const platform::Vector2 centre{(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f};
+    if (onTop(centre)) return centre;
+    constexpr int kSteps = 8;
+    for (int j = 1; j < kSteps; ++j) {
+        for (int i = 1; i < kSteps; ++i) {
+            const platform::Vector2 at{low.x + (high.x - low.x) * static_cast<float>(i) / kSteps,
+                                       low.y + (high.y - low.y) * static_cast<float>(j) / kSteps};
+            if (onTop(at)) return at;
+        }
+    }
+    return std::nullopt;
 }
 
 void TapAt(platform::Vector2 at) {
@@ -239,18 +271,19 @@ class Player {
     WarChessMod* Mod() const { return WarChessMod::warChessMod; }
     SceneObject* Element(const std::string& name) const { return Mod() != nullptr ? Mod()->GetObjByName(name) : nullptr; }
 
-    // A press of the window's element by name; false when it is not shown.
+    // A press of the window's element by name where it shows; false when it is not shown or
+    // covered all over.
     bool Press(const std::string& name, TezModBase* window = nullptr) {
         TezModBase* in = window != nullptr ? window : Mod();
         SceneObject* o = in != nullptr ? in->GetObjByName(name) : nullptr;
         if (!Shown(o)) return false;
-        const platform::Vector2 at = ScreenCentre(*o);
-        std::string over;
-        for (const platform::RaycastResult& hit : platform::EventSystem::RaycastAll(at)) {
-            if (const SceneObject* h = hit.gameObject.Get()) over += h->Name() + ",";
+        const std::optional<platform::Vector2> at = VisiblePoint(*o);
+        if (!at) {
+            Tell("press " + name + ": it is covered");
+            return false;
         }
-        Tell("press " + name + " over " + over);
-        TapAt(at);
+        Tell("press " + name);
+        TapAt(*at);
         return true;
     }
 
@@ -297,52 +330,18 @@ class Player {
     std::ostream& out_;
 };
 
-// What the battle AI would do for the general, decided on a copy of the board's battle with
-// the data-only search: the engine's own battle is put back untouched.
-struct Decision {
-    bool valid = false;
-    GridCell to{0, 0};
-    int skill = -1;
-    GridCell target{0, 0};
-};
-
-Decision Decide(const WarDataPtr& board, int genIndex) {
-    Decision d;
+// What the battle AI would do for the general: its own decision, taken on a copy of the board's
+// battle by the data-only search; the engine's own battle is put back untouched.
+std::optional<WarChessAIDecision> Decide(const WarDataPtr& board, int genIndex) {
     const WarDataPtr engine = ServerLogic::warData;
     const WarDataPtr copy = board->Clone(false);
-    const TeamData* team = copy->TeamAt(copy->nowRoundStep);
-    if (team == nullptr || genIndex < 0 || genIndex >= static_cast<int>(team->genList.size())) return d;
-    const GenDataPtr before = team->genList[genIndex];
-    const int hash = before->hash;
-    const GridCell from = before->XY;
-    const std::array<int, 4> cooled = before->skillRunRound;
     ServerLogic::SetWarData(copy->Clone(false));
     WarChessAI::isOnlyDataRun = true;
     WarChessAI::CaseAI(copy, genIndex, false);
     WarChessAI::isOnlyDataRun = false;
     ServerLogic::isAITest = false;
-    const WarDataPtr after = ServerLogic::warData;
     ServerLogic::SetWarData(engine);
-    const TeamData* now = after ? after->TeamAt(copy->nowRoundStep) : nullptr;
-    const GenDataPtr gen = now ? now->GetGenDataInGenList(hash) : nullptr;
-    d.valid = true;
-    d.to = gen ? gen->XY : from;
-    if (gen) {
-        for (int slot = 0; slot < 4; ++slot)
-            if (gen->skillRunRound[slot] != cooled[slot]) d.skill = slot;
-    }
-    if (d.skill < 0) return d;
-    // The target: of the tried candidates, the one the search applied (its battle taken), else
-    // the first that matches the move and the skill.
-    bool found = false;
-    for (const AIRunInfoPtr& info : WarChessAI::aiRunInfoList) {
-        if (!info || info->useSkillIndex != d.skill || info->moveToXY != d.to) continue;
-        if (!found || info->warData == nullptr) d.target = info->attXY;
-        found = true;
-        if (info->warData == nullptr) break;
-    }
-    if (!found) d.skill = -1;
-    return d;
+    return lastWarChessAIDecision;
 }
 
 // The replay file of --replay-out: outside input, so bounded in size and read as that format.
@@ -384,8 +383,14 @@ std::optional<JsonData> ReadReplay(const std::string& path, std::string& why) {
 
 class Road {
   public:
-    Road(const BattleJobOptions& options, std::ostream& out, std::ostream& err)
-        : options_(options), out_(out), err_(err), player_(options.verbose, out) {}
+    Road(const BattleJobOptions& options, std::ostream& out, std::ostream& err,
+         WindowBattle::Timing* timing = nullptr)
+        : options_(options), out_(out), err_(err), player_(options.verbose, out), timing_(timing) {}
+    ~Road() {
+        if (timing_ == nullptr || timing_->frames < 0) return;
+        timing_->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
+        timing_->frames = Engine::FrameCount() - timing_->frames;
+    }
 
     int Run(const WarDataPtr& battle, const std::string& stageID);
     int Short(const WarDataPtr& battle, const std::string& stageID);
@@ -398,7 +403,7 @@ class Road {
         return mod != nullptr && war != nullptr && war->isEntrance == 1 && war->nowRoundStep == war->userTeamIndex &&
                !ServerToClient::IsTaking() && !WarChessAI::IsAIRun() && !mod->IsLockLoading() && !Over() &&
                !UIClass::ModOpening() && const_cast<WarChessMod*>(mod)->CanCLICK() &&
-               !MapLogic::movePreviewCor.IsRunning();
+               !MapLogic::movePreviewCor.IsRunning() && UIClass::GetTopUIModBase() == mod;
     }
     static bool Over() { return MapLogic::isGameOver || ServerToClient::nearTakeOrder == "gameOver"; }
     void PrintNewLines(bool all);
@@ -410,6 +415,7 @@ class Road {
     void TakePicture(const std::string& when);
     int WritePicture();
     void PlayStep();
+    void Stuck(const std::string& why);
     void ConfirmBoxes();
 
     const BattleJobOptions& options_;
@@ -422,11 +428,17 @@ class Road {
     size_t answeredBoxes_ = 0;
     bool autoPressed_ = false;
     double idleSince_ = -1;
+    // Since when the window has waited for the player (game seconds), -1 while it does not.
+    double waitingSince_ = -1;
     int selectTries_ = 0;
     std::optional<platform::PixelBuffer> picture_;
     std::string pictureWhen_;
-    int failedHash_ = -1;
-    int failedRound_ = -1;
+    // Why the scripted player could not go on; the battle then ends as failed.
+    std::string stuck_;
+    // Filled from the fight's start (frames: the frame count then, until the end); -1 frames
+    // while the fight has not started.
+    WindowBattle::Timing* timing_;
+    std::chrono::steady_clock::time_point startedAt_;
 };
 
 void Road::PrintNewLines(bool all) {
@@ -476,26 +488,24 @@ void Road::PlayStep() {
         if (team->genList[i] && gen && team->genList[i]->hash == gen->hash) index = i;
     if (index >= 0) gen = team->genList[index];
     if (gen == nullptr || index < 0 || gen->isRun) {
-        // The default selection left no general: the step ends by the round-over button.
         GenDataPtr left;
         for (const GenDataPtr& g : team->genList)
             if (!left && g && !g->isRun && g->life > 0) left = g;
-        const bool anyLeft = left != nullptr;
-        if (left && (MapLogic::nowSelGenData == nullptr || MapLogic::nowSelGenData->hash != left->hash)) {
-            // A general still to act, not selected: the player taps it; one that will not be
-            // selected leaves the step to the round-over button.
-            if (++selectTries_ <= 3) {
-                player_.TapCell(left->XY.x, left->XY.y);
+        if (left) {
+            // A general still to act, not selected: the player taps it.
+            if (++selectTries_ > 3) {
+                Stuck("the tap on " + BattleReport::GenName(left->id) + " at " + BattleReport::Cell(left->XY.x, left->XY.y) +
+                      " did not select it");
                 return;
             }
-            player_.Tell("no general can be selected: end the step");
-            player_.Press("RoundOverBut");
-            selectTries_ = 0;
+            player_.TapCell(left->XY.x, left->XY.y);
             return;
         }
+        // No general left: the step ends by the round-over button, once the window has had a
+        // moment to end it by itself.
         const double now = Engine::Time();
         if (idleSince_ < 0) idleSince_ = now;
-        if (!anyLeft && now - idleSince_ > 1.0) {
+        if (now - idleSince_ > 1.0) {
             player_.Press("RoundOverBut");
             idleSince_ = -1;
         }
@@ -504,73 +514,57 @@ void Road::PlayStep() {
     idleSince_ = -1;
     selectTries_ = 0;
     const size_t logged = war->actionList.size();
-    Decision d = Decide(war, index);
-    // A general whose skill the taps could not use this step moves only.
-    const bool failedBefore = failedHash_ == gen->hash && failedRound_ == war->nowRound;
-    if (failedBefore && d.skill >= 0) d.skill = -1;
+    const std::optional<WarChessAIDecision> d = Decide(war, index);
     const GridCell at = gen->XY;
-    const int round = war->nowRound;
-    if (!d.valid) {
-        player_.Press("StandbyBut");
-    } else if (d.skill < 0) {
-        if (d.to == at) {
-            player_.Press("StandbyBut");
-        } else {
-            // The destination, then the stand-by button confirms the move there.
-            player_.TapCell(d.to.x, d.to.y);
-            FramesUntil([] { return !MapLogic::movePreviewCor.IsRunning(); }, 5);
-            player_.Press("StandbyBut");
-        }
-    } else if (d.skill == 0) {
-        if (d.to != at) {
-            player_.TapCell(d.to.x, d.to.y);
-            FramesUntil([] { return !MapLogic::movePreviewCor.IsRunning(); }, 5);
-        }
-        player_.TapCell(d.target.x, d.target.y);
+    const auto moveTo = [&](GridCell to) {
+        if (to == at) return;
+        player_.TapCell(to.x, to.y);
         FramesUntil([] { return !MapLogic::movePreviewCor.IsRunning(); }, 5);
-        player_.TapCell(d.target.x, d.target.y);
+    };
+    std::string what;
+    if (!d || (d->useSkillIndex < 0 && d->moveToXY == at)) {
+        what = "stand by";
+        player_.Press("StandbyBut");
+    } else if (d->useSkillIndex < 0) {
+        what = "move to " + BattleReport::Cell(d->moveToXY.x, d->moveToXY.y);
+        // The destination, then the stand-by button confirms the move there.
+        moveTo(d->moveToXY);
+        player_.Press("StandbyBut");
+    } else if (d->useSkillIndex == 0) {
+        what = "attack " + BattleReport::Cell(d->attXY.x, d->attXY.y);
+        moveTo(d->moveToXY);
+        player_.TapCell(d->attXY.x, d->attXY.y);
+        FramesUntil([] { return !MapLogic::movePreviewCor.IsRunning(); }, 5);
+        player_.TapCell(d->attXY.x, d->attXY.y);
     } else {
-        if (d.to != at) {
-            player_.TapCell(d.to.x, d.to.y);
-            FramesUntil([] { return !MapLogic::movePreviewCor.IsRunning(); }, 5);
-        }
+        what = "skill " + std::to_string(d->useSkillIndex) + " on " + BattleReport::Cell(d->attXY.x, d->attXY.y);
+        moveTo(d->moveToXY);
         for (int n = 1; n <= 3; ++n) {
             SceneObject* button = player_.Element("SkillBut|" + std::to_string(n));
             const auto* control = button != nullptr ? button->GetComponent<VSSkillBtnControl>() : nullptr;
-            if (control != nullptr && control->skillIndex == d.skill && Shown(button)) {
+            if (control != nullptr && control->skillIndex == d->useSkillIndex && Shown(button)) {
                 player_.Press("SkillBut|" + std::to_string(n));
                 break;
             }
         }
-        player_.TapCell(d.target.x, d.target.y);
-        if (player_.Press("SpellBut") && Shown(player_.Element("SpellBut"))) {
-            // The press did not reach the confirm button (left open): the player confirms
-            // with the skill's key instead.
-            player_.Tell("the press on SpellBut did not act: key Q");
-            platform::Input::SetKey(platform::KeyCode::Q, true);
-            Frame();
-            platform::Input::SetKey(platform::KeyCode::Q, false);
-            Frame();
-        }
+        player_.TapCell(d->attXY.x, d->attXY.y);
+        player_.Press("SpellBut");
     }
-    // The orders go and their results play; a general the taps did not move stands by.
-    // Acted: the board has logged a result since the taps (the general's move or skill).
+    // The orders go and their results play: the board logs a result since the taps.
     const auto acted = [logged] {
         const WarDataPtr& now = MapLogic::warData;
         return now == nullptr || now->actionList.size() > logged;
     };
     FramesUntil([&] { return acted() || Over() || WarChessMod::warChessMod != mod; }, 3);
-    FramesUntil([&] { return PlayerStepSettled() || Over() || WarChessMod::warChessMod != mod; }, 10);
-    if (!acted() && war->nowRound == round && WarChessMod::warChessMod == mod && PlayerStepSettled()) {
-        player_.Tell("the taps did not act");
-        player_.Press("CancelSkillAreaBut");
-        if (failedBefore) {
-            // Not even the move: the general stands by, or the step ends.
-            if (!player_.Press("StandbyBut")) player_.Press("RoundOverBut");
-        }
-        failedHash_ = gen->hash;
-        failedRound_ = war->nowRound;
+    if (!acted() && !Over() && WarChessMod::warChessMod == mod) {
+        Stuck("the taps of " + BattleReport::GenName(gen->id) + " (" + what + ") did not act");
+        return;
     }
+    FramesUntil([&] { return PlayerStepSettled() || Over() || WarChessMod::warChessMod != mod; }, 10);
+}
+
+void Road::Stuck(const std::string& why) {
+    if (stuck_.empty()) stuck_ = why;
 }
 
 // The result window's answer from the game server, printed: the outcome, then one line per
@@ -590,7 +584,8 @@ bool Road::PrintAnswer(JsonData& answer, int& result) {
         err_ << kPrefix << "the result window closed before the game server's answer\n";
         return false;
     }
-    answer = over->modPar->battleResultJs;
+    // A copy of its own: the window lets go of its answer when it closes.
+    answer = TezJson::JsonMapper::ToObject(over->modPar->battleResultJs.ToJson());
     result = over->modPar->result;
     out_ << "Result from the game server: " << (result == 1 ? "won" : "lost") << "\n";
     const JsonData teams = answer.ContainsKey("teamDataList") ? answer["teamDataList"] : JsonData(nullptr);
@@ -670,7 +665,13 @@ int Road::WritePicture() {
 
 bool Road::Begin(standin::LocalServers& servers) {
     servers.SetHoldBattleResults(options_.holdResult);
-    return SetUpWindows(err_) && Connect(servers, err_);
+    if (timing_ != nullptr) timing_->frames = -1;
+    if (!SetUpWindows(err_) || !Connect(servers, err_)) return false;
+    if (timing_ != nullptr) {
+        startedAt_ = std::chrono::steady_clock::now();
+        timing_->frames = Engine::FrameCount();
+    }
+    return true;
 }
 
 // The stage's battle as the server gives it out, stored on the role and flagged.
@@ -700,8 +701,10 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     }
     double playing = 0;
     GameOverMod* over = nullptr;
-    while (playing < kBattleSeconds) {
-        Frame(ServerToClient::IsTaking() ? false : false);
+    // A fault stops the battle's routine, and the battle then never ends: it is told as it happened.
+    const uint64_t faults = platform::FaultReport::Count();
+    while (playing < kBattleSeconds && platform::FaultReport::Count() == faults) {
+        Frame();
         playing += kFrame;
         PrintNewLines(false);
         ConfirmBoxes();
@@ -721,16 +724,39 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
             player_.Press("EntranceBut");
             continue;
         }
-        // The picture after round N: the player's next step, no batch playing (the rounds count
-        // from 1; in automatic play the AI's first decision may already run).
+        // The picture after round N: the player's next step, no batch playing, as the player looks
+        // at it (the rounds count from 1; in automatic play the AI's first decision may already run).
+        const bool looked =
+            options_.playerAuto || (waitingSince_ >= 0 && Engine::Time() - waitingSince_ >= kLookSeconds);
         if (!options_.snapshot.empty() && !picture_ && options_.snapshotRound >= 0 && war->isEntrance == 1 &&
             war->nowRound >= options_.snapshotRound && war->nowRoundStep == war->userTeamIndex &&
-            !ServerToClient::IsTaking() && !mod->IsLockLoading())
+            !ServerToClient::IsTaking() && !mod->IsLockLoading() && looked)
             TakePicture(options_.snapshotRound == 0 ? "at the start, deployed"
                                                     : "after round " + std::to_string(options_.snapshotRound));
-        if (PlayerStepSettled()) PlayStep();
+        // The player looks at the board a moment before acting, as a person does.
+        if (!PlayerStepSettled()) {
+            waitingSince_ = -1;
+        } else if (waitingSince_ < 0) {
+            waitingSince_ = Engine::Time();
+        } else if (Engine::Time() - waitingSince_ >= kLookSeconds) {
+            PlayStep();
+            waitingSince_ = -1;
+        }
+        if (!stuck_.empty()) break;
     }
     PrintNewLines(true);
+    if (platform::FaultReport::Count() != faults) {
+        err_ << kPrefix << "the battle of stage " << stageID << " failed in round "
+             << (MapLogic::warData != nullptr ? MapLogic::warData->nowRound + 1 : 1) << ": "
+             << platform::FaultReport::LastText() << "\n";
+        return BattleJob::kExitConfig;
+    }
+    if (!stuck_.empty()) {
+        err_ << kPrefix << "the battle of stage " << stageID << " stopped in round "
+             << (MapLogic::warData != nullptr ? MapLogic::warData->nowRound + 1 : 0) << ": " << stuck_
+             << "\n";
+        return BattleJob::kExitConfig;
+    }
     if (over == nullptr) {
         const TezModBase* top = UIClass::GetTopUIModBase();
         err_ << kPrefix << "the battle of stage " << stageID << " did not reach its result window within "
@@ -754,9 +780,11 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     JsonData replay = start_.IsNull() ? JsonData(nullptr) : start_;
     JsonData record = ended ? ended->GetWarResult(result, over->modPar->endType, false) : JsonData(nullptr);
     if (over != nullptr && !Confirm(over)) return BattleJob::kExitConfig;
-    if (options_.verbose)
-        out_ << "  [player] the stand-in kept " << servers.BattleSnapshots() << " battle snapshots and settled "
-             << servers.BattleResults() << " result\n";
+    if (options_.verbose) {
+        out_ << "  [player] the stand-in kept " << servers.BattleSnapshots() << " battle snapshots (after results";
+        for (const int n : servers.BattleSnapshotResults()) out_ << " " << n;
+        out_ << ") and settled " << servers.BattleResults() << " result\n";
+    }
     if (options_.replayOut.empty()) return BattleJob::kExitDone;
     JsonData file = JsonData::NewObject();
     file.SetString("stageID", stageID);
@@ -865,9 +893,9 @@ int Road::Replay(const std::string& path) {
 }  // namespace
 
 int WindowBattle::Play(const WarDataPtr& battle, const BattleJobOptions& options, const std::string& stageID,
-                       std::ostream& out, std::ostream& err) {
+                       std::ostream& out, std::ostream& err, Timing* timing) {
     Engine::UseManualClock();
-    Road road(options, out, err);
+    Road road(options, out, err, timing);
     const int code = options.shortFight ? road.Short(battle, stageID) : road.Run(battle, stageID);
     RDataSystem::Dispose();
     LongConnectionManager::Close();

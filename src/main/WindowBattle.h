@@ -7,6 +7,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -18,10 +19,16 @@ struct BattleJobOptions;
 
 class WindowBattle {
   public:
+    // The wall time and frames from the fight's start to the job's end: the windows' set-up and
+    // the game link before it left out.
+    struct Timing {
+        double seconds = 0;
+        int64_t frames = 0;
+    };
     // Plays the stage's battle (built, before deployment) through the window; lines on out,
-    // messages on err; returns the exit code.
+    // messages on err; returns the exit code. `timing`, when given, is filled.
     static int Play(const std::shared_ptr<WarData>& battle, const BattleJobOptions& options,
-                    const std::string& stageID, std::ostream& out, std::ostream& err);
+                    const std::string& stageID, std::ostream& out, std::ostream& err, Timing* timing = nullptr);
     // Plays the replay file `options.replay` (written by --replay-out) through the window's
     // replay mode and prints its lines; exit code 2 for a file that is not such a replay.
     static int PlayReplay(const BattleJobOptions& options, std::ostream& out, std::ostream& err);

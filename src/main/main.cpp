@@ -90,19 +90,22 @@ void PrintUsage(std::ostream& out) {
            "                  [--snapshot FILE [--snapshot-round N] [--snapshot-text cells|glyphs]]\n"
            "                  [--player taps|auto] [--replay FILE] [--short]\n"
            "                  [--data-dir DIR] [--assets DIR] [--verbose]\n"
-           "Plays a battle stage with the AI on both sides and prints it round by round.\n"
+           "Plays a battle stage through the battle window against the local stand-in and prints it\n"
+           "as the board plays it, then the game server's answer to its result.\n"
            "  --stage ID         the stage to play (default: the first of the stage table)\n"
            "  --seed N           the random seed (default 1): the same seed plays the same battle\n"
-           "  --replay-out FILE  also write the replay and the result record to FILE as JSON\n"
+           "  --replay-out FILE  also write the board's replay, the result record and the server's\n"
+           "                     answer to FILE as JSON\n"
            "  --forecast         print the forecast grade of the stage instead of playing it\n"
            "  --list-stages      print the id and name of every battle stage, play nothing\n"
-           "  --player P         play through the battle window against the local stand-in: taps (a\n"
-           "                     scripted player taps for the player's side) or auto (its automatic\n"
-           "                     play); --verbose also prints each tap\n"
+           "  --player P         the player's side: taps (default: a scripted player taps the board\n"
+           "                     and the buttons as the battle AI decides) or auto (the window's\n"
+           "                     automatic play); --verbose also prints each tap\n"
            "  --replay FILE      play a replay written by --replay-out through the window's replay mode\n"
            "  --short            settle the stage as a short fight through the automatic battle window\n"
-           "  --snapshot FILE    also draw a plan of the board to FILE as PNG: at the battle's end, or\n"
-           "                     after round N with --snapshot-round N (0: the deployed start)\n"
+           "  --snapshot FILE    also draw the battle window over the board plan to FILE as PNG: after\n"
+           "                     round N with --snapshot-round N (0: the deployed start), else the\n"
+           "                     result window at the end\n"
            "  --snapshot-text M  glyphs (default: the CJK font) or cells (one block per character)\n"
            "  --data-dir DIR     persistent data folder (default: $TEZ_DATA_DIR or "
            "~/.local/share/tez-client)\n"
@@ -187,6 +190,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
     if (const std::optional<int> done = line.Parse(argc, argv, 1, std::cout, std::cerr)) return done;
     bool assetsGiven = std::getenv("TEZ_ASSET_DIR") != nullptr;
     bool roundGiven = false;
+    bool windowAsked = false;
     for (const cli::CommandLine::Arg& arg : line.Args()) {
         const std::string& value = arg.value;
         uint64_t number = 0;
@@ -209,13 +213,13 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
             if (value != "taps" && value != "auto")
                 return line.Fail(std::cerr, "--player is taps or auto, not '" + value + "'");
             options.job.playerAuto = value == "auto";
-            options.job.throughWindow = true;
+            windowAsked = true;
         } else if (arg.name == "--replay") {
             options.job.replay = value;
-            options.job.throughWindow = true;
+            windowAsked = true;
         } else if (arg.name == "--short") {
             options.job.shortFight = true;
-            options.job.throughWindow = true;
+            windowAsked = true;
         } else if (arg.name == "--replay-out") {
             options.job.replayOut = value;
         } else if (arg.name == "--seed") {
@@ -228,7 +232,7 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
             options.listStages = true;
         }
     }
-    if (options.job.throughWindow && options.job.forecast)
+    if (windowAsked && options.job.forecast)
         return line.Fail(std::cerr, "--player, --replay and --short play through the battle window; they cannot go with "
                                     "--forecast");
     if ((!options.job.replay.empty() || options.job.shortFight) && !options.job.snapshot.empty())
@@ -241,6 +245,8 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
         return line.Fail(std::cerr, "--snapshot needs a played battle; it cannot go with --forecast");
     if (options.job.snapshot.empty() && (roundGiven || options.job.snapshotCells))
         return line.Fail(std::cerr, "--snapshot-round and --snapshot-text go with --snapshot FILE");
+    // Every battle plays through the battle window; the forecast is the evaluation's alone.
+    options.job.throughWindow = !options.job.forecast;
     options.job.verbose = options.verbose;
     options.job.tableDir = TEZ_STANDIN_TABLE_DIR;
     options.job.answerDir = TEZ_STANDIN_ANSWER_DIR;

@@ -2,6 +2,7 @@
 // parts (skill buttons, general panel, confirm button objects, skill videos) are reached through
 // MapLogic's window hooks, the general's object through the view.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <exception>
@@ -12,6 +13,7 @@
 #include "battle/board/MapLogic.h"
 #include "battle/scene3d/MapMoveAndScale.h"
 #include "ui/framework/base/TezSceneBase.h"
+#include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "platform/scene/Camera.h"
 #include "battle/board/ServerToClient.h"
@@ -248,14 +250,26 @@ GenDataPtr MapLogic::GetNowSelGenData() {
     return nowSelGenData;
 }
 
+namespace {
+
+// The element names of the confirm buttons by type, as their templates give them: the pool clears
+// an instance's name when it takes it back, and a tip shown again without it answers no press.
+constexpr std::array<const char*, 5> kOkTipButNames{"tipBtn", "tipBtn", "tipBtn|SkillTipBut", "tipBtn", "tipBtn"};
+static_assert(kOkTipButNames.size() == ZRPathData::okTipButsPath.size());
+
+}  // namespace
+
 void MapLogic::ShowOKTipBut(int kind, int x, int y) {
     DisOKTipBut();
     okTipButType = kind;
     showOKTipButWindow(kind, x, y);
     platform::SceneObject* canvas = tipCanvasTr();
     if (canvas != nullptr && kind >= 0 && kind < static_cast<int>(ZRPathData::okTipButsPath.size()))
-        if (platform::SceneObject* button = UIClass::GetUIComp_Buff(std::string(ZRPathData::okTipButsPath[kind]), canvas))
+        if (platform::SceneObject* button = UIClass::GetUIComp_Buff(std::string(ZRPathData::okTipButsPath[kind]), canvas)) {
             okTipButObj = button->Handle();
+            if (auto* ui = button->GetComponent<TezUIBase>(); ui != nullptr && ui->objName.empty())
+                ui->SetObjName(kOkTipButNames[kind], false);
+        }
     RefOKTipBut();
 }
 

@@ -1130,6 +1130,8 @@ std::vector<PeerStep> LocalServers::AnswerBattle(const std::string& cmd, const J
              std::lock_guard lock(battleMutex_);
              lastBattle_ = fight.ToJson();
              ++battleSnapshots_;
+             const bool listed = fight.ContainsKey("actionList") && fight["actionList"].IsArray();
+             snapshotResults_.push_back(listed ? fight["actionList"].Count() : 0);
          }},
         {"c2s_battle_result", "s2c_battle_result", "战斗结果无法读取", true,
          [&](const JsonData&, const JsonData& fight) {
@@ -1917,6 +1919,11 @@ void LocalServers::GiveFightAdditional(JsonData& battle, const std::string& figh
 int LocalServers::BattleSnapshots() {
     std::lock_guard lock(battleMutex_);
     return battleSnapshots_;
+}
+
+std::vector<int> LocalServers::BattleSnapshotResults() {
+    std::lock_guard lock(battleMutex_);
+    return snapshotResults_;
 }
 
 void LocalServers::DropGameLink() {

@@ -120,6 +120,8 @@ class LocalServers {
     // were kept.
     std::string LastBattleSnapshot();
     int BattleSnapshots();
+    // The number of results ("actionList") each kept snapshot held, in arrival order.
+    std::vector<int> BattleSnapshotResults();
     // How many readable "c2s_battle_result" were settled. Each is answered with
     // "s2c_battle_result" (BattleResult) and a role-data update that clears "ints.isFight".
     int BattleResults();
@@ -236,6 +238,7 @@ class LocalServers {
     std::mutex resPointMutex_;
     std::string lastBattle_;
     int battleSnapshots_ = 0;
+    std::vector<int> snapshotResults_;
     std::vector<std::string> attackCityInfos_;
     std::vector<std::string> extFightInfos_;
     std::vector<std::string> clientActionInfos_;

@@ -1,4 +1,5 @@
 #include "battle/engine/ai/WarChessAI.h"
+#include "battle/engine/ai/WarChessAIDecision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +80,7 @@ void ClearCandidates() {
 
 // Data-only: the tried battle becomes the engine's; without one the orders run on a copy of it.
 void ApplyToEngine(int teamIndex, int genIndex, AIRunInfo& pick) {
+    lastWarChessAIDecision = WarChessAIDecision{pick.moveToXY, pick.useSkillIndex, pick.attXY};
     if (pick.warData) {
         ServerLogic::SetWarData(pick.warData);
         pick.warData = nullptr;
@@ -742,6 +744,7 @@ void WarChessAI::TryRun(const WarDataPtr& warData, int x, int y, WarDataPtr& res
 }
 
 bool WarChessAI::CaseAI(const WarDataPtr& warData, int genIndex, bool wizardRun) {
+    lastWarChessAIDecision.reset();
     if (IsAIRun()) return true;
     if (!warData) return true;
     warDataBackup = MapLogic::warData;
@@ -888,6 +891,7 @@ void WarChessAI::ResetForTests() {
     autoMoveCor.Stop();
     autoMoveCor = platform::RoutineHandle();
     isOnlyDataRun = false;
+    lastWarChessAIDecision.reset();
     warDataBackup = nullptr;
     warDataServer = nullptr;
     startWarDataScoreInfo = AIWarDataScoreInfo();
