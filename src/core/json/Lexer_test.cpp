@@ -130,6 +130,46 @@ TEST(Lexer, LongStringsCrossTheWordScan) {
     }
 }
 
+TEST(Lexer, CjkRunsTakeEveryOtherCharacterAtEveryPlace) {
+    // Another character (or a broken one) at each place of a run of three-byte characters is
+    // counted (or refused) as it is alone, before a quote, more such characters or an escape.
+    struct Piece {
+        std::string bytes;
+        int units;  // 0: refused
+    } pieces[] = {
+        {"x", 1},
+        {"\xC3\xA9", 1},
+        {"\xE0\xA0\x80", 1},  // the first three-byte character: lead E0
+        {"\xED\x9F\xBF", 1},  // the last below the surrogates: lead ED
+        {"\xEF\xBF\xBF", 1},
+        {"\xF0\x9F\x98\x80", 2},
+        {"\xED\xA0\x80", 0},  // an encoded surrogate
+        {"\xE0\x80\x80", 0},  // overlong
+        {"\xE4\xB8x", 0},     // cut short
+        {"\xE4\x38\xAD", 0},
+        {"\x80", 0},
+    };
+    const std::string run = "曹操孙权刘备关羽张飞赵云";  // 12 characters, 36 bytes
+    for (const auto& piece : pieces) {
+        for (std::size_t at = 0; at <= run.size(); at += 3) {
+            for (const std::string tail : {"", "曹操", "\\n"}) {
+                SCOPED_TRACE(piece.bytes + " at " + std::to_string(at) + " before " + tail);
+                const std::string text = run.substr(0, at) + piece.bytes + run.substr(at) + tail;
+                try {
+                    const std::string tokens = Tokens("[\"" + text + "\"]");
+                    EXPECT_NE(piece.units, 0) << "no error";
+                    const std::string decoded = tail == "\\n" ? text.substr(0, text.size() - 2) + "\n" : text;
+                    const int units = 12 + piece.units + (tail.empty() ? 0 : tail == "\\n" ? 1 : 2);
+                    EXPECT_EQ(tokens, "[ \" S(" + decoded + ")" + std::to_string(units) + " \" ]");
+                } catch (const std::exception& e) {
+                    EXPECT_EQ(piece.units, 0);
+                    EXPECT_STREQ(e.what(), "Invalid UTF-8 in JSON string");
+                }
+            }
+        }
+    }
+}
+
 TEST(Lexer, LongEscapedTextsKeepEveryPiece) {
     // Escaped texts of up to a few thousand bytes, mixing every kind of piece, so each kind meets
     // the point where the copy checks its room; each is followed by a short escaped text in the
