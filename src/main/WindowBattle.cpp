@@ -39,6 +39,7 @@
 #include "main/BattleReport.h"
 #include "main/BoardSnapshot.h"
 #include "main/Interrupts.h"
+#include "main/SampleSession.h"
 #include "main/SampleWindow.h"
 #include "main/standin/LocalServers.h"
 #include "net/ByteArray.h"
@@ -142,7 +143,7 @@ bool SetUpWindows(std::ostream& err) {
         err << kPrefix << "the game canvas could not be built\n";
         return false;
     }
-    UIClass::RegisterSceneOther(canvas, SceneObject::Create("Object3DRoot"), nullptr, nullptr);
+    SampleSession::RegisterSceneRoots();
     UIClass::SetTopCanvas(canvas);
     // The world map's main camera, which the battle's camera rig drives.
     SceneObject* eye = SceneObject::Create("Main Camera");
