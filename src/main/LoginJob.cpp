@@ -7,6 +7,7 @@
 
 #include "app/launch/RU3CommonFunc.h"
 #include "core/Notice.h"
+#include "main/PlayerTouch.h"
 #include "platform/frame/Engine.h"
 #include "core/json/JsonMapper.h"
 #include "login/LoginEvent.h"
@@ -39,14 +40,8 @@ namespace {
 
 constexpr const char* kWorldMapScene = "WorldMapPVE";
 
-platform::SceneObject* Below(platform::SceneObject* object, std::string_view name) {
-    if (object == nullptr) return nullptr;
-    for (const auto& child : object->Children()) {
-        if (child->Name() == name) return child.get();
-        if (platform::SceneObject* found = Below(child.get(), name)) return found;
-    }
-    return nullptr;
-}
+using player::Below;
+using player::CentreOf;
 
 // The object of the open window by name, looked up when the action runs (a tap may have closed
 // the window since the action was queued).
@@ -58,17 +53,6 @@ platform::SceneObject* InWindow(const std::string& mod, const std::string& name)
 std::string TextOf(const platform::SceneObject* object) {
     const auto* text = object != nullptr ? object->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
     return text != nullptr ? text->text() : std::string();
-}
-
-// The screen point of the element's centre, through the camera of its canvas.
-bool CentreOf(const platform::SceneObject& object, platform::Vector2& at) {
-    const auto* rect = platform::RectTransform::Find(&object);
-    if (rect == nullptr) return false;
-    const auto corners = rect->GetWorldCorners();
-    const platform::Vector3 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f,
-                                   (corners[0].z + corners[2].z) * 0.5f};
-    at = platform::ScreenPoints::WorldToScreenPoint(platform::EventSystem::EventCamera(object), centre);
-    return true;
 }
 
 // The confirm button of the message box up now (a plain box's single button otherwise), as a

@@ -7,6 +7,7 @@
 #include "core/Notice.h"
 #include "core/json/JsonObjectUtils.h"
 #include "core/json/JsonReads.h"
+#include "main/PlayerTouch.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissionListMod.h"
 #include "missions/RTaskList.h"
@@ -49,27 +50,11 @@ constexpr double kLookSeconds = 0.3;
 // The mission list's first tab is tapped for this long at most.
 constexpr double kListSeconds = 3;
 
-platform::SceneObject* Below(platform::SceneObject* object, std::string_view name) {
-    if (object == nullptr) return nullptr;
-    for (const auto& child : object->Children()) {
-        if (child->Name() == name) return child.get();
-        if (platform::SceneObject* found = Below(child.get(), name)) return found;
-    }
-    return nullptr;
-}
+using player::Below;
+using player::CentreOf;
 
 platform::SceneObject* Shown(platform::SceneObject* object) {
     return object != nullptr && object->ActiveInHierarchy() ? object : nullptr;
-}
-
-bool CentreOf(const platform::SceneObject& object, platform::Vector2& at) {
-    const auto* rect = platform::RectTransform::Find(&object);
-    if (rect == nullptr) return false;
-    const auto corners = rect->GetWorldCorners();
-    const platform::Vector3 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f,
-                                   (corners[0].z + corners[2].z) * 0.5f};
-    at = platform::ScreenPoints::WorldToScreenPoint(platform::EventSystem::EventCamera(object), centre);
-    return true;
 }
 
 std::string Join(const std::vector<std::string>& items) {

@@ -1,0 +1,34 @@
+// What the program's scripted players share to find an element and touch it as a finger does.
+#pragma once
+
+#include <string_view>
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenPoints.h"
+
+namespace tez::player {
+
+// The first object named `name` below `object`, depth first; null when none.
+inline platform::SceneObject* Below(platform::SceneObject* object, std::string_view name) {
+    if (object == nullptr) return nullptr;
+    for (const auto& child : object->Children()) {
+        if (child->Name() == name) return child.get();
+        if (platform::SceneObject* found = Below(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+// The screen point of the element's centre, through the camera of its canvas.
+inline bool CentreOf(const platform::SceneObject& object, platform::Vector2& at) {
+    const auto* rect = platform::RectTransform::Find(&object);
+    if (rect == nullptr) return false;
+    const auto corners = rect->GetWorldCorners();
+    const platform::Vector3 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f,
+                                   (corners[0].z + corners[2].z) * 0.5f};
+    at = platform::ScreenPoints::WorldToScreenPoint(platform::EventSystem::EventCamera(object), centre);
+    return true;
+}
+
+}  // namespace tez::player
