@@ -162,14 +162,19 @@ MissCacheValue::~MissCacheValue() {
     delete textInfo;
 }
 
+std::vector<std::unique_ptr<MissCacheValue>>& MissCacheValue::Made() {
+    static auto* made = new std::vector<std::unique_ptr<MissCacheValue>>();
+    return *made;
+}
+
 MissCacheValue* MissCacheValue::GetObj() {
     MissCacheValue* obj = nullptr;
     if (objCacheLen > 0) {
         obj = objCache[--objCacheLen];
         objCache[objCacheLen] = nullptr;
     } else {
-        obj = new MissCacheValue();
-        made_.push_back(obj);
+        Made().push_back(std::make_unique<MissCacheValue>());
+        obj = Made().back().get();
     }
     obj->Init();
     rtnObj = obj;
@@ -241,8 +246,7 @@ bool MissCacheValue::CaseBubbleResExist(const std::string& atlasPath, int colorT
 }
 
 void MissCacheValue::ResetForTests() {
-    for (MissCacheValue* obj : made_) delete obj;
-    made_.clear();
+    Made().clear();
     objCache.clear();
     objCacheLen = 0;
     rtnObj = nullptr;

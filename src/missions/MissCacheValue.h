@@ -5,6 +5,7 @@
 // during one regroup all cities rank their groups in one common order. Main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -111,7 +112,9 @@ class MissCacheValue {
     static void ResetForTests();
 
   private:
-    static inline std::vector<MissCacheValue*> made_;
+    // Owns every summary made, for the whole run and past its end: the statics that still hold
+    // summaries at exit may give them back as they go, in no set order.
+    static std::vector<std::unique_ptr<MissCacheValue>>& Made();
 };
 
 }  // namespace tez

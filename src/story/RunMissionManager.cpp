@@ -1,5 +1,6 @@
 #include "story/RunMissionManager.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "core/json/JsonKinds.h"
@@ -118,7 +119,20 @@ std::shared_ptr<StoryPlayer> RunMissionManager::GetRunningPlayer(const std::stri
     return m == a->second.end() ? nullptr : m->second;
 }
 
+namespace {
+
+// Players still held when the process ends go before the statics they give their records back
+// to (the pools, the listeners): those were made before the first player, so they go after this.
+void ReleasePlayersAtExit() {
+    auto players = std::move(RunMissionManager::cachePlayerDict);
+    RunMissionManager::cachePlayerDict.clear();
+}
+
+}  // namespace
+
 std::shared_ptr<StoryPlayer> RunMissionManager::GetNextPlayer(const std::string& area, const std::string& missId) {
+    static const bool releasedAtExit = std::atexit(&ReleasePlayersAtExit) == 0;
+    (void)releasedAtExit;
     auto player = std::make_shared<StoryPlayer>();
     player->Clear();
     player->Init();
