@@ -25,6 +25,7 @@
 #include "net/LongConnectionManager.h"
 #include "net/handlers/NetHandlersRegistration.h"
 #include "config/tables/MissionCFG.h"
+#include "config/tables/MissionCFGInfo.h"
 #include "ui/controls/FlyUpText.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/text/TextGraphic.h"
@@ -220,6 +221,40 @@ TEST_F(StoryAgainstStandIn, APressedGuideStepReportsItsActionAndCompletesItsMiss
     platform::Engine::Step(5);
     EXPECT_EQ(servers.ClientActionInfos().size(), 1u);
     CookieUtils::ResetForTests();
+    AccountCls::ResetForTests();
+}
+
+// The sample activity and common areas: each story's completing paragraph lands, through the
+// stand-in, in the record of the area's own role-data root.
+TEST_F(StoryAgainstStandIn, TheActivityAndCommonStoriesCompleteTheirMissionsUnderTheirRoots) {
+    ResetNetHandlersForTests();
+    RegisterNetHandlers();
+    test::SetCurrentRole(3, "1001", "tok");
+    for (const char* name : {"storyCfg_extendAtv", "storyList_extAtv_child0", "storyCfg_common", "storyList_common_child0"})
+        Install(name, Table(name));
+    RDataSystem::running = true;
+    RDataSystem::initDataPrepareComplete = true;
+    RDataSystem::RIDValTimeCount = TezJson::JsonMapper::ToObject(R"({"atv_miss": 1, "common_miss": 1})");
+    Connect();
+    struct Row {
+        const char* area;
+        const char* missId;
+        const char* root;
+    };
+    for (const Row row : {Row{"storyCfg_extendAtv", "Skills_lossless", "atv_miss"},
+                          Row{"storyCfg_common", "common_signIn", "common_miss"}}) {
+        SCOPED_TRACE(row.area);
+        EXPECT_EQ(MissionCFGInfo::GetAreaRIDRootKey(row.area).value_or(""), row.root);
+        int ends = 0;
+        auto pm = std::make_shared<RunMissExtPm>();
+        pm->endCallAction = [&ends] { ++ends; };
+        ASSERT_TRUE(RunMissionManager::TryRunMissionNormal("test", row.area, row.missId, pm));
+        ASSERT_TRUE(RunUntil([&ends, &row] { return ends == 1 && AreaMissions::IsMissFinish(row.area, row.missId); }));
+        EXPECT_EQ(AreaMissions::GetMissFinishTimes(row.area, row.missId), 1);
+    }
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
+    RDataSystem::ResetForTests();
+    ResetNetHandlersForTests();
     AccountCls::ResetForTests();
 }
 
