@@ -1,7 +1,9 @@
 #include "platform/graphics/RenderTarget.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
+#include <span>
 #include <stdexcept>
 
 #include "platform/frame/EngineLog.h"
@@ -46,6 +48,29 @@ void RenderTarget::Release() {
 
 void RenderTarget::DrawCopy(const Texture& source) {
     created_ = true;
+    // Of the same size every pixel centre samples its own pixel: copied as it is, a frame's blit
+    // costs a copy instead of a filtered read of every pixel.
+    if (source.width() == width() && source.height() == height()) {
+        if (source.format() == format()) {
+            pixels_ = source.pixelsForDraw();
+            return;
+        }
+        for (int y = 0; y < height(); ++y)
+            for (int x = 0; x < width(); ++x) pixels_.Set(x, y, source.pixelsForDraw().Get(x, y));
+        return;
+    }
+    // A source of one colour (a camera's cleared frame) filters to that colour everywhere.
+    const PixelBuffer& from = source.pixelsForDraw();
+    const std::span<const uint8_t> bytes = from.bytes();
+    const size_t count = static_cast<size_t>(from.width()) * static_cast<size_t>(from.height());
+    if (count > 0 && bytes.size() % count == 0) {
+        const size_t pixel = bytes.size() / count;
+        // Each pixel equal to the next: all equal to the first.
+        if (pixel > 0 && std::memcmp(bytes.data(), bytes.data() + pixel, bytes.size() - pixel) == 0) {
+            pixels_.Fill(from.Get(0, 0));
+            return;
+        }
+    }
     const float w = static_cast<float>(width()), h = static_cast<float>(height());
     for (int y = 0; y < height(); ++y) {
         for (int x = 0; x < width(); ++x) {
