@@ -91,6 +91,9 @@ constexpr double kOpenSeconds = 30;
 constexpr double kResultSeconds = 10;
 // How long the player looks at the board before acting.
 constexpr double kLookSeconds = 0.3;
+// The picture of the deployed start waits until the opening's notices have gone: how far they
+// had come at the first look depended on how long the stand-in took to answer.
+constexpr double kStartPictureSeconds = 8;
 // A battle that is still playing after this much game time is stuck.
 constexpr double kBattleSeconds = 600;
 // The fight type the stand-in gives the sample fights: a city attack, which shows experience.
@@ -727,11 +730,14 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
         }
         // The picture after round N: the player's next step, no batch playing, as the player looks
         // at it (the rounds count from 1; in automatic play the AI's first decision may already run).
-        const bool looked =
-            options_.playerAuto || (waitingSince_ >= 0 && Engine::Time() - waitingSince_ >= kLookSeconds);
-        if (!options_.snapshot.empty() && !picture_ && options_.snapshotRound >= 0 && war->isEntrance == 1 &&
-            war->nowRound >= options_.snapshotRound && war->nowRoundStep == war->userTeamIndex &&
-            !ServerToClient::IsTaking() && !mod->IsLockLoading() && looked)
+        const bool pictureDue = !options_.snapshot.empty() && !picture_ && options_.snapshotRound >= 0 &&
+                                war->isEntrance == 1 && war->nowRound >= options_.snapshotRound &&
+                                war->nowRoundStep == war->userTeamIndex && !ServerToClient::IsTaking() &&
+                                !mod->IsLockLoading();
+        const bool looked = options_.playerAuto ||
+                            (waitingSince_ >= 0 && Engine::Time() - waitingSince_ >=
+                                                       (options_.snapshotRound == 0 ? kStartPictureSeconds : kLookSeconds));
+        if (pictureDue && looked)
             TakePicture(options_.snapshotRound == 0 ? "at the start, deployed"
                                                     : "after round " + std::to_string(options_.snapshotRound));
         // The player looks at the board a moment before acting, as a person does.
@@ -739,7 +745,7 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
             waitingSince_ = -1;
         } else if (waitingSince_ < 0) {
             waitingSince_ = Engine::Time();
-        } else if (Engine::Time() - waitingSince_ >= kLookSeconds) {
+        } else if (Engine::Time() - waitingSince_ >= kLookSeconds && (options_.playerAuto || !pictureDue)) {
             PlayStep();
             waitingSince_ = -1;
         }
