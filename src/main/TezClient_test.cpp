@@ -704,8 +704,10 @@ TEST_F(TezClient, FourStartsTogetherOnOneFreshFolderAllSucceed) {
 // battle) ends the program as the signal, or it has already ended, and leaves no temporary file.
 TEST_F(TezClient, AnInterruptLeavesNoTemporaryFile) {
     const std::string client = CommandLine(TEZ_CLIENT_PATH, {"battle", "--stage", "root0_s2", "--data-dir"});
+    // Job control on: a background command of a shell without it starts with SIGINT ignored, so
+    // an interrupt before the program sets its own handler was lost and the run played on.
     const std::string script =
-        "for t in 0.02 0.025 0.03 0.035 0.04 0.045 0.05 0.055 0.06 0.065 0.07 0.08 0.1; do d=" +
+        "set -m; for t in 0.02 0.025 0.03 0.035 0.04 0.045 0.05 0.055 0.06 0.065 0.07 0.08 0.1; do d=" +
         ShellQuote(dir / "d") + "$t; " + client +
         " \"$d\" >/dev/null 2>&1 & p=$!; sleep $t; kill -INT $p 2>/dev/null; wait $p; c=$?; "
         "echo \"$t $c $(find \"$d\" -name '*.tmp-*' 2>/dev/null | wc -l)\"; done";
