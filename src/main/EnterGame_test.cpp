@@ -596,7 +596,15 @@ TEST_F(EnterGameRun, InTheGameALostLinkIsRepairedAndTheWatchdogsDialogTriesAgain
         return std::count_if(sent.begin() + static_cast<std::ptrdiff_t>(std::min(from, sent.size())), sent.end(),
                              [&](const std::string& text) { return text.find("\"" + cmd + "\"") != std::string::npos; });
     };
-    const size_t windows = UIClass::uiModList.size();
+    // The windows open, but the story's: the sample role's automatic mission may open its story
+    // at any moment after the way in.
+    const auto nonStoryWindows = [] {
+        return std::count_if(UIClass::uiModList.begin(), UIClass::uiModList.end(), [](const auto& window) {
+            const auto object = window.lock();
+            return object != nullptr && !object->Name().starts_with("StoryPlayer");
+        });
+    };
+    const auto windows = nonStoryWindows();
     const size_t boxes = MessageManager::shown.size() + MessageManager::shownConfirm.size();
     const int links = servers.GameLinks();
     const size_t sent = servers.GameReceived().size();
@@ -614,7 +622,7 @@ TEST_F(EnterGameRun, InTheGameALostLinkIsRepairedAndTheWatchdogsDialogTriesAgain
     EXPECT_EQ(AccountCls::current_role_id, "1001");
     EXPECT_EQ(AccountCls::current_srv_index, 1);
     Engine::Step(5);
-    EXPECT_EQ(UIClass::uiModList.size(), windows) << "no window opened";
+    EXPECT_EQ(nonStoryWindows(), windows) << "no window opened";
     EXPECT_EQ(MessageManager::shown.size() + MessageManager::shownConfirm.size(), boxes);
     EXPECT_NE(OpenWindow<WorldMapPVEMod>(WorldMapPVEMod::kModName), nullptr);
 
