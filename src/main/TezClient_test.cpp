@@ -724,29 +724,60 @@ TEST_F(TezClient, AnInterruptLeavesNoTemporaryFile) {
     EXPECT_EQ(runs, 13) << r.out;
 }
 
-TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
+// A battle the window can never end runs to the road's bound of game time and says so. Each
+// stage plays 600 s of game time, so each has a test of its own.
+TEST_F(TezClient, ABoardOfNoColumnsRunsToTheGameTimeBound) {
+    using TezJson::JsonData;
+    // The window cannot play a board of no cells: it never gets past the start.
+    const std::string assets =
+        PackWithStages(dir.Path(), {{"no_columns", [](JsonData& s) { s.SetInt("gridXNum", 0); }}});
+    ASSERT_FALSE(assets.empty());
+    ExpectExits({{"a board of no columns",
+                  {"--stage", "no_columns"},
+                  1,
+                  "the battle of stage no_columns did not reach its result window within 600 s of game time"}},
+                "Battle over", {"--data-dir", DataDir(), "--assets", assets});
+}
+
+TEST_F(TezClient, SidesThatCanNeverMeetRunToTheGameTimeBound) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the 600 s of game time of a played board take longer than a test's bound under the sanitizers";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the 600 s of game time of a played board take longer than a test's bound under the sanitizers";
+#endif
+#endif
     using TezJson::JsonData;
     using TezJson::JsonMapper;
     const auto cell = [](int x, int y) { return JsonMapper::ToObject(R"({"x":)" + std::to_string(x) + R"(,"y":)" + std::to_string(y) + "}"); };
+    // No round limit, and four walled columns between the sides: no side can ever win.
+    const std::string assets = PackWithStages(dir.Path(), {{"walled_apart", [&](JsonData& s) {
+        s.SetJsonData("endJudgmentInfo", JsonMapper::ToObject(R"({"maxRoundNum_Fail": -1})"));
+        JsonData wall = JsonData::NewArray();
+        for (int x = -2; x <= 1; ++x)
+            for (int y = -3; y <= 2; ++y) wall.AddJsonData(cell(x, y));
+        s.SetJsonData("blockGrid", wall);
+    }}});
+    ASSERT_FALSE(assets.empty());
+    ExpectExits({{"sides that can never meet",
+                  {"--stage", "walled_apart"},
+                  1,
+                  "the battle of stage walled_apart did not reach its result window within 600 s of game time"}},
+                "Battle over", {"--data-dir", DataDir(), "--assets", assets});
+}
+
+TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
+    using TezJson::JsonData;
+    using TezJson::JsonMapper;
     const std::string assets = PackWithStages(
         dir.Path(),
         {
             {"no_sides", [](JsonData& s) { s.Remove("teamList"); }},
             {"one_side", [](JsonData& s) { s.SetJsonData("teamList", JsonMapper::ToObject("[{}]")); }},
             {"no_id", [](JsonData& s) { s["teamList"][1]["genList"].SetJsonData(0, JsonMapper::ToObject(R"({"lv": 1})")); }},
-            {"no_columns", [](JsonData& s) { s.SetInt("gridXNum", 0); }},
             {"negative_columns", [](JsonData& s) { s.SetInt("gridXNum", -5); }},
             {"columns_past_the_cell_key", [](JsonData& s) { s.SetInt("gridXNum", 100000); }},
             {"fractional_entrance", [](JsonData& s) { s["entranceGrid"][0].SetDouble("x", 0.5); }},
-            // No round limit, and four walled columns between the sides: no side can ever win.
-            {"walled_apart",
-             [&](JsonData& s) {
-                 s.SetJsonData("endJudgmentInfo", JsonMapper::ToObject(R"({"maxRoundNum_Fail": -1})"));
-                 JsonData wall = JsonData::NewArray();
-                 for (int x = -2; x <= 1; ++x)
-                     for (int y = -3; y <= 2; ++y) wall.AddJsonData(cell(x, y));
-                 s.SetJsonData("blockGrid", wall);
-             }},
         });
     ASSERT_FALSE(assets.empty());
 
@@ -755,11 +786,6 @@ TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
             {"no sides", {"--stage", "no_sides"}, 1, "stage no_sides cannot be built: "},
             {"one side", {"--stage", "one_side"}, 1, "stage one_side does not hold two sides"},
             {"a general without an id", {"--stage", "no_id"}, 1, "stage no_id cannot be built: "},
-            // The window cannot play a board of no cells: it never gets past the start.
-            {"a board of no columns",
-             {"--stage", "no_columns"},
-             1,
-             "the battle of stage no_columns did not reach its result window within 600 s of game time"},
             {"a board of negative size",
              {"--stage", "negative_columns"},
              1,
@@ -768,10 +794,6 @@ TEST_F(TezClient, AStageThatBuildsNoBattleEndsWithAMessage) {
              {"--stage", "columns_past_the_cell_key"},
              1,
              "stage columns_past_the_cell_key cannot be built: The stage's board of gridXNum 100000"},
-            {"sides that can never meet",
-             {"--stage", "walled_apart"},
-             1,
-             "the battle of stage walled_apart did not reach its result window within 600 s of game time"},
         },
         "Battle over", {"--data-dir", DataDir(), "--assets", assets});
     // An entrance cell that is no whole number: the general may keep its cell, else the battle's
