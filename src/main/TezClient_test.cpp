@@ -741,11 +741,14 @@ TEST_F(TezClient, ABoardOfNoColumnsRunsToTheGameTimeBound) {
 
 TEST_F(TezClient, SidesThatCanNeverMeetRunToTheGameTimeBound) {
 #if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the 600 s of game time of a played board take longer than a test's bound under the sanitizers";
+#define TEZ_TEST_UNDER_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the 600 s of game time of a played board take longer than a test's bound under the sanitizers";
+#define TEZ_TEST_UNDER_ASAN 1
 #endif
+#endif
+#if defined(TEZ_TEST_UNDER_ASAN)
+    GTEST_SKIP() << "the 600 s of game time of a played board take longer than a test's bound under the sanitizers";
 #endif
     using TezJson::JsonData;
     using TezJson::JsonMapper;
