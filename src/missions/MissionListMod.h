@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/json/JsonData.h"
+#include "missions/ModPar_MissionListMod.h"
 #include "missions/RTaskList.h"
 #include "platform/frame/Routine.h"
 #include "roledata/DataProperty.h"
@@ -28,22 +29,6 @@ class MissionListDailyRwdItemUIControl;
 class TabListBase;
 class TezUIBase;
 class TezUIParNormal;
-
-class ModPar_MissionListMod : public ModPar {
-  public:
-    static constexpr const char* kTabIndexKey = "MissionListMod_tabIndex";
-    // -1: the remembered tab.
-    int typeTabIndex = -1;
-    // Not read by the window.
-    std::string keyMissID;
-
-    // The "tab" of keyMissID's entry in a task object, or -1 when it has none.
-    static int GetTIndex(const TezJson::JsonData& kvObj, const std::string& keyMissID);
-    // -1 becomes the remembered tab.
-    void SortPar();
-    // Sets the tab and remembers it for the role.
-    void SetTabIndex(int val);
-};
 
 class MissionListMod : public TezModExtend {
   public:
