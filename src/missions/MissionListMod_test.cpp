@@ -216,11 +216,32 @@ class MissionListTest : public test::ManagerTestFixture {
     static SceneObject* Marker(MissionListMod& mod, int i) {
         return mod.DailyStpRwdItem->stepObjList.at(static_cast<size_t>(i))->Object();
     }
-    static void TapMarker(MissionListMod& mod, int i) {
-        SceneObject* canvas = Marker(mod, i)->FindChild("StepTopCanvas");
-        ASSERT_NE(canvas, nullptr);
-        auto* ui = canvas->GetComponent<TezUIBase>();
-        ModManage::ObjClick(mod.MODID, ui->objName, std::any(), ui->ControlGameObjectContainSelf());
+    // A finger's press and release on the element's centre, through the event system.
+    static void Tap(SceneObject* o) {
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(o->ActiveInHierarchy()) << o->Name();
+        test::ClickAt(test::ScreenCentre(*o));
+    }
+    static void TapMarker(MissionListMod& mod, int i) { Tap(Marker(mod, i)->FindChild("StepTopCanvas")); }
+    static void TapTab(MissionListMod& mod, int tab) {
+        Tap(mod.TypeTabList->GetTabGameObject(tab));
+        Settle();
+    }
+    static MissInfoItemControl* Row(MissionListMod& mod, const std::string& missID) {
+        for (TezUIBase* shown : mod.MissListScroll->ShownElements())
+            if (auto* r = shown->Object()->GetComponent<MissInfoItemControl>(); r != nullptr && r->missID == missID)
+                return r;
+        return nullptr;
+    }
+    // The stand-in's game server, connected, with the role's records pushed as the test sets them.
+    void Connect(standin::LocalServers& servers) {
+        RegisterNetHandlers();
+        ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+        RDataSystem::running = true;
+        RDataSystem::initDataPrepareComplete = true;
+        RDataSystem::RIDValTimeCount = Js(R"({"nor_miss": 1})");
+        LongConnectionManager::ConnectServer(servers.GameUrl());
+        ASSERT_TRUE(test::PumpFramesUntil([] { return LongConnectionManager::isConnecting; }, std::chrono::seconds(10)));
     }
     static int PreStpNotices() {
         const std::vector<std::string> shown = test::FlyUps();
@@ -265,13 +286,13 @@ TEST_F(MissionListTest, RowsPerTabAndTheFightCopyTabFollowingTheRecords) {
     EXPECT_EQ(Rows(*mod), (std::vector<std::string>{"run", "dup", "idle", "won", "shut"}));
     EXPECT_FALSE(Shown(mod->PreText_Empty->Object()));
 
-    ASSERT_TRUE(mod->TypeTabList_TabClickFun(std::any(), "", 2));
-    Settle();
+    TapTab(*mod, 2);
+    EXPECT_EQ(mod->shownTab, 2);
+    EXPECT_EQ(CookieUtils::GetRoleInt(ModPar_MissionListMod::kTabIndexKey, -1), 2) << "a tapped tab is remembered";
     EXPECT_TRUE(Rows(*mod).empty()) << "\"def\"'s entry of dup is not used";
     EXPECT_FALSE(Shown(mod->PreText_Empty->Object())) << "only the fight-copy tab says it is empty";
 
-    ASSERT_TRUE(mod->TypeTabList_TabClickFun(std::any(), "", 3));
-    Settle();
+    TapTab(*mod, 3);
     EXPECT_EQ(Rows(*mod), (std::vector<std::string>{"FB won"})) << "finished and extFight; the closed one is not";
     EXPECT_FALSE(Shown(mod->PreText_Empty->Object()));
     // the record changes: the area listener's next fixed step rebuilds the tab
@@ -291,10 +312,7 @@ TEST_F(MissionListTest, ATaskRowShowsItsFirstFinishTermsProgress) {
     } cases[] = {{"run", "7/9", 7.0f / 9}, {"idle", "--/--", 0}, {"won", "1/1", 1}, {"shut", "7/9", 7.0f / 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missID);
-        MissInfoItemControl* row = nullptr;
-        for (TezUIBase* shown : mod->MissListScroll->ShownElements())
-            if (auto* r = shown->Object()->GetComponent<MissInfoItemControl>(); r != nullptr && r->missID == c.missID)
-                row = r;
+        MissInfoItemControl* row = Row(*mod, c.missID);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(TextOf(row->PreText_Progress), c.progress);
         EXPECT_FLOAT_EQ(row->GetObjByName("Image_Fill")->GetComponent<platform::Image>()->FillAmount(), c.fill);
@@ -309,12 +327,10 @@ TEST_F(MissionListTest, ATaskRowShowsItsFirstFinishTermsProgress) {
         EXPECT_EQ(TextOf(row->PreText_Progress), "7/9");
     }
     // while a running task follows the counter
-    for (TezUIBase* shown : mod->MissListScroll->ShownElements()) {
-        auto* row = shown->Object()->GetComponent<MissInfoItemControl>();
-        if (row == nullptr || row->missID != "run") continue;
-        row->RefreshUi();
-        EXPECT_EQ(TextOf(row->PreText_Progress), "8/9");
-    }
+    MissInfoItemControl* run = Row(*mod, "run");
+    ASSERT_NE(run, nullptr);
+    run->RefreshUi();
+    EXPECT_EQ(TextOf(run->PreText_Progress), "8/9");
 }
 
 TEST_F(MissionListTest, TheDailyRowCapsItsStepsAndPlacesTheMarkersAlongTheBar) {
@@ -396,6 +412,92 @@ TEST_F(MissionListTest, StepClaimsByTapGoToTheStandInWhoseAnswerMovesTheSignsOn)
     Settle();
     EXPECT_EQ(servers.StepClaimAutoChecks(), (std::vector<int>{0, 0}));
     EXPECT_EQ(PreStpNotices(), 0);
+
+    // The refused claim's message box is closed as the player closes it.
+    TezModBase* box = UIClass::GetTopUIModBase();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->MODNAME, "CommonWindow");
+    Tap(box->GetObjByName("Btn_Close"));
+    ASSERT_TRUE(test::StepUntil([&] { return UIClass::GetTopUIModBase() == mod; }, 200));
+    // At current step 2, claimable now: marker 3 asks for step 2 first, marker 2 claims it.
+    RoleDataClass::Instance().DoRootChildOverride("any", Js(R"({"daily_active": {"value": 120}})"));
+    FlyUpText::ResetForTests();
+    TapMarker(*mod, 3);
+    EXPECT_EQ(PreStpNotices(), 1);
+    TapMarker(*mod, 2);
+    ASSERT_TRUE(claimed(3));
+    EXPECT_EQ(signs(), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(servers.StepClaimAutoChecks(), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(MissionListTest, ARowsButtonCarriesOutItsTaskAndClosesTheWindowForTheMap) {
+    standin::LocalServers servers{TEZ_SAMPLE_TABLE_DIR, TEZ_STANDIN_ANSWER_DIR};
+    Connect(servers);
+    GameCFG::SetConfigForTests("allMapInfo", test::SampleTable("allMapInfo"));
+    Records(R"({"run": {"cfgMissId": "run", "state": 1, "city": "c_julu"}})");
+    MissionListMod* mod = OpenList(0);
+    ASSERT_NE(mod, nullptr);
+    // A task not started yet says so, and the window stays.
+    MissInfoItemControl* idle = Row(*mod, "idle");
+    ASSERT_NE(idle, nullptr);
+    Tap(idle->BtnArr[0]);
+    EXPECT_EQ(test::FlyUps(), std::vector<std::string>{"MissionListMod_missNotOpen"});
+    EXPECT_EQ(Window(), mod);
+    // A running task whose city is on the map: the window goes so that the map shows it.
+    MissInfoItemControl* run = Row(*mod, "run");
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(Shown(run->BtnArr[1])) << "running, its finish terms not met";
+    Tap(run->BtnArr[1]);
+    EXPECT_EQ(AreaMissions::forcusMissID, "run");
+    EXPECT_TRUE(test::StepUntil([] { return Window() == nullptr; }, 200));
+}
+
+TEST_F(MissionListTest, APooledRowListensOnlyToTheMissionItShowsNow) {
+    MissionListMod* mod = OpenList(0);
+    ASSERT_NE(mod, nullptr);
+    // Each shown row watches the record of the mission it shows, and that one only.
+    const auto eachRowWatchesItsOwn = [&] {
+        int rows = 0;
+        for (TezUIBase* shown : mod->MissListScroll->ShownElements()) {
+            auto* row = shown->Object()->GetComponent<MissInfoItemControl>();
+            if (row == nullptr) continue;
+            ++rows;
+            ASSERT_NE(row->ls_miss, nullptr) << row->missID;
+            EXPECT_EQ(row->ls_miss->syncKeyArr, (std::vector<std::string>{"nor_miss", row->missID}));
+        }
+        EXPECT_EQ(rows, 5);
+    };
+    eachRowWatchesItsOwn();
+    MissInfoItemControl* first = Row(*mod, "run");
+    ASSERT_NE(first, nullptr);
+    // "run"'s record goes away: the rebuild ranks "dup" first, and the pooled rows are handed
+    // other missions.
+    RoleDataClass::Instance().DoRootChildOverride("nor_miss", Js(R"({"dup": {"cfgMissId": "dup", "state": 1}})"));
+    ASSERT_TRUE(test::StepUntil([&] { return Rows(*mod).front() == "dup"; }, 200));
+    Settle();
+    eachRowWatchesItsOwn();
+    EXPECT_NE(first->missID, "run") << "the first row element now shows another mission";
+}
+
+TEST_F(MissionListTest, ALockedWindowStaysClosedAndSaysWhy) {
+    // The inner-city table locks the window behind the counter k reaching 9.
+    GameCFG::SetConfigForTests("missInfo", Js(R"({"ver": 1,
+        "P_Nor_Miss": {"K": "nor", "story": "storyList_normal", "rootKey": "nor_miss"},
+        "storyCfg_innerCity_build": {"K": "inner", "story": "storyList_inner", "rootKey": "inner_miss"}})"));
+    GameCFG::SetConfigForTests("storyCfg_innerCity_build", Js(R"({"ver": 1,
+        "canModOpen_MissionListMod": {"type": 0, "ruleObj": {"finish_0": {"handleMode": "dataComp",
+            "handleData": ["any", "k"], "mainPar": 9, "extPar": ">=", "showInfo": "#tip任务要k到9"}}}})"));
+    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+    auto par = std::make_shared<ModPar_MissionListMod>();
+    Open(MissionListMod::kModName, par);
+    Settle();
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(test::FlyUps(), std::vector<std::string>{"任务要k到9"});
+    // Once its unlock mission's terms hold, the same open goes through, silently.
+    FlyUpText::ResetForTests();
+    RoleDataClass::Instance().SetData(Js(R"({"any": {"k": {"value": 9}, "act": {"value": 120}}})"), "");
+    ASSERT_NE(OpenList(0), nullptr);
+    EXPECT_TRUE(test::FlyUps().empty());
 }
 
 }  // namespace

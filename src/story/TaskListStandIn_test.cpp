@@ -17,16 +17,19 @@
 #include "core/json/JsonMapper.h"
 #include "main/standin/LocalServers.h"
 #include "missions/AreaMissions.h"
+#include "missions/MissInfoItemControl.h"
 #include "missions/MissionsRegistration.h"
 #include "missions/RTaskList.h"
 #include "net/LongConnection.h"
 #include "net/LongConnectionManager.h"
 #include "net/handlers/NetHandlersRegistration.h"
 #include "net/requests/ReqMission.h"
+#include "platform/scene/SceneObject.h"
 #include "login/base/AccountCls.h"
 #include "roledata/readers/RDataSystem.h"
 #include "story/FlyUpsTestSupport.h"
 #include "story/RunMissionManager.h"
+#include "story/StoryPlayer.h"
 #include "story/StandInTestFixture.h"
 #include "story/StoryRegistration.h"
 #include "tests/support/CurrentRole.h"
@@ -188,6 +191,23 @@ TEST_F(TaskListAgainstStandIn, AFinishedTasksExtraRewardIsClaimedAndItsBattleFou
     EXPECT_TRUE(info["storyId"].ToText().starts_with("story_xinye_rnd"));
     EXPECT_EQ(info["trick"].ToText(), "t1") << "the preview's keys join the fight object";
     EXPECT_TRUE(info.ContainsKey("t_index"));
+}
+
+TEST_F(TaskListAgainstStandIn, AFightCopyRowReplaysTheFinishedMissionsStory) {
+    Connect();
+    ReqMission::ReqCompleteMission(A, "nor_xinye");
+    ASSERT_TRUE(RunUntil([] { return AreaMissions::IsMissComplete(A, "nor_xinye"); }));
+    EXPECT_FALSE(RunMissionManager::TryRunMissionNormal("MissionListMod", A, "nor_xinye", nullptr))
+        << "a complete mission's story is played again only as a copy";
+    platform::SceneObject* rowObject = platform::SceneObject::Create("MissItem|0");
+    auto* row = rowObject->AddComponent<MissInfoItemFBControl>();
+    row->area = A;
+    row->missID = "nor_xinye";
+    row->Btn_Fight_ClickFun({}, "");
+    const std::shared_ptr<StoryPlayer> player = RunMissionManager::GetRunningPlayer(A, "nor_xinye");
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->copy_play);
+    EXPECT_EQ(player->p_Opener, "MissionListMod");
 }
 
 }  // namespace
