@@ -8,6 +8,7 @@
 #include "battle/board/GenModelTestFixture.h"
 #include "config/tables/GenCFG.h"
 #include "core/json/JsonMapper.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/graphics/Material.h"
 #include "platform/scene/Renderer.h"
 #include "platform/ui/RawImage.h"
@@ -73,6 +74,10 @@ TEST_F(MapSmallWidgetsTest, FlagsOfOneOwnerShareOneMaterial) {
     EXPECT_EQ(picture->width(), 32);
     EXPECT_EQ(SetFlag::flagMatDic.at("g_nobody")->GetTexture("_Texture"), nullptr);
     EXPECT_EQ(first->sharedMaterial()->GetColor("_Color"), nobody->GetColor("_Color"));
+    // One picture load per owner, however many of its flags there are.
+    Flag("g_caocao");
+    StepFor(0.1);
+    EXPECT_EQ(platform::AssetCatalogue::UseCount("Image/SinglePic/flag/g_caocao.png", platform::AssetType::Texture), 1);
 }
 
 // The name with " Lv" and the level one higher than stored, over the general's head or, for

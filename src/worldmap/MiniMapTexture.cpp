@@ -92,11 +92,14 @@ void MiniMapTexture::DrawTex(int mapSize, float areaSize) {
         const GenCFG::Color c = GenCFG::GetKingSignFlagColor(kingIDDic[city]);
         placed_.push_back({city, pos.x, pos.z, Color{c.r, c.g, c.b, c.a}});
     }
-    // 6. Pixel (0, 0) is the bottom-left one; the search below is GetColorCity's.
+    // 6. Pixel (0, 0) is the bottom-left one; the search is GetColorCity's, with the cities
+    // ordered by their x distance once for all the pixels of a column.
     std::vector<Color> pixels(static_cast<size_t>(mapSize) * static_cast<size_t>(mapSize));
+    std::vector<Near> order;
     for (int x = 0; x < mapSize; ++x) {
+        ColumnOrder(x, order);
         for (int y = 0; y < mapSize; ++y) {
-            const int best = Nearest(x, y);
+            const int best = Nearest(order, y);
             pixels[static_cast<size_t>(y) * static_cast<size_t>(mapSize) + static_cast<size_t>(x)] =
                 best >= 0 ? placed_[static_cast<size_t>(best)].color : Color{0, 0, 0, 0};
         }
@@ -111,28 +114,39 @@ void MiniMapTexture::DrawTex(int mapSize, float areaSize) {
     Logger::Warning("小地图绘制耗时：" + TextFormat::DoubleToText(platform::Engine::RealtimeSinceStartup() - started));
 }
 
-int MiniMapTexture::Nearest(int x, int y) const {
-    float best = kStartBest;
-    int result = -1;
+void MiniMapTexture::ColumnOrder(int x, std::vector<Near>& order) const {
     const float fx = static_cast<float>(x);
-    const float fy = static_cast<float>(y);
+    order.resize(placed_.size());
     for (size_t i = 0; i < placed_.size(); ++i) {
         const float ddx = fx - placed_[i].px;
-        const float dx2 = ddx * ddx;
-        if (dx2 > best) continue;
-        const float ddz = fy - placed_[i].pz;
+        order[i] = {ddx * ddx, static_cast<int>(i)};
+    }
+    std::sort(order.begin(), order.end(), [](const Near& a, const Near& b) { return a.dx2 < b.dx2; });
+}
+
+int MiniMapTexture::Nearest(const std::vector<Near>& order, int y) const {
+    float best = kStartBest;
+    int result = -1;
+    const float fy = static_cast<float>(y);
+    for (const Near& c : order) {
+        // Nearest in x first: no city after this one can be nearer.
+        if (c.dx2 > best) break;
+        const float ddz = fy - placed_[static_cast<size_t>(c.index)].pz;
         const float dz2 = ddz * ddz;
         if (dz2 > best) continue;
-        const float d2 = dx2 + dz2;
-        if (d2 > best) continue;
+        const float d2 = c.dx2 + dz2;
+        // An equal distance goes to the city later in cityObjDic.
+        if (d2 > best || (d2 == best && c.index < result)) continue;
         best = d2;
-        result = static_cast<int>(i);
+        result = c.index;
     }
     return result;
 }
 
 std::string MiniMapTexture::GetColorCity(int x, int y) const {
-    const int best = Nearest(x, y);
+    std::vector<Near> order;
+    ColumnOrder(x, order);
+    const int best = Nearest(order, y);
     return best >= 0 ? placed_[static_cast<size_t>(best)].city : std::string();
 }
 

@@ -61,7 +61,15 @@ class MiniMapTexture : public TezControlBase {
         float pz;
         platform::Color color;
     };
-    int Nearest(int x, int y) const;
+    // A drawn city's squared x distance from a column, by its index in placed_.
+    struct Near {
+        float dx2;
+        int index;
+    };
+    // The drawn cities by their x distance from column x, nearest first.
+    void ColumnOrder(int x, std::vector<Near>& order) const;
+    // The index in placed_ of the city nearest to pixel y of the column, or -1.
+    int Nearest(const std::vector<Near>& order, int y) const;
     void PlaceIcons(int mapSize, float rot);
     void GiveBackIcons();
 

@@ -132,10 +132,10 @@ TEST_F(MiniMapTest, AHalfWayPixelTakesTheLaterCity) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " then " + c.second);
         WorldMapSupport::cityObjDic.clear();
-        City(c.first, -20, 0);
-        City(c.second, 20, 0);
-        minimap->DrawTex(128, 1.28f);
-        // k = 128 / (40 x 1.28) = 2.5: the cities at pixels 14 and 114 of row 64
+        City(c.first, -16, 0);
+        City(c.second, 16, 0);
+        // k = 128 / (32 x 2) = 2, exact in floats: the cities at pixels 32 and 96 of row 64
+        minimap->DrawTex(128, 2.0f);
         EXPECT_EQ(minimap->GetColorCity(64, 64), c.second);
         EXPECT_EQ(minimap->tex->GetPixel(64, 64), c.halfWay);
         EXPECT_EQ(minimap->GetColorCity(63, 64), c.first);

@@ -1,21 +1,38 @@
 // The element visibility on a stepped clock: a window with a row ("Bar/Row") of two managed
-// buttons and a managed element outside any row, all hidden at first; every feature is open (the
-// unlock rules of the missions are not built), so each refresh shows what is hidden. Counts the
-// refreshes through the window's callback and the row's re-arrangements through the layout of the
-// row's parent, which each arrangement lays out once.
+// buttons and a managed element outside any row, all hidden at first; before the game-server
+// login every feature is open, so each refresh shows what is hidden. Counts the refreshes through
+// the window's callback and the row's re-arrangements through the layout of the row's parent,
+// which each arrangement lays out once. Logged in, one button's feature is locked by a campaign
+// mission of fixture tables, through the real registrations of the missions.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/ApplicationState.h"
+#include "app/GameInfoBase.h"
+#include "config/ConfigRegistration.h"
+#include "config/GameCFG.h"
+#include "config/tables/MissionCFGInfo.h"
+#include "config/tables/MissionCFGRep.h"
+#include "config/tables/MissionCFGTerm.h"
 #include "core/Notice.h"
+#include "core/json/JsonMapper.h"
+#include "missions/MissionsRegistration.h"
 #include "platform/frame/Engine.h"
+#include "roledata/RoleDataClass.h"
+#include "tests/support/RoleMap.h"
+#include "ui/framework/CanvasControl.h"
+#include "ui/framework/RedPointCase.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
 #include "ui/controls/ArrangeChildren.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "worldmap/ObjShowOrHideControl.h"
+#include "worldmap/WorldMapRegistration.h"
+#include "worldmap/base/WorldMapBaseRegistration.h"
 
 namespace tez::test {
 namespace {
@@ -131,6 +148,83 @@ TEST_F(ObjShowOrHideTest, TwoChangesInARowArrangeItOnce) {
     EXPECT_TRUE(Shown("BtnB"));
     EXPECT_EQ(bar->adjusts - before, 1);
     EXPECT_TRUE(ObjShowOrHideControl::cacheNeedAdjustArr.empty());
+}
+
+
+// Logged in, "BtnB" is shown only once the role's counter any.k reaches 9 (it is 7). The shown
+// button "BtnC" of the row, a container polling its red point, is locked the same way.
+struct ObjShowOrHideLockedTest : ObjShowOrHideTest {
+    CanvasControl* btnC = nullptr;
+
+    void SetUp() override {
+        ObjShowOrHideTest::SetUp();
+        Reset();
+        GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
+        RegisterConfig();
+        RegisterWorldMapBase();
+        RegisterWorldMap();
+        RegisterMissions();
+        const std::string locked =
+            R"({"type":3,"ruleObj":{"finish_0":{"handleMode":"dataComp","handleData":["any","k"],"mainPar":9,"extPar":">="}}})";
+        GameCFG::SetConfigForTests("missInfo", TezJson::JsonMapper::ToObject(
+            R"({"storyCfg_root0":{"K":"pve0","story":"storyList_root0","isDirectCFG":1,"rootKey":"pve_miss"}})"));
+        GameCFG::SetConfigForTests("storyCfg_root0", TezJson::JsonMapper::ToObject(
+            R"({"MainGameUI_show_BtnB":)" + locked + R"(,"MainGameUI_show_BtnC":)" + locked + "}"));
+        OverrideRoleMap(0, "root0");
+        Counter(7);
+        ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
+
+        SceneObject* c = SceneObject::Create("BtnC");
+        c->SetParent(row, false);
+        btnC = c->AddComponent<CanvasControl>();
+        btnC->SetRedPointAutoRef(RedPointCase([] { return true; }), 1);
+        vis->objNames.push_back("BtnC");
+    }
+    void TearDown() override {
+        ObjShowOrHideTest::TearDown();
+        Reset();
+    }
+    static void Counter(int k) {
+        RoleDataClass::Instance().SetData(
+            TezJson::JsonMapper::ToObject(R"({"any": {"k": {"value": )" + std::to_string(k) + "}}}"), "");
+    }
+    static void Reset() {
+        ResetMissionsForTests();
+        ResetWorldMapForTests();
+        ResetWorldMapBaseForTests();
+        ResetConfigForTests();
+        GameCFG::ResetForTests();
+        MissionCFGInfo::ResetForTests();
+        MissionCFGTerm::ResetForTests();
+        MissionCFGRep::ResetForTests();
+        RoleDataClass::ResetForTests();
+        ApplicationState::ResetForTests();
+        GameInfoBase::gameInfo.reset();
+    }
+};
+
+// A locked feature keeps its element hidden and hides a shown one, whose red point stops; the
+// row, where one button appears and another goes, is arranged once. Unlocked, the next window
+// change shows both.
+TEST_F(ObjShowOrHideLockedTest, ALockedFeatureHidesItsElementAndStopsItsRedPoint) {
+    ASSERT_TRUE(btnC->RedPointPolling());
+    Engine::Step(1);
+    const int before = bar->adjusts;
+    Engine::Step(2);
+    ASSERT_EQ(refreshes, 1);
+    EXPECT_TRUE(Shown("BtnA"));
+    EXPECT_FALSE(Shown("BtnB"));
+    EXPECT_FALSE(Shown("BtnC"));
+    EXPECT_FALSE(btnC->RedPointPolling());
+    EXPECT_EQ(bar->adjusts - before, 1);
+
+    Counter(9);
+    Notice::DispatchEvent("MOD_CHANGE");
+    Engine::Step(1);
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_TRUE(Shown("BtnB"));
+    EXPECT_TRUE(Shown("BtnC"));
+    EXPECT_EQ(log.Count(platform::LogType::Error), 0);
 }
 
 }  // namespace

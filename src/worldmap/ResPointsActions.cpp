@@ -34,8 +34,6 @@
 #include "worldmap/base/RResPoints.h"
 #include "worldmap/ResPointListMod.h"
 #include "worldmap/ResPointSltFilterMod.h"
-#include "platform/assets/ComponentTypes.h"
-#include "ui/framework/WindowClasses.h"
 
 namespace tez {
 

@@ -173,6 +173,12 @@ TEST_F(ResPointsTest, TheCacheFollowsTheCityAnswerAndTheRefreshPushes) {
     EXPECT_EQ(heard, (std::vector<std::string>{"rp_root0_c_zhuojun_iron_lv0_i0 cached owned",
                                                "rp_root0_c_pingyuan_wood_lv0_i0 cached owned"}));
     EXPECT_EQ(iron.Count(), 0) << "the old record released";
+    // A record's "K" is always its key, whatever the server wrote there.
+    Push("s2c_resPoint_rf_info", R"({"rps":{"rp_root0_c_beihai_wood_lv0_i0":{"role_id":9001,"K":"rp_else"}}})");
+    EXPECT_EQ(City().GetRpObj("rp_root0_c_beihai_wood_lv0_i0")["K"].ToText(), "rp_root0_c_beihai_wood_lv0_i0");
+    heard.pop_back();
+    Push("s2c_resPoint_rf_info", R"({"rps":{"rp_root0_c_beihai_wood_lv0_i0":null}})");
+    heard.pop_back();
     EXPECT_TRUE(City().CaseRpMy("rp_root0_c_zhuojun_iron_lv0_i0"));
     int num = 0, mine = 0;
     City().CalcRpNumCityIDLv(num, mine, "", "", -1);
@@ -219,6 +225,10 @@ TEST_F(ResPointsTest, CountsKeysAndPointsPerLevel) {
 
     EXPECT_EQ(RCityResPoints::GetRpK("c_xinye", "food", 1, 3, "root1"), "rp_root1_c_xinye_food_lv1_i3");
     EXPECT_EQ(RCityResPoints::GetRpK("c_xinye", "food", 1, 3), "rp_root0_c_xinye_food_lv1_i3") << "the current map";
+    RoleDataClass::Instance().map_info->map_id = "root4";
+    EXPECT_EQ(RCityResPoints::GetRpK("c_xinye", "food", 1, 3, "root1"), "rp_root1_c_xinye_food_lv1_i3")
+        << "a given map whatever the current one";
+    EXPECT_EQ(RCityResPoints::GetRpK("c_xinye", "food", 1, 3), "rp_root4_c_xinye_food_lv1_i3");
     RoleDataClass::ResetForTests();
     EXPECT_EQ(RCityResPoints::GetRpK("c_xinye", "food", 0, 0), "rp_root0_c_xinye_food_lv0_i0") << "before the role data";
 

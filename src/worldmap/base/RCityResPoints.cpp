@@ -6,7 +6,6 @@
 
 #include "app/GameTime.h"
 #include "core/Notice.h"
-#include "core/json/JsonFind.h"
 #include "core/json/JsonReads.h"
 #include "login/base/AccountCls.h"
 #include "net/LongCmdDispatchValue.h"
@@ -37,11 +36,27 @@ int64_t SelfRoleID() {
 }
 
 // A filter text: empty matches anything, else the record's text must equal it.
-bool TextMatches(const JsonData& record, std::string_view key, std::string_view want) {
-    if (want.empty()) return true;
-    const JsonData v = TezJson::MemberOrNone(record, key);
-    return !v.IsNull() && v.IsString() && v.GetString().View() == want;
+bool TextMatches(const JsonData* v, std::string_view want) {
+    return want.empty() || (v != nullptr && !v->IsNull() && v->IsString() && v->GetString().View() == want);
 }
+
+// The members a count reads, taken in one pass over the record (null when absent).
+struct CountedFields {
+    const JsonData* owner = nullptr;
+    const JsonData* city = nullptr;
+    const JsonData* id = nullptr;
+    const JsonData* lv = nullptr;
+
+    explicit CountedFields(const JsonData& record) {
+        for (const auto& member : record.Members()) {
+            const std::string_view key = member.key.View();
+            if (key == "role_id") owner = &member.value;
+            else if (key == "city") city = &member.value;
+            else if (key == "id") id = &member.value;
+            else if (key == "lv") lv = &member.value;
+        }
+    }
+};
 
 }  // namespace
 
@@ -159,11 +174,12 @@ void RCityResPoints::CalcRpNumCityIDLv(int& Num, int& myNum, std::string_view ci
     const int64_t self = SelfRoleID();
     for (const auto& [key, record] : cacheCityRpDict) {
         if (record.IsNull() || !record.IsObject()) continue;
-        // free records never count: the cheapest test first
-        const int64_t owner = GetOwnerID(record);
+        const CountedFields fields(record);
+        // free records never count
+        const int64_t owner = fields.owner != nullptr && JsonReads::IsNumber(*fields.owner) ? fields.owner->ToLong() : 0;
         if (owner == 0) continue;
-        if (!TextMatches(record, "city", city) || !TextMatches(record, "id", id)) continue;
-        if (lv != -1 && JsonReads::IntIfNumber(record, "lv", -1) != lv) continue;
+        if (!TextMatches(fields.city, city) || !TextMatches(fields.id, id)) continue;
+        if (lv != -1 && (fields.lv == nullptr || JsonReads::IntIfNumber(*fields.lv, -1) != lv)) continue;
         ++Num;
         if (owner == self) ++myNum;
     }
