@@ -52,6 +52,7 @@ std::string Cmd(const std::string& cmd, const std::string& info) {
 
 class ResPointsTest : public test::RequestLink {
   protected:
+    static inline const float kNoticeSpacing = FlyUpText::creatTime;
     void SetUp() override {
         RequestLink::SetUp();
         Reset();
@@ -71,10 +72,13 @@ class ResPointsTest : public test::RequestLink {
         for (const char* root : {"map_info", "armys", "resPoints"})
             RoleDataClass::Instance().DoRootChildOverride(root, role["data"][root]);
         MessageManager::recordShown = true;
+        // No notice template here: a notice put on screen would lose its text, so they all wait.
+        FlyUpText::creatTime = 1e9f;
         RCityResPoints::instance().Start();
         Notice::AddListener(RCityResPoints::EVT_GetCity_Ref_K_Obj, onRef, 0);
     }
     void TearDown() override {
+        FlyUpText::creatTime = kNoticeSpacing;
         Reset();
         RequestLink::TearDown();
     }
