@@ -12,9 +12,12 @@
 #include "core/json/JsonMapper.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "story/ModPar_StoryPlayerStyle0Mod.h"
 #include "story/StoryBtnListUIControl.h"
 #include "story/StoryWindowTestFixture.h"
+#include "ui/controls/RwdCompIconListControl.h"
+#include "ui/controls/ScrollViewControl.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez::test {
@@ -148,6 +151,35 @@ TEST_F(Style1Window, ARecordBuiltByCodeClosesOnItsButtonsOnly) {
     EXPECT_FALSE(ClosedOrReleasing());
     Tap(*mod, mod->GetObjByName("MaskBack"));
     EXPECT_TRUE(ClosedOrReleasing());
+}
+
+// The reward list under the message shows a cell per reward, its size kept within the list's
+// height, and joins the chain between the message and the buttons.
+TEST_F(Style1Window, TheRewardListShowsItsRewardsAboveTheButtons) {
+    const std::string cell = "Prefab/Control/CommonComp/Grid/GridMoneyFoodEtcStyle0.prefab";
+    UIClass::uiPrefabList[cell] = platform::TemplateAsset::Parse(cell, ReadSample(cell));
+    auto par = std::make_shared<ModPar_StoryPlayerStyle1Mod>();
+    par->msg = "军资";
+    par->SetConfirmBtn();
+    par->SetRwdDataArr(JsonMapper::ToObject(R"([{"type": 9, "id": "gold", "num": 500}, {"type": 9, "id": "food", "num": 20}])"));
+    StoryPlayerStyle1Mod* mod = OpenStyle1(par);
+    ASSERT_NE(mod, nullptr);
+    Run(0.2);
+    EXPECT_EQ(Chain(*mod), (std::vector<std::string>{"CanvasText", "Space1", "rwdUi", "Space2", "btnList", "Bottom"}));
+    auto* icons = mod->rwdListUI->GetComponentInChildren<RwdCompIconListControl>(true);
+    ASSERT_NE(icons, nullptr);
+    ASSERT_NE(icons->scrollList, nullptr);
+    const std::vector<TezUIBase*> shown = icons->scrollList->ShownElements();
+    ASSERT_EQ(shown.size(), 2u);
+    const float listHeight = platform::RectTransform::Of(*icons->Object()).GetRect().Size().y;
+    for (TezUIBase* c : shown) {
+        const platform::Vector2 size = platform::RectTransform::Of(*c->Object()).GetRect().Size();
+        EXPECT_GT(size.x, 0);
+        EXPECT_LE(size.y, listHeight);
+        // the cell's parts cover the cell, not more
+        for (const auto& part : c->Object()->Children())
+            EXPECT_LE(platform::RectTransform::Of(*part).GetRect().Size().x, size.x + 0.01f) << part->Name();
+    }
 }
 
 TEST_F(Style1Window, ARecordOfAnotherTypeIsRefusedAndClosesOnTheNextFrame) {
