@@ -14,6 +14,7 @@
 #include "app/ApplicationState.h"
 #include "app/TimeTaskManager.h"
 #include "app/LaunchManager.h"
+#include "app/launch/BridgingActual.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/ZRGameSetting.h"
 #include "battle/board/MapLogic.h"
@@ -118,7 +119,11 @@ class BattleControls : public ::testing::Test {
                                                "Prefab/Control/CommonComp/KeepScreen.prefab",
                                                "Prefab/Control/CommonComp/eff_UI_dianji.prefab"};
         UIClass::PreloadPrefab(preload);
-        test::StepUntil([&] { return UIClass::PreloadPrefabDone(preload); });
+        // and the guide's overlays, which the launch loads as one batch
+        UIClass::PreloadPrefab(BridgingActual::kWizardPaths);
+        test::StepUntil([&] {
+            return UIClass::PreloadPrefabDone(preload) && UIClass::PreloadPrefabDone(BridgingActual::kWizardPaths);
+        });
     }
     void TearDown() override {
         tick = {};
@@ -343,6 +348,43 @@ TEST_F(BattleControls, ATapSelectsUnlessTheFingerDraggedTheMap) {
         TapCell(zhang->XY.x, zhang->XY.y, {c.slide, 0});
         EXPECT_EQ(MapLogic::nowSelGenData == zhang, c.selects);
     }
+    EXPECT_EQ(Errors(), 0);
+}
+
+// A guide's board cell: the battle window asks the guide before it acts on a tapped cell. A tap on
+// another general's cell is refused with the guide's warning and the pointer re-focused, and
+// selects nothing; the tap on the guided cell selects its general and ends the one-step guide.
+TEST_F(BattleControls, AGuidedCellRefusesTheOtherCellsAndTakesItsOwn) {
+    ASSERT_TRUE(ready);
+    ASSERT_TRUE(Open());
+    Press("EntranceBut");
+    ASSERT_TRUE(ToPlayerStep());
+    const GenDataPtr zhang = UserGen("g_zhangfei");
+    ASSERT_NE(zhang, nullptr);
+    GenDataPtr other;
+    for (const GenDataPtr& g : mod->warData->TeamAt(mod->warData->userTeamIndex)->genList)
+        if (g != nullptr && g != zhang && !(g->XY == zhang->XY)) other = g;
+    ASSERT_NE(other, nullptr);
+    MapLogic::ClearSelect(true);
+    const std::string cell = std::to_string(zhang->XY.x) + "," + std::to_string(zhang->XY.y);
+    WizardPlayClass::PlayWizard(
+        "",
+        R"(tez@Wizard@Info@List@PlayTest|{"wizardType":6,"topModName":"WarChessMod","clickModName":"WarChessMod",)"
+        R"("objName":"GridClick|)" + cell + R"(","controlList":[],"tabIndex":-1,"waitTime":60}|@&|^)",
+        "", "", -1);
+    ASSERT_TRUE(RunUntil([] { return WizardPlayClass::wizardIndex_nowShow == 0; }, 2));
+    const int focused = WizardPlayClass::focusWizardPointCount;
+    TapCell(other->XY.x, other->XY.y);
+    EXPECT_EQ(MapLogic::nowSelGenData, nullptr);
+    EXPECT_TRUE(log->Contains("点的格子不对，需要的是：" + cell + "，实际点了：" + std::to_string(other->XY.x) + "," +
+                              std::to_string(other->XY.y)));
+    EXPECT_GT(WizardPlayClass::focusWizardPointCount, focused);
+    EXPECT_NE(WizardPlayClass::showMaskAniType, 0) << "the mask closes in on the guided cell";
+    EXPECT_EQ(WizardPlayClass::wizardIndex, 0);
+    TapCell(zhang->XY.x, zhang->XY.y);
+    EXPECT_EQ(MapLogic::nowSelGenData, zhang);
+    EXPECT_EQ(WizardPlayClass::wizardIndex, 1);
+    EXPECT_TRUE(RunUntil([] { return !WizardPlayClass::isWizarding; }, 2));
     EXPECT_EQ(Errors(), 0);
 }
 

@@ -16,10 +16,13 @@
 #include "core/json/JsonMapper.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/scene/Camera.h"
+#include "roledata/URLManager.h"
 #include "story/StoryGen3DRenderControl.h"
 #include "story/StoryWindowTestFixture.h"
+#include "story/display/GenHeadUIControl.h"
 #include "story/display/GenSkeletonUIControl.h"
 #include "story/display/SkeletonResCheck.h"
+#include "ui/controls/RawImageControl.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
 #include "tests/support/TempDir.h"
@@ -28,6 +31,7 @@ namespace tez::test {
 namespace {
 
 constexpr const char* kRoleDisplay = "Prefab/Main/Story/Comp/RoleAniDisplay.prefab";
+constexpr const char* kHead = "Prefab/Main/Story/Comp/GenHeadUI.prefab";
 
 class RoleDisplay : public StoryWindowTest {
   protected:
@@ -179,6 +183,60 @@ TEST_F(RoleDisplay, ADisplayBelowTheTopGivesItsStudioUpAndTakesItBack) {
     EXPECT_FALSE(lower->caseAutoHide);
     EXPECT_TRUE(lower->HasLiveStudio());
     ResetBattleScene3dForTests();
+}
+
+// A 3D display waits for its two templates; when its window goes first it stops waiting, and the
+// templates' later arrival builds no studio.
+TEST_F(RoleDisplay, ADisplayWhoseWindowGoesStopsWaitingForItsTemplates) {
+    RegisterBattleScene3d();
+    platform::SceneObject* root3D = platform::SceneObject::Create("Object3DRoot");
+    UIClass::RegisterSceneOther(gameCanvas, root3D, UIClass::topCanvas(), UIClass::uiCacheRoot());
+    OpenNow("WaitingHost");
+    TezModBase* host = ModManage::GetModBaseByName("WaitingHost");
+    ASSERT_NE(host, nullptr);
+    auto asset = platform::TemplateAsset::Parse(kRoleDisplay, ReadSample(kRoleDisplay));
+    auto* display = asset->Instantiate(host->Object())->GetComponent<RoleAniAnd3DUIControl>();
+    platform::Engine::Step();
+    ASSERT_NE(display, nullptr);
+    display->SetGen3D("g_none", 0);
+    Run(0.3);
+    const std::vector<std::string> paths(RoleAniAnd3DUIControl::resPathList.begin(),
+                                         RoleAniAnd3DUIControl::resPathList.end());
+    for (const std::string& path : paths) ASSERT_TRUE(bridge->waiting.contains(path)) << path;
+    host->ReleaseMe(true, true);
+    Run(0.5);
+    ASSERT_EQ(ModManage::GetModBaseByName("WaitingHost"), nullptr);
+    for (const std::string& path : paths) bridge->Arrive(path, ReadSample(path));
+    Run(0.5);
+    EXPECT_TRUE(root3D->Children().empty()) << "no studio for a display that is gone";
+    ResetBattleScene3dForTests();
+}
+
+// The head of a player or a general: an id the key check refuses shows the empty picture; the
+// same icon, quality and flip again do not draw again.
+TEST_F(RoleDisplay, AHeadShowsTheCheckedIconAndSkipsTheSameValues) {
+    auto* head = Widget<GenHeadUIControl>(kHead);
+    ASSERT_NE(head, nullptr);
+    struct Case {
+        const char* id;
+        bool hf;
+        const char* icon;
+        float turn;
+    };
+    for (const Case& c : {Case{"tx7", true, "Image/PlayerIcon/tx7.png", 180}, Case{"tx/../../x", false, URLManager::SinglePngEmptyImage.data(), 0}}) {
+        SCOPED_TRACE(c.id);
+        head->SetPlayer(c.id, 0, c.hf);
+        platform::Engine::Step();
+        EXPECT_EQ(head->iconUrl, c.icon);
+        EXPECT_NEAR(TurnY(head->GetObjByName("Rotate")), c.turn, 0.01);
+        auto* icon = head->GetComponentByObjName<RawImageControl>("RawImageIcon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->GetImageName(), c.icon);
+    }
+    head->SetPlayer("tx7", 2, false);
+    head->GetObjByName("Rotate")->GetTransform().SetLocalEulerAngles({0, 90, 0});
+    head->SetPlayer("tx7", 2, false);
+    EXPECT_NEAR(TurnY(head->GetObjByName("Rotate")), 90, 0.01) << "the same values draw nothing";
 }
 
 }  // namespace

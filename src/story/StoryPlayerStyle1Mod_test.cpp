@@ -9,12 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigRegistration.h"
+#include "config/GameCFG.h"
+#include "config/tables/GenCFG.h"
 #include "core/json/JsonMapper.h"
 #include "platform/assets/UITemplate.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "roledata/RoleDataClass.h"
 #include "story/ModPar_StoryPlayerStyle0Mod.h"
 #include "story/StoryBtnListUIControl.h"
 #include "story/StoryWindowTestFixture.h"
+#include "ui/controls/RwdCompIconListControl.h"
+#include "ui/controls/ScrollViewControl.h"
 #include "tests/support/LogCapture.h"
 
 namespace tez::test {
@@ -148,6 +155,90 @@ TEST_F(Style1Window, ARecordBuiltByCodeClosesOnItsButtonsOnly) {
     EXPECT_FALSE(ClosedOrReleasing());
     Tap(*mod, mod->GetObjByName("MaskBack"));
     EXPECT_TRUE(ClosedOrReleasing());
+}
+
+// The reward list under the message shows a cell per reward, its size kept within the list's
+// height, and joins the chain between the message and the buttons.
+TEST_F(Style1Window, TheRewardListShowsItsRewardsAboveTheButtons) {
+    const std::string cell = "Prefab/Control/CommonComp/Grid/GridMoneyFoodEtcStyle0.prefab";
+    UIClass::uiPrefabList[cell] = platform::TemplateAsset::Parse(cell, ReadSample(cell));
+    auto par = std::make_shared<ModPar_StoryPlayerStyle1Mod>();
+    par->msg = "军资";
+    par->SetConfirmBtn();
+    par->SetRwdDataArr(JsonMapper::ToObject(R"([{"type": 9, "id": "gold", "num": 500}, {"type": 9, "id": "food", "num": 20}])"));
+    StoryPlayerStyle1Mod* mod = OpenStyle1(par);
+    ASSERT_NE(mod, nullptr);
+    Run(0.2);
+    EXPECT_EQ(Chain(*mod), (std::vector<std::string>{"CanvasText", "Space1", "rwdUi", "Space2", "btnList", "Bottom"}));
+    auto* icons = mod->rwdListUI->GetComponentInChildren<RwdCompIconListControl>(true);
+    ASSERT_NE(icons, nullptr);
+    ASSERT_NE(icons->scrollList, nullptr);
+    const std::vector<TezUIBase*> shown = icons->scrollList->ShownElements();
+    ASSERT_EQ(shown.size(), 2u);
+    const float listHeight = platform::RectTransform::Of(*icons->Object()).GetRect().Size().y;
+    for (TezUIBase* c : shown) {
+        const platform::Vector2 size = platform::RectTransform::Of(*c->Object()).GetRect().Size();
+        EXPECT_GT(size.x, 0);
+        EXPECT_LE(size.y, listHeight);
+        // the cell's parts cover the cell, not more
+        for (const auto& part : c->Object()->Children())
+            EXPECT_LE(platform::RectTransform::Of(*part).GetRect().Size().x, size.x + 0.01f) << part->Name();
+    }
+}
+
+// What the record reads from a paragraph: the speaker's name and id, a video speaker, the reward
+// sources and the card style.
+TEST_F(Style1Window, TheRecordReadsItsParagraph) {
+    RegisterConfig();
+    GameCFG::ResetForTests();
+    GameCFG::SetConfigForTests("genCon", JsonMapper::ToObject(R"({"g_guan": {"xing": "关", "ming": "羽", "iconId": "guan"}})"));
+    GenCFG::ResetForTests();
+    GameCFG::SetConfigForTests("rwdListCon", JsonMapper::ToObject(R"({"a": {"package": {"packType": 1, "type": 9, "id": "gold", "numA": 5, "numB": 5}},
+        "b": {"package": {"packType": 1, "type": 9, "id": "food", "numA": 7, "numB": 7}}})"));
+    RoleDataClass::Instance().Init();
+    RoleDataClass::Instance().SetData(JsonMapper::ToObject(R"({"basic": {"nick": "刘备", "iconId": "tx7"}})"), "");
+    const auto read = [](const char* paragraph) {
+        auto par = std::make_shared<ModPar_StoryPlayerStyle1Mod>();
+        par->rwdCardStyle = 1;
+        par->extParJs = JsonMapper::ToObject(paragraph);
+        return par;
+    };
+    struct Case {
+        const char* what;
+        const char* paragraph;
+        const char* name;
+        const char* id;
+        const char* video;
+        int rewards;
+        int card;
+    };
+    const Case cases[] = {
+        {"the player speaks", R"({"sIcon": "myIconID"})", "刘备", "tx7", "null", -1, 1},
+        {"a general speaks", R"({"sIcon": "g_guan"})", "关羽", "g_guan", "null", -1, 1},
+        {"a named speaker", R"({"sIcon": "g_guan", "sName": "云长"})", "云长", "g_guan", "null", -1, 1},
+        {"a video speaker", R"({"sIcon": "Video/a.mp4"})", "", "Video/a.mp4",
+         R"({"url":"Video/a.mp4","loop":1,"alphaColor":"#00ff00"})", -1, 1},
+        {"a video speaker with its key colour", R"({"sIcon": "Video/a.mp4|#000000"})", "", "Video/a.mp4|#000000",
+         R"({"url":"Video/a.mp4","loop":1,"alphaColor":"#000000"})", -1, 1},
+        {"two reward ids", R"({"normalPar": {"rwdObj": {"style": 0, "id": "a,b", "cardStyle": 5}}})", "", "", "null", 2, 1},
+        {"a payment without id", R"({"normalPar": {"rwdObj": {"style": 3, "cardStyle": 0}}})", "", "", "null", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto par = read(c.paragraph);
+        EXPECT_EQ(par->GetName(), c.name);
+        EXPECT_EQ(par->GetGenID(true), c.id);
+        const JsonData video = par->GetGenRepVideoClone();
+        EXPECT_EQ(video.IsNull() ? std::string("null") : video.ToJson(), c.video);
+        const JsonData rewards = par->GetRwdDataArrClone();
+        EXPECT_EQ(rewards.IsNull() ? -1 : rewards.Count(), c.rewards);
+        EXPECT_EQ(par->GetRwdCardStyle(), c.card);
+    }
+    EXPECT_EQ(read(R"({"sIcon": "myIconID"})")->GetGenID(false), "myIconID");
+    RoleDataClass::Instance().Init();
+    GenCFG::ResetForTests();
+    GameCFG::ResetForTests();
+    ResetConfigForTests();
 }
 
 TEST_F(Style1Window, ARecordOfAnotherTypeIsRefusedAndClosesOnTheNextFrame) {

@@ -19,6 +19,7 @@
 #include "story/base/WizardStepFuns.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/UiInput.h"
+#include "ui/framework/ExtendFUNC.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/ModTestFixture.h"
 #include "ui/framework/TezUIBase.h"
@@ -385,6 +386,18 @@ TEST_F(WizardPlayClassTest, AGuideFromAStoryPlayedByTappingEachTargetReportsOnce
     platform::Engine::Step(3);
     EXPECT_EQ(mod->calls, (Strings{"click:1", "mark", "click:2"}));
     EXPECT_EQ(done.seen, (Strings{R"({"success":1,"area":"P_Nor_Miss","missId":"m1","stpIndex":4})"}));
+    EXPECT_EQ(logs.Count(platform::LogType::Error), 0);
+}
+
+// Data starts a configured guide by name through the class-function call: no story coordinates.
+TEST_F(WizardPlayClassTest, DataStartsAConfiguredGuideByName) {
+    Table(R"({"ver": 1, "g": [)" + Step("Btn_Finish|1") + "]}");
+    ExtendFUNC::CallClassStaticFUNC(TezJson::JsonMapper::ToObject(
+        R"({"className": "WizardPlayClass", "classFuncName": "PlayWizard", "wizardId": "g"})"));
+    EXPECT_TRUE(WizardPlayClass::isWizarding);
+    ASSERT_EQ(WizardPlayClass::wizardInfos.size(), 1u);
+    EXPECT_EQ(WizardPlayClass::wizardInfos[0].objName, "Btn_Finish|1");
+    EXPECT_EQ(WizardPlayClass::missionStpIndex, -1);
     EXPECT_EQ(logs.Count(platform::LogType::Error), 0);
 }
 

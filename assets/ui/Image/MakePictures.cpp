@@ -599,6 +599,20 @@ int main(int argc, char** argv) {
     }
     ok = gourd.Write(root + "/PropIcon/p_med.png") && ok;
 
+    // The gold's icon: a round coin with a square hole.
+    Sheet coin(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float d = std::hypot(x - 31.5f, y - 31.5f);
+            Rgba c{0, 0, 0, 0};
+            if (d < 26) c = Mix(Hex(0xf8d048), Hex(0xa07018), std::clamp((x + y - 24) / 80.0f, 0.0f, 1.0f));
+            if (d >= 22 && d < 26) c = Hex(0x805810);
+            if (std::abs(x - 31.5f) < 7 && std::abs(y - 31.5f) < 7) c = std::abs(x - 31.5f) < 5 && std::abs(y - 31.5f) < 5 ? Rgba{0, 0, 0, 0} : Hex(0x805810);
+            coin.Set(x, y, c);
+        }
+    }
+    ok = coin.Write(root + "/PropIcon/gold.png") && ok;
+
     // The loading screen's backgrounds: dusk over layered mountains, a river under them, one
     // hue each, drawn top down. Small, as the screen stretches them; tall, for a phone held upright.
     const Rgba skies[3][2] = {{Hex(0x2a1e3a), Hex(0xd08050)}, {Hex(0x16283a), Hex(0x7aa0b0)}, {Hex(0x301810), Hex(0xc0a060)}};
