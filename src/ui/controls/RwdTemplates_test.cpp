@@ -39,17 +39,6 @@ struct Named : Base {
     }
 };
 
-// The scroll area's content is its child "Content", as the engine's reference would give it.
-struct SampleScrollRect : TezScrollRect {
-    template <class Table>
-    static void BindJsonFields(Table&) {}
-    void Awake() override {
-        if (SceneObject* content = Object()->FindChild("Content"))
-            SetContent(&platform::RectTransform::Of(*content));
-        TezScrollRect::Awake();
-    }
-};
-
 template <class T>
 void RegisterOnce(const char* name) {
     if (platform::ComponentTypes::Find(name) == nullptr) platform::ComponentTypes::Register<T>(name);
@@ -64,7 +53,7 @@ class RwdTemplatesTest : public test::RwdListTest {
         RegisterOnce<ImageGroupControl>("ImageGroupControl");
         RegisterOnce<Named<platform::RichText>>("RichText");
         RegisterOnce<Named<PreRichText>>("PreTextMeshPro");
-        RegisterOnce<SampleScrollRect>("TezScrollRect");
+        RegisterOnce<TezScrollRect>("TezScrollRect");
         RegisterOnce<Named<ScrollViewControl>>("ScrollViewControl");
         RegisterOnce<Named<VideoControl>>("VideoControl");
         RegisterOnce<Named<CheckboxBase>>("CheckboxBase");

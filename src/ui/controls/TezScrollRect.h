@@ -13,9 +13,11 @@ namespace tez {
 
 class TezScrollRect : public platform::ScrollRect {
   public:
-    // Templates name it; its settings are set by code.
+    // A template sets it as it sets the engine's scroll view (its content above all).
     template <class Table>
-    static void BindJsonFields(Table&) {}
+    static void BindJsonFields(Table& t) {
+        platform::ScrollRect::BindJsonFields(t);
+    }
     // The back gesture is dragging the top window (InputManager.disModClick). Default: false.
     static inline ServiceHook<bool()> disModClick{"TezScrollRect.disModClick", [] { return false; }};
 
