@@ -12,12 +12,16 @@
 
 #include "app/launch/BridgingActual.h"
 #include "battle/engine/BattleServices.h"
+#include "battle/engine/WarData.h"
 #include "battle/engine/WarDataUtils.h"
+#include "battle/ui/FightPreviewMod.h"
+#include "battle/ui/ModPar_FightPreviewMod.h"
 #include "battle/ui/FightPreviewTrickItemUIControl.h"
 #include "battle/ui/FightPreviewTrickMod.h"
 #include "battle/ui/FightPreviewTrickResultMod.h"
 #include "battle/ui/RTrick.h"
 #include "app/GameTime.h"
+#include "app/LaunchManager.h"
 #include "app/TimeTaskManager.h"
 #include "config/GameCFG.h"
 #include "core/SingletonComponent.h"
@@ -158,6 +162,7 @@ class Stratagems : public ::testing::Test {
         LongConnection::ResetForTests();
         RDataSystem::Dispose();
         MessageManager::ResetForTests();
+        LaunchManager::config.reset();
         TezSceneBase::screenWidth = TezSceneBase::screenHeight = 0;
         ResetSubsystemsForTests();
     }
@@ -405,6 +410,53 @@ TEST_F(Stratagems, AnotherStratagemSendsOneDrawThreeFramesOnAndAResetNeedsAWorke
     ASSERT_TRUE(RunUntil([] { return TrickWindow() != nullptr && Active(TrickWindow()->State0); }));
     EXPECT_EQ(TricksSent().back(), 2);
     EXPECT_EQ(TextOf(TrickWindow()->PreText_Times), "剩余用计次数：3/3");
+}
+
+// The fight preview of the sample city attack opens the stratagem window from its button, tapped:
+// closed without any answer, the preview keeps the battle it built; after a worked stratagem and
+// "BtnToPreview", the preview sets its record again and builds the battle anew with the enemy's
+// life lowered.
+TEST_F(Stratagems, ThePreviewRebuildsItsBattleOnlyAfterAnAnswer) {
+    GameCFG::SetConfigForTests(
+        "barriers", Parse(test::ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/barriers_child_root0.json")));
+    for (const char* name : {"postwar", "warChessSkill", "language_skill", "battlePlay", "genModel"})
+        GameCFG::SetConfigForTests(name, Parse(test::ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/" + name + ".json")));
+    LaunchManager::config = std::make_shared<LaunchBaseConfig>();
+    LaunchManager::config->appVersion = "1.0.0";
+    auto par = std::make_shared<ModPar_FightPreviewMod>();
+    par->fightType = "i1";
+    par->city = kCity;
+    par->barrierID = "root0_s2";
+    UIClass::OpenUIMod(FightPreviewMod::kModName, par, "test", true, false, -1, true, false);
+    const auto preview = [] { return dynamic_cast<FightPreviewMod*>(ModManage::GetModBaseByName(FightPreviewMod::kModName)); };
+    ASSERT_TRUE(RunUntil([&] {
+        return preview() != nullptr && preview()->starting && !preview()->corRf.IsRunning() &&
+               preview()->CaseEvaluateComplete() != 0;
+    }));
+    const WarDataPtr first = par->warData();
+    ASSERT_NE(first, nullptr);
+    SceneObject* button = InWindow(FightPreviewMod::kModName, "BtnZhiJi");
+    ASSERT_TRUE(Active(button)) << "an enemy city offers the stratagems";
+    Tap(button);
+    ASSERT_TRUE(RunUntil([] { return TrickWindow() != nullptr && Active(TrickWindow()->State0); }));
+    TrickWindow()->ReleaseMe(true, true);
+    ASSERT_TRUE(RunUntil([] { return TrickWindow() == nullptr; }));
+    test::PumpFramesFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(par->warData(), first) << "no answer: the battle stays";
+    // a worked stratagem: "val1" 20
+    AnswerDialogues("DialogueBack");
+    Tap(InWindow(FightPreviewMod::kModName, "BtnZhiJi"));
+    ASSERT_TRUE(RunUntil([] { return TrickWindow() != nullptr && Active(TrickWindow()->State0); }));
+    Tap(InWindow(FightPreviewTrickMod::kModName, "BtnTrickStart"));
+    ASSERT_TRUE(RunUntil(RowsShown));
+    servers.CueTrickRoll(0);
+    Tap(player::Below(TrickWindow()->trickItemList[0]->Object(), "BtnDialogue"));
+    ASSERT_TRUE(RunUntil([] { return ResultWindow() != nullptr && Active(ResultWindow()->Text_ResultINFO); }));
+    Tap(InWindow(FightPreviewTrickResultMod::kModName, "BtnToPreview"));
+    ASSERT_TRUE(RunUntil([&] { return TrickWindow() == nullptr && par->warData() != nullptr && par->warData() != first; }));
+    const JsonData additional = par->warData()->additional;
+    ASSERT_TRUE(!additional.IsNull() && additional.ContainsKey("addinfo")) << additional.ToJson();
+    EXPECT_DOUBLE_EQ(additional["addinfo"]["lifeRatio1"].ToDouble(), 0.8);
 }
 
 }  // namespace
