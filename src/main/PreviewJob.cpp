@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <string_view>
 #include <thread>
 
 #include "app/ApplicationState.h"
@@ -75,6 +76,8 @@ constexpr double kFrame = 1.0 / 30;
 constexpr double kLinkSeconds = 10;
 constexpr double kOpenSeconds = 20;
 constexpr double kEstimateSeconds = 120;
+// How long the player reads a box before tapping it.
+constexpr double kReadSeconds = 0.3;
 
 // Frames until the condition holds or the real seconds are over; whether it held.
 template <class F>
@@ -94,6 +97,30 @@ std::string TextBelow(const SceneObject* object) {
 
 FightPreviewMod* Preview() {
     return dynamic_cast<FightPreviewMod*>(ModManage::GetModBaseByName(FightPreviewMod::kModName));
+}
+
+// The player's finger: a tap presses the element's centre in one frame and lifts in the next, so
+// the event system routes it as it routes a touch; an element off the screen or hidden is not tapped.
+bool Tap(SceneObject* target) {
+    platform::Vector2 at{};
+    if (target == nullptr || !target->ActiveInHierarchy() || !player::CentreOf(*target, at)) return false;
+    platform::Input::SetMousePosition(at);
+    platform::Input::SetMouseButton(0, true);
+    platform::Engine::StepSeconds(kFrame);
+    platform::Input::SetMouseButton(0, false);
+    platform::Engine::StepSeconds(kFrame);
+    return true;
+}
+
+// The first shown object named `name` below `root`, depth first; null when none.
+SceneObject* ShownBelow(SceneObject* root, std::string_view name) {
+    if (root == nullptr || !root->ActiveInHierarchy()) return nullptr;
+    for (const auto& child : root->Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        if (child->Name() == name) return child.get();
+        if (SceneObject* found = ShownBelow(child.get(), name)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -189,21 +216,15 @@ bool ShowCityPoints(ModPar_FightPreviewMod& par, std::ostream& out, std::ostream
     return true;
 }
 
-// Closes the open message boxes, as the player's button does.
-void CloseBoxes() {
-    for (int i = 0; i < 10; ++i) {
-        TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName);
-        if (box == nullptr) return;
-        box->ReleaseMe(true, true);
-        StepUntil([] { return false; }, kFrame);
-    }
-}
-
-// The press and its boxes: each two-button box printed and confirmed until the opener's
-// confirmation is called; a one-button box or a fly-up notice stops the press.
+// The press and its boxes, tapped: each two-button box printed and its confirm button tapped, once
+// the box is laid out, until the opener's confirmation is called; a one-button box or a fly-up
+// notice stops the press.
 int Press(FightPreviewMod* mod, const bool& confirmed, std::ostream& out, std::ostream& err) {
     size_t boxes = 0, notes = 0;
-    mod->BtnAtk_ClickFun({}, "");
+    if (!Tap(ShownBelow(mod->Object(), "BtnAtk"))) {
+        err << kPrefix << "the preview shows no attack button\n";
+        return BattleJob::kExitConfig;
+    }
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(kOpenSeconds));
     while (!confirmed && std::chrono::steady_clock::now() < until) {
         if (MessageManager::shown.size() > notes) {
@@ -214,9 +235,14 @@ int Press(FightPreviewMod* mod, const bool& confirmed, std::ostream& out, std::o
             const MessageManager::ShownConfirmMsg box = MessageManager::shownConfirm.back();
             boxes = MessageManager::shownConfirm.size();
             out << "Check: " << box.msg << " (confirmed)\n";
-            StepUntil([] { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr; }, 2);
-            CloseBoxes();
-            if (box.confirmFun) box.confirmFun();
+            const auto enter = [] {
+                TezModBase* open = ModManage::GetModBaseByName(MessageManager::kModName);
+                return open != nullptr ? ShownBelow(open->Object(), "EnterBtn") : nullptr;
+            };
+            // the box's buttons are laid out a few frames after it opens
+            StepUntil([&enter] { return enter() != nullptr; }, kOpenSeconds);
+            StepUntil([] { return false; }, kReadSeconds);
+            Tap(enter());
             continue;
         }
         notes = MessageManager::shown.size();
@@ -316,19 +342,6 @@ std::string Plain(const std::string& text) {
 }
 
 bool Active(const SceneObject* obj) { return obj != nullptr && obj->ActiveInHierarchy(); }
-
-// The player's finger: a tap presses the element's centre in one frame and lifts in the next, so
-// the event system routes it as it routes a touch; an element off the screen or hidden is not tapped.
-bool Tap(SceneObject* target) {
-    platform::Vector2 at{};
-    if (!Active(target) || !player::CentreOf(*target, at)) return false;
-    platform::Input::SetMousePosition(at);
-    platform::Input::SetMouseButton(0, true);
-    platform::Engine::StepSeconds(kFrame);
-    platform::Input::SetMouseButton(0, false);
-    platform::Engine::StepSeconds(kFrame);
-    return true;
-}
 
 // The story's dialogue windows, answered between frames as the player would: a proposal with its
 // first choice, the others by tapping the dialogue on. A dialogue still up a while after its tap
@@ -564,7 +577,7 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
     }
     out << std::flush;
     if (!options.attack) {
-        mod->Btn_Close_ClickFun({}, "");
+        Tap(ShownBelow(mod->Object(), "Btn_Close"));
         StepUntil([] { return Preview() == nullptr; }, kOpenSeconds);
         out << "Closed without attacking" << (cancelled ? " (the opener's cancellation called)" : "") << "\n";
         return BattleJob::kExitDone;
