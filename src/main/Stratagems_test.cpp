@@ -412,6 +412,25 @@ TEST_F(Stratagems, AnotherStratagemSendsOneDrawThreeFramesOnAndAResetNeedsAWorke
     EXPECT_EQ(TextOf(TrickWindow()->PreText_Times), "剩余用计次数：3/3");
 }
 
+// The result window closed otherwise than by its buttons: the stratagem window reads the state
+// again and, the proposals used, shows its draw button; nothing more is sent.
+TEST_F(Stratagems, AResultWindowClosedOtherwiseReloadsTheState) {
+    AnswerDialogues("DialogueBack");
+    FightPreviewTrickResultMod* result = WorkFirstProposal(99);
+    ASSERT_NE(result, nullptr);
+    FightPreviewTrickMod* mod = TrickWindow();
+    ASSERT_NE(mod, nullptr);
+    EXPECT_TRUE(Active(mod->State1)) << "the proposals still shown behind";
+    const size_t sent = TricksSent().size();
+    result->ReleaseMe(true, true);
+    ASSERT_TRUE(RunUntil([mod] { return ResultWindow() == nullptr && Active(mod->State0); }));
+    EXPECT_FALSE(Active(mod->State1));
+    EXPECT_EQ(TextOf(mod->PreText_Times), "剩余用计次数：2/3");
+    test::PumpFramesFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(TricksSent().size(), sent);
+    EXPECT_TRUE(completions.empty()) << "the stratagem window stays open";
+}
+
 // The fight preview of the sample city attack opens the stratagem window from its button, tapped:
 // closed without any answer, the preview keeps the battle it built; after a worked stratagem and
 // "BtnToPreview", the preview sets its record again and builds the battle anew with the enemy's
