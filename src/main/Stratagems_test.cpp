@@ -246,8 +246,10 @@ class Stratagems : public ::testing::Test {
         strings.SetJsonData(std::string("trick_v0_root0_") + kCity, entry);
         RoleDataClass::Instance().DoRootChildUpdate("strings", strings);
     }
-    // Works proposal 0 from a fresh window: the draw, "tab_0" in the dialogue, the result window.
-    FightPreviewTrickResultMod* WorkFirstProposal(int roll) {
+    // Works proposal 0 from a fresh window: the draw, "tab_0" in the dialogue, the result window;
+    // the other dialogues passed with `noChoice`.
+    FightPreviewTrickResultMod* WorkFirstProposal(int roll, const std::string& noChoice = "DialogueBack") {
+        AnswerDialogues(noChoice);
         FightPreviewTrickMod* mod = Open();
         EXPECT_NE(mod, nullptr);
         if (mod == nullptr) return nullptr;
@@ -349,7 +351,6 @@ TEST_F(Stratagems, TheResultListsARaisedAlertAndEveryLoweredValue) {
 }
 
 TEST_F(Stratagems, AWorkedStratagemReachesTheBattleBuilderAndTheOpenerHearsOfIt) {
-    AnswerDialogues("DialogueBack");
     FightPreviewTrickResultMod* result = WorkFirstProposal(0);
     ASSERT_NE(result, nullptr);
     FightPreviewTrickMod* mod = TrickWindow();
@@ -385,8 +386,7 @@ TEST_F(Stratagems, AnotherStratagemSendsOneDrawThreeFramesOnAndAResetNeedsAWorke
     first->ReleaseMe(true, true);
     ASSERT_TRUE(RunUntil([] { return TrickWindow() == nullptr; }));
     // a failed stratagem, its line passed with the mask
-    AnswerDialogues("MaskBack");
-    FightPreviewTrickResultMod* result = WorkFirstProposal(99);
+    FightPreviewTrickResultMod* result = WorkFirstProposal(99, "MaskBack");
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(RunUntil([result] { return Active(result->Text_ResultINFOFail); }));
     EXPECT_EQ(TextOf(result->Text_ResultINFOFail), "计策失败，敌军毫发无损");
@@ -415,7 +415,6 @@ TEST_F(Stratagems, AnotherStratagemSendsOneDrawThreeFramesOnAndAResetNeedsAWorke
 // The result window closed otherwise than by its buttons: the stratagem window reads the state
 // again and, the proposals used, shows its draw button; nothing more is sent.
 TEST_F(Stratagems, AResultWindowClosedOtherwiseReloadsTheState) {
-    AnswerDialogues("DialogueBack");
     FightPreviewTrickResultMod* result = WorkFirstProposal(99);
     ASSERT_NE(result, nullptr);
     FightPreviewTrickMod* mod = TrickWindow();
