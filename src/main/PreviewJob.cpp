@@ -1,10 +1,12 @@
 #include "main/PreviewJob.h"
 
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <string_view>
 #include <thread>
 
 #include "app/ApplicationState.h"
@@ -32,10 +34,12 @@
 #include "core/json/JsonMapper.h"
 #include "login/base/AccountCls.h"
 #include "main/BattleJob.h"
+#include "main/PlayerTouch.h"
 #include "main/standin/LocalServers.h"
 #include "net/LongConnectionManager.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/frame/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/io/AppPaths.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -72,6 +76,8 @@ constexpr double kFrame = 1.0 / 30;
 constexpr double kLinkSeconds = 10;
 constexpr double kOpenSeconds = 20;
 constexpr double kEstimateSeconds = 120;
+// How long the player reads a box before tapping it.
+constexpr double kReadSeconds = 0.3;
 
 // Frames until the condition holds or the real seconds are over; whether it held.
 template <class F>
@@ -91,6 +97,30 @@ std::string TextBelow(const SceneObject* object) {
 
 FightPreviewMod* Preview() {
     return dynamic_cast<FightPreviewMod*>(ModManage::GetModBaseByName(FightPreviewMod::kModName));
+}
+
+// The player's finger: a tap presses the element's centre in one frame and lifts in the next, so
+// the event system routes it as it routes a touch; an element off the screen or hidden is not tapped.
+bool Tap(SceneObject* target) {
+    platform::Vector2 at{};
+    if (target == nullptr || !target->ActiveInHierarchy() || !player::CentreOf(*target, at)) return false;
+    platform::Input::SetMousePosition(at);
+    platform::Input::SetMouseButton(0, true);
+    platform::Engine::StepSeconds(kFrame);
+    platform::Input::SetMouseButton(0, false);
+    platform::Engine::StepSeconds(kFrame);
+    return true;
+}
+
+// The first shown object named `name` below `root`, depth first; null when none.
+SceneObject* ShownBelow(SceneObject* root, std::string_view name) {
+    if (root == nullptr || !root->ActiveInHierarchy()) return nullptr;
+    for (const auto& child : root->Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        if (child->Name() == name) return child.get();
+        if (SceneObject* found = ShownBelow(child.get(), name)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -186,21 +216,15 @@ bool ShowCityPoints(ModPar_FightPreviewMod& par, std::ostream& out, std::ostream
     return true;
 }
 
-// Closes the open message boxes, as the player's button does.
-void CloseBoxes() {
-    for (int i = 0; i < 10; ++i) {
-        TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName);
-        if (box == nullptr) return;
-        box->ReleaseMe(true, true);
-        StepUntil([] { return false; }, kFrame);
-    }
-}
-
-// The press and its boxes: each two-button box printed and confirmed until the opener's
-// confirmation is called; a one-button box or a fly-up notice stops the press.
+// The press and its boxes, tapped: each two-button box printed and its confirm button tapped, once
+// the box is laid out, until the opener's confirmation is called; a one-button box or a fly-up
+// notice stops the press.
 int Press(FightPreviewMod* mod, const bool& confirmed, std::ostream& out, std::ostream& err) {
     size_t boxes = 0, notes = 0;
-    mod->BtnAtk_ClickFun({}, "");
+    if (!Tap(ShownBelow(mod->Object(), "BtnAtk"))) {
+        err << kPrefix << "the preview shows no attack button\n";
+        return BattleJob::kExitConfig;
+    }
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(static_cast<int>(kOpenSeconds));
     while (!confirmed && std::chrono::steady_clock::now() < until) {
         if (MessageManager::shown.size() > notes) {
@@ -211,9 +235,14 @@ int Press(FightPreviewMod* mod, const bool& confirmed, std::ostream& out, std::o
             const MessageManager::ShownConfirmMsg box = MessageManager::shownConfirm.back();
             boxes = MessageManager::shownConfirm.size();
             out << "Check: " << box.msg << " (confirmed)\n";
-            StepUntil([] { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr; }, 2);
-            CloseBoxes();
-            if (box.confirmFun) box.confirmFun();
+            const auto enter = [] {
+                TezModBase* open = ModManage::GetModBaseByName(MessageManager::kModName);
+                return open != nullptr ? ShownBelow(open->Object(), "EnterBtn") : nullptr;
+            };
+            // the box's buttons are laid out a few frames after it opens
+            StepUntil([&enter] { return enter() != nullptr; }, kOpenSeconds);
+            StepUntil([] { return false; }, kReadSeconds);
+            Tap(enter());
             continue;
         }
         notes = MessageManager::shown.size();
@@ -314,8 +343,56 @@ std::string Plain(const std::string& text) {
 
 bool Active(const SceneObject* obj) { return obj != nullptr && obj->ActiveInHierarchy(); }
 
-// One stratagem through the windows' buttons: the preview's stratagem button, the draw, the
-// first proposal's dialogue choice "tab_0", the result window's "BtnToPreview"; then the
+// The story's dialogue windows, answered between frames as the player would: a proposal with its
+// first choice, the others by tapping the dialogue on. A dialogue still up a while after its tap
+// is tapped again.
+class DialoguePlayer {
+  public:
+    explicit DialoguePlayer(std::ostream& out) : out_(out) {}
+    void Between() {
+        if (pressed_) {
+            platform::Input::SetMouseButton(0, false);
+            pressed_ = false;
+            return;
+        }
+        auto* dialogue = dynamic_cast<StoryPlayerStyle1Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
+        if (dialogue == nullptr || dialogue->IsRelease() || dialogue->storyPar == nullptr) return;
+        const double now = platform::Engine::RealtimeSinceStartup();
+        if (dialogue->MODID == answered_ && now - tappedAt_ < kRetapSeconds) return;
+        const JsonData texts = dialogue->storyPar->customTabListJs.IsNull()
+                                   ? JsonData(nullptr)
+                                   : JsonObjectUtils::GetChild(dialogue->storyPar->customTabListJs, "textList");
+        const bool choice = !texts.IsNull() && texts.IsArray() && texts.Count() > 0;
+        auto* tabs = dialogue->tabListUI != nullptr ? dialogue->tabListUI->GetComponent<StoryTabListUIControl>() : nullptr;
+        SceneObject* target = nullptr;
+        if (choice) {
+            if (tabs != nullptr && !tabs->tabCtrlList.empty() && tabs->tabCtrlList[0] != nullptr)
+                target = tabs->tabCtrlList[0]->Object();
+        } else {
+            target = player::Below(dialogue->Object(), "DialogueBack");
+        }
+        platform::Vector2 at{};
+        if (!Active(target) || !player::CentreOf(*target, at)) return;  // not laid out yet
+        if (dialogue->MODID != answered_)
+            out_ << "Dialogue (" << dialogue->storyPar->genID << "): " << dialogue->storyPar->msg
+                 << (choice ? " -> " + texts[0]["text"].ToString() : "") << "\n";
+        answered_ = dialogue->MODID;
+        tappedAt_ = now;
+        platform::Input::SetMousePosition(at);
+        platform::Input::SetMouseButton(0, true);
+        pressed_ = true;
+    }
+
+  private:
+    static constexpr double kRetapSeconds = 2;
+    std::ostream& out_;
+    std::string answered_;
+    double tappedAt_ = 0;
+    bool pressed_ = false;
+};
+
+// One stratagem through the windows' buttons, tapped: the preview's stratagem button, the draw,
+// the first proposal's dialogue choice "tab_0", the result window's "BtnToPreview"; then the
 // preview estimated again.
 int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, std::ostream& out, std::ostream& err) {
     auto* down = dynamic_cast<FightPreviewDownUI0Control*>(panel);
@@ -323,47 +400,39 @@ int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, st
         err << kPrefix << "the preview shows no stratagem button (a city attack on an enemy city has one)\n";
         return BattleJob::kExitConfig;
     }
-    // The story's dialogue windows, answered as the player would: the proposal with its first
-    // choice, the others by tapping the dialogue on.
-    std::string answered;
-    const platform::Hook answering = platform::Engine::AddFrameHook([&out, &answered] {
-        auto* dialogue = dynamic_cast<StoryPlayerStyle1Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
-        if (dialogue == nullptr || dialogue->IsRelease() || dialogue->storyPar == nullptr || dialogue->MODID == answered)
-            return;
-        const JsonData texts = dialogue->storyPar->customTabListJs.IsNull()
-                                   ? JsonData(nullptr)
-                                   : JsonObjectUtils::GetChild(dialogue->storyPar->customTabListJs, "textList");
-        const bool choice = !texts.IsNull() && texts.IsArray() && texts.Count() > 0;
-        auto* tabs = dialogue->tabListUI != nullptr ? dialogue->tabListUI->GetComponent<StoryTabListUIControl>() : nullptr;
-        if (choice && (tabs == nullptr || tabs->tabCtrlList.empty())) return;  // not laid out yet
-        answered = dialogue->MODID;
-        out << "Dialogue (" << dialogue->storyPar->genID << "): " << dialogue->storyPar->msg
-            << (choice ? " -> " + texts[0]["text"].ToString() : "") << "\n";
-        if (choice)
-            tabs->Tab_ClickFun({}, texts[0]["key"].ToString());
-        else
-            dialogue->DialogueBack_ClickFun({}, "");
-    });
+    DialoguePlayer dialogues(out);
+    const auto wait = [&dialogues](const std::function<bool()>& done, double seconds) {
+        return StepUntil([&] {
+            dialogues.Between();
+            return done();
+        }, seconds);
+    };
     const size_t boxes = MessageManager::shown.size();
-    down->BtnZhiJi_ClickFun({}, "");
-    if (!StepUntil([] { return TrickWindow() != nullptr && TrickWindow()->UiExist(); }, kOpenSeconds)) {
+    Tap(down->BtnZhiJi);
+    if (!wait([] { return TrickWindow() != nullptr && TrickWindow()->UiExist(); }, kOpenSeconds)) {
         if (MessageManager::shown.size() > boxes) out << "Stopped: " << MessageManager::shown.back().msg << "\n";
         err << kPrefix << "the stratagem window did not open\n";
         return BattleJob::kExitConfig;
     }
     FightPreviewTrickMod* trick = TrickWindow();
+    // its first refresh, a frame after it starts
+    wait([trick] { return Active(trick->State0) || Active(trick->State1); }, kOpenSeconds);
     out << "Stratagems: " << TextBelow(trick->PreText_CityName) << ", " << TextBelow(trick->PreText_Times) << ", "
         << TextBelow(trick->PreText_SuccessRateAdd) << "\n";
     std::string status;
     for (SceneObject* line : trick->statusList)
         if (line != nullptr) status += (status.empty() ? "" : "  ") + TextBelow(line);
     out << "  city: " << status << "\n";
-    trick->BtnTrickStart_ClickFun({}, "");
     const auto rowsShown = [] {
         FightPreviewTrickMod* t = TrickWindow();
         return t != nullptr && Active(t->TrickListUI1) && t->trickItemList[0] != nullptr && Active(t->trickItemList[0]->Object());
     };
-    if (!StepUntil(rowsShown, kOpenSeconds)) {
+    // the draw, unless proposals are open from before
+    if (Active(trick->State0) && !Tap(player::Below(trick->State0, "BtnTrickStart"))) {
+        err << kPrefix << "the stratagem window shows no draw button\n";
+        return BattleJob::kExitConfig;
+    }
+    if (!wait(rowsShown, kOpenSeconds)) {
         if (MessageManager::shown.size() > boxes) out << "Stopped: " << MessageManager::shown.back().msg << "\n";
         err << kPrefix << "the draw showed no proposal\n";
         return BattleJob::kExitConfig;
@@ -374,17 +443,19 @@ int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, st
             << TextBelow(row->Text_TrickMSG) << " | " << TextBelow(row->PreText_Status) << " | "
             << TextBelow(row->PreText_EffInfo) << " | " << TextBelow(row->PreText_SuccessRate) << "\n";
     }
-    trick->trickItemList[0]->BtnDialogue_ClickFun({}, "");
-    if (!StepUntil([] { return TrickResult() != nullptr && TrickResult()->UiExist(); }, kOpenSeconds)) {
+    Tap(player::Below(trick->trickItemList[0]->Object(), "BtnDialogue"));
+    if (!wait([] { return TrickResult() != nullptr && TrickResult()->UiExist(); }, kOpenSeconds)) {
         err << kPrefix << "the stratagem's result window did not open\n";
         return BattleJob::kExitConfig;
     }
     FightPreviewTrickResultMod* result = TrickResult();
+    // its refresh, a frame after it starts
+    wait([result] { return Active(result->Text_ResultINFO) || Active(result->Text_ResultINFOFail); }, kOpenSeconds);
     const bool success = result->curPar != nullptr && result->curPar->success == 1;
     out << "Outcome: " << (success ? "success" : "failure") << ": "
         << TextBelow(success ? result->Text_ResultINFO : result->Text_ResultINFOFail) << "\n";
-    result->BtnToPreview_ClickFun({}, "");
-    if (!StepUntil([] { return TrickWindow() == nullptr && TrickResult() == nullptr; }, kOpenSeconds)) {
+    Tap(result->GetObjByName("BtnToPreview"));
+    if (!wait([] { return TrickWindow() == nullptr && TrickResult() == nullptr; }, kOpenSeconds)) {
         err << kPrefix << "the stratagem window did not close\n";
         return BattleJob::kExitConfig;
     }
@@ -506,7 +577,7 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
     }
     out << std::flush;
     if (!options.attack) {
-        mod->Btn_Close_ClickFun({}, "");
+        Tap(ShownBelow(mod->Object(), "Btn_Close"));
         StepUntil([] { return Preview() == nullptr; }, kOpenSeconds);
         out << "Closed without attacking" << (cancelled ? " (the opener's cancellation called)" : "") << "\n";
         return BattleJob::kExitDone;

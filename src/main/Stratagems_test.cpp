@@ -1,8 +1,8 @@
 // The city stratagems as start-up wires them, against the stand-in's game server: the stratagem
-// window over the sample templates and tables, its draw, a proposal worked through the dialogue
-// (the test answers the dialogue window, which is not built yet), the result window's buttons,
-// the opener's completion and the battle builder reading the lowered values; the figures the
-// windows show from a state the server wrote.
+// window over the sample templates and tables, its draw, a proposal worked through the story's
+// dialogue window, the result window's buttons, the opener's completion and the battle builder
+// reading the lowered values; the figures the windows show from a state the server wrote. The
+// player's part is played with a finger: taps through the event system on the templates' elements.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,23 +12,29 @@
 
 #include "app/launch/BridgingActual.h"
 #include "battle/engine/BattleServices.h"
+#include "battle/engine/WarData.h"
 #include "battle/engine/WarDataUtils.h"
+#include "battle/ui/FightPreviewMod.h"
+#include "battle/ui/ModPar_FightPreviewMod.h"
 #include "battle/ui/FightPreviewTrickItemUIControl.h"
 #include "battle/ui/FightPreviewTrickMod.h"
 #include "battle/ui/FightPreviewTrickResultMod.h"
 #include "battle/ui/RTrick.h"
 #include "app/GameTime.h"
+#include "app/LaunchManager.h"
 #include "app/TimeTaskManager.h"
 #include "config/GameCFG.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
+#include "main/PlayerTouch.h"
 #include "main/Startup.h"
 #include "main/standin/LocalServers.h"
 #include "net/LongConnection.h"
 #include "net/LongConnectionManager.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/frame/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -43,10 +49,10 @@
 #include "tests/support/FramePump.h"
 #include "tests/support/FreshEngine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/UiInput.h"
 #include "ui/controls/FlyUpText.h"
 #include "ui/controls/TopBarUISimpleControl.h"
 #include "ui/framework/BridgingClass.h"
-#include "ui/framework/ClickFunTable.h"
 #include "ui/framework/GameSceneManager.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -77,15 +83,27 @@ bool Shows(const std::string& line) {
     return false;
 }
 
-// A click handler of the window or widget, called by its name as the click router calls it.
-template <class T>
-void ClickByName(T& target, const std::string& name) {
-    const ClickFunTable::Entry* e = target.ClickFuns().Find(name, ClickFunForm::Plain);
-    ASSERT_NE(e, nullptr) << name;
-    e->call(target, std::any(), "", 0, name);
+bool Active(const SceneObject* obj) { return obj != nullptr && obj->ActiveInHierarchy(); }
+
+// The screen point at the fractions (fx, fy) of the element's rectangle, from its lower left.
+platform::Vector2 PointIn(const SceneObject& obj, float fx, float fy) {
+    const auto corners = platform::RectTransform::Find(&obj)->GetWorldCorners();
+    const platform::Vector3 at{corners[0].x + (corners[2].x - corners[0].x) * fx,
+                               corners[0].y + (corners[2].y - corners[0].y) * fy, corners[0].z};
+    return platform::ScreenPoints::WorldToScreenPoint(platform::EventSystem::EventCamera(obj), at);
 }
 
-bool Active(const SceneObject* obj) { return obj != nullptr && obj->ActiveInHierarchy(); }
+// A finger's tap on the element's centre: the press in one frame, the release in the next.
+void Tap(const SceneObject* obj) {
+    ASSERT_TRUE(Active(obj)) << (obj != nullptr ? obj->Name() : "no element") << " is not shown";
+    test::ClickAt(test::ScreenCentre(*obj));
+}
+
+// The element of the open window, found below it by name.
+SceneObject* InWindow(const char* mod, const char* name) {
+    TezModBase* window = ModManage::GetModBaseByName(mod);
+    return window != nullptr ? player::Below(window->Object(), name) : nullptr;
+}
 
 FightPreviewTrickMod* TrickWindow() {
     return dynamic_cast<FightPreviewTrickMod*>(ModManage::GetModBaseByName(FightPreviewTrickMod::kModName));
@@ -103,7 +121,7 @@ class Stratagems : public ::testing::Test {
         log = std::make_unique<test::LogCapture>();
         test::SetCurrentRole(1, "1001", "tok");
         for (const char* name : {"trick", "basic", "genCon", "prefabInfo", "allMapInfo", "mapListConfig", "missInfo",
-                                 "storyList_normal", "audio"})
+                                 "storyList_normal", "audio", "prefabSize"})
             GameCFG::SetConfigForTests(name, Parse(test::ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/" + name + ".json")));
         GameCFG::SetConfigForTests("language",
                                    Parse(test::ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/language_ui.json")));
@@ -144,6 +162,7 @@ class Stratagems : public ::testing::Test {
         LongConnection::ResetForTests();
         RDataSystem::Dispose();
         MessageManager::ResetForTests();
+        LaunchManager::config.reset();
         TezSceneBase::screenWidth = TezSceneBase::screenHeight = 0;
         ResetSubsystemsForTests();
     }
@@ -155,24 +174,42 @@ class Stratagems : public ::testing::Test {
             },
             std::chrono::milliseconds(20000));
     }
-    // Between frames, the player answers each stratagem dialogue once it is laid out: the first
-    // choice of a proposal, else the given element; its line is kept.
+    // Between frames, the player answers each stratagem dialogue once it is laid out, with a
+    // finger: the first choice of a proposal, else the dialogue panel or the mask beside it; its
+    // line is kept. The press lands in one frame and lifts in the next; a dialogue still up a
+    // second after its tap is tapped again.
     void AnswerDialogues(const std::string& noChoice) {
         betweenFrames = [this, noChoice] {
+            if (fingerDown) {
+                platform::Input::SetMouseButton(0, false);
+                fingerDown = false;
+                return;
+            }
             auto* d = dynamic_cast<StoryPlayerStyle1Mod*>(ModManage::GetModBaseByName(StoryPlayerStyle1Mod::kModName));
-            if (d == nullptr || d->IsRelease() || d->storyPar == nullptr || d->MODID == answered) return;
+            if (d == nullptr || d->IsRelease() || d->storyPar == nullptr) return;
+            const double now = platform::Engine::RealtimeSinceStartup();
+            if (d->MODID == answered && now - tappedAt < 1) return;
             const JsonData& tabList = d->storyPar->customTabListJs;
             const bool choice = !tabList.IsNull() && tabList.IsObject() && tabList.ContainsKey("textList");
             auto* tabs = d->tabListUI != nullptr ? d->tabListUI->GetComponent<StoryTabListUIControl>() : nullptr;
-            if (choice && (tabs == nullptr || tabs->tabCtrlList.empty())) return;
+            platform::Vector2 at{};
+            if (choice) {
+                if (tabs == nullptr || tabs->tabCtrlList.empty() || tabs->tabCtrlList[0] == nullptr ||
+                    !Active(tabs->tabCtrlList[0]->Object()))
+                    return;
+                at = test::ScreenCentre(*tabs->tabCtrlList[0]->Object());
+            } else {
+                SceneObject* target = player::Below(d->Object(), noChoice.c_str());
+                if (!Active(target)) return;
+                // the mask is tapped above the dialogue panel, which covers its centre
+                at = noChoice == "MaskBack" ? PointIn(*target, 0.5f, 0.95f) : test::ScreenCentre(*target);
+            }
+            if (d->MODID != answered) dialogues.push_back(d->storyPar->msg);
             answered = d->MODID;
-            dialogues.push_back(d->storyPar->msg);
-            if (choice)
-                tabs->Tab_ClickFun({}, "tab_0");
-            else if (noChoice == "MaskBack")
-                d->MaskBack_ClickFun({}, "");
-            else
-                d->DialogueBack_ClickFun({}, "");
+            tappedAt = now;
+            platform::Input::SetMousePosition(at);
+            platform::Input::SetMouseButton(0, true);
+            fingerDown = true;
         };
     }
     // The stratagem window opened as the fight preview opens it; its first refresh done.
@@ -209,17 +246,21 @@ class Stratagems : public ::testing::Test {
         strings.SetJsonData(std::string("trick_v0_root0_") + kCity, entry);
         RoleDataClass::Instance().DoRootChildUpdate("strings", strings);
     }
-    // Works proposal 0 from a fresh window: the draw, "tab_0" in the dialogue, the result window.
-    FightPreviewTrickResultMod* WorkFirstProposal(int roll) {
+    // Works proposal 0 from a fresh window: the draw, "tab_0" in the dialogue, the result window;
+    // the other dialogues passed with `noChoice`.
+    FightPreviewTrickResultMod* WorkFirstProposal(int roll, const std::string& noChoice = "DialogueBack") {
+        AnswerDialogues(noChoice);
         FightPreviewTrickMod* mod = Open();
         EXPECT_NE(mod, nullptr);
         if (mod == nullptr) return nullptr;
-        ClickByName(*mod, "BtnTrickStart_ClickFun");
+        EXPECT_TRUE(RunUntil([mod] { return Active(mod->State0); }));
+        Tap(InWindow(FightPreviewTrickMod::kModName, "BtnTrickStart"));
         EXPECT_TRUE(RunUntil([mod] { return Active(mod->TrickListUI0); })) << "the advisers think first";
         EXPECT_FALSE(Active(mod->TrickListUI1));
         EXPECT_TRUE(RunUntil(RowsShown));
+        for (FightPreviewTrickItemUIControl* row : mod->trickItemList) EXPECT_TRUE(Active(row->Object())) << "three proposals";
         servers.CueTrickRoll(roll);
-        ClickByName(*mod->trickItemList[0], "BtnDialogue_ClickFun");
+        Tap(player::Below(mod->trickItemList[0]->Object(), "BtnDialogue"));
         EXPECT_TRUE(RunUntil([] { return ResultWindow() != nullptr && ResultWindow()->UiExist(); }))
             << "sent " << TricksSent().size() << " dialogues " << dialogues.size() << " lock "
             << (TrickWindow() != nullptr && TrickWindow()->IsLockLoading());
@@ -233,6 +274,8 @@ class Stratagems : public ::testing::Test {
     std::vector<bool> completions;
     std::vector<std::string> dialogues;
     std::string answered;
+    double tappedAt = 0;
+    bool fingerDown = false;
     static inline std::function<void()> betweenFrames;
 };
 
@@ -308,7 +351,6 @@ TEST_F(Stratagems, TheResultListsARaisedAlertAndEveryLoweredValue) {
 }
 
 TEST_F(Stratagems, AWorkedStratagemReachesTheBattleBuilderAndTheOpenerHearsOfIt) {
-    AnswerDialogues("DialogueBack");
     FightPreviewTrickResultMod* result = WorkFirstProposal(0);
     ASSERT_NE(result, nullptr);
     FightPreviewTrickMod* mod = TrickWindow();
@@ -318,7 +360,8 @@ TEST_F(Stratagems, AWorkedStratagemReachesTheBattleBuilderAndTheOpenerHearsOfIt)
     EXPECT_EQ(dialogues, (std::vector<std::string>{"敌营多草木，夜间纵火，可焚其兵。", "大火冲天，敌军死伤无数！"}));
     EXPECT_EQ(TextOf(result->Text_ResultINFO), "敌军兵力降低20%");
     EXPECT_EQ(TricksSent(), (std::vector<int>{0, 1}));
-    ClickByName(*result, "BtnToPreview_ClickFun");
+    ASSERT_TRUE(RunUntil([result] { return Active(result->Text_ResultINFO); }));
+    Tap(InWindow(FightPreviewTrickResultMod::kModName, "BtnToPreview"));
     ASSERT_TRUE(RunUntil([] { return TrickWindow() == nullptr && ResultWindow() == nullptr; }));
     EXPECT_EQ(completions, (std::vector<bool>{true}));
     // the battle of a city attack is built with the enemy's life lowered by 20 %
@@ -334,7 +377,8 @@ TEST_F(Stratagems, AnotherStratagemSendsOneDrawThreeFramesOnAndAResetNeedsAWorke
     // without a worked stratagem the reset only tells so
     FightPreviewTrickMod* first = Open();
     ASSERT_NE(first, nullptr);
-    ClickByName(*first, "Btn_TimesReset_ClickFun");
+    ASSERT_TRUE(RunUntil([first] { return Active(first->State0); }));
+    Tap(InWindow(FightPreviewTrickMod::kModName, "Btn_TimesReset"));
     EXPECT_TRUE(RunUntil([] { return Shows("尚未对此城用计，无需重置"); }));
     EXPECT_TRUE(MessageManager::shownConfirm.empty());
     test::PumpFramesFor(std::chrono::milliseconds(200));
@@ -342,13 +386,13 @@ TEST_F(Stratagems, AnotherStratagemSendsOneDrawThreeFramesOnAndAResetNeedsAWorke
     first->ReleaseMe(true, true);
     ASSERT_TRUE(RunUntil([] { return TrickWindow() == nullptr; }));
     // a failed stratagem, its line passed with the mask
-    AnswerDialogues("MaskBack");
-    FightPreviewTrickResultMod* result = WorkFirstProposal(99);
+    FightPreviewTrickResultMod* result = WorkFirstProposal(99, "MaskBack");
     ASSERT_NE(result, nullptr);
-    EXPECT_TRUE(Active(result->Text_ResultINFOFail));
+    ASSERT_TRUE(RunUntil([result] { return Active(result->Text_ResultINFOFail); }));
     EXPECT_EQ(TextOf(result->Text_ResultINFOFail), "计策失败，敌军毫发无损");
     const size_t sent = TricksSent().size();
-    ClickByName(*result, "BtnTrickAgain_ClickFun");
+    // the click lands with the release; the draw goes three frames on
+    Tap(InWindow(FightPreviewTrickResultMod::kModName, "BtnTrickAgain"));
     for (int frame = 1; frame <= 2; ++frame) platform::Engine::Step();
     EXPECT_EQ(TricksSent().size(), sent) << "nothing within two frames";
     ASSERT_TRUE(RunUntil([&] { return TricksSent().size() > sent; }));
@@ -357,12 +401,80 @@ TEST_F(Stratagems, AnotherStratagemSendsOneDrawThreeFramesOnAndAResetNeedsAWorke
     EXPECT_EQ(TricksSent().back(), 0);
     EXPECT_TRUE(RunUntil(RowsShown)) << "the draw presentation again";
     // the city was worked once: the reset asks, then sends
-    ClickByName(*TrickWindow(), "Btn_TimesReset_ClickFun");
+    Tap(InWindow(FightPreviewTrickMod::kModName, "Btn_TimesReset"));
     ASSERT_EQ(MessageManager::shownConfirm.size(), 1u);
-    MessageManager::shownConfirm.back().confirmFun();
+    // the box's confirm button, once it is laid out
+    ASSERT_TRUE(RunUntil([] { return Active(InWindow(MessageManager::kModName, "EnterBtn")); }));
+    test::PumpFramesFor(std::chrono::milliseconds(300));
+    Tap(InWindow(MessageManager::kModName, "EnterBtn"));
     ASSERT_TRUE(RunUntil([] { return TrickWindow() != nullptr && Active(TrickWindow()->State0); }));
     EXPECT_EQ(TricksSent().back(), 2);
     EXPECT_EQ(TextOf(TrickWindow()->PreText_Times), "剩余用计次数：3/3");
+}
+
+// The result window closed otherwise than by its buttons: the stratagem window reads the state
+// again and, the proposals used, shows its draw button; nothing more is sent.
+TEST_F(Stratagems, AResultWindowClosedOtherwiseReloadsTheState) {
+    FightPreviewTrickResultMod* result = WorkFirstProposal(99);
+    ASSERT_NE(result, nullptr);
+    FightPreviewTrickMod* mod = TrickWindow();
+    ASSERT_NE(mod, nullptr);
+    EXPECT_TRUE(Active(mod->State1)) << "the proposals still shown behind";
+    const size_t sent = TricksSent().size();
+    result->ReleaseMe(true, true);
+    ASSERT_TRUE(RunUntil([mod] { return ResultWindow() == nullptr && Active(mod->State0); }));
+    EXPECT_FALSE(Active(mod->State1));
+    EXPECT_EQ(TextOf(mod->PreText_Times), "剩余用计次数：2/3");
+    test::PumpFramesFor(std::chrono::milliseconds(200));
+    EXPECT_EQ(TricksSent().size(), sent);
+    EXPECT_TRUE(completions.empty()) << "the stratagem window stays open";
+}
+
+// The fight preview of the sample city attack opens the stratagem window from its button, tapped:
+// closed without any answer, the preview keeps the battle it built; after a worked stratagem and
+// "BtnToPreview", the preview sets its record again and builds the battle anew with the enemy's
+// life lowered.
+TEST_F(Stratagems, ThePreviewRebuildsItsBattleOnlyAfterAnAnswer) {
+    GameCFG::SetConfigForTests(
+        "barriers", Parse(test::ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/barriers_child_root0.json")));
+    for (const char* name : {"postwar", "warChessSkill", "language_skill", "battlePlay", "genModel"})
+        GameCFG::SetConfigForTests(name, Parse(test::ReadFileText(std::string(TEZ_SAMPLE_TABLE_DIR) + "/" + name + ".json")));
+    LaunchManager::config = std::make_shared<LaunchBaseConfig>();
+    LaunchManager::config->appVersion = "1.0.0";
+    auto par = std::make_shared<ModPar_FightPreviewMod>();
+    par->fightType = "i1";
+    par->city = kCity;
+    par->barrierID = "root0_s2";
+    UIClass::OpenUIMod(FightPreviewMod::kModName, par, "test", true, false, -1, true, false);
+    const auto preview = [] { return dynamic_cast<FightPreviewMod*>(ModManage::GetModBaseByName(FightPreviewMod::kModName)); };
+    ASSERT_TRUE(RunUntil([&] {
+        return preview() != nullptr && preview()->starting && !preview()->corRf.IsRunning() &&
+               preview()->CaseEvaluateComplete() != 0;
+    }));
+    const WarDataPtr first = par->warData();
+    ASSERT_NE(first, nullptr);
+    SceneObject* button = InWindow(FightPreviewMod::kModName, "BtnZhiJi");
+    ASSERT_TRUE(Active(button)) << "an enemy city offers the stratagems";
+    Tap(button);
+    ASSERT_TRUE(RunUntil([] { return TrickWindow() != nullptr && Active(TrickWindow()->State0); }));
+    TrickWindow()->ReleaseMe(true, true);
+    ASSERT_TRUE(RunUntil([] { return TrickWindow() == nullptr; }));
+    test::PumpFramesFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(par->warData(), first) << "no answer: the battle stays";
+    // a worked stratagem: "val1" 20
+    AnswerDialogues("DialogueBack");
+    Tap(InWindow(FightPreviewMod::kModName, "BtnZhiJi"));
+    ASSERT_TRUE(RunUntil([] { return TrickWindow() != nullptr && Active(TrickWindow()->State0); }));
+    Tap(InWindow(FightPreviewTrickMod::kModName, "BtnTrickStart"));
+    ASSERT_TRUE(RunUntil(RowsShown));
+    servers.CueTrickRoll(0);
+    Tap(player::Below(TrickWindow()->trickItemList[0]->Object(), "BtnDialogue"));
+    ASSERT_TRUE(RunUntil([] { return ResultWindow() != nullptr && Active(ResultWindow()->Text_ResultINFO); }));
+    Tap(InWindow(FightPreviewTrickResultMod::kModName, "BtnToPreview"));
+    ASSERT_TRUE(RunUntil([&] { return TrickWindow() == nullptr && par->warData() != nullptr && par->warData() != first; }));
+    const JsonData additional = par->warData()->additional;
+    ASSERT_TRUE(!additional.IsNull() && additional.ContainsKey("addinfo")) << additional.ToJson();
+    EXPECT_DOUBLE_EQ(additional["addinfo"]["lifeRatio1"].ToDouble(), 0.8);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "config/LanguageCFG.h"
 #include "config/tables/TrickCFG.h"
+#include "core/NumberUtils.h"
 #include "core/json/JsonReads.h"
 #include "net/LongConnection.h"
 #include "roledata/RAny.h"
@@ -50,13 +51,13 @@ int RTrick::GetTrickTimesDay() {
 }
 
 int RTrick::GetCityZJTimesLeft(const std::string& city) {
-    const int times = static_cast<int>(NumberOf(GetCityTrickObj(city), "times"));
+    const int times = NumberUtils::TruncToInt(NumberOf(GetCityTrickObj(city), "times"));
     return std::min(TrickCFG::GetCityTimesLmt() - times,
                     TrickCFG::GetDayTrickTimesLmt(RBasic::GetVip()) - GetTrickTimesDay());
 }
 
 bool RTrick::CanResetCityTrick(const std::string& city) {
-    if (static_cast<int>(NumberOf(GetCityTrickObj(city), "times")) == 0) {
+    if (NumberUtils::TruncToInt(NumberOf(GetCityTrickObj(city), "times")) == 0) {
         FlyUpText::AddFlyUpText(LanguageCFG::GetText("trick_reset_canNot_hasNoTricked"));
         return false;
     }

@@ -174,34 +174,46 @@ TEST_F(SampleTemplatesTest, EveryTemplateReadsAndInstantiates) {
 }
 
 // A button's element name routes its taps and switches its image on for the pointer: a button of
-// a window's template without one shows but takes no tap. The shared button templates are named
-// by the code that places them.
-void ButtonsWithoutName(const TezJson::JsonData& node, const std::string& path, std::vector<std::string>& out) {
+// a window's template without one shows but takes no tap. So does one whose pointer events are
+// off, or whose own image is no raycast target (the tap falls through to what lies behind). The
+// shared button templates are named by the code that places them.
+void ButtonsTakingNoTap(const TezJson::JsonData& node, const std::string& path, std::vector<std::string>& out) {
     if (!node.IsObject()) return;
     const std::string here = path + "/" + (node.ContainsKey("name") ? node["name"].ToText() : std::string("?"));
-    if (node.ContainsKey("components"))
+    auto off = [](const TezJson::JsonData& c, const char* key) {
+        return c.ContainsKey("fields") && c["fields"].ContainsKey(key) && c["fields"][key].IsBoolean() &&
+               !c["fields"][key].GetBoolean();
+    };
+    if (node.ContainsKey("components")) {
+        bool button = false;
         for (const TezJson::JsonData& c : node["components"].Elements()) {
             if (!c.IsObject() || !c.ContainsKey("type")) continue;
             const std::string type = c["type"].ToText();
             if (type != "SimpleButton" && type != "RichTextButton" && type != "TextButton") continue;
+            button = true;
             const bool named = c.ContainsKey("fields") && c["fields"].ContainsKey("objName") &&
                                !c["fields"]["objName"].ToText().empty();
-            if (!named) out.push_back(here);
+            if (!named) out.push_back(here + " (no element name)");
+            if (off(c, "mouseEvent")) out.push_back(here + " (pointer events off)");
         }
+        for (const TezJson::JsonData& c : node["components"].Elements())
+            if (button && c.IsObject() && c.ContainsKey("type") && c["type"].ToText() == "Image" && off(c, "raycastTarget"))
+                out.push_back(here + " (its image is no raycast target)");
+    }
     if (node.ContainsKey("children"))
-        for (const TezJson::JsonData& child : node["children"].Elements()) ButtonsWithoutName(child, here, out);
+        for (const TezJson::JsonData& child : node["children"].Elements()) ButtonsTakingNoTap(child, here, out);
 }
 
-TEST(SampleTemplateButtons, EveryButtonOfAWindowTemplateHasItsElementName) {
-    std::vector<std::string> unnamed;
+TEST(SampleTemplateButtons, EveryButtonOfAWindowTemplateHasItsElementNameAndTakesATap) {
+    std::vector<std::string> untappable;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TEZ_SAMPLE_UI)) {
         if (entry.path().extension() != ".prefab") continue;
         const std::string key = std::filesystem::relative(entry.path(), TEZ_SAMPLE_UI).generic_string();
         if (key.starts_with("Prefab/Control/Component/Button/") || key.starts_with("Prefab/Control/CommonUIComp/Btn/"))
             continue;
-        ButtonsWithoutName(TezJson::JsonMapper::ToObject(ReadFileText(entry.path().string())), key, unnamed);
+        ButtonsTakingNoTap(TezJson::JsonMapper::ToObject(ReadFileText(entry.path().string())), key, untappable);
     }
-    EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
+    EXPECT_TRUE(untappable.empty()) << ::testing::PrintToString(untappable);
 }
 
 // The window animations' templates: each state the show and close types name is in its
