@@ -8,7 +8,6 @@
 #include "core/TextFormat.h"
 #include "core/json/JsonReads.h"
 #include "platform/ui/RectTransform.h"
-#include "roledata/RDicValues.h"
 #include "roledata/listen/DataSyncListener.h"
 #include "social/RoleIconImageUIControl.h"
 #include "teams/base/RFightTeams.h"
@@ -68,12 +67,6 @@ bool SameKind(const std::any& data, const std::string& city, const std::string& 
     if (record == nullptr || !record->IsObject()) return false;
     return TezJson::JsonReads::TextIfText(*record, "city") == city && TezJson::JsonReads::TextIfText(*record, "id") == id &&
            TezJson::JsonReads::IntIfNumber(*record, "lv", -1) == lv;
-}
-
-// What a garrisoning team is doing: the point type's garrison action.
-std::string GarrisonDoingText(int tIndex) {
-    const std::string type = RDicValues::GetString(RFightTeams::GetTeamStateExtKey(tIndex, "id"));
-    return type.empty() ? std::string("NoneID") : ResPointCFG::GetIDActName(type);
 }
 
 }  // namespace
@@ -256,7 +249,7 @@ void ResInfoItemRightControl::RefreshUi() {
             const int tIndex = team->tIndex;
             const int64_t garrisonEnd = team->stateEndTime;
             Show(goCdTt, true);
-            if (BtnTuntian != nullptr) BtnTuntian->SetTextKey(GarrisonDoingText(tIndex));
+            if (BtnTuntian != nullptr) BtnTuntian->SetTextKey(RFightTeams::GetIndexFtTeamStateDoingStr(tIndex));
             if (CD_Tt != nullptr) {
                 CD_Tt->Object()->SetActive(true);
                 CD_Tt->SetEndTimestamp(garrisonEnd, refreshLater, nullptr);
