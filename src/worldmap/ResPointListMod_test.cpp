@@ -23,7 +23,7 @@
 #include "tests/support/FileText.h"
 #include "ui/controls/CheckboxBase.h"
 #include "ui/controls/CountDownCompStyle0TextControl.h"
-#include "platform/ui/text/Text.h"
+#include "platform/ui/text/TextGraphic.h"
 #include "ui/controls/TitleArrowControl.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -189,7 +189,7 @@ struct ResPointListModTest : GenModelTest {
         return it->second->Img_arrow->GetTransform().LocalScale().y > 0 ? 0 : 1;
     }
     static std::string TextOf(SceneObject* obj) {
-        auto* text = obj != nullptr ? obj->GetComponentInChildren<platform::Text>(true) : nullptr;
+        auto* text = obj != nullptr ? obj->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
         return text != nullptr ? text->text() : std::string("<none>");
     }
     static std::vector<RoleResInfoItemControl*> Rows(const ResPointListMod& mod) {
