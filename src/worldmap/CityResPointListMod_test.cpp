@@ -396,6 +396,14 @@ TEST_F(CityResPointListModTest, TheTitleAndTheLeftTabsCountTheCitysHolders) {
     // a tab's text that is no index changes nothing
     mod->RpTab_ClickFun(std::any(), "x");
     EXPECT_EQ(mod->curPar->tabIndex, 1);
+    // a refresh push redraws the tab of its point's type and level only, on the next frame
+    Push("s2c_resPoint_rf_info", R"({"rps":{")" + Key("wood", 0, 2) + R"(":)" + Record("wood", 0, 2, 1001) + "}}");
+    EXPECT_TRUE(wood->rfNextFrame);
+    EXPECT_FALSE(iron->rfNextFrame);
+    Engine::Step(1);
+    EXPECT_FALSE(wood->rfNextFrame);
+    EXPECT_EQ(TextBelow(wood->PreText_NameFull->Object()),
+              ResPointCFG::GetRpLvName("wood", 0) + "(" + LanguageCFG::Green0("1") + "/3)");
 }
 
 // One row per kind of point: free, another lord's, the player's done with and without a
@@ -456,7 +464,7 @@ TEST_F(CityResPointListModTest, EachRowDrawsItsPointsStateOwnerAndButtons) {
         const std::string ownerLine = TextBelow(row->PreText_Owner->Object());
         if (c.mine) EXPECT_EQ(ownerLine, "我的资源点");
         if (!c.owner) EXPECT_EQ(ownerLine, "无主资源点");
-        if (c.owner && !c.mine) EXPECT_TRUE(ownerLine != "我的资源点" && ownerLine != "无主资源点") << ownerLine;
+        if (c.owner && !c.mine) EXPECT_EQ(ownerLine, "9001") << "the role id stands for the nick until the role cache";
         EXPECT_FLOAT_EQ(platform::RectTransform::Of(*row->PreText_Owner->Object()).Pivot().y, c.owner ? 1.0f : 0.5f);
         EXPECT_EQ(ColorBelow(row->PreText_Owner->Object()),
                   StyleOf(c.mine ? TextStyleCFG::blackColorList[0] : TextStyleCFG::whiteColorList[0]));

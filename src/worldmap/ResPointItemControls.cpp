@@ -1,6 +1,5 @@
 #include "worldmap/ResPointItemControls.h"
 
-#include "battle/ui/SocialHooks.h"
 #include "config/LanguageCFG.h"
 #include "config/TextStyleCFG.h"
 #include "config/tables/ResPointCFG.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "roledata/listen/DataSyncListener.h"
 #include "social/RoleIconImageUIControl.h"
+#include "social/RoleNickUIControl.h"
 #include "teams/base/RFightTeams.h"
 #include "ui/controls/CountDownCompStyle0TextControl.h"
 #include "ui/controls/ImageGroupControl.h"
@@ -59,6 +59,12 @@ void Show(SceneObject* obj, bool on) {
     if (on) {
         if (auto* ui = obj->GetComponent<TezUIBase>()) ui->AdjustInfo(true);
     }
+}
+
+// The nick widget on an owner line, added on first use.
+RoleNickUIControl& Nick(SceneObject& line) {
+    auto* nick = line.GetComponent<RoleNickUIControl>();
+    return nick != nullptr ? *nick : *line.AddComponent<RoleNickUIControl>();
 }
 
 // The record names the item's point kind.
@@ -282,7 +288,7 @@ void ResInfoItemRightControl::ShowOwner(int64_t owner, bool mine) {
             if (mine)
                 PreText_Owner->SetText(LanguageCFG::GetText("ResPointListMod_myRes"));
             else
-                SocialHooks::setRoleNick(PreText_Owner->Object(), owner, "");
+                Nick(*PreText_Owner->Object()).SetRoleID(owner, "", "", "", nullptr);
         } else {
             rect.SetPivot({0.5f, 0.5f});
             PreText_Owner->Y.val = 0;
