@@ -16,6 +16,8 @@
 #include "app/GameInfoBase.h"
 #include "app/GameTime.h"
 #include "battle/board/GenModelTestFixture.h"
+#include "config/TextStyleCFG.h"
+#include "config/tables/ResPointCFG.h"
 #include "battle/ui/FightPreviewMod.h"
 #include "battle/ui/ModPar_FightPreviewMod.h"
 #include "config/ConfigRegistration.h"
@@ -28,11 +30,21 @@
 #include "net/LongConnection.h"
 #include "net/LongConnectionManager.h"
 #include "platform/frame/Engine.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/text/TextGraphic.h"
 #include "roledata/DataManage.h"
 #include "roledata/RoleDataClass.h"
+#include "roledata/readers/RBasic.h"
 #include "teams/base/RFightTeams.h"
 #include "tests/support/FileText.h"
+#include "tests/support/UiInput.h"
+#include "ui/controls/CountDownCompStyle0TextControl.h"
 #include "ui/controls/FlyUpText.h"
+#include "ui/controls/ImageGroupControl.h"
+#include "ui/controls/PreRichText.h"
+#include "ui/controls/TabListBase.h"
+#include "ui/controls/TextBase.h"
+#include "ui/controls/TextButton.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
 #include "ui/framework/UIClass.h"
@@ -171,6 +183,29 @@ struct CityResPointListModTest : GenModelTest {
         const SceneObject* o = mod->GetObjByName(name);
         return o != nullptr && o->ActiveSelf();
     }
+    static bool Shown(const TezCtrlExtend* item, const std::string& name) {
+        const SceneObject* o = item->GetObjByName(name);
+        return o != nullptr && o->ActiveSelf();
+    }
+    // The text drawn below an object.
+    static std::string TextBelow(const SceneObject* o) {
+        const auto* text = o != nullptr ? o->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
+        return text != nullptr ? text->text() : std::string("<none>");
+    }
+    static platform::Color ColorBelow(const SceneObject* o) {
+        const auto* text = o != nullptr ? o->GetComponentInChildren<TextBase>(true) : nullptr;
+        return text != nullptr ? text->ColorVal() : platform::Color{};
+    }
+    static platform::Color StyleOf(TextStyleCFG::IndexColorVal& c) {
+        const TextStyleCFG::Color& v = c.color();
+        return {v.r, v.g, v.b, v.a};
+    }
+    template <class Item>
+    static Item* ItemNamed(CityResPointListMod* mod, const std::string& name) {
+        EXPECT_TRUE(StepUntil([&] { return mod->GetObjByName(name) != nullptr; }, 1)) << name;
+        SceneObject* o = mod->GetObjByName(name);
+        return o != nullptr ? o->GetComponent<Item>() : nullptr;
+    }
 
     std::weak_ptr<SceneObject> handle;
 };
@@ -292,6 +327,199 @@ TEST_F(CityResPointListModTest, ARowWhoseRecordIsGoneDrawsAsFree) {
     row->RefreshUi();
     EXPECT_TRUE(row->rpObj.IsNull());
     EXPECT_FALSE(owner->ActiveSelf()) << "free: no owner shown";
+}
+
+// The title's count, each left tab's name in its three forms with the selected styles, and the
+// line under the right list.
+TEST_F(CityResPointListModTest, TheTitleAndTheLeftTabsCountTheCitysHolders) {
+    struct Case {
+        const char* name;
+        std::string records;
+        int myNum;
+        std::string counts;  // what follows the tab's name; {G} the green count
+    };
+    const auto key = [](int i) { return "\"" + Key("wood", 0, i) + "\":"; };
+    const Case cases[] = {
+        {"nobody's", "", 0, "(0/3)"},
+        {"another lord's only", key(1) + Record("wood", 0, 1, 9001), 0, "(1/3)"},
+        {"all held the player's", key(0) + Record("wood", 0, 0, 1001) + "," + key(2) + Record("wood", 0, 2, 1001), 2,
+         "({G}/3)"},
+        {"the player's and another's", key(0) + Record("wood", 0, 0, 1001) + "," + key(2) + Record("wood", 0, 2, 9001), 1,
+         "({G}+1/3)"},
+    };
+    Configure("[0]", "[3]", R"(["wood","iron"])", {{"wood", 0}, {"iron", 0}}, 5);
+    const int limit = ResPointCFG::GetResPLmt_perCity(RBasic::GetVip());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CityResPointListMod* mod = Open();
+        ASSERT_NE(mod, nullptr);
+        Answer(mod, c.records);
+        EXPECT_EQ(TextBelow(mod->GetObjByName("PreText_CityName")),
+                  "涿郡资源 占领：" + LanguageCFG::Green0(std::to_string(c.myNum)) + "/" + std::to_string(limit));
+        auto* wood = ItemNamed<ResTabItemLeftControl>(mod, "RpTab|0");
+        ASSERT_NE(wood, nullptr);
+        std::string counts = c.counts;
+        if (const size_t at = counts.find("{G}"); at != std::string::npos)
+            counts.replace(at, 3, LanguageCFG::Green0(std::to_string(c.myNum)));
+        EXPECT_EQ(TextBelow(wood->PreText_NameFull->Object()), ResPointCFG::GetRpLvName("wood", 0) + counts);
+        EXPECT_EQ(TextBelow(wood->PreText_NameS->Object()), ResPointCFG::GetRpLvOutputSpeedStr("wood", 0));
+        EXPECT_EQ(TextBelow(mod->GetObjByName("PreText_DownInfo")), ResPointCFG::GetRpOccupyTimeStr(0));
+        mod->ReleaseMe(true, true);
+        ASSERT_TRUE(StepUntil([] { return Mod() == nullptr; }, 2));
+    }
+    // the selected tab in gold with its mark, the others grey; a tap moves the selection
+    CityResPointListMod* mod = Open();
+    ASSERT_NE(mod, nullptr);
+    Answer(mod, "");
+    auto* wood = ItemNamed<ResTabItemLeftControl>(mod, "RpTab|0");
+    auto* iron = ItemNamed<ResTabItemLeftControl>(mod, "RpTab|1");
+    ASSERT_TRUE(wood != nullptr && iron != nullptr);
+    Engine::Step(2);
+    struct Look {
+        ResTabItemLeftControl* tab;
+        bool selected;
+    };
+    const auto expectLooks = [&](std::initializer_list<Look> looks) {
+        for (const Look& l : looks) {
+            SCOPED_TRACE(l.tab->id);
+            EXPECT_EQ(Shown(l.tab, "GoSelected"), l.selected);
+            EXPECT_EQ(ColorBelow(l.tab->PreText_NameFull->Object()),
+                      StyleOf(l.selected ? TextStyleCFG::goldColorList[0] : TextStyleCFG::grayColorList[0]));
+            EXPECT_EQ(ColorBelow(l.tab->PreText_NameS->Object()),
+                      StyleOf(l.selected ? TextStyleCFG::goldColorList[1] : TextStyleCFG::grayColorList[1]));
+        }
+    };
+    expectLooks({{wood, true}, {iron, false}});
+    mod->RpTab_ClickFun(std::any(), "1");
+    Engine::Step(1);
+    expectLooks({{wood, false}, {iron, true}});
+    // a tab's text that is no index changes nothing
+    mod->RpTab_ClickFun(std::any(), "x");
+    EXPECT_EQ(mod->curPar->tabIndex, 1);
+    // a refresh push redraws the tab of its point's type and level only, on the next frame
+    Push("s2c_resPoint_rf_info", R"({"rps":{")" + Key("wood", 0, 2) + R"(":)" + Record("wood", 0, 2, 1001) + "}}");
+    EXPECT_TRUE(wood->rfNextFrame);
+    EXPECT_FALSE(iron->rfNextFrame);
+    Engine::Step(1);
+    EXPECT_FALSE(wood->rfNextFrame);
+    EXPECT_EQ(TextBelow(wood->PreText_NameFull->Object()),
+              ResPointCFG::GetRpLvName("wood", 0) + "(" + LanguageCFG::Green0("1") + "/3)");
+}
+
+// One row per kind of point: free, another lord's, the player's done with and without a
+// garrison, the player's still being occupied.
+TEST_F(CityResPointListModTest, EachRowDrawsItsPointsStateOwnerAndButtons) {
+    const int64_t garrisonEnd = kNow + 3600;
+    struct Case {
+        const char* name;
+        std::string record;  // none: free
+        bool garrisoned;
+        int tab;
+        std::vector<std::string> groups;  // of GoNotMy, GoMy, Go_CD_Tt, Go_CD_Atk those shown
+        std::string button;               // the text of BtnATK under GoNotMy, of BtnTuntian under GoMy
+        bool grey;
+        bool mine;
+        bool owner;  // the owner's head shown, the owner line at the top
+    };
+    const Case cases[] = {
+        {"free", "", false, 0, {"GoNotMy"}, "占领", false, false, false},
+        {"another lord's", Record("copper", 0, 0, 9001), false, 1, {"GoNotMy"}, "抢夺", false, false, true},
+        {"the player's, done", Record("copper", 0, 0, 1001), false, 1, {"GoMy"}, "采铜", false, true, true},
+        {"the player's, garrisoned", Record("copper", 0, 0, 1001), true, 1, {"GoMy", "Go_CD_Tt"}, "采铜中", false, true, true},
+        {"the player's, still occupying",
+         R"({"role_id":1001,"t":)" + std::to_string(kNow + 600) + R"(,"city":"c_zhuojun","id":"copper","lv":0,"i":0})",
+         false, 1, {"GoNotMy", "Go_CD_Atk"}, "占领中", true, true, true},
+    };
+    // the sample's types, whose names and actions the tables give in that order
+    Configure("[0]", "[1]", R"(["copper","wood","iron","stone","food"])", {}, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoleDataClass::Instance().DoRootChildOverride(
+            "armys", JsonMapper::ToObject(R"({"team0":{"index":0,"city":"c_zhuojun","state":)" +
+                                          std::string(c.garrisoned ? "3" : "0") + R"(,"working_time":)" +
+                                          std::to_string(garrisonEnd) + "}}"));
+        RoleDataClass::Instance().DoRootChildOverride(
+            "strings", JsonMapper::ToObject(R"({"ft_0_state_ext_stateObj":{"value":"{\"K\":\")" + Key("copper", 0, 0) +
+                                            R"(\"}"},"ft_0_state_ext_id":{"value":"copper"}})"));
+        CityResPointListMod* mod = Open(c.tab);
+        ASSERT_NE(mod, nullptr);
+        Answer(mod, c.record.empty() ? "" : "\"" + Key("copper", 0, 0) + "\":" + c.record);
+        auto* row = ItemNamed<ResInfoItemRightControl>(mod, "ReInfo|0");
+        ASSERT_NE(row, nullptr);
+        std::vector<std::string> shown;
+        for (const char* group : {"GoNotMy", "GoMy", "Go_CD_Tt", "Go_CD_Atk"})
+            if (Shown(row, group)) shown.push_back(group);
+        EXPECT_EQ(shown, c.groups);
+        const TextButton* button = c.groups[0] == "GoMy" ? row->BtnTuntian : row->BtnATK;
+        EXPECT_EQ(TextBelow(button->Object()), c.button);
+        EXPECT_EQ(button->GetGrayTmp(), c.grey);
+        if (c.garrisoned) EXPECT_EQ(row->CD_Tt->endTimestamp, garrisonEnd);
+        if (c.groups.back() == "Go_CD_Atk") {
+            const auto* occupy = row->GetComponentByObjName<CountDownCompStyle0TextControl>("CD_Occupy");
+            ASSERT_NE(occupy, nullptr);
+            EXPECT_EQ(occupy->endTimestamp, kNow + 600);
+        }
+        EXPECT_EQ(row->ImG_Back->imageIndex, c.mine ? 1 : 0);
+        EXPECT_EQ(Shown(row, "PlayerInfoUI"), c.owner);
+        const std::string ownerLine = TextBelow(row->PreText_Owner->Object());
+        if (c.mine) EXPECT_EQ(ownerLine, "我的资源点");
+        if (!c.owner) EXPECT_EQ(ownerLine, "无主资源点");
+        if (c.owner && !c.mine) EXPECT_EQ(ownerLine, "9001") << "the role id stands for the nick until the role cache";
+        EXPECT_FLOAT_EQ(platform::RectTransform::Of(*row->PreText_Owner->Object()).Pivot().y, c.owner ? 1.0f : 0.5f);
+        EXPECT_EQ(ColorBelow(row->PreText_Owner->Object()),
+                  StyleOf(c.mine ? TextStyleCFG::blackColorList[0] : TextStyleCFG::whiteColorList[0]));
+        // the player's buttons ask first: release, and the garrison's end
+        if (c.mine && c.groups[0] == "GoMy") {
+            MessageManager::shownConfirm.clear();
+            row->BtnDel_ClickFun(std::any(), "");
+            if (c.garrisoned) {
+                EXPECT_TRUE(MessageManager::shownConfirm.empty()) << "a garrisoned point is not released";
+                EXPECT_FALSE(FlyUpText::flyUpInfoList.empty()) << "the team's business said instead";
+                row->BtnTuntian_ClickFun(std::any(), "");
+                ASSERT_EQ(MessageManager::shownConfirm.size(), 1u);
+                EXPECT_EQ(MessageManager::shownConfirm[0].msg, "确定停止采铜吗？");
+            } else {
+                ASSERT_EQ(MessageManager::shownConfirm.size(), 1u);
+                EXPECT_EQ(MessageManager::shownConfirm[0].msg, "确定放弃涿郡的" + ResPointCFG::GetRpLvName("copper", 0) + "吗？");
+            }
+            MessageManager::shownConfirm.clear();
+            // the box closed as its button does, once it has opened
+            ASSERT_TRUE(StepUntil(
+                [] { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr && !UIClass::ModOpening(); }, 1));
+            ModManage::GetModBaseByName(MessageManager::kModName)->ReleaseMe(false, true);
+            ASSERT_TRUE(StepUntil([] { return ModManage::GetModBaseByName(MessageManager::kModName) == nullptr; }, 1));
+        }
+        mod->ReleaseMe(true, true);
+        ASSERT_TRUE(StepUntil([] { return Mod() == nullptr; }, 2));
+    }
+}
+
+// The left tabs, the free and occupied tabs and the mask answer taps through the event system.
+TEST_F(CityResPointListModTest, TheTabsAndTheMaskAnswerTaps) {
+    Configure("[0]", "[2]", R"(["wood","iron"])", {{"wood", 0}, {"iron", 0}}, 5);
+    CityResPointListMod* mod = Open();
+    ASSERT_NE(mod, nullptr);
+    Answer(mod, "\"" + Key("iron", 0, 1) + "\":" + Record("iron", 0, 1, 9001));
+    StepFor(0.2);
+    SceneObject* ironTab = mod->GetObjByName("RpTab|1");
+    ASSERT_NE(ironTab, nullptr);
+    ClickAt(ScreenCentre(*ironTab));
+    EXPECT_EQ(mod->curPar->tabIndex, 1);
+    EXPECT_EQ(mod->RightIndexes(), (std::vector<int>{0}));
+    ASSERT_NE(mod->TypeTabList, nullptr);
+    SceneObject* occupied = mod->TypeTabList->GetTabGameObject(1);
+    ASSERT_NE(occupied, nullptr);
+    ClickAt(ScreenCentre(*occupied));
+    EXPECT_EQ(mod->curPar->rightTabIndex, 1);
+    EXPECT_EQ(mod->RightIndexes(), (std::vector<int>{1}));
+    EXPECT_FALSE(Shown(mod, "NoFree"));
+    SceneObject* mask = mod->GetObjByName("MaskBack");
+    ASSERT_NE(mask, nullptr);
+    // a corner of the mask, outside the panel
+    const auto corners = platform::RectTransform::Of(*mask).GetWorldCorners();
+    ClickAt(platform::ScreenPoints::WorldToScreenPoint(platform::EventSystem::EventCamera(*mask),
+                                                       {corners[0].x + 5, corners[0].y + 5, corners[0].z}));
+    EXPECT_TRUE(StepUntil([] { return Mod() == nullptr; }, 2));
 }
 
 // Through the in-process stand-in: the city's points arrive, a free point is attacked through

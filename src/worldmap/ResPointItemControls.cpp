@@ -1,6 +1,5 @@
 #include "worldmap/ResPointItemControls.h"
 
-#include "battle/ui/SocialHooks.h"
 #include "config/LanguageCFG.h"
 #include "config/TextStyleCFG.h"
 #include "config/tables/ResPointCFG.h"
@@ -8,9 +7,9 @@
 #include "core/TextFormat.h"
 #include "core/json/JsonReads.h"
 #include "platform/ui/RectTransform.h"
-#include "roledata/RDicValues.h"
 #include "roledata/listen/DataSyncListener.h"
 #include "social/RoleIconImageUIControl.h"
+#include "social/RoleNickUIControl.h"
 #include "teams/base/RFightTeams.h"
 #include "ui/controls/CountDownCompStyle0TextControl.h"
 #include "ui/controls/ImageGroupControl.h"
@@ -62,18 +61,18 @@ void Show(SceneObject* obj, bool on) {
     }
 }
 
+// The nick widget on an owner line, added on first use.
+RoleNickUIControl& Nick(SceneObject& line) {
+    auto* nick = line.GetComponent<RoleNickUIControl>();
+    return nick != nullptr ? *nick : *line.AddComponent<RoleNickUIControl>();
+}
+
 // The record names the item's point kind.
 bool SameKind(const std::any& data, const std::string& city, const std::string& id, int lv) {
     const auto* record = std::any_cast<JsonData>(&data);
     if (record == nullptr || !record->IsObject()) return false;
     return TezJson::JsonReads::TextIfText(*record, "city") == city && TezJson::JsonReads::TextIfText(*record, "id") == id &&
            TezJson::JsonReads::IntIfNumber(*record, "lv", -1) == lv;
-}
-
-// What a garrisoning team is doing: the point type's garrison action.
-std::string GarrisonDoingText(int tIndex) {
-    const std::string type = RDicValues::GetString(RFightTeams::GetTeamStateExtKey(tIndex, "id"));
-    return type.empty() ? std::string("NoneID") : ResPointCFG::GetIDActName(type);
 }
 
 }  // namespace
@@ -256,7 +255,7 @@ void ResInfoItemRightControl::RefreshUi() {
             const int tIndex = team->tIndex;
             const int64_t garrisonEnd = team->stateEndTime;
             Show(goCdTt, true);
-            if (BtnTuntian != nullptr) BtnTuntian->SetTextKey(GarrisonDoingText(tIndex));
+            if (BtnTuntian != nullptr) BtnTuntian->SetTextKey(RFightTeams::GetIndexFtTeamStateDoingStr(tIndex));
             if (CD_Tt != nullptr) {
                 CD_Tt->Object()->SetActive(true);
                 CD_Tt->SetEndTimestamp(garrisonEnd, refreshLater, nullptr);
@@ -289,7 +288,7 @@ void ResInfoItemRightControl::ShowOwner(int64_t owner, bool mine) {
             if (mine)
                 PreText_Owner->SetText(LanguageCFG::GetText("ResPointListMod_myRes"));
             else
-                SocialHooks::setRoleNick(PreText_Owner->Object(), owner, "");
+                Nick(*PreText_Owner->Object()).SetRoleID(owner, "", "", "", nullptr);
         } else {
             rect.SetPivot({0.5f, 0.5f});
             PreText_Owner->Y.val = 0;

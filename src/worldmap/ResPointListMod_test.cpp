@@ -23,7 +23,7 @@
 #include "tests/support/FileText.h"
 #include "ui/controls/CheckboxBase.h"
 #include "ui/controls/CountDownCompStyle0TextControl.h"
-#include "platform/ui/text/Text.h"
+#include "platform/ui/text/TextGraphic.h"
 #include "ui/controls/TitleArrowControl.h"
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/ModManage.h"
@@ -34,6 +34,7 @@
 #include "worldmap/base/WorldMapBaseRegistration.h"
 #include "app/ApplicationState.h"
 #include "config/tables/GenCFG.h"
+#include "config/tables/ResPointCFG.h"
 #include "main/standin/LocalServers.h"
 #include "net/LongConnection.h"
 #include "net/LongConnectionManager.h"
@@ -48,6 +49,12 @@
 #include <functional>
 #include <thread>
 #include "ui/controls/FlyUpText.h"
+#include "battle/scene3d/MapMoveAndScale.h"
+#include "tests/support/UiInput.h"
+#include "ui/controls/FilterButStateComponent.h"
+#include "ui/controls/SimpleButton.h"
+#include "worldmap/FightTeam.h"
+#include "worldmap/WorldMapSupport.h"
 
 namespace tez::test {
 namespace {
@@ -182,7 +189,7 @@ struct ResPointListModTest : GenModelTest {
         return it->second->Img_arrow->GetTransform().LocalScale().y > 0 ? 0 : 1;
     }
     static std::string TextOf(SceneObject* obj) {
-        auto* text = obj != nullptr ? obj->GetComponentInChildren<platform::Text>(true) : nullptr;
+        auto* text = obj != nullptr ? obj->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
         return text != nullptr ? text->text() : std::string("<none>");
     }
     static std::vector<RoleResInfoItemControl*> Rows(const ResPointListMod& mod) {
@@ -284,6 +291,83 @@ TEST_F(ResPointListModTest, TheEmptyTextTellsNoPointsFromAFilterMatchingNothing)
     EXPECT_TRUE(mod->Empty->ActiveSelf());
     EXPECT_EQ(TextOf(mod->Empty), LanguageCFG::GetText("ResPointListMod_noneMatchFilter"));
     EXPECT_TRUE(Rows(*mod).empty());
+}
+
+// Five points over four distances from the capital (涿郡 0, 平原 1, 北海 2, 徐州 3), the sample's
+// type order copper, wood, iron, stone, food.
+TEST_F(ResPointListModTest, EachKeyOrdersByItsValuesAndTheFlagReversesThem) {
+    Points("{\"" + Key("c_xuzhou", "wood", 0, 0) + "\":" + Point("c_xuzhou", "wood", 0, 0, kNow) + ",\"" +
+           Key("c_zhuojun", "iron", 1, 0) + "\":" + Point("c_zhuojun", "iron", 1, 0, kNow) + ",\"" +
+           Key("c_pingyuan", "copper", 0, 1) + "\":" + Point("c_pingyuan", "copper", 0, 1, kNow) + ",\"" +
+           Key("c_zhuojun", "wood", 0, 1) + "\":" + Point("c_zhuojun", "wood", 0, 1, kNow) + ",\"" +
+           Key("c_beihai", "food", 0, 0) + "\":" + Point("c_beihai", "food", 0, 0, kNow) + "}");
+    struct Case {
+        const char* key;
+        int desc;
+        std::vector<std::string> order;  // "city type level/index"
+    };
+    const std::vector<std::string> byType = {"c_pingyuan copper 0/1", "c_xuzhou wood 0/0", "c_zhuojun wood 0/1",
+                                             "c_zhuojun iron 1/0", "c_beihai food 0/0"};
+    const std::vector<std::string> byCity = {"c_zhuojun wood 0/1", "c_zhuojun iron 1/0", "c_pingyuan copper 0/1",
+                                             "c_beihai food 0/0", "c_xuzhou wood 0/0"};
+    const std::vector<std::string> byLevel = {"c_pingyuan copper 0/1", "c_xuzhou wood 0/0", "c_zhuojun wood 0/1",
+                                              "c_beihai food 0/0", "c_zhuojun iron 1/0"};
+    const auto reversed = [](std::vector<std::string> v) { return std::vector<std::string>(v.rbegin(), v.rend()); };
+    const Case cases[] = {
+        {"type", 0, byType}, {"type", 1, reversed(byType)}, {"city", 0, byCity}, {"city", -1, byCity},
+        {"city", 1, reversed(byCity)}, {"def", 0, byLevel}, {"", 0, byLevel}, {"def", 1, reversed(byLevel)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.desc));
+        ModPar_ResPointListMod par;
+        par.sortKey = c.key;
+        par.sortDesc = c.desc;
+        par.SortList();
+        std::vector<std::string> order;
+        for (const auto& p : *par.resPointList)
+            order.push_back(p->city + " " + p->id + " " + std::to_string(p->lv) + "/" + std::to_string(p->i));
+        EXPECT_EQ(order, c.order);
+        // sorting again refills rather than appends
+        par.SortList();
+        EXPECT_EQ(par.resPointList->size(), c.order.size());
+        par.Dispose();
+        EXPECT_EQ(par.resPointList, nullptr);
+    }
+}
+
+// Output labels: one per configured type, zeros included, at most six.
+TEST_F(ResPointListModTest, TheOutputLabelsFollowTheConfiguredTypesUpToSix) {
+    ResPointListMod* mod = Open();
+    ASSERT_NE(mod, nullptr);
+    ASSERT_EQ(mod->outputSpeedList.size(), 6u);
+    std::vector<bool> shown;
+    for (SceneObject* label : mod->outputSpeedList) shown.push_back(label != nullptr && label->ActiveSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, true, false})) << "the sample's five types";
+    EXPECT_EQ(TextOf(mod->outputSpeedList[0]), ResPointCFG::GetRpNumOutputSpeedStr("copper", 0));
+}
+
+// A tap on a row's city closes the list and centres the map on that city.
+TEST_F(ResPointListModTest, ACityNameTapClosesTheListAndCentresTheMapOnTheCity) {
+    FightTeam::cityDict = SampleTable("allMapInfo")["root0"]["cityDict"];
+    SceneObject* mapParent = SceneObject::Create("MapParent");
+    auto* mover = mapParent->AddComponent<MapMoveAndScale>();
+    WorldMapSupport::mapMoveAndScale = mover;
+    FourPoints();
+    ResPointListMod* mod = Open();
+    ASSERT_NE(mod, nullptr);
+    RoleResInfoItemControl* iron = nullptr;
+    for (RoleResInfoItemControl* row : Rows(*mod))
+        if (row->id == "iron") iron = row;
+    ASSERT_NE(iron, nullptr);
+    SceneObject* name = iron->GetObjByName("Pre_CityName");
+    ASSERT_NE(name, nullptr);
+    ClickAt(ScreenCentre(*name));
+    EXPECT_TRUE(StepUntil([] { return List() == nullptr; }, 2));
+    EXPECT_EQ(mover->destPos, FightTeam::GetCityPos("c_pingyuan"));
+    EXPECT_NE(mover->destPos, FightTeam::GetCityPos("c_zhuojun"));
+    FightTeam::cityDict = JsonData(nullptr);
+    WorldMapSupport::mapMoveAndScale = nullptr;
+    SceneObject::Destroy(mapParent);
 }
 
 // ---- the filter window over the list's own filter object
@@ -409,6 +493,71 @@ TEST_F(ResPointFilterWindowTest, TheListsFilterButtonOpensTheWindowOverItsOwnObj
     EXPECT_EQ(Order(*list).size(), 4u) << "the sorted list keeps every point";
     ASSERT_EQ(Rows(*list).size(), 1u);
     EXPECT_EQ(Rows(*list)[0]->id, "wood");
+}
+
+// A box missing from the template leaves an empty slot: the group rule counts the boxes there.
+TEST_F(ResPointFilterWindowTest, AMissingBoxCountsAsNeitherTickedNorUnticked) {
+    struct Case {
+        const char* name;
+        std::vector<int> ticked;
+        std::vector<int> stored;
+    };
+    const Case cases[] = {
+        {"every existing box", {0, 1, 2, 4, 5, 6, 7, 8, 9}, std::vector<int>(10, 1)},
+        {"a mixture", {0, 1}, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"none", {}, std::vector<int>(10, -1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JsonData filter = FilterOf({{"rp_ft_lv5", 0}, {"rp_ft_lv6", 1}});
+        Filter* mod = OpenFilter(filter);
+        ASSERT_NE(mod, nullptr);
+        mod->chkLvList[3] = nullptr;  // level 3's box is not there
+        for (CheckboxBase* box : mod->chkLvList)
+            if (box != nullptr) box->SetValue(false);
+        for (int i : c.ticked) mod->chkLvList[static_cast<size_t>(i)]->SetValue(true);
+        mod->BtnSure_ClickFun(std::any(), "");
+        EXPECT_EQ(Levels(filter), c.stored);
+        ASSERT_TRUE(Closed());
+    }
+}
+
+// Taps through the event system: the titles sort, the filter button opens the filter, its boxes
+// and confirmation filter the list, whose button then shows a filter is set; the close button.
+TEST_F(ResPointFilterWindowTest, TapsSortFilterAndCloseTheList) {
+    FourPoints();
+    ResPointListMod* list = Open();
+    ASSERT_NE(list, nullptr);
+    auto* filterLook = list->GetObjByName("BtnFilter")->GetComponent<SimpleButton>();
+    const auto* filterState = list->GetObjByName("BtnFilter")->GetComponent<FilterButStateComponent>();
+    ASSERT_TRUE(filterLook != nullptr && filterState != nullptr);
+    ASSERT_NE(filterState->emptyImageName, filterState->notEmptyImageName);
+    EXPECT_EQ(filterLook->DefImageName, filterState->emptyImageName);
+    const auto tap = [](TezModBase* owner, const std::string& name) {
+        SceneObject* o = owner->GetObjByName(name);
+        ASSERT_NE(o, nullptr) << name;
+        ClickAt(ScreenCentre(*o));
+        StepFor(0.1);
+    };
+    tap(list, "Canvas_Title0|type");
+    EXPECT_EQ(list->curPar->sortKey, "type");
+    EXPECT_EQ(list->curPar->sortDesc, 1);
+    EXPECT_EQ(Order(*list).front(), "c_guangzong food 1") << "the last type first";
+    tap(list, "BtnFilter");
+    ASSERT_TRUE(StepUntil([] { return FilterMod() != nullptr && FilterMod()->UiExist() && !UIClass::ModOpening(); }, 5));
+    StepFor(0.1);
+    Filter* filter = FilterMod();
+    tap(filter, "ChkLv|0");
+    EXPECT_TRUE(filter->chkLvList[0]->Value);
+    tap(filter, "BtnSure");
+    ASSERT_TRUE(Closed());
+    StepFor(0.1);
+    EXPECT_EQ(Filter::GetFtLv(0, list->filterJs), 1);
+    EXPECT_EQ(Filter::GetFtLv(1, list->filterJs), 0);
+    EXPECT_EQ(Rows(*list).size(), 2u) << "the two points of level 0";
+    EXPECT_EQ(filterLook->DefImageName, filterState->notEmptyImageName);
+    tap(list, "Btn_Close");
+    EXPECT_TRUE(StepUntil([] { return List() == nullptr; }, 2));
 }
 
 // ---- over the stand-in's points, through the game link

@@ -443,6 +443,12 @@ void SceneRenderer::State::DrawText(TextGraphic& text, const RectTransform& rect
         } else {
             this->text.DrawCharacter(cr, c.character, x, y, cw, ch, c.pointSize, c.style);
         }
+        if (c.underline) {
+            // Across the character's whole advance, so that a run of them draws one line.
+            const double thick = std::max(1.0, static_cast<double>(c.pointSize) * 0.06);
+            cairo_rectangle(cr, x, y + ch - 2 * thick, cw, thick);
+            cairo_fill(cr);
+        }
         if (mesh != nullptr) cairo_pattern_destroy(mesh);
     }
 }

@@ -277,6 +277,16 @@ TEST_F(SceneRendererTest, TextsDrawACellPerCharacterInTheirColours) {
     ExpectColor(At(p, 5, 26), kGreen);
     ExpectColor(At(p, 0, 6), Color::Black());  // cells are inset from their advance
 
+    // An underline runs under the whole advance, the inset included, and only where it is asked.
+    const auto lineAtLeftEdge = [](const PixelBuffer& b) {
+        for (int y = 20; y < 40; ++y)
+            if (At(b, 0, y).g > 0.5f) return true;
+        return false;
+    };
+    EXPECT_FALSE(lineAtLeftEdge(p));
+    rich->SetText("<color=#00FF00><u>G</u></color>");
+    EXPECT_TRUE(lineAtLeftEdge(Draw()));
+
     rich->SetText("W");
     rich->SetColor(Color::White());
     rich->SetEnableVertexGradient(true);

@@ -168,6 +168,7 @@ void TextLayout::Lay(const std::vector<LayoutCharacter>& cs, const TextLayoutSet
             info.color = info.topLeftColor = info.topRightColor = info.bottomLeftColor = info.bottomRightColor = c.color;
             info.style = c.style;
             info.linkIndex = c.linkIndex;
+            info.underline = c.underline;
             info.spriteIndex = c.spriteIndex;
             const float advance = Advance(c);
             info.bottomLeft = {x, bottom};

@@ -53,6 +53,7 @@ struct LayoutCharacter {
     FontStyle style = FontStyle::Normal;
     int spriteIndex = -1;  // an inline sprite of the text's sprite asset
     int linkIndex = -1;
+    bool underline = false;
     int sourceIndex = 0;  // where it starts in the text, in UTF-16 units
 };
 
@@ -77,6 +78,7 @@ struct TextCharacterInfo {
     FontStyle style = FontStyle::Normal;
     int linkIndex = -1;
     int spriteIndex = -1;
+    bool underline = false;
     std::string spriteName;
     Vector2 bottomLeft;
     Vector2 topRight;

@@ -19,6 +19,7 @@ struct MarkupState {
     int bold = 0;
     int italic = 0;
     int openLink = -1;
+    int underline = 0;
 
     Color CurrentColor() const { return colors.empty() ? settings.color : colors.back(); }
     float CurrentSize() const { return sizes.empty() ? settings.size : sizes.back(); }
@@ -92,6 +93,7 @@ void Append(MarkupState& st, char32_t c, int sourceIndex, int sprite = -1) {
     lc.style = st.CurrentStyle();
     lc.spriteIndex = sprite;
     lc.linkIndex = st.openLink;
+    lc.underline = st.underline > 0;
     lc.sourceIndex = sourceIndex;
     st.out.characters.push_back(lc);
 }
@@ -145,6 +147,8 @@ bool ApplyTag(MarkupState& st, std::string_view tag, int sourceIndex) {
     }
     if (EqualsNoCase(tag, "/size")) return pop(st.sizes);
     if (!st.settings.richTags) return false;
+    if (EqualsNoCase(tag, "u")) return count(st.underline);
+    if (EqualsNoCase(tag, "/u")) return uncount(st.underline);
     if (StartsWithNoCase(tag, "link=")) {
         st.CloseLink();
         st.out.links.push_back({std::string(Unquote(tag.substr(5))), st.CharacterCount(), 0});

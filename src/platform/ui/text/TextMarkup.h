@@ -1,6 +1,7 @@
 // The markup of texts, read into the characters that the layout places. Tags: <b>, <i>,
 // <color=#RGB|#RRGGBB|#RRGGBBAA|name>, <size=N|N%|+N|-N> with their closing tags; for rich texts
-// also <link=id> (or "id") ... </link> and <sprite name=x> (or "x"), <sprite=N>, <sprite index=N>.
+// also <u> ... </u>, <link=id> (or "id") ... </link> and <sprite name=x> (or "x"), <sprite=N>,
+// <sprite index=N>.
 // Anything else between "<" and ">" (an unknown tag, a bad value, a sprite the sprite asset lacks,
 // a tag longer than kMaxTagLength, an opening tag nested deeper than kMaxNesting) is shown as
 // text, as is a "<" without a ">". A closing tag with nothing open does nothing. Typed texts pass
@@ -18,7 +19,7 @@ namespace tez::platform {
 
 struct MarkupSettings {
     bool markup = true;
-    // Links and sprites: rich texts only.
+    // Underlines, links and sprites: rich texts only.
     bool richTags = false;
     float size = 14;
     Color color = Color::White();

@@ -59,6 +59,8 @@ TEST(TextMarkup, TagsTakeNoWidthAndUnknownOnesShowAsText) {
         {"<b>a</b>", false, true, "<b>a</b>", 80},
         {"see <link=\"7\">here</link>", true, true, "see here", 80},
         {"<link=7>x</link>", true, false, "<link=7>x</link>", 160},
+        {"<u>ab</u>", true, true, "ab", 20},
+        {"<u>a</u>", true, false, "<u>a</u>", 80},
         {"<sprite name=\"icon_gold\">!", true, true, "[1]!", 22},
         {"<sprite name=icon_gold><sprite=0><sprite index=1>", true, true, "[1][0][1]", 36},
         {"<sprite name=\"nope\">", true, true, "<sprite name=\"nope\">", 200},
@@ -92,8 +94,17 @@ TEST(TextMarkup, TagsSetColourStyleSizeAndLinks) {
     EXPECT_EQ(r.characters[5].linkIndex, 0);
     EXPECT_EQ(r.characters[5].character, U'\U0001F600');
     EXPECT_EQ(r.characters[6].linkIndex, -1);
+    for (const LayoutCharacter& c : r.characters) EXPECT_FALSE(c.underline);
     // The source index of "e" counts the tags before it in UTF-16 units.
     EXPECT_EQ(r.characters[6].sourceIndex, 70);
+
+    // An underline runs from its tag to its closing tag; a closing tag with none open does nothing.
+    MarkupResult u;
+    TextMarkup::Parse("a<u>b<u>c</u>d</u>e</u>f", Rich(sheet.get()), u);
+    ASSERT_EQ(Shown(u), "abcdef");
+    std::string under;
+    for (const LayoutCharacter& c : u.characters) under += c.underline ? '_' : ' ';
+    EXPECT_EQ(under, " ___  ");
 
     struct ColorCase {
         const char* value;
