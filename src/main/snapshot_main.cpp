@@ -645,10 +645,9 @@ void ShowSampleTeamBar(bool collapsed) {
     for (double t = 0; t < 1.2; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
 }
 
-// Two team tips and the side list: the sample team says a line, a third team of Cao Cao in 平原
-// (away from the open city tips) is busy for 25 minutes and counts down, and the side list is open
-// with a search cooling down for as long. Cooldowns start half a minute into their minute, so the
-// minutes shown do not turn.
+// A team tip and the side list: a third team of Cao Cao in 平原 (away from the open city tips) is
+// busy for 25 minutes and counts down, and the side list is open with a search cooling down for
+// as long. Cooldowns start half a minute into their minute, so the minutes shown do not turn.
 void ShowSampleTeamTips() {
     const int64_t now = GameTime::GetTimestamp();
     RoleDataClass::Instance().DoRootChildUpdate(
@@ -661,18 +660,32 @@ void ShowSampleTeamTips() {
         "ints", TezJson::JsonMapper::ToObject(R"({"mc_search_ts_v0": {"value": )" +
                                               std::to_string(now - 4 * 60 - 30) + "}}"));
     if (WorldMapPVEMod::instance != nullptr) WorldMapPVEMod::instance->BtnMore_ClickFun({}, "");
-    // the first check's line of the selected team over, then the story's line in its place
     const auto tipOf = [](int slot) -> WorldFtTeamTipControl* {
         ItemObjDicInfo* team = FightTeam::TeamObj(slot);
         const auto tip = team != nullptr ? team->tipObj.lock() : nullptr;
         return tip != nullptr ? tip->GetComponent<WorldFtTeamTipControl>() : nullptr;
     };
+    // the tips' first checks over
     for (double t = 0; t < 4 && tipOf(0) != nullptr && (tipOf(0)->ftState == 0 || tipOf(0)->corShowMsg.IsRunning());
          t += kSettleFrame)
         platform::Engine::StepSeconds(kSettleFrame);
-    WorldFtTeamTipControl::AddDialogueCache("g_liubei", "兄弟们，随我匡扶汉室！", 600, 0, "");
-    if (WorldFtTeamTipControl* tip = tipOf(0)) tip->RefreshUi();
     for (double t = 0; t < kSettleSeconds; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+    WorldMapSupport::RefClickRect(ItemObjDicInfo::scale);
+    for (double t = 0; t < 0.2; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
+}
+
+// Xiahou Dun standing in 巨鹿 as a story's general, saying the line the story queued for him. Last,
+// as placing his team draws on the random numbers that place the others.
+void ShowSampleStoryLine() {
+    FightTeam::CreatTeam(5, "g_xiahoudun", "c_julu", 1, 0);
+    // his place in the city fixed, below his city's talk
+    FightTeam::genXYOffset[5] = {4.5f, 0, 6.0f};
+    FightTeam::ResetTeamPos(5);
+    WorldFtTeamTipControl::AddDialogueCache("g_xiahoudun", "末将愿为先锋，直取广宗！", 600, 0, "");
+    ItemObjDicInfo* team = FightTeam::TeamObj(5);
+    const auto tip = team != nullptr ? team->tipObj.lock() : nullptr;
+    if (auto* ctrl = tip != nullptr ? tip->GetComponent<WorldFtTeamTipControl>() : nullptr) ctrl->RefreshUi();
+    for (double t = 0; t < 0.5; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
     WorldMapSupport::RefClickRect(ItemObjDicInfo::scale);
     for (double t = 0; t < 0.2; t += kSettleFrame) platform::Engine::StepSeconds(kSettleFrame);
 }
@@ -1379,6 +1392,7 @@ bool OpenWindow(const Options& o, SceneObject* window, std::string& error) {
         if (open) ShowSampleTeamBar(o.state == 1);
         if (open) ShowSampleTeamTips();
         if (open) OpenSampleCityTips();
+        if (open) ShowSampleStoryLine();
     }
     if (open && o.serverListAll) {
         // as the page's tab shows it, once the late start has shown the first page

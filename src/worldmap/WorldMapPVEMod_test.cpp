@@ -47,6 +47,7 @@
 #include "roledata/RoleDataClass.h"
 #include "roledata/readers/RDataSystem.h"
 #include "social/BottomBarUIControl.h"
+#include "social/RoleIconImageUIControl.h"
 #include "social/TopBarUIControl.h"
 #include "story/StoryPlayer.h"
 #include "story/StoryRegistration.h"
@@ -74,6 +75,8 @@
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/MiniMapTexture.h"
 #include "worldmap/TeamControl.h"
+#include "worldmap/AnimationNumControl.h"
+#include "worldmap/ModPar_GenLifeMod.h"
 #include "worldmap/WorldMapRegistration.h"
 #include "app/CookieUtils.h"
 #include "app/GameTime.h"
@@ -649,6 +652,12 @@ std::vector<std::string> Lines(const std::string& genID, const char* kind) {
 bool IsOneOf(const std::string& line, const std::vector<std::string>& lines) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
+// The walk runs on real time: slowed down tenfold, a loaded machine does not end it within a test.
+void SlowTheWalk() {
+    TezJson::JsonData basic = TezJson::JsonObjectUtils::Clone(GameCFG::GetConfig("basic"));
+    basic["public"].SetJsonData("vip_CityMoveTimeScale", JsonMapper::ToObject("[10, 10, 10, 10]"));
+    GameCFG::SetConfigForTests("basic", basic);
+}
 // The server clock anchored now, so that the stepped real time moves it.
 void AnchorClock(int64_t seconds) {
     GameTime::srv_millisecond_timestamp_last = seconds * 1000;
@@ -800,6 +809,9 @@ TEST_F(WorldMapTipsTest, AnotherPlayersArmyShowsThatPlayerAndNeverABubbleOnlyIts
     const auto* back = army->genCircleIcon->GetComponentInChildren<ImageControlBase>(true);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->ImageName, URLManager::BackIMGAltlasPathList[2002 % 5]);
+    const auto* head = army->GetComponentByObjName<RoleIconImageUIControl>("RawAtvIcon");
+    ASSERT_NE(head, nullptr) << "the owner's portrait";
+    EXPECT_EQ(head->roleID, 2002);
     // A turn-round of slot 6 reaches only its tip.
     ASSERT_TRUE(FightTeam::IsMoving(6));
     army->rfNextFrame = own->rfNextFrame = false;
@@ -810,6 +822,67 @@ TEST_F(WorldMapTipsTest, AnotherPlayersArmyShowsThatPlayerAndNeverABubbleOnlyIts
         Engine::Step(1);
         ASSERT_FALSE(BubbleShown(*army)) << "frame " << i;
     }
+}
+
+// A visit of the campaign due in 3 s: the visit badge counts down to it; at the end it hides and
+// the missions refresh their group states, so that the visit is listed.
+TEST_F(WorldMapTipsTest, TheVisitBadgeCountsDownToTheNextVisitThenHidesAndRefreshesTheMissions) {
+    GameCFG::SetConfigForTests("missInfo", SampleTable("missInfo"));
+    JsonData stories = SampleTable("storyCfg_root0");
+    stories.SetJsonData("mc_visit0", JsonMapper::ToObject(R"({"name": "寻访", "type": 0, "city": "c_zhuojun", "ruleObj": {}})"));
+    GameCFG::SetConfigForTests("storyCfg_root0", stories);
+    RoleDataClass::Instance().DoRootChildOverride(
+        "pve_miss", JsonMapper::ToObject(R"({"mc_visit0": {"cfgMissId": "mc_visit0", "state": 1, "ints": {"show_start_ts": {"value": )" +
+                                         std::to_string(GameTime::GetTimestamp() + 3) + "}}}}"));
+    ASSERT_NE(Open(false), nullptr);
+    ASSERT_TRUE(StepUntil([this] { return mod->isStartDone; }, 5));
+    mod->BtnMore_ClickFun({}, "");
+    auto* visit = mod->GetObjByName("Canvas_MoreList")->GetComponentInChildren<WorldMapUI_ButMiCaiVisitControl>(true);
+    ASSERT_NE(visit, nullptr);
+    Engine::Step(2);
+    ASSERT_TRUE(visit->CountDownContainer->ActiveSelf()) << "the visit is 3 s away";
+    AreaMissions::rfGroupMissDataChanged = false;
+    bool refreshed = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            refreshed = refreshed || AreaMissions::rfGroupMissDataChanged;
+            return !visit->CountDownContainer->ActiveSelf();
+        },
+        1000));
+    EXPECT_TRUE(refreshed || AreaMissions::rfGroupMissDataChanged);
+}
+
+// Zhuge Liang has no lines of his own in the sample table: the texts' fallback lines, read once.
+TEST_F(WorldMapTipsTest, ALeaderWithoutLinesOfHisOwnSaysTheFallbackTexts) {
+    RFightTeams::SetCurSelectFtTeamIndex(1);
+    ASSERT_NE(Open(false), nullptr);
+    ASSERT_TRUE(StepUntil([this] { return mod->isStartDone; }, 5));
+    WorldFtTeamTipControl* tip = TipOf(1);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_EQ(tip->genID, "g_zhugeliang");
+    const std::vector<std::string> stop{"就地扎营，稍作休整。", "此地已到，静候主公号令。"};
+    const std::vector<std::string> move{"兵贵神速，随我来！", "全军听令，向前进发！", "此去路远，诸位加紧脚步。"};
+    ASSERT_TRUE(StepUntilBubble(*tip, true, 12));
+    EXPECT_TRUE(IsOneOf(TextBelow(tip->Text_Msg), stop)) << TextBelow(tip->Text_Msg);
+    EXPECT_EQ(WorldFtTeamTipControl::stopMsgList, stop) << "as far as the keys go";
+    ASSERT_TRUE(StepUntilBubble(*tip, false, 30));
+    // The tip of the team selected in the bar is drawn over the others.
+    auto* bar = mod->GetObjByName("Canvas_Team")->GetComponent<TeamGroupControl>();
+    const auto onTop = [](const WorldFtTeamTipControl* t) {
+        const SceneObject* holder = t->Object()->Parent();
+        return holder->GetSiblingIndex() == holder->Parent()->ChildCount() - 1;
+    };
+    WorldFtTeamTipControl* first = TipOf(0);
+    ASSERT_TRUE(first != nullptr && first->Object()->ActiveInHierarchy() && tip->Object()->ActiveInHierarchy());
+    bar->SetSelect(0, false);
+    EXPECT_TRUE(onTop(first));
+    bar->SetSelect(1, false);
+    EXPECT_TRUE(onTop(tip));
+    SlowTheWalk();
+    ASSERT_FALSE(FightTeam::GoToCity("c_zhuojun", nullptr, nullptr).empty());
+    ASSERT_TRUE(StepUntilBubble(*tip, true, 12));
+    EXPECT_TRUE(IsOneOf(TextBelow(tip->Text_Msg), move)) << TextBelow(tip->Text_Msg);
+    EXPECT_EQ(WorldFtTeamTipControl::moveMsgList, move);
 }
 
 TEST_F(WorldMapTipsTest, TheSideBadgesShowOnlyRunningCooldownsAndSearchStartsItsStory) {
@@ -909,11 +982,8 @@ TEST_F(TeamBarTest, TheTwoTeamsAreListedAndTheSelectedOneIsFollowedUntilAMapTouc
     EXPECT_TRUE(second->GetObjByName("CanvasContent1")->ActiveSelf());
     EXPECT_FALSE(TeamGroupControl::teamControls[0]->GetObjByName("CanvasContent1")->ActiveSelf());
     EXPECT_TRUE(second->GetObjByName("Canvas_Particle")->ActiveSelf()) << "200 of 600 soldiers, a reserve";
-    // Sent off, it is followed while it travels; its countdown shows the travel time left. The
-    // walk runs on real time: slowed down tenfold, a loaded machine does not end it within the test.
-    TezJson::JsonData basic = TezJson::JsonObjectUtils::Clone(GameCFG::GetConfig("basic"));
-    basic["public"].SetJsonData("vip_CityMoveTimeScale", JsonMapper::ToObject("[10, 10, 10, 10]"));
-    GameCFG::SetConfigForTests("basic", basic);
+    // Sent off, it is followed while it travels; its countdown shows the travel time left.
+    SlowTheWalk();
     EXPECT_EQ(FightTeam::GoToCity("c_zhuojun", nullptr, nullptr), "c_pingyuan");
     Engine::Step(3);
     ItemObjDicInfo* team = FightTeam::TeamObj(1);
@@ -1033,12 +1103,22 @@ TEST_F(TeamBarTest, ALevelUpShowsBothLevelsUntilTheTeamTravels) {
     ASSERT_TRUE(StepUntil([item] { return item->teamLv == 31; }, 1));
     EXPECT_EQ(ShownBelowText(item->PreText_TeamName1), "刘备队Lv30→Lv31");
     // Under way the next refresh takes the new level.
+    SlowTheWalk();
     FightTeam::GoToCity("c_pingyuan", nullptr, nullptr);
     Engine::StepSeconds(1.0);
     ASSERT_GT(FightTeam::TeamObj(0)->moveRemainingTime, 0);
     EXPECT_EQ(item->oldTeamLv, 31);
     EXPECT_TRUE(ShownBelowText(item->PreText_TeamName1).ends_with("Lv31")) << ShownBelowText(item->PreText_TeamName1);
     EXPECT_EQ(ShownBelowText(item->PreText_TeamName1).find("→"), std::string::npos);
+    // Every other two seconds of the way the name gives place to the destination.
+    const std::string toward = LanguageCFG::GetText("qianwang") + RCurMapInfo::GetCityName(FightTeam::TeamObj(0)->destCityID) + "Lv31";
+    std::vector<std::string> names;
+    for (int i = 0; i < 6 && FightTeam::TeamObj(0)->moveRemainingTime > 0; ++i) {
+        names.push_back(ShownBelowText(item->PreText_TeamName1));
+        Engine::StepSeconds(1.0);
+    }
+    EXPECT_NE(std::find(names.begin(), names.end(), toward), names.end()) << testing::PrintToString(names);
+    EXPECT_NE(std::find(names.begin(), names.end(), "刘备队Lv31"), names.end()) << testing::PrintToString(names);
 }
 
 // A busy team counts down to its busy-until time; the power below the smallest cost is red.
@@ -1057,6 +1137,119 @@ TEST_F(TeamBarTest, ABusyTeamCountsDownToItsBusyUntilTime) {
     EXPECT_GE(left, 27);
     EXPECT_LE(left, 30);
     EXPECT_EQ(ShownBelowText(item->PreText_CountDown0), TimeFormatUtils::GetDurClock(left));
+}
+
+// The power below the smallest battle cost of the team's generals is red.
+TEST_F(TeamBarTest, ThePowerBelowTheSmallestBattleCostIsRed) {
+    TezJson::JsonData basic = TezJson::JsonObjectUtils::Clone(GameCFG::GetConfig("basic"));
+    basic["public"].SetJsonData("action_power_cost", JsonMapper::ToObject("[[0, 20]]"));
+    GameCFG::SetConfigForTests("basic", basic);
+    OpenWithBar();
+    TeamControl* item = TeamGroupControl::teamControls[0];
+    ASSERT_TRUE(item != nullptr && item->isSelected);
+    Engine::StepSeconds(1.0);
+    const std::string label = LanguageCFG::GetText("team_tili") + ":";
+    EXPECT_EQ(ShownBelowText(item->PreText_Power1), label + "100");
+    const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
+    JsonData gens = JsonMapper::ToObject(role["data"]["gens"].ToJson());
+    gens["g_guanyu"].SetInt("action_power", 5);
+    RoleDataClass::Instance().DoRootChildOverride("gens", gens);
+    Engine::StepSeconds(1.0);
+    EXPECT_EQ(ShownBelowText(item->PreText_Power1), label + LanguageCFG::AddColorStr("5", "FF0000"));
+}
+
+// The refill hint of the selected item: soldiers below nine tenths of the cap and a reserve;
+// a cap of 0 (members the roster does not know) counts as full.
+TEST_F(TeamBarTest, TheRefillHintShowsForATeamWellBelowItsCapWithAReserve) {
+    OpenWithBar();
+    TeamGroupControl* bar = Bar();
+    bar->SetSelect(1, false);
+    struct Case {
+        const char* name;
+        const char* member;
+        int life;
+        int reserve;
+        bool hint;
+    };
+    const Case cases[] = {
+        {"a third of the cap, a reserve", "g_zhugeliang", 200, 1000, true},
+        {"no reserve", "g_zhugeliang", 200, 0, false},
+        {"at nine tenths", "g_zhugeliang", 540, 1000, false},
+        {"full", "g_zhugeliang", 600, 1000, false},
+        {"a cap of 0", "g_caocao", 200, 1000, false},
+    };
+    const JsonData role = FileJson(std::string(TEZ_SAMPLE_STANDIN) + "/role.json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoleDataClass::Instance().DoRootChildOverride(
+            "materials", JsonMapper::ToObject(R"({"gold": 300, "redif": )" + std::to_string(c.reserve) + "}"));
+        JsonData armys = JsonMapper::ToObject(role["data"]["armys"].ToJson());
+        armys["team1"]["teamGens"]["teamGen0"].SetString("id", c.member);
+        armys["team1"]["teamGens"]["teamGen0"].SetInt("life", c.life);
+        RoleDataClass::Instance().DoRootChildOverride("armys", armys);
+        ASSERT_TRUE(StepUntil([&c] {
+            const TeamControl* item = TeamGroupControl::teamControls[1];
+            return item != nullptr && RFightTeams::GetTeamLeaderGenId(item->teamData.get()) == c.member &&
+                   RFightTeams::GetTeamLife(item->teamData.get()) == c.life;
+        }, 5));
+        TeamControl* item = TeamGroupControl::teamControls[1];
+        ASSERT_TRUE(item->isSelected);
+        EXPECT_EQ(item->GetObjByName("Canvas_Particle")->ActiveSelf(), c.hint);
+    }
+}
+
+// When the player may open a single team, the selected item shows the team's soldier cap in the
+// army-size line, counted by the animated number, in place of the king and the doctor.
+TEST_F(TeamBarTest, WithOneTeamToOpenTheSelectedItemShowsItsArmySize) {
+    GameCFG::SetConfigForTests("playerInit", JsonMapper::ToObject(R"({"armyTop": {"value": 1}})"));
+    GameCFG::SetConfigForTests("language", SampleTable("language_ui"));
+    GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
+    OpenWithBar();
+    TeamControl* item = TeamGroupControl::teamControls[0];
+    ASSERT_TRUE(item != nullptr && item->isSelected);
+    SceneObject* title = item->GetObjByName("PreText_TeamTitleInfo");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->ActiveSelf());
+    EXPECT_FALSE(item->GetObjByName("CanvasKing")->ActiveSelf());
+    EXPECT_FALSE(item->GetObjByName("CanvasDoctor")->ActiveSelf());
+    const int cap = RFightTeams::GetTeamMaxLife(item->teamData.get());
+    ASSERT_GT(cap, 0);
+    EXPECT_EQ(ShownBelowText(title->GetComponent<AnimationNumControl>()), "兵力上限 " + std::to_string(cap));
+    GameInfoBase::gameInfo.reset();
+    LanguageCFG::ResetForTests();
+}
+
+// The add-team button, the team-list button and an item's soldier button open the team windows,
+// from the map.
+TEST_F(TeamBarTest, TheBarsButtonsOpenTheTeamWindows) {
+    GameCFG::SetConfigForTests("playerInit", JsonMapper::ToObject(R"({"armyTop": {"value": 3}})"));
+    OpenWithBar();
+    TeamGroupControl* bar = Bar();
+    ASSERT_NE(bar->addTeamBtn, nullptr) << "two of three teams opened";
+    ASSERT_NE(bar->checkTeamBtn, nullptr);
+    Tap(bar->addTeamBtn);
+    ASSERT_FALSE(UIClass::pendingModList.empty());
+    {
+        const auto& request = *UIClass::pendingModList.back();
+        EXPECT_EQ(request.modName, "TeamMod");
+        EXPECT_EQ(request.opener, "WorldMapPVEMod");
+        const auto* par = dynamic_cast<const ModPar_TeamMod*>(request.modPar.get());
+        ASSERT_NE(par, nullptr);
+        EXPECT_EQ(par->teamIndex, 2) << "the lowest team without members";
+        EXPECT_EQ(par->showIndex, 0);
+    }
+    Tap(bar->checkTeamBtn);
+    EXPECT_EQ(UIClass::pendingModList.back()->modName, "TeamListMod");
+    TeamControl* item = TeamGroupControl::teamControls[0];
+    Tap(item->GetObjByName("Btn_AddSoldier"));
+    {
+        const auto& request = *UIClass::pendingModList.back();
+        EXPECT_EQ(request.modName, "GenLifeMod");
+        EXPECT_EQ(request.opener, "WorldMapPVEMod");
+        const auto* par = dynamic_cast<const ModPar_GenLifeMod*>(request.modPar.get());
+        ASSERT_NE(par, nullptr);
+        EXPECT_EQ(par->teamData, item->teamData);
+    }
 }
 
 // The map's mission button, tapped as a player does: without a running task of the sample list
