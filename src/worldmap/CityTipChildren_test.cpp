@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameInfoBase.h"
 #include "app/LaunchManager.h"
 #include "battle/board/GenModelTestFixture.h"
 #include "config/GameCFG.h"
+#include "config/LanguageCFG.h"
 #include "core/json/JsonMapper.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissCacheValue.h"
@@ -21,6 +23,7 @@
 #include "platform/graphics/Shader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "roledata/DataManage.h"
 #include "roledata/RoleDataClass.h"
 #include "ui/controls/GridEquipBaseControl.h"
 #include "ui/controls/ImageControlBase.h"
@@ -94,6 +97,8 @@ struct CityTipChildrenTest : GenModelTest {
         MessageManager::recordShown = false;
         MessageManager::shown.clear();
         LaunchManager::ResetForTests();
+        GameInfoBase::ResetForTests();
+        DataManage::gameData.reset();
         ResetWorldMapForTests();
         ResetWorldMapBaseForTests();
         AreaMissions::ResetForTests();
@@ -235,6 +240,53 @@ TEST_F(CityTipChildrenTest, TheFlagMarksTheLevelByTheCitysTypeAndATapDescribesTh
     TezUIBase::isDown = true;
     tip->DownContainers->NoFlag_MouseDownFun({}, "");
     EXPECT_FALSE(TezUIBase::isDown);
+}
+
+// On a side-story map the flag carries the city's support from the role's "ints" (a type-2 city
+// keeps its sign), follows its changes, and a city of the rebel king is described by the fixed text.
+TEST_F(CityTipChildrenTest, OnASideStoryMapTheFlagShowsTheSupportAndARebelCityHasTheFixedDescription) {
+    GameCFG::SetConfigForTests("language", FileJson(std::string(TEZ_SAMPLE_TABLES) + "/language_ui.json"));
+    GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
+    Preload({CityTipFlagNameLvControl::mxSignItemPath});
+    // The role-data listeners poll the role's tree.
+    DataManage::gameData = RoleDataClass::Instance().shared_from_this();
+    RoleDataClass::Instance().DoRootChildOverride(
+        "ints", JsonMapper::ToObject(R"({"root0_fanwai": {"value": 1}, "map_mx_root0_c_xuzhou": {"value": 7}})"));
+    ASSERT_TRUE(RCurMapInfo::CaseMapFanWai());
+    const auto sign = [](const CityTipFlagNameLvControl& flag) -> std::string {
+        if (flag.mxSign == nullptr || !flag.mxSign->ActiveSelf()) return "(none)";
+        return flag.mxSign->GetComponentInChildren<TextControl>(true)->textKey;
+    };
+
+    CityTipChildControlStyle0* youzhou = Tip("c_youzhou");
+    youzhou->SetCity("c_youzhou", 0, 0, 0, 0);
+    EXPECT_EQ(sign(*youzhou->DownContainers), "(none)") << "a type-2 city keeps its sign";
+    EXPECT_EQ(youzhou->DownContainers->NumImage->tmpImageName, "Image/UI/Public/Common[text_xian]");
+
+    CityTipChildControlStyle0* tip = Tip("c_xuzhou");
+    tip->SetCity("c_xuzhou", 0, 0, 0, 0);
+    CityTipFlagNameLvControl* flag = tip->DownContainers;
+    EXPECT_FALSE(flag->NumImage->Object()->ActiveSelf());
+    EXPECT_EQ(sign(*flag), "7");
+    RoleDataClass::Instance().DoRootChildUpdate("ints", JsonMapper::ToObject(R"({"map_mx_root0_c_xuzhou": {"value": 9}})"));
+    StepFor(1.5);
+    EXPECT_EQ(sign(*flag), "9") << "the role's ints are watched";
+
+    // 徐州's king 曹操 is the side story's rebel king; 平原's is not.
+    flag->NoFlag_ClickFun({}, "");
+    CityTipChildControlStyle0* pingyuan = Tip("c_pingyuan");
+    pingyuan->SetCity("c_pingyuan", 0, 0, 0, 0);
+    pingyuan->DownContainers->NoFlag_ClickFun({}, "");
+    ASSERT_EQ(MessageManager::shown.size(), 2u);
+    EXPECT_EQ(MessageManager::shown[0].title, "");
+    EXPECT_EQ(MessageManager::shown[0].msg, LanguageCFG::GetText("city_mx_intro"));
+    EXPECT_NE(MessageManager::shown[0].msg, "city_mx_intro") << "the sample text";
+    EXPECT_EQ(MessageManager::shown[1].msg, RCurMapInfo::GetCityIntro("c_pingyuan"));
+    // The sign goes back to the pool with its flag.
+    SceneObject* shown = flag->mxSign;
+    UIClass::DisUIComp_Buff(tip->Object());
+    platform::Engine::Step(1);
+    EXPECT_EQ(shown->Parent(), cache);
 }
 
 TEST_F(CityTipChildrenTest, AMissionCardRedrawsOnlyForANewMissionAndHasNoIconWithoutAGeneral) {
