@@ -21,6 +21,9 @@
 #include "missions/MissCacheValue.h"
 #include "platform/frame/Engine.h"
 #include "platform/graphics/Shader.h"
+#include "platform/render/PictureFile.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "roledata/DataManage.h"
@@ -32,6 +35,8 @@
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
+#include "platform/assets/UITemplate.h"
+#include "worldmap/ButMissionUIControl.h"
 #include "worldmap/CityTipChildAtvCardListUIControl.h"
 #include "worldmap/CityTipChildButRankControl.h"
 #include "worldmap/CityTipChildControlStyle0.h"
@@ -379,6 +384,41 @@ TEST_F(CityTipChildrenTest, AnOpenedCityWithTheTeamShowsItsFirstGeneralAgainstTh
     tip->SetCity("c_xuzhou", 1, 0, 0, 1);
     EXPECT_EQ(tip->GenIconListCtrl, nullptr);
     EXPECT_EQ(shown->Parent(), cache);
+}
+
+// The picture of an opened city the player does not hold, with the current team before it: the
+// name flag, three mission cards, the attacker against the garrison and its buttons, under the map's
+// mission button suggesting the first card's mission. After a deliberate change, rewrite it
+// with TEZ_UPDATE_GOLDEN=1 and look at it before committing.
+TEST_F(CityTipChildrenTest, AnOpenedCityTipWithItsCardsAndTheIconPairGolden) {
+    constexpr int kWidth = 560, kHeight = 560;
+    platform::Screen::SetSize(kWidth, kHeight);
+    platform::RectTransform::Of(*canvas).SetSizeDelta({kWidth, kHeight});
+    GameCFG::SetConfigForTests("taskList", JsonMapper::ToObject(R"({"root0": {
+        "gz_scout": {"area": "pve", "tab": 0, "weight": 0}}, "def": {}})"));
+    RoleDataClass::Instance().DoRootChildOverride("pve_miss", JsonMapper::ToObject(R"({
+        "gz_scout": {"cfgMissId": "gz_scout", "state": 1}})"));
+    Missions("c_xuzhou", {{"gz_scout", 0}, {"gz_supply", 0}, {"gz_rally", 0}});
+    MoveTeamTo("c_xuzhou");
+    CityTipChildControlStyle0* tip = Tip("c_xuzhou");
+    platform::RectTransform::Of(*tip->Object()->Parent()).SetAnchoredPosition({240, 200});
+    // simple first, as the map shows its cities, then opened
+    tip->SetCity("c_xuzhou", 0, 0, 0, 0);
+    tip->SetCity("c_xuzhou", 1, 1, 1, 1);
+    // The map window's mission button.
+    const JsonData window = FileJson(std::string(TEZ_SAMPLE_UI) + "/Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab");
+    for (int i = 0; i < window["children"].Count(); ++i)
+        if (window["children"][i]["name"].ToText() == "ButMissionUI")
+            platform::TemplateAsset::Parse("ButMissionUI", window["children"][i].ToJson())->Instantiate(canvas);
+    StepFor(1);
+    ASSERT_NE(tip->GenIconListCtrl, nullptr);
+    ASSERT_EQ(Cards(*tip->RightAtvCardListCtrl->GetComponent<CityTipChildAtvCardListUIControl>()).size(), 5u);
+    platform::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(platform::render::PictureFile::MatchGolden(
+                  platform::render::SceneRenderer(platform::render::TextMode::Cells)
+                      .Draw(kWidth, kHeight, platform::Color{0.3f, 0.45f, 0.3f, 1}),
+                  std::string(TEZ_GOLDEN_DIR) + "/pictures/city_tip_opened_cards_icon_pair.png"),
+              "");
 }
 
 }  // namespace
