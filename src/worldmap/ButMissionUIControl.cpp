@@ -6,6 +6,7 @@
 
 #include "config/ExcelCfgInfo.h"
 #include "config/GameCFG.h"
+#include "config/LanguageCFG.h"
 #include "config/tables/BasicCFG.h"
 #include "config/tables/MissionCFG.h"
 #include "config/tables/MissionCFGInfo.h"
@@ -195,7 +196,7 @@ void ButMissionUIControl::RefreshUi() {
 
 void ButMissionUIControl::ShowMissName() {
     if (PreText_MissInfo == nullptr) return;
-    PreText_MissInfo->SetText(missID.empty() ? std::string("Mission_checkToOtherMiss")
+    PreText_MissInfo->SetText(missID.empty() ? LanguageCFG::GetText(kNoMissionKey)
                                              : MissionCFG::GetMissName(area, missID));
     SceneObject* parent = PreText_MissInfo->Object()->Parent();
     if (parent == nullptr) return;

@@ -27,6 +27,8 @@ class ButMissionUIControl : public TezCtrlExtend {
     static constexpr const char* NAME = "ButMissionUIControl";
     static constexpr const char* kMissionListMod = "MissionListMod";
     static constexpr const char* kOpener = "WorldMapPVEMod";
+    // The name's text while nothing is suggested.
+    static constexpr const char* kNoMissionKey = "Mission_checkToOtherMiss";
 
     // A candidate for the suggestion.
     struct TaskSortVal {

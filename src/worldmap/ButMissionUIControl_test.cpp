@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameInfoBase.h"
 #include "battle/board/GenModelTestFixture.h"
 #include "config/GameCFG.h"
 #include "core/Notice.h"
@@ -81,6 +82,7 @@ struct ButMissionTest : GenModelTest {
         ResetWorldMapBaseForTests();
         AreaMissions::ResetForTests();
         RoleDataClass::ResetForTests();
+        GameInfoBase::ResetForTests();
         GameCFG::ResetForTests();
         GenModelTest::TearDown();
         platform::Shader::ResetForTests();
@@ -120,9 +122,12 @@ struct ButMissionTest : GenModelTest {
 };
 
 TEST_F(ButMissionTest, WithoutARunningMissionItAsksToLookElsewhereAndBothTapsOpenTheList) {
-    ButMissionUIControl* button = Button(R"({"root0": {}, "def": {}})");
+    // The sample task list and texts; none of its missions runs.
+    GameCFG::SetConfigForTests("language", JsonMapper::ToObject(FileText(std::string(TEZ_SAMPLE_TABLES) + "/language_ui.json")));
+    GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
+    ButMissionUIControl* button = Button(FileText(std::string(TEZ_SAMPLE_TABLES) + "/taskList.json"));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(Name(*button), "Mission_checkToOtherMiss");
+    EXPECT_EQ(Name(*button), "查看其他任务") << "the text of its key";
     EXPECT_EQ(button->missID, "");
     button->ButMissionInfoBack_ClickFun({}, "");
     EXPECT_EQ(ListAsked(), -1) << "the default tab";
@@ -154,6 +159,27 @@ TEST_F(ButMissionTest, OnlyMissionsOnTheMapAreSuggestedAndTapsOnTheNameCycleThem
     button->ButMissionRed_ClickFun({}, "");
     EXPECT_EQ(ListAsked(), 0);
     EXPECT_EQ(button->missID, "bm_def");
+}
+
+// 广宗's three sample missions of the sample task list: two of tab 0 by their weights, then the
+// one of tab 1 that the wizard may suggest.
+TEST_F(ButMissionTest, TheSampleTaskListSuggestsGuangzongsMissionsInTheirOrder) {
+    GameCFG::SetConfigForTests("storyCfg_root0",
+                               JsonMapper::ToObject(FileText(std::string(TEZ_SAMPLE_TABLES) + "/storyCfg_root0.json")));
+    RoleDataClass::Instance().DoRootChildOverride("pve_miss", JsonMapper::ToObject(R"({
+        "gz_rally": {"cfgMissId": "gz_rally", "state": 1},
+        "gz_supply": {"cfgMissId": "gz_supply", "state": 1},
+        "gz_scout": {"cfgMissId": "gz_scout", "state": 1}})"));
+    ButMissionUIControl* button = Button(FileText(std::string(TEZ_SAMPLE_TABLES) + "/taskList.json"));
+    ASSERT_NE(button, nullptr);
+    Names suggested = {button->missID};
+    for (int tap = 0; tap < 3; ++tap) {
+        button->ButMissionInfoBack_ClickFun({}, "");
+        suggested.push_back(button->missID);
+    }
+    EXPECT_EQ(suggested, (Names{"gz_scout", "gz_supply", "gz_rally", "gz_scout"}));
+    EXPECT_EQ(button->area, "AREA_P_Pve");
+    EXPECT_EQ(Name(*button), "探查广宗");
 }
 
 TEST_F(ButMissionTest, WithMissionsOnlyOffTheMapATapOnTheNameOpensTheListAtTheirTab) {

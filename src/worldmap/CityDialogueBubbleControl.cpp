@@ -6,7 +6,6 @@
 
 #include "app/TimeTaskManager.h"
 #include "battle/engine/WarBasicCfg.h"
-#include "battle/ui/VSGenInfoParts.h"
 #include "config/ExcelCfgInfo.h"
 #include "config/GameCFG.h"
 #include "config/LanguageCFG.h"
@@ -17,13 +16,12 @@
 #include "core/Notice.h"
 #include "core/json/JsonReads.h"
 #include "platform/frame/Engine.h"
-#include "ui/controls/GridEquipBaseControl.h"
-#include "ui/controls/RawImageControl.h"
 #include "ui/controls/TextDispatch.h"
 #include "ui/framework/MotionBase.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
+#include "worldmap/GenCircleIconControl.h"
 #include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/base/RCurMapInfo.h"
 
@@ -167,13 +165,12 @@ void CityDialogueBubbleControl::SetDefault() {
 }
 
 void CityDialogueBubbleControl::IntUiFunc() {
-    GenCircleIcon = GetObjByName("GenCircleIcon");
+    GenCircleIcon = GetComponentByObjName<GenCircleIconControl>("GenCircleIcon");
     Text_Msg = GetObjByName("Text_Msg");
 }
 
 void CityDialogueBubbleControl::DisUiFunc() {
-    if (GenCircleIcon != nullptr)
-        for (auto* ctrl : GenCircleIcon->GetComponents<TezCtrlExtend>()) ctrl->DoClearUICtrl();
+    if (GenCircleIcon != nullptr) GenCircleIcon->DoClearUICtrl();
     GenCircleIcon = nullptr;
     Text_Msg = nullptr;
 }
@@ -188,15 +185,8 @@ void CityDialogueBubbleControl::ClearUICtrl() {
 
 void CityDialogueBubbleControl::RefreshUi() {
     TezCtrlExtend::RefreshUi();
-    if (GenCircleIcon != nullptr) {
-        if (GridEquipBaseControl::setGenCircleIcon.Installed()) {
-            GridEquipBaseControl::setGenCircleIcon(*GenCircleIcon, genID, false);
-        } else if (auto* head = GenCircleIcon->GetComponent<RawImageControl>()) {
-            // until the round icon widget is there: the general's head picture
-            const std::string icon = VSGenInfoParts::GenIconURL(genID);
-            if (!icon.empty()) head->SetImageName(icon);
-        }
-    }
+    // No mini picture in a talk: the king's full face.
+    if (GenCircleIcon != nullptr) GenCircleIcon->SetGenID(genID, false);
     if (genName.empty() && !genID.empty()) genName = GenCFG::GetGenName(genID, 0, 0);
     const std::string namePart = LanguageCFG::AddIndexColor("    " + genName + "：", 2);
     if (Text_Msg != nullptr) TextDispatch::SetText(Text_Msg, namePart + genMsg);

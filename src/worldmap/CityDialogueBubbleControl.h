@@ -14,6 +14,8 @@
 
 namespace tez {
 
+class GenCircleIconControl;
+
 class CityDialogueBubbleControl : public TezCtrlExtend {
   public:
     static constexpr const char* NAME = "CityDialogueBubbleControl";
@@ -75,7 +77,7 @@ class CityDialogueBubbleControl : public TezCtrlExtend {
     std::string genMsg;
     std::string cityID;
     std::string genName;
-    platform::SceneObject* GenCircleIcon = nullptr;
+    GenCircleIconControl* GenCircleIcon = nullptr;
     platform::SceneObject* Text_Msg = nullptr;
 
     void SetDialoguage(const std::string& genID, const std::string& msg, const std::string& cityID,

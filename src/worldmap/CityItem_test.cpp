@@ -24,11 +24,14 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/text/TextGraphic.h"
 #include "roledata/RoleDataClass.h"
+#include "ui/controls/ImageControlBase.h"
+#include "ui/controls/RawImageControlBase.h"
 #include "ui/framework/TezModBase.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "worldmap/CityDialogueBubbleControl.h"
 #include "worldmap/CityItemUIControl.h"
+#include "worldmap/GenCircleIconControl.h"
 #include "worldmap/CityTipChildControlStyle0.h"
 #include "worldmap/CityTipChildControlStylePVP.h"
 #include "worldmap/ItemObjDicInfo.h"
@@ -217,6 +220,13 @@ TEST_F(CityItemTest, EachItemCopiesTheSharedRequestAndFillsInTheKing) {
     EXPECT_FLOAT_EQ(a->dialoguage->GetComponent<platform::CanvasGroup>()->Alpha(), 1);
     auto* bubbleA = a->dialoguage->GetComponent<Bubble>();
     EXPECT_EQ(bubbleA->genID, "g_zhangfei");
+    // The round icon without its mini picture, though 张飞 has one, in his quality frame.
+    ASSERT_NE(bubbleA->GenCircleIcon, nullptr);
+    EXPECT_EQ(bubbleA->GenCircleIcon->genID, "g_zhangfei");
+    EXPECT_TRUE(bubbleA->GenCircleIcon->RawAtvIcon->Object()->ActiveSelf());
+    EXPECT_FALSE(bubbleA->GenCircleIcon->RawAtvIconMini->Object()->ActiveSelf());
+    EXPECT_EQ(bubbleA->GenCircleIcon->RawAtvIcon->tmpImageName, GenCFG::GetGenIconURL("g_zhangfei"));
+    EXPECT_EQ(bubbleA->GenCircleIcon->Image_IconBack->tmpImageName, GenCFG::GetGenBackKeyIDAtlasPath("g_zhangfei", 1));
     EXPECT_EQ(text(*a), LanguageCFG::AddIndexColor("    张飞：", 2) + "m1");
     auto* bubbleB = b->dialoguage->GetComponent<Bubble>();
     EXPECT_EQ(bubbleB->genID, "g_xiahoudun") << "the king of the city";

@@ -11,16 +11,22 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameInfoBase.h"
 #include "app/LaunchManager.h"
 #include "battle/board/GenModelTestFixture.h"
 #include "config/GameCFG.h"
+#include "config/LanguageCFG.h"
 #include "core/json/JsonMapper.h"
 #include "missions/AreaMissions.h"
 #include "missions/MissCacheValue.h"
 #include "platform/frame/Engine.h"
 #include "platform/graphics/Shader.h"
+#include "platform/render/PictureFile.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/scene/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "roledata/DataManage.h"
 #include "roledata/RoleDataClass.h"
 #include "ui/controls/GridEquipBaseControl.h"
 #include "ui/controls/ImageControlBase.h"
@@ -29,6 +35,8 @@
 #include "ui/framework/MessageManager.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
+#include "platform/assets/UITemplate.h"
+#include "worldmap/ButMissionUIControl.h"
 #include "worldmap/CityTipChildAtvCardListUIControl.h"
 #include "worldmap/CityTipChildButRankControl.h"
 #include "worldmap/CityTipChildControlStyle0.h"
@@ -94,6 +102,8 @@ struct CityTipChildrenTest : GenModelTest {
         MessageManager::recordShown = false;
         MessageManager::shown.clear();
         LaunchManager::ResetForTests();
+        GameInfoBase::ResetForTests();
+        DataManage::gameData.reset();
         ResetWorldMapForTests();
         ResetWorldMapBaseForTests();
         AreaMissions::ResetForTests();
@@ -237,6 +247,53 @@ TEST_F(CityTipChildrenTest, TheFlagMarksTheLevelByTheCitysTypeAndATapDescribesTh
     EXPECT_FALSE(TezUIBase::isDown);
 }
 
+// On a side-story map the flag carries the city's support from the role's "ints" (a type-2 city
+// keeps its sign), follows its changes, and a city of the rebel king is described by the fixed text.
+TEST_F(CityTipChildrenTest, OnASideStoryMapTheFlagShowsTheSupportAndARebelCityHasTheFixedDescription) {
+    GameCFG::SetConfigForTests("language", FileJson(std::string(TEZ_SAMPLE_TABLES) + "/language_ui.json"));
+    GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
+    Preload({CityTipFlagNameLvControl::mxSignItemPath});
+    // The role-data listeners poll the role's tree.
+    DataManage::gameData = RoleDataClass::Instance().shared_from_this();
+    RoleDataClass::Instance().DoRootChildOverride(
+        "ints", JsonMapper::ToObject(R"({"root0_fanwai": {"value": 1}, "map_mx_root0_c_xuzhou": {"value": 7}})"));
+    ASSERT_TRUE(RCurMapInfo::CaseMapFanWai());
+    const auto sign = [](const CityTipFlagNameLvControl& flag) -> std::string {
+        if (flag.mxSign == nullptr || !flag.mxSign->ActiveSelf()) return "(none)";
+        return flag.mxSign->GetComponentInChildren<TextControl>(true)->textKey;
+    };
+
+    CityTipChildControlStyle0* youzhou = Tip("c_youzhou");
+    youzhou->SetCity("c_youzhou", 0, 0, 0, 0);
+    EXPECT_EQ(sign(*youzhou->DownContainers), "(none)") << "a type-2 city keeps its sign";
+    EXPECT_EQ(youzhou->DownContainers->NumImage->tmpImageName, "Image/UI/Public/Common[text_xian]");
+
+    CityTipChildControlStyle0* tip = Tip("c_xuzhou");
+    tip->SetCity("c_xuzhou", 0, 0, 0, 0);
+    CityTipFlagNameLvControl* flag = tip->DownContainers;
+    EXPECT_FALSE(flag->NumImage->Object()->ActiveSelf());
+    EXPECT_EQ(sign(*flag), "7");
+    RoleDataClass::Instance().DoRootChildUpdate("ints", JsonMapper::ToObject(R"({"map_mx_root0_c_xuzhou": {"value": 9}})"));
+    StepFor(1.5);
+    EXPECT_EQ(sign(*flag), "9") << "the role's ints are watched";
+
+    // 徐州's king 曹操 is the side story's rebel king; 平原's is not.
+    flag->NoFlag_ClickFun({}, "");
+    CityTipChildControlStyle0* pingyuan = Tip("c_pingyuan");
+    pingyuan->SetCity("c_pingyuan", 0, 0, 0, 0);
+    pingyuan->DownContainers->NoFlag_ClickFun({}, "");
+    ASSERT_EQ(MessageManager::shown.size(), 2u);
+    EXPECT_EQ(MessageManager::shown[0].title, "");
+    EXPECT_EQ(MessageManager::shown[0].msg, LanguageCFG::GetText("city_mx_intro"));
+    EXPECT_NE(MessageManager::shown[0].msg, "city_mx_intro") << "the sample text";
+    EXPECT_EQ(MessageManager::shown[1].msg, RCurMapInfo::GetCityIntro("c_pingyuan"));
+    // The sign goes back to the pool with its flag.
+    SceneObject* shown = flag->mxSign;
+    UIClass::DisUIComp_Buff(tip->Object());
+    platform::Engine::Step(1);
+    EXPECT_EQ(shown->Parent(), cache);
+}
+
 TEST_F(CityTipChildrenTest, AMissionCardRedrawsOnlyForANewMissionAndHasNoIconWithoutAGeneral) {
     SceneObject* object = UIClass::GetUIComp_Buff(CityTipChildAtvCardListUIControl::ItemPath, canvas);
     auto* list = object->GetComponent<CityTipChildAtvCardListUIControl>();
@@ -327,6 +384,41 @@ TEST_F(CityTipChildrenTest, AnOpenedCityWithTheTeamShowsItsFirstGeneralAgainstTh
     tip->SetCity("c_xuzhou", 1, 0, 0, 1);
     EXPECT_EQ(tip->GenIconListCtrl, nullptr);
     EXPECT_EQ(shown->Parent(), cache);
+}
+
+// The picture of an opened city the player does not hold, with the current team before it: the
+// name flag, three mission cards, the attacker against the garrison and its buttons, under the map's
+// mission button suggesting the first card's mission. After a deliberate change, rewrite it
+// with TEZ_UPDATE_GOLDEN=1 and look at it before committing.
+TEST_F(CityTipChildrenTest, AnOpenedCityTipWithItsCardsAndTheIconPairGolden) {
+    constexpr int kWidth = 560, kHeight = 560;
+    platform::Screen::SetSize(kWidth, kHeight);
+    platform::RectTransform::Of(*canvas).SetSizeDelta({kWidth, kHeight});
+    GameCFG::SetConfigForTests("taskList", JsonMapper::ToObject(R"({"root0": {
+        "gz_scout": {"area": "pve", "tab": 0, "weight": 0}}, "def": {}})"));
+    RoleDataClass::Instance().DoRootChildOverride("pve_miss", JsonMapper::ToObject(R"({
+        "gz_scout": {"cfgMissId": "gz_scout", "state": 1}})"));
+    Missions("c_xuzhou", {{"gz_scout", 0}, {"gz_supply", 0}, {"gz_rally", 0}});
+    MoveTeamTo("c_xuzhou");
+    CityTipChildControlStyle0* tip = Tip("c_xuzhou");
+    platform::RectTransform::Of(*tip->Object()->Parent()).SetAnchoredPosition({240, 200});
+    // simple first, as the map shows its cities, then opened
+    tip->SetCity("c_xuzhou", 0, 0, 0, 0);
+    tip->SetCity("c_xuzhou", 1, 1, 1, 1);
+    // The map window's mission button.
+    const JsonData window = FileJson(std::string(TEZ_SAMPLE_UI) + "/Prefab/Main/WorldMapPVE/WorldMapPVEMod.prefab");
+    for (int i = 0; i < window["children"].Count(); ++i)
+        if (window["children"][i]["name"].ToText() == "ButMissionUI")
+            platform::TemplateAsset::Parse("ButMissionUI", window["children"][i].ToJson())->Instantiate(canvas);
+    StepFor(1);
+    ASSERT_NE(tip->GenIconListCtrl, nullptr);
+    ASSERT_EQ(Cards(*tip->RightAtvCardListCtrl->GetComponent<CityTipChildAtvCardListUIControl>()).size(), 5u);
+    platform::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(platform::render::PictureFile::MatchGolden(
+                  platform::render::SceneRenderer(platform::render::TextMode::Cells)
+                      .Draw(kWidth, kHeight, platform::Color{0.3f, 0.45f, 0.3f, 1}),
+                  std::string(TEZ_GOLDEN_DIR) + "/pictures/city_tip_opened_cards_icon_pair.png"),
+              "");
 }
 
 }  // namespace

@@ -69,8 +69,14 @@
 #include "ui/framework/base/TezSceneBase.h"
 #include "worldmap/CityDialogueBubbleControl.h"
 #include "worldmap/CityItemUIControl.h"
+#include "ui/framework/MessageManager.h"
+#include "worldmap/CityTipFlagNameLvControl.h"
+#include "worldmap/CityTipChildControlStyle0.h"
 #include "missions/ModPar_MissionListMod.h"
 #include "worldmap/ButMissionUIControl.h"
+#include "ui/controls/TextControl.h"
+#include "ui/framework/ModManage.h"
+#include "worldmap/SkipToChapter1Mod.h"
 #include "worldmap/FightTeam.h"
 #include "worldmap/ItemObjDicInfo.h"
 #include "worldmap/MiniMapTexture.h"
@@ -162,6 +168,9 @@ struct WorldMapPVEModTest : GenModelTest {
         TopBarUIControl::ResetForTests();
         BottomBarUIControl::ResetForTests();
         RoleDataClass::ResetForTests();
+        MessageManager::ResetForTests();
+        MessageManager::recordShown = false;
+        GameInfoBase::ResetForTests();
         GameCFG::ResetForTests();
         platform::TerrainMeshKit::ResetForTests();
         TezModBase::renderQualityNow = 2;
@@ -622,6 +631,32 @@ TEST_F(WorldMapPVEModTest, AStoryBubbleUnlocksTheWindowAfterTwoSeconds) {
     ASSERT_TRUE(StepUntil([this] { return !mod->IsLockLoading(); }, 10));
     EXPECT_NEAR(Engine::Time() - start, 2, 0.1);
     EXPECT_EQ(done, (std::vector<bool>{true}));
+}
+
+// A tap on a city's name flag, through the event system, describes the city.
+TEST_F(WorldMapPVEModTest, ATapOnACitysFlagDescribesTheCity) {
+    MessageManager::recordShown = true;
+    ASSERT_NE(Open(false), nullptr);
+    ASSERT_TRUE(StepUntil([this] { return !UIClass::ModOpening() && UIClass::pendingModList.empty(); }, 5));
+    ASSERT_GE(StepUntilCurtainDown(200), 0);
+    auto* item = platform::ComponentCast<CityItemUIControl>(WorldMapSupport::cityObjDic.at("c_pingyuan")->cityItemCtrl.Get());
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(StepUntil([item] { return item->ItemTipStyle0 != nullptr; }, 5)) << "the tip's template arrives";
+    const auto* flag = item->ItemTipStyle0->GetComponent<CityTipChildControlStyle0>()->DownContainers;
+    ASSERT_NE(flag, nullptr);
+    ASSERT_NE(flag->NoFlag, nullptr);
+    // The camera eases to its start: the tap waits until the flag stands still.
+    platform::Vector2 last{-1, -1};
+    ASSERT_TRUE(StepUntil([&] {
+        const platform::Vector2 now = ScreenCentre(*flag->NoFlag);
+        const bool still = std::abs(now.x - last.x) < 0.5f && std::abs(now.y - last.y) < 0.5f;
+        last = now;
+        return still;
+    }, 600));
+    ClickAt(ScreenCentre(*flag->NoFlag));
+    ASSERT_EQ(MessageManager::shown.size(), 1u);
+    EXPECT_EQ(MessageManager::shown[0].msg, RCurMapInfo::GetCityIntro("c_pingyuan"));
+    EXPECT_EQ(MessageManager::shown[0].opener, WorldMapPVEMod::kModName) << "the hosting window";
 }
 
 // ---- the team tips and the side buttons, over the opened map
@@ -1253,8 +1288,13 @@ TEST_F(TeamBarTest, TheBarsButtonsOpenTheTeamWindows) {
 }
 
 // The map's mission button, tapped as a player does: without a running task of the sample list
-// it asks for the mission list on its remembered tab, from the map; its red point is polled.
+// its name reads the text of its key and both its parts ask for the mission list on its
+// remembered tab, from the map; its red point is polled. A window opening restarts the wait of
+// its shine.
 TEST_F(WorldMapPVEModTest, TheMissionButtonOpensTheMissionListWhenTapped) {
+    GameCFG::SetConfigForTests("taskList", SampleTable("taskList"));
+    GameCFG::SetConfigForTests("language", SampleTable("language_ui"));
+    GameInfoBase::gameInfo = std::make_shared<GameInfoBase>();
     ASSERT_NE(Open(false), nullptr);
     auto* button = mod->Object()->GetComponentInChildren<ButMissionUIControl>();
     ASSERT_NE(button, nullptr);
@@ -1262,14 +1302,38 @@ TEST_F(WorldMapPVEModTest, TheMissionButtonOpensTheMissionListWhenTapped) {
     EXPECT_TRUE(button->ButMission->RedPointPolling());
     ASSERT_TRUE(StepUntil([this] { return !UIClass::ModOpening() && UIClass::pendingModList.empty(); }, 5));
     ASSERT_GE(StepUntilCurtainDown(200), 0);
-    Click("GameCanvas/" + mod->Object()->Name() + "/ButMissionUI/ButMissionRed");
-    ASSERT_FALSE(UIClass::pendingModList.empty());
-    const auto& request = *UIClass::pendingModList.back();
-    EXPECT_EQ(request.modName, "MissionListMod");
-    EXPECT_EQ(request.opener, "WorldMapPVEMod");
-    const auto* par = dynamic_cast<const ModPar_MissionListMod*>(request.modPar.get());
-    ASSERT_NE(par, nullptr);
-    EXPECT_EQ(par->typeTabIndex, -1);
+    EXPECT_EQ(button->PreText_MissInfo->Object()->GetComponentInChildren<TextControl>(true)->textKey, "查看其他任务");
+    for (const char* part : {"ButMissionInfoBack", "ButMissionRed"}) {
+        SCOPED_TRACE(part);
+        Click("GameCanvas/" + mod->Object()->Name() + "/ButMissionUI/" + part);
+        ASSERT_FALSE(UIClass::pendingModList.empty());
+        const auto& request = *UIClass::pendingModList.back();
+        EXPECT_EQ(request.modName, "MissionListMod");
+        EXPECT_EQ(request.opener, "WorldMapPVEMod");
+        const auto* par = dynamic_cast<const ModPar_MissionListMod*>(request.modPar.get());
+        ASSERT_NE(par, nullptr);
+        EXPECT_EQ(par->typeTabIndex, -1);
+        // (the missions' window is not part of this map's test)
+        UIClass::pendingModList.clear();
+    }
+
+    StepFor(ButMissionUIControl::SHINING_DELAY + 0.5);
+    EXPECT_TRUE(button->ShiningParticle->ActiveSelf()) << "no window change for the delay";
+    const float before = button->modChgTime;
+    auto skip = std::make_shared<ModPar_SkipToChapter1Mod>();
+    skip->area = "AREA_P_Pve";
+    skip->missId = "skipToChapter1";
+    UIClass::OpenUIMod(SkipToChapter1Mod::kModName, skip, "test");
+    ASSERT_TRUE(StepUntil([] { return ModManage::GetModBaseByName(SkipToChapter1Mod::kModName) != nullptr; }, 10));
+    EXPECT_GT(button->modChgTime, before) << "the opening restarted the wait";
+    ModManage::GetModBaseByName(SkipToChapter1Mod::kModName)->ReleaseMe(true, true);
+    ASSERT_TRUE(StepUntil([] { return ModManage::GetModBaseByName(SkipToChapter1Mod::kModName) == nullptr; }, 60));
+    StepFor(0.1);
+    EXPECT_FALSE(button->ShiningParticle->ActiveSelf());
+    StepFor(ButMissionUIControl::SHINING_DELAY - 1);
+    EXPECT_FALSE(button->ShiningParticle->ActiveSelf());
+    StepFor(1.5);
+    EXPECT_TRUE(button->ShiningParticle->ActiveSelf());
 }
 
 }  // namespace
