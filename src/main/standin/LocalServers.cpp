@@ -874,7 +874,8 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         {
             std::lock_guard lock(loginMutex_);
             const auto found = data_->roleTokens.find(roleId);
-            issued = found != data_->roleTokens.end() && !token.empty() && SameDigest(found->second, token);
+            issued = !refuseRoleLogin_ && found != data_->roleTokens.end() && !token.empty() &&
+                     SameDigest(found->second, token);
         }
         const std::string head = R"([{"roleId":)" + roleId + R"(,"area":1,"key":"","value":)";
         if (!issued) {

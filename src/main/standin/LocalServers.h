@@ -153,6 +153,8 @@ class LocalServers {
     int RefusedGameLinks() const;
     // The role login ("c2s_role_id_login") gets no answer.
     void SetWithholdRoleLogin(bool withhold) { withholdRoleLogin_ = withhold; }
+    // The role login is refused as for a role token never issued, whatever the token.
+    void SetRefuseRoleLogin(bool refuse) { refuseRoleLogin_ = refuse; }
     // Non-empty: the role token answers "err_code" 1 with this "msg".
     void SetRoleTokenError(const std::string& msg);
     // "s2c_logout_force" with the code, pushed on the latest game link.
@@ -214,6 +216,7 @@ class LocalServers {
     std::atomic<int> loginEmpty_{0};
     std::atomic<bool> loginDown_{false};
     std::atomic<bool> withholdRoleLogin_{false};
+    std::atomic<bool> refuseRoleLogin_{false};
     // The role of the latest accepted role login; its pushes carry its id.
     std::atomic<int64_t> loggedInRole_{0};
     std::atomic<int> loginRequests_{0};
