@@ -562,14 +562,14 @@ bool Road::EnterGame(standin::LocalServers& servers) {
     Notice::AddListener(ApplicationEvent::LOGIN, NoticeCallback::Of<&HandedOver::On>(&handedOver), 0);
     enter->TryLogin(false);
     int step = -1;
-    // The agreement's box comes first on a start that has not given it: the player confirms.
+    // The agreement's box comes first on a start that has not given it: the player confirms. A
+    // box of a failed step is read, not answered (a role-token failure's would log out).
     FramesUntil(
         [&] {
-            ConfirmBoxes();
-            if (LoginEnterBtnControl* button = enter.Get()) step = std::max(step, button->nowStep);
             LoginEnterBtnControl* button = enter.Get();
-            const bool asking = MessageManager::shownConfirm.size() > answeredBoxes_;
-            return handedOver.heard || (button != nullptr && !button->IsRunning() && step >= 0 && !asking);
+            if (button != nullptr) step = std::max(step, button->nowStep);
+            if (step < 0) ConfirmBoxes();
+            return handedOver.heard || (button != nullptr && !button->IsRunning() && step >= 0);
         },
         kEnterSeconds, true);
     Notice::RemoveListener(ApplicationEvent::LOGIN, NoticeCallback::Of<&HandedOver::On>(&handedOver));

@@ -113,12 +113,16 @@ TEST_F(WindowBattleRun, AFailedWayIntoTheGameEndsWithExitOneAndWhatTheClientShow
     const struct {
         const char* name;
         std::function<void(standin::LocalServers&)> cue;
+        // The line's start and end: the step a wait ended at depends on when the answer came.
         const char* said;
+        const char* end;
     } cases[] = {
         {"the role login refused", [](standin::LocalServers& s) { s.SetRefuseRoleLogin(true); },
-         "the way into the game failed after step 15 of the enter-game sequence (\"角色令牌无效\")"},
+         "the way into the game failed after step ", "of the enter-game sequence (\"角色令牌无效\")\n"},
+        {"the role token refused", [](standin::LocalServers& s) { s.SetRoleTokenError("角色不存在"); },
+         "the way into the game failed after step ", "of the enter-game sequence (角色验证失败，请重新登录。)\n"},
         {"the login server down", [](standin::LocalServers& s) { s.SetLoginDown(true); },
-         "the test login was not verified by the stand-in's login server ("},
+         "the test login was not verified by the stand-in's login server (", ")\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +130,10 @@ TEST_F(WindowBattleRun, AFailedWayIntoTheGameEndsWithExitOneAndWhatTheClientShow
         err.str("");
         options.cueStandIn = c.cue;
         EXPECT_EQ(Play(), BattleJob::kExitConfig);
-        EXPECT_NE(err.str().find(std::string("tez-client: ") + c.said), std::string::npos) << err.str();
+        const std::string said = err.str();
+        const size_t at = said.find(std::string("tez-client: ") + c.said);
+        ASSERT_NE(at, std::string::npos) << said;
+        EXPECT_NE(said.find(c.end, at), std::string::npos) << said;
         EXPECT_EQ(out.str().find("Battle over"), std::string::npos) << out.str();
         ResetSubsystemsForTests();
         RegisterSubsystems();
