@@ -13,7 +13,6 @@
 
 #include "app/ApplicationConfigure.h"
 #include "app/ApplicationEvent.h"
-#include "app/ApplicationState.h"
 #include "app/LaunchManager.h"
 #include "app/launch/LaunchScenes.h"
 #include "app/TimeTaskManager.h"
@@ -98,7 +97,6 @@ constexpr double kFrame = 1.0 / 30;
 constexpr int kScreenW = 1080;
 constexpr int kScreenH = 1920;
 // Bounds in game seconds.
-constexpr double kLinkSeconds = 10;
 constexpr double kOpenSeconds = 30;
 constexpr double kResultSeconds = 10;
 // How long the player looks at the board before acting.
