@@ -1895,17 +1895,6 @@ std::vector<std::string> LocalServers::IgnoredBattleCommands() {
     return ignoredBattle_;
 }
 
-int64_t LocalServers::SampleRoleId() const { return data_->roleId; }
-
-std::string LocalServers::IssueSampleRoleToken() {
-    std::lock_guard lock(loginMutex_);
-    char hex[33];
-    std::snprintf(hex, sizeof hex, "%016llx%016llx", static_cast<unsigned long long>(data_->random()),
-                  static_cast<unsigned long long>(data_->random()));
-    data_->roleTokens[std::to_string(data_->roleId)] = hex;
-    return hex;
-}
-
 void LocalServers::GiveFightAdditional(JsonData& battle, const std::string& fightType) {
     JsonData additional = battle.ContainsKey("additional") && IsObj(battle["additional"]) ? battle["additional"]
                                                                                         : JsonData::NewObject();

@@ -68,10 +68,6 @@ class LocalServers {
     // A battle JSON object made ready for StartFight as the server gives one out: its
     // "additional" gets a fresh "warID" and the fight type, so its snapshots and result name them.
     void GiveFightAdditional(TezJson::JsonData& battle, const std::string& fightType);
-    // The sample role's id, and a role token for it, as the login server hands one out to an
-    // account that owns the role (the embedded stand-in's own login step).
-    int64_t SampleRoleId() const;
-    std::string IssueSampleRoleToken();
     // On: "c2s_battle_result" is read and counted but never answered (a server that does not reply).
     void SetHoldBattleResults(bool hold) { holdResults_ = hold; }
     // "s2c_mission_report_err_term" for a term of a mission, pushed on the latest game link; a
