@@ -7,10 +7,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace tez::standin {
+class LocalServers;
+}
 
 namespace tez {
 
@@ -46,6 +51,8 @@ struct BattleJobOptions {
     std::string replay;
     // The stand-in reads the battle's result but does not answer it.
     bool holdResult = false;
+    // Tests: cues the embedded stand-in before the way into the game.
+    std::function<void(standin::LocalServers&)> cueStandIn;
 };
 
 class BattleJob {

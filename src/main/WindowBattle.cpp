@@ -11,7 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/ApplicationState.h"
+#include "app/ApplicationConfigure.h"
+#include "app/ApplicationEvent.h"
+#include "app/LaunchManager.h"
+#include "app/launch/LaunchScenes.h"
 #include "app/TimeTaskManager.h"
 #include "app/launch/BridgingActual.h"
 #include "app/launch/GameInfo.h"
@@ -29,22 +32,26 @@
 #include "battle/ui/WarChessDialogs.h"
 #include "battle/ui/WarChessFullyAutomaticMod.h"
 #include "battle/ui/WarChessMod.h"
+#include "core/MathUtils.h"
 #include "core/Notice.h"
 #include "core/SingletonComponent.h"
 #include "core/json/JsonMapper.h"
 #include "core/json/JsonReads.h"
+#include "login/GameLoadingMod.h"
+#include "login/LoginEnterBtnControl.h"
 #include "login/base/AccountCls.h"
 #include "login/base/LoginManager.h"
+#include "login/base/SDKLoginCheck.h"
 #include "main/BattleJob.h"
 #include "main/BattleReport.h"
 #include "main/BoardSnapshot.h"
 #include "main/Interrupts.h"
+#include "main/LoginJob.h"
 #include "main/SampleSession.h"
 #include "main/SampleWindow.h"
 #include "main/standin/LocalServers.h"
 #include "net/ByteArray.h"
 #include "net/LongConnectionManager.h"
-#include "net/handlers/CmdRIDLogin.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/frame/Engine.h"
 #include "platform/frame/FaultReport.h"
@@ -53,6 +60,8 @@
 #include "platform/io/AppPaths.h"
 #include "platform/io/AtomicFile.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/LiveComponent.h"
+#include "platform/scene/Scenes.h"
 #include "platform/render/PictureFile.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -61,6 +70,7 @@
 #include "platform/ui/ScreenPoints.h"
 #include "platform/ui/text/TextGraphic.h"
 #include "roledata/readers/RDataSystem.h"
+#include "ui/controls/FlyUpText.h"
 #include "ui/controls/TextStyleFormat.h"
 #include "ui/framework/BridgingClass.h"
 #include "ui/framework/GameSceneManager.h"
@@ -70,6 +80,7 @@
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/UIClass.h"
 #include "ui/framework/base/UiConfig.h"
+#include "worldmap/WorldMapPVEMod.h"
 #include "worldmap/WorldMapPVEScene.h"
 
 namespace tez {
@@ -86,7 +97,6 @@ constexpr double kFrame = 1.0 / 30;
 constexpr int kScreenW = 1080;
 constexpr int kScreenH = 1920;
 // Bounds in game seconds.
-constexpr double kLinkSeconds = 10;
 constexpr double kOpenSeconds = 30;
 constexpr double kResultSeconds = 10;
 // How long the player looks at the board before acting.
@@ -148,12 +158,12 @@ bool SetUpWindows(std::ostream& err) {
     }
     SampleSession::RegisterSceneRoots();
     UIClass::SetTopCanvas(canvas);
-    // The world map's main camera, which the battle's camera rig drives.
-    SceneObject* eye = SceneObject::Create("Main Camera");
-    eye->SetTag(platform::Camera::kMainCameraTag);
-    eye->AddComponent<platform::Camera>();
-    eye->AddComponent<platform::MobileScreenEffect>();
-    eye->AddComponent<CameraFollow>()->followMode = CameraFollowMode::ByAngle;
+    // The canvas outlives the scenes, as the game's scene root keeps it; the world-map scene the
+    // way in loads finds it, and the pool's parking place where the game's scenes carry it.
+    SceneObject::DontDestroyOnLoad(canvas);
+    SceneObject* uiCamera = SceneObject::Create("UICamera");
+    SceneObject::Create("UICache", uiCamera);
+    SceneObject::DontDestroyOnLoad(uiCamera);
     LoadGameFonts();
     // What the launch preloads before any window: the loading lock, the fly-up notices.
     const std::vector<std::string> preload{"Prefab/Control/Component/MobileText.prefab",
@@ -172,53 +182,52 @@ bool SetUpWindows(std::ostream& err) {
     return true;
 }
 
-// ---- the game connection with the sample role
+// ---- the way into the game: the test login's account, then the enter button's sequence
 
-struct LoginHeard {
+// Bounds in game seconds: the enter-game sequence's own waits end it sooner.
+constexpr double kVerifySeconds = 20;
+constexpr double kEnterSeconds = 180;
+
+// What the verification told its caller; shared, as the login check keeps its callback.
+struct Verified {
     bool answered = false;
-    bool refused = false;
-    void On(const std::string& event, const std::any&) {
-        if (event == CmdRIDLogin::RID_LOGIN_ANSWER) answered = true;
-        if (event == CmdRIDLogin::RID_LOGIN_ANSWER_ERROR) refused = true;
-    }
+    bool ok = false;
+    std::string why;
 };
 
-bool Connect(standin::LocalServers& servers, std::ostream& err) {
-    RoleCls& role = AccountCls::roles[std::to_string(servers.SampleRoleId())];
-    role.role_id = std::to_string(servers.SampleRoleId());
-    role.server_id = 1;
-    role.token = servers.IssueSampleRoleToken();
-    AccountCls::current_role_id = role.role_id;
-    AccountCls::current_srv_index = 1;
-    LongConnectionManager::ConnectServer(servers.GameUrl());
-    if (!FramesUntil([] { return LongConnectionManager::isConnecting; }, kLinkSeconds, true)) {
-        err << kPrefix << "the stand-in's game server did not take the link\n";
-        return false;
-    }
-    LoginHeard heard;
-    for (std::string_view e : {CmdRIDLogin::RID_LOGIN_ANSWER, CmdRIDLogin::RID_LOGIN_ANSWER_ERROR})
-        Notice::AddListener(e, NoticeCallback::Of<&LoginHeard::On>(&heard), 0);
-    LoginManager::Instance().ReqRoleIDLoginLongNetSrv(0);
-    const bool answered = FramesUntil([&] { return heard.answered || heard.refused; }, kLinkSeconds, true);
-    for (std::string_view e : {CmdRIDLogin::RID_LOGIN_ANSWER, CmdRIDLogin::RID_LOGIN_ANSWER_ERROR})
-        Notice::RemoveListener(e, NoticeCallback::Of<&LoginHeard::On>(&heard));
-    if (!answered || !heard.answered) {
-        err << kPrefix << "the role login to the stand-in's game server "
-            << (answered ? "was refused" : "got no answer (c2s_role_id_login)") << "\n";
-        return false;
-    }
-    ApplicationState::state = ApplicationState::LOGINED_GAME_SRV;
-    // The role data without an earlier cache, then its services (the fight watcher among them).
-    RDataSystem::Init(true);
-    FramesUntil([] { return RDataSystem::done; }, kLinkSeconds);
-    RDataSystem::PrepareRIDInitData();
-    if (!FramesUntil([] { return RDataSystem::initDataPrepareComplete; }, kLinkSeconds, true)) {
-        err << kPrefix << "the role-data fetch got no answer (c2s_rid_main_dt_get)\n";
-        return false;
-    }
-    RDataSystem::Start();
+// The stand-in's init address in place of the launch configuration's, as the main job names its
+// own; false when there is no launch configuration to run the login with.
+bool NameStandIn(standin::LocalServers& servers) {
+    if (!LaunchManager::config) (void)LaunchManager::IsBanhao();
+    const std::shared_ptr<LaunchBaseConfig> config = LaunchManager::config;
+    if (!config) return false;
+    config->initPhp0 = servers.InitUrl();
+    config->initPhp1.clear();
+    config->initPhp2.clear();
+    config->publisherServerUrl = servers.Host();
     return true;
 }
+
+// The server and role the login main screen preselects on a first start: the recommended
+// server and its role (none: the sequence creates one).
+void Preselect() {
+    const SrvCls* server = AccountCls::GetRecommendSrvCls(false);
+    AccountCls::current_srv_index = server != nullptr ? server->id : -1;
+    const RoleCls* role = server != nullptr ? AccountCls::GetRoleClsFromSrvID(server->id) : nullptr;
+    AccountCls::current_role_id = role != nullptr ? role->role_id : std::string();
+}
+
+// What the client showed since the marks: the last box's text, else the last fly-up's.
+std::string ShownSince(size_t boxes, size_t flyUps) {
+    if (MessageManager::shown.size() > boxes) return MessageManager::shown.back().msg;
+    if (FlyUpText::flyUpInfoList.size() > flyUps) return FlyUpText::flyUpInfoList.back().flyUpStr;
+    return {};
+}
+
+struct HandedOver {
+    bool heard = false;
+    void On(const std::string&, const std::any&) { heard = true; }
+};
 
 // ---- input as a finger gives it
 
@@ -412,6 +421,13 @@ class Road {
     static bool Over() { return MapLogic::isGameOver || ServerToClient::nearTakeOrder == "gameOver"; }
     void PrintNewLines(bool all);
     bool Begin(standin::LocalServers& servers);
+    bool EnterGame(standin::LocalServers& servers);
+    void Way(const std::string& what) { player_.Tell("way in: " + what); }
+    // The map under the battle draws from the same source on its own timers (its cities'
+    // bubbles) until the battle window replaces it: what it drew before is put back.
+    void KeepBattleDraws() {
+        if (battleDraws_) MathUtils::random = *battleDraws_;
+    }
     void StartFight(standin::LocalServers& servers, const WarDataPtr& battle, bool isShort);
     bool PrintAnswer(TezJson::JsonData& answer, int& result);
     bool Confirm(GameOverMod* over);
@@ -436,6 +452,8 @@ class Road {
     double waitingSince_ = -1;
     int selectTries_ = 0;
     std::optional<platform::PixelBuffer> picture_;
+    // The draws the battle starts from, kept over the way into the game.
+    std::optional<RandomSource> battleDraws_;
     std::string pictureWhen_;
     // Why the scripted player could not go on; the battle then ends as failed.
     std::string stuck_;
@@ -475,6 +493,111 @@ void Road::ConfirmBoxes() {
         box->ReleaseMe(true, true);
         if (asked.confirmFun) asked.confirmFun();
     }
+}
+
+// As a player comes into the game, no login window shown: the app information from the
+// stand-in's init server, the test login's uid verified by its login server, the server and role
+// the main screen would preselect, then the enter button's sequence to its hand-over and the
+// world map it opens; the battle window then opens over the map, as in the game. The battle's
+// draws stay where its seed put them, whatever the way in drew (KeepBattleDraws).
+bool Road::EnterGame(standin::LocalServers& servers) {
+    battleDraws_ = MathUtils::random;
+    const size_t boxes = MessageManager::shown.size();
+    const size_t flyUps = FlyUpText::flyUpInfoList.size();
+    if (!NameStandIn(servers)) {
+        err_ << kPrefix << "the launch configuration (configok.json) does not read: no login is possible\n";
+        return false;
+    }
+    LaunchScenes::Register();
+    bool informed = false;
+    bool infoOk = false;
+    platform::RoutineHandle info = UIClass::StartRoutine(ApplicationConfigure::Prepare([&](bool ok) {
+        informed = true;
+        infoOk = ok;
+    }));
+    FramesUntil([&] { return informed; }, kVerifySeconds, true);
+    info.Stop();
+    if (!infoOk) {
+        err_ << kPrefix << "the stand-in's init server gave no app information\n";
+        return false;
+    }
+    Way("app information read");
+
+    // The test login: the window's record holds only the typed uid.
+    const std::string uid = LoginJob::ReadCredentials(options_.answerDir + "/player.json").testUid;
+    TezJson::JsonData record = JsonData::NewObject();
+    record.SetString("uid", uid);
+    const auto verified = std::make_shared<Verified>();
+    LoginManager::Instance().CallChkAccIDThird(uid, [record, verified](bool ok, const std::string& error) {
+        if (!ok) {
+            verified->answered = true;
+            verified->why = error;
+            return;
+        }
+        LoginManager::Instance().accLoginJs = record;
+        SDKLoginCheck::Instance().ClientEditorLoginDone(record, [verified](bool done, const JsonData& reply) {
+            verified->answered = true;
+            verified->ok = done;
+            if (!done) verified->why = JsonReads::TextIfText(reply, "msg");
+        });
+    });
+    FramesUntil([&] { return verified->answered; }, kVerifySeconds, true);
+    if (!verified->ok) {
+        err_ << kPrefix << "the test login was not verified by the stand-in's login server ("
+             << (verified->answered ? verified->why : "no answer within " + std::to_string(int(kVerifySeconds)) + " s")
+             << ")\n";
+        return false;
+    }
+    Preselect();
+    Way("account verified, server " + std::to_string(AccountCls::current_srv_index) + ", role " +
+        (AccountCls::current_role_id.empty() ? std::string("(none yet)") : AccountCls::current_role_id));
+
+    // The enter button as the main screen holds it; its window closes at the hand-over, here
+    // there is none.
+    SceneObject* holder = SceneObject::Create("entergameBtn");
+    LiveComponent<LoginEnterBtnControl> enter = holder->AddComponent<LoginEnterBtnControl>();
+    HandedOver handedOver;
+    Notice::AddListener(ApplicationEvent::LOGIN, NoticeCallback::Of<&HandedOver::On>(&handedOver), 0);
+    enter->TryLogin(false);
+    int step = -1;
+    // The agreement's box comes first on a start that has not given it: the player confirms. A
+    // box of a failed step is read, not answered (a role-token failure's would log out).
+    FramesUntil(
+        [&] {
+            LoginEnterBtnControl* button = enter.Get();
+            if (button != nullptr) step = std::max(step, button->nowStep);
+            if (step < 0) ConfirmBoxes();
+            return handedOver.heard || (button != nullptr && !button->IsRunning() && step >= 0);
+        },
+        kEnterSeconds, true);
+    Notice::RemoveListener(ApplicationEvent::LOGIN, NoticeCallback::Of<&HandedOver::On>(&handedOver));
+    if (!handedOver.heard) {
+        if (LoginEnterBtnControl* button = enter.Get()) button->StopLoginCor();
+        const std::string shown = ShownSince(boxes, flyUps);
+        err_ << kPrefix << "the way into the game failed after step " << step << " of the enter-game sequence ("
+             << (shown.empty() ? std::string("no message shown") : shown) << ")\n";
+        return false;
+    }
+    Way("handed over to the world-map scene");
+    const auto mapShown = [] {
+        return WorldMapPVEMod::instance != nullptr && WorldMapPVEMod::instance->isStartDone &&
+               ModManage::GetModBaseByName(GameLoadingMod::kModName) == nullptr && !UIClass::ModOpening() &&
+               platform::Scenes::ActiveSceneName() == LaunchScenes::kWorldMap;
+    };
+    if (!FramesUntil(mapShown, kOpenSeconds, true)) {
+        err_ << kPrefix << "the world map did not open after the way into the game\n";
+        return false;
+    }
+    Way("world map shown");
+    // The map scene's camera is the one the battle's camera rig drives.
+    if (platform::Camera* eye = platform::Camera::main()) {
+        SceneObject* object = eye->Object();
+        if (object->GetComponent<platform::MobileScreenEffect>() == nullptr)
+            object->AddComponent<platform::MobileScreenEffect>();
+        if (auto* follow = object->GetComponent<CameraFollow>()) follow->followMode = CameraFollowMode::ByAngle;
+    }
+    KeepBattleDraws();
+    return true;
 }
 
 void Road::PlayStep() {
@@ -669,8 +792,9 @@ int Road::WritePicture() {
 
 bool Road::Begin(standin::LocalServers& servers) {
     servers.SetHoldBattleResults(options_.holdResult);
+    if (options_.cueStandIn) options_.cueStandIn(servers);
     if (timing_ != nullptr) timing_->frames = -1;
-    if (!SetUpWindows(err_) || !Connect(servers, err_)) return false;
+    if (!SetUpWindows(err_) || !EnterGame(servers)) return false;
     if (timing_ != nullptr) {
         startedAt_ = std::chrono::steady_clock::now();
         timing_->frames = Engine::FrameCount();
@@ -698,8 +822,12 @@ int Road::Run(const WarDataPtr& battle, const std::string& stageID) {
     platform::Hook tick = Engine::AddFixedStepHook([] { TimeTaskManager::Tick(); });
     if (!Begin(servers)) return BattleJob::kExitConfig;
     StartFight(servers, battle, false);
-    if (!FramesUntil([] { return WarChessMod::warChessMod != nullptr && WarChessMod::warChessMod->startDone; },
-                     kOpenSeconds, true)) {
+    if (!FramesUntil(
+            [this] {
+                if (WarChessMod::warChessMod == nullptr) KeepBattleDraws();
+                return WarChessMod::warChessMod != nullptr && WarChessMod::warChessMod->startDone;
+            },
+            kOpenSeconds, true)) {
         err_ << kPrefix << "the battle window did not open on the fight the stand-in started\n";
         return BattleJob::kExitConfig;
     }
@@ -814,7 +942,12 @@ int Road::Short(const WarDataPtr& battle, const std::string& stageID) {
     if (!Begin(servers)) return BattleJob::kExitConfig;
     StartFight(servers, battle, true);
     const auto automatic = [] { return ModManage::GetModBaseByName(WarChessFullyAutomaticMod::kModName); };
-    if (!FramesUntil([&] { return automatic() != nullptr; }, kOpenSeconds, true)) {
+    if (!FramesUntil(
+            [&] {
+                if (automatic() == nullptr) KeepBattleDraws();
+                return automatic() != nullptr;
+            },
+            kOpenSeconds, true)) {
         err_ << kPrefix << "the automatic battle window did not open on the short fight the stand-in started\n";
         return BattleJob::kExitConfig;
     }

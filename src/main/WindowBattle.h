@@ -1,5 +1,6 @@
-// The battle mode's road through the battle window: the embedded stand-in and the game link
-// with the sample role, the fight the stand-in starts from the stage's battle, the window the
+// The battle mode's road through the battle window: the embedded stand-in, the way into the game
+// as a player comes in (the test login's account verified, the enter-game sequence to the world
+// map, no login window shown), the fight the stand-in starts from the stage's battle, the window the
 // fight watcher opens from it, the player's side played by the scripted player's taps (or the
 // window's automatic play), every result printed as the board plays it, then the result window
 // with the game server's answer, confirmed back to the map. Runs on a manual clock that moves
@@ -20,7 +21,7 @@ struct BattleJobOptions;
 class WindowBattle {
   public:
     // The wall time and frames from the fight's start to the job's end: the windows' set-up and
-    // the game link before it left out.
+    // the way into the game before it left out.
     struct Timing {
         double seconds = 0;
         int64_t frames = 0;

@@ -874,7 +874,8 @@ std::vector<PeerStep> LocalServers::AnswerGame(const std::string& text) {
         {
             std::lock_guard lock(loginMutex_);
             const auto found = data_->roleTokens.find(roleId);
-            issued = found != data_->roleTokens.end() && !token.empty() && SameDigest(found->second, token);
+            issued = !refuseRoleLogin_ && found != data_->roleTokens.end() && !token.empty() &&
+                     SameDigest(found->second, token);
         }
         const std::string head = R"([{"roleId":)" + roleId + R"(,"area":1,"key":"","value":)";
         if (!issued) {
@@ -1892,17 +1893,6 @@ std::string LocalServers::BattleResult(const JsonData& fight) {
 std::vector<std::string> LocalServers::IgnoredBattleCommands() {
     std::lock_guard lock(battleMutex_);
     return ignoredBattle_;
-}
-
-int64_t LocalServers::SampleRoleId() const { return data_->roleId; }
-
-std::string LocalServers::IssueSampleRoleToken() {
-    std::lock_guard lock(loginMutex_);
-    char hex[33];
-    std::snprintf(hex, sizeof hex, "%016llx%016llx", static_cast<unsigned long long>(data_->random()),
-                  static_cast<unsigned long long>(data_->random()));
-    data_->roleTokens[std::to_string(data_->roleId)] = hex;
-    return hex;
 }
 
 void LocalServers::GiveFightAdditional(JsonData& battle, const std::string& fightType) {

@@ -68,10 +68,6 @@ class LocalServers {
     // A battle JSON object made ready for StartFight as the server gives one out: its
     // "additional" gets a fresh "warID" and the fight type, so its snapshots and result name them.
     void GiveFightAdditional(TezJson::JsonData& battle, const std::string& fightType);
-    // The sample role's id, and a role token for it, as the login server hands one out to an
-    // account that owns the role (the embedded stand-in's own login step).
-    int64_t SampleRoleId() const;
-    std::string IssueSampleRoleToken();
     // On: "c2s_battle_result" is read and counted but never answered (a server that does not reply).
     void SetHoldBattleResults(bool hold) { holdResults_ = hold; }
     // "s2c_mission_report_err_term" for a term of a mission, pushed on the latest game link; a
@@ -153,6 +149,8 @@ class LocalServers {
     int RefusedGameLinks() const;
     // The role login ("c2s_role_id_login") gets no answer.
     void SetWithholdRoleLogin(bool withhold) { withholdRoleLogin_ = withhold; }
+    // The role login is refused as for a role token never issued, whatever the token.
+    void SetRefuseRoleLogin(bool refuse) { refuseRoleLogin_ = refuse; }
     // Non-empty: the role token answers "err_code" 1 with this "msg".
     void SetRoleTokenError(const std::string& msg);
     // "s2c_logout_force" with the code, pushed on the latest game link.
@@ -214,6 +212,7 @@ class LocalServers {
     std::atomic<int> loginEmpty_{0};
     std::atomic<bool> loginDown_{false};
     std::atomic<bool> withholdRoleLogin_{false};
+    std::atomic<bool> refuseRoleLogin_{false};
     // The role of the latest accepted role login; its pushes carry its id.
     std::atomic<int64_t> loggedInRole_{0};
     std::atomic<int> loginRequests_{0};
