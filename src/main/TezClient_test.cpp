@@ -9,6 +9,7 @@
 // window or the sample tables, rewrite them with
 //     TEZ_UPDATE_GOLDEN=1 ./tez_main_tests --gtest_filter='TezClient.*Golden*'
 // and review the difference before committing it.
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -226,20 +227,25 @@ std::string CacheFile(const std::string& data, const std::string& table) {
 // A data folder damaged after a good start, the ways phones damage it: each ends in a repaired
 // start that plays the same battle as an undamaged folder, or in its exit code and a message
 // saying what failed. None crashes, none plays a battle on damaged data.
-TEST_F(TezClient, DamagedDataFolderIsRepairedOrSaysWhatFailed) {
-    const std::string undamaged = ReadFileText(std::string(TEZ_GOLDEN_DIR) + "/root0_s1_taps.txt");
-    ASSERT_FALSE(undamaged.empty());
+// The ways a data folder is found damaged; each runs a whole battle, so each is a test of its own.
+struct DamageCase {
+    const char* name;
+    std::function<void(const std::string& data)> damage;
+    int code;  // 0: the battle as from an undamaged folder
+    const char* message;
+    std::string shell = {};  // put before the command (limits, traps)
+};
+
+// The replay written beside the data folder, and a killed write's leftover of it.
+std::string ReplayOf(const std::string& data) { return data + ".r.json"; }
+std::string ReplayLeftover(const std::string& data) {
+    const std::filesystem::path path(data);
+    return (path.parent_path() / ("." + path.filename().string() + ".r.json.tmp-Ab12Cd")).string();
+}
+
+const std::vector<DamageCase>& DamageCases() {
     namespace fs = std::filesystem;
-    struct Case {
-        const char* name;
-        std::function<void(const std::string& data)> damage;
-        int code;  // 0: the battle as from an undamaged folder
-        const char* message;
-        std::string shell;
-    };
-    const std::string replay = dir / "r.json";
-    const std::string replayLeftover = dir / ".r.json.tmp-Ab12Cd";
-    const Case cases[] = {
+    static const std::vector<DamageCase> cases = {
         {"a table cut short", [](const std::string& d) { fs::resize_file(CacheFile(d, "genCon"), 1000); }, 0, ""},
         {"a table deleted", [](const std::string& d) { fs::remove(CacheFile(d, "genCon")); }, 0, ""},
         {"a table overwritten with noise",
@@ -263,10 +269,10 @@ TEST_F(TezClient, DamagedDataFolderIsRepairedOrSaysWhatFailed) {
         {"the check record deleted (rebuild)",
          [](const std::string& d) { fs::remove(CacheFile(d, "___cfgChecks")); }, 0, ""},
         {"leftovers of killed writes",
-         [&](const std::string& d) {
+         [](const std::string& d) {
              WriteFileText(d + "/ShareObject00/.ShareObject_basic.tmp-Ab12Cd", "{");
              WriteFileText(CacheFile(d, ".genCon") + ".tmp-123456", "{");
-             WriteFileText(replayLeftover, std::string(440 * 1024, 'x'));
+             WriteFileText(ReplayLeftover(d), std::string(440 * 1024, 'x'));
              // A folder the program does not write is not its to clean.
              fs::create_directories(d + "/photos");
              WriteFileText(d + "/photos/.holiday.jpg.tmp-Ab12Cd", "x");
@@ -296,33 +302,60 @@ TEST_F(TezClient, DamagedDataFolderIsRepairedOrSaysWhatFailed) {
          },
          0, ""},
     };
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string data = dir / ("damaged" + std::to_string(n++));
-        ASSERT_EQ(RunClient({"--data-dir", data, "--list-stages"}).code, 0);
-        c.damage(data);
-        const RunResult r = RunClient({"--data-dir", data, "--stage", "root0_s1", "--seed", "7", "--replay-out", replay},
-                                      false, c.shell);
-        EXPECT_EQ(r.code, c.code) << r.out;
-        if (c.code == 0) {
-            EXPECT_EQ(WindowBattleLines(r.out), undamaged) << r.out;
-            // Repaired for good: the next start finds nothing to repair.
-            const RunResult again = RunClient({"--data-dir", data, "--list-stages", "--verbose"});
-            EXPECT_EQ(again.out.find("taken again from the pack"), std::string::npos) << again.out;
-            EXPECT_EQ(again.out.find("开始拷贝工程目录配置"), std::string::npos) << again.out;
-        } else {
-            EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
-            EXPECT_NE(r.out.find("stopped with exit code " + std::to_string(c.code) + "\n"), std::string::npos)
-                << r.out;
-            EXPECT_EQ(r.out.find("Battle over"), std::string::npos) << r.out;
-        }
-    }
-    for (const char* left : {"damaged7/ShareObject00/.ShareObject_basic.tmp-Ab12Cd",
-                             "damaged7/Cfgs_v123/simplified/.genCon.bytes.tmp-123456", ".r.json.tmp-Ab12Cd"})
-        EXPECT_FALSE(fs::exists(dir / left)) << left;
-    EXPECT_TRUE(fs::exists(dir / "damaged7/photos/.holiday.jpg.tmp-Ab12Cd"));
+    return cases;
 }
+
+class TezClientDamagedFolder : public TezClient, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(TezClientDamagedFolder, IsRepairedOrSaysWhatFailed) {
+    const std::string undamaged = ReadFileText(std::string(TEZ_GOLDEN_DIR) + "/root0_s1_taps.txt");
+    ASSERT_FALSE(undamaged.empty());
+    namespace fs = std::filesystem;
+    const DamageCase& c = DamageCases()[GetParam()];
+    SCOPED_TRACE(c.name);
+    const std::string data = dir / "damaged";
+    ASSERT_EQ(RunClient({"--data-dir", data, "--list-stages"}).code, 0);
+    c.damage(data);
+    const RunResult r = RunClient({"--data-dir", data, "--stage", "root0_s1", "--seed", "7", "--replay-out", ReplayOf(data)},
+                                  false, c.shell);
+    EXPECT_EQ(r.code, c.code) << r.out;
+    if (c.code == 0) {
+        EXPECT_EQ(WindowBattleLines(r.out), undamaged) << r.out;
+        // Repaired for good: the next start finds nothing to repair.
+        const RunResult again = RunClient({"--data-dir", data, "--list-stages", "--verbose"});
+        EXPECT_EQ(again.out.find("taken again from the pack"), std::string::npos) << again.out;
+        EXPECT_EQ(again.out.find("开始拷贝工程目录配置"), std::string::npos) << again.out;
+    } else {
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("stopped with exit code " + std::to_string(c.code) + "\n"), std::string::npos)
+            << r.out;
+        EXPECT_EQ(r.out.find("Battle over"), std::string::npos) << r.out;
+    }
+    if (std::string(c.name) == "leftovers of killed writes") {
+        for (const std::string& left : {data + "/ShareObject00/.ShareObject_basic.tmp-Ab12Cd",
+                                        data + "/Cfgs_v123/simplified/.genCon.bytes.tmp-123456", ReplayLeftover(data)})
+            EXPECT_FALSE(fs::exists(left)) << left;
+        EXPECT_TRUE(fs::exists(data + "/photos/.holiday.jpg.tmp-Ab12Cd"));
+    }
+}
+
+// Each case named after its damage: "a table cut short" runs as ATableCutShort.
+std::string DamageName(const ::testing::TestParamInfo<size_t>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char* c = DamageCases()[info.param].name; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c)) == 0) {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        upper = false;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDamage, TezClientDamagedFolder, ::testing::Range<size_t>(0, DamageCases().size()),
+                         DamageName);
 
 // Without a log file or kept settings the battle still runs; each lack is said once.
 TEST_F(TezClient, UnwritableLogOrSettingsFoldersAreSaidOnce) {
