@@ -42,17 +42,13 @@ constexpr const char* kWorldMapScene = "WorldMapPVE";
 
 using player::Below;
 using player::CentreOf;
+using player::TextOf;
 
 // The object of the open window by name, looked up when the action runs (a tap may have closed
 // the window since the action was queued).
 platform::SceneObject* InWindow(const std::string& mod, const std::string& name) {
     TezModBase* window = ModManage::GetModBaseByName(mod);
     return window != nullptr ? Below(window->Object(), name) : nullptr;
-}
-
-std::string TextOf(const platform::SceneObject* object) {
-    const auto* text = object != nullptr ? object->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
-    return text != nullptr ? text->text() : std::string();
 }
 
 // The confirm button of the message box up now (a plain box's single button otherwise), as a

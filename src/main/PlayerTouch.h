@@ -1,12 +1,14 @@
 // What the program's scripted players share to find an element and touch it as a finger does.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenPoints.h"
+#include "platform/ui/text/TextGraphic.h"
 
 namespace tez::player {
 
@@ -29,6 +31,12 @@ inline bool CentreOf(const platform::SceneObject& object, platform::Vector2& at)
                                    (corners[0].z + corners[2].z) * 0.5f};
     at = platform::ScreenPoints::WorldToScreenPoint(platform::EventSystem::EventCamera(object), centre);
     return true;
+}
+
+// The text an element shows: its first text below it, hidden ones included; empty when none.
+inline std::string TextOf(const platform::SceneObject* object) {
+    const auto* text = object != nullptr ? object->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
+    return text != nullptr ? text->text() : std::string();
 }
 
 }  // namespace tez::player

@@ -90,11 +90,6 @@ bool StepUntil(F done, double seconds) {
     return done();
 }
 
-std::string TextBelow(const SceneObject* object) {
-    const auto* text = object != nullptr ? object->GetComponentInChildren<platform::TextGraphic>(true) : nullptr;
-    return text != nullptr ? text->text() : std::string();
-}
-
 FightPreviewMod* Preview() {
     return dynamic_cast<FightPreviewMod*>(ModManage::GetModBaseByName(FightPreviewMod::kModName));
 }
@@ -262,9 +257,9 @@ void PrintSides(FightPreviewMod* mod, std::ostream& out) {
     if (preview == nullptr) return;
     for (int side = 0; side < 2; ++side) {
         const std::string n = std::to_string(side);
-        out << "Side " << side << ": " << TextBelow(preview->GetObjByName("PreText_TeamName" + n)) << " ("
-            << TextBelow(preview->GetObjByName("PreText_Type" + n)) << "), "
-            << TextBelow(preview->GetObjByName("PreText_TeamLife" + n)) << "\n";
+        out << "Side " << side << ": " << player::TextOf(preview->GetObjByName("PreText_TeamName" + n)) << " ("
+            << player::TextOf(preview->GetObjByName("PreText_Type" + n)) << "), "
+            << player::TextOf(preview->GetObjByName("PreText_TeamLife" + n)) << "\n";
         SceneObject* column = preview->GetObjByName("Scroll" + n);
         auto* ctrl = column != nullptr ? column->GetComponent<WarChessDataPreViewTeamScrollUIControl>() : nullptr;
         if (ctrl == nullptr) continue;
@@ -286,14 +281,14 @@ void PrintPanel(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, std:
     for (int i = 0; i < FightPreviewDownUIBaseControl::cacheTextLen; ++i)
         out << "Condition " << i + 1 << ": " << FightPreviewDownUIBaseControl::cacheTexts[static_cast<size_t>(i)] << "\n";
     if (auto* arena = dynamic_cast<FightPreviewDownUI1Control*>(panel)) {
-        out << "Arena: " << TextBelow(arena->PreText_ywtCardText);
+        out << "Arena: " << player::TextOf(arena->PreText_ywtCardText);
         if (arena->ChkBox_ShortFight != nullptr && arena->ChkBox_ShortFight->Object()->ActiveInHierarchy())
             out << ", short fight " << (arena->ChkBox_ShortFight->Value ? "on" : "off");
         out << "\n";
     }
     if (auto* boss = dynamic_cast<FightPreviewDownUI2Control*>(panel)) {
         out << "World boss: mission " << boss->area << "/" << boss->missId << ", switch price "
-            << TextBelow(boss->PreText_SwitchCost) << "\n";
+            << player::TextOf(boss->PreText_SwitchCost) << "\n";
     }
 }
 
@@ -417,11 +412,11 @@ int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, st
     FightPreviewTrickMod* trick = TrickWindow();
     // its first refresh, a frame after it starts
     wait([trick] { return Active(trick->State0) || Active(trick->State1); }, kOpenSeconds);
-    out << "Stratagems: " << TextBelow(trick->PreText_CityName) << ", " << TextBelow(trick->PreText_Times) << ", "
-        << TextBelow(trick->PreText_SuccessRateAdd) << "\n";
+    out << "Stratagems: " << player::TextOf(trick->PreText_CityName) << ", " << player::TextOf(trick->PreText_Times) << ", "
+        << player::TextOf(trick->PreText_SuccessRateAdd) << "\n";
     std::string status;
     for (SceneObject* line : trick->statusList)
-        if (line != nullptr) status += (status.empty() ? "" : "  ") + TextBelow(line);
+        if (line != nullptr) status += (status.empty() ? "" : "  ") + player::TextOf(line);
     out << "  city: " << status << "\n";
     const auto rowsShown = [] {
         FightPreviewTrickMod* t = TrickWindow();
@@ -439,9 +434,9 @@ int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, st
     }
     for (FightPreviewTrickItemUIControl* row : trick->trickItemList) {
         if (row == nullptr || !Active(row->Object())) continue;
-        out << "Proposal " << row->index + 1 << ": " << Plain(TextBelow(row->PreText_Name)) << " (" << row->trick_id << ") "
-            << TextBelow(row->Text_TrickMSG) << " | " << TextBelow(row->PreText_Status) << " | "
-            << TextBelow(row->PreText_EffInfo) << " | " << TextBelow(row->PreText_SuccessRate) << "\n";
+        out << "Proposal " << row->index + 1 << ": " << Plain(player::TextOf(row->PreText_Name)) << " (" << row->trick_id << ") "
+            << player::TextOf(row->Text_TrickMSG) << " | " << player::TextOf(row->PreText_Status) << " | "
+            << player::TextOf(row->PreText_EffInfo) << " | " << player::TextOf(row->PreText_SuccessRate) << "\n";
     }
     Tap(player::Below(trick->trickItemList[0]->Object(), "BtnDialogue"));
     if (!wait([] { return TrickResult() != nullptr && TrickResult()->UiExist(); }, kOpenSeconds)) {
@@ -453,7 +448,7 @@ int WorkStratagem(FightPreviewMod* mod, FightPreviewDownUIBaseControl* panel, st
     wait([result] { return Active(result->Text_ResultINFO) || Active(result->Text_ResultINFOFail); }, kOpenSeconds);
     const bool success = result->curPar != nullptr && result->curPar->success == 1;
     out << "Outcome: " << (success ? "success" : "failure") << ": "
-        << TextBelow(success ? result->Text_ResultINFO : result->Text_ResultINFOFail) << "\n";
+        << player::TextOf(success ? result->Text_ResultINFO : result->Text_ResultINFOFail) << "\n";
     Tap(result->GetObjByName("BtnToPreview"));
     if (!wait([] { return TrickWindow() == nullptr && TrickResult() == nullptr; }, kOpenSeconds)) {
         err << kPrefix << "the stratagem window did not close\n";
@@ -557,11 +552,11 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
     StepUntil([] { return false; }, 2 * kFrame);
     FightPreviewDownUIBaseControl* panel =
         mod->DownUIContainer != nullptr ? mod->DownUIContainer->ShownPanel() : nullptr;
-    out << "Fight preview: " << TextBelow(mod->GetObjByName("PreText_Name")) << " (stage " << options.stageID
+    out << "Fight preview: " << player::TextOf(mod->GetObjByName("PreText_Name")) << " (stage " << options.stageID
         << ", fight type " << options.fightType << ", city " << par->city << ")\n";
     PrintPanel(mod, panel, out);
     if (panel != nullptr && panel->GetObjByName("PreText_Evaluate") != nullptr) {
-        out << "Estimate: " << TextBelow(panel->GetObjByName("PreText_Evaluate"));
+        out << "Estimate: " << player::TextOf(panel->GetObjByName("PreText_Evaluate"));
         if (mod->CaseEvaluateComplete() == 1) out << " (grade " << mod->GetEvaluateResult() << ")";
         out << "\n";
     }
@@ -570,7 +565,7 @@ int PreviewJob::Run(const PreviewJobOptions& options, std::ostream& out, std::os
         PrintSides(mod, out);
         panel = mod->DownUIContainer != nullptr ? mod->DownUIContainer->ShownPanel() : nullptr;
         if (panel != nullptr && panel->GetObjByName("PreText_Evaluate") != nullptr) {
-            out << "Estimate after the stratagem: " << TextBelow(panel->GetObjByName("PreText_Evaluate"));
+            out << "Estimate after the stratagem: " << player::TextOf(panel->GetObjByName("PreText_Evaluate"));
             if (mod->CaseEvaluateComplete() == 1) out << " (grade " << mod->GetEvaluateResult() << ")";
             out << "\n";
         }
