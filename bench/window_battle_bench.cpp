@@ -48,7 +48,6 @@ void BM_WindowBattleByTaps(benchmark::State& state) {
     BattleJobOptions options;
     options.stageID = "root0_s1";
     options.seed = 1;
-    options.throughWindow = true;
     options.tableDir = TEZ_STANDIN_TABLE_DIR;
     options.answerDir = TEZ_STANDIN_ANSWER_DIR;
     double seconds = 0, frames = 0;

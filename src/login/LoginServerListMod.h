@@ -11,6 +11,7 @@
 
 #include "platform/frame/Routine.h"
 #include "ui/framework/TezModExtend.h"
+#include "ui/controls/TabGroupBase.h"
 
 namespace tez {
 
@@ -26,7 +27,7 @@ class LoginServerListMod : public TezModExtend {
     static constexpr const char* kModName = "LoginServerListMod";
     static constexpr const char* kNoServerKey = "请选择合适的服务器~";
     static constexpr int kPageCount = 3;
-    static constexpr const char* kTabTemplate = "Prefab/Control/Component/Tabs/TabTextGroup1.prefab";
+    static constexpr const char* kTabTemplate = TabTextGroup1::prefabUrl;
 
     LoginServerListMod() : TezModExtend(kModName) {}
 

@@ -12,6 +12,7 @@
 #include "core/json/JsonData.h"
 #include "ui/controls/ScrollViewControl.h"
 #include "ui/framework/TezModBase.h"
+#include "ui/controls/TabGroupBase.h"
 
 namespace tez {
 
@@ -22,7 +23,7 @@ class ModifyHeadMod : public TezModBase {
     static constexpr const char* kModName = "ModifyHeadMod";
     static constexpr const char* kItemPrefabSize = "headIconItem";
     static constexpr const char* kRidBasic = "s2c_rid_basic";
-    static constexpr const char* kTabTemplate = "Prefab/Control/Component/Tabs/TabTextGroup1.prefab";
+    static constexpr const char* kTabTemplate = TabTextGroup1::prefabUrl;
 
     ModifyHeadMod() : TezModBase(kModName) {}
 

@@ -349,9 +349,9 @@ int BattleJob::Run(const BattleJobOptions& options, std::ostream& out, std::ostr
         << SideText(*battle->teamList[0]) << " against " << SideText(*battle->teamList[1]) << "\n";
     // The AI tries orders on copies that the rules refuse, each one logged: the program keeps
     // the engine log off the console unless asked, so the console shows the battle.
+    // Every battle plays through the battle window; the forecast is the evaluation's alone.
     if (options.forecast) return Forecast(battle, stageID, out, err);
-    return options.throughWindow ? WindowBattle::Play(battle, options, stageID, out, err)
-                                 : Play(battle, options, stageID, out, err);
+    return WindowBattle::Play(battle, options, stageID, out, err);
 }
 
 }  // namespace tez

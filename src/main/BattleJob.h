@@ -35,9 +35,6 @@ struct BattleJobOptions {
     int snapshotRound = -1;
     // Texts as cells of the metrics instead of the CJK font's glyphs.
     bool snapshotCells = false;
-    // Played through the battle window against the stand-in (the battle mode's road), else the
-    // engine's review battle with the AI on both sides.
-    bool throughWindow = false;
     // The player's side: the scripted player's taps, or the window's automatic play.
     bool playerAuto = false;
     // Each tap of the scripted player printed too.

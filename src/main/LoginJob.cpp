@@ -54,11 +54,9 @@ platform::SceneObject* InWindow(const std::string& mod, const std::string& name)
 // The confirm button of the message box up now (a plain box's single button otherwise), as a
 // path; empty when none.
 std::string BoxButton() {
-    for (const char* name : {"EnterBtn", "Btn_Default"}) {
-        const platform::SceneObject* button = InWindow(MessageManager::kModName, name);
-        if (button != nullptr && button->ActiveInHierarchy()) return std::string(MessageManager::kModName) + "/" + name;
-    }
-    return {};
+    TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName);
+    const platform::SceneObject* button = box != nullptr ? player::BoxButton(box->Object()) : nullptr;
+    return button != nullptr ? std::string(MessageManager::kModName) + "/" + button->Name() : std::string();
 }
 
 bool BoxUp() { return ModManage::GetModBaseByName(MessageManager::kModName) != nullptr; }

@@ -79,14 +79,19 @@ platform::SceneObject* StoryTarget(TezModBase& window) {
     return Shown(Below(window.Object(), "MaskBack"));
 }
 
+// The paragraphs the game server answers (the sample's complete the mission).
+bool IsServerParagraph(int type) {
+    return type == 10 || type == 11 || type == 12 || type == 13 || type == 17 || type == 40;
+}
+
 std::string TypeName(int type) {
+    if (IsServerParagraph(type)) return "server paragraph";
     switch (type) {
         case 0: return "message box";
         case 21: return "confirm box";
         case 1: return "term check";
         case 5: return "story window";
         case 7: return "guide";
-        case 10: case 11: case 12: case 13: case 17: case 40: return "server paragraph";
         case 22: return "fly-up tip";
         default: return "paragraph of type " + std::to_string(type);
     }
@@ -192,7 +197,6 @@ void MissionJob::WatchPlayers() {
             watched.index = player->p_stpIndex;
             watched.type = player->storyParCFGValue->type;
             watched.win = player->storyParCFGValue->winGotoIndexList;
-            watched.lost = player->storyParCFGValue->lostGotoIndexList;
             Paragraph(*player);
         }
     }
@@ -228,13 +232,12 @@ void MissionJob::Paragraph(const StoryPlayer& player) {
             break;
         }
         case 0:
-        case 21: line += ", " + par.Msg; break;
+        case 21:
+        case 22: line += ", " + par.Msg; break;
         case 1: line += " " + Join(std::vector<std::string>(par.termList.begin(), par.termList.end())); break;
         case 7: line += " " + term0; break;
-        case 22: line += ", " + par.Msg; break;
         default:
-            if (par.type == 10 || par.type == 11 || par.type == 12 || par.type == 13 || par.type == 17 ||
-                par.type == 40)
+            if (IsServerParagraph(par.type))
                 line += " (completes the mission; goes on to s" + Gotos(par.winGotoIndexList) + ")";
             break;
     }
@@ -336,8 +339,9 @@ void MissionJob::Tap() {
                (step->wizardType == WizardType::TabClick ? " tab " + std::to_string(step->tabIndex) : std::string()) +
                " (the guide's target)";
     } else if (TezModBase* box = ModManage::GetModBaseByName(MessageManager::kModName)) {
-        target = Shown(Below(box->Object(), "EnterBtn"));
-        what = std::string(MessageManager::kModName) + "/EnterBtn";
+        // A confirm box's button, else a plain box's single one.
+        target = player::BoxButton(box->Object());
+        if (target != nullptr) what = std::string(MessageManager::kModName) + "/" + target->Name();
     } else if (auto* story = dynamic_cast<StoryPlayerBaseMod*>(UIClass::GetTopUIModBase())) {
         if (!story->CanCLICK()) return;
         target = StoryTarget(*story);

@@ -10,7 +10,6 @@
 #include <map>
 #include <memory>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -47,7 +46,6 @@ class MissionJob {
         int index = -1;
         int type = -1;
         std::vector<int> win;
-        std::vector<int> lost;
     };
 
     void Print(const std::string& line);

@@ -22,6 +22,16 @@ inline platform::SceneObject* Below(platform::SceneObject* object, std::string_v
     return nullptr;
 }
 
+// The button a player answers a message box with: its confirm button, else a plain box's
+// single one; null while neither is shown.
+inline platform::SceneObject* BoxButton(platform::SceneObject* box) {
+    for (const char* name : {"EnterBtn", "Btn_Default"}) {
+        platform::SceneObject* button = Below(box, name);
+        if (button != nullptr && button->ActiveInHierarchy()) return button;
+    }
+    return nullptr;
+}
+
 // The screen point of the element's centre, through the camera of its canvas.
 inline bool CentreOf(const platform::SceneObject& object, platform::Vector2& at) {
     const auto* rect = platform::RectTransform::Find(&object);

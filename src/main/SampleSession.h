@@ -19,13 +19,13 @@ class SampleSession {
     // The account model from the stand-in's verification record of kPhone (tables and answers
     // of the stand-in in tableDir and answerDir); false with the reason in err.
     static bool VerifyAccount(const std::string& tableDir, const std::string& answerDir, std::ostream& err);
-    // The account verified, the sample role of answerDir entered on its server, a main camera
-    // over the 3D root and the world map of the role's chapter asked to open (its start routine
-    // runs on the frames after). False with the reason in err when the data does not read.
     // The scene's roots as the game scene registers them: the game canvas, the 3D root, and the
     // inactive pool that returned templates wait in (without it a returned piece stays active at
     // the scene's root and is drawn over the windows).
     static void RegisterSceneRoots();
+    // The account verified, the sample role of answerDir entered on its server, a main camera
+    // over the 3D root and the world map of the role's chapter asked to open (its start routine
+    // runs on the frames after). False with the reason in err when the data does not read.
     static bool OpenWorldMap(const std::string& tableDir, const std::string& answerDir, std::ostream& err);
     // Frames of `frame` seconds until the world map's start routine is done, at most `seconds`.
     static bool WaitForWorldMap(double seconds, double frame);

@@ -64,7 +64,6 @@ constexpr LeftOnDefault kLeftOnDefault[] = {
     // the map building and city clicks
     // the campaign map window
     // the fight preview's bottom panels
-    {"SocialHooks.setRoleNick", "the social library's nick widget (RoleNickUIControl) is not built yet"},
     {"SocialHooks.gotoPlayWar", "the social library's mail battles (MailWarData.GotoPlayWar) are not built yet"},
     {"RTeamDataSimple.firstSimpleTeamObj", "the arena's team reader (RTeamDataSimple) is not built yet"},
     {"RTeamDataSimple.gotoEditSimpleTeamObj", "the arena team editor (PvpTeamEditMod) is not built yet"},

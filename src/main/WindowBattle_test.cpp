@@ -55,7 +55,6 @@ class WindowBattleRun : public ::testing::Test {
         ready = start.state() == ConfigStart::State::Ready;
         LaunchManager::IsBanhao();
         options.stageID = "root0_s1";
-        options.throughWindow = true;
         options.playerAuto = true;
         options.tableDir = TEZ_STANDIN_TABLE_DIR;
         options.answerDir = TEZ_STANDIN_ANSWER_DIR;

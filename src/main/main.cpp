@@ -245,8 +245,6 @@ std::optional<int> ParseArgs(int argc, char** argv, Options& options) {
         return line.Fail(std::cerr, "--snapshot needs a played battle; it cannot go with --forecast");
     if (options.job.snapshot.empty() && (roundGiven || options.job.snapshotCells))
         return line.Fail(std::cerr, "--snapshot-round and --snapshot-text go with --snapshot FILE");
-    // Every battle plays through the battle window; the forecast is the evaluation's alone.
-    options.job.throughWindow = !options.job.forecast;
     options.job.verbose = options.verbose;
     options.job.tableDir = TEZ_STANDIN_TABLE_DIR;
     options.job.answerDir = TEZ_STANDIN_ANSWER_DIR;

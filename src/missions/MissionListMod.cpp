@@ -19,6 +19,7 @@
 #include "ui/controls/TopBarUISimpleControl.h"
 #include "ui/framework/TezUIBase.h"
 #include "ui/framework/TezUIParBase.h"
+#include "ui/controls/TabGroupBase.h"
 #include "worldmap/base/RCurMapInfo.h"
 
 namespace tez {
@@ -61,7 +62,7 @@ const std::array<std::string, 3> MissionListMod::ls_AreaKeyVec = {"AREA_P_Pve", 
 std::vector<std::string> MissionListMod::GetResPathList(const std::string& /*modname*/) {
     std::vector<std::string> paths(preLoadPathList.begin(), preLoadPathList.end());
     // The templates its tab list and its top bar instantiate as the window starts.
-    paths.push_back("Prefab/Control/Component/Tabs/TabTextGroup1.prefab");
+    paths.emplace_back(TabTextGroup1::prefabUrl);
     paths.emplace_back(TopBarUISimpleControl::prefabUrl);
     return paths;
 }

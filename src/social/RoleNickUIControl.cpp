@@ -18,6 +18,13 @@ void RoleNickUIControl::SetRoleID(int64_t id, const std::string& def, const std:
     RefreshUi();
 }
 
+void RoleNickUIControl::On(platform::SceneObject* element, int64_t id, const std::string& def) {
+    if (element == nullptr) return;
+    auto* nick = element->GetComponent<RoleNickUIControl>();
+    if (nick == nullptr) nick = element->AddComponent<RoleNickUIControl>();
+    nick->SetRoleID(id, def, "", "", nullptr);
+}
+
 void RoleNickUIControl::RefreshUi() {
     TezCtrlExtend::RefreshUi();
     if (!forceNick.empty()) {

@@ -26,6 +26,8 @@ class RoleNickUIControl : public TezCtrlExtend {
     // colorStr when not empty; callFunc once the nick is set.
     void SetRoleID(int64_t roleID, const std::string& defIfNull, const std::string& colorStr,
                    const std::string& forceNick, std::function<void()> callFunc, bool serverPlus = false);
+    // The nick of roleID (defIfNull for role id 0) on the element, its widget added on first use.
+    static void On(platform::SceneObject* element, int64_t roleID, const std::string& defIfNull);
     void RefreshUi() override;
     // Empty text; the callback is dropped.
     void ClearUICtrl() override;

@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "battle/ui/SocialHooks.h"
 #include "config/LanguageCFG.h"
+#include "social/SocialRegistration.h"
 #include "ui/controls/ControlsTestFixture.h"
 #include "ui/controls/UiControlsRegistration.h"
 
@@ -53,6 +55,22 @@ TEST_F(RoleNickUIControlTest, TheNickReachesTheTextEscapedAndColoured) {
         nick->RefreshUi();
         EXPECT_EQ(calls, 1) << "the callback runs once";
     }
+}
+
+// The fight preview's owner line asks the battle library's hook, which the social registration
+// answers with the nick widget.
+TEST_F(RoleNickUIControlTest, TheRegistrationAnswersTheFightPreviewsNickHook) {
+    RegisterSocial();
+    PreRichText* owner = MakePreRichText("PreText_RoleNick", canvas, 300, 30);
+    SocialHooks::setRoleNick(owner->Object(), 0, "无主");
+    auto* widget = owner->Object()->GetComponent<RoleNickUIControl>();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(ShownBelow(widget), "无主");
+    SocialHooks::setRoleNick(owner->Object(), 2002, "无主");
+    EXPECT_EQ(owner->Object()->GetComponent<RoleNickUIControl>(), widget) << "one widget per element";
+    EXPECT_EQ(ShownBelow(widget), "2002");
+    ResetSocialForTests();
+    EXPECT_FALSE(SocialHooks::setRoleNick.Installed());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "social/SocialRegistration.h"
 
 #include "app/launch/ApplicationLogout.h"
+#include "battle/ui/SocialHooks.h"
 #include "platform/assets/ComponentTypes.h"
 #include "roledata/readers/RDataSystem.h"
 #include "social/BottomBarUIControl.h"
@@ -24,6 +25,10 @@ void RegisterSocial() {
     // another player's head and nick in the templates
     platform::ComponentTypes::RegisterOnce<RoleIconImageUIControl>(RoleIconImageUIControl::NAME);
     platform::ComponentTypes::RegisterOnce<RoleNickUIControl>(RoleNickUIControl::NAME);
+    // the fight preview's owner line names another lord through the nick widget
+    SocialHooks::setRoleNick.Install([](platform::SceneObject* nick, int64_t roleId, const std::string& defIfNull) {
+        RoleNickUIControl::On(nick, roleId, defIfNull);
+    });
 }
 
 void ResetSocialForTests() {
@@ -36,6 +41,7 @@ void ResetSocialForTests() {
     RDataSystem::ClearSlotsForTests("ChatRoomLongConnectionManager");
     // the chat at logout
     ApplicationLogout::clearChatRoom.ResetForTests();
+    SocialHooks::setRoleNick.ResetForTests();
 }
 
 }  // namespace tez

@@ -61,12 +61,6 @@ void Show(SceneObject* obj, bool on) {
     }
 }
 
-// The nick widget on an owner line, added on first use.
-RoleNickUIControl& Nick(SceneObject& line) {
-    auto* nick = line.GetComponent<RoleNickUIControl>();
-    return nick != nullptr ? *nick : *line.AddComponent<RoleNickUIControl>();
-}
-
 // The record names the item's point kind.
 bool SameKind(const std::any& data, const std::string& city, const std::string& id, int lv) {
     const auto* record = std::any_cast<JsonData>(&data);
@@ -288,7 +282,7 @@ void ResInfoItemRightControl::ShowOwner(int64_t owner, bool mine) {
             if (mine)
                 PreText_Owner->SetText(LanguageCFG::GetText("ResPointListMod_myRes"));
             else
-                Nick(*PreText_Owner->Object()).SetRoleID(owner, "", "", "", nullptr);
+                RoleNickUIControl::On(PreText_Owner->Object(), owner, "");
         } else {
             rect.SetPivot({0.5f, 0.5f});
             PreText_Owner->Y.val = 0;

@@ -57,6 +57,8 @@ class TabTextGroup : public TabGroupBase {
 // Shows its child "ObjSelected" only while selected.
 class TabTextGroup1 : public TabTextGroup {
   public:
+    // The sample tab the windows' tab lists instantiate.
+    static constexpr const char* prefabUrl = "Prefab/Control/Component/Tabs/TabTextGroup1.prefab";
     void SetIndex(int index) override;
 };
 
