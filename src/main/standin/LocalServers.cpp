@@ -144,6 +144,8 @@ struct LocalServers::Data {
     // The role token last issued per role id (a role login must bring it).
     std::map<std::string, std::string> roleTokens;
     std::mt19937_64 random{std::random_device{}()};
+    // A new account token: positive and never 0 (0 is "not logged in").
+    int64_t NewToken() { return static_cast<int64_t>(random() >> 1) | 1; }
     // Per phone (as sent), the SMS code last issued: its time and what it is for (2 register,
     // 3 reset; a resend keeps the first purpose).
     struct PhoneCode {
@@ -406,7 +408,7 @@ HttpAnswer LocalServers::AnswerLogin(const std::string& query, const HttpExchang
         const int64_t uid = LongOf(body, "uid", -1);
         for (LoginAccount& a : data_->accounts) {
             if (a.uid != uid || a.openid != openid || a.token == 0) continue;
-            a.token = static_cast<int64_t>(data_->random() >> 1) | 1;
+            a.token = data_->NewToken();
             return HttpAnswer{200, R"({"err_code":0,"err_text":"","token":)" + std::to_string(a.token) + "}"};
         }
         return HttpAnswer{200, LoginError("账号未登录")};
@@ -454,7 +456,7 @@ HttpAnswer LocalServers::AnswerLogin(const std::string& query, const HttpExchang
             found = &data_->accounts.back();
         }
     }
-    found->token = static_cast<int64_t>(data_->random() >> 1) | 1;
+    found->token = data_->NewToken();
     return HttpAnswer{200, AccountRecord(*found, data_->servers)};
 }
 
@@ -462,7 +464,7 @@ std::string LocalServers::VerifiedAccountRecord(const std::string& phone) {
     std::lock_guard lock(loginMutex_);
     for (LoginAccount& a : data_->accounts) {
         if (a.phone.empty() || a.phone != phone) continue;
-        a.token = static_cast<int64_t>(data_->random() >> 1) | 1;
+        a.token = data_->NewToken();
         return AccountRecord(a, data_->servers);
     }
     return "";
