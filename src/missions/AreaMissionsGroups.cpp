@@ -46,6 +46,8 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
             // With a legal record, running is its state.
             if (record == nullptr || !IsMissObjLegal(area, missId, record) || record->state != MissionState::RUNNING)
                 continue;
+            // The record and view read here are handed to the show list while the pass holds.
+            const uint64_t epoch = recordsAsRead ? MissionCFG::PassEpoch() : 0;
             // The city is also the view's city key (both read the record, then the table).
             const std::string city = GetMissCity(area, missId, record).value_or("");
             MissCacheValue*& value = cityMissNumDict[city];
@@ -54,8 +56,7 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
                 if (std::find(cityMissNumOrder.begin(), cityMissNumOrder.end(), city) == cityMissNumOrder.end())
                     cityMissNumOrder.push_back(city);
             }
-            if (recordsAsRead && !missId.empty()) (void)CachedView(area, missId);
-            else (void)GetMission(area, missId, false);
+            Mission* view = recordsAsRead && !missId.empty() ? CachedView(area, missId) : GetMission(area, missId, false);
             // A pseudo-city is registered and checked at once: that check reads the show lists
             // of the previous regroup. Any other city would do nothing, so its show terms are
             // not asked here.
@@ -65,7 +66,12 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
                 MissionCFG::ForgetPass();
             }
             // Looked up again: the check may have started a story that grew the map.
-            cityMissNumDict[city]->missInfo->AddMID(area, missId, city);
+            MissCacheMissListValue& list = *cityMissNumDict[city]->missInfo;
+            list.AddMID(area, missId, city);
+            // GetMissObj gives no record for an empty id.
+            if (epoch != 0 && epoch == MissionCFG::PassEpoch())
+                list.HandRead(epoch, missId.empty() ? nullptr : std::static_pointer_cast<MissDicCls>(node),
+                              missId.empty() ? nullptr : view);
         }
     }
     for (const std::string& city : cityMissNumOrder) {

@@ -77,7 +77,26 @@ void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid,
     if (rank == gpPows.end()) rank = gpPows.emplace(facts.group, static_cast<int>(gpPows.size())).first;
     gpDicIndex[len] = rank->second;
     gpIndex[len] = facts.groupIndex;
+    if (static_cast<size_t>(len) < handed.size()) handed[len].epoch = 0;
     ++len;
+}
+
+void MissCacheMissListValue::HandRead(uint64_t passEpoch, std::shared_ptr<MissDicCls> record, Mission* view) {
+    if (len == 0) return;
+    if (handed.size() < static_cast<size_t>(len)) handed.resize(len);
+    Handed& entry = handed[len - 1];
+    entry.epoch = passEpoch;
+    entry.record = std::move(record);
+    entry.view = view;
+}
+
+bool MissCacheMissListValue::HandedRead(int i, uint64_t passEpoch, const MissDicCls*& record, Mission*& view) const {
+    if (passEpoch == 0 || i < 0 || static_cast<size_t>(i) >= handed.size() || i >= len) return false;
+    const Handed& entry = handed[i];
+    if (entry.epoch != passEpoch) return false;
+    record = entry.record.get();
+    view = entry.view;
+    return true;
 }
 
 void MissCacheMissListValue::PreAddMID(std::string_view Area, std::string_view mid, std::string_view City) {
@@ -208,13 +227,20 @@ void MissCacheValue::RFOtherList() {
         const std::string& area = missInfo->Areas[i];
         const std::string& mid = missInfo->MIDs[i];
         // One record read for the show check, the view and the icon: nothing in between
-        // changes the role data.
-        const AreaMissions::Record record = AreaMissions::GetMissObj(area, mid);
-        if (!MissionFun::CanMissShow(area, mid, record.get(), 0, true)) continue;
+        // changes the role data. Read by the regroup when it is from this same pass.
+        const MissDicCls* record = nullptr;
+        Mission* view = nullptr;
+        AreaMissions::Record looked;
+        const bool handed = missInfo->HandedRead(i, MissionCFG::PassEpoch(), record, view);
+        if (!handed) {
+            looked = AreaMissions::GetMissObj(area, mid);
+            record = looked.get();
+        }
+        if (!MissionFun::CanMissShow(area, mid, record, 0, true)) continue;
         // GetMission finds no view exactly when there is no legal record.
-        Mission* view = record ? AreaMissions::CachedView(area, mid) : nullptr;
+        if (!handed) view = record ? AreaMissions::CachedView(area, mid) : nullptr;
         MissShowSign* sign = view != nullptr ? view->showSign() : nullptr;
-        if (sign != nullptr && !sign->GetGenIconID(record.get()).empty() &&
+        if (sign != nullptr && !sign->GetGenIconID(record).empty() &&
             !AreaMissions::GetShowGenName(area, mid).empty())
             textInfo->PreAddFrom(*missInfo, i);  // with the view's city key the regroup stored
         showInfo->PreAddFrom(*missInfo, i);

@@ -5,6 +5,7 @@
 // during one regroup all cities rank their groups in one common order. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@
 #include <vector>
 
 namespace tez {
+
+class MissDicCls;
+class Mission;
 
 class MissCacheEvent {
   public:
@@ -63,7 +67,19 @@ class MissCacheMissListValue {
     void Sort();
     void exchangeIndex(int i, int j);
 
+    // The record and the view the regroup read for the entry just added, in the pass of the
+    // tables numbered passEpoch, so the show list need not look them up again.
+    void HandRead(uint64_t passEpoch, std::shared_ptr<MissDicCls> record, Mission* view);
+    // Those of entry i when they were read in the open pass (passEpoch not 0).
+    bool HandedRead(int i, uint64_t passEpoch, const MissDicCls*& record, Mission*& view) const;
+
   private:
+    struct Handed {
+        uint64_t epoch = 0;
+        std::shared_ptr<MissDicCls> record;
+        Mission* view = nullptr;
+    };
+    std::vector<Handed> handed;
     struct Facts {
         bool known = false;
         int tipColor = 0;

@@ -142,6 +142,48 @@ TEST_F(MissCacheValueTest, RegroupsReportOnlyWhatChanged) {
     EXPECT_EQ(MissCacheValue::GetObj(), last);
 }
 
+// The show lists reuse the records the regroup read in the same pass. A listener of one city's
+// change that replaces the records must be seen by the next city of that same regroup, and a
+// record changed between two regroups by the next one.
+struct ReplaceRecordsOnShowOf {
+    std::string city, records;
+    ReplaceRecordsOnShowOf(std::string c, std::string r) : city(std::move(c)), records(std::move(r)) {
+        Notice::AddListener(MissCacheEvent::MISS_VALUE_REFRESHED_SHOW,
+                            NoticeCallback::Of<&ReplaceRecordsOnShowOf::On>(this), 0);
+    }
+    ~ReplaceRecordsOnShowOf() {
+        Notice::RemoveListener(MissCacheEvent::MISS_VALUE_REFRESHED_SHOW,
+                               NoticeCallback::Of<&ReplaceRecordsOnShowOf::On>(this));
+    }
+    void On(const std::string&, const std::any& data) {
+        const std::string* shown = std::any_cast<std::string>(&data);
+        if (shown != nullptr && *shown == city)
+            RoleDataClass::Instance().DoRootChildOverride("nor_miss", test::Js(records));
+    }
+};
+
+TEST_F(MissCacheValueTest, ShowListsSeeRecordsChangedBeforeAndDuringTheRegroup) {
+    AreaMissions::RefreshMissGroups(nullptr, false);
+    const auto shownIn = [](const char* city) { return Ids(*AreaMissions::GetCacheMissValue(city)->showInfo); };
+    EXPECT_EQ(shownIn("cB"), (std::vector<std::string>{"b1", "b2"}));
+
+    // Between two regroups: b2 is not to be shown before a time far ahead.
+    Records(R"({"b2": {"cfgMissId": "b2", "state": 1, "ints": {"show_start_ts": {"value": 99999999999}}}})");
+    AreaMissions::RefreshMissGroups(nullptr, false);
+    EXPECT_EQ(shownIn("cB"), std::vector<std::string>{"b1"});
+
+    // During one: a2 stops, so city A's show list changes first and its listener replaces every
+    // record, b1 now waiting too.
+    Records(R"({"a2": {"cfgMissId": "a2", "state": 2, "finish_timestamp": 5}})");
+    const ReplaceRecordsOnShowOf replace("cA", R"({
+        "a1": {"cfgMissId": "a1", "state": 1},
+        "b1": {"cfgMissId": "b1", "state": 1, "ints": {"show_start_ts": {"value": 99999999999}}},
+        "b2": {"cfgMissId": "b2", "state": 1}})");
+    AreaMissions::RefreshMissGroups(nullptr, false);
+    EXPECT_EQ(shownIn("cA"), std::vector<std::string>{"a1"});
+    EXPECT_EQ(shownIn("cB"), std::vector<std::string>{"b2"});
+}
+
 TEST_F(MissCacheValueTest, ATipColourNeedsItsBubbleImage) {
     Records(R"({"t3": {"cfgMissId": "t3", "state": 1}})");
     EXPECT_EQ(MissCacheValue::GetTopColorAtlas(3), "Image/UI/Public/Common[icon_tishi3]");

@@ -2,6 +2,8 @@
 // role data and the message box, so they live in the feature layer.
 #include <charconv>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 #include "app/GameTime.h"
 #include "config/tables/MissionCFGInfo.h"
@@ -152,6 +154,135 @@ int MissionCondition::TryGetConditionResult(std::string_view Area, std::string_v
     }
 }
 
+namespace {
+
+// The modes whose result is a function of the term, the time and the role data alone.
+bool SharedMode(std::string_view mode) {
+    switch (Hash(mode)) {
+        case Hash("nowTimeComp"): return mode == "nowTimeComp";
+        case Hash("dateJudge"): return mode == "dateJudge";
+        case Hash("dateJudgeFalse"): return mode == "dateJudgeFalse";
+        case Hash("weekJudge"): return mode == "weekJudge";
+        case Hash("monthAndDateJudge"): return mode == "monthAndDateJudge";
+        case Hash("monthAndDateJudgeFalse"): return mode == "monthAndDateJudgeFalse";
+        case Hash("rndPeriodJudge"): return mode == "rndPeriodJudge";
+        case Hash("dataComp"): return mode == "dataComp";
+        default: return false;
+    }
+}
+
+// The role-value roots read through a counter; "fun" and a path of the role tree are not shared
+// (a data function may read the mission, a path read fills the shared path arrays).
+bool SharedRoot(std::string_view root) {
+    constexpr std::string_view roots[] = {"any",       "day_any",       "week_any",       "month_any", "any_float",
+                                          "day_any_float", "week_any_float", "month_any_float", "ints"};
+    for (std::string_view r : roots)
+        if (r == root) return true;
+    return false;
+}
+
+// The content of a value with the kind of every part: 1 and 1.0 are read differently.
+void AppendTagged(std::string& out, const JsonData& v) {
+    if (v.IsNull()) {
+        out += 'n';
+        return;
+    }
+    if (v.IsArray()) {
+        out += '[';
+        for (const JsonData& element : v.Elements()) {
+            AppendTagged(out, element);
+            out += ',';
+        }
+        out += ']';
+        return;
+    }
+    out += static_cast<char>('A' + static_cast<int>(v.GetJsonType()));
+    out += v.ToJson();
+}
+
+struct SharedResult {
+    uint64_t epoch = 0;
+    int64_t ts = 0;
+    int result = 0;
+    // What the evaluation wrote, written again by a repeat.
+    bool comp = false, left = false, right = false, bound = false;
+    std::any cur, tar;
+    std::string relation;
+    std::array<int32_t, 2> leftArr{}, rightArr{};
+    int32_t rt0 = 0, rt1 = 0;
+};
+// By id; the ids are never given again, so a list keeps its term's id for as long as it lives.
+std::unordered_map<std::string, int> sharedIds;
+std::vector<SharedResult> sharedResults;
+constexpr size_t kMaxSharedIds = 1 << 16;
+
+}  // namespace
+
+int MissionCondition::SharedTermId(const TermParts& term) {
+    if (!term.isObject || !term.mid.IsNull() || term.mode.IsNull() || !term.mode.IsString()) return -1;
+    const std::string_view mode = term.mode.GetString().View();
+    if (!SharedMode(mode)) return -1;
+    if (mode == "dataComp") {
+        const JsonData& data = term.handleData;
+        if (data.IsNull() || !data.IsArray() || data.Count() < 1 || !data[0].IsString() ||
+            !SharedRoot(data[0].GetString().View()))
+            return -1;
+    }
+    std::string key(mode);
+    for (const JsonData* part : {&term.mainPar, &term.extPar, &term.handleData}) {
+        key += '|';
+        AppendTagged(key, *part);
+    }
+    if (const auto it = sharedIds.find(key); it != sharedIds.end()) return it->second;
+    if (sharedIds.size() >= kMaxSharedIds) return -1;
+    const int id = static_cast<int>(sharedIds.size());
+    sharedIds.emplace(std::move(key), id);
+    sharedResults.emplace_back();
+    return id;
+}
+
+int MissionCondition::GetSharedTermResult(int id, std::string_view Area, const TermParts& term,
+                                          std::string_view missId, int64_t ts, std::string_view termKey,
+                                          uint64_t epoch) {
+    SharedResult& kept = sharedResults[static_cast<size_t>(id)];
+    if (kept.epoch == epoch && kept.ts == ts) {
+        if (kept.left) LeftIntArr = kept.leftArr;
+        if (kept.right) RightIntArr = kept.rightArr;
+        if (kept.bound) {
+            RT0 = kept.rt0;
+            RT1 = kept.rt1;
+        }
+        if (kept.comp) MissionTermReport::RepeatDataCompNumVal(kept.cur, kept.relation, kept.tar);
+        return kept.result;
+    }
+    const uint64_t left = leftWrites, right = rightWrites, bound = boundWrites;
+    const uint64_t comp = MissionTermReport::compWrites, pm = MissionTermReport::pmWrites;
+    const int result = GetTermResult(Area, term, missId, ts, termKey);
+    // A nested evaluation may have grown the table.
+    SharedResult& made = sharedResults[static_cast<size_t>(id)];
+    if (MissionTermReport::pmWrites != pm) {
+        made.epoch = 0;
+        return result;
+    }
+    made.epoch = epoch;
+    made.ts = ts;
+    made.result = result;
+    made.left = leftWrites != left;
+    made.right = rightWrites != right;
+    made.bound = boundWrites != bound;
+    made.comp = MissionTermReport::compWrites != comp;
+    made.leftArr = LeftIntArr;
+    made.rightArr = RightIntArr;
+    made.rt0 = RT0;
+    made.rt1 = RT1;
+    if (made.comp) {
+        made.cur = MissionTermReport::CurValue.value;
+        made.tar = MissionTermReport::TarValue.value;
+        made.relation = MissionTermReport::Relation;
+    }
+    return result;
+}
+
 bool MissionCondition::GetConditionResult(std::string_view Area, std::string_view HandleMode,
                                           const JsonData& MainPar, const JsonData& ExtPar,
                                           const JsonData& HandleData, std::string_view MID, int64_t Ts,
@@ -195,6 +326,7 @@ bool MissionCondition::CompNowTime(const JsonData& ValArr, int ExtPar, int64_t T
         const int64_t lead = int64_t{s} - int64_t{60} * ExtPar;
         if (lead >= 1) {
             LeftIntArr = {static_cast<int32_t>(lead), e};
+            ++leftWrites;
             return InDayTime(LeftIntArr, Ts);
         }
         LeftIntArr = {0, e};
@@ -204,6 +336,8 @@ bool MissionCondition::CompNowTime(const JsonData& ValArr, int ExtPar, int64_t T
         LeftIntArr = {0, e};
         RightIntArr = {s, 86400};
     }
+    ++leftWrites;
+    ++rightWrites;
     return InDayTime(LeftIntArr, Ts) || InDayTime(RightIntArr, Ts);
 }
 
@@ -211,6 +345,7 @@ bool MissionCondition::InDayTime(const std::array<int32_t, 2>& ValArr, int64_t T
     const int32_t d = static_cast<int32_t>(Ts - GameTime::GetMidNightTimestamp(Ts));
     RT0 = std::min(ValArr[0], ValArr[1]);
     RT1 = std::max(ValArr[0], ValArr[1]);
+    ++boundWrites;
     MissionTermReport::SetDataCompNumVal(d, ">=", RT0);
     return RT0 <= d && d <= RT1;
 }

@@ -77,6 +77,7 @@ struct CachedTerm {
     bool negated = false;
     bool named = false;  // false: the key names no term (-103 when reached)
     MissionCondition::TermParts parts;
+    int sharedId = -1;  // MissionCondition::SharedTermId
 };
 struct CachedList {
     JsonData cfg{nullptr};
@@ -116,6 +117,7 @@ std::shared_ptr<const CachedList> PrefixList(ListCache& cache, const JsonData& c
                 if (const std::optional<JsonData> obj = FindMember(rules, term.realKey)) {
                     term.named = true;
                     term.parts = MissionCondition::SplitTerm(*obj);
+                    term.sharedId = MissionCondition::SharedTermId(term.parts);
                 }
             }
             const bool named = term.named;
@@ -138,8 +140,12 @@ int MatchCachedList(ListCache& cache, std::string_view Area, std::string_view MI
     for (const CachedTerm& term : list.terms) {
         if (!term.named) return CheckTermListResult::TERM_KEY_ILLEGAL;
         int result = -1;
+        // Shared within a pass, at the current second only.
+        const uint64_t epoch = term.sharedId >= 0 && inCustTs == 0 ? MissionCFG::PassEpoch() : 0;
         try {
-            result = MissionCondition::GetTermResult(Area, term.parts, MID, ts, term.realKey);
+            result = epoch != 0 ? MissionCondition::GetSharedTermResult(term.sharedId, Area, term.parts, MID, ts,
+                                                                        term.realKey, epoch)
+                                : MissionCondition::GetTermResult(Area, term.parts, MID, ts, term.realKey);
         } catch (const std::exception&) {
         }
         if (term.negated && result != -1) result = 1 - result;

@@ -152,13 +152,26 @@ class MissionTermReport {
     static inline std::unordered_map<std::string, Match> cacheMatchDict;
 
     // ---- recording (the term engine)
+    // Counts of the two writes below, so a shared term result can repeat what it recorded.
+    static inline uint64_t compWrites = 0, pmWrites = 0;
     static void SetDataCompNumVal(std::any cur, std::string_view relation, std::any tar) {
+        ++compWrites;
         CurValue.Set(std::move(cur), 0);
         Relation.assign(relation);
         TarValue.Set(std::move(tar), 0);
     }
+    // The same from values kept elsewhere, without the copies the call by value makes.
+    static void RepeatDataCompNumVal(const std::any& cur, const std::string& relation, const std::any& tar) {
+        ++compWrites;
+        CurValue.value = cur;
+        CurValue.type = 0;
+        Relation = relation;
+        TarValue.value = tar;
+        TarValue.type = 0;
+    }
     // An absent p1 or p2 is stored as 0, an absent p0 as absent.
     static void SetPmValue(std::any pm0, std::any pm1 = {}, std::any pm2 = {}) {
+        ++pmWrites;
         Pm0.Set(std::move(pm0), 0);
         Pm1.Set(pm1.has_value() ? std::move(pm1) : std::any(int32_t{0}), 0);
         Pm2.Set(pm2.has_value() ? std::move(pm2) : std::any(int32_t{0}), 0);

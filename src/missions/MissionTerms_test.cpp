@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "app/GameTime.h"
 #include "config/tables/MissionAndMapTablesTestFixture.h"
+#include "config/tables/MissionCFG.h"
 #include "core/json/JsonMapper.h"
 #include "login/base/AccountCls.h"
 #include "missions/MissTermParam.h"
@@ -317,6 +321,99 @@ TEST_F(MissionTermsTest, ShowAnswersFollowTableAndRoleChanges) {
         "show_0": {"handleMode": "weekJudge", "mainPar": []}}}})"));
     EXPECT_FALSE(MissionFun::CanMissShow(kArea, "m", 0, true));
     EXPECT_EQ(MissionTermReport::err_termKey, "show_0");
+}
+
+// Within one pass of the tables equal terms of several missions are evaluated once. Each answer
+// and everything the evaluation records must be as if the mission were evaluated alone; the
+// time, the role data and the term's own content each change the answer at once.
+TEST_F(MissionTermsTest, EqualTermsInOnePassAnswerAndRecordAsAlone) {
+    const std::string day = R"({"handleMode": "nowTimeComp", "mainPar": [3600, 50000], "extPar": 0})";
+    const std::string night = R"({"handleMode": "nowTimeComp", "mainPar": [79200, 7200], "extPar": 0})";
+    const auto atLeast = [](const std::string& n) {
+        return R"({"handleMode": "dataComp", "handleData": ["any", "k"], "mainPar": )" + n + R"(, "extPar": ">="})";
+    };
+    const auto mission = [](const std::vector<std::string>& terms) {
+        std::string rules;
+        for (size_t i = 0; i < terms.size(); ++i)
+            rules += (i ? ", " : "") + std::string("\"close_") + std::to_string(i) + "\": " + terms[i];
+        return R"({"type": 0, "name": "n", "actionType": 0, "ruleObj": {)" + rules + "}}";
+    };
+    const auto install = [&](const std::string& w) {
+        Install("P_Nor_Miss", test::Js(R"({"ver": 1, "x": )" + mission({day, atLeast("3"), night}) +
+                                       R"(, "y": )" + mission({day, atLeast("3")}) + R"(, "w": )" + w +
+                                       R"(, "z": )" + mission({atLeast("3.0")}) + "}"));
+    };
+    install(mission({atLeast("3")}));
+    RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({
+        "x": {"cfgMissId": "x", "state": 1}, "y": {"cfgMissId": "y", "state": 1},
+        "w": {"cfgMissId": "w", "state": 1}, "z": {"cfgMissId": "z", "state": 1}})"));
+
+    struct Seen {
+        bool closes = false;
+        std::string cur, relation, tar, err;
+        std::string curType, tarType;
+        std::array<int32_t, 2> left{}, right{};
+        int32_t rt0 = 0, rt1 = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto close = [](const char* mid, int32_t salt = 0) {
+        // The same values before each question of a place in the order, other ones for other
+        // places, so what a repeat writes (or not) shows.
+        MissionCondition::LeftIntArr = {-7, -salt};
+        MissionCondition::RightIntArr = {-9, -salt};
+        MissionCondition::RT0 = MissionCondition::RT1 = -salt;
+        MissionTermReport::SetDataCompNumVal(std::string("before"), "?", std::string("before"));
+        MissionTermReport::SetErrorMissTerm("", "", "");
+        Seen seen;
+        seen.closes = MissionFun::CanMissClose(kArea, mid, 0, true);
+        seen.cur = MissionTermReport::ValueText(MissionTermReport::CurValue.value);
+        seen.curType = MissionTermReport::CurValue.value.type().name();
+        seen.relation = MissionTermReport::Relation;
+        seen.tar = MissionTermReport::ValueText(MissionTermReport::TarValue.value);
+        seen.tarType = MissionTermReport::TarValue.value.type().name();
+        seen.err = MissionTermReport::err_missId + "/" + MissionTermReport::err_termKey;
+        seen.left = MissionCondition::LeftIntArr;
+        seen.right = MissionCondition::RightIntArr;
+        seen.rt0 = MissionCondition::RT0;
+        seen.rt1 = MissionCondition::RT1;
+        return seen;
+    };
+    const char* order[] = {"x", "y", "w", "z", "x", "y"};
+    std::vector<Seen> alone;
+    for (int i = 0; i < 6; ++i) alone.push_back(close(order[i], i));
+    EXPECT_FALSE(alone[0].closes);
+    EXPECT_EQ(alone[0].err, "x/close_2");
+    EXPECT_TRUE(alone[1].closes);
+    EXPECT_EQ(alone[1].right, (std::array<int32_t, 2>{-9, -1})) << "a day window that leaves the second alone";
+    EXPECT_NE(alone[2].curType, alone[3].curType) << "3 and 3.0 compare differently";
+    {
+        const MissionCFG::Pass pass;
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(order[i]);
+            EXPECT_TRUE(close(order[i], i) == alone[i]);
+        }
+        // The time: before the day window opens, in the same pass.
+        SetNow(kMidnight + 100);
+        EXPECT_FALSE(close("y").closes);
+        SetNow(kNoon);
+        EXPECT_TRUE(close("y").closes);
+        // The role data, which changes only between passes (or with the pass forgotten).
+        Role(R"({"any": {"k": {"value": 2}}})");
+        MissionCFG::ForgetPass();
+        EXPECT_FALSE(close("w").closes);
+    }
+    Role(R"({"any": {"k": {"value": 3}}})");
+    {
+        const MissionCFG::Pass pass;
+        EXPECT_TRUE(close("w").closes);
+    }
+    // The term's content: a new table asks for more.
+    install(mission({atLeast("4")}));
+    {
+        const MissionCFG::Pass pass;
+        EXPECT_TRUE(close("z").closes);
+        EXPECT_FALSE(close("w").closes);
+    }
 }
 
 TEST_F(MissionTermsTest, ParameterRingAndSharedPair) {

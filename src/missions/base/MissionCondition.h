@@ -72,6 +72,20 @@ class MissionCondition {
     static int GetTermResult(std::string_view Area, const TermParts& term, std::string_view missId,
                              int64_t inCustTs, std::string_view termKey);
 
+    // Equal terms evaluated once per pass of the mission tables. Many missions carry the same
+    // calendar, day-window or role-value term, and within one pass of the timer neither the role
+    // data nor the tables change. The id names the term's content; -1 for a term whose result
+    // may depend on more than its content, the time and the role data.
+    static int SharedTermId(const TermParts& term);
+    // GetTermResult of a term with an id, at ts (the current second) in the pass of that epoch
+    // (not 0): a repeat gives the first result and leaves the recorded values (the compared
+    // values, the day windows) as the evaluation left them. A throw is not kept.
+    static int GetSharedTermResult(int id, std::string_view Area, const TermParts& term, std::string_view missId,
+                                   int64_t ts, std::string_view termKey, uint64_t epoch);
+    // Counts of the writes to the day windows and their bounds, so a repeat writes what the
+    // evaluation wrote.
+    static inline uint64_t leftWrites = 0, rightWrites = 0, boundWrites = 0;
+
     // 1 holds, 0 does not. inCustTs 0 means now. Throws what the evaluation throws (after the
     // error guard has logged it).
     static int GetTermResult(std::string_view Area, const JsonData& termObj, std::string_view missId,
