@@ -148,6 +148,7 @@ bool AreaMissions::IsMissComplete(std::string_view Area, std::string_view MID, R
         record = GetMissObj(Area, MID);
         read.done = true;
         if (!record) return false;
+        if (read.skipRunning && record->state == MissionState::RUNNING) return false;
         cfg = MissionCFG::GetMissCFG(Area, MID, record.get());
         if (cfg.IsNull()) return false;
         const int64_t start = record->start_timestamp;
@@ -369,11 +370,17 @@ std::optional<std::string> AreaMissions::GetMissCity(std::string_view Area, std:
         looked = GetMissObj(Area, MID);
         record = looked.get();
     }
-    std::optional<std::string> city;
-    if (record && !record->city.empty()) city = record->city;
-    if (!city || city->empty()) city = MissionCFG::GetMissCity(Area, MID, record);
+    if (record && !record->city.empty()) return GetSortedCityKey(record->city);
+    const std::optional<std::string> city = MissionCFG::GetMissCity(Area, MID, record);
     if (!city) return std::nullopt;
     return GetSortedCityKey(*city);
+}
+
+std::optional<std::string> AreaMissions::GetMissCity(const MissDicCls& record,
+                                                     const std::optional<std::string>& cfgCity) {
+    if (!record.city.empty()) return GetSortedCityKey(record.city);
+    if (!cfgCity) return std::nullopt;
+    return GetSortedCityKey(*cfgCity);
 }
 
 std::string AreaMissions::GetSortedCityKey(std::string_view cityKey) {

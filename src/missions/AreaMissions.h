@@ -195,6 +195,9 @@ class AreaMissions {
     struct RecordRead {
         Record record;
         bool done = false;
+        // Set by the caller: a running record is not tested (the answer is then false), for a
+        // caller that skips running missions anyway.
+        bool skipRunning = false;
     };
     static bool IsMissComplete(std::string_view Area, std::string_view MID, RecordRead& read);
     // With the record GetMissObj gives now (or null), already read.
@@ -242,6 +245,8 @@ class AreaMissions {
     // ---- city
     static std::optional<std::string> GetMissCity(std::string_view Area, std::string_view MID,
                                                   const MissDicCls* record = nullptr);
+    // The same for a record whose table entry (GetMissCFG with the record) has that "city".
+    static std::optional<std::string> GetMissCity(const MissDicCls& record, const std::optional<std::string>& cfgCity);
     static std::string GetSortedCityKey(std::string_view cityKey);
 
     // ---- queries

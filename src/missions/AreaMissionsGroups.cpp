@@ -9,10 +9,13 @@
 #include "core/Notice.h"
 #include "missions/MissCacheValue.h"
 #include "missions/MissionFun.h"
+#include "missions/internal/EntryFacts.h"
 #include "roledata/DataDictionary.h"
 #include "roledata/MissDicCls.h"
 
 namespace tez {
+
+using TezJson::JsonData;
 
 void AreaMissions::Dispose_AreaMissionGroup() {
     if (!running_areaMissionGroup) return;
@@ -48,8 +51,14 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
                 continue;
             // The record and view read here are handed to the show list while the pass holds.
             const uint64_t epoch = recordsAsRead ? MissionCFG::PassEpoch() : 0;
+            // A record that names its own id has the entry that GetMissCFG gives without the
+            // record: looked up once here for the city, the list and the show terms.
+            const JsonData cfg = record->cfgMissId == missId ? MissionCFG::GetMissCFG(area, missId) : JsonData(nullptr);
             // The city is also the view's city key (both read the record, then the table).
-            const std::string city = GetMissCity(area, missId, record).value_or("");
+            const std::string city =
+                (cfg.IsNull() ? GetMissCity(area, missId, record)
+                              : GetMissCity(*record, entry_facts::FactsOf(cfg).city))
+                    .value_or("");
             MissCacheValue*& value = cityMissNumDict[city];
             if (value == nullptr) {
                 value = MissCacheValue::GetObj();
@@ -65,13 +74,14 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
                 TryAutoRunCityMission(city);
                 MissionCFG::ForgetPass();
             }
-            // Looked up again: the check may have started a story that grew the map.
-            MissCacheMissListValue& list = *cityMissNumDict[city]->missInfo;
-            list.AddMID(area, missId, city);
+            // Looked up again only after a check, which may have started a story that grew the map.
+            MissCacheMissListValue& list = *(recordsAsRead ? value : cityMissNumDict[city])->missInfo;
+            if (cfg.IsNull() || !recordsAsRead) list.AddMID(area, missId, city);
+            else list.AddMID(area, missId, city, cfg);
             // GetMissObj gives no record for an empty id.
             if (epoch != 0 && epoch == MissionCFG::PassEpoch())
                 list.HandRead(epoch, missId.empty() ? nullptr : std::static_pointer_cast<MissDicCls>(node),
-                              missId.empty() ? nullptr : view);
+                              missId.empty() ? nullptr : view, cfg);
         }
     }
     for (const std::string& city : cityMissNumOrder) {

@@ -240,6 +240,7 @@ bool AreaMissions::ChkChangeMissExist(std::vector<std::string>& outAreaList) {
                     // Not complete, not running and startable: the server should start it. The
                     // running test takes the record the completion test read.
                     RecordRead read;
+                    read.skipRunning = true;
                     if (IsMissComplete(area, missId, read)) continue;
                     const bool running = read.done ? IsMissRunning(area, missId, read.record.get())
                                                    : IsMissRunning(area, missId);

@@ -13,6 +13,7 @@
 #include "missions/AreaMissions.h"
 #include "missions/Mission.h"
 #include "missions/MissionFun.h"
+#include "missions/internal/EntryFacts.h"
 
 namespace tez {
 
@@ -27,13 +28,13 @@ bool Contains(const std::vector<std::string>& list, int len, const std::string& 
     return std::find(list.begin(), end, value) != end;
 }
 
-// What AddMID reads from a mission's table entry, kept per entry value.
-struct EntryFacts {
-    int tipColor = 0;
-    std::string group;  // "" without a configured group
-    int groupIndex = 0;
-};
+}  // namespace
+
+namespace entry_facts {
+
+namespace {
 EntryMemo<EntryFacts> entryFacts(8192);
+}  // namespace
 
 const EntryFacts& FactsOf(const TezJson::JsonData& cfg) {
     return entryFacts.Find(cfg, [](const TezJson::JsonData& entry) {
@@ -42,11 +43,15 @@ const EntryFacts& FactsOf(const TezJson::JsonData& cfg) {
         // A mission without a configured group ranks under the group "".
         facts.group = JsonReads::ToOptionalText(JsonObjectUtils::GetChild(entry, "group")).value_or("");
         facts.groupIndex = JsonObjectUtils::GetInt(entry, "groupIndex", 0);
+        facts.city = JsonReads::ToOptionalText(EntryMember(entry, "city"));
         return facts;
     });
 }
 
-}  // namespace
+}  // namespace entry_facts
+
+using entry_facts::EntryFacts;
+using entry_facts::FactsOf;
 
 // ---- MissCacheMissListValue
 
@@ -62,13 +67,18 @@ void MissCacheMissListValue::GrowToLen() {
 }
 
 void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid, std::string_view City) {
+    AddMID(Area, mid, City, MissionCFG::GetMissCFG(Area, mid));
+}
+
+void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid, std::string_view City,
+                                    const TezJson::JsonData& cfg) {
     GrowToLen();
     // Assigned in place: a list that only grows keeps its texts' room from regroup to regroup.
     Areas[len].assign(Area);
     MIDs[len].assign(mid);
     Cities[len].assign(City);
     // One table look-up for the three values ("tipColor", "group", "groupIndex").
-    const EntryFacts& facts = FactsOf(MissionCFG::GetMissCFG(Area, mid));
+    const EntryFacts& facts = FactsOf(cfg);
     const int color = facts.tipColor;
     tipColor[len] = color != 0 && MissCacheValue::CaseBubbleResExist(MissCacheValue::GetTopColorAtlas(color), color)
                         ? color
@@ -81,22 +91,21 @@ void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid,
     ++len;
 }
 
-void MissCacheMissListValue::HandRead(uint64_t passEpoch, std::shared_ptr<MissDicCls> record, Mission* view) {
+void MissCacheMissListValue::HandRead(uint64_t passEpoch, std::shared_ptr<MissDicCls> record, Mission* view,
+                                      const TezJson::JsonData& cfg) {
     if (len == 0) return;
     if (handed.size() < static_cast<size_t>(len)) handed.resize(len);
     Handed& entry = handed[len - 1];
     entry.epoch = passEpoch;
     entry.record = std::move(record);
     entry.view = view;
+    entry.cfg = cfg;
 }
 
-bool MissCacheMissListValue::HandedRead(int i, uint64_t passEpoch, const MissDicCls*& record, Mission*& view) const {
-    if (passEpoch == 0 || i < 0 || static_cast<size_t>(i) >= handed.size() || i >= len) return false;
+const MissCacheMissListValue::Handed* MissCacheMissListValue::HandedRead(int i, uint64_t passEpoch) const {
+    if (passEpoch == 0 || i < 0 || static_cast<size_t>(i) >= handed.size() || i >= len) return nullptr;
     const Handed& entry = handed[i];
-    if (entry.epoch != passEpoch) return false;
-    record = entry.record.get();
-    view = entry.view;
-    return true;
+    return entry.epoch == passEpoch ? &entry : nullptr;
 }
 
 void MissCacheMissListValue::PreAddMID(std::string_view Area, std::string_view mid, std::string_view City) {
@@ -228,17 +237,16 @@ void MissCacheValue::RFOtherList() {
         const std::string& mid = missInfo->MIDs[i];
         // One record read for the show check, the view and the icon: nothing in between
         // changes the role data. Read by the regroup when it is from this same pass.
-        const MissDicCls* record = nullptr;
-        Mission* view = nullptr;
+        const MissCacheMissListValue::Handed* handed = missInfo->HandedRead(i, MissionCFG::PassEpoch());
         AreaMissions::Record looked;
-        const bool handed = missInfo->HandedRead(i, MissionCFG::PassEpoch(), record, view);
-        if (!handed) {
-            looked = AreaMissions::GetMissObj(area, mid);
-            record = looked.get();
-        }
-        if (!MissionFun::CanMissShow(area, mid, record, 0, true)) continue;
+        if (handed == nullptr) looked = AreaMissions::GetMissObj(area, mid);
+        const MissDicCls* record = handed != nullptr ? handed->record.get() : looked.get();
+        const bool shows = handed != nullptr && !handed->cfg.IsNull()
+                               ? MissionFun::CanMissShow(area, mid, record, handed->cfg, 0, true)
+                               : MissionFun::CanMissShow(area, mid, record, 0, true);
+        if (!shows) continue;
         // GetMission finds no view exactly when there is no legal record.
-        if (!handed) view = record ? AreaMissions::CachedView(area, mid) : nullptr;
+        Mission* view = handed != nullptr ? handed->view : record ? AreaMissions::CachedView(area, mid) : nullptr;
         MissShowSign* sign = view != nullptr ? view->showSign() : nullptr;
         if (sign != nullptr && !sign->GetGenIconID(record).empty() &&
             !AreaMissions::GetShowGenName(area, mid).empty())

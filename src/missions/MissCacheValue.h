@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/json/JsonData.h"
+
 namespace tez {
 
 class MissDicCls;
@@ -54,6 +56,8 @@ class MissCacheMissListValue {
 
     // Appends to the list in use, with its tip colour, group rank and index in the group.
     void AddMID(std::string_view Area, std::string_view mid, std::string_view City);
+    // The same with the mission's entry (MissionCFG::GetMissCFG(Area, mid)) already looked up.
+    void AddMID(std::string_view Area, std::string_view mid, std::string_view City, const TezJson::JsonData& cfg);
     void PreAddMID(std::string_view Area, std::string_view mid, std::string_view City);
     // PreAddMID of entry i of a list regrouped in this same pass: its colour and ranks come along
     // (the group ranks are not cleared in between), so SetFromPre needs no table look-up.
@@ -67,18 +71,21 @@ class MissCacheMissListValue {
     void Sort();
     void exchangeIndex(int i, int j);
 
-    // The record and the view the regroup read for the entry just added, in the pass of the
-    // tables numbered passEpoch, so the show list need not look them up again.
-    void HandRead(uint64_t passEpoch, std::shared_ptr<MissDicCls> record, Mission* view);
-    // Those of entry i when they were read in the open pass (passEpoch not 0).
-    bool HandedRead(int i, uint64_t passEpoch, const MissDicCls*& record, Mission*& view) const;
-
-  private:
+    // What the regroup read for the entry just added, in the pass of the tables numbered
+    // passEpoch, so the show list need not look it up again: the record GetMissObj gives, the
+    // view, and the entry GetMissCFG(Area, mid) gives when the record names its own id (else
+    // none).
     struct Handed {
         uint64_t epoch = 0;
         std::shared_ptr<MissDicCls> record;
         Mission* view = nullptr;
+        TezJson::JsonData cfg{nullptr};
     };
+    void HandRead(uint64_t passEpoch, std::shared_ptr<MissDicCls> record, Mission* view, const TezJson::JsonData& cfg);
+    // Those of entry i when they were read in the open pass (passEpoch not 0), else null.
+    const Handed* HandedRead(int i, uint64_t passEpoch) const;
+
+  private:
     std::vector<Handed> handed;
     struct Facts {
         bool known = false;

@@ -161,10 +161,10 @@ int MatchCachedList(ListCache& cache, std::string_view Area, std::string_view MI
 // configured id is the mission id (the usual case) the list and the terms come from one
 // configuration read; otherwise the list is the configuration service's, as in EvalList.
 int EvalPrefixList(std::string_view Area, std::string_view MID, const MissDicCls* record, std::string_view prefix,
-                   int64_t ts, bool clearCash) {
+                   int64_t ts, bool clearCash, const JsonData* known = nullptr) {
     ListCache* cache = CacheOf(prefix);
     if ((!record || record->cfgMissId == MID) && cache != nullptr) {
-        const JsonData cfg = MissionCFG::GetMissCFG(Area, MID);
+        const JsonData cfg = known != nullptr ? *known : MissionCFG::GetMissCFG(Area, MID);
         if (cfg.IsNull() || !cfg.IsObject()) return CheckTermListResult::ERR_CFG_NULL;
         return MatchCachedList(*cache, Area, MID, cfg, prefix, ts, clearCash);
     }
@@ -253,11 +253,25 @@ bool MissionFun::CanMissShow(std::string_view Area, std::string_view MID, int64_
     return CanMissShow(Area, MID, AreaMissions::GetMissObj(Area, MID).get(), inCustTs, clearCash);
 }
 
-bool MissionFun::CanMissShow(std::string_view Area, std::string_view MID, const MissDicCls* record, int64_t inCustTs,
-                             bool clearCash) {
+namespace {
+
+bool ShowHolds(std::string_view Area, std::string_view MID, const MissDicCls* record, const JsonData* cfg,
+               int64_t inCustTs, bool clearCash) {
     const int64_t showStart = record ? RDicValues::GetDictInt(record->ints, "show_start_ts", 0) : 0;
     if (showStart != 0 && EvalTime(inCustTs) < showStart) return false;
-    return HoldsOrEmpty(EvalPrefixList(Area, MID, record, MissionCFGTerm::show_pre, inCustTs, clearCash));
+    return HoldsOrEmpty(EvalPrefixList(Area, MID, record, MissionCFGTerm::show_pre, inCustTs, clearCash, cfg));
+}
+
+}  // namespace
+
+bool MissionFun::CanMissShow(std::string_view Area, std::string_view MID, const MissDicCls* record, int64_t inCustTs,
+                             bool clearCash) {
+    return ShowHolds(Area, MID, record, nullptr, inCustTs, clearCash);
+}
+
+bool MissionFun::CanMissShow(std::string_view Area, std::string_view MID, const MissDicCls* record,
+                             const JsonData& cfg, int64_t inCustTs, bool clearCash) {
+    return ShowHolds(Area, MID, record, &cfg, inCustTs, clearCash);
 }
 
 bool MissionFun::CanMissStart(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash) {

@@ -48,6 +48,10 @@ class MissionFun {
     // read by the caller.
     static bool CanMissShow(std::string_view Area, std::string_view MID, const MissDicCls* record, int64_t inCustTs,
                             bool clearCash);
+    // The same for a record that names its own id, with the mission's entry
+    // (MissionCFG::GetMissCFG(Area, MID)) already looked up.
+    static bool CanMissShow(std::string_view Area, std::string_view MID, const MissDicCls* record,
+                            const TezJson::JsonData& cfg, int64_t inCustTs, bool clearCash);
     static bool CanMissStart(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash);
     static bool CanMissFinish(std::string_view Area, std::string_view MID, int64_t inCustTs, bool clearCash);
     // true from the record's "auto_close_ts" (inCustTs, or now).
