@@ -96,16 +96,44 @@ AreaMissions::Record AreaMissions::GetMissObj(std::string_view area, std::string
     return record;
 }
 
+namespace {
+
+AreaMissions::ViewMap<int>& LegalityOf(std::string_view area) {
+    auto areaIt = AreaMissions::missionChace.find(area);
+    if (areaIt == AreaMissions::missionChace.end())
+        areaIt = AreaMissions::missionChace.emplace(Key(area), AreaMissions::ViewMap<int>{}).first;
+    return areaIt->second;
+}
+
+bool LegalIn(AreaMissions::ViewMap<int>& byId, std::string_view area, std::string_view missId,
+             const MissDicCls* record);
+
+}  // namespace
+
 bool AreaMissions::IsMissObjLegal(std::string_view area, std::string_view missId, const MissDicCls* record) {
-    auto areaIt = missionChace.find(area);
-    if (areaIt == missionChace.end()) areaIt = missionChace.emplace(Key(area), ViewMap<int>{}).first;
-    auto& byId = areaIt->second;
+    return LegalIn(LegalityOf(area), area, missId, record);
+}
+
+bool AreaMissions::AreaLegality::IsLegal(std::string_view missId, const MissDicCls* record) {
+    const uint64_t now = MissionCFG::PassEpoch();
+    if (byId == nullptr || now == 0 || now != epoch) {
+        byId = &LegalityOf(area);
+        epoch = now;
+    }
+    return LegalIn(*byId, area, missId, record);
+}
+
+namespace {
+
+bool LegalIn(AreaMissions::ViewMap<int>& byId, std::string_view area, std::string_view missId,
+             const MissDicCls* record) {
+    using AM = AreaMissions;
     auto it = byId.find(missId);
     if (it == byId.end()) {
         // An entry that is not an object is no configuration either.
         const bool legal = IsJsonObject(MissionCFG::GetMissCFG(area, missId, record));
         it = byId.emplace(Key(missId), legal ? 1 : 0).first;
-        if (!legal && errorMissReportDict.emplace(Key(missId), 1).second) {
+        if (!legal && AM::errorMissReportDict.emplace(Key(missId), 1).second) {
             ReqMission::TryDeleteErrMission(area, missId);
             // The answer may already have changed the records.
             MissionCFG::ForgetPass();
@@ -113,6 +141,8 @@ bool AreaMissions::IsMissObjLegal(std::string_view area, std::string_view missId
     }
     return it->second == 1;
 }
+
+}  // namespace
 
 Mission* AreaMissions::GetMission(std::string_view area, std::string_view missId, bool force) {
     const auto map = GetMissObjs(area);

@@ -183,6 +183,14 @@ class AreaMissions {
     static std::shared_ptr<DataDictionary> GetMissObjs(std::string_view area);
     static Record GetMissObj(std::string_view area, std::string_view missId);
     static bool IsMissObjLegal(std::string_view area, std::string_view missId, const MissDicCls* record);
+    // IsMissObjLegal for the records of one area in a row: the area's part of the cache is found
+    // once per pass of the tables (whatever may empty the cache is followed by a new pass).
+    struct AreaLegality {
+        std::string_view area;
+        uint64_t epoch = 0;
+        ViewMap<int>* byId = nullptr;
+        bool IsLegal(std::string_view missId, const MissDicCls* record);
+    };
     static Mission* GetMission(std::string_view area, std::string_view missId, bool force = false);
     // GetMission's cached view (made on first use) for a record already found and checked.
     static Mission* CachedView(std::string_view area, std::string_view missId);

@@ -44,10 +44,11 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
     for (const std::string& area : ls_AreaKeyVec) {
         const auto records = GetMissObjs(area);
         if (!records) continue;
+        AreaLegality legality{area};
         for (const auto& [missId, node] : *records) {
             const auto* record = dynamic_cast<const MissDicCls*>(node.get());
             // With a legal record, running is its state.
-            if (record == nullptr || !IsMissObjLegal(area, missId, record) || record->state != MissionState::RUNNING)
+            if (record == nullptr || !legality.IsLegal(missId, record) || record->state != MissionState::RUNNING)
                 continue;
             // The record and view read here are handed to the show list while the pass holds.
             const uint64_t epoch = recordsAsRead ? MissionCFG::PassEpoch() : 0;

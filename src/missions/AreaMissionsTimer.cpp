@@ -218,9 +218,10 @@ bool AreaMissions::ChkChangeMissExist(std::vector<std::string>& outAreaList) {
         bool change = false;
         bool hasCloseable = false;
         if (const auto records = GetMissObjs(area)) {
+            AreaLegality legality{area};
             for (const auto& [missId, node] : *records) {
                 const auto* record = dynamic_cast<const MissDicCls*>(node.get());
-                if (record == nullptr || !IsMissObjLegal(area, missId, record)) continue;
+                if (record == nullptr || !legality.IsLegal(missId, record)) continue;
                 // Running with its close terms holding: the server should close it.
                 // The record found here is the one GetMissObj would read (none for an empty id).
                 if (record->state == MissionState::RUNNING &&

@@ -23,6 +23,11 @@ using TezJson::StpKeys;
 
 namespace {
 
+// Regroups mostly store what the slot already holds: a compare is cheaper than a copy.
+void Keep(std::string& slot, std::string_view value) {
+    if (slot != value) slot.assign(value);
+}
+
 bool Contains(const std::vector<std::string>& list, int len, const std::string& value) {
     const auto end = list.begin() + std::min<size_t>(static_cast<size_t>(len), list.size());
     return std::find(list.begin(), end, value) != end;
@@ -74,9 +79,9 @@ void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid,
                                     const TezJson::JsonData& cfg) {
     GrowToLen();
     // Assigned in place: a list that only grows keeps its texts' room from regroup to regroup.
-    Areas[len].assign(Area);
-    MIDs[len].assign(mid);
-    Cities[len].assign(City);
+    Keep(Areas[len], Area);
+    Keep(MIDs[len], mid);
+    Keep(Cities[len], City);
     // One table look-up for the three values ("tipColor", "group", "groupIndex").
     const EntryFacts& facts = FactsOf(cfg);
     const int color = facts.tipColor;
@@ -115,9 +120,9 @@ void MissCacheMissListValue::PreAddMID(std::string_view Area, std::string_view m
         preCities.emplace_back();
         preFacts.emplace_back();
     }
-    preAreas[preLen].assign(Area);
-    preMIDs[preLen].assign(mid);
-    preCities[preLen].assign(City);
+    Keep(preAreas[preLen], Area);
+    Keep(preMIDs[preLen], mid);
+    Keep(preCities[preLen], City);
     preFacts[preLen] = Facts{};
     ++preLen;
 }
@@ -130,9 +135,9 @@ void MissCacheMissListValue::PreAddFrom(const MissCacheMissListValue& from, int 
 void MissCacheMissListValue::Append(const std::string& Area, const std::string& mid, const std::string& City,
                                     const Facts& facts) {
     GrowToLen();
-    Areas[len] = Area;
-    MIDs[len] = mid;
-    Cities[len] = City;
+    Keep(Areas[len], Area);
+    Keep(MIDs[len], mid);
+    Keep(Cities[len], City);
     tipColor[len] = facts.tipColor;
     gpDicIndex[len] = facts.gpDicIndex;
     gpIndex[len] = facts.gpIndex;
