@@ -204,12 +204,7 @@ struct SharedResult {
     uint64_t epoch = 0;
     int64_t ts = 0;
     int result = 0;
-    // What the evaluation wrote, written again by a repeat.
-    bool comp = false, left = false, right = false, bound = false;
-    std::any cur, tar;
-    std::string relation;
-    std::array<int32_t, 2> leftArr{}, rightArr{};
-    int32_t rt0 = 0, rt1 = 0;
+    MissionCondition::Recorded recorded;
 };
 // By id; the ids are never given again, so a list keeps its term's id for as long as it lives.
 std::unordered_map<std::string, int> sharedIds;
@@ -241,45 +236,60 @@ int MissionCondition::SharedTermId(const TermParts& term) {
     return id;
 }
 
+MissionCondition::Recorded::Marks MissionCondition::Recorded::Now() {
+    return {leftWrites, rightWrites, boundWrites, MissionTermReport::compWrites, MissionTermReport::pmWrites};
+}
+
+bool MissionCondition::Recorded::Since(const Marks& before) {
+    if (MissionTermReport::pmWrites != before.pm) return false;
+    left = leftWrites != before.left;
+    right = rightWrites != before.right;
+    bound = boundWrites != before.bound;
+    comp = MissionTermReport::compWrites != before.comp;
+    leftArr = LeftIntArr;
+    rightArr = RightIntArr;
+    rt0 = RT0;
+    rt1 = RT1;
+    if (comp) {
+        cur = MissionTermReport::CurValue.value;
+        tar = MissionTermReport::TarValue.value;
+        relation = MissionTermReport::Relation;
+    }
+    return true;
+}
+
+void MissionCondition::Recorded::Replay() const {
+    // Counted as the evaluation's own writes, so an outer record sees them.
+    if (left) {
+        LeftIntArr = leftArr;
+        ++leftWrites;
+    }
+    if (right) {
+        RightIntArr = rightArr;
+        ++rightWrites;
+    }
+    if (bound) {
+        RT0 = rt0;
+        RT1 = rt1;
+        ++boundWrites;
+    }
+    if (comp) MissionTermReport::RepeatDataCompNumVal(cur, relation, tar);
+}
+
 int MissionCondition::GetSharedTermResult(int id, std::string_view Area, const TermParts& term,
                                           std::string_view missId, int64_t ts, std::string_view termKey,
                                           uint64_t epoch) {
-    SharedResult& kept = sharedResults[static_cast<size_t>(id)];
-    if (kept.epoch == epoch && kept.ts == ts) {
-        if (kept.left) LeftIntArr = kept.leftArr;
-        if (kept.right) RightIntArr = kept.rightArr;
-        if (kept.bound) {
-            RT0 = kept.rt0;
-            RT1 = kept.rt1;
-        }
-        if (kept.comp) MissionTermReport::RepeatDataCompNumVal(kept.cur, kept.relation, kept.tar);
+    if (const SharedResult& kept = sharedResults[static_cast<size_t>(id)]; kept.epoch == epoch && kept.ts == ts) {
+        kept.recorded.Replay();
         return kept.result;
     }
-    const uint64_t left = leftWrites, right = rightWrites, bound = boundWrites;
-    const uint64_t comp = MissionTermReport::compWrites, pm = MissionTermReport::pmWrites;
+    const Recorded::Marks before = Recorded::Now();
     const int result = GetTermResult(Area, term, missId, ts, termKey);
     // A nested evaluation may have grown the table.
     SharedResult& made = sharedResults[static_cast<size_t>(id)];
-    if (MissionTermReport::pmWrites != pm) {
-        made.epoch = 0;
-        return result;
-    }
-    made.epoch = epoch;
+    made.epoch = made.recorded.Since(before) ? epoch : 0;
     made.ts = ts;
     made.result = result;
-    made.left = leftWrites != left;
-    made.right = rightWrites != right;
-    made.bound = boundWrites != bound;
-    made.comp = MissionTermReport::compWrites != comp;
-    made.leftArr = LeftIntArr;
-    made.rightArr = RightIntArr;
-    made.rt0 = RT0;
-    made.rt1 = RT1;
-    if (made.comp) {
-        made.cur = MissionTermReport::CurValue.value;
-        made.tar = MissionTermReport::TarValue.value;
-        made.relation = MissionTermReport::Relation;
-    }
     return result;
 }
 

@@ -83,7 +83,36 @@ struct CachedList {
     JsonData cfg{nullptr};
     int code = 0;  // a code found before the list (no "ruleObj", empty list), else 0
     std::vector<CachedTerm> terms;
+    // Names the list's content when every term is shared (MissionCondition::SharedTermId), else -1.
+    int sharedId = -1;
 };
+
+// Equal lists of several missions answered once per pass and second, as their terms are: the
+// answer, the failing place and what the evaluation recorded. The ids are never given again.
+struct SharedList {
+    uint64_t epoch = 0;
+    int64_t ts = 0;
+    int failAt = -1;  // the failing term's place, -1 when the list holds
+    MissionCondition::Recorded recorded;
+};
+std::unordered_map<std::string, int> sharedListIds;
+std::vector<SharedList> sharedLists;
+constexpr size_t kMaxSharedLists = 1 << 16;
+
+int SharedListId(const std::vector<CachedTerm>& terms) {
+    std::string key;
+    for (const CachedTerm& term : terms) {
+        if (!term.named || term.sharedId < 0) return -1;
+        key += std::to_string(term.sharedId);
+        key += term.negated ? "!," : ",";
+    }
+    if (const auto it = sharedListIds.find(key); it != sharedListIds.end()) return it->second;
+    if (sharedListIds.size() >= kMaxSharedLists) return -1;
+    const int id = static_cast<int>(sharedListIds.size());
+    sharedListIds.emplace(std::move(key), id);
+    sharedLists.emplace_back();
+    return id;
+}
 using ListCache = EntryMemo<std::shared_ptr<const CachedList>>;
 constexpr std::string_view kCachedPrefixes[] = {MissionCFGTerm::show_pre, MissionCFGTerm::close_pre,
                                                 MissionCFGTerm::start_pre};
@@ -124,6 +153,7 @@ std::shared_ptr<const CachedList> PrefixList(ListCache& cache, const JsonData& c
             entry.terms.push_back(std::move(term));
             if (!named) break;  // evaluation stops here
         }
+        if (entry.code == 0) entry.sharedId = SharedListId(entry.terms);
         return std::shared_ptr<const CachedList>(std::move(made));
     });
 }
@@ -137,24 +167,45 @@ int MatchCachedList(ListCache& cache, std::string_view Area, std::string_view MI
     if (clearCash) MissionCondition::DisposeRIDCache();
     if (list.code != 0) return list.code;
     const int64_t ts = EvalTime(inCustTs);
-    for (const CachedTerm& term : list.terms) {
+    // Shared within a pass, at the current second only.
+    const uint64_t listEpoch = list.sharedId >= 0 && inCustTs == 0 ? MissionCFG::PassEpoch() : 0;
+    if (listEpoch != 0) {
+        const SharedList& kept = sharedLists[static_cast<size_t>(list.sharedId)];
+        if (kept.epoch == listEpoch && kept.ts == ts) {
+            kept.recorded.Replay();
+            if (kept.failAt < 0) return CheckTermListResult::LEGAL_TERM_LIST;
+            MissionTermReport::SetErrorMissTerm(Area, MID, list.terms[static_cast<size_t>(kept.failAt)].key);
+            return 0;
+        }
+    }
+    const MissionCondition::Recorded::Marks before = MissionCondition::Recorded::Now();
+    bool threw = false;
+    int failAt = -1;
+    for (size_t i = 0; i < list.terms.size() && failAt < 0; ++i) {
+        const CachedTerm& term = list.terms[i];
         if (!term.named) return CheckTermListResult::TERM_KEY_ILLEGAL;
         int result = -1;
-        // Shared within a pass, at the current second only.
         const uint64_t epoch = term.sharedId >= 0 && inCustTs == 0 ? MissionCFG::PassEpoch() : 0;
         try {
             result = epoch != 0 ? MissionCondition::GetSharedTermResult(term.sharedId, Area, term.parts, MID, ts,
                                                                         term.realKey, epoch)
                                 : MissionCondition::GetTermResult(Area, term.parts, MID, ts, term.realKey);
         } catch (const std::exception&) {
+            threw = true;
         }
         if (term.negated && result != -1) result = 1 - result;
-        if (result != 1) {
-            MissionTermReport::SetErrorMissTerm(Area, MID, term.key);
-            return 0;
-        }
+        if (result != 1) failAt = static_cast<int>(i);
     }
-    return CheckTermListResult::LEGAL_TERM_LIST;
+    // Kept only when the whole list ran in the same pass and nothing threw (a throw is shown).
+    if (listEpoch != 0 && !threw && MissionCFG::PassEpoch() == listEpoch) {
+        SharedList& made = sharedLists[static_cast<size_t>(list.sharedId)];
+        made.epoch = made.recorded.Since(before) ? listEpoch : 0;
+        made.ts = ts;
+        made.failAt = failAt;
+    }
+    if (failAt < 0) return CheckTermListResult::LEGAL_TERM_LIST;
+    MissionTermReport::SetErrorMissTerm(Area, MID, list.terms[static_cast<size_t>(failAt)].key);
+    return 0;
 }
 
 // The list of prefix evaluated for the record given, in a pooled list. When the record's

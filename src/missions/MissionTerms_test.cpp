@@ -341,12 +341,14 @@ TEST_F(MissionTermsTest, EqualTermsInOnePassAnswerAndRecordAsAlone) {
     const auto install = [&](const std::string& w) {
         Install("P_Nor_Miss", test::Js(R"({"ver": 1, "x": )" + mission({day, atLeast("3"), night}) +
                                        R"(, "y": )" + mission({day, atLeast("3")}) + R"(, "w": )" + w +
-                                       R"(, "z": )" + mission({atLeast("3.0")}) + "}"));
+                                       R"(, "z": )" + mission({atLeast("3.0")}) +
+                                       R"(, "v": )" + mission({day, atLeast("3"), night}) + "}"));
     };
     install(mission({atLeast("3")}));
     RoleDataClass::Instance().DoRootChildUpdate("nor_miss", test::Js(R"({
         "x": {"cfgMissId": "x", "state": 1}, "y": {"cfgMissId": "y", "state": 1},
-        "w": {"cfgMissId": "w", "state": 1}, "z": {"cfgMissId": "z", "state": 1}})"));
+        "w": {"cfgMissId": "w", "state": 1}, "z": {"cfgMissId": "z", "state": 1},
+        "v": {"cfgMissId": "v", "state": 1}})"));
 
     struct Seen {
         bool closes = false;
@@ -378,11 +380,13 @@ TEST_F(MissionTermsTest, EqualTermsInOnePassAnswerAndRecordAsAlone) {
         seen.rt1 = MissionCondition::RT1;
         return seen;
     };
-    const char* order[] = {"x", "y", "w", "z", "x", "y"};
+    // v asks what x asks: its own mission and key are recorded.
+    const char* order[] = {"x", "y", "w", "z", "v", "y"};
     std::vector<Seen> alone;
     for (int i = 0; i < 6; ++i) alone.push_back(close(order[i], i));
     EXPECT_FALSE(alone[0].closes);
     EXPECT_EQ(alone[0].err, "x/close_2");
+    EXPECT_EQ(alone[4].err, "v/close_2");
     EXPECT_TRUE(alone[1].closes);
     EXPECT_EQ(alone[1].right, (std::array<int32_t, 2>{-9, -1})) << "a day window that leaves the second alone";
     EXPECT_NE(alone[2].curType, alone[3].curType) << "3 and 3.0 compare differently";

@@ -86,6 +86,25 @@ class MissionCondition {
     // evaluation wrote.
     static inline uint64_t leftWrites = 0, rightWrites = 0, boundWrites = 0;
 
+    // What one or more evaluations wrote to the recorded values (the compared values of the term
+    // report, the day windows and their bounds), for a repeat to write it again.
+    struct Recorded {
+        struct Marks {
+            uint64_t left = 0, right = 0, bound = 0, comp = 0, pm = 0;
+        };
+        bool comp = false, left = false, right = false, bound = false;
+        std::any cur, tar;
+        std::string relation;
+        std::array<int32_t, 2> leftArr{}, rightArr{};
+        int32_t rt0 = 0, rt1 = 0;
+
+        static Marks Now();
+        // What was written since the marks; false when the parameter values were written too
+        // (not kept).
+        bool Since(const Marks& before);
+        void Replay() const;
+    };
+
     // 1 holds, 0 does not. inCustTs 0 means now. Throws what the evaluation throws (after the
     // error guard has logged it).
     static int GetTermResult(std::string_view Area, const JsonData& termObj, std::string_view missId,
