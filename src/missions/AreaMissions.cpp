@@ -153,16 +153,44 @@ Mission* AreaMissions::GetMission(std::string_view area, std::string_view missId
     return CachedView(area, missId);
 }
 
+namespace {
+
+AreaMissions::ViewMap<Mission*>& ViewsOf(std::string_view area) {
+    auto& views = AreaMissions::TotalAreaMissionDic;
+    auto areaIt = views.find(area);
+    if (areaIt == views.end()) areaIt = views.emplace(Key(area), AreaMissions::ViewMap<Mission*>{}).first;
+    return areaIt->second;
+}
+
+Mission* ViewIn(AreaMissions::ViewMap<Mission*>& byId, std::string_view area, std::string_view missId);
+
+}  // namespace
+
 Mission* AreaMissions::CachedView(std::string_view area, std::string_view missId) {
+    return ViewIn(ViewsOf(area), area, missId);
+}
+
+Mission* AreaMissions::AreaViews::View(std::string_view missId) {
+    const uint64_t now = MissionCFG::PassEpoch();
+    if (byId == nullptr || now == 0 || now != epoch) {
+        byId = &ViewsOf(area);
+        epoch = now;
+    }
+    return ViewIn(*byId, area, missId);
+}
+
+namespace {
+
+Mission* ViewIn(AreaMissions::ViewMap<Mission*>& byId, std::string_view area, std::string_view missId) {
     // Found by view; the texts are built only for a new entry.
-    auto areaIt = TotalAreaMissionDic.find(area);
-    if (areaIt == TotalAreaMissionDic.end()) areaIt = TotalAreaMissionDic.emplace(Key(area), ViewMap<Mission*>{}).first;
-    auto it = areaIt->second.find(missId);
-    if (it == areaIt->second.end()) it = areaIt->second.emplace(Key(missId), nullptr).first;
+    auto it = byId.find(missId);
+    if (it == byId.end()) it = byId.emplace(Key(missId), nullptr).first;
     Mission*& slot = it->second;  // a reference stays valid if the view's reset grows the map
     if (!slot) slot = Mission::GetObject(area, missId);
     return slot;
 }
+
+}  // namespace
 
 // ---- states
 

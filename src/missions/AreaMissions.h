@@ -194,6 +194,13 @@ class AreaMissions {
     static Mission* GetMission(std::string_view area, std::string_view missId, bool force = false);
     // GetMission's cached view (made on first use) for a record already found and checked.
     static Mission* CachedView(std::string_view area, std::string_view missId);
+    // CachedView for the records of one area in a row, found as AreaLegality finds its part.
+    struct AreaViews {
+        std::string_view area;
+        uint64_t epoch = 0;
+        ViewMap<Mission*>* byId = nullptr;
+        Mission* View(std::string_view missId);
+    };
 
     // ---- states
     static bool IsMissComplete(std::string_view Area, std::string_view MID);

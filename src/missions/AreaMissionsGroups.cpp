@@ -45,6 +45,7 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
         const auto records = GetMissObjs(area);
         if (!records) continue;
         AreaLegality legality{area};
+        AreaViews views{area};
         for (const auto& [missId, node] : *records) {
             const auto* record = dynamic_cast<const MissDicCls*>(node.get());
             // With a legal record, running is its state.
@@ -66,7 +67,7 @@ void AreaMissions::RefreshMissGroups(const std::vector<std::string>*, bool dataC
                 if (std::find(cityMissNumOrder.begin(), cityMissNumOrder.end(), city) == cityMissNumOrder.end())
                     cityMissNumOrder.push_back(city);
             }
-            Mission* view = recordsAsRead && !missId.empty() ? CachedView(area, missId) : GetMission(area, missId, false);
+            Mission* view = recordsAsRead && !missId.empty() ? views.View(missId) : GetMission(area, missId, false);
             // A pseudo-city is registered and checked at once: that check reads the show lists
             // of the previous regroup. Any other city would do nothing, so its show terms are
             // not asked here.

@@ -14,6 +14,7 @@
 #include "missions/Mission.h"
 #include "missions/MissionFun.h"
 #include "missions/internal/EntryFacts.h"
+#include "missions/internal/KeepText.h"
 
 namespace tez {
 
@@ -22,11 +23,6 @@ using TezJson::JsonReads;
 using TezJson::StpKeys;
 
 namespace {
-
-// Regroups mostly store what the slot already holds: a compare is cheaper than a copy.
-void Keep(std::string& slot, std::string_view value) {
-    if (slot != value) slot.assign(value);
-}
 
 bool Contains(const std::vector<std::string>& list, int len, const std::string& value) {
     const auto end = list.begin() + std::min<size_t>(static_cast<size_t>(len), list.size());
@@ -79,9 +75,9 @@ void MissCacheMissListValue::AddMID(std::string_view Area, std::string_view mid,
                                     const TezJson::JsonData& cfg) {
     GrowToLen();
     // Assigned in place: a list that only grows keeps its texts' room from regroup to regroup.
-    Keep(Areas[len], Area);
-    Keep(MIDs[len], mid);
-    Keep(Cities[len], City);
+    KeepText(Areas[len], Area);
+    KeepText(MIDs[len], mid);
+    KeepText(Cities[len], City);
     // One table look-up for the three values ("tipColor", "group", "groupIndex").
     const EntryFacts& facts = FactsOf(cfg);
     const int color = facts.tipColor;
@@ -120,9 +116,9 @@ void MissCacheMissListValue::PreAddMID(std::string_view Area, std::string_view m
         preCities.emplace_back();
         preFacts.emplace_back();
     }
-    Keep(preAreas[preLen], Area);
-    Keep(preMIDs[preLen], mid);
-    Keep(preCities[preLen], City);
+    KeepText(preAreas[preLen], Area);
+    KeepText(preMIDs[preLen], mid);
+    KeepText(preCities[preLen], City);
     preFacts[preLen] = Facts{};
     ++preLen;
 }
@@ -135,9 +131,9 @@ void MissCacheMissListValue::PreAddFrom(const MissCacheMissListValue& from, int 
 void MissCacheMissListValue::Append(const std::string& Area, const std::string& mid, const std::string& City,
                                     const Facts& facts) {
     GrowToLen();
-    Keep(Areas[len], Area);
-    Keep(MIDs[len], mid);
-    Keep(Cities[len], City);
+    KeepText(Areas[len], Area);
+    KeepText(MIDs[len], mid);
+    KeepText(Cities[len], City);
     tipColor[len] = facts.tipColor;
     gpDicIndex[len] = facts.gpDicIndex;
     gpIndex[len] = facts.gpIndex;

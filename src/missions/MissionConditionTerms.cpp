@@ -197,7 +197,21 @@ void AppendTagged(std::string& out, const JsonData& v) {
         return;
     }
     out += static_cast<char>('A' + static_cast<int>(v.GetJsonType()));
-    out += v.ToJson();
+    char buf[32];
+    if (v.IsInt() || v.IsLong()) {
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, v.ToLong()).ptr);
+    } else if (v.IsDouble()) {
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, v.ToDouble()).ptr);
+    } else if (v.IsBoolean()) {
+        out += v.ToBool() ? 't' : 'f';
+    } else if (v.IsString()) {
+        const std::string_view text = v.GetString().View();
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, text.size()).ptr);
+        out += ':';
+        out += text;
+    } else {
+        out += v.ToJson();
+    }
 }
 
 struct SharedResult {

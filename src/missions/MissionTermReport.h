@@ -18,6 +18,7 @@
 
 #include "core/ServiceHook.h"
 #include "core/json/JsonData.h"
+#include "missions/internal/KeepText.h"
 
 namespace tez {
 
@@ -160,13 +161,28 @@ class MissionTermReport {
         Relation.assign(relation);
         TarValue.Set(std::move(tar), 0);
     }
+    // A number of the same kind is stored in place (the copy of a box costs more).
+    static void KeepAny(std::any& slot, const std::any& value) {
+        if (const auto* v = std::any_cast<int64_t>(&value)) {
+            if (auto* held = std::any_cast<int64_t>(&slot)) {
+                *held = *v;
+                return;
+            }
+        } else if (const auto* i = std::any_cast<int32_t>(&value)) {
+            if (auto* held = std::any_cast<int32_t>(&slot)) {
+                *held = *i;
+                return;
+            }
+        }
+        slot = value;
+    }
     // The same from values kept elsewhere, without the copies the call by value makes.
     static void RepeatDataCompNumVal(const std::any& cur, const std::string& relation, const std::any& tar) {
         ++compWrites;
-        CurValue.value = cur;
+        KeepAny(CurValue.value, cur);
         CurValue.type = 0;
-        Relation = relation;
-        TarValue.value = tar;
+        KeepText(Relation, relation);
+        KeepAny(TarValue.value, tar);
         TarValue.type = 0;
     }
     // An absent p1 or p2 is stored as 0, an absent p0 as absent.
