@@ -224,7 +224,10 @@ void MissCacheValue::Init() {
 }
 
 void MissCacheValue::Clear() {
-    if (missInfo != nullptr) missInfo->Clear();
+    if (missInfo != nullptr) {
+        missInfo->Clear();
+        missInfo->ForgetHanded();
+    }
     if (showInfo != nullptr) showInfo->Clear();
     if (textInfo != nullptr) textInfo->Clear();
 }

@@ -84,6 +84,8 @@ class MissCacheMissListValue {
     void HandRead(uint64_t passEpoch, std::shared_ptr<MissDicCls> record, Mission* view, const TezJson::JsonData& cfg);
     // Those of entry i when they were read in the open pass (passEpoch not 0), else null.
     const Handed* HandedRead(int i, uint64_t passEpoch) const;
+    // Lets the records go (a summary back to the pool).
+    void ForgetHanded() { handed.clear(); }
 
   private:
     std::vector<Handed> handed;
