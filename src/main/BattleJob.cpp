@@ -106,11 +106,10 @@ RunEnd RunUntil(const bool& done, uint64_t faultsBefore, const std::string& what
     for (int frame = 0; !done && frame < kMaxFrames; ++frame) {
         // A fault ends the routine, which then never reports.
         if (!WarChessCombatEvaluation::combatEvaluationCor.IsRunning()) break;
-        {
-            // A frame may write the settings: a signal waits for its end.
-            const SignalsDeferred frameWrites;
-            platform::Engine::RunFrame();
-        }
+        // The job runs with signals held (a frame may write the settings): they take effect
+        // here, between frames.
+        Interrupts::SafePoint();
+        platform::Engine::RunFrame();
         const WarDataPtr running = ServerLogic::warData;
         end.rounds = running ? running->nowRound + 1 : 0;
         if (afterFrame) afterFrame(end.rounds);

@@ -9,13 +9,17 @@ namespace {
 volatile std::sig_atomic_t deferSignals = 0;
 volatile std::sig_atomic_t pendingSignal = 0;
 
+void EndAs(int signal) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 void OnSignal(int signal) {
     if (deferSignals != 0) {
         pendingSignal = signal;
         return;
     }
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    EndAs(signal);
 }
 
 }  // namespace
@@ -25,6 +29,10 @@ void Interrupts::Install() {
     std::signal(SIGTERM, OnSignal);
 }
 
+void Interrupts::SafePoint() {
+    if (const int signal = pendingSignal; signal != 0) EndAs(signal);
+}
+
 SignalsDeferred::SignalsDeferred() : outer_(deferSignals) {
     deferSignals = 1;
 }
@@ -32,10 +40,7 @@ SignalsDeferred::SignalsDeferred() : outer_(deferSignals) {
 SignalsDeferred::~SignalsDeferred() {
     deferSignals = outer_;
     if (outer_ != 0) return;
-    if (const int signal = pendingSignal; signal != 0) {
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
-    }
+    Interrupts::SafePoint();
 }
 
 }  // namespace tez

@@ -1,6 +1,7 @@
 // Ctrl-C and TERM end the program at once, as the signal, except inside a SignalsDeferred: there
-// the work (a frame that may write the configuration cache or the settings) runs to its end, so
-// that no temporary file stays behind, and the signal ends the program right after it.
+// the work (a frame, or the scripted player's answer to a box, that may write the configuration
+// cache or the settings) runs on, so that no temporary file stays behind, and the signal ends the
+// program at the next safe point or at the end of the outermost deferral.
 #pragma once
 
 namespace tez {
@@ -9,6 +10,9 @@ class Interrupts {
   public:
     // Installs the handler for SIGINT and SIGTERM.
     static void Install();
+    // Called between frames, where nothing is half written: a signal held since the last safe
+    // point ends the program now.
+    static void SafePoint();
 };
 
 class SignalsDeferred {

@@ -28,9 +28,10 @@ int MainJob::Run(const std::vector<std::string>& initUrls, const LoginCredential
                  std::ostream& err, const std::function<void()>& step, bool wrongTap) {
     DataFolderLock cacheLock(platform::AppPaths::PersistentDataPath(), DataFolderLock::kCache);
     if (!LockCache(cacheLock, err)) return kExitDataDir;
-    // A step may write the cache, the settings or the protected store: a signal waits for its end.
+    // The job runs with signals held (a step, or the scripted player's tap or typing, may write
+    // the cache, the settings or the protected store): they take effect here, between frames.
     const auto frame = [&step] {
-        const SignalsDeferred deferred;
+        Interrupts::SafePoint();
         step();
     };
     int code = 0;

@@ -34,6 +34,7 @@
 #include "core/json/JsonMapper.h"
 #include "login/base/AccountCls.h"
 #include "main/BattleJob.h"
+#include "main/Interrupts.h"
 #include "main/PlayerTouch.h"
 #include "main/standin/LocalServers.h"
 #include "net/LongConnectionManager.h"
@@ -84,6 +85,8 @@ template <class F>
 bool StepUntil(F done, double seconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done() && std::chrono::steady_clock::now() < until) {
+        // Signals are held through the job and take effect between frames.
+        Interrupts::SafePoint();
         platform::Engine::StepSeconds(kFrame);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

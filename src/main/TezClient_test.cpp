@@ -733,28 +733,49 @@ TEST_F(TezClient, FourStartsTogetherOnOneFreshFolderAllSucceed) {
     }
 }
 
-// Ctrl-C at points spread over a first start (the cache rebuild, the settings' first write, the
-// battle) ends the program as the signal, or it has already ended, and leaves no temporary file.
+// Ctrl-C at points spread over a first start of each mode (the cache rebuild, the settings' first
+// write, the login box's answer, the typed login, the battle) ends the program as the signal, or
+// it has already ended, and leaves no temporary file. The runs of a mode start together, each on a
+// folder of its own.
 TEST_F(TezClient, AnInterruptLeavesNoTemporaryFile) {
-    const std::string client = CommandLine(TEZ_CLIENT_PATH, {"battle", "--stage", "root0_s2", "--data-dir"});
-    // Job control on: a background command of a shell without it starts with SIGINT ignored, so
-    // an interrupt before the program sets its own handler was lost and the run played on.
-    const std::string script =
-        "set -m; for t in 0.02 0.025 0.03 0.035 0.04 0.045 0.05 0.055 0.06 0.065 0.07 0.08 0.1; do d=" +
-        ShellQuote(dir / "d") + "$t; " + client +
-        " \"$d\" >/dev/null 2>&1 & p=$!; sleep $t; kill -INT $p 2>/dev/null; wait $p; c=$?; "
-        "echo \"$t $c $(find \"$d\" -name '*.tmp-*' 2>/dev/null | wc -l)\"; done";
-    const RunResult r = RunCommand("timeout 120 bash -c " + ShellQuote(script));
-    std::istringstream lines(r.out);
-    std::string when;
-    int code = 0, left = 0, runs = 0;
-    while (lines >> when >> code >> left) {
-        SCOPED_TRACE(when);
-        ++runs;
-        EXPECT_TRUE(code == 0 || code == 128 + 2) << code;  // done, or ended by SIGINT
-        EXPECT_EQ(left, 0);
+    struct Mode {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<const char*> after;
+    };
+    const Mode modes[] = {
+        {"battle",
+         {"battle", "--stage", "root0_s2"},
+         {"0.02", "0.025", "0.03", "0.035", "0.04", "0.045", "0.05", "0.055", "0.06", "0.065", "0.07", "0.08", "0.1",
+          "0.12", "0.15", "0.2", "0.3"}},
+        {"preview", {"preview", "--stage", "root0_s2"}, {"0.05", "0.1", "0.2", "0.4", "0.8", "1.5", "2.5"}},
+        {"main job", {}, {"0.1", "0.3", "0.6", "1", "1.5", "2", "3", "4", "6"}},
+    };
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        std::vector<std::string> args = mode.args;
+        args.push_back("--data-dir");
+        // Job control on: a background command of a shell without it starts with SIGINT ignored, so
+        // an interrupt before the program sets its own handler was lost and the run played on.
+        std::string script = "set -m; for t in";
+        for (const char* t : mode.after) script += std::string(" ") + t;
+        script += "; do ( d=" + ShellQuote(dir / (std::string(mode.name) + "_")) + "$t; " +
+                  CommandLine(TEZ_CLIENT_PATH, args) +
+                  " \"$d\" >/dev/null 2>&1 & p=$!; sleep $t; kill -INT $p 2>/dev/null; wait $p; c=$?; "
+                  "echo \"$t $c $(find \"$d\" -name '*.tmp-*' 2>/dev/null | wc -l)\" ) & done; wait";
+        const RunResult r = RunCommand("timeout 120 bash -c " + ShellQuote(script));
+        std::istringstream lines(r.out);
+        std::string when;
+        int code = 0, left = 0;
+        size_t runs = 0;
+        while (lines >> when >> code >> left) {
+            SCOPED_TRACE(when);
+            ++runs;
+            EXPECT_TRUE(code == 0 || code == 128 + 2) << code;  // done, or ended by SIGINT
+            EXPECT_EQ(left, 0);
+        }
+        EXPECT_EQ(runs, mode.after.size()) << r.out;
     }
-    EXPECT_EQ(runs, 13) << r.out;
 }
 
 // A battle the window can never end runs to the road's bound of game time and says so. Each

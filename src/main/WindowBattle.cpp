@@ -113,11 +113,10 @@ constexpr const char* kFightType = "i1";
 // loopback server's thread a moment, so its answer arrives within the same game time on any
 // machine.
 void Frame(bool awaitingServer = false) {
-    {
-        // A frame may write the settings: a signal waits for its end.
-        const SignalsDeferred frameWrites;
-        Engine::StepSeconds(kFrame);
-    }
+    // The job runs with signals held (a frame, or the player's answer to a box, may write the
+    // settings): they take effect here, between frames.
+    Interrupts::SafePoint();
+    Engine::StepSeconds(kFrame);
     if (awaitingServer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 

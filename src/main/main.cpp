@@ -440,14 +440,11 @@ int Run(const Options& options) {
     DataFolderLock cacheLock(platform::AppPaths::PersistentDataPath(), DataFolderLock::kCache);
     if (!MainJob::LockCache(cacheLock, std::cerr)) return kExitDataDir;
     ConfigStart start;
-    {
-        const SignalsDeferred cacheWrite;
-        start.Begin();
-        for (int i = 0; i < kMaxStartFrames && start.state() == ConfigStart::State::Waiting; ++i)
-            platform::Engine::Step();
-        start.End();
-        cacheLock.Unlock();
-    }
+    // (signals are held through the job: the cache is written whole or not at all)
+    start.Begin();
+    for (int i = 0; i < kMaxStartFrames && start.state() == ConfigStart::State::Waiting; ++i) platform::Engine::Step();
+    start.End();
+    cacheLock.Unlock();
 
     int code = 0;
     const ConfigPack::Failure& failure = ConfigPack::LastFailure();
@@ -480,7 +477,6 @@ int Run(const Options& options) {
         }
     }
     // Quitting writes the settings store (the cache identity of a rebuild among them).
-    const SignalsDeferred settingsWrite;
     platform::Engine::Quit();
     return code;
 }
@@ -503,7 +499,6 @@ int RunStartUp(const Options& options) {
         MainJob::Run(initUrls, LoginJob::ReadCredentials(std::string(TEZ_STANDIN_ANSWER_DIR) + "/player.json"),
                      std::cout, std::cerr, [] { platform::Engine::Step(); }, wrongTap != nullptr && std::string(wrongTap) == "1");
     // Quitting writes the settings store.
-    const SignalsDeferred settingsWrite;
     platform::Engine::Quit();
     return code;
 }
@@ -574,6 +569,8 @@ int Main(int argc, char** argv) {
     }
     int code = kExitConfig;
     try {
+        // A job acts on Ctrl-C or TERM only between its frames, where no file is half written.
+        const SignalsDeferred betweenFrames;
         code = options.battle ? Run(options) : RunStartUp(options);
     } catch (const std::exception& e) {
         Logger::Error("tez-client stopped: {0}", std::string(e.what()));
