@@ -1,7 +1,7 @@
-// The free blocks behind JSON values, their containers and their texts: blocks of up to 1 KB in
-// 32 sizes. Each thread takes and gives back blocks through its own arrays of them, without a
-// lock or a heap call; a block may be given back on another thread than the one that took it (it
-// then serves that thread). Full arrays, and the arrays of a thread that ends, go to a shared
+// The free lists behind JSON values, their containers and their texts: blocks of up to 1 KB in
+// 32 sizes. Each thread takes and gives back blocks through its own lists, without a lock or a
+// heap call; a block may be given back on another thread than the one that took it (it then
+// serves that thread). Lists that grow long, and the lists of a thread that ends, go to a shared
 // depot that other threads refill from. The memory is kept for reuse, never returned.
 #pragma once
 
@@ -32,16 +32,15 @@ class JsonBlockPool {
         if (bytes > kMaxBlock) return ::operator new(bytes);
         const int c = ClassOf(bytes);
         Lists& t = lists;
-        const uint32_t n = t.count[c];
-        if (n == 0) return AllocateSlow(c);
-        // The free blocks' addresses lie in an array, so taking one reads no block: a list
-        // threaded through the blocks would wait for one cache miss after another. A block a
-        // few takes ahead is fetched meanwhile, for the caller's writes.
-        void** blocks = t.blocks[c];
-        void* p = blocks[n - 1];
-        t.count[c] = n - 1;
-        if (n > kAhead) __builtin_prefetch(blocks[n - 1 - kAhead], 1);
+        void* p = t.head[c];
+        if (p == nullptr) return AllocateSlow(c);
         Unpoison(p, ClassSize(c));
+        FreeBlock* next = static_cast<FreeBlock*>(p)->next;
+        t.head[c] = next;
+        --t.count[c];
+        // The next block's line is fetched while the caller works: popping a cold list would
+        // otherwise wait for one cache miss after another.
+        __builtin_prefetch(next, 1);
         return p;
     }
 
@@ -53,14 +52,10 @@ class JsonBlockPool {
         }
         const int c = ClassOf(bytes);
         Lists& t = lists;
-        const uint32_t n = t.count[c];
-        if (n >= t.limit[c]) {
-            FreeSlow(c, p);
-            return;
-        }
-        t.blocks[c][n] = p;
-        t.count[c] = n + 1;
+        static_cast<FreeBlock*>(p)->next = t.head[c];
+        t.head[c] = static_cast<FreeBlock*>(p);
         Poison(p, ClassSize(c));
+        if (++t.count[c] >= t.limit[c]) FreeSlow(c);
     }
 
     static constexpr int ClassOf(std::size_t bytes) {
@@ -75,16 +70,18 @@ class JsonBlockPool {
     }
 
   private:
-    static constexpr uint32_t kAhead = 8;
-    // Per size: the active array of free blocks and its fill, a full spare array, and the rest of
-    // the last chunk not yet cut. `limit` is the active array's room: 0 until the thread's first
-    // slow call for the size (and again once the thread has ended), so that every give-back then
-    // takes the slow path.
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    // Per size: the active list and its length, a full spare list, and the rest of the last
+    // chunk not yet cut. `limit` is 0 until the thread's first slow call (and again once the
+    // thread has ended), so that every give-back then takes the slow path.
     struct Lists {
-        void** blocks[kClasses];
+        FreeBlock* head[kClasses];
         uint32_t count[kClasses];
         uint32_t limit[kClasses];
-        void** spare[kClasses];
+        FreeBlock* spare[kClasses];
+        uint32_t spareCount[kClasses];
         char* cut[kClasses];
         char* cutEnd[kClasses];
         uint8_t chunkDoublings[kClasses];  // the size of the next chunk to cut
@@ -94,7 +91,7 @@ class JsonBlockPool {
     static thread_local constinit Lists lists;
 
     static void* AllocateSlow(int c);
-    static void FreeSlow(int c, void* p) noexcept;
+    static void FreeSlow(int c) noexcept;
     static void Register(Lists& t);
     friend struct PoolThreadEnd;
 
