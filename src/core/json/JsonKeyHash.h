@@ -89,10 +89,9 @@ inline bool SameBytes(const char* a, const char* b, std::size_t n) noexcept {
         std::memcpy(&v, b + n - 4, 4);
         return u == v;
     }
-    for (; n > 0; ++a, ++b, --n) {
-        if (*a != *b) return false;
-    }
-    return true;
+    // One to three bytes (keys such as "-8" or "12"): the first, middle and last cover them all.
+    if (n == 0) return true;
+    return ((a[0] ^ b[0]) | (a[n / 2] ^ b[n / 2]) | (a[n - 1] ^ b[n - 1])) == 0;
 }
 
 }  // namespace tez::core::internal
