@@ -75,5 +75,35 @@ TEST(JsonBlockPool, BlocksFreedOnAnotherThreadServeThatThread) {
     });
 }
 
+// Values freed while a thread ends, by thread-locals destroyed after the pool's own end hook,
+// take and give back blocks through the shared depot: distinct blocks, none lost.
+TEST(JsonBlockPool, AThreadPastItsEndStillTakesAndGivesBack) {
+    constexpr std::size_t kBytes = 1000;  // a size little else uses
+    static void* lastFreed = nullptr;
+    struct LateUser {
+        ~LateUser() {
+            // More than a thread's array of this size holds.
+            const std::vector<void*> blocks = Take(40, kBytes);
+            EXPECT_EQ(std::set<void*>(blocks.begin(), blocks.end()).size(), blocks.size());
+            GiveBack(blocks, kBytes);
+            lastFreed = blocks.back();
+        }
+    };
+    OnAnotherThread([] {
+        // Made before the pool's first use on this thread, so it is destroyed after the hook.
+        thread_local LateUser late;
+        (void)late;
+        GiveBack(Take(3, kBytes), kBytes);
+    });
+    ASSERT_NE(lastFreed, nullptr);
+    // A new thread with nothing of its own takes from the depot: the block given back last.
+    void* first = nullptr;
+    OnAnotherThread([&] {
+        first = JsonBlockPool::Allocate(kBytes);
+        JsonBlockPool::Free(first, kBytes);
+    });
+    EXPECT_EQ(first, lastFreed);
+}
+
 }  // namespace
 }  // namespace tez::core::internal

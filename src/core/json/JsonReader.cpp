@@ -112,7 +112,8 @@ void JsonReader::InternUnguessedName(uint32_t position, JsonString* guess, std::
     if (position < kGuessedMembers) {
         // `guess` is the place's first way.
         for (int w = 1; w < kNameWays && !guess[w].IsNull(); ++w) {
-            if (guess[w] == text) {
+            if (guess[w].size() == text.size() &&
+                tez::core::internal::SameBytes(guess[w].data(), text.data(), text.size())) {
                 out = guess[w];
                 return;
             }

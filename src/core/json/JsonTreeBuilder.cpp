@@ -339,32 +339,34 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
     int depth = 0;
     bool object = false;  // the kind of the innermost open container
 
-    // A string's text and its UTF-16 length, p at its opening quote; p moves past the closing one.
-    std::string_view body;
+    // A string's text (null where it fails) and its UTF-16 length, p at its opening quote; p moves
+    // past the closing one. The text is returned, not stored: a view stored in two halves and
+    // loaded whole would wait for the stores to retire.
     int units = 0;
-    auto readString = [&]() -> bool {
+    auto readString = [&]() -> std::string_view {
         const auto* s = reinterpret_cast<const unsigned char*>(p + 1);
         const auto* stop = reinterpret_cast<const unsigned char*>(end);
         const std::size_t run = Lexer::PlainRun(s, stop, '"');
         if (run < static_cast<std::size_t>(stop - s) && s[run] == '"') {
-            body = std::string_view(p + 1, run);
+            const std::string_view body(p + 1, run);
             units = static_cast<int>(run);
             p += run + 2;
-            return true;
+            return body;
         }
         // Escapes and other than ASCII: the lexer's own scan from there, which leaves the
         // closing quote next.
-        if (!lexer.LexStringFrom('"', static_cast<std::size_t>(p + 1 - text), run)) return false;
-        body = lexer.TokenText();
+        if (!lexer.LexStringFrom('"', static_cast<std::size_t>(p + 1 - text), run)) return {};
         units = lexer.sbBuffBackUnits;
         p = text + lexer.readerCharIndex + 1;
-        return true;
+        const std::string_view body = lexer.TokenText();
+        return body.data() != nullptr ? body : std::string_view(text, 0);
     };
     // A value that is not a container into `value` (left absent for null); p moves past it.
     auto readScalar = [&](JsonData& value) __attribute__((always_inline)) -> bool {
         switch (*p) {
             case '"': {
-                if (!readString()) return false;
+                const std::string_view body = readString();
+                if (body.data() == nullptr) return false;
                 JsonString s;
                 JsonStringIntern::Intern(body, units, s);
                 value = JsonData::ReadText(std::move(s));
@@ -433,9 +435,13 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
             if (!object) goto element;
         }
     member:
-        if (*p != '"' || !readString()) return false;
-        members.push_back(JsonMember{JsonString(), JsonData(nullptr)});
-        JsonReader::InternNameAt(depth, body, units, members.back().key);
+        if (*p != '"') return false;
+        {
+            const std::string_view body = readString();
+            if (body.data() == nullptr) return false;
+            members.push_back(JsonMember{JsonString(), JsonData(nullptr)});
+            JsonReader::InternNameAt(depth, body, units, members.back().key);
+        }
         if (!white() || *p != ':') return false;
         ++p;
         if (!white()) return false;

@@ -194,7 +194,8 @@ class Lexer {
     bool LexUnicodeEscape(std::string& out, int& units, uint32_t& pendingHigh);
     void Complete(ParserToken kind, const char* text, std::size_t length);
 
-    std::string& FillBuffer() { return sbBuffIndex == 0 ? sbBuff0 : sbBuff1; }
+    // Looked up, not tested: the buffers take turns token by token, which a branch mispredicts.
+    std::string& FillBuffer() { return *fillBuffers[sbBuffIndex]; }
 
     const char* readerChar = nullptr;
     std::size_t readerCharIndex = 0;
@@ -204,6 +205,7 @@ class Lexer {
     // mark (the token's length is sbBuffBackIndex).
     std::string sbBuff0;
     std::string sbBuff1;
+    std::string* const fillBuffers[2] = {&sbBuff0, &sbBuff1};
     int sbBuffIndex = 0;
     uint32_t unichar = 0;
 };
