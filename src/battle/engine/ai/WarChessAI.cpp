@@ -406,6 +406,85 @@ class TryBattles {
     bool started_ = false;
 };
 
+// Who stands where on the decision's battle, counted as MapLogic::CaseGenInArea and
+// CaseGenInAreaNum count it (own generals but the deciding one, enemies): every candidate cell
+// and target asks, and the tries never move anybody on that battle. A cell off the board is
+// asked of the few generals off it.
+class Holders {
+  public:
+    void Fill(const WarData& war, int selfIndex, const TeamData& own, const TeamData& enemy) {
+        minX_ = war.minX;
+        minY_ = war.minY;
+        width_ = std::max(0, war.maxX - war.minX + 1);
+        height_ = std::max(0, war.maxY - war.minY + 1);
+        cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Count{});
+        off_.clear();
+        for (int i = 0; i < static_cast<int>(own.genList.size()); ++i) {
+            if (i != selfIndex && own.genList[i]) Add(own.genList[i]->XY, true);
+        }
+        for (const GenDataPtr& g : enemy.genList) {
+            if (g) Add(g->XY, false);
+        }
+    }
+
+    // MapLogic::CaseGenInArea.
+    bool Any(int targetBits, const CellList& area, GridCell cell) const {
+        for (const GridCell& d : area) {
+            if (d.x == 0 && d.y == 0 && (targetBits & 2)) return true;
+            const Count h = On(cell.x + d.x, cell.y + d.y);
+            if (h.own > 0 && (targetBits & 4)) return true;
+            if (h.enemy > 0 && (targetBits & 8)) return true;
+            if ((targetBits & 1) && h.own == 0 && h.enemy == 0) return true;
+        }
+        return false;
+    }
+
+    // MapLogic::CaseGenInAreaNum.
+    int Num(int targetBits, const CellList& area, GridCell cell) const {
+        int num = 0;
+        for (const GridCell& d : area) {
+            if (d.x == 0 && d.y == 0 && (targetBits & 2)) ++num;
+            const Count h = On(cell.x + d.x, cell.y + d.y);
+            num += h.own + h.enemy;
+        }
+        return num;
+    }
+
+  private:
+    struct Count {
+        int own = 0;
+        int enemy = 0;
+    };
+
+    int Index(int x, int y) const {
+        const int i = x - minX_, j = y - minY_;
+        return i >= 0 && i < width_ && j >= 0 && j < height_ ? i * height_ + j : -1;
+    }
+
+    void Add(GridCell at, bool own) {
+        const int k = Index(at.x, at.y);
+        if (k < 0) {
+            off_.push_back({at, own});
+            return;
+        }
+        ++(own ? cells_[k].own : cells_[k].enemy);
+    }
+
+    Count On(int x, int y) const {
+        const int k = Index(x, y);
+        if (k >= 0) return cells_[k];
+        Count h;
+        for (const auto& [at, own] : off_) {
+            if (at.x == x && at.y == y) ++(own ? h.own : h.enemy);
+        }
+        return h;
+    }
+
+    int minX_ = 0, minY_ = 0, width_ = 0, height_ = 0;
+    std::vector<Count> cells_;
+    std::vector<std::pair<GridCell, bool>> off_;
+};
+
 // The best score among the candidates listed so far.
 int BestListed() {
     int best = std::numeric_limits<int>::min();
@@ -435,9 +514,9 @@ void KeepIfBest(AIRunInfo& info, int& best, TryBattles& battles) {
 
 // Step 8 of the search for one usable skill: every candidate cell x target on a copy. bestKept:
 // the best score listed so far (see KeepIfBest).
-void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own, const TeamData& enemy,
-              const GenData& g, int slot, const SkillPlan& plan, const WorkGrid& reach, const GenData* aim,
-              bool smart, size_t moveCount, int& bestKept, TryBattles& battles) {
+void TrySkill(const WarDataPtr& warData, int T, int gIndex, const GenData& g, int slot, const SkillPlan& plan,
+              const WorkGrid& reach, const Holders& holders, const GenData* aim, bool smart, size_t moveCount,
+              int& bestKept, TryBattles& battles) {
     const WarData& war = *warData;
     int best = 0;
     for (size_t c = 0; c < moveCount; ++c) {
@@ -446,7 +525,7 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
         const GridCell at = move->moveToXY;
         int count = 0;
         if (!plan.isAllArea) {
-            count = MapLogic::CaseGenInAreaNum(plan.runAreaKind, plan.runArea, at, gIndex, own, enemy);
+            count = holders.Num(plan.runAreaKind, plan.runArea, at);
             if (count == 0 || count < best) continue;
         }
         for (const GridCell& o : plan.targets) {
@@ -455,8 +534,7 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
             if (!BasicDataLogic::CaseInArea(a.x, a.y, war)) continue;
             const int i = a.x - war.minX, j = a.y - war.minY;
             if (!InGrid(reach, i, j) || reach[i][j] == MapLogic::blockGridVal) continue;
-            if (!MapLogic::CaseGenInArea(plan.targetKind, MapLogic::selfList, a, gIndex, own, enemy))
-                continue;
+            if (!holders.Any(plan.targetKind, MapLogic::selfList, a)) continue;
             const int p = aim ? Manhattan(aim->XY, a) : 0;
 
             JsonData& orders = move->gotoGridJson;
@@ -524,11 +602,13 @@ bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, b
         // The tries, up to the choice (which may play on the board).
         const BasicDataLogic::SteadyTables steady;
         SkillPlan plan;
+        static Holders holders;
+        holders.Fill(war, gIndex, team, *enemy);
         TryBattles battles(warData);
         int bestKept = BestListed();
         for (int slot = 0; slot < static_cast<int>(g->skillIDArr.size()); ++slot) {
             if (!PlanSkill(war, *g, slot, aiType, plan)) continue;
-            TrySkill(warData, T, gIndex, team, *enemy, *g, slot, plan, reach, aim, smart, moveCount, bestKept,
+            TrySkill(warData, T, gIndex, *g, slot, plan, reach, holders, aim, smart, moveCount, bestKept,
                      battles);
         }
     }
