@@ -110,6 +110,8 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
     skillDatas.AddJsonData(r1);
 
     JsonData r2 = SkillRunHandle::GetSkillData(nowRound);
+    // The record's list, looked up once for every cell that adds to it.
+    JsonData r2Grids = r2["skillGridList"];
     std::vector<GenDataPtr> hits;
     GenDataPtr target;
     const JsonData selArea = Member(cfg, "selAreaID");
@@ -150,23 +152,24 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
                     EffectRunHandle::AddSkillRunData(openList, target, SkillRunMode::SpecialSkillStart,
                                                      skillID, 0, 0, 0, false);
             }
-            r2["skillGridList"].AddJsonData(grid);
+            r2Grids.AddJsonData(grid);
         }
         preHit = hit;
         preVal = sum;
     }
     if (active) {
         JsonData close = EffectRunHandle::CreatSkillGridData(self->XY.x, self->XY.y);
+        const JsonData closeList = close["runList"];
         if (special) {
-            EffectRunHandle::AddSkillRunData(close["runList"], self, SkillRunMode::SpecialSkillEnd, skillID,
-                                             0, 0, 0, false);
+            EffectRunHandle::AddSkillRunData(closeList, self, SkillRunMode::SpecialSkillEnd, skillID, 0, 0, 0,
+                                             false);
             for (const GenDataPtr& g : hits)
-                EffectRunHandle::AddSkillRunData(close["runList"], g, SkillRunMode::SpecialSkillEnd, skillID,
-                                                 0, 0, 0, false);
+                EffectRunHandle::AddSkillRunData(closeList, g, SkillRunMode::SpecialSkillEnd, skillID, 0, 0,
+                                                 0, false);
         }
-        EffectRunHandle::AddSkillRunData(close["runList"], self, SkillRunMode::ActiveSkillEnd, skillID, 0, 0,
-                                         0, true);
-        r2["skillGridList"].AddJsonData(close);
+        EffectRunHandle::AddSkillRunData(closeList, self, SkillRunMode::ActiveSkillEnd, skillID, 0, 0, 0,
+                                         true);
+        r2Grids.AddJsonData(close);
     }
     skillDatas.AddJsonData(r2);
 }
@@ -180,6 +183,7 @@ bool SkillRunHandle::CaseRunGrid(GridCell entry, int targetVal, const JsonData& 
     const GridCell cell = isAllArea ? entry : GridCell{entry.x + attX, entry.y + attY};
     if (!BasicDataLogic::CaseInArea(cell.x, cell.y, war)) return false;
     gridSkillData = EffectRunHandle::CreatSkillGridData(cell.x, cell.y);
+    const JsonData runList = gridSkillData["runList"];
     const int v = GridAt(tmpGrid, war, cell.x, cell.y);
     if (v >= 0) {
         const int team = v >> 16;
@@ -188,15 +192,14 @@ bool SkillRunHandle::CaseRunGrid(GridCell entry, int targetVal, const JsonData& 
                        : nullptr;
         if (!genDataB || !(genDataB->XY == cell)) return false;
         genDataB->CaseToward(Point(genDataB->XY), Point(self->XY));
-        EffectRunHandle::AddSkillRunData(gridSkillData["runList"], genDataB, SkillRunMode::TurnToward,
-                                         skillID, static_cast<float>(self->XY.x),
-                                         static_cast<float>(self->XY.y), 0, false);
+        EffectRunHandle::AddSkillRunData(runList, genDataB, SkillRunMode::TurnToward, skillID,
+                                         static_cast<float>(self->XY.x), static_cast<float>(self->XY.y), 0,
+                                         false);
     } else if (!emptyCells) {
         return false;
     }
-    return CaseRunGridGen(targetVal, effData, preHitSuccess, preEffectValTmp, gridSkillData["runList"], self,
-                          genDataB, runSkillCfg, preEffectVal, 0, 0, skillLv, runSkillAddCfg, skillAddLv,
-                          attX, attY);
+    return CaseRunGridGen(targetVal, effData, preHitSuccess, preEffectValTmp, runList, self, genDataB,
+                          runSkillCfg, preEffectVal, 0, 0, skillLv, runSkillAddCfg, skillAddLv, attX, attY);
 }
 
 bool SkillRunHandle::CaseRunGridGen(int targetVal, const JsonData& effData, bool preHitSuccess, float& sum,
