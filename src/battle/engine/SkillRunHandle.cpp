@@ -47,12 +47,13 @@ void SkillRunHandle::Init() {
 void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
     if (!warData) return;
     WarData& war = *warData;
-    const int nowRound = order["nowRound"].GetInt();
-    genDataSelf = war.teamList[order["teamIndex"].GetInt()]->genList[order["genIndex"].GetInt()];
+    // The order was checked (SkillLogic::CheckSkill): its members are read in one pass each.
+    const int nowRound = Member(order, "nowRound").GetInt();
+    genDataSelf = war.teamList[Member(order, "teamIndex").GetInt()]->genList[Member(order, "genIndex").GetInt()];
     const GenDataPtr& self = genDataSelf;
-    const int slot = order["useSkillIndex"].GetInt();
-    attX = order["attX"].GetInt();
-    attY = order["attY"].GetInt();
+    const int slot = Member(order, "useSkillIndex").GetInt();
+    attX = Member(order, "attX").GetInt();
+    attY = Member(order, "attY").GetInt();
     skillID = self->skillIDArr[slot];
     const int skillLv = self->skillLvArr[slot];
     const std::string skillAddID = self->skillAddIDArr[slot];
