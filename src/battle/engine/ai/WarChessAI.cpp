@@ -357,6 +357,10 @@ class TryBattles {
         return Lend(source_->Clone(false));
     }
 
+    bool Lent(const WarData* battle) const {
+        return std::find(lent_.begin(), lent_.end(), battle) != lent_.end();
+    }
+
     // A battle nothing holds any more; the engine must have let go of it. Only a copy lent here
     // is kept (the orders may have left the engine another battle), and only once.
     void LetGo(const WarDataPtr& tried) {
@@ -485,6 +489,12 @@ class Holders {
     std::vector<std::pair<GridCell, bool>> off_;
 };
 
+// The score snapshot of a try's battle (AIWarDataScoreInfo::Creat); `lent`: a battle the
+// decision's tries were lent, whose generals may take their buff sums from the decision's battle.
+AIWarDataScoreInfo ScoreInfo(const WarData& tried, bool lent);
+// Reads the buff sums of the decision's battle for ScoreInfo, or (null) lets them go.
+void KnowBuffsOf(const WarData* source);
+
 // The best score among the candidates listed so far.
 int BestListed() {
     int best = std::numeric_limits<int>::min();
@@ -551,7 +561,7 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const GenData& g, in
             const bool refused = MoveRefused(*tried, T, gIndex, at);
             int total = refused ? 0
                                 : WarChessAI::GetCompareScore(WarChessAI::startWarDataScoreInfo,
-                                                              AIWarDataScoreInfo::Creat(*tried)) +
+                                                              ScoreInfo(*tried, battles.Lent(tried.get()))) +
                                       plan.bonus;
             if (total == 0) {
                 // Nothing holds this copy: straight back once the engine lets go.
@@ -605,12 +615,14 @@ bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, b
         static Holders holders;
         holders.Fill(war, gIndex, team, *enemy);
         TryBattles battles(warData);
+        KnowBuffsOf(&war);
         int bestKept = BestListed();
         for (int slot = 0; slot < static_cast<int>(g->skillIDArr.size()); ++slot) {
             if (!PlanSkill(war, *g, slot, aiType, plan)) continue;
             TrySkill(warData, T, gIndex, *g, slot, plan, reach, holders, aim, smart, moveCount, bestKept,
                      battles);
         }
+        KnowBuffsOf(nullptr);
     }
 
     ServerLogic::SetWarData(WarChessAI::warDataServer);
@@ -636,11 +648,39 @@ struct SideSums {
     int harmful = 0;
 };
 
-SideSums SumSide(const TeamData& team) {
+// What a general's buff slots add to its side's sums.
+struct BuffSums {
+    int beneficial = 0;
+    int harmful = 0;
+    bool chaoFen = false;
+};
+
+BuffSums SumBuffs(const GenData& g) {
+    BuffSums sums;
+    for (const std::string& id : std::as_const(g).buffIDArr) {
+        if (id.empty()) continue;
+        if (id == BuffID::CFBuffID) sums.chaoFen = true;
+        const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(id);
+        // Raises, naming the id, as the count's read of the entry does.
+        if (!facts.found) BasicDataLogic::GetSkillObj(id);
+        if (facts.mode == 5) ++sums.beneficial;
+        if (facts.mode == 6) ++sums.harmful;
+    }
+    return sums;
+}
+
+// The buff sums of the decision's battle, by side and place: a tried copy's general whose buff
+// row was not written since it was copied (or put back) from the general in its place has that
+// general's. Every try is scored over both sides; few of their generals' buffs change.
+using PlacedBuffs = std::vector<std::pair<const GenData*, BuffSums>>;
+std::vector<PlacedBuffs> knownBuffs;
+
+SideSums SumSide(const TeamData& team, const PlacedBuffs* known) {
     SideSums sums;
     const JsonData& favoured = team.aiAddScoreID;
     const bool anyFavoured = !favoured.IsNull() && favoured.IsArray();
-    for (const GenDataPtr& g : team.genList) {
+    for (size_t place = 0; place < team.genList.size(); ++place) {
+        const GenDataPtr& g = team.genList[place];
         if (!g) continue;
         // As TeamData::GetGenAILife, in its order of additions.
         float extra = 0;
@@ -652,31 +692,30 @@ SideSums SumSide(const TeamData& team) {
                 }
             }
         }
-        bool chaoFen = false;
-        for (const std::string& id : std::as_const(*g).buffIDArr) {
-            if (id.empty()) continue;
-            if (id == BuffID::CFBuffID) chaoFen = true;
-            const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(id);
-            // Raises, naming the id, as the count's read of the entry does.
-            if (!facts.found) BasicDataLogic::GetSkillObj(id);
-            if (facts.mode == 5) ++sums.beneficial;
-            if (facts.mode == 6) ++sums.harmful;
-        }
-        if (chaoFen) extra += WarBasicCfg::fightChaoFenBuffRatio * static_cast<float>(g->life);
+        const BuffSums* same = nullptr;
+        if (known != nullptr && g->rowsOf != nullptr && !g->buffIDArr.Written() && place < known->size() &&
+            (*known)[place].first == g->rowsOf)
+            same = &(*known)[place].second;
+        const BuffSums buffs = same != nullptr ? *same : SumBuffs(*g);
+        sums.beneficial += buffs.beneficial;
+        sums.harmful += buffs.harmful;
+        if (buffs.chaoFen) extra += WarBasicCfg::fightChaoFenBuffRatio * static_cast<float>(g->life);
         sums.life += g->life;
         sums.extraLife += extra;
     }
     return sums;
 }
 
-}  // namespace
-
-AIWarDataScoreInfo AIWarDataScoreInfo::Creat(const WarData& warData) {
+AIWarDataScoreInfo ScoreInfo(const WarData& warData, bool lent) {
     AIWarDataScoreInfo info;
-    const TeamData* self = warData.TeamAt(warData.nowRoundStep);
-    const TeamData* enemy = warData.TeamAt(1 - warData.nowRoundStep);
+    const auto known = [lent](int side) -> const PlacedBuffs* {
+        return lent && side >= 0 && side < static_cast<int>(knownBuffs.size()) ? &knownBuffs[side] : nullptr;
+    };
+    const int s = warData.nowRoundStep;
+    const TeamData* self = warData.TeamAt(s);
+    const TeamData* enemy = warData.TeamAt(1 - s);
     if (self) {
-        const SideSums sums = SumSide(*self);
+        const SideSums sums = SumSide(*self, known(s));
         info.selfLife = static_cast<float>(sums.life);
         info.selfLifeRatio = self->GetAllLifeRatio();
         info.selfNum = static_cast<int>(self->genList.size());
@@ -687,13 +726,37 @@ AIWarDataScoreInfo AIWarDataScoreInfo::Creat(const WarData& warData) {
         info.selfDecBuffNum = sums.harmful;
     }
     if (enemy) {
-        const SideSums sums = SumSide(*enemy);
+        const SideSums sums = SumSide(*enemy, known(1 - s));
         info.enemyLife = static_cast<float>(sums.life) + sums.extraLife;
         info.enemyNum = static_cast<int>(enemy->genList.size());
         info.enemyAddBuffNum = sums.beneficial;
         info.enemyDecBuffNum = sums.harmful;
     }
     return info;
+}
+
+void KnowBuffsOf(const WarData* source) {
+    auto& sides = knownBuffs;
+    sides.clear();
+    if (source == nullptr) return;
+    // The two sides the decision's own score read (the same reads: no id is read first here).
+    for (int t = 0; t < static_cast<int>(source->teamList.size()); ++t) {
+        sides.emplace_back();
+        const TeamData* team = source->TeamAt(t);
+        if (!team || (t != source->nowRoundStep && t != 1 - source->nowRoundStep)) continue;
+        for (const GenDataPtr& g : team->genList) {
+            if (g)
+                sides.back().emplace_back(g.get(), SumBuffs(*g));
+            else
+                sides.back().emplace_back(nullptr, BuffSums{});
+        }
+    }
+}
+
+}  // namespace
+
+AIWarDataScoreInfo AIWarDataScoreInfo::Creat(const WarData& warData) {
+    return ScoreInfo(warData, false);
 }
 
 int WarChessAI::GetCompareScore(const AIWarDataScoreInfo& a, const AIWarDataScoreInfo& b) {
