@@ -64,7 +64,11 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
     }
     const JsonData cfg = SkillEntry(skillID);
     if (cfg.IsNull()) return;
-    const int type = WarChessSkillCFG::SkillType(cfg);
+    // The entry's type and mode as its facts read them (the same reads of the same entry): every
+    // try's skill is run so.
+    const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(skillID);
+    const int type = facts.found ? facts.type : WarChessSkillCFG::SkillType(cfg);
+    const int factsMode = facts.found ? facts.mode : WarChessSkillCFG::SkillMode(cfg, -1);
     const int uniqueID = WarChessSkillCFG::SkillUniqueID(cfg);
     const bool active = type == 0;
     const bool special = uniqueID > BasicDataLogic::uniqueIDPuGong_Max;
@@ -99,7 +103,7 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
         EffectRunHandle::AddSkillRunData(openList, self, SkillRunMode::ClearValTmp, "", 0, 0, 0, false);
         WarChess::SkillLogic::RunSkillRecursion_Effectivepoint(self, nullptr, "beforeActiveSkill", openList,
                                                                0, 0, 0, true);
-        const int mode = WarChessSkillCFG::SkillMode(cfg, -1);
+        const int mode = factsMode;
         if (mode == 0 || mode == 9)
             WarChess::SkillLogic::RunSkillRecursion_Effectivepoint(self, nullptr, "beforeActiveSkill0",
                                                                    openList, 0, 0, 0, true);
