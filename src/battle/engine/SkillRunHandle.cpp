@@ -23,6 +23,18 @@ using TezJson::JsonReads;
 // The engine's battle copy is ServerLogic's: one pointer, never two to keep in step.
 WarDataPtr& SkillRunHandle::warData = ServerLogic::warData;
 
+namespace {
+
+JsonData GridRecord(int x, int y) {
+    return ServerLogic::recordsDropped ? JsonData(nullptr) : EffectRunHandle::CreatSkillGridData(x, y);
+}
+
+JsonData ListOf(const JsonData& grid) {
+    return grid.IsNull() ? JsonData(nullptr) : grid["runList"];
+}
+
+}  // namespace
+
 JsonData SkillRunHandle::GetSkillData(int nowRound) {
     static const TezJson::JsonString t = TezJson::JsonString::Intern("t"),
                                      skill = TezJson::JsonString::Intern("skill"),
@@ -74,9 +86,12 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
     const bool special = uniqueID > BasicDataLogic::uniqueIDPuGong_Max;
     if (active && special && BasicDataLogic::CaseGenBuff(*self, BuffID::JiQiongBuffID)) return;
 
-    JsonData r1 = SkillRunHandle::GetSkillData(nowRound);
-    JsonData open = EffectRunHandle::CreatSkillGridData(self->XY.x, self->XY.y);
-    JsonData openList = open["runList"];
+    // Results nobody reads get no records at all: their grids and lists stay null, and every
+    // record write gives up on a null list.
+    const bool keep = !ServerLogic::recordsDropped;
+    JsonData r1 = keep ? SkillRunHandle::GetSkillData(nowRound) : JsonData(nullptr);
+    JsonData open = GridRecord(self->XY.x, self->XY.y);
+    JsonData openList = ListOf(open);
     if (IsBasicAttack(uniqueID)) {
         const int lj = BasicDataLogic::CaseGenBuff_Index(*self, BuffID::LianJiBuffID);
         if (lj >= 0) {
@@ -111,12 +126,14 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
             WarChess::SkillLogic::RunSkillRecursion_Effectivepoint(self, nullptr, "beforeActiveSkill1",
                                                                    openList, 0, 0, 0, true);
     }
-    r1["skillGridList"].AddJsonData(open);
-    skillDatas.AddJsonData(r1);
+    if (keep) {
+        r1["skillGridList"].AddJsonData(open);
+        skillDatas.AddJsonData(r1);
+    }
 
-    JsonData r2 = SkillRunHandle::GetSkillData(nowRound);
+    JsonData r2 = keep ? SkillRunHandle::GetSkillData(nowRound) : JsonData(nullptr);
     // The record's list, looked up once for every cell that adds to it.
-    JsonData r2Grids = r2["skillGridList"];
+    JsonData r2Grids = keep ? r2["skillGridList"] : JsonData(nullptr);
     std::vector<GenDataPtr> hits;
     GenDataPtr target;
     const JsonData selArea = Member(cfg, "selAreaID");
@@ -157,14 +174,14 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
                     EffectRunHandle::AddSkillRunData(openList, target, SkillRunMode::SpecialSkillStart,
                                                      skillID, 0, 0, 0, false);
             }
-            r2Grids.AddJsonData(grid);
+            if (keep) r2Grids.AddJsonData(grid);
         }
         preHit = hit;
         preVal = sum;
     }
     if (active) {
-        JsonData close = EffectRunHandle::CreatSkillGridData(self->XY.x, self->XY.y);
-        const JsonData closeList = close["runList"];
+        JsonData close = GridRecord(self->XY.x, self->XY.y);
+        const JsonData closeList = ListOf(close);
         if (special) {
             EffectRunHandle::AddSkillRunData(closeList, self, SkillRunMode::SpecialSkillEnd, skillID, 0, 0, 0,
                                              false);
@@ -174,9 +191,9 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
         }
         EffectRunHandle::AddSkillRunData(closeList, self, SkillRunMode::ActiveSkillEnd, skillID, 0, 0, 0,
                                          true);
-        r2Grids.AddJsonData(close);
+        if (keep) r2Grids.AddJsonData(close);
     }
-    skillDatas.AddJsonData(r2);
+    if (keep) skillDatas.AddJsonData(r2);
 }
 
 bool SkillRunHandle::CaseRunGrid(GridCell entry, int targetVal, const JsonData& effData, bool preHitSuccess,
@@ -187,8 +204,8 @@ bool SkillRunHandle::CaseRunGrid(GridCell entry, int targetVal, const JsonData& 
     const GenDataPtr& self = genDataSelf;
     const GridCell cell = isAllArea ? entry : GridCell{entry.x + attX, entry.y + attY};
     if (!BasicDataLogic::CaseInArea(cell.x, cell.y, war)) return false;
-    gridSkillData = EffectRunHandle::CreatSkillGridData(cell.x, cell.y);
-    const JsonData runList = gridSkillData["runList"];
+    gridSkillData = GridRecord(cell.x, cell.y);
+    const JsonData runList = ListOf(gridSkillData);
     const int v = GridAt(tmpGrid, war, cell.x, cell.y);
     if (v >= 0) {
         const int team = v >> 16;
