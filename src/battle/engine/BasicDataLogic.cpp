@@ -218,6 +218,7 @@ namespace {
         facts.type = WarChessSkillCFG::SkillType(entry);
         facts.mp = WarChessSkillCFG::SkillMP(entry);
         facts.mode = WarChessSkillCFG::SkillMode(entry, -1);
+        facts.uniqueID = WarChessSkillCFG::SkillUniqueID(entry);
         if (facts.isObject && entry.ContainsKey("effectiveID")) {
             const JsonData point = entry["effectiveID"];
             if (!point.IsNull() && point.IsString()) {

@@ -171,7 +171,9 @@ bool SkillLogic::CheckSkill(const JsonData& jsonData) {
     }
     const JsonData skill = SkillEntry(skillID);
     if (skill.IsNull()) return false;
-    const int mp = WarChessSkillCFG::SkillMP(skill);
+    // The cost as the skill's facts read it from the same entry.
+    const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(skillID);
+    const int mp = facts.found ? facts.mp : WarChessSkillCFG::SkillMP(skill);
     if (mp > 0 && gen.skillRunRound[slot] + mp >= war.nowRound) {
         Logger::Error("服务器SkillLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
                       WarChessSkillCFG::SkillName(skill), gen.skillRunRound[slot], war.nowRound);

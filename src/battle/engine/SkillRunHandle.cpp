@@ -81,7 +81,7 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
     const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(skillID);
     const int type = facts.found ? facts.type : WarChessSkillCFG::SkillType(cfg);
     const int factsMode = facts.found ? facts.mode : WarChessSkillCFG::SkillMode(cfg, -1);
-    const int uniqueID = WarChessSkillCFG::SkillUniqueID(cfg);
+    const int uniqueID = facts.found ? facts.uniqueID : WarChessSkillCFG::SkillUniqueID(cfg);
     const bool active = type == 0;
     const bool special = uniqueID > BasicDataLogic::uniqueIDPuGong_Max;
     if (active && special && BasicDataLogic::CaseGenBuff(*self, BuffID::JiQiongBuffID)) return;

@@ -124,11 +124,12 @@ bool PlanSkill(const WarData& war, const GenData& g, int slot, int aiType, Skill
         return false;
     }
     const JsonData entry = skills[s];
-    if (WarChessSkillCFG::SkillType(entry) != 0) return false;
-    if (WarChessSkillCFG::SkillUniqueID(entry) > BasicDataLogic::uniqueIDPuGong_Max &&
-        BasicDataLogic::CaseGenBuff_Index(g, "buffB_JQ") >= 0)
+    // Type, kind and cost as the skill's facts read them from this entry.
+    const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(s);
+    if (facts.type != 0) return false;
+    if (facts.uniqueID > BasicDataLogic::uniqueIDPuGong_Max && BasicDataLogic::CaseGenBuff_Index(g, "buffB_JQ") >= 0)
         return false;
-    const int mp = WarChessSkillCFG::SkillMP(entry);
+    const int mp = facts.mp;
     if (mp >= 1 && g.skillRunRound[slot] + mp >= war.nowRound) return false;
 
     const JsonData selAreaID = JsonObjectUtils::GetChild(entry, "selAreaID");
