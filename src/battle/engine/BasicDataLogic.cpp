@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -103,17 +105,38 @@ size_t RecentSlot(std::string_view id) {
             static_cast<unsigned char>(id.back())) % 64u;
 }
 
-SkillFactsCache& FactsCache() {
+[[gnu::always_inline]] inline SkillFactsCache& FactsCache() {
     static SkillFactsCache cache;
     return cache;
 }
 
-// Skill ids are a few characters long: compared in place, without a call.
+// Skill ids are a few characters long: compared in place, without a call, eight at a time.
 bool SameId(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+    const size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    const auto word = [](const char* at) {
+        uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    if (n < 8) {
+        // Two four-byte halves, overlapping below eight.
+        const auto half = [](const char* at) {
+            uint32_t w;
+            std::memcpy(&w, at, 4);
+            return w;
+        };
+        if (n >= 4) return half(p) == half(q) && half(p + n - 4) == half(q + n - 4);
+        for (size_t i = 0; i < n; ++i)
+            if (p[i] != q[i]) return false;
+        return true;
+    }
+    // The last word may overlap the one before.
+    for (size_t i = 0; i + 8 < n; i += 8)
+        if (word(p + i) != word(q + i)) return false;
+    return word(p + n - 8) == word(q + n - 8);
 }
 
 }  // namespace
@@ -127,9 +150,16 @@ bool steadyChecked = false;
 // Counts the outermost steady scopes begun.
 uint64_t steadyScopes = 0;
 
-SkillFactsCache& CurrentFacts() {
+SkillFactsCache& CheckedFacts();
+
+// Inside a steady scope once checked, as every read of a try is: no call.
+inline SkillFactsCache& CurrentFacts() {
+    if (steadyChecked) return FactsCache();
+    return CheckedFacts();
+}
+
+SkillFactsCache& CheckedFacts() {
     SkillFactsCache& cache = FactsCache();
-    if (steadyChecked) return cache;
     // As InitCFG(false), without the call once the table is there.
     if (BasicDataLogic::warChessSkill.IsNull()) BasicDataLogic::InitCFG(false);
     const JsonData& table = BasicDataLogic::skillCfg;
@@ -167,16 +197,20 @@ uint64_t BasicDataLogic::SkillFactsStamp() {
     return CurrentFacts().generation;
 }
 
-const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::string& skillId) {
-    SkillFactsCache& cache = CurrentFacts();
-    SkillFactsCache::Recent& recent = cache.recent[RecentSlot(skillId)];
-    if (recent.id != nullptr && SameId(*recent.id, skillId)) return *recent.facts;
+namespace {
+
+// The facts not in their recent slot: from the map, or read from the table. Kept out of the
+// look-up's own body, which nearly every call leaves at once.
+[[gnu::noinline]] const BasicDataLogic::SkillFacts& FactsOutOfSlot(SkillFactsCache& cache,
+                                                                   SkillFactsCache::Recent& recent,
+                                                                   const std::string& skillId) {
     if (const auto it = cache.byId.find(skillId); it != cache.byId.end()) {
         // Keys and values of the map stay where they are while it grows.
         recent = {&it->first, &it->second};
         return it->second;
     }
-    SkillFacts facts;
+    const JsonData& skillCfg = BasicDataLogic::skillCfg;
+    BasicDataLogic::SkillFacts facts;
     if (!skillCfg.IsNull() && skillCfg.IsObject() && skillCfg.ContainsKey(skillId)) {
         const JsonData entry = skillCfg[skillId];
         facts.found = true;
@@ -184,6 +218,7 @@ const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::strin
         facts.type = WarChessSkillCFG::SkillType(entry);
         facts.mp = WarChessSkillCFG::SkillMP(entry);
         facts.mode = WarChessSkillCFG::SkillMode(entry, -1);
+        facts.uniqueID = WarChessSkillCFG::SkillUniqueID(entry);
         if (facts.isObject && entry.ContainsKey("effectiveID")) {
             const JsonData point = entry["effectiveID"];
             if (!point.IsNull() && point.IsString()) {
@@ -201,6 +236,15 @@ const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::strin
     added->second.id = &added->first;
     recent = {&added->first, &added->second};
     return added->second;
+}
+
+}  // namespace
+
+const BasicDataLogic::SkillFacts& BasicDataLogic::GetSkillFacts(const std::string& skillId) {
+    SkillFactsCache& cache = CurrentFacts();
+    SkillFactsCache::Recent& recent = cache.recent[RecentSlot(skillId)];
+    if (recent.id != nullptr && SameId(*recent.id, skillId)) return *recent.facts;
+    return FactsOutOfSlot(cache, recent, skillId);
 }
 
 JsonData BasicDataLogic::GetSkillObj(const std::string& skillId) {

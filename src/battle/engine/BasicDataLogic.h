@@ -82,6 +82,7 @@ class BasicDataLogic {
         int type = -1;
         int mp = 0;
         int mode = -1;
+        int uniqueID = 0;
         bool effectiveIsText = false;
         std::string effectiveID;
         bool hasPassive = false;

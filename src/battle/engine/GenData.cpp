@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <type_traits>
 #include <utility>
@@ -745,6 +746,15 @@ void CopyTexts(std::array<Text, N>& to, const std::array<Text, N>& from) {
     for (size_t i = 0; i < N; ++i) CopyText(to[i], from[i]);
 }
 
+// The plain values in one block. For a block of this size the compiler's own inline copy (a
+// string move) is slow to start: the library's vector copy takes a third of the time, so the
+// size is hidden from the compiler.
+void CopyValues(GenDataValues& to, const GenDataValues& from) {
+    size_t size = sizeof(GenDataValues);
+    asm("" : "+r"(size));
+    std::memcpy(static_cast<void*>(&to), static_cast<const void*>(&from), size);
+}
+
 }  // namespace
 
 GenDataPtr GenData::Clone() const {
@@ -753,7 +763,7 @@ GenDataPtr GenData::Clone() const {
     GenData& c = *g;
     // What a copy carries: the plain values in one block, then the texts (an empty text slot,
     // the most common, costs no call) and the shared records.
-    static_cast<GenDataValues&>(c) = *this;
+    CopyValues(c, *this);
     CopyText(c.id, id);
     CopyText(c.showName, showName);
     c.vice = vice;
@@ -836,7 +846,9 @@ void TakeRow(MarkedSlots<Text, N>& to, const MarkedSlots<Text, N>& from, bool kn
 void GenData::TakeBackFrom(const GenData& pristine) {
     const bool known = rowsOf != nullptr && rowsOf == pristine.rowsOf;
     rowsOf = pristine.rowsOf;
-    static_cast<GenDataValues&>(*this) = pristine;
+    if (std::memcmp(static_cast<const void*>(this), static_cast<const void*>(&pristine),
+                    sizeof(GenDataValues)) != 0)
+        CopyValues(*this, pristine);
     TakeSlot(id, pristine.id);
     TakeSlot(showName, pristine.showName);
     if (vice != pristine.vice) vice = pristine.vice;

@@ -29,9 +29,8 @@ namespace {
 constexpr int kUnsetCell = -999;
 
 // nowRound and teamIndex of the order against the engine's; logs the mismatch.
-bool SameStep(const JsonData& order, const WarData& war, std::string_view who) {
-    if (order["nowRound"].GetInt() == war.nowRound && order["teamIndex"].GetInt() == war.nowRoundStep)
-        return true;
+bool SameStep(int nowRound, int teamIndex, const JsonData& order, const WarData& war, std::string_view who) {
+    if (nowRound == war.nowRound && teamIndex == war.nowRoundStep) return true;
     Logger::Error("{0} nowRound或teamIndex错误：nowRound({1}) nowRoundStep({2}){3}", who, war.nowRound,
                   war.nowRoundStep, order.ToJson());
     return false;
@@ -53,8 +52,12 @@ std::optional<std::vector<GridCell>> ReadRoute(const JsonData& list) {
     std::vector<GridCell> route;
     for (int i = 0; i < list.Count(); ++i) {
         const JsonData cell = list[i];
-        if (!IntKey(cell, "x") || !IntKey(cell, "y")) return std::nullopt;
-        route.push_back(GridCell{cell["x"].GetInt(), cell["y"].GetInt()});
+        // Each member read once: every try's route is read so.
+        const JsonData x = battle::internal::Member(cell, "x");
+        if (x.IsNull() || !x.IsInt()) return std::nullopt;
+        const JsonData y = battle::internal::Member(cell, "y");
+        if (y.IsNull() || !y.IsInt()) return std::nullopt;
+        route.push_back(GridCell{x.GetInt(), y.GetInt()});
     }
     return route;
 }
@@ -92,18 +95,22 @@ bool SameText(const JsonData& a, const JsonData& b) {
 }  // namespace
 
 JsonData ServerLogic::Move(const JsonData& jsonData) {
-    if (!IntKey(jsonData, "nowRound") || !IntKey(jsonData, "teamIndex") || !IntKey(jsonData, "genIndex") ||
-        !battle::internal::ArrayKey(jsonData, "moveRouteList")) {
+    // Each member read once: every try's move is read so.
+    using battle::internal::Member;
+    const JsonData round = Member(jsonData, "nowRound"), teamKey = Member(jsonData, "teamIndex"),
+                   genKey = Member(jsonData, "genIndex"), routeList = Member(jsonData, "moveRouteList");
+    if (round.IsNull() || !round.IsInt() || teamKey.IsNull() || !teamKey.IsInt() || genKey.IsNull() ||
+        !genKey.IsInt() || routeList.IsNull() || !routeList.IsArray()) {
         Refuse("ServerLogic.Move缺少必要节点：", jsonData);
         return nullptr;
     }
     if (!warData) return nullptr;
     WarData& war = *warData;
-    if (!SameStep(jsonData, war, "ServerLogic.Move")) return nullptr;
     // The step index comes from the engine, but a team slot may still be empty; an index off the
     // list is refused like a bad skill order instead of reading past it.
-    const int teamIndex = jsonData["teamIndex"].GetInt();
-    const int genIndex = jsonData["genIndex"].GetInt();
+    const int teamIndex = teamKey.GetInt();
+    if (!SameStep(round.GetInt(), teamIndex, jsonData, war, "ServerLogic.Move")) return nullptr;
+    const int genIndex = genKey.GetInt();
     const TeamDataPtr team = teamIndex >= 0 && teamIndex < static_cast<int>(war.teamList.size())
                                  ? war.teamList[teamIndex]
                                  : nullptr;
@@ -117,7 +124,7 @@ JsonData ServerLogic::Move(const JsonData& jsonData) {
         Refuse("ServerLogic.Move 该武将已经行动过了：", jsonData);
         return nullptr;
     }
-    const auto route = ReadRoute(jsonData["moveRouteList"]);
+    const auto route = ReadRoute(routeList);
     if (!route) {
         Refuse("行走轨迹有问题，x与y没有一个相等，说明不是一步步走的：", jsonData);
         return nullptr;
@@ -172,7 +179,9 @@ JsonData ServerLogic::RoundOver(const JsonData& jsonData) {
         Refuse("ServerLogic.RoundOver缺少必要节点：", jsonData);
         return nullptr;
     }
-    if (!warData || !SameStep(jsonData, *warData, "ServerLogic.RoundOver")) return nullptr;
+    if (!warData || !SameStep(jsonData["nowRound"].GetInt(), jsonData["teamIndex"].GetInt(), jsonData,
+                              *warData, "ServerLogic.RoundOver"))
+        return nullptr;
     return RoundOverRun();
 }
 

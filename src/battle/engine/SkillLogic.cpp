@@ -171,7 +171,9 @@ bool SkillLogic::CheckSkill(const JsonData& jsonData) {
     }
     const JsonData skill = SkillEntry(skillID);
     if (skill.IsNull()) return false;
-    const int mp = WarChessSkillCFG::SkillMP(skill);
+    // The cost as the skill's facts read it from the same entry.
+    const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(skillID);
+    const int mp = facts.found ? facts.mp : WarChessSkillCFG::SkillMP(skill);
     if (mp > 0 && gen.skillRunRound[slot] + mp >= war.nowRound) {
         Logger::Error("服务器SkillLogic判定，该技能[{0}]正在冷却中，无法使用：{1}, {2}",
                       WarChessSkillCFG::SkillName(skill), gen.skillRunRound[slot], war.nowRound);
@@ -327,15 +329,16 @@ bool SkillLogic::EffectivepointRunSkill(const JsonData& cfg, const std::string& 
     return true;
 }
 
-bool SkillLogic::EffectivepointRunSkill(const std::string& skillID, int skillRunRound, int skillLv,
-                                        const std::string& skillAddID, int skillAddLv, const GenDataPtr& self,
-                                        const GenDataPtr& related, std::string_view point,
-                                        float preEffectValTmp, float bv0, float bv1, JsonData runList,
-                                        int attX, int attY) {
+namespace {
+
+// EffectivepointRunSkill by id, the id's facts already at hand.
+bool RunByFacts(const BasicDataLogic::SkillFacts& facts, const std::string& skillID, int skillRunRound,
+                int skillLv, const std::string& skillAddID, int skillAddLv, const GenDataPtr& self,
+                const GenDataPtr& related, std::string_view point, float preEffectValTmp, float bv0,
+                float bv1, JsonData runList, int attX, int attY) {
     // A scan asks every skill, buff and enchantment of a general at every point, and few answer
     // it: those that cannot are ruled out from the skill's facts, without reading its entry.
     // (Only when both entries are there: a missing one is logged by the reads below.)
-    const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(skillID);
     if (facts.found && facts.isObject &&
         (skillAddID.empty() || BasicDataLogic::GetSkillFacts(skillAddID).found)) {
         const int type = facts.type;
@@ -345,8 +348,20 @@ bool SkillLogic::EffectivepointRunSkill(const std::string& skillID, int skillRun
     const JsonData cfg = battle::internal::SkillEntry(skillID);
     if (cfg.IsNull()) return false;
     const JsonData addCfg = skillAddID.empty() ? JsonData(nullptr) : battle::internal::SkillEntry(skillAddID);
-    return EffectivepointRunSkill(cfg, skillID, skillRunRound, skillLv, addCfg, skillAddLv, self, related,
-                                  point, preEffectValTmp, bv0, bv1, runList, attX, attY, false);
+    return SkillLogic::EffectivepointRunSkill(cfg, skillID, skillRunRound, skillLv, addCfg, skillAddLv, self,
+                                              related, point, preEffectValTmp, bv0, bv1, runList, attX, attY,
+                                              false);
+}
+
+}  // namespace
+
+bool SkillLogic::EffectivepointRunSkill(const std::string& skillID, int skillRunRound, int skillLv,
+                                        const std::string& skillAddID, int skillAddLv, const GenDataPtr& self,
+                                        const GenDataPtr& related, std::string_view point,
+                                        float preEffectValTmp, float bv0, float bv1, JsonData runList,
+                                        int attX, int attY) {
+    return RunByFacts(BasicDataLogic::GetSkillFacts(skillID), skillID, skillRunRound, skillLv, skillAddID,
+                      skillAddLv, self, related, point, preEffectValTmp, bv0, bv1, runList, attX, attY);
 }
 
 void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const GenDataPtr& related,
@@ -383,9 +398,12 @@ void SkillLogic::RunSkillRecursion_Effectivepoint(const GenDataPtr& self, const 
                                        preEffectValTmp, 0, 0, runList, attX, attY);
             continue;
         }
-        if (EffectivepointRunSkill(id, self->skillRunRound[i], self->skillLvArr[i], rows.skillAddIDArr[i],
-                                   self->skillAddLvArr[i], self, related, point, preEffectValTmp, 0, 0,
-                                   runList, attX, attY)) {
+        // The facts read above serve the run as well (read again after an entry read, as before).
+        const BasicDataLogic::SkillFacts& runFacts =
+            facts.found && facts.isObject ? facts : BasicDataLogic::GetSkillFacts(id);
+        if (RunByFacts(runFacts, id, self->skillRunRound[i], self->skillLvArr[i], rows.skillAddIDArr[i],
+                       self->skillAddLvArr[i], self, related, point, preEffectValTmp, 0, 0, runList, attX,
+                       attY)) {
             EffectRunHandle::AddSkillRunData(
                 runList, self, SkillRunMode::ArrayChange, "skillRunRound", static_cast<float>(now),
                 static_cast<float>(self->skillRunRound[i]), static_cast<int>(i), false);

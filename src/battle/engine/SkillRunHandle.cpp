@@ -23,6 +23,18 @@ using TezJson::JsonReads;
 // The engine's battle copy is ServerLogic's: one pointer, never two to keep in step.
 WarDataPtr& SkillRunHandle::warData = ServerLogic::warData;
 
+namespace {
+
+JsonData GridRecord(int x, int y) {
+    return ServerLogic::recordsDropped ? JsonData(nullptr) : EffectRunHandle::CreatSkillGridData(x, y);
+}
+
+JsonData ListOf(const JsonData& grid) {
+    return grid.IsNull() ? JsonData(nullptr) : grid["runList"];
+}
+
+}  // namespace
+
 JsonData SkillRunHandle::GetSkillData(int nowRound) {
     static const TezJson::JsonString t = TezJson::JsonString::Intern("t"),
                                      skill = TezJson::JsonString::Intern("skill"),
@@ -47,12 +59,13 @@ void SkillRunHandle::Init() {
 void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
     if (!warData) return;
     WarData& war = *warData;
-    const int nowRound = order["nowRound"].GetInt();
-    genDataSelf = war.teamList[order["teamIndex"].GetInt()]->genList[order["genIndex"].GetInt()];
+    // The order was checked (SkillLogic::CheckSkill): its members are read in one pass each.
+    const int nowRound = Member(order, "nowRound").GetInt();
+    genDataSelf = war.teamList[Member(order, "teamIndex").GetInt()]->genList[Member(order, "genIndex").GetInt()];
     const GenDataPtr& self = genDataSelf;
-    const int slot = order["useSkillIndex"].GetInt();
-    attX = order["attX"].GetInt();
-    attY = order["attY"].GetInt();
+    const int slot = Member(order, "useSkillIndex").GetInt();
+    attX = Member(order, "attX").GetInt();
+    attY = Member(order, "attY").GetInt();
     skillID = self->skillIDArr[slot];
     const int skillLv = self->skillLvArr[slot];
     const std::string skillAddID = self->skillAddIDArr[slot];
@@ -63,15 +76,22 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
     }
     const JsonData cfg = SkillEntry(skillID);
     if (cfg.IsNull()) return;
-    const int type = WarChessSkillCFG::SkillType(cfg);
-    const int uniqueID = WarChessSkillCFG::SkillUniqueID(cfg);
+    // The entry's type and mode as its facts read them (the same reads of the same entry): every
+    // try's skill is run so.
+    const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(skillID);
+    const int type = facts.found ? facts.type : WarChessSkillCFG::SkillType(cfg);
+    const int factsMode = facts.found ? facts.mode : WarChessSkillCFG::SkillMode(cfg, -1);
+    const int uniqueID = facts.found ? facts.uniqueID : WarChessSkillCFG::SkillUniqueID(cfg);
     const bool active = type == 0;
     const bool special = uniqueID > BasicDataLogic::uniqueIDPuGong_Max;
     if (active && special && BasicDataLogic::CaseGenBuff(*self, BuffID::JiQiongBuffID)) return;
 
-    JsonData r1 = SkillRunHandle::GetSkillData(nowRound);
-    JsonData open = EffectRunHandle::CreatSkillGridData(self->XY.x, self->XY.y);
-    JsonData openList = open["runList"];
+    // Results nobody reads get no records at all: their grids and lists stay null, and every
+    // record write gives up on a null list.
+    const bool keep = !ServerLogic::recordsDropped;
+    JsonData r1 = keep ? SkillRunHandle::GetSkillData(nowRound) : JsonData(nullptr);
+    JsonData open = GridRecord(self->XY.x, self->XY.y);
+    JsonData openList = ListOf(open);
     if (IsBasicAttack(uniqueID)) {
         const int lj = BasicDataLogic::CaseGenBuff_Index(*self, BuffID::LianJiBuffID);
         if (lj >= 0) {
@@ -98,7 +118,7 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
         EffectRunHandle::AddSkillRunData(openList, self, SkillRunMode::ClearValTmp, "", 0, 0, 0, false);
         WarChess::SkillLogic::RunSkillRecursion_Effectivepoint(self, nullptr, "beforeActiveSkill", openList,
                                                                0, 0, 0, true);
-        const int mode = WarChessSkillCFG::SkillMode(cfg, -1);
+        const int mode = factsMode;
         if (mode == 0 || mode == 9)
             WarChess::SkillLogic::RunSkillRecursion_Effectivepoint(self, nullptr, "beforeActiveSkill0",
                                                                    openList, 0, 0, 0, true);
@@ -106,10 +126,14 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
             WarChess::SkillLogic::RunSkillRecursion_Effectivepoint(self, nullptr, "beforeActiveSkill1",
                                                                    openList, 0, 0, 0, true);
     }
-    r1["skillGridList"].AddJsonData(open);
-    skillDatas.AddJsonData(r1);
+    if (keep) {
+        r1["skillGridList"].AddJsonData(open);
+        skillDatas.AddJsonData(r1);
+    }
 
-    JsonData r2 = SkillRunHandle::GetSkillData(nowRound);
+    JsonData r2 = keep ? SkillRunHandle::GetSkillData(nowRound) : JsonData(nullptr);
+    // The record's list, looked up once for every cell that adds to it.
+    JsonData r2Grids = keep ? r2["skillGridList"] : JsonData(nullptr);
     std::vector<GenDataPtr> hits;
     GenDataPtr target;
     const JsonData selArea = Member(cfg, "selAreaID");
@@ -150,25 +174,26 @@ void SkillRunHandle::Run(const JsonData& order, JsonData skillDatas) {
                     EffectRunHandle::AddSkillRunData(openList, target, SkillRunMode::SpecialSkillStart,
                                                      skillID, 0, 0, 0, false);
             }
-            r2["skillGridList"].AddJsonData(grid);
+            if (keep) r2Grids.AddJsonData(grid);
         }
         preHit = hit;
         preVal = sum;
     }
     if (active) {
-        JsonData close = EffectRunHandle::CreatSkillGridData(self->XY.x, self->XY.y);
+        JsonData close = GridRecord(self->XY.x, self->XY.y);
+        const JsonData closeList = ListOf(close);
         if (special) {
-            EffectRunHandle::AddSkillRunData(close["runList"], self, SkillRunMode::SpecialSkillEnd, skillID,
-                                             0, 0, 0, false);
+            EffectRunHandle::AddSkillRunData(closeList, self, SkillRunMode::SpecialSkillEnd, skillID, 0, 0, 0,
+                                             false);
             for (const GenDataPtr& g : hits)
-                EffectRunHandle::AddSkillRunData(close["runList"], g, SkillRunMode::SpecialSkillEnd, skillID,
-                                                 0, 0, 0, false);
+                EffectRunHandle::AddSkillRunData(closeList, g, SkillRunMode::SpecialSkillEnd, skillID, 0, 0,
+                                                 0, false);
         }
-        EffectRunHandle::AddSkillRunData(close["runList"], self, SkillRunMode::ActiveSkillEnd, skillID, 0, 0,
-                                         0, true);
-        r2["skillGridList"].AddJsonData(close);
+        EffectRunHandle::AddSkillRunData(closeList, self, SkillRunMode::ActiveSkillEnd, skillID, 0, 0, 0,
+                                         true);
+        if (keep) r2Grids.AddJsonData(close);
     }
-    skillDatas.AddJsonData(r2);
+    if (keep) skillDatas.AddJsonData(r2);
 }
 
 bool SkillRunHandle::CaseRunGrid(GridCell entry, int targetVal, const JsonData& effData, bool preHitSuccess,
@@ -179,7 +204,8 @@ bool SkillRunHandle::CaseRunGrid(GridCell entry, int targetVal, const JsonData& 
     const GenDataPtr& self = genDataSelf;
     const GridCell cell = isAllArea ? entry : GridCell{entry.x + attX, entry.y + attY};
     if (!BasicDataLogic::CaseInArea(cell.x, cell.y, war)) return false;
-    gridSkillData = EffectRunHandle::CreatSkillGridData(cell.x, cell.y);
+    gridSkillData = GridRecord(cell.x, cell.y);
+    const JsonData runList = ListOf(gridSkillData);
     const int v = GridAt(tmpGrid, war, cell.x, cell.y);
     if (v >= 0) {
         const int team = v >> 16;
@@ -188,15 +214,14 @@ bool SkillRunHandle::CaseRunGrid(GridCell entry, int targetVal, const JsonData& 
                        : nullptr;
         if (!genDataB || !(genDataB->XY == cell)) return false;
         genDataB->CaseToward(Point(genDataB->XY), Point(self->XY));
-        EffectRunHandle::AddSkillRunData(gridSkillData["runList"], genDataB, SkillRunMode::TurnToward,
-                                         skillID, static_cast<float>(self->XY.x),
-                                         static_cast<float>(self->XY.y), 0, false);
+        EffectRunHandle::AddSkillRunData(runList, genDataB, SkillRunMode::TurnToward, skillID,
+                                         static_cast<float>(self->XY.x), static_cast<float>(self->XY.y), 0,
+                                         false);
     } else if (!emptyCells) {
         return false;
     }
-    return CaseRunGridGen(targetVal, effData, preHitSuccess, preEffectValTmp, gridSkillData["runList"], self,
-                          genDataB, runSkillCfg, preEffectVal, 0, 0, skillLv, runSkillAddCfg, skillAddLv,
-                          attX, attY);
+    return CaseRunGridGen(targetVal, effData, preHitSuccess, preEffectValTmp, runList, self, genDataB,
+                          runSkillCfg, preEffectVal, 0, 0, skillLv, runSkillAddCfg, skillAddLv, attX, attY);
 }
 
 bool SkillRunHandle::CaseRunGridGen(int targetVal, const JsonData& effData, bool preHitSuccess, float& sum,

@@ -226,26 +226,21 @@ bool TeamData::CanTakeBackFrom(const TeamData& pristine) const {
            SamePlace(doctor, pristine.doctor) && SamePlace(doctor1, pristine.doctor1);
 }
 
-void TeamData::TakeBackFrom(TeamData& pristine) {
-    // The side's own values by the record's own copy, the records kept out of it on both sides.
-    std::vector<GenDataPtr> gens = std::move(genList), theirGens = std::move(pristine.genList);
-    std::array<GenDataPtr, 4> units{std::move(kingSign), std::move(kingSign1), std::move(doctor),
-                                    std::move(doctor1)};
-    std::array<GenDataPtr, 4> theirUnits{std::move(pristine.kingSign), std::move(pristine.kingSign1),
-                                         std::move(pristine.doctor), std::move(pristine.doctor1)};
-    std::vector<GenDataPtr> dead = std::move(dieGenList);
-    *this = pristine;
-    pristine.genList = std::move(theirGens);
-    pristine.kingSign = std::move(theirUnits[0]);
-    pristine.kingSign1 = std::move(theirUnits[1]);
-    pristine.doctor = std::move(theirUnits[2]);
-    pristine.doctor1 = std::move(theirUnits[3]);
-    genList = std::move(gens);
-    dieGenList = std::move(dead);
-    kingSign = std::move(units[0]);
-    kingSign1 = std::move(units[1]);
-    doctor = std::move(units[2]);
-    doctor1 = std::move(units[3]);
+void TeamData::TakeBackFrom(const TeamData& pristine) {
+    // The side's own values field by field, its records kept (a new field is taken here too):
+    // texts and lists are mostly equal already, and moving the record lists out and back costs
+    // more than the values.
+    flag = pristine.flag;
+    injuryRate = pristine.injuryRate;
+    if (destPoint != pristine.destPoint) destPoint = pristine.destPoint;
+    isSmart = pristine.isSmart;
+    if (teamName != pristine.teamName) teamName = pristine.teamName;
+    if (iconID != pristine.iconID) iconID = pristine.iconID;
+    aiType = pristine.aiType;
+    aiAddScoreID = pristine.aiAddScoreID;
+    wenfangAdd = pristine.wenfangAdd;
+    wenfangAdd1 = pristine.wenfangAdd1;
+    isDis = pristine.isDis;
     for (size_t i = 0; i < genList.size(); ++i) TakeBackRecord(genList[i], pristine.genList[i]);
     TakeBackRecord(kingSign, pristine.kingSign);
     TakeBackRecord(kingSign1, pristine.kingSign1);

@@ -67,7 +67,7 @@ class TeamData {
     bool CanTakeBackFrom(const TeamData& pristine) const;
     // Puts it back: the side's values as `pristine`'s, and each record in its place as
     // `pristine`'s there (GenData::TakeBackFrom). Only after CanTakeBackFrom.
-    void TakeBackFrom(TeamData& pristine);
+    void TakeBackFrom(const TeamData& pristine);
     void SetFlagAndHash(bool setHash);
     TezJson::JsonData GetJson() const;
 

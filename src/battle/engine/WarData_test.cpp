@@ -256,7 +256,8 @@ TEST_F(WarDataTest, ATriedCopyIsPutBackInPlaceOrRefused) {
     const auto Sides = [](const WarData& b) {
         std::string text = std::to_string(b.nowRound) + "/" + std::to_string(b.nowRoundStep);
         for (const TeamDataPtr& t : b.teamList) {
-            text += "|" + std::to_string(t->aiType) + t->teamName;
+            text += "|" + std::to_string(t->aiType) + t->teamName + t->iconID + std::to_string(t->flag) +
+                    std::to_string(t->wenfangAdd) + std::to_string(t->injuryRate[0]);
             for (const GenDataPtr& g : t->genList) {
                 text += g->GetJson(true).ToJson() + std::to_string(g->att0RatioTmp) +
                         std::to_string(g->lifeCheck) + std::to_string(g->skillMPArr[1]);
@@ -280,6 +281,9 @@ TEST_F(WarDataTest, ATriedCopyIsPutBackInPlaceOrRefused) {
              b.nowRound = 7;
              b.nowRoundStep = 0;
              b.teamList[0]->aiType = 3;
+             b.teamList[0]->iconID = "changed";
+             b.teamList[0]->wenfangAdd = 4;
+             b.teamList[1]->injuryRate[0] = 0.5f;
              GenData& g = *b.teamList[0]->genList[1];
              g.life = 1;
              g.XY = GridCell{5, 5};

@@ -124,11 +124,12 @@ bool PlanSkill(const WarData& war, const GenData& g, int slot, int aiType, Skill
         return false;
     }
     const JsonData entry = skills[s];
-    if (WarChessSkillCFG::SkillType(entry) != 0) return false;
-    if (WarChessSkillCFG::SkillUniqueID(entry) > BasicDataLogic::uniqueIDPuGong_Max &&
-        BasicDataLogic::CaseGenBuff_Index(g, "buffB_JQ") >= 0)
+    // Type, kind and cost as the skill's facts read them from this entry.
+    const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(s);
+    if (facts.type != 0) return false;
+    if (facts.uniqueID > BasicDataLogic::uniqueIDPuGong_Max && BasicDataLogic::CaseGenBuff_Index(g, "buffB_JQ") >= 0)
         return false;
-    const int mp = WarChessSkillCFG::SkillMP(entry);
+    const int mp = facts.mp;
     if (mp >= 1 && g.skillRunRound[slot] + mp >= war.nowRound) return false;
 
     const JsonData selAreaID = JsonObjectUtils::GetChild(entry, "selAreaID");
@@ -357,6 +358,10 @@ class TryBattles {
         return Lend(source_->Clone(false));
     }
 
+    bool Lent(const WarData* battle) const {
+        return std::find(lent_.begin(), lent_.end(), battle) != lent_.end();
+    }
+
     // A battle nothing holds any more; the engine must have let go of it. Only a copy lent here
     // is kept (the orders may have left the engine another battle), and only once.
     void LetGo(const WarDataPtr& tried) {
@@ -406,6 +411,91 @@ class TryBattles {
     bool started_ = false;
 };
 
+// Who stands where on the decision's battle, counted as MapLogic::CaseGenInArea and
+// CaseGenInAreaNum count it (own generals but the deciding one, enemies): every candidate cell
+// and target asks, and the tries never move anybody on that battle. A cell off the board is
+// asked of the few generals off it.
+class Holders {
+  public:
+    void Fill(const WarData& war, int selfIndex, const TeamData& own, const TeamData& enemy) {
+        minX_ = war.minX;
+        minY_ = war.minY;
+        width_ = std::max(0, war.maxX - war.minX + 1);
+        height_ = std::max(0, war.maxY - war.minY + 1);
+        cells_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Count{});
+        off_.clear();
+        for (int i = 0; i < static_cast<int>(own.genList.size()); ++i) {
+            if (i != selfIndex && own.genList[i]) Add(own.genList[i]->XY, true);
+        }
+        for (const GenDataPtr& g : enemy.genList) {
+            if (g) Add(g->XY, false);
+        }
+    }
+
+    // MapLogic::CaseGenInArea.
+    bool Any(int targetBits, const CellList& area, GridCell cell) const {
+        for (const GridCell& d : area) {
+            if (d.x == 0 && d.y == 0 && (targetBits & 2)) return true;
+            const Count h = On(cell.x + d.x, cell.y + d.y);
+            if (h.own > 0 && (targetBits & 4)) return true;
+            if (h.enemy > 0 && (targetBits & 8)) return true;
+            if ((targetBits & 1) && h.own == 0 && h.enemy == 0) return true;
+        }
+        return false;
+    }
+
+    // MapLogic::CaseGenInAreaNum.
+    int Num(int targetBits, const CellList& area, GridCell cell) const {
+        int num = 0;
+        for (const GridCell& d : area) {
+            if (d.x == 0 && d.y == 0 && (targetBits & 2)) ++num;
+            const Count h = On(cell.x + d.x, cell.y + d.y);
+            num += h.own + h.enemy;
+        }
+        return num;
+    }
+
+  private:
+    struct Count {
+        int own = 0;
+        int enemy = 0;
+    };
+
+    int Index(int x, int y) const {
+        const int i = x - minX_, j = y - minY_;
+        return i >= 0 && i < width_ && j >= 0 && j < height_ ? i * height_ + j : -1;
+    }
+
+    void Add(GridCell at, bool own) {
+        const int k = Index(at.x, at.y);
+        if (k < 0) {
+            off_.push_back({at, own});
+            return;
+        }
+        ++(own ? cells_[k].own : cells_[k].enemy);
+    }
+
+    Count On(int x, int y) const {
+        const int k = Index(x, y);
+        if (k >= 0) return cells_[k];
+        Count h;
+        for (const auto& [at, own] : off_) {
+            if (at.x == x && at.y == y) ++(own ? h.own : h.enemy);
+        }
+        return h;
+    }
+
+    int minX_ = 0, minY_ = 0, width_ = 0, height_ = 0;
+    std::vector<Count> cells_;
+    std::vector<std::pair<GridCell, bool>> off_;
+};
+
+// The score snapshot of a try's battle (AIWarDataScoreInfo::Creat); `lent`: a battle the
+// decision's tries were lent, whose generals may take their buff sums from the decision's battle.
+AIWarDataScoreInfo ScoreInfo(const WarData& tried, bool lent);
+// Reads the buff sums of the decision's battle for ScoreInfo, or (null) lets them go.
+void KnowBuffsOf(const WarData* source);
+
 // The best score among the candidates listed so far.
 int BestListed() {
     int best = std::numeric_limits<int>::min();
@@ -435,9 +525,9 @@ void KeepIfBest(AIRunInfo& info, int& best, TryBattles& battles) {
 
 // Step 8 of the search for one usable skill: every candidate cell x target on a copy. bestKept:
 // the best score listed so far (see KeepIfBest).
-void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own, const TeamData& enemy,
-              const GenData& g, int slot, const SkillPlan& plan, const WorkGrid& reach, const GenData* aim,
-              bool smart, size_t moveCount, int& bestKept, TryBattles& battles) {
+void TrySkill(const WarDataPtr& warData, int T, int gIndex, const GenData& g, int slot, const SkillPlan& plan,
+              const WorkGrid& reach, const Holders& holders, const GenData* aim, bool smart, size_t moveCount,
+              int& bestKept, TryBattles& battles) {
     const WarData& war = *warData;
     int best = 0;
     for (size_t c = 0; c < moveCount; ++c) {
@@ -446,7 +536,7 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
         const GridCell at = move->moveToXY;
         int count = 0;
         if (!plan.isAllArea) {
-            count = MapLogic::CaseGenInAreaNum(plan.runAreaKind, plan.runArea, at, gIndex, own, enemy);
+            count = holders.Num(plan.runAreaKind, plan.runArea, at);
             if (count == 0 || count < best) continue;
         }
         for (const GridCell& o : plan.targets) {
@@ -455,8 +545,7 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
             if (!BasicDataLogic::CaseInArea(a.x, a.y, war)) continue;
             const int i = a.x - war.minX, j = a.y - war.minY;
             if (!InGrid(reach, i, j) || reach[i][j] == MapLogic::blockGridVal) continue;
-            if (!MapLogic::CaseGenInArea(plan.targetKind, MapLogic::selfList, a, gIndex, own, enemy))
-                continue;
+            if (!holders.Any(plan.targetKind, MapLogic::selfList, a)) continue;
             const int p = aim ? Manhattan(aim->XY, a) : 0;
 
             JsonData& orders = move->gotoGridJson;
@@ -473,7 +562,7 @@ void TrySkill(const WarDataPtr& warData, int T, int gIndex, const TeamData& own,
             const bool refused = MoveRefused(*tried, T, gIndex, at);
             int total = refused ? 0
                                 : WarChessAI::GetCompareScore(WarChessAI::startWarDataScoreInfo,
-                                                              AIWarDataScoreInfo::Creat(*tried)) +
+                                                              ScoreInfo(*tried, battles.Lent(tried.get()))) +
                                       plan.bonus;
             if (total == 0) {
                 // Nothing holds this copy: straight back once the engine lets go.
@@ -524,13 +613,17 @@ bool Search(const WarDataPtr& warData, int T, int gIndex, const GenDataPtr& g, b
         // The tries, up to the choice (which may play on the board).
         const BasicDataLogic::SteadyTables steady;
         SkillPlan plan;
+        static Holders holders;
+        holders.Fill(war, gIndex, team, *enemy);
         TryBattles battles(warData);
+        KnowBuffsOf(&war);
         int bestKept = BestListed();
         for (int slot = 0; slot < static_cast<int>(g->skillIDArr.size()); ++slot) {
             if (!PlanSkill(war, *g, slot, aiType, plan)) continue;
-            TrySkill(warData, T, gIndex, team, *enemy, *g, slot, plan, reach, aim, smart, moveCount, bestKept,
+            TrySkill(warData, T, gIndex, *g, slot, plan, reach, holders, aim, smart, moveCount, bestKept,
                      battles);
         }
+        KnowBuffsOf(nullptr);
     }
 
     ServerLogic::SetWarData(WarChessAI::warDataServer);
@@ -556,11 +649,39 @@ struct SideSums {
     int harmful = 0;
 };
 
-SideSums SumSide(const TeamData& team) {
+// What a general's buff slots add to its side's sums.
+struct BuffSums {
+    int beneficial = 0;
+    int harmful = 0;
+    bool chaoFen = false;
+};
+
+BuffSums SumBuffs(const GenData& g) {
+    BuffSums sums;
+    for (const std::string& id : std::as_const(g).buffIDArr) {
+        if (id.empty()) continue;
+        if (id == BuffID::CFBuffID) sums.chaoFen = true;
+        const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(id);
+        // Raises, naming the id, as the count's read of the entry does.
+        if (!facts.found) BasicDataLogic::GetSkillObj(id);
+        if (facts.mode == 5) ++sums.beneficial;
+        if (facts.mode == 6) ++sums.harmful;
+    }
+    return sums;
+}
+
+// The buff sums of the decision's battle, by side and place: a tried copy's general whose buff
+// row was not written since it was copied (or put back) from the general in its place has that
+// general's. Every try is scored over both sides; few of their generals' buffs change.
+using PlacedBuffs = std::vector<std::pair<const GenData*, BuffSums>>;
+std::vector<PlacedBuffs> knownBuffs;
+
+SideSums SumSide(const TeamData& team, const PlacedBuffs* known) {
     SideSums sums;
     const JsonData& favoured = team.aiAddScoreID;
     const bool anyFavoured = !favoured.IsNull() && favoured.IsArray();
-    for (const GenDataPtr& g : team.genList) {
+    for (size_t place = 0; place < team.genList.size(); ++place) {
+        const GenDataPtr& g = team.genList[place];
         if (!g) continue;
         // As TeamData::GetGenAILife, in its order of additions.
         float extra = 0;
@@ -572,31 +693,30 @@ SideSums SumSide(const TeamData& team) {
                 }
             }
         }
-        bool chaoFen = false;
-        for (const std::string& id : std::as_const(*g).buffIDArr) {
-            if (id.empty()) continue;
-            if (id == BuffID::CFBuffID) chaoFen = true;
-            const BasicDataLogic::SkillFacts& facts = BasicDataLogic::GetSkillFacts(id);
-            // Raises, naming the id, as the count's read of the entry does.
-            if (!facts.found) BasicDataLogic::GetSkillObj(id);
-            if (facts.mode == 5) ++sums.beneficial;
-            if (facts.mode == 6) ++sums.harmful;
-        }
-        if (chaoFen) extra += WarBasicCfg::fightChaoFenBuffRatio * static_cast<float>(g->life);
+        const BuffSums* same = nullptr;
+        if (known != nullptr && g->rowsOf != nullptr && !g->buffIDArr.Written() && place < known->size() &&
+            (*known)[place].first == g->rowsOf)
+            same = &(*known)[place].second;
+        const BuffSums buffs = same != nullptr ? *same : SumBuffs(*g);
+        sums.beneficial += buffs.beneficial;
+        sums.harmful += buffs.harmful;
+        if (buffs.chaoFen) extra += WarBasicCfg::fightChaoFenBuffRatio * static_cast<float>(g->life);
         sums.life += g->life;
         sums.extraLife += extra;
     }
     return sums;
 }
 
-}  // namespace
-
-AIWarDataScoreInfo AIWarDataScoreInfo::Creat(const WarData& warData) {
+AIWarDataScoreInfo ScoreInfo(const WarData& warData, bool lent) {
     AIWarDataScoreInfo info;
-    const TeamData* self = warData.TeamAt(warData.nowRoundStep);
-    const TeamData* enemy = warData.TeamAt(1 - warData.nowRoundStep);
+    const auto known = [lent](int side) -> const PlacedBuffs* {
+        return lent && side >= 0 && side < static_cast<int>(knownBuffs.size()) ? &knownBuffs[side] : nullptr;
+    };
+    const int s = warData.nowRoundStep;
+    const TeamData* self = warData.TeamAt(s);
+    const TeamData* enemy = warData.TeamAt(1 - s);
     if (self) {
-        const SideSums sums = SumSide(*self);
+        const SideSums sums = SumSide(*self, known(s));
         info.selfLife = static_cast<float>(sums.life);
         info.selfLifeRatio = self->GetAllLifeRatio();
         info.selfNum = static_cast<int>(self->genList.size());
@@ -607,13 +727,37 @@ AIWarDataScoreInfo AIWarDataScoreInfo::Creat(const WarData& warData) {
         info.selfDecBuffNum = sums.harmful;
     }
     if (enemy) {
-        const SideSums sums = SumSide(*enemy);
+        const SideSums sums = SumSide(*enemy, known(1 - s));
         info.enemyLife = static_cast<float>(sums.life) + sums.extraLife;
         info.enemyNum = static_cast<int>(enemy->genList.size());
         info.enemyAddBuffNum = sums.beneficial;
         info.enemyDecBuffNum = sums.harmful;
     }
     return info;
+}
+
+void KnowBuffsOf(const WarData* source) {
+    auto& sides = knownBuffs;
+    sides.clear();
+    if (source == nullptr) return;
+    // The two sides the decision's own score read (the same reads: no id is read first here).
+    for (int t = 0; t < static_cast<int>(source->teamList.size()); ++t) {
+        sides.emplace_back();
+        const TeamData* team = source->TeamAt(t);
+        if (!team || (t != source->nowRoundStep && t != 1 - source->nowRoundStep)) continue;
+        for (const GenDataPtr& g : team->genList) {
+            if (g)
+                sides.back().emplace_back(g.get(), SumBuffs(*g));
+            else
+                sides.back().emplace_back(nullptr, BuffSums{});
+        }
+    }
+}
+
+}  // namespace
+
+AIWarDataScoreInfo AIWarDataScoreInfo::Creat(const WarData& warData) {
+    return ScoreInfo(warData, false);
 }
 
 int WarChessAI::GetCompareScore(const AIWarDataScoreInfo& a, const AIWarDataScoreInfo& b) {
