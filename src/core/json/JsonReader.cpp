@@ -85,7 +85,7 @@ NumberParts Split(const char* p, const char* end) {
 
 JsonReader::Context JsonReader::context_stack[JsonReader::maxDepth + 1];
 int JsonReader::depth = 0;
-JsonString JsonReader::nameGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers][JsonReader::kNameWays];
+JsonReader::NameWay JsonReader::nameGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers][JsonReader::kNameWays];
 std::vector<JsonString> JsonReader::farGuess[JsonReader::maxDepth + 1];
 uint32_t JsonReader::memberPosition[JsonReader::maxDepth + 1];
 uint32_t JsonReader::guessGeneration = 0;
@@ -107,25 +107,16 @@ JsonReader::JsonReader(std::string_view jsonBytes) {
     lexer->SetReader(jsonBytes);
 }
 
-void JsonReader::InternUnguessedName(uint32_t position, JsonString* guess, std::string_view text, int units,
+void JsonReader::InternUnguessedName(NameWay* ways, uint64_t head, std::string_view text, int units,
                                      JsonString& out) {
-    if (position < kGuessedMembers) {
-        // `guess` is the place's first way.
-        for (int w = 1; w < kNameWays && !guess[w].IsNull(); ++w) {
-            if (guess[w].size() == text.size() &&
-                tez::core::internal::SameBytes(guess[w].data(), text.data(), text.size())) {
-                out = guess[w];
-                return;
-            }
-        }
-        JsonStringIntern::Intern(text, units, out);
-        if (out.IsImmortal()) {
-            // The newest first; the oldest goes.
-            for (int w = kNameWays - 1; w > 0; --w) guess[w] = std::move(guess[w - 1]);
-            guess[0] = out;
-        }
-        return;
-    }
+    JsonStringIntern::Intern(text, units, out);
+    if (!out.IsImmortal()) return;
+    // The newest first; the oldest goes.
+    for (int w = kNameWays - 1; w > 0; --w) ways[w] = std::move(ways[w - 1]);
+    ways[0] = NameWay{head, static_cast<uint32_t>(text.size()), out};
+}
+
+void JsonReader::InternFarName(JsonString* guess, std::string_view text, int units, JsonString& out) {
     JsonStringIntern::Intern(text, units, out);
     if (guess != nullptr && out.IsImmortal()) *guess = out;
 }
@@ -133,7 +124,7 @@ void JsonReader::InternUnguessedName(uint32_t position, JsonString* guess, std::
 void JsonReader::ForgetGuesses() {
     for (auto& row : nameGuess) {
         for (auto& ways : row) {
-            for (JsonString& guess : ways) guess = JsonString();
+            for (NameWay& guess : ways) guess = NameWay();
         }
     }
     for (std::vector<JsonString>& row : farGuess) row = std::vector<JsonString>();

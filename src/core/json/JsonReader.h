@@ -4,8 +4,10 @@
 // Errors are JsonException; the shared state stays usable after one.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,9 +97,18 @@ class JsonReader {
     // The same for a name of `units` UTF-16 units at the next position of the container open at
     // `level`, into `out`.
     static void InternNameAt(int level, std::string_view text, int units, JsonString& out);
-    // InternNameAt past the newest guess of the place (`guess`, null where none is kept).
-    static void InternUnguessedName(uint32_t position, JsonString* guess, std::string_view text, int units,
+    // One remembered name of a place: its first bytes and size beside the instance, so that a
+    // place is checked without reading the instances' texts.
+    struct NameWay {
+        uint64_t head = 0;
+        uint32_t size = UINT32_MAX;  // no name
+        JsonString name;
+    };
+    // InternNameAt for a name that none of the place's ways (`ways`, with the name's `head`) holds.
+    static void InternUnguessedName(NameWay* ways, uint64_t head, std::string_view text, int units,
                                     JsonString& out);
+    // The same past the guess of a far position (`guess`, null where none is kept).
+    static void InternFarName(JsonString* guess, std::string_view text, int units, JsonString& out);
     bool ReadValue(Context& at, Context after, int base);
     // The number token from the lexer's value when it has one, else from its text.
     void TakeNumber();
@@ -121,7 +132,7 @@ class JsonReader {
     static constexpr int kGuessedMembers = 32;
     static constexpr int kNameWays = 4;
     static constexpr std::size_t kFarGuesses = std::size_t{1} << 15;
-    static JsonString nameGuess[maxDepth + 1][kGuessedMembers][kNameWays];
+    static NameWay nameGuess[maxDepth + 1][kGuessedMembers][kNameWays];
     static std::vector<JsonString> farGuess[maxDepth + 1];
     static uint32_t memberPosition[maxDepth + 1];
     static uint32_t guessGeneration;
@@ -134,17 +145,48 @@ class JsonReader {
 
 // ---- inline steps, shared with the tree builder's loop
 
+// The first eight bytes of a text as one word, zero-filled past a shorter one, read without
+// passing its end: for texts of up to eight bytes, equal sizes and words are equal texts.
+[[gnu::always_inline]] inline uint64_t TextHead(const char* d, std::size_t n) noexcept {
+    if (n >= 8) return tez::core::internal::Word8(d);
+    if (n >= 4) {
+        uint32_t lo;
+        uint32_t hi;
+        std::memcpy(&lo, d, 4);
+        std::memcpy(&hi, d + n - 4, 4);
+        return lo | (uint64_t{hi} << (8 * (n - 4)));  // the overlap holds the same bytes twice
+    }
+    if (n == 0) return 0;
+    const auto b = [d](std::size_t i) { return uint64_t{static_cast<unsigned char>(d[i])} << (8 * i); };
+    return b(0) | b(n >> 1) | b(n - 1);
+}
+
 [[gnu::always_inline]] inline void JsonReader::InternNameAt(int level, std::string_view text, int units,
                                                              JsonString& out) {
     const uint32_t position = memberPosition[level]++;
-    // The newest guess of the place here; the older ones and the lookup out of line.
-    JsonString* guess = position < kGuessedMembers ? nameGuess[level][position] : FarGuess(level, position);
+    if (position < kGuessedMembers) [[likely]] {
+        NameWay* ways = nameGuess[level][position];
+        const uint64_t head = TextHead(text.data(), text.size());
+        // The word settles short names; longer ones (and every name where the word's bytes are
+        // not in text order) are compared whole.
+        const bool settled = std::endian::native == std::endian::little && text.size() <= 8;
+        for (int w = 0; w < kNameWays; ++w) {
+            if (ways[w].size == text.size() && ways[w].head == head &&
+                (settled || tez::core::internal::SameBytes(ways[w].name.data(), text.data(), text.size()))) {
+                out = ways[w].name;
+                return;
+            }
+        }
+        InternUnguessedName(ways, head, text, units, out);
+        return;
+    }
+    JsonString* guess = FarGuess(level, position);
     if (guess != nullptr && !guess->IsNull() && guess->size() == text.size() &&
         tez::core::internal::SameBytes(guess->data(), text.data(), text.size())) {
         out = *guess;
         return;
     }
-    InternUnguessedName(position, guess, text, units, out);
+    InternFarName(guess, text, units, out);
 }
 
 inline JsonString* JsonReader::FarGuess(int level, uint32_t position) {

@@ -353,5 +353,39 @@ TEST(JsonReader, NamesRepeatedAcrossRecordsReadAsThemselves) {
     EXPECT_FALSE(longs[0].SameInstance(longs[1]));
 }
 
+// Names met at one place that differ in one byte only, at every length up to past a word, or
+// share their first eight bytes: each reads as itself, through the tokens and the tree.
+TEST(JsonReader, NamesAlikeAtOnePlaceReadAsThemselves) {
+    // Groups of names alike, each group met twice round at the second place of the records:
+    // the place keeps a group whole, so a name taken for another would read as that one.
+    std::vector<std::string> names;
+    auto group = [&names](const std::vector<std::string>& alike) {
+        for (int round = 0; round < 2; ++round) names.insert(names.end(), alike.begin(), alike.end());
+    };
+    for (std::size_t n = 1; n <= 12; ++n) {
+        std::vector<std::string> alike{std::string(n, 'a')};
+        for (std::size_t at : {std::size_t{0}, n / 2, n - 1}) {
+            std::string name(n, 'a');
+            name[at] = 'b';
+            alike.push_back(name);
+        }
+        group(alike);
+    }
+    group({"position_a", "position_b"});
+    std::string json = "[";
+    for (std::size_t r = 0; r < names.size(); ++r) {
+        json += (r ? ",{\"id\":" : "{\"id\":") + std::to_string(r) + ",\"" + names[r] + "\":" + std::to_string(r) + "}";
+    }
+    json += "]";
+    ASSERT_EQ(tez::test::ReaderTokens(json), tez::test::ReferenceTokens(json));
+    const JsonData tree = JsonMapper::ToObject(json);
+    ASSERT_EQ(tree.Count(), static_cast<int>(names.size()));
+    for (int r = 0; r < tree.Count(); ++r) {
+        const std::string& name = names[static_cast<std::size_t>(r)];
+        ASSERT_TRUE(tree[r].ContainsKey(name)) << name;
+        EXPECT_EQ(tree[r][name].GetInt(), r) << name;
+    }
+}
+
 }  // namespace
 }  // namespace TezJson
