@@ -343,7 +343,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
     // past the closing one. The text is returned, not stored: a view stored in two halves and
     // loaded whole would wait for the stores to retire.
     int units = 0;
-    auto readString = [&]() -> std::string_view {
+    auto readString = [&]() __attribute__((always_inline)) -> std::string_view {
         const auto* s = reinterpret_cast<const unsigned char*>(p + 1);
         const auto* stop = reinterpret_cast<const unsigned char*>(end);
         const std::size_t run = Lexer::PlainRun(s, stop, '"');
