@@ -254,7 +254,7 @@ Frame OpenFrame(const BuildStacks& s, bool object) {
 }
 
 // A closed container into its place in the frame around it.
-void PlaceInParent(BuildStacks& s, const Frame& parent, JsonData done) {
+[[gnu::always_inline]] inline void PlaceInParent(BuildStacks& s, const Frame& parent, JsonData done) {
     if (parent.object) {
         s.members.back().value = std::move(done);
     } else {
