@@ -97,6 +97,8 @@ class JsonReader {
     // The same for a name of `units` UTF-16 units at the next position of the container open at
     // `level`, into `out`.
     static void InternNameAt(int level, std::string_view text, int units, JsonString& out);
+    // The same with the name's first word (TextHead) known.
+    static void InternNameAt(int level, std::string_view text, int units, uint64_t head, JsonString& out);
     // One remembered name of a place: its first bytes and size beside the instance, so that a
     // place is checked without reading the instances' texts.
     struct NameWay {
@@ -163,10 +165,14 @@ class JsonReader {
 
 [[gnu::always_inline]] inline void JsonReader::InternNameAt(int level, std::string_view text, int units,
                                                              JsonString& out) {
+    InternNameAt(level, text, units, TextHead(text.data(), text.size()), out);
+}
+
+[[gnu::always_inline]] inline void JsonReader::InternNameAt(int level, std::string_view text, int units,
+                                                             uint64_t head, JsonString& out) {
     const uint32_t position = memberPosition[level]++;
     if (position < kGuessedMembers) [[likely]] {
         NameWay* ways = nameGuess[level][position];
-        const uint64_t head = TextHead(text.data(), text.size());
         // The word settles short names; longer ones (and every name where the word's bytes are
         // not in text order) are compared whole.
         const bool settled = std::endian::native == std::endian::little && text.size() <= 8;

@@ -437,10 +437,20 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
     member:
         if (*p != '"') return false;
         {
+            const char* const at = p + 1;
             const std::string_view body = readString();
             if (body.data() == nullptr) return false;
+            // A name read in place far from the end: its first word straight from the text, the
+            // bytes from the closing quote on masked off.
+            uint64_t head;
+            if (body.data() == at && end - at >= 8) {
+                head = tez::core::internal::Word8(at);
+                if (body.size() < 8) head &= (uint64_t{1} << (8 * body.size())) - 1;
+            } else {
+                head = TextHead(body.data(), body.size());
+            }
             members.push_back(JsonMember{JsonString(), JsonData(nullptr)});
-            JsonReader::InternNameAt(depth, body, units, members.back().key);
+            JsonReader::InternNameAt(depth, body, units, head, members.back().key);
         }
         if (!white() || *p != ':') return false;
         ++p;
