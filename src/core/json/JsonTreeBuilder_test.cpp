@@ -492,6 +492,76 @@ TEST(JsonTreeBuilder, LargeObjectsKeepOrderAndGrow) {
     }
 }
 
+// Small records, which the reader makes in one block with their value: each through a change
+// it can go through after the read (grown past its size, emptied, turned into another kind and
+// back, a member taken out, shared past the tree, nested records each kept), then every value
+// freed in another order. The sanitizers' run tells a block given back twice or read after.
+TEST(JsonTreeBuilder, SmallReadRecordsTakeEveryChange) {
+    std::string json = "[";
+    for (int r = 0; r < 7; ++r) {
+        json += r ? ",{" : "{";
+        json += "\"id\":" + std::to_string(r) + ",\"name\":\"n" + std::to_string(r) + "\",\"in\":{\"v\":" +
+                std::to_string(r) + ",\"deep\":{\"w\":" + std::to_string(r) + "}}}";
+    }
+    json += ",{}]";
+    JsonData tree = JsonMapper::ToObject(json);
+    ASSERT_EQ(tree.Count(), 8);
+    std::vector<JsonData> kept;
+    for (int r = 0; r < 8; ++r) {
+        JsonData rec = tree[r];
+        ASSERT_TRUE(rec.IsObject());
+        switch (r) {
+            case 0:  // grown past the size it was read with
+                for (int i = 0; i < 40; ++i) rec.SetInt("k" + std::to_string(i), i);
+                EXPECT_EQ(rec.Count(), 43);
+                EXPECT_EQ(rec["id"].GetInt(), 0);
+                EXPECT_EQ(rec["k39"].GetInt(), 39);
+                break;
+            case 1:  // emptied and filled again
+                rec.Clear();
+                rec.SetInt("again", 1);
+                EXPECT_EQ(rec.Count(), 1);
+                break;
+            case 2:  // another kind, then a record again
+                rec.SetJsonType(JsonType::Array);
+                rec.AddInt(5);
+                rec.SetJsonType(JsonType::Object);
+                rec.SetInt("back", 2);
+                EXPECT_TRUE(rec.IsObject());
+                EXPECT_EQ(rec["back"].GetInt(), 2);
+                break;
+            case 3:  // another kind for good
+                rec.SetJsonType(JsonType::Int);
+                break;
+            case 4:  // a member taken out, one put in its place
+                EXPECT_TRUE(rec.Remove("name"));
+                rec.Insert(0, "first", JsonData(4));
+                EXPECT_EQ(rec.Keys().size(), 3u);
+                EXPECT_EQ(rec["first"].GetInt(), 4);
+                break;
+            case 5:  // the record and its nested records outlive the tree
+                kept.push_back(rec);
+                kept.push_back(rec["in"]["deep"]);
+                break;
+            case 6:  // only a nested record outlives it
+                kept.push_back(rec["in"]);
+                break;
+            default:  // the empty record grows
+                rec.SetInt("x", 7);
+                EXPECT_EQ(rec["x"].GetInt(), 7);
+                break;
+        }
+    }
+    tree = JsonData(nullptr);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0]["in"]["v"].GetInt(), 5);
+    EXPECT_EQ(kept[1]["w"].GetInt(), 5);
+    EXPECT_EQ(kept[2]["deep"]["w"].GetInt(), 6);
+    kept.erase(kept.begin());
+    EXPECT_EQ(kept[0]["w"].GetInt(), 5);
+    kept.clear();
+}
+
 // Objects of 16 members or more whose keys are told apart without an index: distinct keys, with
 // a few unshared (past 32 units) ones, with one of those repeated, with more unshared ones than
 // are compared in place, a shared key repeated at the end, and the same keys in the next object
