@@ -402,15 +402,22 @@ char* JsonWriter::FormatQuoted(char* out, std::string_view str) {
     const char* p = str.data();
     const char* const end = p + str.size();
     const char* run = p;
+    // The plain run so far in one copy, then the bytes up to `stop` one by one: a text with
+    // many escapes would otherwise take a copy call per escape.
     auto escapeTo = [&](const char* stop) {
+        out = Copy(out, run, static_cast<std::size_t>(p - run));
         for (; p != stop; ++p) {
-            char esc = kEscapes[static_cast<unsigned char>(*p)];
-            if (esc == 0) continue;
-            out = Copy(out, run, static_cast<std::size_t>(p - run));
-            *out++ = '\\';
-            *out++ = esc;
-            run = p + 1;
+            const char c = *p;
+            const char esc = kEscapes[static_cast<unsigned char>(c)];
+            if (esc == 0) {
+                *out++ = c;
+                continue;
+            }
+            out[0] = '\\';
+            out[1] = esc;
+            out += 2;
         }
+        run = p;
     };
     // Eight bytes at a time are skipped when none of them can need an escape (below 14, '"', '\\').
     constexpr uint64_t kOnes = 0x0101010101010101ull;
