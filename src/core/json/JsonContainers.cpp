@@ -164,46 +164,17 @@ ObjectStore* ObjectStore::FromMembers(std::span<JsonMember> members, bool intern
         IndexMembers(s, members);
         return s;
     }
-    const uint32_t count = DropRepeats(members, internedKeysDistinct);
-    ObjectStore* s = New(count, false);
-    MoveInto(s->Members(), members.data(), count);
-    s->size = count;
-    return s;
-}
-
-JsonNode* ObjectStore::NodeFromMembers(std::span<JsonMember> members, bool internedKeysDistinct) {
-    if (members.size() >= kIndexThreshold) {
-        JsonNode* n = NewNode();
-        n->inst_object = FromMembers(members, internedKeysDistinct);
-        n->type = TezJson::JsonType::Object;
-        return n;
-    }
-    // One block instead of two: a parsed table is mostly small records, each then one fetch and
-    // one give-back.
-    const uint32_t count = DropRepeats(members, internedKeysDistinct);
-    void* block = JsonBlockPool::Allocate(sizeof(JsonNode) + Bytes(count, 0));
-    auto* n = new (block) JsonNode;
-    auto* s = new (n + 1) ObjectStore;
-    s->capacity = count;
-    s->inNodeBlock = true;
-    MoveInto(s->Members(), members.data(), count);
-    s->size = count;
-    n->inst_object = s;
-    n->storeInBlock = true;
-    n->type = TezJson::JsonType::Object;
-    return n;
-}
-
-uint32_t ObjectStore::DropRepeats(std::span<JsonMember> members, bool internedKeysDistinct) noexcept {
-    const auto n = static_cast<uint32_t>(members.size());
     // One or two members with interned keys, as most small records nested in a table have: no
     // loop.
     if (n == 1 || (n == 2 && internedKeysDistinct && members[0].key.IsImmortal() && members[1].key.IsImmortal() &&
                    !members[0].key.SameInstance(members[1].key))) {
-        return n;
+        ObjectStore* s = New(n, false);
+        MoveInto(s->Members(), members.data(), n);
+        s->size = n;
+        return s;
     }
-    // Keys of one parse that are interned are told apart by identity, with a 64-bit filter over
-    // their addresses sparing most scans.
+    // Few members: the repeated keys are found in place. Keys of one parse that are interned
+    // are told apart by identity, with a 64-bit filter over their addresses sparing most scans.
     uint32_t count = 0;
     uint64_t seen = 0;
     for (uint32_t i = 0; i < n; ++i) {
@@ -236,7 +207,10 @@ uint32_t ObjectStore::DropRepeats(std::span<JsonMember> members, bool internedKe
             ++count;
         }
     }
-    return count;
+    ObjectStore* s = New(count, false);
+    MoveInto(s->Members(), members.data(), count);
+    s->size = count;
+    return s;
 }
 
 int ObjectStore::Find(std::string_view key) {

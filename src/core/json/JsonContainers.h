@@ -29,7 +29,6 @@ struct ObjectStore {
     uint32_t slotCount = 0;  // entries of `slots`, a power of two; 0 while there are none
     bool indexValid = false;
     bool slotsInBlock = false;
-    bool inNodeBlock = false;  // the store follows its node in the node's block
     uint32_t* slots = nullptr;
 
     static ObjectStore* New(uint32_t capacity, bool roomForIndex);
@@ -37,24 +36,14 @@ struct ObjectStore {
     // key keeps its first position and takes the last value; see JsonData::BuildObject for
     // `internedKeysDistinct`.
     static ObjectStore* FromMembers(std::span<TezJson::JsonMember> members, bool internedKeysDistinct);
-    // A node of kind Object holding such a store; a small one in the node's own block.
-    static JsonNode* NodeFromMembers(std::span<TezJson::JsonMember> members, bool internedKeysDistinct);
     // A store made in `block`, whose members (`count` of room for `capacity`) already follow the
     // header; an index made to find repeated keys gets a block of its own. See
     // JsonData::BuildObjectInBlock.
     static ObjectStore* InBlock(void* block, uint32_t capacity, uint32_t count, bool internedKeysDistinct);
-    // Frees the block; its members must be gone already (destroyed or moved out). A store in its
-    // node's block leaves the block to the node, its header as it was (the node's block size).
+    // Frees the block; its members must be gone already (destroyed or moved out).
     static void Delete(ObjectStore* s) noexcept {
         if (!s->slotsInBlock && s->slots != nullptr) JsonBlockPool::Free(s->slots, std::size_t{s->slotCount} * 4);
-        if (s->inNodeBlock) return;
         JsonBlockPool::Free(s, Bytes(s->capacity, s->slotsInBlock ? s->slotCount : 0));
-    }
-    // The store in the node's block, whether it is the node's container still or not.
-    static ObjectStore* InNodeBlock(JsonNode* n) noexcept { return reinterpret_cast<ObjectStore*>(n + 1); }
-    // The bytes of a node's block.
-    static std::size_t NodeBlockBytes(JsonNode* n) noexcept {
-        return n->storeInBlock ? sizeof(JsonNode) + Bytes(InNodeBlock(n)->capacity, 0) : sizeof(JsonNode);
     }
     // The block of a store of `capacity` members with `slotsInBlock` index slots in it.
     static std::size_t Bytes(uint32_t capacity, uint32_t slotsInBlock) noexcept {
@@ -79,9 +68,6 @@ struct ObjectStore {
     template <class Key>
     int Lookup(const Key& key);
     static ObjectStore* Grow(ObjectStore* s);
-    // Drops the repeated keys of fewer than kIndexThreshold members in place (a repeat keeps its
-    // first position and takes the last value); the members left.
-    static uint32_t DropRepeats(std::span<TezJson::JsonMember> members, bool internedKeysDistinct) noexcept;
     // At most half the slots in use, so probes stay short.
     static uint32_t SlotCountFor(uint32_t entries) noexcept {
         uint32_t n = 32;
@@ -159,7 +145,11 @@ namespace TezJson {
 
 // Inline here, beside the stores they make: the reader closes every container through them.
 inline JsonData JsonData::BuildObject(std::span<JsonMember> members, bool internedKeysDistinct) {
-    return JsonData(tez::core::internal::ObjectStore::NodeFromMembers(members, internedKeysDistinct));
+    tez::core::internal::JsonNode* n = tez::core::internal::NewNode();
+    JsonData d(n);
+    n->inst_object = tez::core::internal::ObjectStore::FromMembers(members, internedKeysDistinct);
+    n->type = JsonType::Object;
+    return d;
 }
 
 inline JsonData JsonData::BuildObjectInBlock(void* block, uint32_t capacity, uint32_t count,

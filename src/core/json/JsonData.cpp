@@ -102,23 +102,18 @@ KeptContainers TakeAllKept(JsonNode* n) noexcept {
 constexpr uintptr_t kQueuedObject = 1;
 constexpr uintptr_t kQueuedArray = 2;
 constexpr uintptr_t kQueuedKept = 4;
-constexpr uintptr_t kQueuedInBlock = 8;  // the node's block holds a store (JsonNode::storeInBlock)
-constexpr uintptr_t kQueuedBits = 15;
+constexpr uintptr_t kQueuedBits = 7;
 // The nodes of a container lie apart in memory: each is fetched this many entries before its turn.
 constexpr uint32_t kPrefetchAhead = 16;
 
-// One container block being emptied, from its last entry to its first; or the values moved out
-// of a store that lay in its node's block.
-enum class Emptying : uint8_t { Object, Array, Moved };
+// One container block being emptied, from its last entry to its first.
 struct EmptyingStore {
     void* store;
-    Emptying what;
+    bool object;
     uint32_t left;
 };
 // Containers open at once in the walk; those nested deeper wait on the list through their nodes.
 constexpr int kWalkFrames = 64;
-// A store in its node's block has fewer members than an index is made for.
-constexpr std::size_t kMovedValues = kWalkFrames * (ObjectStore::kIndexThreshold - 1);
 
 }  // namespace
 
@@ -132,64 +127,35 @@ void DestroyNode(JsonNode* node) noexcept {
     EmptyingStore frames[kWalkFrames];
     int top = 0;
     JsonNode* pending = nullptr;
-    // The values of stores that lay in their node's block, moved out so that the block goes when
-    // its node does, in the order the blocks are given back; a stack, as the frames are. Raw
-    // memory: the values are released as the walk reaches them, never destroyed.
-    alignas(JsonData) unsigned char movedBytes[kMovedValues * sizeof(JsonData)];
-    JsonData* const moved = reinterpret_cast<JsonData*>(movedBytes);
-    std::size_t movedTop = 0;
-    auto pushObject = [&](ObjectStore* s) {
-        if (!s->inNodeBlock) {
-            frames[top++] = EmptyingStore{s, Emptying::Object, s->size};
-            return;
-        }
-        JsonMember* members = s->Members();
-        JsonData* to = moved + movedTop;
-        for (uint32_t i = 0; i < s->size; ++i) {
-            members[i].key.~JsonString();
-            new (to + i) JsonData(std::move(members[i].value));
-        }
-        movedTop += s->size;
-        frames[top++] = EmptyingStore{to, Emptying::Moved, s->size};
-    };
-    auto nodeBlockBytes = [](JsonNode* c, uintptr_t what) {
-        return (what & kQueuedInBlock) ? sizeof(JsonNode) + ObjectStore::Bytes(ObjectStore::InNodeBlock(c)->capacity, 0)
-                                       : sizeof(JsonNode);
-    };
     // A container whose count reached 0: its node goes at once (the blocks of its containers are
-    // known by then, and a store in the node's block has been emptied into `moved`), its
-    // containers become frames, the own one on top.
+    // known by then), its containers become frames, the own one on top.
     auto open = [&](JsonNode* c, uintptr_t what) {
-        // Most containers have their own block alone, or share their node's.
+        // Most containers have their own block alone.
         if (what == kQueuedObject || what == kQueuedArray) {
             void* store = what == kQueuedObject ? static_cast<void*>(c->inst_object) : c->inst_array;
             const uint32_t size = what == kQueuedObject ? c->inst_object->size : c->inst_array->size;
             JsonBlockPool::Free(c, sizeof(JsonNode));
-            frames[top++] = EmptyingStore{store, what == kQueuedObject ? Emptying::Object : Emptying::Array, size};
-            return;
-        }
-        if (what == (kQueuedObject | kQueuedInBlock)) {
-            pushObject(c->inst_object);
-            JsonBlockPool::Free(c, nodeBlockBytes(c, what));
+            frames[top++] = EmptyingStore{store, what == kQueuedObject, size};
             return;
         }
         const KeptContainers kept = (what & kQueuedKept) ? TakeAllKept(c) : KeptContainers{};
         ObjectStore* object = (what & kQueuedObject) ? c->inst_object : nullptr;
         ArrayStore* array = (what & kQueuedArray) ? c->inst_array : nullptr;
-        if (kept.array != nullptr) frames[top++] = EmptyingStore{kept.array, Emptying::Array, kept.array->size};
-        if (kept.object != nullptr) pushObject(kept.object);
-        if (array != nullptr) frames[top++] = EmptyingStore{array, Emptying::Array, array->size};
-        if (object != nullptr) pushObject(object);
-        JsonBlockPool::Free(c, nodeBlockBytes(c, what));  // the text is gone, the containers taken: no destructor
+        JsonBlockPool::Free(c, sizeof(JsonNode));  // the text is gone, the containers taken: no destructor
+        auto push = [&](void* store, bool isObject, uint32_t size) {
+            if (store != nullptr) frames[top++] = EmptyingStore{store, isObject, size};
+        };
+        push(kept.array, false, kept.array ? kept.array->size : 0);
+        push(kept.object, true, kept.object ? kept.object->size : 0);
+        push(array, false, array ? array->size : 0);
+        push(object, true, object ? object->size : 0);
     };
     auto release = [&](JsonNode* c) {
         c->DropString();
         const uintptr_t what = (c->type == JsonType::Object ? kQueuedObject : 0) |
-                               (c->type == JsonType::Array ? kQueuedArray : 0) | (c->hasKept ? kQueuedKept : 0) |
-                               (c->storeInBlock ? kQueuedInBlock : 0);
-        if ((what & ~kQueuedInBlock) == 0) {
-            // The text is gone: nothing else to end (a store in the block was given up before).
-            JsonBlockPool::Free(c, nodeBlockBytes(c, what));
+                               (c->type == JsonType::Array ? kQueuedArray : 0) | (c->hasKept ? kQueuedKept : 0);
+        if (what == 0) {
+            JsonBlockPool::Free(c, sizeof(JsonNode));  // the text is gone: nothing else to end
         } else if (top + 4 <= kWalkFrames) {
             open(c, what);
         } else {
@@ -213,25 +179,22 @@ void DestroyNode(JsonNode* node) noexcept {
         while (top > 0) {
             EmptyingStore& f = frames[top - 1];
             if (f.left == 0) {
-                if (f.what == Emptying::Object) {
+                if (f.object) {
                     ObjectStore::Delete(static_cast<ObjectStore*>(f.store));
-                } else if (f.what == Emptying::Array) {
-                    ArrayStore::Delete(static_cast<ArrayStore*>(f.store));
                 } else {
-                    movedTop = static_cast<std::size_t>(static_cast<JsonData*>(f.store) - moved);
+                    ArrayStore::Delete(static_cast<ArrayStore*>(f.store));
                 }
                 --top;
                 continue;
             }
             const uint32_t i = --f.left;  // `f` may move under the frames pushed below
-            if (f.what == Emptying::Object) {
+            if (f.object) {
                 JsonMember* members = static_cast<ObjectStore*>(f.store)->Members();
                 if (i >= kPrefetchAhead) fetch(members[i - kPrefetchAhead].value);
                 members[i].key.~JsonString();
                 drop(members[i].value);
             } else {
-                JsonData* elements =
-                    f.what == Emptying::Array ? static_cast<ArrayStore*>(f.store)->Elements() : static_cast<JsonData*>(f.store);
+                JsonData* elements = static_cast<ArrayStore*>(f.store)->Elements();
                 if (i >= kPrefetchAhead) fetch(elements[i - kPrefetchAhead]);
                 drop(elements[i]);
             }

@@ -61,14 +61,11 @@ struct NodeKind {
 // payload then holds the new kind's value, such a container waits in a side table (hasKept).
 // The text exists only while the kind is String: every change of kind away from String ends it
 // first (DropString).
-// A small Object the reader closes is made in one block with its node: its store follows the
-// node (storeInBlock), and the block goes when both are done with it (see DestroyNode).
 struct JsonNode {
     uint32_t refs = 1;
     NodeKind type = TezJson::JsonType::None;
     bool noClear = false;
     bool hasKept = false;
-    bool storeInBlock = false;
     union {
         bool inst_boolean;
         int32_t inst_int;

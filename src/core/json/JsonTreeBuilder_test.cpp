@@ -492,10 +492,10 @@ TEST(JsonTreeBuilder, LargeObjectsKeepOrderAndGrow) {
     }
 }
 
-// Small records, which the reader makes in one block with their value: each through a change
-// it can go through after the read (grown past its size, emptied, turned into another kind and
-// back, a member taken out, shared past the tree, nested records each kept), then every value
-// freed in another order. The sanitizers' run tells a block given back twice or read after.
+// Small records as the reader makes them, each through a change it can go through after the
+// read (grown past its size, emptied, turned into another kind and back, a member taken out,
+// shared past the tree, nested records each kept), then every value freed in another order. The
+// sanitizers' run tells a block given back twice or read after.
 TEST(JsonTreeBuilder, SmallReadRecordsTakeEveryChange) {
     std::string json = "[";
     for (int r = 0; r < 7; ++r) {
