@@ -86,14 +86,26 @@ struct ShortNumber {
         const bool negative = *p == '-';
         const unsigned char* q = p + (negative ? 1 : 0);
         if (end - q < 8) return n;
-        uint64_t w;
-        std::memcpy(&w, q, 8);
+        // One or two digits (most counts, ids of a few kinds, coordinates) byte by byte, longer
+        // runs in one word.
         int k = 1;
         uint64_t m = 0;
-        if (*q != '0') {
-            k = LeadingDigits(w);
-            if (k == 0 || k == 8) return n;
-            m = EightDigits(w << (8 * (8 - k)));
+        const unsigned d0 = q[0] - '0';
+        if (d0 > 9) return n;
+        if (d0 != 0) {
+            const unsigned d1 = q[1] - '0';
+            if (d1 > 9) {
+                m = d0;
+            } else if (static_cast<unsigned>(q[2] - '0') > 9) {
+                k = 2;
+                m = d0 * 10 + d1;
+            } else {
+                uint64_t w;
+                std::memcpy(&w, q, 8);
+                k = LeadingDigits(w);
+                if (k == 8) return n;
+                m = EightDigits(w << (8 * (8 - k)));
+            }
         }
         if (EndsNumber(q[k])) {
             n.asInt = negative ? -static_cast<int32_t>(m) : static_cast<int32_t>(m);
@@ -102,10 +114,26 @@ struct ShortNumber {
         }
         const unsigned char* f = q + k + 1;
         if (q[k] != '.' || end - f < 8) return n;
-        std::memcpy(&w, f, 8);
-        const int j = LeadingDigits(w);
-        if (j == 0 || j == 8 || !EndsNumber(f[j])) return n;
-        n.digits = m * kPow10[j] + EightDigits(w << (8 * (8 - j)));
+        // Two places or fewer byte by byte, as above.
+        int j = 1;
+        uint64_t fraction;
+        const unsigned e0 = f[0] - '0';
+        const unsigned e1 = f[1] - '0';
+        if (e0 > 9) return n;
+        if (e1 > 9) {
+            fraction = e0;
+        } else if (static_cast<unsigned>(f[2] - '0') > 9) {
+            j = 2;
+            fraction = e0 * 10 + e1;
+        } else {
+            uint64_t w;
+            std::memcpy(&w, f, 8);
+            j = LeadingDigits(w);
+            if (j == 8) return n;
+            fraction = EightDigits(w << (8 * (8 - j)));
+        }
+        if (!EndsNumber(f[j])) return n;
+        n.digits = m * kPow10[j] + fraction;
         n.places = j;
         n.negative = negative;
         n.isDouble = true;

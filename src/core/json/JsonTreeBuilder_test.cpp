@@ -143,16 +143,20 @@ TEST(JsonTreeBuilder, StrictLoopGivesTheReadersTree) {
     }
 }
 
-// Short numbers are read from whole words: integer and fraction runs of 6 to 8 digits, zero
-// and negative forms, each terminator, and the number at every distance from the end of the text
-// (where the word would run past it), all give the reader's value and kind.
+// Short numbers are read from whole words or, for one or two digits, byte by byte: integer and
+// fraction runs of 1 to 3 and of 6 to 8 digits, zero and negative forms, each terminator, what is
+// not a number after one or two digits, and the number at every distance from the end of the
+// text (where the word would run past it), all give the reader's value and kind.
 TEST(JsonTreeBuilder, StrictLoopShortNumbersGiveTheReadersValues) {
     const char* numbers[] = {
         "0",       "-0",       "7",         "-7",        "123456",     "1234567",   "-1234567",
         "9999999", "12345678", "-12345678", "0.5",       "-0.5",       "0.0",       "-0.0",
         "5.05",    "-5.05",    "1.2345678", "1.1234567", "-1.1234567", "999.99",    "1234567.1234567",
         "0.0000001", "12345678.5", "1.12345678", "01",   "00",         "0.",        "1.e2",
-        "1.5e3",   "-",        "1x",        "0.x",
+        "1.5e3",   "-",        "1x",        "0.x",       "12",         "-12",       "123",
+        "-99",     "10",       "1.5",       "-1.25",     "12.25",      "99.9",      "0.05",
+        "3.14e1",  "12.",      "12x",       "1.2x",      "1.23x",      "1-",        "-x",
+        "0.5.",    "-.5",      "1.-2",
     };
     for (const char* number : numbers) {
         for (std::size_t pad = 0; pad <= 9; ++pad) {
