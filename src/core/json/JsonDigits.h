@@ -80,33 +80,40 @@ struct ShortNumber {
     }
 };
 
+// The run of 1 to 7 digits at `at` (8 bytes readable there) into its length and value; false
+// where there is none or it is longer. One or two digits (most counts, coordinates and places)
+// byte by byte, longer runs in one word.
+[[gnu::always_inline]] inline bool DigitRun(const unsigned char* at, int& k, uint64_t& value) {
+    const unsigned d0 = at[0] - '0';
+    const unsigned d1 = at[1] - '0';
+    if (d0 > 9) return false;
+    if (d1 > 9) {
+        k = 1;
+        value = d0;
+        return true;
+    }
+    if (static_cast<unsigned>(at[2] - '0') > 9) {
+        k = 2;
+        value = d0 * 10 + d1;
+        return true;
+    }
+    uint64_t w;
+    std::memcpy(&w, at, 8);
+    k = LeadingDigits(w);
+    if (k == 8) return false;
+    value = EightDigits(w << (8 * (8 - k)));
+    return true;
+}
+
 [[gnu::always_inline]] inline ShortNumber ReadShortNumber(const unsigned char* p, const unsigned char* end) {
     ShortNumber n;
     if constexpr (std::endian::native == std::endian::little) {
         const bool negative = *p == '-';
         const unsigned char* q = p + (negative ? 1 : 0);
         if (end - q < 8) return n;
-        // One or two digits (most counts, ids of a few kinds, coordinates) byte by byte, longer
-        // runs in one word.
         int k = 1;
         uint64_t m = 0;
-        const unsigned d0 = q[0] - '0';
-        if (d0 > 9) return n;
-        if (d0 != 0) {
-            const unsigned d1 = q[1] - '0';
-            if (d1 > 9) {
-                m = d0;
-            } else if (static_cast<unsigned>(q[2] - '0') > 9) {
-                k = 2;
-                m = d0 * 10 + d1;
-            } else {
-                uint64_t w;
-                std::memcpy(&w, q, 8);
-                k = LeadingDigits(w);
-                if (k == 8) return n;
-                m = EightDigits(w << (8 * (8 - k)));
-            }
-        }
+        if (*q != '0' && !DigitRun(q, k, m)) return n;  // a leading zero stands alone
         if (EndsNumber(q[k])) {
             n.asInt = negative ? -static_cast<int32_t>(m) : static_cast<int32_t>(m);
             n.length = static_cast<std::size_t>(q + k - p);
@@ -114,25 +121,9 @@ struct ShortNumber {
         }
         const unsigned char* f = q + k + 1;
         if (q[k] != '.' || end - f < 8) return n;
-        // Two places or fewer byte by byte, as above.
         int j = 1;
-        uint64_t fraction;
-        const unsigned e0 = f[0] - '0';
-        const unsigned e1 = f[1] - '0';
-        if (e0 > 9) return n;
-        if (e1 > 9) {
-            fraction = e0;
-        } else if (static_cast<unsigned>(f[2] - '0') > 9) {
-            j = 2;
-            fraction = e0 * 10 + e1;
-        } else {
-            uint64_t w;
-            std::memcpy(&w, f, 8);
-            j = LeadingDigits(w);
-            if (j == 8) return n;
-            fraction = EightDigits(w << (8 * (8 - j)));
-        }
-        if (!EndsNumber(f[j])) return n;
+        uint64_t fraction = 0;
+        if (!DigitRun(f, j, fraction) || !EndsNumber(f[j])) return n;
         n.digits = m * kPow10[j] + fraction;
         n.places = j;
         n.negative = negative;
