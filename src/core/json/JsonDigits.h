@@ -133,4 +133,34 @@ struct ShortNumber {
     return n;
 }
 
+// A whole number of 8 to 16 digits right before a ',', ']' or '}': the ids and times past 32
+// bits that the short form leaves. As the reader's token: an Int up to 2^31 - 1 in magnitude,
+// else a Long. `length` is 0 where the text is not of this form or too near its end.
+struct WholeNumber {
+    std::size_t length = 0;
+    bool isLong = false;
+    int64_t value = 0;
+};
+
+[[gnu::noinline]] inline WholeNumber ReadWholeNumber(const unsigned char* p, const unsigned char* end) {
+    WholeNumber n;
+    if constexpr (std::endian::native == std::endian::little) {
+        const bool negative = *p == '-';
+        const unsigned char* q = p + (negative ? 1 : 0);
+        if (end - q < 17 || *q == '0') return n;
+        uint64_t w;
+        uint64_t w2;
+        std::memcpy(&w, q, 8);
+        std::memcpy(&w2, q + 8, 8);
+        if (LeadingDigits(w) != 8) return n;
+        const int k2 = LeadingDigits(w2);
+        if (!EndsNumber(q[8 + k2])) return n;
+        const uint64_t m = EightDigits(w) * kPow10[k2] + (k2 == 0 ? 0 : EightDigits(w2 << (8 * (8 - k2))));
+        n.length = static_cast<std::size_t>(q + 8 + k2 - p);
+        n.isLong = m > 2147483647u;
+        n.value = negative ? -static_cast<int64_t>(m) : static_cast<int64_t>(m);
+    }
+    return n;
+}
+
 }  // namespace tez::core::internal

@@ -402,6 +402,13 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
                     p += n.length;
                     return true;
                 }
+                const tez::core::internal::WholeNumber whole = tez::core::internal::ReadWholeNumber(
+                    reinterpret_cast<const unsigned char*>(p), reinterpret_cast<const unsigned char*>(end));
+                if (whole.length != 0) {
+                    value = whole.isLong ? JsonData::ReadLong(whole.value) : JsonData(static_cast<int32_t>(whole.value));
+                    p += whole.length;
+                    return true;
+                }
                 const auto start = static_cast<std::size_t>(p - text);
                 lexer.readerCharIndex = start + 1;
                 if (!lexer.LexNumber(start, static_cast<unsigned char>(*p))) return false;

@@ -144,9 +144,10 @@ TEST(JsonTreeBuilder, StrictLoopGivesTheReadersTree) {
 }
 
 // Short numbers are read from whole words or, for one or two digits, byte by byte: integer and
-// fraction runs of 1 to 3 and of 6 to 8 digits, zero and negative forms, each terminator, what is
-// not a number after one or two digits, and the number at every distance from the end of the
-// text (where the word would run past it), all give the reader's value and kind.
+// fraction runs of 1 to 3 and of 6 to 8 digits, whole numbers of 8 to 17 digits about 2^31,
+// zero and negative forms, each terminator, what is not a number after one or two digits, and
+// the number at every distance from the end of the text (where the word would run past it),
+// all give the reader's value and kind.
 TEST(JsonTreeBuilder, StrictLoopShortNumbersGiveTheReadersValues) {
     const char* numbers[] = {
         "0",       "-0",       "7",         "-7",        "123456",     "1234567",   "-1234567",
@@ -156,7 +157,9 @@ TEST(JsonTreeBuilder, StrictLoopShortNumbersGiveTheReadersValues) {
         "1.5e3",   "-",        "1x",        "0.x",       "12",         "-12",       "123",
         "-99",     "10",       "1.5",       "-1.25",     "12.25",      "99.9",      "0.05",
         "3.14e1",  "12.",      "12x",       "1.2x",      "1.23x",      "1-",        "-x",
-        "0.5.",    "-.5",      "1.-2",
+        "0.5.",    "-.5",      "1.-2",      "2147483647", "-2147483647", "2147483648", "-2147483648",
+        "4294967296", "1700000000000", "-9007199254740993", "1234567890123456", "12345678901234567",
+        "-1234567890123456x", "01234567890", "12345678e3", "123456789.5",
     };
     for (const char* number : numbers) {
         for (std::size_t pad = 0; pad <= 9; ++pad) {
