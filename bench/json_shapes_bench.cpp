@@ -6,12 +6,17 @@
 //
 // Before the benchmarks, per shape in a fresh child process: the peak of live heap bytes while
 // the process's first tree of that text is built, the reader's shared tables included, against
-// a RapidJSON document of the same text (counted as in json_read_bench.cpp).
+// a RapidJSON document of the same text (counted as in json_read_bench.cpp). Then, per shape,
+// paired rounds: one read (or write) of ours and one of RapidJSON's back to back, in turns which
+// goes first, the median of the rounds' ratios. On a shared machine whose speed drifts from one
+// second to the next, the two halves of a round see the same machine, where the benchmarks'
+// repetitions (a fifth of a second each) may not.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #ifdef TEZ_BENCH_SIMDJSON
 #include <simdjson.h>
@@ -21,9 +26,11 @@
 #include "JsonShapes.h"
 #include "RatioReporter.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +159,81 @@ void PrintFirstTree(const char* name, const std::string& text) {
                 KB(theirsPeak), static_cast<double>(oursPeak) / static_cast<double>(theirsPeak));
 }
 
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double MedianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The median over `rounds` of RapidJSON's time over ours, each round both once, the first in
+// turns; the median times beside it.
+struct Paired {
+    double ratio;
+    double ours;
+    double theirs;
+};
+Paired PairRounds(int rounds, const std::function<void()>& ours, const std::function<void()>& theirs) {
+    ours();
+    theirs();
+    std::vector<double> ratios;
+    std::vector<double> oursTimes;
+    std::vector<double> theirTimes;
+    for (int r = 0; r < rounds; ++r) {
+        double a = 0;
+        double b = 0;
+        for (int half = 0; half < 2; ++half) {
+            const bool oursNow = (half == 0) == (r % 2 == 0);
+            const double start = ThreadSeconds();
+            oursNow ? ours() : theirs();
+            (oursNow ? a : b) = ThreadSeconds() - start;
+        }
+        ratios.push_back(b / a);
+        oursTimes.push_back(a);
+        theirTimes.push_back(b);
+    }
+    return Paired{MedianOf(ratios), MedianOf(oursTimes), MedianOf(theirTimes)};
+}
+
+void PrintPaired() {
+    constexpr int kRounds = 41;
+    std::printf("Paired rounds (%d per line), median        ours    RapidJSON   ratio\n", kRounds);
+    const auto& shapes = tez::bench::JsonShapes();
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const std::string& text = Texts()[i];
+        const Paired read = PairRounds(
+            kRounds, [&] { benchmark::DoNotOptimize(TezJson::JsonMapper::ToObject(text)); },
+            [&] {
+                rapidjson::Document d;
+                d.Parse(text.data(), text.size());
+                if (d.HasParseError()) std::abort();
+                benchmark::DoNotOptimize(d);
+            });
+        const TezJson::JsonData tree = TezJson::JsonMapper::ToObject(text);
+        rapidjson::Document d;
+        d.Parse(text.data(), text.size());
+        rapidjson::StringBuffer buffer;
+        const Paired write = PairRounds(
+            kRounds, [&] { benchmark::DoNotOptimize(tree.ToJson()); },
+            [&] {
+                buffer.Clear();
+                rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+                d.Accept(writer);
+                benchmark::DoNotOptimize(std::string(buffer.GetString(), buffer.GetSize()));
+            });
+        std::printf("  Read%-34s %7.3f ms %9.3f ms %7.2f\n", shapes[i].name, read.ours * 1e3, read.theirs * 1e3,
+                    read.ratio);
+        std::printf("  Write%-33s %7.3f ms %9.3f ms %7.2f\n", shapes[i].name, write.ours * 1e3, write.theirs * 1e3,
+                    write.ratio);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
 void PrintMemory() {
     std::printf("First tree per process, peak heap (KB)  text      ours   RapidJSON   ratio\n");
     const auto& shapes = tez::bench::JsonShapes();
@@ -175,5 +257,8 @@ void PrintMemory() {
 
 int main(int argc, char** argv) {
     Register();
-    return tez::bench::RunWithRatios(argc, argv, PrintMemory);
+    return tez::bench::RunWithRatios(argc, argv, [] {
+        PrintMemory();
+        PrintPaired();
+    });
 }
