@@ -407,15 +407,13 @@ char* JsonWriter::FormatQuoted(char* out, std::string_view str) {
     auto escapeTo = [&](const char* stop) {
         out = Copy(out, run, static_cast<std::size_t>(p - run));
         for (; p != stop; ++p) {
+            // Without a branch on the byte (texts of escapes and CJK mix them at random): both
+            // places written, the second kept only after a backslash. The room is twice the text.
             const char c = *p;
             const char esc = kEscapes[static_cast<unsigned char>(c)];
-            if (esc == 0) {
-                *out++ = c;
-                continue;
-            }
-            out[0] = '\\';
+            out[0] = esc != 0 ? '\\' : c;
             out[1] = esc;
-            out += 2;
+            out += esc != 0 ? 2 : 1;
         }
         run = p;
     };
