@@ -425,13 +425,39 @@ char* JsonWriter::FormatQuoted(char* out, std::string_view str) {
         uint64_t slash = w ^ (kOnes * '\\');
         return (((w - kOnes * 14) & ~w) | ((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash)) & kHighs;
     };
-    while (end - p >= 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        if (mayEscape(w)) {
-            escapeTo(p + 8);
-        } else {
-            p += 8;
+    if constexpr (std::endian::native == std::endian::little) {
+        // A word at a time, stored as it is: up to its first byte that may need an escape it is
+        // the text, and that byte is written next. The room is twice the text, so a word's
+        // store never passes it.
+        while (end - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            std::memcpy(out, &w, 8);
+            const uint64_t m = mayEscape(w);
+            if (m == 0) {
+                p += 8;
+                out += 8;
+                continue;
+            }
+            const auto k = static_cast<std::size_t>(std::countr_zero(m) >> 3);  // exact for the first
+            p += k;
+            out += k;
+            const char c = *p++;
+            const char esc = kEscapes[static_cast<unsigned char>(c)];
+            out[0] = esc != 0 ? '\\' : c;
+            out[1] = esc;
+            out += esc != 0 ? 2 : 1;
+        }
+        run = p;
+    } else {
+        while (end - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            if (mayEscape(w)) {
+                escapeTo(p + 8);
+            } else {
+                p += 8;
+            }
         }
     }
     // The last 4..7 bytes in one word too (a short key or value is only these): the 8 bytes

@@ -185,6 +185,54 @@ TEST(JsonWriter, EscapesAtEveryPositionOfLongTexts) {
     }
 }
 
+// Two characters that may need an escape at every pair of places of texts up to three words
+// long, among them bytes below 14 that need none and a zero byte: each is written as the seven
+// escapes have it, the rest unchanged.
+TEST(JsonWriter, EscapesAtEveryPairOfPositions) {
+    const std::string specials[] = {"\"", "\\", "\n", "\t", std::string(1, '\0'),
+                                    "\x01", "\x0b", "\r", "\xc3"};
+    auto expected = [](const std::string& text) {
+        std::string e = "\"";
+        for (char ch : text) {
+            switch (ch) {
+                case '"':
+                    e += "\\\"";
+                    break;
+                case '\\':
+                    e += "\\\\";
+                    break;
+                case '\n':
+                    e += "\\n";
+                    break;
+                case '\t':
+                    e += "\\t";
+                    break;
+                case '\r':
+                    e += "\\r";
+                    break;
+                default:
+                    e += ch;
+            }
+        }
+        return e + '"';
+    };
+    for (std::size_t length = 2; length <= 24; ++length) {
+        for (std::size_t a = 0; a < length; ++a) {
+            for (std::size_t b = a + 1; b < length; ++b) {
+                for (const std::string& x : specials) {
+                    for (const std::string& y : specials) {
+                        std::string text(length, 'a');
+                        text[a] = x[0];
+                        text[b] = y[0];
+                        ASSERT_EQ(JsonData(text).ToJson(), expected(text))
+                            << "length " << length << " at " << a << ", " << b;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(JsonWriter, CompactTextEqualsTheWritersText) {
     // ToJson() has its own fast path: it must give what the writer gives.
     JsonData inner;
