@@ -141,6 +141,39 @@ TEST(JsonWriter, QuotedStringsEscapeOnlySevenCharacters) {
     EXPECT_EQ(Element(""), "\"\"");
 }
 
+// A text as the writer quotes it: the seven escapes, every other byte unchanged.
+std::string ExpectedQuoted(const std::string& text) {
+    std::string e = "\"";
+    for (char ch : text) {
+        switch (ch) {
+            case '"':
+                e += "\\\"";
+                break;
+            case '\\':
+                e += "\\\\";
+                break;
+            case '\b':
+                e += "\\b";
+                break;
+            case '\t':
+                e += "\\t";
+                break;
+            case '\n':
+                e += "\\n";
+                break;
+            case '\f':
+                e += "\\f";
+                break;
+            case '\r':
+                e += "\\r";
+                break;
+            default:
+                e += ch;
+        }
+    }
+    return e + '"';
+}
+
 TEST(JsonWriter, EscapesAtEveryPositionOfLongTexts) {
     // Long texts are scanned eight bytes at a time: an escape may sit anywhere in a word.
     const char specials[] = {'"', '\\', '\b', '\t', '\n', '\f', '\r', '\x0b', 'x'};
@@ -149,35 +182,7 @@ TEST(JsonWriter, EscapesAtEveryPositionOfLongTexts) {
             for (char c : specials) {
                 std::string text(length, 'a');
                 text[at] = c;
-                std::string expected = "\"";
-                for (char ch : text) {
-                    switch (ch) {
-                        case '"':
-                            expected += "\\\"";
-                            break;
-                        case '\\':
-                            expected += "\\\\";
-                            break;
-                        case '\b':
-                            expected += "\\b";
-                            break;
-                        case '\t':
-                            expected += "\\t";
-                            break;
-                        case '\n':
-                            expected += "\\n";
-                            break;
-                        case '\f':
-                            expected += "\\f";
-                            break;
-                        case '\r':
-                            expected += "\\r";
-                            break;
-                        default:
-                            expected += ch;
-                    }
-                }
-                expected += '"';
+                const std::string expected = ExpectedQuoted(text);
                 ASSERT_EQ(Element(text), expected) << "length " << length << " at " << at;
                 ASSERT_EQ(JsonData(text).ToJson(), expected) << "length " << length << " at " << at;
             }
@@ -191,31 +196,6 @@ TEST(JsonWriter, EscapesAtEveryPositionOfLongTexts) {
 TEST(JsonWriter, EscapesAtEveryPairOfPositions) {
     const std::string specials[] = {"\"", "\\", "\n", "\t", std::string(1, '\0'),
                                     "\x01", "\x0b", "\r", "\xc3"};
-    auto expected = [](const std::string& text) {
-        std::string e = "\"";
-        for (char ch : text) {
-            switch (ch) {
-                case '"':
-                    e += "\\\"";
-                    break;
-                case '\\':
-                    e += "\\\\";
-                    break;
-                case '\n':
-                    e += "\\n";
-                    break;
-                case '\t':
-                    e += "\\t";
-                    break;
-                case '\r':
-                    e += "\\r";
-                    break;
-                default:
-                    e += ch;
-            }
-        }
-        return e + '"';
-    };
     for (std::size_t length = 2; length <= 24; ++length) {
         for (std::size_t a = 0; a < length; ++a) {
             for (std::size_t b = a + 1; b < length; ++b) {
@@ -224,7 +204,7 @@ TEST(JsonWriter, EscapesAtEveryPairOfPositions) {
                         std::string text(length, 'a');
                         text[a] = x[0];
                         text[b] = y[0];
-                        ASSERT_EQ(JsonData(text).ToJson(), expected(text))
+                        ASSERT_EQ(JsonData(text).ToJson(), ExpectedQuoted(text))
                             << "length " << length << " at " << a << ", " << b;
                     }
                 }
