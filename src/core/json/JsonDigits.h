@@ -80,10 +80,11 @@ struct ShortNumber {
     }
 };
 
-// The run of 1 to 7 digits at `at` (8 bytes readable there) into its length and value; false
-// where there is none or it is longer. One or two digits (most counts, coordinates and places)
-// byte by byte, longer runs in one word.
-[[gnu::always_inline]] inline bool DigitRun(const unsigned char* at, int& k, uint64_t& value) {
+// The run of 1 to 7 places at `at` (8 bytes readable there) into its length and value; false
+// where there is none or it is longer. One or two places (most fractions of the tables: rates,
+// heights) byte by byte, longer runs in one word. Not for the whole part: its lengths vary more
+// from number to number, where the branches would be mispredicted and the word's count is not.
+[[gnu::always_inline]] inline bool PlacesRun(const unsigned char* at, int& k, uint64_t& value) {
     const unsigned d0 = at[0] - '0';
     const unsigned d1 = at[1] - '0';
     if (d0 > 9) return false;
@@ -113,7 +114,13 @@ struct ShortNumber {
         if (end - q < 8) return n;
         int k = 1;
         uint64_t m = 0;
-        if (*q != '0' && !DigitRun(q, k, m)) return n;  // a leading zero stands alone
+        if (*q != '0') {
+            uint64_t w;
+            std::memcpy(&w, q, 8);
+            k = LeadingDigits(w);
+            if (k == 0 || k == 8) return n;
+            m = EightDigits(w << (8 * (8 - k)));
+        }
         if (EndsNumber(q[k])) {
             n.asInt = negative ? -static_cast<int32_t>(m) : static_cast<int32_t>(m);
             n.length = static_cast<std::size_t>(q + k - p);
@@ -123,7 +130,7 @@ struct ShortNumber {
         if (q[k] != '.' || end - f < 8) return n;
         int j = 1;
         uint64_t fraction = 0;
-        if (!DigitRun(f, j, fraction) || !EndsNumber(f[j])) return n;
+        if (!PlacesRun(f, j, fraction) || !EndsNumber(f[j])) return n;
         n.digits = m * kPow10[j] + fraction;
         n.places = j;
         n.negative = negative;

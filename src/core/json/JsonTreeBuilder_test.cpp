@@ -143,7 +143,7 @@ TEST(JsonTreeBuilder, StrictLoopGivesTheReadersTree) {
     }
 }
 
-// Short numbers are read from whole words or, for one or two digits, byte by byte: integer and
+// Short numbers are read from whole words or, for one or two places, byte by byte: integer and
 // fraction runs of 1 to 3 and of 6 to 8 digits, whole numbers of 8 to 17 digits about 2^31,
 // zero and negative forms, each terminator, what is not a number after one or two digits, and
 // the number at every distance from the end of the text (where the word would run past it),
