@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/Utf16.h"
 #include "core/json/JsonException.h"
@@ -96,6 +99,92 @@ inline int DecodeMultiByte(const unsigned char* p, const unsigned char* end, uin
     units += cp >= 0x10000 ? 2 : 1;
     return static_cast<std::size_t>(n);
 }
+
+// Bytes at p (16 of them readable) that are string content of checked UTF-8, adding their UTF-16
+// units: up to the closing quote or a backslash, and short of a lead byte whose sequence needs
+// the full check (C0 C1 E0 ED F0 F4 and above), of a character the 16 bytes cut, and of any
+// broken sequence. CJK text is runs of three-byte characters with plain words and escapes
+// between them: checked sixteen bytes at a time instead of a character at a time.
+#if defined(__SSE2__)
+inline unsigned Bits(__m128i m) {
+    return static_cast<unsigned>(_mm_movemask_epi8(m));
+}
+
+// Set bits of a 16-bit mask (no popcnt instruction in the baseline).
+inline unsigned Count16(unsigned x) {
+    x = x - ((x >> 1) & 0x5555u);
+    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+    x = (x + (x >> 4)) & 0x0F0Fu;
+    return (x + (x >> 8)) & 0x1Fu;
+}
+
+[[gnu::always_inline]] inline std::size_t CheckedRun16(const unsigned char* p, unsigned char q, int& units) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned special = Bits(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(q))),
+                                               _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+    const unsigned high = Bits(v);
+    unsigned stop = static_cast<unsigned>(std::countr_zero(special | 0x10000u));
+    unsigned range = (1u << stop) - 1;
+    if ((high & range) == 0) {
+        units += static_cast<int>(stop);
+        return stop;
+    }
+    // With the top bit flipped, bytes above 0x7F read 0..0x7F and ASCII reads negative, so signed
+    // compares sort the lead bytes.
+    const __m128i x = _mm_xor_si128(v, _mm_set1_epi8(static_cast<char>(0x80)));
+    const auto within = [&x](char lo, char hi) {
+        return _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(static_cast<char>(lo - 1))),
+                             _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(hi + 1))));
+    };
+    const unsigned cont = Bits(_mm_cmplt_epi8(v, _mm_set1_epi8(-64)));  // 80..BF
+    const unsigned lead2 = Bits(within(0x42, 0x5F));                     // C2..DF
+    const unsigned lead3 = Bits(_mm_andnot_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(0x6D)), within(0x61, 0x6F)));  // E1..EF but ED
+    const unsigned lead4 = Bits(within(0x71, 0x73));  // F1..F3
+    // Any other lead needs its second byte checked too: the run stops before it.
+    stop = std::min(stop, static_cast<unsigned>(std::countr_zero((high & ~(cont | lead2 | lead3 | lead4)) | 0x10000u)));
+    range = (1u << stop) - 1;
+    unsigned l3 = lead3 & range;
+    unsigned l4 = lead4 & range;
+    unsigned leads = (lead2 & range) | l3 | l4;
+    unsigned want = (leads << 1) | ((l3 | l4) << 2) | (l4 << 3);
+    if ((want & ~range) != 0) {
+        // The last character is cut by the stop: the next step takes it whole.
+        stop = static_cast<unsigned>(31 - std::countl_zero(leads));
+        range = (1u << stop) - 1;
+        l3 &= range;
+        l4 &= range;
+        leads &= range;
+        want = (leads << 1) | ((l3 | l4) << 2) | (l4 << 3);
+    }
+    if (want != (cont & range)) {
+        // A broken sequence: the character-wise check finds it and tells.
+        stop = static_cast<unsigned>(std::countr_zero(high));
+        units += static_cast<int>(stop);
+        return stop;
+    }
+    units += static_cast<int>(stop - Count16(cont & range) + (l4 != 0 ? Count16(l4) : 0));
+    return stop;
+}
+#else
+inline std::size_t CheckedRun16(const unsigned char* p, unsigned char q, int& units) {
+    std::size_t k = 0;
+    while (k < 16) {
+        const unsigned char b0 = p[k];
+        if (b0 < 0x80) {
+            if (b0 == q || b0 == '\\') break;
+            ++k;
+            ++units;
+        } else if (k + 3 <= 16 && b0 >= 0xE1 && b0 <= 0xEF && b0 != 0xED &&
+                   ((p[k + 1] ^ 0x80) | (p[k + 2] ^ 0x80)) < 0x40) {
+            k += 3;
+            ++units;
+        } else {
+            break;
+        }
+    }
+    return k;
+}
+#endif
 
 }  // namespace
 
@@ -376,13 +465,20 @@ bool Lexer::LexStringFrom(unsigned char q, std::size_t start, std::size_t plain)
     int units = static_cast<int>(plain);
     // Until the first escape the text is a view of the input.
     for (;;) {
-        const std::size_t run = PlainRun(p, end, q);
-        p += run;
-        units += static_cast<int>(run);
-        if (p == end) {
-            readerCharIndex = readerCharLen;
-            end_of_input = true;
-            return false;
+        if (end - p >= 16) {
+            const std::size_t k = CheckedRun16(p, q, units);
+            p += k;
+            if (k == 16) continue;
+        } else {
+            // The last bytes of the input.
+            const std::size_t run = PlainRun(p, end, q);
+            p += run;
+            units += static_cast<int>(run);
+            if (p == end) {
+                readerCharIndex = readerCharLen;
+                end_of_input = true;
+                return false;
+            }
         }
         if (*p == q) {
             // The closing quote is pushed back: it is the next token.
@@ -393,24 +489,7 @@ bool Lexer::LexStringFrom(unsigned char q, std::size_t start, std::size_t plain)
             return true;
         }
         if (*p == '\\') break;
-        // Characters other than ASCII, with the short plain runs between them; three-byte ones
-        // (CJK text) first.
-        while (p < end) {
-            const unsigned char b0 = *p;
-            if (end - p >= 3 && b0 >= 0xE1 && b0 <= 0xEF && b0 != 0xED && ((p[1] ^ 0x80) | (p[2] ^ 0x80)) < 0x40) {
-                p += 3;
-                ++units;
-                continue;
-            }
-            if (b0 < 0x80) {
-                // The short plain runs between characters (words, spaces, digits) stay here.
-                if (b0 == q || b0 == '\\') break;
-                ++p;
-                ++units;
-                continue;
-            }
-            p += CharacterBytes(p, end, units);
-        }
+        p += CharacterBytes(p, end, units);
     }
     return LexEscapedString(q, start, static_cast<std::size_t>(p - data), units);
 }
@@ -457,12 +536,26 @@ bool Lexer::LexEscapedString(unsigned char q, std::size_t start, std::size_t i, 
     // room for what was read and a chunk more is room for the chunk.
     std::size_t n = i - start;
     char* out = Room(buf, n + kChunk + kSlack);
-    std::memcpy(out, readerChar + start, n);
+    if (len - start >= ((n + 15) & ~std::size_t{15})) {
+        // The text before the escape, mostly short: sixteen bytes at a time, within the room.
+        for (std::size_t k = 0; k < n; k += 16) std::memcpy(out + k, data + start + k, 16);
+    } else {
+        std::memcpy(out, readerChar + start, n);
+    }
     uint32_t pendingHigh = 0;  // a high surrogate escape waiting for its low half
     for (;;) {
         out = Room(buf, (i - start) + kChunk + kSlack);
         const std::size_t stop = std::min(len, i + kChunk);
         while (i < stop) {
+            if (len - i >= 16) {
+                // Sixteen bytes stored at once; as many as are checked content are kept.
+                std::memcpy(out + n, data + i, 16);
+                const std::size_t k = CheckedRun16(data + i, q, units);
+                i += k;
+                n += k;
+                // A step from beyond the chunk could write past the room.
+                if (k == 16 || i >= stop) continue;
+            }
             const unsigned char c = data[i];
             if (c < 0x80 && c != q && c != '\\') {
                 if constexpr (std::endian::native == std::endian::little) {
