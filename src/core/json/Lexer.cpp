@@ -557,34 +557,6 @@ bool Lexer::LexEscapedString(unsigned char q, std::size_t start, std::size_t i, 
                 if (k == 16 || i >= stop) continue;
             }
             const unsigned char c = data[i];
-            if (c < 0x80 && c != q && c != '\\') {
-                if constexpr (std::endian::native == std::endian::little) {
-                    if (len - i >= 8) {
-                        // Eight bytes stored at once; as many as are plain are kept.
-                        uint64_t v;
-                        std::memcpy(&v, data + i, 8);
-                        std::memcpy(out + n, &v, 8);
-                        const uint64_t m = NotPlainBytes(v, q);
-                        const std::size_t k = m == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(m) >> 3);
-                        i += k;
-                        n += k;
-                        units += static_cast<int>(k);
-                        continue;
-                    }
-                }
-                out[n++] = static_cast<char>(c);
-                ++i;
-                ++units;
-                continue;
-            }
-            if (c == q) {
-                // The closing quote is pushed back: it is the next token.
-                readerCharIndex = i;
-                Complete(ParserToken::CharSeq, buf.data(), n);
-                sbBuffBackUnits = units;
-                state = NextState = (q == '"') ? 20 : 24;
-                return true;
-            }
             if (c == '\\') {
                 // The common escapes in place: one character, \u of a character of the basic
                 // plane that is no surrogate, or a pair of surrogates. The rest, and escapes cut
@@ -624,12 +596,46 @@ bool Lexer::LexEscapedString(unsigned char q, std::size_t start, std::size_t i, 
                 }
                 buf.resize(n);
                 readerCharIndex = i + 1;
-                if (!LexEscape(buf, units, pendingHigh)) return false;
+                // Copies, so that the counts stay in registers on the common paths.
+                int counted = units;
+                uint32_t high = pendingHigh;
+                if (!LexEscape(buf, counted, high)) return false;
+                units = counted;
+                pendingHigh = high;
                 n = buf.size();
                 i = readerCharIndex;
                 // A high surrogate's low half must follow at once.
                 if (pendingHigh != 0 && i < len && data[i] != '\\') ThrowReadError(kLoneSurrogate);
                 break;  // the room again
+            }
+            if (c == q) {
+                // The closing quote is pushed back: it is the next token.
+                readerCharIndex = i;
+                Complete(ParserToken::CharSeq, buf.data(), n);
+                sbBuffBackUnits = units;
+                state = NextState = (q == '"') ? 20 : 24;
+                return true;
+            }
+            if (c < 0x80) {
+                // The last bytes of the input (a backslash and the quote are taken above).
+                if constexpr (std::endian::native == std::endian::little) {
+                    if (len - i >= 8) {
+                        // Eight bytes stored at once; as many as are plain are kept.
+                        uint64_t v;
+                        std::memcpy(&v, data + i, 8);
+                        std::memcpy(out + n, &v, 8);
+                        const uint64_t m = NotPlainBytes(v, q);
+                        const std::size_t k = m == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(m) >> 3);
+                        i += k;
+                        n += k;
+                        units += static_cast<int>(k);
+                        continue;
+                    }
+                }
+                out[n++] = static_cast<char>(c);
+                ++i;
+                ++units;
+                continue;
             }
             const std::size_t k = CharacterBytes(data + i, end, units);
             if (len - i >= 4) {
