@@ -110,12 +110,14 @@ inline unsigned Bits(__m128i m) {
     return static_cast<unsigned>(_mm_movemask_epi8(m));
 }
 
-// Set bits of a 16-bit mask (no popcnt instruction in the baseline).
-inline unsigned Count16(unsigned x) {
-    x = x - ((x >> 1) & 0x5555u);
-    x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
-    x = (x + (x >> 4)) & 0x0F0Fu;
-    return (x + (x >> 8)) & 0x1Fu;
+// Set bits of each byte value (no popcnt instruction in the baseline).
+constexpr std::array<uint8_t, 256> kBitCount = [] {
+    std::array<uint8_t, 256> t{};
+    for (int i = 0; i < 256; ++i) t[i] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(i)));
+    return t;
+}();
+inline int Count16(unsigned x) {
+    return kBitCount[x & 0xFF] + kBitCount[(x >> 8) & 0xFF];
 }
 
 [[gnu::always_inline]] inline std::size_t CheckedRun16(const unsigned char* p, unsigned char q, int& units) {
@@ -137,15 +139,21 @@ inline unsigned Count16(unsigned x) {
                              _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(hi + 1))));
     };
     const unsigned cont = Bits(_mm_cmplt_epi8(v, _mm_set1_epi8(-64)));  // 80..BF
-    const unsigned lead2 = Bits(within(0x42, 0x5F));                     // C2..DF
     const unsigned lead3 = Bits(_mm_andnot_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(0x6D)), within(0x61, 0x6F)));  // E1..EF but ED
-    const unsigned lead4 = Bits(within(0x71, 0x73));  // F1..F3
-    // Any other lead needs its second byte checked too: the run stops before it.
-    stop = std::min(stop, static_cast<unsigned>(std::countr_zero((high & ~(cont | lead2 | lead3 | lead4)) | 0x10000u)));
-    range = (1u << stop) - 1;
+    unsigned l2 = 0;
+    unsigned l4 = 0;
+    if ((high & ~(cont | lead3) & range) != 0) {
+        // Other than CJK: two- and four-byte characters as well. Any other lead needs its second
+        // byte checked too: the run stops before it.
+        const unsigned lead2 = Bits(within(0x42, 0x5F));  // C2..DF
+        const unsigned lead4 = Bits(within(0x71, 0x73));  // F1..F3
+        stop = std::min(stop, static_cast<unsigned>(std::countr_zero((high & ~(cont | lead2 | lead3 | lead4)) | 0x10000u)));
+        range = (1u << stop) - 1;
+        l2 = lead2 & range;
+        l4 = lead4 & range;
+    }
     unsigned l3 = lead3 & range;
-    unsigned l4 = lead4 & range;
-    unsigned leads = (lead2 & range) | l3 | l4;
+    unsigned leads = l2 | l3 | l4;
     unsigned want = (leads << 1) | ((l3 | l4) << 2) | (l4 << 3);
     if ((want & ~range) != 0) {
         // The last character is cut by the stop: the next step takes it whole.
@@ -156,13 +164,14 @@ inline unsigned Count16(unsigned x) {
         leads &= range;
         want = (leads << 1) | ((l3 | l4) << 2) | (l4 << 3);
     }
-    if (want != (cont & range)) {
+    if (want != (cont & range)) [[unlikely]] {
         // A broken sequence: the character-wise check finds it and tells.
         stop = static_cast<unsigned>(std::countr_zero(high));
         units += static_cast<int>(stop);
         return stop;
     }
-    units += static_cast<int>(stop - Count16(cont & range) + (l4 != 0 ? Count16(l4) : 0));
+    // A unit per byte that continues no character, and a second one per four-byte character.
+    units += Count16(range & ~cont) + (l4 != 0 ? Count16(l4) : 0);
     return stop;
 }
 #else
@@ -496,10 +505,10 @@ bool Lexer::LexStringFrom(unsigned char q, std::size_t start, std::size_t plain)
 
 namespace {
 
-// Input bytes taken between two checks of the fill buffer's room, and the most one step may
-// write beyond them (an eight-byte store, an escaped pair of surrogates).
+// Input bytes taken between two checks of the fill buffer's room, and the most the steps may
+// write beyond them: a sixteen-byte store from the chunk's last byte, and one step after it.
 constexpr std::size_t kChunk = 256;
-constexpr std::size_t kSlack = 16;
+constexpr std::size_t kSlack = 32;
 
 // The fill buffer with at least `need` bytes. Its size is a high-water mark: the text's length
 // is counted apart, so growing never clears what was written and rarely fills anything.
@@ -523,6 +532,17 @@ inline std::size_t PutUtf8(char* out, uint32_t u) {
     out[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
     out[2] = static_cast<char>(0x80 | (u & 0x3F));
     return 3;
+}
+
+// The same without a branch on the length (the escapes of a text come in any order); it stores
+// four bytes.
+inline std::size_t PutUtf8Four(char* out, uint32_t u) {
+    if constexpr (std::endian::native != std::endian::little) return PutUtf8(out, u);
+    const uint32_t two = (0xC0 | (u >> 6)) | ((0x80 | (u & 0x3F)) << 8);
+    const uint32_t three = (0xE0 | (u >> 12)) | ((0x80 | ((u >> 6) & 0x3F)) << 8) | ((0x80 | (u & 0x3F)) << 16);
+    const uint32_t bytes = u < 0x80 ? u : u < 0x800 ? two : three;
+    std::memcpy(out, &bytes, 4);
+    return 1 + static_cast<std::size_t>(u >= 0x80) + static_cast<std::size_t>(u >= 0x800);
 }
 
 }  // namespace
@@ -553,28 +573,24 @@ bool Lexer::LexEscapedString(unsigned char q, std::size_t start, std::size_t i, 
                 const std::size_t k = CheckedRun16(data + i, q, units);
                 i += k;
                 n += k;
-                // A step from beyond the chunk could write past the room.
-                if (k == 16 || i >= stop) continue;
+                if (k == 16) continue;
             }
             const unsigned char c = data[i];
             if (c == '\\') {
                 // The common escapes in place: one character, \u of a character of the basic
                 // plane that is no surrogate, or a pair of surrogates. The rest, and escapes cut
                 // by the end, the long way.
-                if (pendingHigh == 0 && len - i >= 2) {
+                if (pendingHigh == 0 && len - i >= 6) {
+                    // A one-character escape and a \u of the basic plane take the same steps.
                     const unsigned char e = data[i + 1];
-                    if (const char simple = kSimpleEscape[e]; simple != 0) {
-                        out[n++] = simple;
+                    const char simple = kSimpleEscape[e];
+                    const int32_t u = e == 'u' ? FourHexDigits(data + i + 2) : -1;
+                    const bool plane = u >= 0 && (u < 0xD800 || u > 0xDFFF);
+                    if (simple != 0 || plane) {
+                        unichar = plane ? static_cast<uint32_t>(u) : unichar;
+                        n += PutUtf8Four(out + n, plane ? static_cast<uint32_t>(u) : static_cast<unsigned char>(simple));
                         ++units;
-                        i += 2;
-                        continue;
-                    }
-                    const int32_t u = e == 'u' && len - i >= 6 ? FourHexDigits(data + i + 2) : -1;
-                    if (u >= 0 && (u < 0xD800 || u > 0xDFFF)) {
-                        unichar = static_cast<uint32_t>(u);
-                        n += PutUtf8(out + n, static_cast<uint32_t>(u));
-                        ++units;
-                        i += 6;
+                        i += plane ? 6 : 2;
                         continue;
                     }
                     if (u >= 0xD800 && u <= 0xDBFF && len - i >= 12 && data[i + 6] == '\\' && data[i + 7] == 'u') {
@@ -592,6 +608,13 @@ bool Lexer::LexEscapedString(unsigned char q, std::size_t start, std::size_t i, 
                             i += 12;
                             continue;
                         }
+                    }
+                } else if (pendingHigh == 0 && len - i >= 2) {
+                    if (const char simple = kSimpleEscape[data[i + 1]]; simple != 0) {
+                        out[n++] = simple;
+                        ++units;
+                        i += 2;
+                        continue;
                     }
                 }
                 buf.resize(n);
