@@ -127,10 +127,7 @@ inline int Count16(unsigned x) {
     const unsigned high = Bits(v);
     unsigned stop = static_cast<unsigned>(std::countr_zero(special | 0x10000u));
     unsigned range = (1u << stop) - 1;
-    if ((high & range) == 0) {
-        units += static_cast<int>(stop);
-        return stop;
-    }
+    // Plain words and CJK take the same steps: they come in no order a branch could learn.
     // With the top bit flipped, bytes above 0x7F read 0..0x7F and ASCII reads negative, so signed
     // compares sort the lead bytes.
     const __m128i x = _mm_xor_si128(v, _mm_set1_epi8(static_cast<char>(0x80)));
