@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/Utf16.h"
 #include "core/json/JsonException.h"
@@ -96,6 +99,98 @@ inline int DecodeMultiByte(const unsigned char* p, const unsigned char* end, uin
     units += cp >= 0x10000 ? 2 : 1;
     return static_cast<std::size_t>(n);
 }
+
+// Bytes at p (16 of them readable) that are string content of checked UTF-8, adding their UTF-16
+// units: up to the closing quote or a backslash, and short of a lead byte whose sequence needs
+// the full check (C0 C1 E0 ED F0 F4 and above), of a character the 16 bytes cut, and of any
+// broken sequence. CJK text is runs of three-byte characters with plain words and escapes
+// between them: checked sixteen bytes at a time instead of a character at a time.
+#if defined(__SSE2__)
+inline unsigned Bits(__m128i m) {
+    return static_cast<unsigned>(_mm_movemask_epi8(m));
+}
+
+// Set bits of each byte value (no popcnt instruction in the baseline).
+constexpr std::array<uint8_t, 256> kBitCount = [] {
+    std::array<uint8_t, 256> t{};
+    for (int i = 0; i < 256; ++i) t[i] = static_cast<uint8_t>(std::popcount(static_cast<unsigned>(i)));
+    return t;
+}();
+inline int Count16(unsigned x) {
+    return kBitCount[x & 0xFF] + kBitCount[(x >> 8) & 0xFF];
+}
+
+[[gnu::always_inline]] inline std::size_t CheckedRun16(const unsigned char* p, unsigned char q, int& units) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const unsigned special = Bits(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(q))),
+                                               _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))));
+    const unsigned high = Bits(v);
+    unsigned stop = static_cast<unsigned>(std::countr_zero(special | 0x10000u));
+    unsigned range = (1u << stop) - 1;
+    // Plain words and CJK take the same steps: they come in no order a branch could learn.
+    // With the top bit flipped, bytes above 0x7F read 0..0x7F and ASCII reads negative, so signed
+    // compares sort the lead bytes.
+    const __m128i x = _mm_xor_si128(v, _mm_set1_epi8(static_cast<char>(0x80)));
+    const auto within = [&x](char lo, char hi) {
+        return _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(static_cast<char>(lo - 1))),
+                             _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(hi + 1))));
+    };
+    const unsigned cont = Bits(_mm_cmplt_epi8(v, _mm_set1_epi8(-64)));  // 80..BF
+    const unsigned lead3 = Bits(_mm_andnot_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(0x6D)), within(0x61, 0x6F)));  // E1..EF but ED
+    unsigned l2 = 0;
+    unsigned l4 = 0;
+    if ((high & ~(cont | lead3) & range) != 0) {
+        // Other than CJK: two- and four-byte characters as well. Any other lead needs its second
+        // byte checked too: the run stops before it.
+        const unsigned lead2 = Bits(within(0x42, 0x5F));  // C2..DF
+        const unsigned lead4 = Bits(within(0x71, 0x73));  // F1..F3
+        stop = std::min(stop, static_cast<unsigned>(std::countr_zero((high & ~(cont | lead2 | lead3 | lead4)) | 0x10000u)));
+        range = (1u << stop) - 1;
+        l2 = lead2 & range;
+        l4 = lead4 & range;
+    }
+    unsigned l3 = lead3 & range;
+    unsigned leads = l2 | l3 | l4;
+    unsigned want = (leads << 1) | ((l3 | l4) << 2) | (l4 << 3);
+    if ((want & ~range) != 0) {
+        // The last character is cut by the stop: the next step takes it whole.
+        stop = static_cast<unsigned>(31 - std::countl_zero(leads));
+        range = (1u << stop) - 1;
+        l3 &= range;
+        l4 &= range;
+        leads &= range;
+        want = (leads << 1) | ((l3 | l4) << 2) | (l4 << 3);
+    }
+    if (want != (cont & range)) [[unlikely]] {
+        // A broken sequence: the character-wise check finds it and tells.
+        stop = static_cast<unsigned>(std::countr_zero(high));
+        units += static_cast<int>(stop);
+        return stop;
+    }
+    // A unit per byte that continues no character, and a second one per four-byte character.
+    units += Count16(range & ~cont) + (l4 != 0 ? Count16(l4) : 0);
+    return stop;
+}
+#else
+inline std::size_t CheckedRun16(const unsigned char* p, unsigned char q, int& units) {
+    std::size_t k = 0;
+    while (k < 16) {
+        const unsigned char b0 = p[k];
+        if (b0 < 0x80) {
+            if (b0 == q || b0 == '\\') break;
+            ++k;
+            ++units;
+        } else if (k + 3 <= 16 && b0 >= 0xE1 && b0 <= 0xEF && b0 != 0xED &&
+                   ((p[k + 1] ^ 0x80) | (p[k + 2] ^ 0x80)) < 0x40) {
+            k += 3;
+            ++units;
+        } else {
+            break;
+        }
+    }
+    return k;
+}
+#endif
 
 }  // namespace
 
@@ -376,13 +471,20 @@ bool Lexer::LexStringFrom(unsigned char q, std::size_t start, std::size_t plain)
     int units = static_cast<int>(plain);
     // Until the first escape the text is a view of the input.
     for (;;) {
-        const std::size_t run = PlainRun(p, end, q);
-        p += run;
-        units += static_cast<int>(run);
-        if (p == end) {
-            readerCharIndex = readerCharLen;
-            end_of_input = true;
-            return false;
+        if (end - p >= 16) {
+            const std::size_t k = CheckedRun16(p, q, units);
+            p += k;
+            if (k == 16) continue;
+        } else {
+            // The last bytes of the input.
+            const std::size_t run = PlainRun(p, end, q);
+            p += run;
+            units += static_cast<int>(run);
+            if (p == end) {
+                readerCharIndex = readerCharLen;
+                end_of_input = true;
+                return false;
+            }
         }
         if (*p == q) {
             // The closing quote is pushed back: it is the next token.
@@ -393,34 +495,17 @@ bool Lexer::LexStringFrom(unsigned char q, std::size_t start, std::size_t plain)
             return true;
         }
         if (*p == '\\') break;
-        // Characters other than ASCII, with the short plain runs between them; three-byte ones
-        // (CJK text) first.
-        while (p < end) {
-            const unsigned char b0 = *p;
-            if (end - p >= 3 && b0 >= 0xE1 && b0 <= 0xEF && b0 != 0xED && ((p[1] ^ 0x80) | (p[2] ^ 0x80)) < 0x40) {
-                p += 3;
-                ++units;
-                continue;
-            }
-            if (b0 < 0x80) {
-                // The short plain runs between characters (words, spaces, digits) stay here.
-                if (b0 == q || b0 == '\\') break;
-                ++p;
-                ++units;
-                continue;
-            }
-            p += CharacterBytes(p, end, units);
-        }
+        p += CharacterBytes(p, end, units);
     }
     return LexEscapedString(q, start, static_cast<std::size_t>(p - data), units);
 }
 
 namespace {
 
-// Input bytes taken between two checks of the fill buffer's room, and the most one step may
-// write beyond them (an eight-byte store, an escaped pair of surrogates).
+// Input bytes taken between two checks of the fill buffer's room, and the most the steps may
+// write beyond them: a sixteen-byte store from the chunk's last byte, and one step after it.
 constexpr std::size_t kChunk = 256;
-constexpr std::size_t kSlack = 16;
+constexpr std::size_t kSlack = 32;
 
 // The fill buffer with at least `need` bytes. Its size is a high-water mark: the text's length
 // is counted apart, so growing never clears what was written and rarely fills anything.
@@ -446,6 +531,17 @@ inline std::size_t PutUtf8(char* out, uint32_t u) {
     return 3;
 }
 
+// The same without a branch on the length (the escapes of a text come in any order); it stores
+// four bytes.
+inline std::size_t PutUtf8Four(char* out, uint32_t u) {
+    if constexpr (std::endian::native != std::endian::little) return PutUtf8(out, u);
+    const uint32_t two = (0xC0 | (u >> 6)) | ((0x80 | (u & 0x3F)) << 8);
+    const uint32_t three = (0xE0 | (u >> 12)) | ((0x80 | ((u >> 6) & 0x3F)) << 8) | ((0x80 | (u & 0x3F)) << 16);
+    const uint32_t bytes = u < 0x80 ? u : u < 0x800 ? two : three;
+    std::memcpy(out, &bytes, 4);
+    return 1 + static_cast<std::size_t>(u >= 0x80) + static_cast<std::size_t>(u >= 0x800);
+}
+
 }  // namespace
 
 bool Lexer::LexEscapedString(unsigned char q, std::size_t start, std::size_t i, int units) {
@@ -457,59 +553,41 @@ bool Lexer::LexEscapedString(unsigned char q, std::size_t start, std::size_t i, 
     // room for what was read and a chunk more is room for the chunk.
     std::size_t n = i - start;
     char* out = Room(buf, n + kChunk + kSlack);
-    std::memcpy(out, readerChar + start, n);
+    if (len - start >= ((n + 15) & ~std::size_t{15})) {
+        // The text before the escape, mostly short: sixteen bytes at a time, within the room.
+        for (std::size_t k = 0; k < n; k += 16) std::memcpy(out + k, data + start + k, 16);
+    } else {
+        std::memcpy(out, readerChar + start, n);
+    }
     uint32_t pendingHigh = 0;  // a high surrogate escape waiting for its low half
     for (;;) {
         out = Room(buf, (i - start) + kChunk + kSlack);
         const std::size_t stop = std::min(len, i + kChunk);
         while (i < stop) {
+            if (len - i >= 16) {
+                // Sixteen bytes stored at once; as many as are checked content are kept.
+                std::memcpy(out + n, data + i, 16);
+                const std::size_t k = CheckedRun16(data + i, q, units);
+                i += k;
+                n += k;
+                if (k == 16) continue;
+            }
             const unsigned char c = data[i];
-            if (c < 0x80 && c != q && c != '\\') {
-                if constexpr (std::endian::native == std::endian::little) {
-                    if (len - i >= 8) {
-                        // Eight bytes stored at once; as many as are plain are kept.
-                        uint64_t v;
-                        std::memcpy(&v, data + i, 8);
-                        std::memcpy(out + n, &v, 8);
-                        const uint64_t m = NotPlainBytes(v, q);
-                        const std::size_t k = m == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(m) >> 3);
-                        i += k;
-                        n += k;
-                        units += static_cast<int>(k);
-                        continue;
-                    }
-                }
-                out[n++] = static_cast<char>(c);
-                ++i;
-                ++units;
-                continue;
-            }
-            if (c == q) {
-                // The closing quote is pushed back: it is the next token.
-                readerCharIndex = i;
-                Complete(ParserToken::CharSeq, buf.data(), n);
-                sbBuffBackUnits = units;
-                state = NextState = (q == '"') ? 20 : 24;
-                return true;
-            }
             if (c == '\\') {
                 // The common escapes in place: one character, \u of a character of the basic
                 // plane that is no surrogate, or a pair of surrogates. The rest, and escapes cut
                 // by the end, the long way.
-                if (pendingHigh == 0 && len - i >= 2) {
+                if (pendingHigh == 0 && len - i >= 6) {
+                    // A one-character escape and a \u of the basic plane take the same steps.
                     const unsigned char e = data[i + 1];
-                    if (const char simple = kSimpleEscape[e]; simple != 0) {
-                        out[n++] = simple;
+                    const char simple = kSimpleEscape[e];
+                    const int32_t u = e == 'u' ? FourHexDigits(data + i + 2) : -1;
+                    const bool plane = u >= 0 && (u < 0xD800 || u > 0xDFFF);
+                    if (simple != 0 || plane) {
+                        unichar = plane ? static_cast<uint32_t>(u) : unichar;
+                        n += PutUtf8Four(out + n, plane ? static_cast<uint32_t>(u) : static_cast<unsigned char>(simple));
                         ++units;
-                        i += 2;
-                        continue;
-                    }
-                    const int32_t u = e == 'u' && len - i >= 6 ? FourHexDigits(data + i + 2) : -1;
-                    if (u >= 0 && (u < 0xD800 || u > 0xDFFF)) {
-                        unichar = static_cast<uint32_t>(u);
-                        n += PutUtf8(out + n, static_cast<uint32_t>(u));
-                        ++units;
-                        i += 6;
+                        i += plane ? 6 : 2;
                         continue;
                     }
                     if (u >= 0xD800 && u <= 0xDBFF && len - i >= 12 && data[i + 6] == '\\' && data[i + 7] == 'u') {
@@ -528,15 +606,56 @@ bool Lexer::LexEscapedString(unsigned char q, std::size_t start, std::size_t i, 
                             continue;
                         }
                     }
+                } else if (pendingHigh == 0 && len - i >= 2) {
+                    if (const char simple = kSimpleEscape[data[i + 1]]; simple != 0) {
+                        out[n++] = simple;
+                        ++units;
+                        i += 2;
+                        continue;
+                    }
                 }
                 buf.resize(n);
                 readerCharIndex = i + 1;
-                if (!LexEscape(buf, units, pendingHigh)) return false;
+                // Copies, so that the counts stay in registers on the common paths.
+                int counted = units;
+                uint32_t high = pendingHigh;
+                if (!LexEscape(buf, counted, high)) return false;
+                units = counted;
+                pendingHigh = high;
                 n = buf.size();
                 i = readerCharIndex;
                 // A high surrogate's low half must follow at once.
                 if (pendingHigh != 0 && i < len && data[i] != '\\') ThrowReadError(kLoneSurrogate);
                 break;  // the room again
+            }
+            if (c == q) {
+                // The closing quote is pushed back: it is the next token.
+                readerCharIndex = i;
+                Complete(ParserToken::CharSeq, buf.data(), n);
+                sbBuffBackUnits = units;
+                state = NextState = (q == '"') ? 20 : 24;
+                return true;
+            }
+            if (c < 0x80) {
+                // The last bytes of the input (a backslash and the quote are taken above).
+                if constexpr (std::endian::native == std::endian::little) {
+                    if (len - i >= 8) {
+                        // Eight bytes stored at once; as many as are plain are kept.
+                        uint64_t v;
+                        std::memcpy(&v, data + i, 8);
+                        std::memcpy(out + n, &v, 8);
+                        const uint64_t m = NotPlainBytes(v, q);
+                        const std::size_t k = m == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(m) >> 3);
+                        i += k;
+                        n += k;
+                        units += static_cast<int>(k);
+                        continue;
+                    }
+                }
+                out[n++] = static_cast<char>(c);
+                ++i;
+                ++units;
+                continue;
             }
             const std::size_t k = CharacterBytes(data + i, end, units);
             if (len - i >= 4) {

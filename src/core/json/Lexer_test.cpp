@@ -170,6 +170,59 @@ TEST(Lexer, CjkRunsTakeEveryOtherCharacterAtEveryPlace) {
     }
 }
 
+TEST(Lexer, CharactersMeetTheSixteenByteStepAtEveryOffset) {
+    // Strings are checked sixteen bytes at a time: each character (or broken one) at each offset
+    // of that step, before and after an escape, and near the end of the input (whose last bytes
+    // are checked one at a time), is counted (or refused) as it is alone. The input is a buffer of
+    // its exact size, so a read past its end shows in the sanitizer build.
+    struct Piece {
+        std::string bytes;
+        int units;  // 0: refused
+    } pieces[] = {
+        {"\xC3\xA9", 1},
+        {"曹操", 2},
+        {"\xE0\xA0\x80", 1},
+        {"\xED\x9F\xBF", 1},
+        {"\xF0\x90\x80\x80", 2},
+        {"\xF1\x80\x80\x80", 2},
+        {"\xF4\x8F\xBF\xBF", 2},
+        {"\xC1\xBF", 0},          // overlong
+        {"\xE0\x9F\xBF", 0},     // overlong
+        {"\xF0\x8F\xBF\xBF", 0},  // overlong
+        {"\xED\xA0\x80", 0},     // an encoded surrogate
+        {"\xF4\x90\x80\x80", 0},  // beyond U+10FFFF
+        {"\xF5\x80\x80\x80", 0},
+        {"\xE4\xB8", 0},          // cut short by what follows
+        {"\xF1\x80\x80", 0},
+        {"\xE4\x38\xAD", 0},
+        {"\xBF", 0},
+    };
+    for (const auto& piece : pieces) {
+        for (const std::string head : {"", "\\t"}) {
+            for (std::size_t pad = 0; pad < 20; ++pad) {
+                for (const std::string tail : {"", "\\n", "第关奖励攻击防御"}) {
+                    SCOPED_TRACE(head + std::string(pad, 'x') + piece.bytes + tail);
+                    const std::string text = head + std::string(pad, 'x') + piece.bytes + tail;
+                    const std::string json = "[\"" + text + "\"]";
+                    const std::vector<char> exact(json.begin(), json.end());
+                    try {
+                        const std::string tokens = Tokens(std::string_view(exact.data(), exact.size()));
+                        EXPECT_NE(piece.units, 0) << "no error";
+                        std::string decoded = (head.empty() ? "" : "\t") + std::string(pad, 'x') + piece.bytes;
+                        decoded += tail == "\\n" ? "\n" : tail;
+                        const int units = (head.empty() ? 0 : 1) + static_cast<int>(pad) + piece.units +
+                                          (tail.empty() ? 0 : tail == "\\n" ? 1 : 8);
+                        EXPECT_EQ(tokens, "[ \" S(" + decoded + ")" + std::to_string(units) + " \" ]");
+                    } catch (const std::exception& e) {
+                        EXPECT_EQ(piece.units, 0);
+                        EXPECT_STREQ(e.what(), "Invalid UTF-8 in JSON string");
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(Lexer, LongEscapedTextsKeepEveryPiece) {
     // Escaped texts of up to a few thousand bytes, mixing every kind of piece, so each kind meets
     // the point where the copy checks its room; each is followed by a short escaped text in the
