@@ -10,11 +10,13 @@
 // paired rounds: one read (or write) of ours and one of RapidJSON's back to back, in turns which
 // goes first, the median of the rounds' ratios. On a shared machine whose speed drifts from one
 // second to the next, the two halves of a round see the same machine, where the benchmarks'
-// repetitions (a fifth of a second each) may not.
+// repetitions (a fifth of a second each) may not. The C heap is set to keep its memory, so that
+// neither side's parse waits on pages the heap gave back after the last one.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -256,6 +258,12 @@ void PrintMemory() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The C heap keeps what it is given back, as our pool does: by default it returns the top of
+    // the heap once a large document is freed and faults those pages in again for the next
+    // parse, which would time page faults into RapidJSON's parses, more or fewer by what ran
+    // before them (our frees among them).
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     Register();
     return tez::bench::RunWithRatios(argc, argv, [] {
         PrintMemory();
