@@ -164,15 +164,6 @@ ObjectStore* ObjectStore::FromMembers(std::span<JsonMember> members, bool intern
         IndexMembers(s, members);
         return s;
     }
-    // One or two members with interned keys, as most small records nested in a table have: no
-    // loop.
-    if (n == 1 || (n == 2 && internedKeysDistinct && members[0].key.IsImmortal() && members[1].key.IsImmortal() &&
-                   !members[0].key.SameInstance(members[1].key))) {
-        ObjectStore* s = New(n, false);
-        MoveInto(s->Members(), members.data(), n);
-        s->size = n;
-        return s;
-    }
     // Few members: the repeated keys are found in place. Keys of one parse that are interned
     // are told apart by identity, with a 64-bit filter over their addresses sparing most scans.
     uint32_t count = 0;

@@ -145,9 +145,22 @@ namespace TezJson {
 
 // Inline here, beside the stores they make: the reader closes every container through them.
 inline JsonData JsonData::BuildObject(std::span<JsonMember> members, bool internedKeysDistinct) {
+    using tez::core::internal::ObjectStore;
     tez::core::internal::JsonNode* n = tez::core::internal::NewNode();
     JsonData d(n);
-    n->inst_object = tez::core::internal::ObjectStore::FromMembers(members, internedKeysDistinct);
+    // One member, or two interned keys apart, as most small records nested in a table have:
+    // made here, without the call.
+    const std::size_t count = members.size();
+    if (count == 1 || (count == 2 && internedKeysDistinct && members[0].key.IsImmortal() &&
+                       members[1].key.IsImmortal() && !members[0].key.SameInstance(members[1].key))) {
+        ObjectStore* s = ObjectStore::New(static_cast<uint32_t>(count), false);
+        JsonMember* to = s->Members();
+        for (std::size_t i = 0; i < count; ++i) new (to + i) JsonMember(std::move(members[i]));
+        s->size = static_cast<uint32_t>(count);
+        n->inst_object = s;
+    } else {
+        n->inst_object = ObjectStore::FromMembers(members, internedKeysDistinct);
+    }
     n->type = JsonType::Object;
     return d;
 }

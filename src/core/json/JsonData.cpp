@@ -124,31 +124,31 @@ constexpr int kWalkFrames = 64;
 // Containers nested beyond its frames wait on a list threaded through the nodes themselves, so
 // the walk needs no memory but its frames.
 void DestroyNode(JsonNode* node) noexcept {
+    // The innermost frame is kept apart from the others, so that it stays in registers; its
+    // store is null while no frame is open.
     EmptyingStore frames[kWalkFrames];
     int top = 0;
+    void* store = nullptr;
+    bool object = false;
+    uint32_t left = 0;
     JsonNode* pending = nullptr;
+    auto push = [&](void* s, bool isObject, uint32_t size) __attribute__((always_inline)) {
+        if (store != nullptr) frames[top++] = EmptyingStore{store, object, left};
+        store = s;
+        object = isObject;
+        left = size;
+    };
     // A container whose count reached 0: its node goes at once (the blocks of its containers are
-    // known by then), its containers become frames, the own one on top.
+    // known by then), its containers become frames, the own one innermost.
     auto open = [&](JsonNode* c, uintptr_t what) {
-        // Most containers have their own block alone.
-        if (what == kQueuedObject || what == kQueuedArray) {
-            void* store = what == kQueuedObject ? static_cast<void*>(c->inst_object) : c->inst_array;
-            const uint32_t size = what == kQueuedObject ? c->inst_object->size : c->inst_array->size;
-            JsonBlockPool::Free(c, sizeof(JsonNode));
-            frames[top++] = EmptyingStore{store, what == kQueuedObject, size};
-            return;
-        }
         const KeptContainers kept = (what & kQueuedKept) ? TakeAllKept(c) : KeptContainers{};
-        ObjectStore* object = (what & kQueuedObject) ? c->inst_object : nullptr;
+        ObjectStore* own = (what & kQueuedObject) ? c->inst_object : nullptr;
         ArrayStore* array = (what & kQueuedArray) ? c->inst_array : nullptr;
         JsonBlockPool::Free(c, sizeof(JsonNode));  // the text is gone, the containers taken: no destructor
-        auto push = [&](void* store, bool isObject, uint32_t size) {
-            if (store != nullptr) frames[top++] = EmptyingStore{store, isObject, size};
-        };
-        push(kept.array, false, kept.array ? kept.array->size : 0);
-        push(kept.object, true, kept.object ? kept.object->size : 0);
-        push(array, false, array ? array->size : 0);
-        push(object, true, object ? object->size : 0);
+        if (kept.array != nullptr) push(kept.array, false, kept.array->size);
+        if (kept.object != nullptr) push(kept.object, true, kept.object->size);
+        if (array != nullptr) push(array, false, array->size);
+        if (own != nullptr) push(own, true, own->size);
     };
     auto release = [&](JsonNode* c) {
         c->DropString();
@@ -164,9 +164,26 @@ void DestroyNode(JsonNode* node) noexcept {
             pending = c;
         }
     };
-    auto drop = [&release](JsonData& child) {
+    // Most nodes that go are containers with their own block alone, taken here in line.
+    auto drop = [&](JsonData& child) __attribute__((always_inline)) {
         // A value held in the handle has nothing to free.
-        if (child.HoldsNode() && --child.Shared()->refs == 0) release(child.Shared());
+        if (!child.HoldsNode() || --child.Shared()->refs != 0) return;
+        JsonNode* c = child.Shared();
+        if (!c->hasKept && top + 4 <= kWalkFrames) {
+            if (c->type == JsonType::Object) {
+                ObjectStore* s = c->inst_object;
+                JsonBlockPool::Free(c, sizeof(JsonNode));
+                push(s, true, s->size);
+                return;
+            }
+            if (c->type == JsonType::Array) {
+                ArrayStore* a = c->inst_array;
+                JsonBlockPool::Free(c, sizeof(JsonNode));
+                push(a, false, a->size);
+                return;
+            }
+        }
+        release(c);
     };
     // Fetches the node ahead; a value held in its handle has none.
     auto fetch = [](const JsonData& ahead) {
@@ -176,25 +193,31 @@ void DestroyNode(JsonNode* node) noexcept {
     // The members and elements are released here one by one and their blocks freed as raw
     // memory: running their destructors would come back into this function.
     for (;;) {
-        while (top > 0) {
-            EmptyingStore& f = frames[top - 1];
-            if (f.left == 0) {
-                if (f.object) {
-                    ObjectStore::Delete(static_cast<ObjectStore*>(f.store));
+        while (store != nullptr) {
+            if (left == 0) {
+                if (object) {
+                    ObjectStore::Delete(static_cast<ObjectStore*>(store));
                 } else {
-                    ArrayStore::Delete(static_cast<ArrayStore*>(f.store));
+                    ArrayStore::Delete(static_cast<ArrayStore*>(store));
                 }
-                --top;
+                if (top > 0) {
+                    const EmptyingStore& f = frames[--top];
+                    store = f.store;
+                    object = f.object;
+                    left = f.left;
+                } else {
+                    store = nullptr;
+                }
                 continue;
             }
-            const uint32_t i = --f.left;  // `f` may move under the frames pushed below
-            if (f.object) {
-                JsonMember* members = static_cast<ObjectStore*>(f.store)->Members();
+            const uint32_t i = --left;
+            if (object) {
+                JsonMember* members = static_cast<ObjectStore*>(store)->Members();
                 if (i >= kPrefetchAhead) fetch(members[i - kPrefetchAhead].value);
                 members[i].key.~JsonString();
                 drop(members[i].value);
             } else {
-                JsonData* elements = static_cast<ArrayStore*>(f.store)->Elements();
+                JsonData* elements = static_cast<ArrayStore*>(store)->Elements();
                 if (i >= kPrefetchAhead) fetch(elements[i - kPrefetchAhead]);
                 drop(elements[i]);
             }
