@@ -113,7 +113,9 @@ void JsonReader::InternUnguessedName(NameWay* ways, uint64_t head, std::string_v
     if (!out.IsImmortal()) return;
     // The newest first; the oldest goes.
     for (int w = kNameWays - 1; w > 0; --w) ways[w] = std::move(ways[w - 1]);
-    ways[0] = NameWay{head, static_cast<uint32_t>(text.size()), out};
+    bool plain = std::endian::native == std::endian::little && !text.empty() && text.size() <= 8;
+    for (const char c : text) plain = plain && c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
+    ways[0] = NameWay{head, static_cast<uint32_t>(text.size()), plain ? static_cast<uint32_t>(text.size()) : 0u, out};
 }
 
 void JsonReader::InternFarName(JsonString* guess, std::string_view text, int units, JsonString& out) {

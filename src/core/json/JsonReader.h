@@ -104,11 +104,22 @@ class JsonReader {
     struct NameWay {
         uint64_t head = 0;
         uint32_t size = UINT32_MAX;  // no name
+        // The size again for a name of 1 to 8 bytes that a text writes as it is (no quote,
+        // backslash or control byte in it), else 0: see NameInText.
+        uint32_t plainSize = 0;
         JsonString name;
     };
     // InternNameAt for a name that none of the place's ways (`ways`, with the name's `head`) holds.
     static void InternUnguessedName(NameWay* ways, uint64_t head, std::string_view text, int units,
                                     JsonString& out);
+  public:
+    // A member name at the next position of the container open at `level`, taken straight from
+    // the text at `at` (its first eight bytes `word`; at least nine bytes readable there) when
+    // one of the place's ways holds a plain name that the text repeats up to its closing quote:
+    // the name's size, or 0 (nothing taken, the position not moved). Little-endian only.
+    static uint32_t NameInText(int level, uint64_t word, const char* at, JsonString& out);
+
+  private:
     // The same past the guess of a far position (`guess`, null where none is kept).
     static void InternFarName(JsonString* guess, std::string_view text, int units, JsonString& out);
     bool ReadValue(Context& at, Context after, int base);
@@ -193,6 +204,23 @@ class JsonReader {
         return;
     }
     InternFarName(guess, text, units, out);
+}
+
+[[gnu::always_inline]] inline uint32_t JsonReader::NameInText(int level, uint64_t word, const char* at,
+                                                               JsonString& out) {
+    const uint32_t position = memberPosition[level];
+    if (position >= kGuessedMembers) return 0;
+    const NameWay* ways = nameGuess[level][position];
+    for (int w = 0; w < kNameWays; ++w) {
+        const uint32_t n = ways[w].plainSize;
+        // The name's bytes, then its closing quote: a plain name ends there, as the text does.
+        if (n != 0 && (word & (~uint64_t{0} >> (64 - 8 * n))) == ways[w].head && at[n] == '"') {
+            memberPosition[level] = position + 1;
+            out = ways[w].name;
+            return n;
+        }
+    }
+    return 0;
 }
 
 inline JsonString* JsonReader::FarGuess(int level, uint32_t position) {

@@ -387,5 +387,23 @@ TEST(JsonReader, NamesAlikeAtOnePlaceReadAsThemselves) {
     }
 }
 
+TEST(JsonReader, ANameTakenAsItStandsIsTheTextsOwn) {
+    // Each place first meets a name written with escapes; later records write names of the same
+    // bytes, or bytes that only a decoded quote, backslash or control byte would match.
+    const JsonData tree = JsonMapper::ToObject(
+        "[{\"a\\u0062\":0,\"x\":0},{\"ab\":1,\"x\":0},{\"ab\\\"\":2,\"x\":0},{\"ab\":3,\"x\":0},"
+        "{\"a\\\\b\":4,\"x\":0},{\"a\\b\":5,\"x\":0},{\"a\\nb\":6,\"x\":0},{\"a\nb\":7,\"x\":0}]");
+    const std::vector<std::string> names{"ab", "ab", "ab\"", "ab", "a\\b", "a\b", "a\nb", "a\nb"};
+    ASSERT_EQ(tree.Count(), static_cast<int>(names.size()));
+    for (int r = 0; r < tree.Count(); ++r) {
+        const std::string& name = names[static_cast<std::size_t>(r)];
+        ASSERT_TRUE(tree[r].ContainsKey(name)) << r;
+        EXPECT_EQ(tree[r][name].GetInt(), r);
+        EXPECT_EQ(tree[r].Count(), 2);
+    }
+    // A quote the place's name holds decoded ends the text's name early: still an error.
+    EXPECT_THROW(JsonMapper::ToObject(R"([{"a\"b":0,"x":0},{"a"b":1,"x":0}])"), JsonException);
+}
+
 }  // namespace
 }  // namespace TezJson
