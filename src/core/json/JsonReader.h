@@ -112,14 +112,11 @@ class JsonReader {
     // InternNameAt for a name that none of the place's ways (`ways`, with the name's `head`) holds.
     static void InternUnguessedName(NameWay* ways, uint64_t head, std::string_view text, int units,
                                     JsonString& out);
-  public:
     // A member name at the next position of the container open at `level`, taken straight from
     // the text at `at` (its first eight bytes `word`; at least nine bytes readable there) when
     // one of the place's ways holds a plain name that the text repeats up to its closing quote:
     // the name's size, or 0 (nothing taken, the position not moved). Little-endian only.
     static uint32_t NameInText(int level, uint64_t word, const char* at, JsonString& out);
-
-  private:
     // The same past the guess of a far position (`guess`, null where none is kept).
     static void InternFarName(JsonString* guess, std::string_view text, int units, JsonString& out);
     bool ReadValue(Context& at, Context after, int base);

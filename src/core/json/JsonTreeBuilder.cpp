@@ -343,7 +343,6 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
     // past the closing one. The text is returned, not stored: a view stored in two halves and
     // loaded whole would wait for the stores to retire.
     int units = 0;
-    JsonString nameTaken;
     auto readString = [&]() __attribute__((always_inline)) -> std::string_view {
         const auto* s = reinterpret_cast<const unsigned char*>(p + 1);
         const auto* stop = reinterpret_cast<const unsigned char*>(end);
@@ -446,12 +445,13 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
         if (*p != '"') return false;
         {
             const char* const at = p + 1;
+            members.push_back(JsonMember{JsonString(), JsonData(nullptr)});
+            JsonString& key = members.back().key;
             // Most names repeat the one met at their place before, quote and all: taken as they
             // stand in the text.
             if (std::endian::native == std::endian::little && end - at >= 9) {
-                if (const uint32_t n = JsonReader::NameInText(depth, tez::core::internal::Word8(at), at, nameTaken)) {
+                if (const uint32_t n = JsonReader::NameInText(depth, tez::core::internal::Word8(at), at, key)) {
                     p = at + n + 1;
-                    members.push_back(JsonMember{std::move(nameTaken), JsonData(nullptr)});
                     goto named;
                 }
             }
@@ -466,8 +466,7 @@ bool JsonTreeBuilder::BuildStrictTree(JsonReader& reader, JsonData& out) {
             } else {
                 head = TextHead(body.data(), body.size());
             }
-            members.push_back(JsonMember{JsonString(), JsonData(nullptr)});
-            JsonReader::InternNameAt(depth, body, units, head, members.back().key);
+            JsonReader::InternNameAt(depth, body, units, head, key);
         }
     named:
         if (!white() || *p != ':') return false;

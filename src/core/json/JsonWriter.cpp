@@ -30,6 +30,16 @@ constexpr std::array<char, 256> MakeEscapes() {
 }
 constexpr std::array<char, 256> kEscapes = MakeEscapes();
 
+// One byte, escaped where it needs it, without a branch on the byte (texts of escapes and CJK
+// mix them at random): both places written, the second kept only after a backslash. Two bytes
+// of room.
+inline char* PutEscaped(char* out, char c) {
+    const char esc = kEscapes[static_cast<unsigned char>(c)];
+    out[0] = esc != 0 ? '\\' : c;
+    out[1] = esc;
+    return out + (esc != 0 ? 2 : 1);
+}
+
 void AppendInt(std::string& out, uint64_t number) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, number);
@@ -407,13 +417,7 @@ char* JsonWriter::FormatQuoted(char* out, std::string_view str) {
     auto escapeTo = [&](const char* stop) {
         out = Copy(out, run, static_cast<std::size_t>(p - run));
         for (; p != stop; ++p) {
-            // Without a branch on the byte (texts of escapes and CJK mix them at random): both
-            // places written, the second kept only after a backslash. The room is twice the text.
-            const char c = *p;
-            const char esc = kEscapes[static_cast<unsigned char>(c)];
-            out[0] = esc != 0 ? '\\' : c;
-            out[1] = esc;
-            out += esc != 0 ? 2 : 1;
+            out = PutEscaped(out, *p);
         }
         run = p;
     };
@@ -442,11 +446,7 @@ char* JsonWriter::FormatQuoted(char* out, std::string_view str) {
             const auto k = static_cast<std::size_t>(std::countr_zero(m) >> 3);  // exact for the first
             p += k;
             out += k;
-            const char c = *p++;
-            const char esc = kEscapes[static_cast<unsigned char>(c)];
-            out[0] = esc != 0 ? '\\' : c;
-            out[1] = esc;
-            out += esc != 0 ? 2 : 1;
+            out = PutEscaped(out, *p++);
         }
         run = p;
     } else {

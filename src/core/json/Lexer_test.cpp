@@ -130,13 +130,16 @@ TEST(Lexer, LongStringsCrossTheWordScan) {
     }
 }
 
+// A character (or a broken one) and the UTF-16 units it counts; 0: refused.
+struct Piece {
+    std::string bytes;
+    int units;
+};
+
 TEST(Lexer, CjkRunsTakeEveryOtherCharacterAtEveryPlace) {
     // Another character (or a broken one) at each place of a run of three-byte characters is
     // counted (or refused) as it is alone, before a quote, more such characters or an escape.
-    struct Piece {
-        std::string bytes;
-        int units;  // 0: refused
-    } pieces[] = {
+    const Piece pieces[] = {
         {"x", 1},
         {"\xC3\xA9", 1},
         {"\xE0\xA0\x80", 1},  // the first three-byte character: lead E0
@@ -175,10 +178,7 @@ TEST(Lexer, CharactersMeetTheSixteenByteStepAtEveryOffset) {
     // of that step, before and after an escape, and near the end of the input (whose last bytes
     // are checked one at a time), is counted (or refused) as it is alone. The input is a buffer of
     // its exact size, so a read past its end shows in the sanitizer build.
-    struct Piece {
-        std::string bytes;
-        int units;  // 0: refused
-    } pieces[] = {
+    const Piece pieces[] = {
         {"\xC3\xA9", 1},
         {"曹操", 2},
         {"\xE0\xA0\x80", 1},
