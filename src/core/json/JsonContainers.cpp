@@ -75,6 +75,7 @@ inline bool Matches(const JsonString& a, const Key& key, std::string_view text) 
 
 }  // namespace
 
+static_assert(sizeof(ObjectStore) == 16 && sizeof(ObjectStore::Index) == 8);
 static_assert(sizeof(ObjectStore) % alignof(JsonMember) == 0);
 static_assert(sizeof(ArrayStore) % alignof(JsonData) == 0);
 
@@ -84,16 +85,17 @@ static_assert(sizeof(ArrayStore) % alignof(JsonData) == 0);
 // member on) through its empty index: the index is wanted for lookups anyway, and building it
 // finds the repeated keys.
 void ObjectStore::IndexMembers(ObjectStore* s, std::span<JsonMember> members) noexcept {
-    std::memset(s->slots, 0, std::size_t{s->slotCount} * 4);
-    const uint32_t mask = s->slotCount - 1;
+    uint32_t* slots = s->index->Slots();
+    std::memset(slots, 0, std::size_t{s->index->slotCount} * 4);
+    const uint32_t mask = s->index->slotCount - 1;
     JsonMember* kept = s->Members();
     for (JsonMember& m : members) {
         for (uint32_t slot = static_cast<uint32_t>(HashKey(m.key.View())) & mask;; slot = (slot + 1) & mask) {
-            const uint32_t v = s->slots[slot];
+            const uint32_t v = slots[slot];
             if (v == 0) {
                 // In place, a member moves down only over one already moved out.
                 if (kept + s->size != &m) new (kept + s->size) JsonMember(std::move(m));
-                s->slots[slot] = ++s->size;
+                slots[slot] = ++s->size;
                 break;
             }
             if (SameKey(kept[v - 1].key, m.key)) {
@@ -103,7 +105,7 @@ void ObjectStore::IndexMembers(ObjectStore* s, std::span<JsonMember> members) no
             }
         }
     }
-    s->indexValid = true;
+    s->index->valid = true;
 }
 
 bool ObjectStore::KeysSurelyDistinct(std::span<const JsonMember> members) noexcept {
@@ -140,11 +142,10 @@ ObjectStore* ObjectStore::InBlock(void* block, uint32_t capacity, uint32_t count
         return s;
     }
     const uint32_t slotCount = SlotCountFor(count);
-    auto* slots = static_cast<uint32_t*>(JsonBlockPool::Allocate(std::size_t{slotCount} * 4));
+    auto* index = new (JsonBlockPool::Allocate(Index::Bytes(slotCount))) Index{slotCount, false, false};
     auto* s = new (block) ObjectStore;
     s->capacity = capacity;
-    s->slotCount = slotCount;
-    s->slots = slots;
+    s->index = index;
     IndexMembers(s, {s->Members(), count});
     return s;
 }
@@ -221,8 +222,9 @@ int ObjectStore::Lookup(const Key& key) {
             if (Matches(m[i].key, key, text)) return static_cast<int>(i);
         return -1;
     }
-    if (!indexValid) BuildIndex();
-    const uint32_t mask = slotCount - 1;
+    if (index == nullptr || !index->valid) BuildIndex();
+    const uint32_t mask = index->slotCount - 1;
+    const uint32_t* slots = index->Slots();
     for (uint32_t slot = static_cast<uint32_t>(HashKey(text)) & mask;; slot = (slot + 1) & mask) {
         const uint32_t v = slots[slot];
         if (v == 0) return -1;
@@ -232,20 +234,20 @@ int ObjectStore::Lookup(const Key& key) {
 
 void ObjectStore::BuildIndex() {
     const uint32_t want = SlotCountFor(size);
-    if (slotCount < want) {
+    if (index == nullptr || index->slotCount < want) {
         // Only a separate index can be too small: one in the block is sized for the capacity.
-        uint32_t* bigger = static_cast<uint32_t*>(JsonBlockPool::Allocate(std::size_t{want} * 4));
-        if (slots != nullptr) JsonBlockPool::Free(slots, std::size_t{slotCount} * 4);
-        slots = bigger;
-        slotCount = want;
+        auto* bigger = new (JsonBlockPool::Allocate(Index::Bytes(want))) Index{want, false, false};
+        if (index != nullptr && !index->inBlock) JsonBlockPool::Free(index, Index::Bytes(index->slotCount));
+        index = bigger;
     }
-    std::memset(slots, 0, std::size_t{slotCount} * 4);
+    std::memset(index->Slots(), 0, std::size_t{index->slotCount} * 4);
     for (uint32_t i = 0; i < size; ++i) Place(i);
-    indexValid = true;
+    index->valid = true;
 }
 
 void ObjectStore::Place(uint32_t i) noexcept {
-    const uint32_t mask = slotCount - 1;
+    const uint32_t mask = index->slotCount - 1;
+    uint32_t* slots = index->Slots();
     uint32_t slot = static_cast<uint32_t>(HashKey(Members()[i].key.View())) & mask;
     while (slots[slot] != 0) slot = (slot + 1) & mask;
     slots[slot] = i + 1;
@@ -263,9 +265,9 @@ void ObjectStore::Append(ObjectStore*& s, JsonString key, JsonData value) {
     if (s->size == s->capacity) s = Grow(s);
     new (s->Members() + s->size) JsonMember{std::move(key), std::move(value)};
     ++s->size;
-    if (!s->indexValid) return;
-    if (std::size_t{s->size} * 2 > s->slotCount) {
-        s->indexValid = false;  // rebuilt larger at the next lookup
+    if (s->index == nullptr || !s->index->valid) return;
+    if (std::size_t{s->size} * 2 > s->index->slotCount) {
+        s->index->valid = false;  // rebuilt larger at the next lookup
     } else {
         s->Place(s->size - 1);
     }
@@ -276,20 +278,20 @@ void ObjectStore::Insert(ObjectStore*& s, std::size_t pos, JsonString key, JsonD
     OpenGap(s->Members(), s->size, pos);
     new (s->Members() + pos) JsonMember{std::move(key), std::move(value)};
     ++s->size;
-    s->indexValid = false;
+    if (s->index != nullptr) s->index->valid = false;
 }
 
 void ObjectStore::EraseAt(std::size_t pos) {
     // Released once the store is whole again.
     JsonMember gone = CloseGap(Members(), size, pos);
     --size;
-    indexValid = false;
+    if (index != nullptr) index->valid = false;
 }
 
 void ObjectStore::Clear() noexcept {
     const uint32_t n = size;
     size = 0;
-    indexValid = false;
+    if (index != nullptr) index->valid = false;
     DestroyAll(Members(), n);
 }
 

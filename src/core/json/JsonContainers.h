@@ -24,12 +24,18 @@ namespace tez::core::internal {
 struct ObjectStore {
     static constexpr uint32_t kIndexThreshold = 16;
 
+    // The key index: this head, then its slots.
+    struct Index {
+        uint32_t slotCount;  // a power of two
+        bool valid;
+        bool inBlock;  // in the store's block, after the members
+        uint32_t* Slots() noexcept { return reinterpret_cast<uint32_t*>(this + 1); }
+        static std::size_t Bytes(uint32_t slotCount) noexcept { return sizeof(Index) + std::size_t{slotCount} * 4; }
+    };
+
     uint32_t size = 0;
     uint32_t capacity = 0;
-    uint32_t slotCount = 0;  // entries of `slots`, a power of two; 0 while there are none
-    bool indexValid = false;
-    bool slotsInBlock = false;
-    uint32_t* slots = nullptr;
+    Index* index = nullptr;  // null while there is none
 
     static ObjectStore* New(uint32_t capacity, bool roomForIndex);
     // A store of exactly the members, moved out of the span (every entry left empty). A repeated
@@ -42,13 +48,15 @@ struct ObjectStore {
     static ObjectStore* InBlock(void* block, uint32_t capacity, uint32_t count, bool internedKeysDistinct);
     // Frees the block; its members must be gone already (destroyed or moved out).
     static void Delete(ObjectStore* s) noexcept {
-        if (!s->slotsInBlock && s->slots != nullptr) JsonBlockPool::Free(s->slots, std::size_t{s->slotCount} * 4);
-        JsonBlockPool::Free(s, Bytes(s->capacity, s->slotsInBlock ? s->slotCount : 0));
+        Index* x = s->index;
+        const bool inBlock = x != nullptr && x->inBlock;
+        if (x != nullptr && !inBlock) JsonBlockPool::Free(x, Index::Bytes(x->slotCount));
+        JsonBlockPool::Free(s, Bytes(s->capacity, inBlock ? x->slotCount : 0));
     }
-    // The block of a store of `capacity` members with `slotsInBlock` index slots in it.
+    // The block of a store of `capacity` members with an index of `slotsInBlock` slots in it.
     static std::size_t Bytes(uint32_t capacity, uint32_t slotsInBlock) noexcept {
         return sizeof(ObjectStore) + std::size_t{capacity} * sizeof(TezJson::JsonMember) +
-               std::size_t{slotsInBlock} * 4;
+               (slotsInBlock != 0 ? Index::Bytes(slotsInBlock) : 0);
     }
 
     TezJson::JsonMember* Members() noexcept { return reinterpret_cast<TezJson::JsonMember*>(this + 1); }
@@ -115,11 +123,7 @@ inline ObjectStore* ObjectStore::New(uint32_t capacity, bool roomForIndex) {
     const uint32_t slots = inBlock ? SlotCountFor(capacity) : 0;
     auto* s = new (JsonBlockPool::Allocate(Bytes(capacity, slots))) ObjectStore;
     s->capacity = capacity;
-    if (inBlock) {
-        s->slotCount = slots;
-        s->slotsInBlock = true;
-        s->slots = reinterpret_cast<uint32_t*>(s->Members() + capacity);
-    }
+    if (inBlock) s->index = new (s->Members() + capacity) Index{slots, false, true};
     return s;
 }
 
