@@ -76,6 +76,24 @@ void JsonBlockPool::Register(Lists& t) {
     (void)end;
 }
 
+void* JsonBlockPool::AllocateForever(std::size_t bytes) {
+    static thread_local char* cur = nullptr;
+    static thread_local char* end = nullptr;
+    const std::size_t size = (bytes + 15) & ~std::size_t{15};
+    if (size > kMaxBlock) return ::operator new(size);
+    if (static_cast<std::size_t>(end - cur) < size) {
+        Depot& d = TheDepot();
+        std::lock_guard<std::mutex> guard(d.lock);
+        if (d.chunks.size() == d.chunks.capacity()) d.chunks.reserve(2 * d.chunks.size() + 64);
+        cur = static_cast<char*>(::operator new(kChunkBytes));
+        end = cur + kChunkBytes;
+        d.chunks.push_back(cur);
+    }
+    void* p = cur;
+    cur += size;
+    return p;
+}
+
 void* JsonBlockPool::AllocateSlow(int c) {
     Lists& t = lists;
     if (!t.registered) Register(t);

@@ -44,6 +44,11 @@ class JsonBlockPool {
         return p;
     }
 
+    // A block of at least `bytes` bytes, aligned to 16, that is never given back (the texts of
+    // the interning tables): cut one after the other from chunks of their own, so that they lie
+    // densely and leave no chunk of the sizes that come back partly used.
+    static void* AllocateForever(std::size_t bytes);
+
     // Gives back a block that Allocate(bytes) returned, with the same `bytes`.
     static void Free(void* p, std::size_t bytes) noexcept {
         if (bytes > kMaxBlock) {

@@ -18,7 +18,9 @@ std::size_t JsonString::RepBytes(std::size_t size) noexcept {
 }
 
 JsonString::Rep* JsonString::Allocate(std::string_view text, uint32_t refs) {
-    void* mem = tez::core::internal::JsonBlockPool::Allocate(RepBytes(text.size()));
+    using tez::core::internal::JsonBlockPool;
+    void* mem = refs == 0 ? JsonBlockPool::AllocateForever(RepBytes(text.size()))
+                          : JsonBlockPool::Allocate(RepBytes(text.size()));
     Rep* rep = static_cast<Rep*>(mem);
     new (&rep->refs) std::atomic<uint32_t>(refs);
     rep->size = static_cast<uint32_t>(text.size());
