@@ -86,3 +86,21 @@ void operator delete(void* p, std::size_t) noexcept {
     tez::bench::CountGiven(p);
     std::free(p);
 }
+// The JSON pool takes its chunks aligned to their size.
+void* operator new(std::size_t size, std::align_val_t align) {
+    tez::bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    void* p = nullptr;
+    if (posix_memalign(&p, static_cast<std::size_t>(align), size == 0 ? 1 : size) == 0) {
+        tez::bench::CountTaken(p);
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+    tez::bench::CountGiven(p);
+    std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    tez::bench::CountGiven(p);
+    std::free(p);
+}

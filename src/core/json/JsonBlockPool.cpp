@@ -7,14 +7,6 @@ namespace tez::core::internal {
 
 namespace {
 
-// A thread's chunks of one size start small and double up to the largest: a size that a process
-// uses little (a first small tree, a size only the keys take) keeps little unused. The largest
-// is small too: texts spread over many sizes, each with its last chunk part used.
-constexpr std::size_t kFirstChunkBytes = 4 * 1024;
-constexpr std::size_t kChunkBytes = 16 * 1024;
-constexpr uint8_t kChunkDoublings = 2;  // 4 KB .. 16 KB
-static_assert(kFirstChunkBytes << kChunkDoublings == kChunkBytes);
-
 // A full list holds about 32 KB of blocks: long enough that the depot's lock is rare.
 constexpr uint32_t BatchOf(int c) {
     const auto n = static_cast<uint32_t>(32 * 1024 / JsonBlockPool::ClassSize(c));
@@ -29,7 +21,9 @@ struct Batch {
 struct Depot {
     std::mutex lock;
     std::vector<Batch> batches[JsonBlockPool::kClasses];
-    // Every chunk ever cut, so the memory stays reachable (and leak checkers quiet).
+    // Chunks with nothing in use that a thread left when it ended, for another thread to take.
+    std::vector<void*> emptyChunks;
+    // Every chunk ever made, so the memory stays reachable (and leak checkers quiet).
     std::vector<void*> chunks;
 };
 
@@ -39,44 +33,184 @@ Depot& TheDepot() {
     return *depot;
 }
 
+std::atomic<uint32_t> nextThreadId{1};
+// A bit per size whose blocks wait in the depot, looked at without the lock.
+std::atomic<uint32_t> depotClasses{0};
+
 // Under the depot's lock. Without memory for the depot's own list the blocks are kept by no one.
 void Deposit(Depot& d, int c, void* head, uint32_t count) noexcept {
     if (head == nullptr) return;
     try {
         d.batches[c].push_back(Batch{head, count});
+        depotClasses.fetch_or(uint32_t{1} << c, std::memory_order_relaxed);
     } catch (...) {
     }
 }
+
+// Under the depot's lock: a new chunk's memory, recorded.
+void* NewChunkMemory(Depot& d) {
+    // Room first, so that the record cannot fail once the chunk is made; grown in steps.
+    if (d.chunks.size() == d.chunks.capacity()) d.chunks.reserve(2 * d.chunks.size() + 64);
+    void* mem = ::operator new(JsonBlockPool::kChunkBytes, std::align_val_t{JsonBlockPool::kChunkBytes});
+    d.chunks.push_back(mem);
+    return mem;
+}
+
+constexpr uint32_t kRoomBytes = JsonBlockPool::kChunkBytes - 64;
 
 }  // namespace
 
 thread_local constinit JsonBlockPool::Lists JsonBlockPool::lists{};
 
-// Hands the lists of a thread that ends to the depot.
+// Hands the lists and empty chunks of a thread that ends to the depot; its other chunks are
+// counted by no one from then on, and their blocks go to the lists of the threads that give
+// them back.
 struct PoolThreadEnd {
     ~PoolThreadEnd() {
-        JsonBlockPool::Lists& t = JsonBlockPool::lists;
-        t.ended = true;
-        for (int c = 0; c < JsonBlockPool::kClasses; ++c) t.limit[c] = 0;
+        using P = JsonBlockPool;
+        P::Lists& t = P::lists;
+        P::LeaveRoom(t);
         Depot& d = TheDepot();
+        std::vector<void*> empty;
+        for (P::Chunk* k = t.owned; k != nullptr; k = k->nextOwned) {
+            if (k->owner.load(std::memory_order_relaxed) != t.id) continue;
+            if (k->cut == k->given[0] + k->given[1]) {
+                k->owner.store(P::kNobody, std::memory_order_relaxed);
+                try {
+                    empty.push_back(k);
+                } catch (...) {
+                }
+            } else {
+                P::HandOver(t, k);
+            }
+        }
+        t.ended = true;
+        t.id = 0;
+        for (int c = 0; c < P::kClasses; ++c) t.limit[c] = 0;
         std::lock_guard<std::mutex> guard(d.lock);
-        for (int c = 0; c < JsonBlockPool::kClasses; ++c) {
+        for (int c = 0; c < P::kClasses; ++c) {
             Deposit(d, c, t.head[c], t.count[c]);
             Deposit(d, c, t.spare[c], t.spareCount[c]);
             t.head[c] = t.spare[c] = nullptr;
             t.count[c] = t.spareCount[c] = 0;
         }
+        for (void* k : empty) {
+            try {
+                d.emptyChunks.push_back(k);
+            } catch (...) {
+            }
+        }
+        t.owned = t.listed = nullptr;
     }
 };
 
 void JsonBlockPool::Register(Lists& t) {
     t.registered = true;
     for (int c = 0; c < kClasses; ++c) t.limit[c] = BatchOf(c);
+    uint32_t id = nextThreadId.fetch_add(1, std::memory_order_relaxed);
+    while (id == 0 || id == kNobody) id = nextThreadId.fetch_add(1, std::memory_order_relaxed);
+    t.id = id;
     static thread_local PoolThreadEnd end;
     (void)end;
 }
 
+void JsonBlockPool::ChunkLow(Lists& t, Chunk* k) noexcept {
+    if (k == t.chunk) {
+        // Nothing cut from the chunk being cut is in use: it is cut again from its start.
+        if (k->cut == k->given[0] + k->given[1] + static_cast<uint32_t>(t.end - t.cur)) {
+            t.cur = reinterpret_cast<char*>(k) + kRoomStart;
+            k->cut = static_cast<uint32_t>(t.end - t.cur);
+            k->given[0] = k->given[1] = 0;
+            k->freed[0] = k->freed[1] = nullptr;
+        }
+        return;
+    }
+    k->listAbove = 0xFFFFFFFFu;
+    k->nextListed = t.listed;
+    t.listed = k;
+}
+
+// The whole chunk is room again, counted by `owner`.
+void JsonBlockPool::Reset(Chunk* k, uint32_t owner) noexcept {
+    k->owner.store(owner, std::memory_order_relaxed);
+    k->cut = 0;
+    k->given[0] = k->given[1] = 0;
+    k->listAbove = 0xFFFFFFFFu;
+    k->freed[0] = k->freed[1] = nullptr;
+}
+
+// The blocks given back in a chunk that stays in use go to the lists by size, and so will the
+// rest as they are given back.
+void JsonBlockPool::HandOver(Lists& t, Chunk* k) noexcept {
+    k->owner.store(kNobody, std::memory_order_relaxed);
+    for (FreeBlock*& first : k->freed) {
+        for (FreeBlock* b = first; b != nullptr;) {
+            Unpoison(b, sizeof(FreeBlock));
+            FreeBlock* next = b->next;
+            const int c = b->sizeClass;
+            b->next = t.head[c];
+            t.head[c] = b;
+            Poison(b, ClassSize(c));
+            if (++t.count[c] >= t.limit[c]) FreeSlow(c);
+            b = next;
+        }
+        first = nullptr;
+    }
+}
+
+void JsonBlockPool::LeaveRoom(Lists& t) noexcept {
+    Chunk* k = t.chunk;
+    if (k == nullptr) return;
+    k->cut -= static_cast<uint32_t>(t.end - t.cur);
+    t.cur = t.end = nullptr;
+    t.chunk = nullptr;
+    // Listed once half of it is given back.
+    const uint32_t given = k->given[0] + k->given[1];
+    if (k->cut - given < kRoomBytes / 2) {
+        ChunkLow(t, k);
+    } else {
+        k->listAbove = k->cut - kRoomBytes / 2;
+    }
+}
+
+// New room: a chunk of this thread with nothing in use, else one left by an ended thread, else
+// a new one. A listed chunk still in use hands its free blocks to the lists on the way; the
+// caller takes from them if they now hold its size.
+void JsonBlockPool::TakeRoom(Lists& t, int c) {
+    Chunk* k = nullptr;
+    while (Chunk* l = t.listed) {
+        t.listed = l->nextListed;
+        if (l->cut == l->given[0] + l->given[1]) {
+            k = l;
+            break;
+        }
+        HandOver(t, l);
+        if (t.head[c] != nullptr) return;
+    }
+    if (k == nullptr) {
+        Depot& d = TheDepot();
+        std::lock_guard<std::mutex> guard(d.lock);
+        if (!d.emptyChunks.empty()) {
+            k = static_cast<Chunk*>(d.emptyChunks.back());
+            d.emptyChunks.pop_back();
+        } else {
+            k = new (NewChunkMemory(d)) Chunk();
+        }
+        k->nextOwned = t.owned;
+        t.owned = k;
+    }
+    Reset(k, t.id);
+    char* room = reinterpret_cast<char*>(k) + kRoomStart;
+    Poison(room, kRoomBytes);
+    k->cut = kRoomBytes;
+    k->listAbove = 0;
+    t.chunk = k;
+    t.cur = room;
+    t.end = room + kRoomBytes;
+}
+
 void* JsonBlockPool::AllocateForever(std::size_t bytes) {
+    constexpr std::size_t kForeverChunkBytes = 16 * 1024;
     static thread_local char* cur = nullptr;
     static thread_local char* end = nullptr;
     const std::size_t size = (bytes + 15) & ~std::size_t{15};
@@ -85,8 +219,8 @@ void* JsonBlockPool::AllocateForever(std::size_t bytes) {
         Depot& d = TheDepot();
         std::lock_guard<std::mutex> guard(d.lock);
         if (d.chunks.size() == d.chunks.capacity()) d.chunks.reserve(2 * d.chunks.size() + 64);
-        cur = static_cast<char*>(::operator new(kChunkBytes));
-        end = cur + kChunkBytes;
+        cur = static_cast<char*>(::operator new(kForeverChunkBytes));
+        end = cur + kForeverChunkBytes;
         d.chunks.push_back(cur);
     }
     void* p = cur;
@@ -103,36 +237,46 @@ void* JsonBlockPool::AllocateSlow(int c) {
         t.count[c] = t.spareCount[c];
         t.spare[c] = nullptr;
         t.spareCount[c] = 0;
-    } else if (static_cast<std::size_t>(t.cutEnd[c] - t.cut[c]) >= size) {
-        void* p = t.cut[c];
-        t.cut[c] += size;
-        Unpoison(p, size);
-        return p;
-    } else {
+    } else if (((depotClasses.load(std::memory_order_relaxed) >> c) & 1) != 0 || t.ended) {
+        // Blocks waiting in the depot go before new room, so that memory given back anywhere is
+        // taken again.
         Depot& d = TheDepot();
         std::lock_guard<std::mutex> guard(d.lock);
+        if (d.batches[c].empty() && t.ended) {
+            // A thread past its end cuts no room of its own: a new chunk, all in blocks of this
+            // size, waits in the depot for any thread.
+            char* mem = static_cast<char*>(NewChunkMemory(d));
+            (new (mem) Chunk())->owner.store(kNobody, std::memory_order_relaxed);
+            FreeBlock* head = nullptr;
+            uint32_t count = 0;
+            for (char* p = mem + kRoomStart; p + size <= mem + kChunkBytes; p += size) {
+                static_cast<FreeBlock*>(static_cast<void*>(p))->next = head;
+                head = static_cast<FreeBlock*>(static_cast<void*>(p));
+                ++count;
+                Poison(p, size);
+            }
+            Deposit(d, c, head, count);
+        }
         if (!d.batches[c].empty()) {
             t.head[c] = static_cast<FreeBlock*>(d.batches[c].back().head);
             t.count[c] = d.batches[c].back().count;
             d.batches[c].pop_back();
-        } else {
-            const std::size_t bytes = kFirstChunkBytes << t.chunkDoublings[c];
-            // Room first, so that the record cannot fail once the chunk is cut; grown in
-            // steps, as the chunks are many.
-            if (d.chunks.size() == d.chunks.capacity()) d.chunks.reserve(2 * d.chunks.size() + 64);
-            char* chunk = static_cast<char*>(::operator new(bytes));
-            d.chunks.push_back(chunk);
-            if (t.chunkDoublings[c] < kChunkDoublings) ++t.chunkDoublings[c];
-            Poison(chunk, bytes);
-            t.cut[c] = chunk + size;
-            t.cutEnd[c] = chunk + bytes;
-            Unpoison(chunk, size);
-            return chunk;
         }
+        if (d.batches[c].empty()) depotClasses.fetch_and(~(uint32_t{1} << c), std::memory_order_relaxed);
     }
-    void* p = Allocate(size);
-    // A thread past its end keeps nothing: what it took along goes back at once.
-    if (t.ended) FreeSlow(c);
+    if (t.head[c] == nullptr && static_cast<std::size_t>(t.end - t.cur) < size) {
+        LeaveRoom(t);
+        TakeRoom(t, c);
+    }
+    if (t.head[c] != nullptr) {
+        void* p = Allocate(size);
+        // A thread past its end keeps nothing: what it took along goes back at once.
+        if (t.ended) FreeSlow(c);
+        return p;
+    }
+    void* p = t.cur;
+    t.cur += size;
+    Unpoison(p, size);
     return p;
 }
 

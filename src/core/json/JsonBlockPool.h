@@ -1,10 +1,16 @@
-// The free lists behind JSON values, their containers and their texts: blocks of up to 1 KB in
-// 32 sizes. Each thread takes and gives back blocks through its own lists, without a lock or a
-// heap call; a block may be given back on another thread than the one that took it (it then
-// serves that thread). Lists that grow long, and the lists of a thread that ends, go to a shared
-// depot that other threads refill from. The memory is kept for reuse, never returned.
+// The memory behind JSON values, their containers and their texts: blocks of up to 1 KB in
+// 32 sizes, without a lock or a heap call. Each thread cuts its blocks one after the other from
+// chunks of its own, so that a tree's blocks lie in the order they were made and a new block is
+// written without memory being read first. A block given back by the thread that made it is
+// counted off its chunk, and a chunk with nothing left in use is cut again from its start. A
+// chunk that stays partly in use hands the blocks given back in it to the thread's lists of free
+// blocks by size, once the thread needs new room; so do the blocks given back on another thread
+// (they serve that thread). Lists that grow long, and the lists and empty chunks of a thread that
+// ends, go to a shared depot that other threads take from. The memory is kept for reuse, never
+// returned.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -26,6 +32,7 @@ class JsonBlockPool {
   public:
     static constexpr std::size_t kMaxBlock = 1024;
     static constexpr int kClasses = 32;
+    static constexpr std::size_t kChunkBytes = 64 * 1024;
 
     // A block of at least `bytes` bytes, aligned to 16; larger ones come from the heap.
     static void* Allocate(std::size_t bytes) {
@@ -33,33 +40,60 @@ class JsonBlockPool {
         const int c = ClassOf(bytes);
         Lists& t = lists;
         void* p = t.head[c];
-        if (p == nullptr) return AllocateSlow(c);
-        Unpoison(p, ClassSize(c));
-        FreeBlock* next = static_cast<FreeBlock*>(p)->next;
-        t.head[c] = next;
-        --t.count[c];
-        // The next block's line is fetched while the caller works: popping a cold list would
-        // otherwise wait for one cache miss after another.
-        __builtin_prefetch(next, 1);
+        if (p != nullptr) {
+            Unpoison(p, ClassSize(c));
+            FreeBlock* next = static_cast<FreeBlock*>(p)->next;
+            t.head[c] = next;
+            --t.count[c];
+            __builtin_prefetch(next, 1);
+            return p;
+        }
+        const std::size_t size = ClassSize(c);
+        if (static_cast<std::size_t>(t.end - t.cur) < size) return AllocateSlow(c);
+        p = t.cur;
+        t.cur += size;
+        Unpoison(p, size);
         return p;
     }
 
     // A block of at least `bytes` bytes, aligned to 16, that is never given back (the texts of
-    // the interning tables): cut one after the other from chunks of their own, so that they lie
-    // densely and leave no chunk of the sizes that come back partly used.
+    // the interning tables): cut apart from the blocks that are, so that it keeps none of their
+    // chunks in use.
     static void* AllocateForever(std::size_t bytes);
 
     // Gives back a block that Allocate(bytes) returned, with the same `bytes`.
-    static void Free(void* p, std::size_t bytes) noexcept {
+    [[gnu::always_inline]] static void Free(void* p, std::size_t bytes) noexcept {
         if (bytes > kMaxBlock) {
             ::operator delete(p);
             return;
         }
         const int c = ClassOf(bytes);
+        const std::size_t size = ClassSize(c);
         Lists& t = lists;
-        static_cast<FreeBlock*>(p)->next = t.head[c];
-        t.head[c] = static_cast<FreeBlock*>(p);
-        Poison(p, ClassSize(c));
+        auto* b = static_cast<FreeBlock*>(p);
+        Chunk* k = ChunkOf(p);
+        if (k->owner.load(std::memory_order_relaxed) == t.id) {
+            // The block made last goes back to the room it was cut from.
+            if (static_cast<char*>(p) + size == t.cur) {
+                t.cur = static_cast<char*>(p);
+                Poison(p, size);
+                if (k->cut == k->given[0] + k->given[1] + static_cast<uint32_t>(t.end - t.cur)) ChunkLow(t, k);
+                return;
+            }
+            // The smallest size keeps a chain of its own: a tree's nodes and their containers are
+            // given back in turns, and two chains do not wait on each other.
+            const int j = c == 0 ? 0 : 1;
+            b->next = k->freed[j];
+            b->sizeClass = static_cast<uint8_t>(c);
+            k->freed[j] = b;
+            Poison(p, size);
+            k->given[j] += static_cast<uint32_t>(size);
+            if (k->given[0] + k->given[1] > k->listAbove) ChunkLow(t, k);
+            return;
+        }
+        b->next = t.head[c];
+        t.head[c] = b;
+        Poison(p, size);
         if (++t.count[c] >= t.limit[c]) FreeSlow(c);
     }
 
@@ -75,29 +109,63 @@ class JsonBlockPool {
     }
 
   private:
+    // The owner of a chunk that no thread counts: its thread ended, or its blocks went to lists.
+    static constexpr uint32_t kNobody = 0xFFFFFFFFu;
+
+    // The smallest block holds both.
     struct FreeBlock {
         FreeBlock* next;
+        uint8_t sizeClass;  // in a chunk's list of blocks given back
     };
-    // Per size: the active list and its length, a full spare list, and the rest of the last
-    // chunk not yet cut. `limit` is 0 until the thread's first slow call (and again once the
-    // thread has ended), so that every give-back then takes the slow path.
+
+    // At the start of each chunk (aligned to its size).
+    struct Chunk {
+        std::atomic<uint32_t> owner;  // the id of the thread that counts it; only it reads the rest
+        uint32_t cut;       // bytes cut out, or left to cut in the room of the chunk being cut
+        uint32_t given[2];  // bytes given back since, smallest size and the rest
+        // Above this sum of `given` the give-back takes the slow path: the chunk joins its
+        // thread's list of chunks to look at. Never while it is in that list; for the chunk being
+        // cut, always.
+        uint32_t listAbove;
+        FreeBlock* freed[2];  // the blocks given back in it, not yet handed to the lists
+        Chunk* nextListed;
+        Chunk* nextOwned;
+    };
+    static constexpr std::size_t kRoomStart = 64;  // the header's line
+    static_assert(sizeof(Chunk) <= kRoomStart);
+
+    // Per thread: the room being cut, the lists of free blocks (per size: the active list and
+    // its length, a full spare list), and the chunks. `limit` is 0 until the thread's first slow
+    // call (and again once the thread has ended), so that every give-back to a list then takes
+    // the slow path; `id` is 0 then, which no chunk has.
     struct Lists {
+        char* cur;
+        char* end;
+        Chunk* chunk;  // the chunk `cur` is in, or null
+        uint32_t id;
         FreeBlock* head[kClasses];
         uint32_t count[kClasses];
         uint32_t limit[kClasses];
         FreeBlock* spare[kClasses];
         uint32_t spareCount[kClasses];
-        char* cut[kClasses];
-        char* cutEnd[kClasses];
-        uint8_t chunkDoublings[kClasses];  // the size of the next chunk to cut
+        Chunk* listed;  // chunks half given back or more
+        Chunk* owned;   // every chunk the thread counts
         bool registered;
         bool ended;
     };
     static thread_local constinit Lists lists;
 
+    static Chunk* ChunkOf(void* p) noexcept {
+        return reinterpret_cast<Chunk*>(reinterpret_cast<uintptr_t>(p) & ~uintptr_t{kChunkBytes - 1});
+    }
     static void* AllocateSlow(int c);
     static void FreeSlow(int c) noexcept;
+    static void ChunkLow(Lists& t, Chunk* k) noexcept;
     static void Register(Lists& t);
+    static void TakeRoom(Lists& t, int c);
+    static void LeaveRoom(Lists& t) noexcept;
+    static void HandOver(Lists& t, Chunk* k) noexcept;
+    static void Reset(Chunk* k, uint32_t owner) noexcept;
     friend struct PoolThreadEnd;
 
     static void Poison([[maybe_unused]] void* p, [[maybe_unused]] std::size_t n) noexcept {

@@ -52,6 +52,72 @@ TEST(JsonBlockPool, SizesShareAClassOnlyUpToItsBlockSize) {
     EXPECT_EQ(JsonBlockPool::ClassSize(JsonBlockPool::kClasses - 1), JsonBlockPool::kMaxBlock);
 }
 
+// A tree freed whole leaves its memory to the next one, of any sizes; so does a tree of which a
+// few values are kept, each holding a block in a chunk whose other blocks were given back.
+TEST(JsonBlockPool, MemoryGivenBackIsTakenAgainWhileSomeOfItIsHeld) {
+    // Sizes that no other test gives back on another thread, so that no blocks of theirs wait.
+    constexpr std::size_t kSize = 700;
+    constexpr std::size_t kOtherSize = 600;
+    constexpr int kCount = 2000;  // many chunks
+    OnAnotherThread([&] {
+        const std::vector<void*> first = Take(kCount, kSize);
+        const std::set<void*> made(first.begin(), first.end());
+        std::set<uintptr_t> chunks;
+        for (void* p : first) chunks.insert(reinterpret_cast<uintptr_t>(p) / JsonBlockPool::kChunkBytes);
+        GiveBack(first, kSize);
+        // Blocks of another size, from the same memory.
+        std::vector<void*> again = Take(kCount, kOtherSize);
+        for (void* p : again)
+            ASSERT_TRUE(chunks.count(reinterpret_cast<uintptr_t>(p) / JsonBlockPool::kChunkBytes)) << "new memory";
+        GiveBack(again, kOtherSize);
+        again = Take(kCount, kSize);
+        int reused = 0;
+        for (void* p : again) reused += static_cast<int>(made.count(p));
+        EXPECT_GE(reused, kCount * 9 / 10);
+
+        std::vector<void*> held;
+        std::vector<void*> given;
+        for (int i = 0; i < kCount; ++i) (i % 50 == 0 ? held : given).push_back(again[static_cast<std::size_t>(i)]);
+        GiveBack(given, kSize);
+        const std::vector<void*> later = Take(static_cast<int>(given.size()), kSize);
+        std::set<void*> distinct(held.begin(), held.end());
+        reused = 0;
+        for (void* p : later) {
+            EXPECT_TRUE(distinct.insert(p).second) << "a block handed out twice";
+            reused += static_cast<int>(made.count(p));
+        }
+        EXPECT_GE(reused, static_cast<int>(given.size()) * 9 / 10);
+        GiveBack(later, kSize);
+        GiveBack(held, kSize);
+    });
+}
+
+// Trees made on one thread and freed on another, round after round, as a network thread hands
+// its messages to the main thread: the maker takes its memory back, it does not keep growing.
+TEST(JsonBlockPool, AMakerWhoseBlocksAnotherThreadFreesTakesThemBack) {
+    constexpr int kRounds = 60;
+    constexpr int kCount = 4000;
+    const std::size_t kSizes[] = {16, 48, 112};  // a node, a small record, a text
+    std::set<uintptr_t> chunks;
+    std::size_t firstRounds = 0;
+    std::thread maker([&] {
+        for (int round = 0; round < kRounds; ++round) {
+            // In turns, as a tree's nodes, records and texts are made.
+            std::vector<std::vector<void*>> made(std::size(kSizes));
+            for (int i = 0; i < kCount; ++i)
+                for (std::size_t k = 0; k < std::size(kSizes); ++k) made[k].push_back(JsonBlockPool::Allocate(kSizes[k]));
+            for (const std::vector<void*>& blocks : made)
+                for (void* p : blocks) chunks.insert(reinterpret_cast<uintptr_t>(p) / JsonBlockPool::kChunkBytes);
+            if (round == 4) firstRounds = chunks.size();
+            OnAnotherThread([&] {
+                for (std::size_t i = 0; i < made.size(); ++i) GiveBack(made[i], kSizes[i]);
+            });
+        }
+    });
+    maker.join();
+    EXPECT_LE(chunks.size(), 2 * firstRounds) << "memory taken anew round after round";
+}
+
 TEST(JsonBlockPool, BlocksFreedOnAnotherThreadServeThatThread) {
     constexpr int kCount = 3000;  // more than the lists of one thread hold
     constexpr std::size_t kBytes = 48;
