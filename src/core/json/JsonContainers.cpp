@@ -1,9 +1,12 @@
 #include "core/json/JsonContainers.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/json/JsonBlockPool.h"
 
@@ -118,9 +121,16 @@ bool ObjectStore::KeysSurelyDistinct(std::span<const JsonMember> members) noexce
     constexpr std::size_t kFewUnshared = 8;
     const JsonString* unshared[kFewUnshared];
     std::size_t unsharedCount = 0;
+    // Past the first few, such keys are told apart at the end by sorting their texts: a large
+    // record may hold some dozens of texts that the caches had no room to share.
+    static std::vector<std::string_view> more;
+    more.clear();
     for (const JsonMember& m : members) {
         if (!m.key.IsImmortal()) {
-            if (unsharedCount == kFewUnshared) return false;
+            if (unsharedCount == kFewUnshared) {
+                more.push_back(m.key.View());
+                continue;
+            }
             for (std::size_t k = 0; k < unsharedCount; ++k) {
                 if (SameKey(*unshared[k], m.key)) return false;
             }
@@ -131,7 +141,10 @@ bool ObjectStore::KeysSurelyDistinct(std::span<const JsonMember> members) noexce
         // "not seen" is certain, which is all this answers.
         if (m.key.Remark(mark)) return false;
     }
-    return true;
+    if (more.empty()) return true;
+    for (const JsonString* key : unshared) more.push_back(key->View());
+    std::sort(more.begin(), more.end());
+    return std::adjacent_find(more.begin(), more.end()) == more.end();
 }
 
 ObjectStore* ObjectStore::InBlock(void* block, uint32_t capacity, uint32_t count, bool internedKeysDistinct) {

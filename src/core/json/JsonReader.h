@@ -198,6 +198,7 @@ class JsonReader {
     if (guess != nullptr && !guess->IsNull() && guess->size() == text.size() &&
         tez::core::internal::SameBytes(guess->data(), text.data(), text.size())) {
         out = *guess;
+        JsonStringIntern::Passed(out);
         return;
     }
     InternFarName(guess, text, units, out);

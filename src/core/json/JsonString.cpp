@@ -13,20 +13,26 @@
 
 namespace TezJson {
 
-std::size_t JsonString::RepBytes(std::size_t size) noexcept {
-    return offsetof(Rep, data) + size + 1;
-}
-
 JsonString::Rep* JsonString::Allocate(std::string_view text, uint32_t refs) {
     using tez::core::internal::JsonBlockPool;
     void* mem = refs == 0 ? JsonBlockPool::AllocateForever(RepBytes(text.size()))
                           : JsonBlockPool::Allocate(RepBytes(text.size()));
+    return Fill(mem, text, refs);
+}
+
+JsonString::Rep* JsonString::Fill(void* mem, std::string_view text, uint32_t refs) noexcept {
     Rep* rep = static_cast<Rep*>(mem);
     new (&rep->refs) std::atomic<uint32_t>(refs);
     rep->size = static_cast<uint32_t>(text.size());
     if (!text.empty()) std::memcpy(rep->data, text.data(), text.size());
     rep->data[text.size()] = '\0';
     return rep;
+}
+
+JsonString JsonString::ImmortalAt(void* memory, std::string_view text) noexcept {
+    JsonString s;
+    s.rep_ = reinterpret_cast<uintptr_t>(Fill(memory, text, 0)) | kImmortalTag;
+    return s;
 }
 
 void JsonString::Free(Rep* rep) noexcept {

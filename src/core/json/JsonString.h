@@ -21,6 +21,10 @@ class JsonString {
 
     // A new instance that is never freed (for process-wide tables: no counting on copies).
     static JsonString Immortal(std::string_view text);
+    // An immortal instance made in `memory` (16-aligned, ImmortalBytes(text.size()) long), for a
+    // table that keeps its instances in memory of its own; memory of zeros reads as the empty text.
+    static JsonString ImmortalAt(void* memory, std::string_view text) noexcept;
+    static std::size_t ImmortalBytes(std::size_t size) noexcept { return (RepBytes(size) + 15) & ~std::size_t{15}; }
     // The one process-wide instance of the text (created immortal on first use); safe from any thread.
     static JsonString Intern(std::string_view text);
 
@@ -100,8 +104,9 @@ class JsonString {
     static constexpr uintptr_t kImmortalTag = 1;
     static Rep* RepOf(uintptr_t handle) noexcept { return reinterpret_cast<Rep*>(handle & ~kImmortalTag); }
 
-    static std::size_t RepBytes(std::size_t size) noexcept;
+    static std::size_t RepBytes(std::size_t size) noexcept { return offsetof(Rep, data) + size + 1; }
     static Rep* Allocate(std::string_view text, uint32_t refs);
+    static Rep* Fill(void* mem, std::string_view text, uint32_t refs) noexcept;
     static void Free(Rep* rep) noexcept;
     static void Retain(uintptr_t handle) noexcept {
         if (handle != 0 && (handle & kImmortalTag) == 0)

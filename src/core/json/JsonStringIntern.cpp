@@ -262,6 +262,8 @@ struct MemoEntry {
     Text text;
 };
 constexpr std::size_t kRecentTexts = 256;
+// How many texts on from a guess are tried.
+constexpr int kGuesses = 4;
 
 // Which slots of the four hashed caches are taken: one bit per slot. What a slot holds need not
 // be kept, since SharedIndex has every text of the caches: a text that is not there is in none
@@ -339,6 +341,39 @@ class SharedIndex {
     std::size_t used_ = 0;
 };
 
+// The shared instances of the caches, cut one after the other from chunks of zeros: the text
+// that follows one in memory is found from its size, and room not cut yet reads as the empty
+// text. The last bytes of a chunk are never cut, so the text after the last one is in the chunk.
+class TextArena {
+  public:
+    Text Make(std::string_view s) {
+        const std::size_t bytes = JsonString::ImmortalBytes(s.size());
+        if (static_cast<std::size_t>(end_ - cut_) < bytes + kKeptBytes) NewChunk(bytes);
+        Text t = JsonString::ImmortalAt(cut_, s);
+        cut_ += bytes;
+        return t;
+    }
+    // The text made after `t` (one of this arena's), the empty text where none is yet.
+    static Text After(const Text& t) {
+        return JsonString::OfImmortal(static_cast<const char*>(t.Identity()) + JsonString::ImmortalBytes(t.size()));
+    }
+
+  private:
+    static constexpr std::size_t kChunkBytes = 16 * 1024;
+    static constexpr std::size_t kKeptBytes = 16;
+    void NewChunk(std::size_t bytes) {
+        const std::size_t size = std::max(kChunkBytes, bytes + kKeptBytes);
+        if (chunks_.size() == chunks_.capacity()) chunks_.reserve(2 * chunks_.size() + 16);
+        cut_ = static_cast<char*>(::operator new(size, std::align_val_t{16}));
+        std::memset(cut_, 0, size);
+        end_ = cut_ + size;
+        chunks_.push_back(cut_);
+    }
+    std::vector<char*> chunks_;  // never freed: the instances live as long as the process
+    char* cut_ = nullptr;
+    char* end_ = nullptr;
+};
+
 struct Tables {
     Text t_Empty = JsonString::Immortal({});
     std::array<Text, JsonStringIntern::wellKnownKeyCount> keys;
@@ -356,8 +391,30 @@ struct Tables {
     std::array<std::unique_ptr<Row<Text>>, JsonStringIntern::codeMin> strTwo;
     std::array<std::unique_ptr<Row<std::unique_ptr<Row<Text>>>>, JsonStringIntern::codeMin> strThree;
     TakenSlots taken;
+    TextArena arena;
     SharedIndex shared;
     std::array<MemoEntry, kRecentTexts> recent{};
+    // The arena's text after the last one found or made: a table read again, or one like it,
+    // meets its texts in the order they were first met, so this one is tried before the index,
+    // whose cells are read at random.
+    Text next;
+    // The text after the last one the index found. That one may be met again out of turn (a
+    // kind or an icon that many records share), or the table may go on from there.
+    Text other;
+
+    // True when `s` is `guess` or one of the next few after it, taken from there into `out`.
+    bool FollowsGuess(const Text& guess, std::string_view s, Text& out) {
+        Text g = guess;
+        for (int k = 0; k < kGuesses && !g.empty(); ++k, g = TextArena::After(g)) {
+            if (SameText(g, s)) {
+                next = TextArena::After(g);
+                other = Text();
+                out = std::move(g);
+                return true;
+            }
+        }
+        return false;
+    }
 
     Tables() {
         std::vector<std::pair<std::pair<std::size_t, unsigned char>, int>> sorted;
@@ -411,8 +468,8 @@ struct Tables {
 };
 
 // Interned instances are immortal: the tables never give them up.
-Text NewShared(std::string_view s) {
-    return JsonString::Immortal(s);
+Text NewShared(Tables& t, std::string_view s) {
+    return t.arena.Make(s);
 }
 Text NewUnshared(std::string_view s) {
     return JsonString(s);
@@ -475,7 +532,7 @@ Text* FromCache(Tables& t, std::string_view s, int n, uint32_t sum, uint32_t has
     const uint32_t home =
         (un * ((1u << 24) + 1) + sum * ((1u << 27) + 1) + hash) % JsonStringIntern::homeSlots;
     if (!t.taken.TakeFirstFree(sum % 4, home)) return nullptr;
-    made = NewShared(s);
+    made = NewShared(t, s);
     return &made;
 }
 
@@ -507,7 +564,7 @@ Text* SharedSlot(Tables& t, std::string_view s, int n, Text& made) {
     if (n == 1 || (n <= 3 && u[0] < JsonStringIntern::codeMin && u[1] < JsonStringIntern::codeMin &&
                    (n == 2 || u[2] < JsonStringIntern::codeMin))) {
         Text& slot = DirectSlot(t, n, u);
-        if (slot.IsNull()) slot = NewShared(s);
+        if (slot.IsNull()) slot = NewShared(t, s);
         return &slot;
     }
     uint32_t sum;
@@ -534,7 +591,7 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
         if (n <= 3) {
             const uint32_t u[3] = {bytes[0], n > 1 ? bytes[1] : 0u, n > 2 ? bytes[2] : 0u};
             Text& slot = DirectSlot(t, n, u);
-            if (slot.IsNull()) slot = NewShared(s);
+            if (slot.IsNull()) slot = NewShared(t, s);
             out = slot;
             return;
         }
@@ -545,6 +602,10 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
             }
         }
     }
+    // The guesses: a text met between (a name that its place held) is passed over.
+    if (t.FollowsGuess(t.next, s, out) || (!t.other.IsNull() && t.FollowsGuess(t.other, s, out))) {
+        return;
+    }
     const uint64_t h = HashKey(s);
     MemoEntry& recent = t.recent[(h >> 32) % kRecentTexts];
     if (recent.hash == h && !recent.text.IsNull() && SameText(recent.text, s)) {
@@ -553,6 +614,7 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
     }
     if (t.shared.Find(h, s, out)) {
         recent = MemoEntry{h, out};
+        t.other = TextArena::After(out);
         return;
     }
     Text made;
@@ -571,7 +633,14 @@ void JsonStringIntern::Intern(std::string_view s, int n, Text& out) {
     }
     t.shared.Add(h, *shared);
     recent = MemoEntry{h, *shared};
+    t.next = TextArena::After(*shared);
+    t.other = Text();
     out = *shared;
+}
+
+void JsonStringIntern::Passed(const Text& text) {
+    Tables* t = TablesSlot();
+    if (t != nullptr && text.SameInstance(t->next)) t->next = TextArena::After(text);
 }
 
 uint32_t JsonStringIntern::FastHash(const char16_t* buffer, int len) {

@@ -32,6 +32,10 @@ class JsonStringIntern {
     // units (a new, unshared instance beyond the limits).
     static void Intern(std::string_view utf8, int units, Text& out);
 
+    // A shared instance the reader met without interning it (a name its place held): the
+    // guess of the next text moves past it, as it would have after interning it.
+    static void Passed(const Text& text);
+
     // 32-bit hashes over UTF-16 code units, as the hashed caches use them.
     static uint32_t FastHash(const char16_t* buffer, int len);
     static uint32_t GetStrLen(const char16_t* buffer, int len);

@@ -210,5 +210,43 @@ TEST_F(JsonStringInternTest, NamesTakingTurnsAtOnePlaceAreTheInternedInstances) 
     }
 }
 
+// Texts met again, in the order they were first met or in another, with other texts between,
+// some of them one byte off a text next to them: each is the instance it was, over many chunks
+// of the tables' memory.
+TEST_F(JsonStringInternTest, TextsMetAgainInAnyOrderAreTheInstancesTheyWere) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3000; ++i)
+        texts.push_back((i % 3 == 0 ? "攻击" : "text_") + std::string(static_cast<std::size_t>(i % 17), 'x') +
+                        std::to_string(i));
+    auto intern = [](const std::string& text) {
+        JsonString out;
+        JsonStringIntern::Intern(text, static_cast<int>(tez::Utf16::ToUtf16(text).size()), out);
+        EXPECT_EQ(out.View(), text);
+        return out;
+    };
+    std::vector<JsonString> firsts;
+    for (const auto& text : texts) firsts.push_back(intern(text));
+    std::vector<std::vector<std::size_t>> orders(4);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        orders[0].push_back(i);                     // as first met
+        orders[1].push_back(texts.size() - 1 - i);  // backwards
+        if (i % 3 != 1) orders[2].push_back(i);     // some passed over
+        orders[3].push_back(i);                     // each after a text one byte off it
+    }
+    for (std::size_t o = 0; o < orders.size(); ++o) {
+        SCOPED_TRACE(o);
+        for (std::size_t i : orders[o]) {
+            SCOPED_TRACE(texts[i]);
+            if (o == 3) {
+                std::string off = texts[i];
+                off.back() = off.back() == '0' ? '1' : '0';
+                intern(off);
+                intern(texts[i].substr(0, texts[i].size() - 1));
+            }
+            EXPECT_TRUE(intern(texts[i]).SameInstance(firsts[i]));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace TezJson

@@ -571,7 +571,7 @@ TEST(JsonTreeBuilder, SmallReadRecordsTakeEveryChange) {
 
 // Objects of 16 members or more whose keys are told apart without an index: distinct keys, with
 // a few unshared (past 32 units) ones, with one of those repeated, with more unshared ones than
-// are compared in place, a shared key repeated at the end, and the same keys in the next object
+// are compared in place (some dozens, with one repeated), a shared key repeated at the end, and the same keys in the next object
 // (which must not take the first one's marks for repeats). In the strict loop and the reader's
 // path; each keeps its first places and last values, finds every key and takes new ones.
 TEST(JsonTreeBuilder, LargeObjectsTellRepeatedKeysWithoutAnIndex) {
@@ -601,6 +601,9 @@ TEST(JsonTreeBuilder, LargeObjectsTellRepeatedKeysWithoutAnIndex) {
         shared(2000),
         join(shared(2000), {"key0"}),
         join(shared(2000), unshared(2)),
+        join(shared(20), unshared(40)),
+        join(join(shared(20), unshared(40)), {unshared(40)[25]}),
+        join(join(shared(20), unshared(40)), {unshared(40)[3]}),
     };
     for (const auto& keys : cases) {
         for (const char* lead : {"", "/*c*/"}) {
