@@ -374,36 +374,50 @@ std::string JsonWriter::DefaultText(float number) {
 
 namespace {
 
-// The eight digits of v (below 10^8, with leading zeros) at out, computed in the lanes of one
-// word: the halves of four digits, their pairs, then the single digits.
-void PutEightDigits(char* out, uint32_t v) {
+// The eight digits of v (below 10^8, leading zeros kept) as one word, the first digit in its
+// lowest byte, computed in the word's lanes: the halves of four digits, their pairs, then the
+// single digits.
+uint64_t EightDigits(uint32_t v) {
     const uint64_t halves = (v / 10000) | (static_cast<uint64_t>(v % 10000) << 32);
     uint64_t pairs = ((halves * 10486) >> 20) & ((0x7FULL << 32) | 0x7FULL);
     pairs |= (halves - pairs * 100) << 16;
     uint64_t digits = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
     digits |= (pairs - digits * 10) << 8;
-    digits |= 0x3030303030303030ULL;
+    return digits | 0x3030303030303030ULL;
+}
+
+void PutWord(char* out, uint64_t w) {
     if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(out, &digits, 8);
+        std::memcpy(out, &w, 8);
     } else {
-        for (int i = 0; i < 8; ++i) out[i] = static_cast<char>(digits >> (8 * i));
+        for (int i = 0; i < 8; ++i) out[i] = static_cast<char>(w >> (8 * i));
     }
+}
+
+// v (1 to 10^8 - 1) without its leading zeros, from the same word shifted past them: no count
+// of digits first. Eight bytes are written; returns the end of the digits.
+char* PutTrimmed(char* out, uint32_t v) {
+    const uint64_t w = EightDigits(v);
+    const int zeros = std::countr_zero(w & 0x0F0F0F0F0F0F0F0FULL) >> 3;
+    PutWord(out, w >> (8 * zeros));
+    return out + 8 - zeros;
 }
 
 }  // namespace
 
 char* JsonWriter::FormatLargeInteger(char* out, uint64_t v) {
     constexpr uint64_t kBlock = 100000000;
+    // The blocks from v itself, not one from another, so that their words are made side by side.
     const auto low = static_cast<uint32_t>(v % kBlock);
-    const uint64_t high = v / kBlock;
-    if (high < kBlock) {
-        out = std::to_chars(out, out + kMaxNumberText, static_cast<uint32_t>(high)).ptr;
+    if (v < kBlock * kBlock) {
+        out = PutTrimmed(out, static_cast<uint32_t>(v / kBlock));
     } else {
-        out = std::to_chars(out, out + kMaxNumberText, static_cast<uint32_t>(high / kBlock)).ptr;
-        PutEightDigits(out, static_cast<uint32_t>(high % kBlock));
+        const auto middle = static_cast<uint32_t>(v / kBlock % kBlock);
+        out = PutTrimmed(out, static_cast<uint32_t>(v / (kBlock * kBlock)));
+        PutWord(out, EightDigits(middle));
         out += 8;
     }
-    PutEightDigits(out, low);
+    PutWord(out, EightDigits(low));
     return out + 8;
 }
 

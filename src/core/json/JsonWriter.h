@@ -106,7 +106,8 @@ class JsonWriter {
     static char* FormatQuoted(char* out, std::string_view str);
 
   private:
-    // From 10^8 on: the digits in blocks of eight, each block from one word.
+    // From 10^8 on: the digits in blocks of eight, each block from one word, the first without its
+    // leading zeros.
     static char* FormatLargeInteger(char* out, uint64_t v);
     void DoValidation(Condition cond);
     void PutNewline(bool add_comma = true);
