@@ -106,6 +106,17 @@ constexpr uintptr_t kQueuedBits = 7;
 // The nodes of a container lie apart in memory: each is fetched this many entries before its turn.
 constexpr uint32_t kPrefetchAhead = 16;
 
+// A parse makes a container's nested containers before the container itself (it closes the
+// innermost first, and the pool cuts blocks one after the other), so they lie just below its
+// node, a level or so a line: a walk down a tree fetches those lines ahead of its descent.
+template <int kForWrite>
+[[gnu::always_inline]] inline void FetchBelow(const JsonNode* n) {
+    const char* p = reinterpret_cast<const char*>(n);
+    __builtin_prefetch(p - 3 * 64, kForWrite);
+    __builtin_prefetch(p - 4 * 64, kForWrite);
+    __builtin_prefetch(p - 5 * 64, kForWrite);
+}
+
 // One container block being emptied, from its last entry to its first.
 struct EmptyingStore {
     void* store;
@@ -517,6 +528,7 @@ void WalkTree(const JsonData& root, Emit& emit) {
         if (stack.size() >= kMaxWriteDepth)
             throw JsonException("Max allowed object depth reached while trying to export from type JsonData");
         emit.Open(n->type == JsonType::Array);
+        tez::core::internal::FetchBelow<0>(n);
         stack.push_back(Frame{n, 0});
     };
     visit(root);
@@ -553,6 +565,7 @@ void WalkTree(const JsonData& root, Emit& emit) {
             const JsonMember* members = f.node->inst_object->Members();
             if (ahead < size) fetch(members[ahead].value);
             if (nearer < size) fetchBlock(members[nearer].value);
+
             const JsonMember& m = members[f.next++];
             emit.Name(m.key.View(), notFirst);
             child = &m.value;
