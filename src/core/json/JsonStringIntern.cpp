@@ -254,14 +254,14 @@ inline bool SameText(const Text& t, std::string_view s) {
     return t.size() == s.size() && SameBytes(t.data(), s.data(), s.size());
 }
 
-// In front of the UTF-16 paths, the last text met at each of a few places (small enough to stay
-// in the nearest cache while a large text streams through): the texts that come again and
-// again (names, icons, kinds) are found here.
+// In front of the UTF-16 paths, the last text met at each of a thousand places (16 KB, small
+// enough to stay in the nearest cache while a large text streams through): the texts that come
+// again and again (names, icons, kinds; a table may use some hundreds) are found here.
 struct MemoEntry {
     uint64_t hash = 0;
     Text text;
 };
-constexpr std::size_t kRecentTexts = 256;
+constexpr std::size_t kRecentTexts = 1024;
 // How many texts on from a guess are tried.
 constexpr int kGuesses = 4;
 
