@@ -126,6 +126,49 @@ struct EmptyingStore {
 // Containers open at once in the walk; those nested deeper wait on the list through their nodes.
 constexpr int kWalkFrames = 64;
 
+// The walk's frames, the innermost apart (its store is null while no frame is open), and the
+// list of containers waiting for a frame.
+struct Walk {
+    EmptyingStore frames[kWalkFrames];
+    int top = 0;
+    EmptyingStore inner{nullptr, false, 0};
+    JsonNode* pending = nullptr;
+
+    void Push(void* s, bool isObject, uint32_t size) {
+        if (inner.store != nullptr) frames[top++] = inner;
+        inner = EmptyingStore{s, isObject, size};
+    }
+};
+
+// A container whose count reached 0: its node goes at once (the blocks of its containers are
+// known by then), its containers become frames, the own one innermost.
+void OpenContainer(Walk& w, JsonNode* c, uintptr_t what) noexcept {
+    const KeptContainers kept = (what & kQueuedKept) ? TakeAllKept(c) : KeptContainers{};
+    ObjectStore* own = (what & kQueuedObject) ? c->inst_object : nullptr;
+    ArrayStore* array = (what & kQueuedArray) ? c->inst_array : nullptr;
+    JsonBlockPool::Free(c, sizeof(JsonNode));  // the text is gone, the containers taken: no destructor
+    if (kept.array != nullptr) w.Push(kept.array, false, kept.array->size);
+    if (kept.object != nullptr) w.Push(kept.object, true, kept.object->size);
+    if (array != nullptr) w.Push(array, false, array->size);
+    if (own != nullptr) w.Push(own, true, own->size);
+}
+
+// Any node whose count reached 0: freed, opened, or queued while the frames are full.
+void ReleaseNode(Walk& w, JsonNode* c) noexcept {
+    c->DropString();
+    const uintptr_t what = (c->type == JsonType::Object ? kQueuedObject : 0) |
+                           (c->type == JsonType::Array ? kQueuedArray : 0) | (c->hasKept ? kQueuedKept : 0);
+    if (what == 0) {
+        JsonBlockPool::Free(c, sizeof(JsonNode));  // the text is gone: nothing else to end
+    } else if (w.top + 4 <= kWalkFrames) {
+        OpenContainer(w, c, what);
+    } else {
+        const uintptr_t link = reinterpret_cast<uintptr_t>(w.pending) | what;
+        std::memcpy(static_cast<void*>(c), &link, sizeof link);
+        w.pending = c;
+    }
+}
+
 }  // namespace
 
 // Frees the node and, without recursion, every node that only it kept alive: a long chain
@@ -135,72 +178,61 @@ constexpr int kWalkFrames = 64;
 // Containers nested beyond its frames wait on a list threaded through the nodes themselves, so
 // the walk needs no memory but its frames.
 void DestroyNode(JsonNode* node) noexcept {
-    // The innermost frame is kept apart from the others, so that it stays in registers; its
-    // store is null while no frame is open.
-    EmptyingStore frames[kWalkFrames];
-    int top = 0;
-    void* store = nullptr;
-    bool object = false;
-    uint32_t left = 0;
-    JsonNode* pending = nullptr;
+    Walk w;
+    ReleaseNode(w, node);
+    // The innermost frame and the depth live in locals that nothing else sees, so that they
+    // stay in registers; the rare steps get them through the walk and give them back.
+    int top = w.top;
+    void* store = w.inner.store;
+    bool object = w.inner.object;
+    uint32_t left = w.inner.left;
+    auto rare = [&](auto step) __attribute__((always_inline)) {
+        w.top = top;
+        w.inner = EmptyingStore{store, object, left};
+        step();
+        top = w.top;
+        store = w.inner.store;
+        object = w.inner.object;
+        left = w.inner.left;
+    };
     auto push = [&](void* s, bool isObject, uint32_t size) __attribute__((always_inline)) {
-        if (store != nullptr) frames[top++] = EmptyingStore{store, object, left};
+        if (store != nullptr) w.frames[top++] = EmptyingStore{store, object, left};
         store = s;
         object = isObject;
         left = size;
     };
-    // A container whose count reached 0: its node goes at once (the blocks of its containers are
-    // known by then), its containers become frames, the own one innermost.
-    auto open = [&](JsonNode* c, uintptr_t what) {
-        const KeptContainers kept = (what & kQueuedKept) ? TakeAllKept(c) : KeptContainers{};
-        ObjectStore* own = (what & kQueuedObject) ? c->inst_object : nullptr;
-        ArrayStore* array = (what & kQueuedArray) ? c->inst_array : nullptr;
-        JsonBlockPool::Free(c, sizeof(JsonNode));  // the text is gone, the containers taken: no destructor
-        if (kept.array != nullptr) push(kept.array, false, kept.array->size);
-        if (kept.object != nullptr) push(kept.object, true, kept.object->size);
-        if (array != nullptr) push(array, false, array->size);
-        if (own != nullptr) push(own, true, own->size);
-    };
-    auto release = [&](JsonNode* c) {
-        c->DropString();
-        const uintptr_t what = (c->type == JsonType::Object ? kQueuedObject : 0) |
-                               (c->type == JsonType::Array ? kQueuedArray : 0) | (c->hasKept ? kQueuedKept : 0);
-        if (what == 0) {
-            JsonBlockPool::Free(c, sizeof(JsonNode));  // the text is gone: nothing else to end
-        } else if (top + 4 <= kWalkFrames) {
-            open(c, what);
-        } else {
-            const uintptr_t link = reinterpret_cast<uintptr_t>(pending) | what;
-            std::memcpy(static_cast<void*>(c), &link, sizeof link);
-            pending = c;
-        }
-    };
-    // Most nodes that go are containers with their own block alone, taken here in line.
+    // Most nodes that go are containers with their own block alone, or texts, taken here in line.
     auto drop = [&](JsonData& child) __attribute__((always_inline)) {
         // A value held in the handle has nothing to free.
         if (!child.HoldsNode() || --child.Shared()->refs != 0) return;
         JsonNode* c = child.Shared();
-        if (!c->hasKept && top + 4 <= kWalkFrames) {
+        if (!c->hasKept) {
             if (c->type == JsonType::Object) {
-                ObjectStore* s = c->inst_object;
+                if (top + 4 <= kWalkFrames) {
+                    ObjectStore* s = c->inst_object;
+                    JsonBlockPool::Free(c, sizeof(JsonNode));
+                    push(s, true, s->size);
+                    return;
+                }
+            } else if (c->type == JsonType::Array) {
+                if (top + 4 <= kWalkFrames) {
+                    ArrayStore* a = c->inst_array;
+                    JsonBlockPool::Free(c, sizeof(JsonNode));
+                    push(a, false, a->size);
+                    return;
+                }
+            } else {
+                c->DropString();
                 JsonBlockPool::Free(c, sizeof(JsonNode));
-                push(s, true, s->size);
-                return;
-            }
-            if (c->type == JsonType::Array) {
-                ArrayStore* a = c->inst_array;
-                JsonBlockPool::Free(c, sizeof(JsonNode));
-                push(a, false, a->size);
                 return;
             }
         }
-        release(c);
+        rare([&] { ReleaseNode(w, c); });
     };
     // Fetches the node ahead; a value held in its handle has none.
     auto fetch = [](const JsonData& ahead) {
         if (ahead.HoldsNode()) __builtin_prefetch(ahead.Shared(), 1);
     };
-    release(node);
     // The members and elements are released here one by one and their blocks freed as raw
     // memory: running their destructors would come back into this function.
     for (;;) {
@@ -212,7 +244,7 @@ void DestroyNode(JsonNode* node) noexcept {
                     ArrayStore::Delete(static_cast<ArrayStore*>(store));
                 }
                 if (top > 0) {
-                    const EmptyingStore& f = frames[--top];
+                    const EmptyingStore& f = w.frames[--top];
                     store = f.store;
                     object = f.object;
                     left = f.left;
@@ -233,12 +265,12 @@ void DestroyNode(JsonNode* node) noexcept {
                 drop(elements[i]);
             }
         }
-        if (pending == nullptr) return;
-        JsonNode* n = pending;
+        if (w.pending == nullptr) return;
+        JsonNode* n = w.pending;
         uintptr_t link;
         std::memcpy(&link, static_cast<const void*>(n), sizeof link);
-        pending = reinterpret_cast<JsonNode*>(link & ~kQueuedBits);
-        open(n, link & kQueuedBits);
+        w.pending = reinterpret_cast<JsonNode*>(link & ~kQueuedBits);
+        rare([&] { OpenContainer(w, n, link & kQueuedBits); });
     }
 }
 
