@@ -239,7 +239,12 @@ void DestroyNode(JsonNode* node) noexcept {
         while (store != nullptr) {
             if (left == 0) {
                 if (object) {
-                    ObjectStore::Delete(static_cast<ObjectStore*>(store));
+                    auto* o = static_cast<ObjectStore*>(store);
+                    if (o->index == nullptr) {
+                        JsonBlockPool::Free(o, ObjectStore::Bytes(o->capacity, 0));
+                    } else {
+                        ObjectStore::Delete(o);
+                    }
                 } else {
                     ArrayStore::Delete(static_cast<ArrayStore*>(store));
                 }
