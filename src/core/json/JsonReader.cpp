@@ -1,5 +1,6 @@
 #include "core/json/JsonReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -86,6 +87,9 @@ NumberParts Split(const char* p, const char* end) {
 JsonReader::Context JsonReader::context_stack[JsonReader::maxDepth + 1];
 int JsonReader::depth = 0;
 JsonReader::NameWay JsonReader::nameGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers][JsonReader::kNameWays];
+JsonReader::QuotedNames JsonReader::quotedGuess[JsonReader::maxDepth + 1][JsonReader::kGuessedMembers];
+uint32_t JsonReader::turnedOnce[JsonReader::maxDepth + 1];
+uint32_t JsonReader::severalNames[JsonReader::maxDepth + 1];
 std::vector<JsonString> JsonReader::farGuess[JsonReader::maxDepth + 1];
 uint32_t JsonReader::memberPosition[JsonReader::maxDepth + 1];
 uint32_t JsonReader::guessGeneration = 0;
@@ -103,6 +107,8 @@ JsonReader::JsonReader(std::string_view jsonBytes) {
     depth = 0;
     context_stack[0] = Context::Top;
     if (guessGeneration != JsonStringIntern::Generation()) ForgetGuesses();
+    std::fill(std::begin(turnedOnce), std::end(turnedOnce), 0u);
+    std::fill(std::begin(severalNames), std::end(severalNames), 0u);
     lexer = &lexerBuf();
     lexer->SetReader(jsonBytes);
 }
@@ -116,6 +122,36 @@ void JsonReader::InternUnguessedName(NameWay* ways, uint64_t head, std::string_v
     bool plain = std::endian::native == std::endian::little && !text.empty() && text.size() <= 8;
     for (const char c : text) plain = plain && c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
     ways[0] = NameWay{head, static_cast<uint32_t>(text.size()), plain ? static_cast<uint32_t>(text.size()) : 0u, out};
+    // The place's quoted words follow its ways.
+    const auto at = static_cast<std::size_t>(ways - &nameGuess[0][0][0]) / kNameWays;
+    QuotedNames& q = quotedGuess[at / kGuessedMembers][at % kGuessedMembers];
+    for (int w = 0; w < kNameWays; ++w) SetQuoted(q, w, ways[w]);
+}
+
+void JsonReader::NameTurned(int level, uint32_t position, int way) noexcept {
+    const uint32_t bit = uint32_t{1} << position;
+    if ((turnedOnce[level] & bit) != 0) {
+        severalNames[level] |= bit;
+        return;
+    }
+    // A table whose place keeps a name met in an earlier table finds it first from now on.
+    turnedOnce[level] |= bit;
+    NameWay* ways = nameGuess[level][position];
+    std::swap(ways[0], ways[way]);
+    QuotedNames& q = quotedGuess[level][position];
+    SetQuoted(q, 0, ways[0]);
+    SetQuoted(q, way, ways[way]);
+}
+
+void JsonReader::SetQuoted(QuotedNames& q, int way, const NameWay& name) noexcept {
+    const uint32_t n = name.plainSize;
+    if (n == 0 || n > 7) {
+        q.mask[way] = 0;
+        q.notQuoted[way] = 0;
+        return;
+    }
+    q.mask[way] = ~uint64_t{0} >> (64 - 8 * (n + 1));
+    q.notQuoted[way] = ~(name.head | (uint64_t{'"'} << (8 * n)));
 }
 
 void JsonReader::InternFarName(JsonString* guess, std::string_view text, int units, JsonString& out) {
@@ -127,6 +163,11 @@ void JsonReader::ForgetGuesses() {
     for (auto& row : nameGuess) {
         for (auto& ways : row) {
             for (NameWay& guess : ways) guess = NameWay();
+        }
+    }
+    for (auto& row : quotedGuess) {
+        for (QuotedNames& q : row) {
+            for (int w = 0; w < kNameWays; ++w) SetQuoted(q, w, NameWay());
         }
     }
     for (std::vector<JsonString>& row : farGuess) row = std::vector<JsonString>();

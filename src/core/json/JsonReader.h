@@ -143,6 +143,25 @@ class JsonReader {
     static constexpr int kNameWays = 4;
     static constexpr std::size_t kFarGuesses = std::size_t{1} << 15;
     static NameWay nameGuess[maxDepth + 1][kGuessedMembers][kNameWays];
+    // Beside each place's ways, for its plain names of 1 to 7 bytes: the complement of the
+    // name's bytes with its closing quote after them, and the mask of those bytes, so that one
+    // word of the text is checked against every way at once. A way without such a name has a
+    // mask of 0, and its complement of 0 (as every place starts) stands for a word that no
+    // masked text equals.
+    struct QuotedNames {
+        uint64_t notQuoted[kNameWays];
+        uint64_t mask[kNameWays];
+    };
+    static QuotedNames quotedGuess[maxDepth + 1][kGuessedMembers];
+    // Per depth, a bit for each fixed place that has taken a name other than its first way's
+    // once in this parse (`turnedOnce`, which brings that name to the first way) and again
+    // (`severalNames`: from then on its quoted words are checked). Both start again each parse.
+    static_assert(kGuessedMembers <= 32);
+    static uint32_t turnedOnce[maxDepth + 1];
+    static uint32_t severalNames[maxDepth + 1];
+    // The place took the name of its way `way` (not the first).
+    static void NameTurned(int level, uint32_t position, int way) noexcept;
+    static void SetQuoted(QuotedNames& q, int way, const NameWay& name) noexcept;
     static std::vector<JsonString> farGuess[maxDepth + 1];
     static uint32_t memberPosition[maxDepth + 1];
     static uint32_t guessGeneration;
@@ -209,12 +228,28 @@ class JsonReader {
     const uint32_t position = memberPosition[level];
     if (position >= kGuessedMembers) return 0;
     const NameWay* ways = nameGuess[level][position];
+    if (((severalNames[level] >> position) & 1) != 0) {
+        // Every way at once, without a branch on which one holds the name: this place has taken
+        // one of a few names in turns in this parse, as nested records often do, at random.
+        const QuotedNames& q = quotedGuess[level][position];
+        unsigned hits = 0;
+        for (int w = 0; w < kNameWays; ++w) hits |= static_cast<unsigned>((word & q.mask[w]) == ~q.notQuoted[w]) << w;
+        if (hits != 0) [[likely]] {
+            const NameWay& way = ways[__builtin_ctz(hits)];
+            memberPosition[level] = position + 1;
+            out = way.name;
+            return way.plainSize;
+        }
+    }
+    // Most places keep one name through a table: a branch on it, which the next steps need not
+    // wait for.
     for (int w = 0; w < kNameWays; ++w) {
         const uint32_t n = ways[w].plainSize;
         // The name's bytes, then its closing quote: a plain name ends there, as the text does.
         if (n != 0 && (word & (~uint64_t{0} >> (64 - 8 * n))) == ways[w].head && at[n] == '"') {
             memberPosition[level] = position + 1;
             out = ways[w].name;
+            if (w != 0) [[unlikely]] NameTurned(level, position, w);
             return n;
         }
     }
