@@ -4,8 +4,11 @@
 // the invariant form; a double always carries a '.' or an exponent ("2.0" for 2.0).
 #pragma once
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,19 +82,39 @@ class JsonWriter {
     static void AppendDouble(std::string& out, double number);
     // The same into a buffer of at least kMaxNumberText characters; returns the end.
     static constexpr std::size_t kMaxNumberText = 32;
+    // The texts of 0 to 999: the digits from the low byte up, their count in the top byte.
+    static constexpr uint32_t kSmallTexts = 1000;
+    static constexpr std::array<uint32_t, kSmallTexts> kSmallText = [] {
+        std::array<uint32_t, kSmallTexts> t{};
+        for (uint32_t v = 0; v < kSmallTexts; ++v) {
+            const uint32_t n = v >= 100 ? 3 : v >= 10 ? 2 : 1;
+            uint32_t word = n << 24;
+            for (uint32_t i = n, x = v; i-- > 0; x /= 10) word |= ('0' + x % 10) << (8 * i);
+            t[v] = word;
+        }
+        return t;
+    }();
     static char* FormatDouble(char* out, double number);
     // An integer's decimal text into a buffer of at least kMaxNumberText characters; returns the end.
     static char* FormatInteger(char* out, int64_t number) {
         uint64_t v = static_cast<uint64_t>(number);
-        if (number < 0) {
-            *out++ = '-';
-            v = 0 - v;
-        }
-        // Most integers of the data are one or two digits: those skip the digit counting.
-        if (v < 100) {
-            if (v >= 10) *out++ = static_cast<char>('0' + v / 10);
-            *out++ = static_cast<char>('0' + v % 10);
-            return out;
+        if constexpr (std::endian::native == std::endian::little) {
+            // Most integers of the data are of one to three digits, of either sign, in no order:
+            // their texts come from a table, without a branch on their length or sign.
+            const bool negative = number < 0;
+            *out = '-';
+            out += negative;
+            v = negative ? 0 - v : v;
+            if (v < kSmallTexts) {
+                const uint32_t word = kSmallText[v];
+                std::memcpy(out, &word, 4);  // the byte past the digits is room the caller gave
+                return out + (word >> 24);
+            }
+        } else {
+            if (number < 0) {
+                *out++ = '-';
+                v = 0 - v;
+            }
         }
         if (v < 100000000) return std::to_chars(out, out + kMaxNumberText, static_cast<uint32_t>(v)).ptr;
         return FormatLargeInteger(out, v);

@@ -84,8 +84,8 @@ TEST(JsonWriter, NumberForms) {
 
 // Plain decimals take a shortcut to their text; it must give the shortest digits that read back,
 // as the standard library's shortest fixed form does in this range.
-// Integers of every length and sign, the block edges of ten to the eighth and sixteenth, and
-// random ones: the text std::to_chars gives.
+// Integers of every length and sign, each one of up to four digits, the block edges of ten to
+// the eighth and sixteenth, and random ones: the text std::to_chars gives.
 TEST(JsonWriter, IntegersOfEveryLength) {
     std::vector<int64_t> values = {0, 9, 10, 99, 100, 99999999, 100000000, 100000001, 9999999999999999,
                                    10000000000000000, 10000000000000001, 1000000000000000000,
@@ -93,6 +93,7 @@ TEST(JsonWriter, IntegersOfEveryLength) {
     for (int64_t p = 1; p <= INT64_MAX / 10; p *= 10) {
         for (int64_t v : {p - 1, p, p + 1, 7 * p + 3}) values.insert(values.end(), {v, -v});
     }
+    for (int64_t v = -9999; v <= 9999; ++v) values.push_back(v);
     std::mt19937_64 rng(20261228);
     for (int i = 0; i < 20000; ++i) {
         const auto v = static_cast<int64_t>(rng() >> (rng() % 64));
