@@ -140,7 +140,7 @@ struct ShortNumber {
     return n;
 }
 
-// A whole number of 8 to 16 digits right before a ',', ']' or '}': the ids and times past 32
+// A whole number of 8 to 19 digits right before a ',', ']' or '}': the ids and times past 32
 // bits that the short form leaves. As the reader's token: an Int up to 2^31 - 1 in magnitude,
 // else a Long. `length` is 0 where the text is not of this form or too near its end.
 struct WholeNumber {
@@ -161,11 +161,27 @@ struct WholeNumber {
         std::memcpy(&w2, q + 8, 8);
         if (LeadingDigits(w) != 8) return n;
         const int k2 = LeadingDigits(w2);
-        if (!EndsNumber(q[8 + k2])) return n;
-        const uint64_t m = EightDigits(w) * kPow10[k2] + (k2 == 0 ? 0 : EightDigits(w2 << (8 * (8 - k2))));
-        n.length = static_cast<std::size_t>(q + 8 + k2 - p);
+        uint64_t m;
+        int digits;
+        if (k2 < 8) {
+            if (!EndsNumber(q[8 + k2])) return n;
+            m = EightDigits(w) * kPow10[k2] + (k2 == 0 ? 0 : EightDigits(w2 << (8 * (8 - k2))));
+            digits = 8 + k2;
+        } else {
+            // 17 to 19 digits (ids and times in milliseconds of many tables): a third word.
+            if (end - q < 24) return n;
+            uint64_t w3;
+            std::memcpy(&w3, q + 16, 8);
+            const int k3 = LeadingDigits(w3);
+            if (k3 == 0 || k3 > 3 || !EndsNumber(q[16 + k3])) return n;
+            // Below 10^19, which 64 bits hold; past the range of a Long the lexer says so.
+            m = (EightDigits(w) * 100000000 + EightDigits(w2)) * kPow10[k3] + EightDigits(w3 << (8 * (8 - k3)));
+            if (m > (negative ? uint64_t{1} << 63 : uint64_t{INT64_MAX})) return n;
+            digits = 16 + k3;
+        }
+        n.length = static_cast<std::size_t>(q + digits - p);
         n.isLong = m > 2147483647u;
-        n.value = negative ? -static_cast<int64_t>(m) : static_cast<int64_t>(m);
+        n.value = negative ? static_cast<int64_t>(0 - m) : static_cast<int64_t>(m);
     }
     return n;
 }

@@ -144,7 +144,8 @@ TEST(JsonTreeBuilder, StrictLoopGivesTheReadersTree) {
 }
 
 // Short numbers are read from whole words or, for one or two places, byte by byte: integer and
-// fraction runs of 1 to 3 and of 6 to 8 digits, whole numbers of 8 to 17 digits about 2^31,
+// fraction runs of 1 to 3 and of 6 to 8 digits, whole numbers of 8 to 20 digits about 2^31 and
+// the ends of a Long,
 // zero and negative forms, each terminator, what is not a number after one or two digits, and
 // the number at every distance from the end of the text (where the word would run past it),
 // all give the reader's value and kind.
@@ -159,7 +160,10 @@ TEST(JsonTreeBuilder, StrictLoopShortNumbersGiveTheReadersValues) {
         "3.14e1",  "12.",      "12x",       "1.2x",      "1.23x",      "1-",        "-x",
         "0.5.",    "-.5",      "1.-2",      "2147483647", "-2147483647", "2147483648", "-2147483648",
         "4294967296", "1700000000000", "-9007199254740993", "1234567890123456", "12345678901234567",
-        "-1234567890123456x", "01234567890", "12345678e3", "123456789.5",
+        "-1234567890123456x", "01234567890", "12345678e3", "123456789.5", "99999999999999999",
+        "123456789012345678", "-1234567890123456789", "9223372036854775807", "-9223372036854775808",
+        "9223372036854775808", "-9223372036854775809", "9999999999999999999", "12345678901234567890",
+        "1234567890123456789.5", "123456789012345678e1", "12345678901234567x", "-1700000000000000000",
     };
     for (const char* number : numbers) {
         for (std::size_t pad = 0; pad <= 9; ++pad) {
