@@ -47,13 +47,16 @@ void Deposit(Depot& d, int c, void* head, uint32_t count) noexcept {
     }
 }
 
-// Under the depot's lock: a new chunk's memory, recorded.
-void* NewChunkMemory(Depot& d) {
+// Under the depot's lock: new memory for chunks, recorded.
+void* NewChunkMemory(Depot& d, std::size_t bytes, std::align_val_t align) {
     // Room first, so that the record cannot fail once the chunk is made; grown in steps.
     if (d.chunks.size() == d.chunks.capacity()) d.chunks.reserve(2 * d.chunks.size() + 64);
-    void* mem = ::operator new(JsonBlockPool::kChunkBytes, std::align_val_t{JsonBlockPool::kChunkBytes});
+    void* mem = ::operator new(bytes, align);
     d.chunks.push_back(mem);
     return mem;
+}
+void* NewChunkMemory(Depot& d) {
+    return NewChunkMemory(d, JsonBlockPool::kChunkBytes, std::align_val_t{JsonBlockPool::kChunkBytes});
 }
 
 constexpr uint32_t kRoomBytes = JsonBlockPool::kChunkBytes - 64;
@@ -71,15 +74,13 @@ struct PoolThreadEnd {
         P::Lists& t = P::lists;
         P::LeaveRoom(t);
         Depot& d = TheDepot();
-        std::vector<void*> empty;
+        // Outside the lock: handing over may take it. The chunks of this thread that stay in use
+        // are counted by no one from here on, so a chunk counted by no one with nothing in use
+        // is one of the empty chunks below.
         for (P::Chunk* k = t.owned; k != nullptr; k = k->nextOwned) {
             if (k->owner.load(std::memory_order_relaxed) != t.id) continue;
-            if (k->cut == k->given[0] + k->given[1]) {
+            if (P::NothingInUse(k)) {
                 k->owner.store(P::kNobody, std::memory_order_relaxed);
-                try {
-                    empty.push_back(k);
-                } catch (...) {
-                }
             } else {
                 P::HandOver(t, k);
             }
@@ -94,7 +95,8 @@ struct PoolThreadEnd {
             t.head[c] = t.spare[c] = nullptr;
             t.count[c] = t.spareCount[c] = 0;
         }
-        for (void* k : empty) {
+        for (P::Chunk* k = t.owned; k != nullptr; k = k->nextOwned) {
+            if (k->owner.load(std::memory_order_relaxed) != P::kNobody || !P::NothingInUse(k)) continue;
             try {
                 d.emptyChunks.push_back(k);
             } catch (...) {
@@ -117,7 +119,7 @@ void JsonBlockPool::Register(Lists& t) {
 void JsonBlockPool::ChunkLow(Lists& t, Chunk* k) noexcept {
     if (k == t.chunk) {
         // Nothing cut from the chunk being cut is in use: it is cut again from its start.
-        if (k->cut == k->given[0] + k->given[1] + static_cast<uint32_t>(t.end - t.cur)) {
+        if (NothingInUse(k, static_cast<uint32_t>(t.end - t.cur))) {
             t.cur = reinterpret_cast<char*>(k) + kRoomStart;
             k->cut = static_cast<uint32_t>(t.end - t.cur);
             k->given[0] = k->given[1] = 0;
@@ -128,15 +130,6 @@ void JsonBlockPool::ChunkLow(Lists& t, Chunk* k) noexcept {
     k->listAbove = 0xFFFFFFFFu;
     k->nextListed = t.listed;
     t.listed = k;
-}
-
-// The whole chunk is room again, counted by `owner`.
-void JsonBlockPool::Reset(Chunk* k, uint32_t owner) noexcept {
-    k->owner.store(owner, std::memory_order_relaxed);
-    k->cut = 0;
-    k->given[0] = k->given[1] = 0;
-    k->listAbove = 0xFFFFFFFFu;
-    k->freed[0] = k->freed[1] = nullptr;
 }
 
 // The blocks given back in a chunk that stays in use go to the lists by size, and so will the
@@ -180,7 +173,7 @@ void JsonBlockPool::TakeRoom(Lists& t, int c) {
     Chunk* k = nullptr;
     while (Chunk* l = t.listed) {
         t.listed = l->nextListed;
-        if (l->cut == l->given[0] + l->given[1]) {
+        if (NothingInUse(l)) {
             k = l;
             break;
         }
@@ -199,11 +192,14 @@ void JsonBlockPool::TakeRoom(Lists& t, int c) {
         k->nextOwned = t.owned;
         t.owned = k;
     }
-    Reset(k, t.id);
+    // The whole chunk is room again, counted by this thread.
+    k->owner.store(t.id, std::memory_order_relaxed);
+    k->cut = kRoomBytes;
+    k->given[0] = k->given[1] = 0;
+    k->listAbove = 0;
+    k->freed[0] = k->freed[1] = nullptr;
     char* room = reinterpret_cast<char*>(k) + kRoomStart;
     Poison(room, kRoomBytes);
-    k->cut = kRoomBytes;
-    k->listAbove = 0;
     t.chunk = k;
     t.cur = room;
     t.end = room + kRoomBytes;
@@ -218,10 +214,8 @@ void* JsonBlockPool::AllocateForever(std::size_t bytes) {
     if (static_cast<std::size_t>(end - cur) < size) {
         Depot& d = TheDepot();
         std::lock_guard<std::mutex> guard(d.lock);
-        if (d.chunks.size() == d.chunks.capacity()) d.chunks.reserve(2 * d.chunks.size() + 64);
-        cur = static_cast<char*>(::operator new(kForeverChunkBytes));
+        cur = static_cast<char*>(NewChunkMemory(d, kForeverChunkBytes, std::align_val_t{16}));
         end = cur + kForeverChunkBytes;
-        d.chunks.push_back(cur);
     }
     void* p = cur;
     cur += size;

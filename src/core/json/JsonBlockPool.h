@@ -77,7 +77,7 @@ class JsonBlockPool {
             if (static_cast<char*>(p) + size == t.cur) {
                 t.cur = static_cast<char*>(p);
                 Poison(p, size);
-                if (k->cut == k->given[0] + k->given[1] + static_cast<uint32_t>(t.end - t.cur)) ChunkLow(t, k);
+                if (NothingInUse(k, static_cast<uint32_t>(t.end - t.cur))) ChunkLow(t, k);
                 return;
             }
             // The smallest size keeps a chain of its own: a tree's nodes and their containers are
@@ -133,6 +133,11 @@ class JsonBlockPool {
     };
     static constexpr std::size_t kRoomStart = 64;  // the header's line
     static_assert(sizeof(Chunk) <= kRoomStart);
+    // Every block cut from the chunk is given back; `room` is what is left to cut in the chunk
+    // being cut, which its `cut` counts as well.
+    static bool NothingInUse(const Chunk* k, uint32_t room = 0) noexcept {
+        return k->cut == k->given[0] + k->given[1] + room;
+    }
 
     // Per thread: the room being cut, the lists of free blocks (per size: the active list and
     // its length, a full spare list), and the chunks. `limit` is 0 until the thread's first slow
@@ -165,7 +170,6 @@ class JsonBlockPool {
     static void TakeRoom(Lists& t, int c);
     static void LeaveRoom(Lists& t) noexcept;
     static void HandOver(Lists& t, Chunk* k) noexcept;
-    static void Reset(Chunk* k, uint32_t owner) noexcept;
     friend struct PoolThreadEnd;
 
     static void Poison([[maybe_unused]] void* p, [[maybe_unused]] std::size_t n) noexcept {

@@ -128,7 +128,11 @@ bool ObjectStore::KeysSurelyDistinct(std::span<const JsonMember> members) noexce
     for (const JsonMember& m : members) {
         if (!m.key.IsImmortal()) {
             if (unsharedCount == kFewUnshared) {
-                more.push_back(m.key.View());
+                try {
+                    more.push_back(m.key.View());
+                } catch (...) {
+                    return false;  // not known distinct: the caller indexes the keys
+                }
                 continue;
             }
             for (std::size_t k = 0; k < unsharedCount; ++k) {
@@ -142,7 +146,11 @@ bool ObjectStore::KeysSurelyDistinct(std::span<const JsonMember> members) noexce
         if (m.key.Remark(mark)) return false;
     }
     if (more.empty()) return true;
-    for (const JsonString* key : unshared) more.push_back(key->View());
+    try {
+        for (const JsonString* key : unshared) more.push_back(key->View());
+    } catch (...) {
+        return false;
+    }
     std::sort(more.begin(), more.end());
     return std::adjacent_find(more.begin(), more.end()) == more.end();
 }

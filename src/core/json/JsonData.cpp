@@ -109,12 +109,11 @@ constexpr uint32_t kPrefetchAhead = 16;
 // A parse makes a container's nested containers before the container itself (it closes the
 // innermost first, and the pool cuts blocks one after the other), so they lie just below its
 // node, a level or so a line: a walk down a tree fetches those lines ahead of its descent.
-template <int kForWrite>
 [[gnu::always_inline]] inline void FetchBelow(const JsonNode* n) {
     const char* p = reinterpret_cast<const char*>(n);
-    __builtin_prefetch(p - 3 * 64, kForWrite);
-    __builtin_prefetch(p - 4 * 64, kForWrite);
-    __builtin_prefetch(p - 5 * 64, kForWrite);
+    __builtin_prefetch(p - 3 * 64);
+    __builtin_prefetch(p - 4 * 64);
+    __builtin_prefetch(p - 5 * 64);
 }
 
 // One container block being emptied, from its last entry to its first.
@@ -565,7 +564,7 @@ void WalkTree(const JsonData& root, Emit& emit) {
         if (stack.size() >= kMaxWriteDepth)
             throw JsonException("Max allowed object depth reached while trying to export from type JsonData");
         emit.Open(n->type == JsonType::Array);
-        tez::core::internal::FetchBelow<0>(n);
+        tez::core::internal::FetchBelow(n);
         stack.push_back(Frame{n, 0});
     };
     visit(root);

@@ -82,18 +82,6 @@ class JsonWriter {
     static void AppendDouble(std::string& out, double number);
     // The same into a buffer of at least kMaxNumberText characters; returns the end.
     static constexpr std::size_t kMaxNumberText = 32;
-    // The texts of 0 to 999: the digits from the low byte up, their count in the top byte.
-    static constexpr uint32_t kSmallTexts = 1000;
-    static constexpr std::array<uint32_t, kSmallTexts> kSmallText = [] {
-        std::array<uint32_t, kSmallTexts> t{};
-        for (uint32_t v = 0; v < kSmallTexts; ++v) {
-            const uint32_t n = v >= 100 ? 3 : v >= 10 ? 2 : 1;
-            uint32_t word = n << 24;
-            for (uint32_t i = n, x = v; i-- > 0; x /= 10) word |= ('0' + x % 10) << (8 * i);
-            t[v] = word;
-        }
-        return t;
-    }();
     static char* FormatDouble(char* out, double number);
     // An integer's decimal text into a buffer of at least kMaxNumberText characters; returns the end.
     static char* FormatInteger(char* out, int64_t number) {
@@ -129,6 +117,18 @@ class JsonWriter {
     static char* FormatQuoted(char* out, std::string_view str);
 
   private:
+    // The texts of 0 to 999: the digits from the low byte up, their count in the top byte.
+    static constexpr uint32_t kSmallTexts = 1000;
+    static constexpr std::array<uint32_t, kSmallTexts> kSmallText = [] {
+        std::array<uint32_t, kSmallTexts> t{};
+        for (uint32_t v = 0; v < kSmallTexts; ++v) {
+            const uint32_t n = v >= 100 ? 3 : v >= 10 ? 2 : 1;
+            uint32_t word = n << 24;
+            for (uint32_t i = n, x = v; i-- > 0; x /= 10) word |= ('0' + x % 10) << (8 * i);
+            t[v] = word;
+        }
+        return t;
+    }();
     // From 10^8 on: the digits in blocks of eight, each block from one word, the first without its
     // leading zeros.
     static char* FormatLargeInteger(char* out, uint64_t v);
